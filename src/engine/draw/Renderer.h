@@ -1,0 +1,98 @@
+#pragma once
+
+#include "base/Color.h"
+#include "base/Geometry.h"
+#include "engine/draw/Shader.h"
+#include "engine/draw/Texture.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+
+namespace wuxia {
+
+enum class Blend : std::uint8_t { Normal, Additive };
+
+/// How a shape is filled.
+struct Paint {
+    const Texture* texture = nullptr; ///< Null fills with the plain colour.
+    Color color = kWhite;
+    std::uint8_t opacity = 255;
+    bool gray = false;
+    Blend blend = Blend::Normal;
+    const Shader* shader = nullptr;
+};
+
+/// A rectangle of a node filled from a rectangle of a texture.
+struct Quad {
+    Rect target;          ///< In the node's space. A negative width or height mirrors the picture.
+    Rect source;          ///< In pixels from the texture's top-left corner, as the region lies there.
+    bool rotated = false; ///< The picture lies in `source` turned a quarter clockwise.
+};
+
+/// A corner of a triangle. Its colour and opacity multiply the paint's.
+struct Corner {
+    Point position;
+    Point texel;
+    Color color = kWhite;
+    std::uint8_t opacity = 255;
+};
+
+/// What a frame shows and where.
+struct Viewport {
+    Size visible; ///< The world from (0, 0) to here, in design points...
+    Rect pixels;  ///< ...fills these pixels of the surface. The rest is black.
+};
+
+struct StencilRule {
+    bool inverted = false;
+    /// Below 1, only texels of a greater alpha belong to the stencil; otherwise all of its geometry does.
+    float alphaThreshold = 1;
+};
+
+/// Gathers the shapes of a frame and draws them in as few OpenGL ES 2 calls as their overlaps allow.
+/// Without a current GL context everything still works, but nothing is rasterised and captures are black.
+class Renderer {
+public:
+    using Drawing = std::function<void()>;
+
+    Renderer();
+    /// The GL context that it drew with must still be current.
+    ~Renderer();
+
+    /// Draws one frame into the bound framebuffer: `drawing` makes the draw calls below.
+    void drawFrame(const Viewport& viewport, const Drawing& drawing);
+    /// Draws off screen, at the viewport's resolution, also while rasterising is off. Not from inside a drawing.
+    Image capture(const Viewport& viewport, const Drawing& drawing);
+
+    /// While off, frames are walked but no picture is decoded and GL is left alone.
+    void setRasterising(bool on);
+    /// The GL draw calls of the last frame or capture.
+    int drawCalls() const;
+    /// Forgets all GL objects of a context that was lost; they are made again on demand.
+    void contextLost();
+
+    /// Pixels per design point in the frame being drawn.
+    float pixelScale() const;
+    /// The part of the world in which drawing can still show: the view, cut by all scissors.
+    Rect clipBounds() const;
+
+    void drawQuad(const Paint& paint, const Affine& toWorld, const Quad& quad);
+    /// Three corners to a triangle.
+    void drawTriangles(const Paint& paint, const Affine& toWorld, std::span<const Corner> corners);
+
+    /// Until the matching pop, drawing shows only inside this world rectangle and all enclosing ones. Costs no call.
+    void pushScissor(const Rect& world);
+    void popScissor();
+
+    /// Until the matching pop, drawing shows only where `stencil` draws. The stencil itself stays unseen.
+    void pushStencil(const StencilRule& rule, const Drawing& stencil);
+    void popStencil();
+
+private:
+    struct State;
+    std::unique_ptr<State> m;
+};
+
+} // namespace wuxia
