@@ -1,0 +1,66 @@
+#pragma once
+
+#include "protocol/Fields.h"
+
+#include <vector>
+
+/// The forms in which goods travel in the messages of every family. Amounts are new totals, never differences.
+namespace wuxia::msg {
+
+/// Goods that are only shown: the contents of a gift, a mail's attachment.
+struct PreviewGoods {
+    static constexpr int kValue = 1, kItem = 2, kHeart = 3;
+
+    int kind = kValue;
+    /// For value goods, the currency.
+    int id = 0;
+    int count = 0;
+
+    void fields(auto& io)
+    {
+        io(as<std::int8_t>(kind));
+        if (kind >= kValue && kind <= kHeart)
+            io(id, count);
+    }
+};
+
+/// The player's new amount of a currency.
+struct ValueGoods {
+    int type = 0;
+    std::int64_t amount = 0;
+
+    void fields(auto& io) { io(as<std::int8_t>(type), amount); }
+};
+
+/// The new state of a bag entry; a count of 0 or a negative position removes it.
+struct ItemGoods {
+    int uid = 0;
+    int itemId = 0;
+    int count = 0;
+    int position = 0;
+
+    void fields(auto& io) { io(uid, itemId, as<std::int16_t>(count), as<std::int16_t>(position)); }
+};
+
+/// A new heart of level 1.
+struct XinfaGoods {
+    int uid = 0;
+    int xinfaId = 0;
+    int position = 0;
+
+    void fields(auto& io) { io(uid, xinfaId, position); }
+};
+
+/// What a reward changes, to be applied in this order.
+struct GoodsList {
+    std::vector<ValueGoods> values;
+    std::vector<ItemGoods> items;
+    std::vector<XinfaGoods> hearts;
+
+    void fields(auto& io)
+    {
+        io(counted<std::int8_t>(values), counted<std::int8_t>(items), counted<std::int8_t>(hearts));
+    }
+};
+
+} // namespace wuxia::msg
