@@ -106,10 +106,11 @@ struct BuyPeasantReply {
 
 struct AssignPeasants {
     static constexpr MessageId kId{3, 22};
-    std::int8_t resourceId = 0;
+    /// How many are to work there from now on.
     std::int8_t count = 0;
+    std::int8_t resourceId = 0;
 
-    void fields(auto& io) { io(resourceId, count); }
+    void fields(auto& io) { io(count, resourceId); }
 };
 
 struct AssignPeasantsReply {
@@ -131,10 +132,10 @@ struct AssignPeasantsReply {
 /// Moves a peasant from one resource building to the other.
 struct BorrowPeasant {
     static constexpr MessageId kId{3, 30};
-    std::int8_t resourceId = 0;
+    std::int8_t fromResourceId = 0;
     std::int8_t count = 1;
 
-    void fields(auto& io) { io(resourceId, count); }
+    void fields(auto& io) { io(fromResourceId, count); }
 };
 
 struct BorrowPeasantReply {

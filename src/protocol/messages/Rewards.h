@@ -1,0 +1,85 @@
+#pragma once
+
+#include "protocol/messages/Records.h"
+
+/// Presents, the online reward and the sign-in calendar.
+namespace wuxia::msg {
+
+struct Present {
+    std::int8_t state = 0;
+    std::vector<PreviewGoods> goods;
+
+    void fields(auto& io) { io(state, counted<std::int8_t>(goods)); }
+};
+
+struct DailyPresents {
+    static constexpr MessageId kId{252, 1};
+    std::array<Present, 7> days{};
+
+    void fields(auto& io) { io(days); }
+};
+
+struct FirstRechargePresent {
+    static constexpr MessageId kId{252, 2};
+    Present present;
+
+    void fields(auto& io) { io(present); }
+};
+
+struct VipTableRows {
+    int count = 0;
+};
+
+/// One present for each VIP level from 0, one more than the VIP table has rows. A state other than 0 means taken.
+struct VipPresents {
+    static constexpr MessageId kId{252, 3};
+    std::vector<Present> levels;
+
+    void fields(auto& io, const VipTableRows& rows) { io(exactly(rows.count + 1, levels)); }
+};
+
+struct NewcomerPresent {
+    static constexpr MessageId kId{252, 4};
+    Present present;
+
+    void fields(auto& io) { io(present); }
+};
+
+struct OnlineRewardState {
+    static constexpr MessageId kId{256, 1};
+    int boxId = 0;
+    int countedSeconds = 0;
+
+    void fields(auto& io) { io(boxId, countedSeconds); }
+};
+
+struct SignInDay {
+    PreviewGoods reward;
+    int value = 0;
+    /// Signed when exactly 1.
+    std::int8_t signedFlag = 0;
+
+    void fields(auto& io) { io(reward, value, signedFlag); }
+};
+
+struct SignInCalendar {
+    static constexpr MessageId kId{262, 1};
+    static constexpr int kDays = 30;
+    /// The values of `signState`: today's reward comes with this message, was given earlier, or waits to be asked for.
+    static constexpr int kJustSigned = 0, kSignedBefore = 1, kRewardWaiting = 2;
+
+    int today = 0;
+    int signState = kSignedBefore;
+    std::vector<SignInDay> days;
+    int lotteryCount = 0;
+    GoodsList granted;
+
+    void fields(auto& io)
+    {
+        io(today, as<std::int16_t>(signState), counted<std::int8_t>(days), lotteryCount);
+        if (signState == kJustSigned)
+            io(granted);
+    }
+};
+
+} // namespace wuxia::msg
