@@ -22,33 +22,6 @@ enum class PureNumType : std::int32_t {
 
 enum class GoodsKind : std::int32_t { None = 0, Value = 1, Item = 2, Xinfa = 3 };
 
-/// The player's new total of a currency.
-struct ValueGoods {
-    PureNumType type = PureNumType::None;
-    std::int64_t amount = 0;
-
-    bool operator==(const ValueGoods&) const = default;
-};
-
-/// The new state of a bag entry.
-struct ItemGoods {
-    int uid = 0;
-    int id = 0;
-    int count = 0;    ///< For equipment, its strengthen level.
-    int position = 0; ///< Bag cell, from 0.
-
-    bool operator==(const ItemGoods&) const = default;
-};
-
-/// A heart that the player has gained.
-struct XinfaGoods {
-    int uid = 0;
-    int id = 0;
-    int position = 0;
-
-    bool operator==(const XinfaGoods&) const = default;
-};
-
 /// So much of a currency, an item or a heart, as rewards and previews show it.
 struct SGoods {
     GoodsKind kind = GoodsKind::None;

@@ -132,7 +132,7 @@ struct TowerCopyConfigData : Encounter {
     int ID = 0;
     int dragonCoins = 0; ///< DC
 
-    int GetTotalBlood(const MonsterConfig& monsters = MonsterConfig::instance()) const;
+    int GetTotalBlood(const MonsterConfig& monsters = *MonsterConfig::instance()) const;
 };
 
 class TowerCopyConfig : public KeyedTable<TowerCopyConfig, TowerCopyConfigData, &TowerCopyConfigData::ID> {

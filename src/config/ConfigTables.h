@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Service.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <map>
@@ -32,24 +34,20 @@ private:
 
 /// Owns one copy of every table, each read on first use. Rows stay where they are until their table is released.
 /// A set belongs to one thread; separate sets share nothing.
-class ConfigTables {
+/// The game's own set is instance(), which every table's instance() reaches.
+class ConfigTables : public Service<ConfigTables> {
 public:
     struct NoFiles {};
 
     /// Reads through the process-wide search paths.
-    ConfigTables();
-    /// Reads from a resource folder (the one that holds "config/") and nowhere else.
-    explicit ConfigTables(std::filesystem::path folder);
-    /// Reads only what it is given, and takes any other table to be empty without complaint.
-    explicit ConfigTables(NoFiles);
-    ConfigTables(const ConfigTables&) = delete;
-    ConfigTables& operator=(const ConfigTables&) = delete;
-    ~ConfigTables();
+    ConfigTables() = default;
+    explicit ConfigTables(std::filesystem::path folder) { useFolder(std::move(folder)); }
+    explicit ConfigTables(NoFiles) { useNoFiles(); }
 
-    /// The game's set, which every table's instance() reaches.
-    static ConfigTables& instance();
-    /// Replaces the game's set; without an argument, by a new one that reads through the search paths.
-    static void reset(std::unique_ptr<ConfigTables> tables = nullptr);
+    /// Starts afresh, reading from a resource folder (the one that holds "config/") and nowhere else.
+    void useFolder(std::filesystem::path folder);
+    /// Starts afresh, reading only what it is given; any other table is empty without complaint.
+    void useNoFiles();
 
     template <class T>
     const T& get() const
@@ -111,11 +109,12 @@ private:
     }
 
     static std::size_t nextIndex();
+    void restart(Source source);
     std::unique_ptr<Table>& slot(std::size_t index) const;
     Table& adopt(std::size_t index, std::unique_ptr<Table> table) const;
     void load(Table& table, std::string_view path, bool optional) const;
 
-    Source m_source;
+    Source m_source = Source::SearchPaths;
     std::filesystem::path m_folder;
     std::map<std::string, std::string, std::less<>> m_files;
     mutable std::vector<std::unique_ptr<Table>> m_tables;

@@ -18,8 +18,8 @@ public:
     /// Whether the file may be missing without a failed check.
     static constexpr bool kOptional = false;
 
-    static const Self& instance() { return ConfigTables::instance().get<Self>(); }
-    static void release() { ConfigTables::instance().release<Self>(); }
+    static const Self* instance() { return &ConfigTables::instance()->get<Self>(); }
+    static void release() { ConfigTables::instance()->release<Self>(); }
 
 private:
     void addRow([[maybe_unused]] RowReader& row) override
