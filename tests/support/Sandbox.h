@@ -1,0 +1,22 @@
+#pragma once
+
+#include "tests/support/TempDir.h"
+
+#include <map>
+
+namespace wuxia::test {
+
+/// Gives the base services a fresh start in temporary folders, and releases them at the end of the scope.
+class Sandbox {
+public:
+    Sandbox();
+    ~Sandbox();
+
+    /// Makes these the whole text table.
+    void setTexts(const std::map<std::string, std::string>& texts) const;
+
+    TempDir resources; ///< The only search path.
+    TempDir storage;   ///< The writable path and the storage path.
+};
+
+} // namespace wuxia::test
