@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,24 @@ class Renderer;
 class Scheduler;
 
 inline constexpr int kNoTag = -1;
+
+/// An optional point that can be written as `{12, 14}`.
+struct OptionalPoint : std::optional<Point> {
+    constexpr OptionalPoint() = default;
+    constexpr OptionalPoint(Point point) : std::optional<Point>(point) {}
+    constexpr OptionalPoint(Arithmetic auto x, Arithmetic auto y) : OptionalPoint(Point{x, y}) {}
+};
+
+/// Where Node::add puts a child. What is left out stays as the child has it.
+struct Placement {
+    OptionalPoint at;
+    OptionalPoint anchor;
+    std::optional<int> z;
+    std::optional<int> tag;
+    std::optional<float> scale;
+    std::optional<float> rotation;
+    std::optional<bool> visible;
+};
 
 /// An element of the scene graph. Make one with `create<T>(...)` and hand it to a parent, which then owns it.
 ///
@@ -101,6 +120,14 @@ public:
     T* addChild(const Ref<T>& child, std::integral auto... zAndTag)
     {
         return addChild(child.get(), zAndTag...);
+    }
+
+    /// Adds and places a child in one statement: `add(icon, {.at = {12, 14}, .anchor = kLeft, .z = 1})`.
+    template <class T>
+    T* add(T* child, const Placement& placement = {})
+    {
+        attachPlaced(child, placement);
+        return child;
     }
 
     /// Removing destroys a node that nothing else holds. Clean-up drops its actions and timers and its descendants'.
@@ -271,6 +298,7 @@ private:
     friend class Director;
     struct Extras;
 
+    void attachPlaced(Node* child, const Placement& placement);
     void enter();
     void exit();
     void cleanUp();

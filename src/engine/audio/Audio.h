@@ -1,0 +1,73 @@
+#pragma once
+
+#include "base/Service.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace wuxia {
+
+class SoundDevice;
+
+/// One tune and any number of effects, named by resource file. Silent, but otherwise the same, until a device opens.
+class Audio : public Service<Audio> {
+public:
+    /// Never 0.
+    using EffectId = unsigned;
+
+    struct Played {
+        std::string file;
+        bool isMusic = false;
+        bool loops = false;
+    };
+
+    Audio();
+    ~Audio();
+
+    /// False when the machine has no sound output.
+    bool openDevice();
+    /// Keeps the music flowing; the director calls it every frame.
+    void update();
+    /// Hears of everything that is started, with or without a device.
+    void setListener(std::function<void(const Played&)> listener) { m_listener = std::move(listener); }
+
+    /// Replaces the present tune.
+    void playMusic(std::string_view file, bool loop);
+    void stopMusic();
+    void pauseMusic();
+    void resumeMusic();
+    /// The tune last started; empty once it is stopped.
+    const std::string& getMusic() const { return m_music; }
+    bool isMusicPlaying() const { return !m_music.empty() && !m_musicPaused; }
+
+    EffectId playEffect(std::string_view file, bool loop = false);
+    void stopEffect(EffectId id);
+    void stopAllEffects();
+    void preloadEffect(std::string_view file);
+    /// Also stops it.
+    void unloadEffect(std::string_view file);
+
+    /// From 0 to 1.
+    float getMusicVolume() const { return m_musicVolume; }
+    void setMusicVolume(float volume);
+    float getEffectsVolume() const { return m_effectsVolume; }
+    void setEffectsVolume(float volume);
+
+private:
+    std::unique_ptr<SoundDevice> m_device;
+    std::function<void(const Played&)> m_listener;
+    std::string m_music;
+    bool m_musicPaused = false;
+    float m_musicVolume = 1;
+    float m_effectsVolume = 1;
+    EffectId m_lastEffect = 0;
+};
+
+inline Audio& audio()
+{
+    return *Audio::instance();
+}
+
+} // namespace wuxia

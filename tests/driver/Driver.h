@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/Director.h"
+#include "engine/draw/Image.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace wuxia::test {
+
+class OffscreenContext;
+
+/// A text or a picture that is on screen now.
+struct Sighting {
+    std::string name; ///< The text, or the picture's frame or file name.
+    Rect bounds;      ///< The part of it that is in view, in world space.
+    Node* node;       ///< Good until the next frame.
+};
+
+/// Plays the engine without a window, on a stepped clock. Input goes through the real dispatch, and only frames that
+/// are looked at are rasterised. Whatever cannot be done fails the test and prints what was on screen.
+///
+/// A text is matched whole if any is, and otherwise as a part; of several matches the one drawn last is taken.
+class Driver {
+public:
+    static constexpr float kPatience = 30;
+
+    /// Makes the director.
+    explicit Driver(Size framePixels = kDesignSize);
+    ~Driver();
+
+    /// Makes this the running scene; any other node is put into an empty scene.
+    template <class T>
+    T* show(T* node)
+    {
+        showNode(node);
+        return node;
+    }
+
+    /// Called before every frame: the place to wait for real sockets and threads.
+    void setFrameHook(std::function<void()> hook) { m_frameHook = std::move(hook); }
+
+    void step(int frames = 1);
+    /// Seconds, here and below, are the game's.
+    void runFor(float seconds);
+    /// For ASSERT_TRUE: the failure says what was on screen.
+    [[nodiscard]] testing::AssertionResult runUntil(const std::function<bool()>& condition, float seconds = kPatience);
+    [[nodiscard]] testing::AssertionResult waitForText(std::string_view text, float seconds = kPatience);
+    [[nodiscard]] testing::AssertionResult waitForPicture(std::string_view name, float seconds = kPatience);
+
+    /// Each of these is followed by a frame.
+    void touchDown(Point at, int finger = 0);
+    void touchMove(Point to, int finger = 0);
+    void touchUp(Point at, int finger = 0);
+    void tap(Point at);
+    void tap(const Node* node);
+    /// Waits for it to show and to stand still, and taps its middle. False when it never showed.
+    bool tapText(std::string_view text);
+    bool tapPicture(std::string_view name);
+    /// One move a frame; few frames make a fling.
+    void drag(Point from, Point to, int frames = 10);
+    /// Character by character, into the field that has the keyboard.
+    void type(std::string_view text);
+    void backspace(int times = 1);
+    void pressBack();
+
+    /// In drawing order. What is hidden, fully transparent, off screen or scrolled away is left out; what is merely
+    /// covered is not.
+    std::vector<Sighting> texts() const;
+    std::vector<Sighting> pictures() const;
+    std::vector<std::string> visibleTexts() const;
+    std::vector<std::string> visiblePictures() const;
+    std::optional<Sighting> findText(std::string_view text) const;
+    std::optional<Sighting> findPicture(std::string_view name) const;
+    /// For EXPECT_TRUE and EXPECT_FALSE.
+    testing::AssertionResult showsText(std::string_view text) const;
+    testing::AssertionResult showsPicture(std::string_view name) const;
+    std::string describeScreen() const;
+
+    Image capture();
+    /// Writes `screenshots/<name>.png` in the build folder and returns its path.
+    std::filesystem::path screenshot(std::string_view name);
+
+private:
+    struct Time;
+
+    void showNode(Node* node);
+    bool tapWhenStill(const std::function<std::optional<Sighting>()>& find, std::string_view what);
+
+    Size m_framePixels;
+    std::unique_ptr<OffscreenContext> m_context;
+    std::unique_ptr<Time> m_time;
+    Director m_director;
+    std::function<void()> m_frameHook;
+};
+
+} // namespace wuxia::test
