@@ -73,8 +73,10 @@ public:
     /// Forgets all GL objects of a context that was lost; they are made again on demand.
     void contextLost();
 
-    /// Pixels per design point in the frame being drawn.
-    float pixelScale() const;
+    /// Whether the frame being drawn reaches GL; if not, a node may skip work that only its looks need.
+    bool isRasterising() const;
+    /// Pixels per design point, across and up, in the frame being drawn.
+    Point pixelScale() const;
     /// The part of the world in which drawing can still show: the view, cut by all scissors.
     Rect clipBounds() const;
 
@@ -91,8 +93,8 @@ public:
     void popStencil();
 
 private:
-    struct State;
-    std::unique_ptr<State> m;
+    class Impl;
+    std::unique_ptr<Impl> m_impl;
 };
 
 } // namespace wuxia

@@ -17,6 +17,8 @@ public:
     /// `paint` is called whenever the renderer needs the pixels.
     Texture(std::string name, Size size, std::function<Image()> paint);
     explicit Texture(Image image);
+    /// An image that stands for `size` points whatever its resolution, such as a capture of the screen.
+    Texture(Image image, Size size);
 
     /// The file name under which it was asked for; empty for a made picture.
     const std::string& name() const { return m_name; }
@@ -28,6 +30,7 @@ private:
 
     std::string m_name;
     Size m_size;
+    bool m_shareable = true;
     std::function<Image()> m_paint;
     mutable std::shared_ptr<TexturePlace> m_sharedPlace;
     mutable std::shared_ptr<TexturePlace> m_ownPlace;

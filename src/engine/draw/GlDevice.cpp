@@ -1,0 +1,251 @@
+#include "engine/draw/GlDevice.h"
+
+#include "base/Check.h"
+#include "engine/draw/TextureStore.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+namespace wuxia {
+namespace {
+
+enum Attribute : GLuint { kPosition, kTexCoord, kColor, kGray };
+
+constexpr std::string_view kVertexSource = R"(
+    uniform vec2 u_pixelSize;
+    attribute vec2 a_position;
+    attribute vec2 a_texCoord;
+    attribute vec4 a_color;
+    attribute float a_gray;
+    varying vec2 v_texCoord;
+    varying vec4 v_color;
+    varying float v_gray;
+    void main() {
+        gl_Position = vec4(a_position * u_pixelSize - 1.0, 0.0, 1.0);
+        v_texCoord = a_texCoord;
+        v_color = a_color;
+        v_gray = a_gray;
+    })";
+
+// Medium precision cannot address every pixel of a large texture.
+constexpr std::string_view kFragmentPrologue = R"(
+    #ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp float;
+    #else
+    precision mediump float;
+    #endif
+)";
+
+constexpr std::string_view kFlatSource = R"(
+    varying vec4 v_color;
+    void main() { gl_FragColor = v_color; })";
+
+constexpr std::string_view kTexturedSource = R"(
+    uniform sampler2D u_texture;
+    varying vec2 v_texCoord;
+    varying vec4 v_color;
+    void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; })";
+
+constexpr std::string_view kGraySource = R"(
+    uniform sampler2D u_texture;
+    varying vec2 v_texCoord;
+    varying vec4 v_color;
+    varying float v_gray;
+    void main() {
+        vec4 color = texture2D(u_texture, v_texCoord) * v_color;
+        gl_FragColor = vec4(mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), v_gray), color.a);
+    })";
+
+constexpr std::string_view kAlphaTestSource = R"(
+    uniform sampler2D u_texture;
+    uniform float u_alphaThreshold;
+    varying vec2 v_texCoord;
+    varying vec4 v_color;
+    void main() {
+        if (texture2D(u_texture, v_texCoord).a * v_color.a <= u_alphaThreshold)
+            discard;
+        gl_FragColor = v_color;
+    })";
+
+void attachShader(GLuint program, GLenum type, const std::string& source)
+{
+    const GLuint shader = glCreateShader(type);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint linkProgram(std::string_view fragmentSource)
+{
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, std::string(kVertexSource));
+    attachShader(program, GL_FRAGMENT_SHADER, std::string(kFragmentPrologue).append(fragmentSource));
+    glBindAttribLocation(program, kPosition, "a_position");
+    glBindAttribLocation(program, kTexCoord, "a_texCoord");
+    glBindAttribLocation(program, kColor, "a_color");
+    glBindAttribLocation(program, kGray, "a_gray");
+    glLinkProgram(program);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked)
+        return program;
+    glDeleteProgram(program);
+    return 0;
+}
+
+void setUniforms(GLuint program, const Shader& shader)
+{
+    const std::array setters{glUniform1fv, glUniform2fv, glUniform3fv, glUniform4fv};
+    for (const auto& [name, values] : shader.uniforms)
+        if (!values.empty() && values.size() <= setters.size())
+            setters[values.size() - 1](glGetUniformLocation(program, name.c_str()), 1, values.data());
+}
+
+void setEnabled(GLenum capability, bool on)
+{
+    (on ? glEnable : glDisable)(capability);
+}
+
+void applyStencil(StencilStep step, GLint level)
+{
+    const bool shows = step == StencilStep::Test;
+    glColorMask(shows, shows, shows, shows);
+    setEnabled(GL_STENCIL_TEST, !shows || level > 0);
+    constexpr GLenum kOperations[] = {GL_KEEP, GL_INCR, GL_DECR, GL_REPLACE};
+    glStencilFunc(step == StencilStep::Reset ? GL_LESS : GL_EQUAL, level, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, kOperations[static_cast<int>(step)]);
+}
+
+} // namespace
+
+GlDevice::~GlDevice()
+{
+    for (const auto& [name, program] : m_programs)
+        glDeleteProgram(program.handle);
+}
+
+bool GlDevice::hasContext()
+{
+    return glGetString(GL_VERSION) != nullptr;
+}
+
+void GlDevice::abandon()
+{
+    m_programs.clear();
+}
+
+void GlDevice::begin(const Rect& pixels)
+{
+    m_viewPixels = pixels.size();
+    m_stencilCleared = false;
+    glViewport(pixels.x, pixels.y, pixels.width, pixels.height);
+    glDisable(GL_DITHER);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const GLuint attribute : {kPosition, kTexCoord, kColor, kGray})
+        glEnableVertexAttribArray(attribute);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlDevice::draw(std::span<const Batch> batches)
+{
+    for (const Batch& batch : batches) {
+        if (!apply(batch))
+            continue;
+        const Vertex& first = batch.vertices.front();
+        glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
+        glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texCoord);
+        glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
+        glVertexAttribPointer(kGray, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.gray);
+        glDrawArrays(GL_TRIANGLES, 0, batch.vertices.size());
+    }
+    applyStencil(StencilStep::Test, 0);
+}
+
+bool GlDevice::apply(const Batch& batch)
+{
+    const DrawState& state = batch.state;
+    const Program& program = programFor(batch);
+    if (!program.handle)
+        return false;
+    glUseProgram(program.handle);
+    glUniform2f(program.pixelSize, 2 / m_viewPixels.width, 2 / m_viewPixels.height);
+    glUniform1f(program.alphaThreshold, state.alphaThreshold);
+    if (state.shader)
+        setUniforms(program.handle, *state.shader);
+
+    if (state.texture) {
+        glBindTexture(GL_TEXTURE_2D, state.texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, state.smooth ? GL_LINEAR : GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, state.smooth ? GL_LINEAR : GL_NEAREST);
+    }
+    setEnabled(GL_BLEND, state.blended);
+
+    if (state.stencilStep != StencilStep::Test && !std::exchange(m_stencilCleared, true))
+        glClear(GL_STENCIL_BUFFER_BIT);
+    applyStencil(state.stencilStep, state.stencilLevel);
+    return true;
+}
+
+const GlDevice::Program& GlDevice::programFor(const Batch& batch)
+{
+    const DrawState& state = batch.state;
+    if (state.shader)
+        return program(state.shader->name, state.shader->fragmentSource);
+    if (!state.texture)
+        return program("flat", kFlatSource);
+    if (state.alphaThreshold < 1)
+        return program("alphaTest", kAlphaTestSource);
+    return batch.hasGray ? program("gray", kGraySource) : program("textured", kTexturedSource);
+}
+
+const GlDevice::Program& GlDevice::program(std::string_view name, std::string_view fragmentSource)
+{
+    if (const auto found = m_programs.find(name); found != m_programs.end())
+        return found->second;
+
+    Program& program = m_programs[std::string(name)];
+    program.handle = linkProgram(fragmentSource);
+    if (check(program.handle != 0, fmt::format("the shader {} does not compile", name))) {
+        program.pixelSize = glGetUniformLocation(program.handle, "u_pixelSize");
+        program.alphaThreshold = glGetUniformLocation(program.handle, "u_alphaThreshold");
+    }
+    return program;
+}
+
+Image GlDevice::drawOffscreen(int width, int height, const std::function<void()>& render)
+{
+    GLint screen = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+
+    const GLuint color = createGlTexture(width, height, nullptr);
+    GLuint stencil = 0;
+    glGenRenderbuffers(1, &stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+
+    Image image(width, height, {.a = 255});
+    if (check(glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE, "cannot draw off screen")) {
+        render();
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+        for (int y = 0; y < height / 2; ++y)
+            std::swap_ranges(&image.at(0, y), &image.at(0, y) + width, &image.at(0, height - 1 - y));
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, screen);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &stencil);
+    glDeleteTextures(1, &color);
+    return image;
+}
+
+} // namespace wuxia

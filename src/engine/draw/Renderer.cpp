@@ -1,0 +1,399 @@
+#include "engine/draw/Renderer.h"
+
+#include "engine/draw/GlDevice.h"
+#include "engine/draw/TextureStore.h"
+
+#include <algorithm>
+#include <array>
+
+namespace wuxia {
+namespace {
+
+/// From this many pixels on, a cheaper way to fill a shape is worth a draw call of its own.
+constexpr float kLargeArea = 250 * 250;
+
+/// A convex shape on its way to GL: a triangle or a quad, plus the corners that clipping adds.
+struct Polygon {
+    std::array<Vertex, 8> corners;
+    std::size_t count = 0;
+
+    void add(const Vertex& corner)
+    {
+        if (count < corners.size())
+            corners[count++] = corner;
+    }
+    std::span<const Vertex> vertices() const { return {corners.data(), count}; }
+};
+
+Vertex between(const Vertex& from, const Vertex& to, float t)
+{
+    const auto mix = [t](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a + (b - a) * t + 0.5f); };
+    return {from.position + (to.position - from.position) * t, from.texCoord + (to.texCoord - from.texCoord) * t,
+            Pixel{mix(from.color.r, to.color.r), mix(from.color.g, to.color.g), mix(from.color.b, to.color.b),
+                  mix(from.color.a, to.color.a)},
+            from.gray};
+}
+
+/// Keeps the side of `limit` on that axis to which `direction` (1 or -1) points.
+Polygon cut(const Polygon& polygon, float Point::*axis, float limit, float direction)
+{
+    Polygon kept;
+    for (std::size_t i = 0; i < polygon.count; ++i) {
+        const Vertex& from = polygon.corners[i];
+        const Vertex& to = polygon.corners[(i + 1) % polygon.count];
+        const float fromDepth = (from.position.*axis - limit) * direction;
+        const float toDepth = (to.position.*axis - limit) * direction;
+        if (fromDepth >= 0)
+            kept.add(from);
+        if (fromDepth * toDepth < 0) {
+            Vertex crossing = between(from, to, fromDepth / (fromDepth - toDepth));
+            crossing.position.*axis = limit;
+            kept.add(crossing);
+        }
+    }
+    return kept;
+}
+
+void cutTo(Polygon& polygon, const Rect& bounds, const Rect& clip)
+{
+    if (bounds.x < clip.x)
+        polygon = cut(polygon, &Point::x, clip.x, 1);
+    if (bounds.maxX() > clip.maxX())
+        polygon = cut(polygon, &Point::x, clip.maxX(), -1);
+    if (bounds.y < clip.y)
+        polygon = cut(polygon, &Point::y, clip.y, 1);
+    if (bounds.maxY() > clip.maxY())
+        polygon = cut(polygon, &Point::y, clip.maxY(), -1);
+}
+
+Rect boundsOf(const Polygon& polygon)
+{
+    Point low = polygon.corners[0].position;
+    Point high = low;
+    for (const Vertex& corner : polygon.vertices()) {
+        low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
+        high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+Rect unite(const Rect& a, const Rect& b)
+{
+    const Point low{std::min(a.x, b.x), std::min(a.y, b.y)};
+    return {low.x, low.y, std::max(a.maxX(), b.maxX()) - low.x, std::max(a.maxY(), b.maxY()) - low.y};
+}
+
+Polygon polygonOf(const Rect& rect)
+{
+    return {{{{rect.origin()}, {{rect.maxX(), rect.y}}, {{rect.maxX(), rect.maxY()}}, {{rect.x, rect.maxY()}}}}, 4};
+}
+
+Pixel premultiplied(Color color, std::uint8_t opacity, Blend blend)
+{
+    const auto dim = [opacity](std::uint8_t channel) { return static_cast<std::uint8_t>(channel * opacity / 255); };
+    return {dim(color.r), dim(color.g), dim(color.b), blend == Blend::Additive ? std::uint8_t{0} : opacity};
+}
+
+bool isUprightRectangle(const Polygon& polygon)
+{
+    const Point& a = polygon.corners[0].position;
+    const Point& b = polygon.corners[1].position;
+    const Point& c = polygon.corners[2].position;
+    return polygon.count == 4 && a.y == b.y && b.x == c.x;
+}
+
+/// Whether each pixel shows exactly one texel, so that filtering would change nothing.
+bool matchesPixels(const Polygon& polygon)
+{
+    const auto whole = [](float value) { return std::abs(value - std::round(value)) < 0.01f; };
+    const Vertex& low = polygon.corners[0];
+    const Vertex& high = polygon.corners[2];
+    const Point pixels = high.position - low.position;
+    const Point texels = high.texCoord - low.texCoord;
+    return isUprightRectangle(polygon) && low.texCoord.y == polygon.corners[1].texCoord.y && whole(low.position.x) &&
+           whole(low.position.y) && whole(low.texCoord.x) && whole(low.texCoord.y) &&
+           std::abs(std::abs(pixels.x) - std::abs(texels.x)) < 0.01f &&
+           std::abs(std::abs(pixels.y) - std::abs(texels.y)) < 0.01f;
+}
+
+} // namespace
+
+/// Works in the viewport's pixels. Scissors are cut out of the geometry here, so GL never sees them.
+class Renderer::Impl {
+public:
+    bool rasterising = true;
+    int drawCalls = 0;
+    Affine toPixels;
+    std::vector<Rect> clips{Rect{}};
+    GlDevice device;
+    TextureStore textures{[this] { flush(); }};
+
+    void run(const Viewport& viewport, const Drawing& drawing, bool rasterise)
+    {
+        drawCalls = 0;
+        if (viewport.visible.empty() || viewport.pixels.empty())
+            return;
+        m_live = rasterise;
+        m_view = {{}, viewport.pixels.size()};
+        toPixels = Affine::scaling(m_view.width / viewport.visible.width, m_view.height / viewport.visible.height);
+        clips.assign(1, m_view);
+        m_batches.reset(m_view.size());
+        if (m_live)
+            device.begin(viewport.pixels);
+        drawing();
+        if (m_live) {
+            flush();
+            textures.sweep();
+        }
+    }
+
+    /// `polygon` has its texture coordinates in the texture's pixels.
+    void draw(const Paint& paint, Polygon& polygon)
+    {
+        const Rect bounds = boundsOf(polygon);
+        const Rect shown = bounds.intersection(clips.back());
+        if (!(shown.width > 0 && shown.height > 0))
+            return;
+        if (m_cutting)
+            return recordStencil(paint, polygon, bounds);
+
+        const bool large = shown.width * shown.height >= kLargeArea;
+        DrawState state{.shader = paint.shader, .stencilLevel = m_stencilLevel};
+        bool opaque = true;
+        if (paint.texture || !large || paint.gray) {
+            state.smooth = !(large && matchesPixels(polygon));
+            const TexturePlace& place = mapTexture(paint, polygon);
+            state.texture = place.handle;
+            opaque = place.opaque;
+        }
+        state.blended = !(large && opaque && !paint.shader &&
+                          std::ranges::all_of(polygon.vertices(), [](auto& corner) { return corner.color.a == 255; }));
+
+        // A full-screen backdrop hides whatever was drawn before it.
+        if (!state.blended && shown == m_view && m_stencilLevel == 0 && isUprightRectangle(polygon))
+            m_batches.clear();
+        submit(state, polygon, bounds);
+    }
+
+    bool isLive() const { return m_live; }
+    bool skips(const Paint& paint) const { return !m_live || (paint.opacity == 0 && !m_cutting); }
+
+    void pushStencil(const StencilRule& rule, const Drawing& stencil)
+    {
+        // A stencil inside a stencil adds its content to the outer one, unclipped.
+        if (m_cutting || !m_live)
+            return pushClip(clips.back(), false);
+
+        m_cutting = rule;
+        m_pieces.clear();
+        stencil();
+        m_cutting.reset();
+
+        Rect reach = m_pieces.empty() ? Rect{} : m_pieces.front().bounds;
+        for (const StencilPiece& piece : m_pieces)
+            reach = unite(reach, piece.bounds);
+        if (rule.inverted)
+            reach = clips.back();
+
+        const bool isScissor = !rule.inverted && rule.alphaThreshold >= 1 && m_pieces.size() == 1 &&
+                               isUprightRectangle(m_pieces.front().polygon);
+        pushClip(reach, !isScissor && !m_pieces.empty());
+        if (m_usesStencil.back())
+            writeStencil(rule);
+    }
+
+    void popStencil()
+    {
+        if (m_usesStencil.back())
+            fillClip({.stencilStep = StencilStep::Reset, .stencilLevel = --m_stencilLevel});
+        m_usesStencil.pop_back();
+        clips.pop_back();
+    }
+
+private:
+    struct StencilPiece {
+        Paint paint;
+        Polygon polygon;
+        Rect bounds;
+    };
+
+    void pushClip(const Rect& pixels, bool usesStencil)
+    {
+        clips.push_back(pixels.intersection(clips.back()));
+        m_usesStencil.push_back(usesStencil);
+    }
+
+    void recordStencil(const Paint& paint, const Polygon& polygon, const Rect& bounds)
+    {
+        m_pieces.push_back({{.texture = paint.texture}, polygon, bounds});
+    }
+
+    void writeStencil(const StencilRule& rule)
+    {
+        DrawState state{.stencilStep = StencilStep::Raise, .stencilLevel = m_stencilLevel++};
+        if (rule.inverted) {
+            fillClip(state);
+            state = {.stencilStep = StencilStep::Lower, .stencilLevel = m_stencilLevel};
+        }
+        for (StencilPiece& piece : m_pieces) {
+            if (rule.alphaThreshold < 1) {
+                state.alphaThreshold = rule.alphaThreshold;
+                state.texture = mapTexture(piece.paint, piece.polygon).handle;
+            }
+            submit(state, piece.polygon, piece.bounds);
+        }
+    }
+
+    void fillClip(const DrawState& state)
+    {
+        // A pixel wider than the clip: how its edges round must not leave a trace in the buffer.
+        const Rect& clip = clips.back();
+        const Rect area{clip.x - 1, clip.y - 1, clip.width + 2, clip.height + 2};
+        m_batches.add(state, area, polygonOf(area).vertices());
+    }
+
+    const TexturePlace& mapTexture(const Paint& paint, Polygon& polygon)
+    {
+        const Texture& texture = paint.texture ? *paint.texture : m_white;
+        const TexturePlace& place = paint.shader ? textures.ownPlace(texture) : textures.place(texture);
+        for (std::size_t i = 0; i < polygon.count; ++i) {
+            Point& texCoord = polygon.corners[i].texCoord;
+            const Point texel = place.origin + (paint.texture ? texCoord : kCenter);
+            texCoord = {texel.x * place.unit.x, texel.y * place.unit.y};
+        }
+        return place;
+    }
+
+    void submit(const DrawState& state, Polygon& polygon, const Rect& bounds)
+    {
+        cutTo(polygon, bounds, clips.back());
+        if (polygon.count >= 3)
+            m_batches.add(state, bounds.intersection(clips.back()), polygon.vertices());
+    }
+
+    void flush()
+    {
+        device.draw(m_batches.batches());
+        drawCalls += m_batches.batches().size();
+        m_batches.clear();
+    }
+
+    bool m_live = false;
+    Rect m_view;
+    BatchList m_batches;
+    Texture m_white{Image(1, 1, {255, 255, 255, 255})};
+
+    std::optional<StencilRule> m_cutting; ///< Set while a stencil draws itself.
+    std::vector<StencilPiece> m_pieces;
+    std::vector<bool> m_usesStencil;
+    std::uint8_t m_stencilLevel = 0;
+};
+
+Renderer::Renderer() : m_impl(std::make_unique<Impl>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::drawFrame(const Viewport& viewport, const Drawing& drawing)
+{
+    m_impl->run(viewport, drawing, m_impl->rasterising && GlDevice::hasContext());
+}
+
+Image Renderer::capture(const Viewport& viewport, const Drawing& drawing)
+{
+    const Size size{std::max(1.f, viewport.pixels.width), std::max(1.f, viewport.pixels.height)};
+    if (!GlDevice::hasContext())
+        return Image(size.width, size.height, {.a = 255});
+    return GlDevice::drawOffscreen(size.width, size.height, [&] {
+        m_impl->run({viewport.visible, {{}, size}}, drawing, true);
+    });
+}
+
+void Renderer::setRasterising(bool on)
+{
+    m_impl->rasterising = on;
+}
+
+int Renderer::drawCalls() const
+{
+    return m_impl->drawCalls;
+}
+
+void Renderer::contextLost()
+{
+    m_impl->textures.abandon();
+    m_impl->device.abandon();
+}
+
+bool Renderer::isRasterising() const
+{
+    return m_impl->isLive();
+}
+
+Point Renderer::pixelScale() const
+{
+    return {m_impl->toPixels.a, m_impl->toPixels.d};
+}
+
+Rect Renderer::clipBounds() const
+{
+    return m_impl->toPixels.inverse().bounds(m_impl->clips.back());
+}
+
+void Renderer::drawQuad(const Paint& paint, const Affine& toWorld, const Quad& quad)
+{
+    if (m_impl->skips(paint))
+        return;
+    const Rect& source = quad.source;
+    const Point texels[] = {
+        {source.x, source.maxY()}, {source.maxX(), source.maxY()}, {source.maxX(), source.y}, source.origin()};
+    const Affine toPixels = m_impl->toPixels * toWorld;
+    const Pixel color = premultiplied(paint.color, paint.opacity, paint.blend);
+
+    Polygon polygon = polygonOf(quad.target);
+    for (int i = 0; i < 4; ++i) {
+        Vertex& corner = polygon.corners[i];
+        corner = {toPixels * corner.position, texels[(i + (quad.rotated ? 3 : 0)) % 4], color, paint.gray ? 1.f : 0.f};
+    }
+    m_impl->draw(paint, polygon);
+}
+
+void Renderer::drawTriangles(const Paint& paint, const Affine& toWorld, std::span<const Corner> corners)
+{
+    if (m_impl->skips(paint))
+        return;
+    const auto times = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a * b / 255); };
+    const Affine toPixels = m_impl->toPixels * toWorld;
+    for (; corners.size() >= 3; corners = corners.subspan(3)) {
+        Polygon polygon;
+        for (const Corner& corner : corners.first(3)) {
+            const Color color{times(corner.color.r, paint.color.r), times(corner.color.g, paint.color.g),
+                              times(corner.color.b, paint.color.b)};
+            polygon.add({toPixels * corner.position, corner.texel,
+                         premultiplied(color, times(corner.opacity, paint.opacity), paint.blend),
+                         paint.gray ? 1.f : 0.f});
+        }
+        m_impl->draw(paint, polygon);
+    }
+}
+
+void Renderer::pushScissor(const Rect& world)
+{
+    m_impl->clips.push_back(m_impl->toPixels.bounds(world).intersection(m_impl->clips.back()));
+}
+
+void Renderer::popScissor()
+{
+    m_impl->clips.pop_back();
+}
+
+void Renderer::pushStencil(const StencilRule& rule, const Drawing& stencil)
+{
+    m_impl->pushStencil(rule, stencil);
+}
+
+void Renderer::popStencil()
+{
+    m_impl->popStencil();
+}
+
+} // namespace wuxia

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/draw/Texture.h"
+
+namespace wuxia {
+
+/// Where a texture's pixels lie in GL. A handle of 0 says that they are gone and must be uploaded again.
+struct TexturePlace {
+    unsigned handle = 0;
+    Point origin; ///< Of the picture, in the pixels of the GL texture.
+    Point unit;   ///< Texture coordinates per pixel.
+    bool opaque = false;
+};
+
+/// Hands textures to GL. Small pictures and glyphs share one page, so that they can be drawn in one call; the page
+/// is a cache, emptied when it is full and filled again by whatever is still drawn.
+class TextureStore {
+public:
+    /// `drawPending` is called before the page is emptied.
+    explicit TextureStore(std::function<void()> drawPending);
+    ~TextureStore();
+
+    const TexturePlace& place(const Texture& texture);
+    /// A place in a GL texture of its own, for shaders that sample around the picture.
+    const TexturePlace& ownPlace(const Texture& texture);
+
+    /// Frees the GL textures of pictures that no longer exist.
+    void sweep();
+    /// Lets go of all GL textures without deleting them.
+    void abandon();
+
+private:
+    struct Shelf {
+        int y = 0;
+        int height = 0;
+        int used = 0;
+    };
+
+    const TexturePlace& sharedPlace(const Texture& texture);
+    std::optional<Point> reserve(int width, int height);
+    void emptyPage();
+
+    std::function<void()> m_drawPending;
+    unsigned m_page = 0;
+    std::vector<Shelf> m_shelves;
+    std::vector<std::shared_ptr<TexturePlace>> m_shared;
+    std::vector<std::shared_ptr<TexturePlace>> m_own;
+};
+
+/// Makes a GL texture, smoothly filtered and clamped, and leaves it bound. `pixels` may be null.
+unsigned createGlTexture(int width, int height, const Pixel* pixels);
+
+} // namespace wuxia
