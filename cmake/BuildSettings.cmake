@@ -12,6 +12,12 @@ wuxia_setting(WUXIA_SERVER_LIST_BASE "http://127.0.0.1:8080"
 wuxia_setting(WUXIA_LOG_UPLOAD_URL "http://127.0.0.1:8080/uploadLog"
               "Where logs are posted when configuration.plist has no updateLogWeb")
 
+wuxia_setting(WUXIA_KIT_PASSWORD "demopass" "Sent as the password after a platform-kit login: 8 lowercase letters")
+wuxia_setting(WUXIA_KIT_API_KEY "demo-api" "What the host gets from getSDKApiKey: 8 characters")
+wuxia_setting(WUXIA_SIGN_CODE "demo-sign" "What the host gets from getSignCode: 9 printable characters")
+string(HEX "${WUXIA_SIGN_CODE}" WUXIA_SIGN_CODE_BYTES)
+string(REGEX REPLACE "(..)" "0x\\1," WUXIA_SIGN_CODE_BYTES "${WUXIA_SIGN_CODE_BYTES}")
+
 # The packet scrambler. Client and server must agree on all of these.
 set(table "")
 foreach(byte RANGE 255)

@@ -66,8 +66,10 @@ void Log::ReleaseInstance()
 std::string Log::folder()
 {
     const std::scoped_lock lock(m_mutex);
-    if (m_folder.empty() && !writablePath().empty()) {
-        m_folder = storagePath() + "log/";
+    if (writablePath().empty())
+        return {};
+    if (std::string current = storagePath() + "log/"; current != m_folder) {
+        m_folder = std::move(current);
         debugLog("Log write_path:%s", m_folder);
         SharedUtil::ensureDirectoryExists(m_folder);
     }

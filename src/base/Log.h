@@ -29,7 +29,7 @@ enum class LogLevel { Debug, Normal, Warning, Exception };
 class Log {
 public:
     static Log& GetInstance();
-    /// Forgets the folder, so that the next use follows the storage path of that time.
+    /// Forgets that the folder has been made.
     static void ReleaseInstance();
 
     /// Appends a dated line. A file that passes 2 MiB keeps the whole lines of its last MiB.

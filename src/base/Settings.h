@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/ProcessWide.h"
+#include "base/Service.h"
 
 #include <cstdint>
 #include <map>
@@ -11,7 +11,7 @@
 namespace wuxia {
 
 /// The settings file, qzUserDefault.xml under the storage path. Each type has keys of its own. Main thread only.
-class utilUserDefault : public ProcessWide<utilUserDefault> {
+class utilUserDefault : public Service<utilUserDefault> {
 public:
     utilUserDefault();
     /// Flushes.

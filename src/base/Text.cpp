@@ -22,7 +22,7 @@ const std::string& ConstChineseTextManager::GetText(std::string_view key) const
 
 const std::string& text(std::string_view key)
 {
-    return ConstChineseTextManager::instance().GetText(key);
+    return ConstChineseTextManager::instance()->GetText(key);
 }
 
 Subscription observeMissingTexts(std::function<void(std::string_view)> observer)

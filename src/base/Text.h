@@ -1,14 +1,14 @@
 #pragma once
 
 #include "base/Format.h"
-#include "base/ProcessWide.h"
 #include "base/PropertyList.h"
+#include "base/Service.h"
 #include "base/Subscription.h"
 
 namespace wuxia {
 
 /// Every text that a player sees, from chineseText.plist. Main thread only.
-class ConstChineseTextManager : public ProcessWide<ConstChineseTextManager> {
+class ConstChineseTextManager : public Service<ConstChineseTextManager> {
 public:
     ConstChineseTextManager();
 

@@ -33,6 +33,32 @@ const char* pooled(rapidxml::xml_document<char>& document, std::string_view text
     return copy;
 }
 
+thread_local std::uintptr_t parseFrame = 0;
+
+/// The parser recurses once for each level and has no limit of its own, so a downloaded file could overflow the stack.
+/// It does come here for memory every few hundred nodes, which is the chance to see how deep it has gone.
+void* allocateUnlessTooDeep(std::size_t size)
+{
+    constexpr std::uintptr_t kStackBudget = 256 << 10;
+    if (parseFrame > reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) + kStackBudget)
+        throw rapidxml::parse_error("nested too deeply", nullptr);
+    return ::operator new(size);
+}
+
+bool parseInPlace(rapidxml::xml_document<char>& tree, std::string& text)
+{
+    tree.set_allocator(allocateUnlessTooDeep, [](void* memory) { ::operator delete(memory); });
+    parseFrame = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    bool wellFormed = true;
+    try {
+        tree.parse<rapidxml::parse_default>(text.data());
+    } catch (const rapidxml::parse_error&) {
+        wellFormed = false;
+    }
+    parseFrame = 0;
+    return wellFormed;
+}
+
 std::string declaredEncoding(std::string_view text)
 {
     if (const auto start = text.find("<?"); start != text.npos) {
@@ -156,13 +182,10 @@ bool CRapidxmlDoc::parse(std::string text)
     *this = {};
     m_contents->encoding = declaredEncoding(text);
     m_contents->text = std::move(text);
-    try {
-        m_contents->tree.parse<rapidxml::parse_default>(m_contents->text.data());
+    if (parseInPlace(m_contents->tree, m_contents->text))
         return true;
-    } catch (const rapidxml::parse_error&) {
-        *this = {};
-        return false;
-    }
+    *this = {};
+    return false;
 }
 
 bool CRapidxmlDoc::Save(const std::string& path) const

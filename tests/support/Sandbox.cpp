@@ -1,14 +1,28 @@
 #include "tests/support/Sandbox.h"
 
 #include "base/Files.h"
-#include "base/Services.h"
+#include "base/Log.h"
+#include "base/Random.h"
+#include "base/Service.h"
 #include "base/Text.h"
 
 namespace wuxia::test {
 
+namespace {
+
+void forgetEverything()
+{
+    shutDownServices();
+    Log::ReleaseInstance();
+    utilRandom::reset();
+    resetPaths();
+}
+
+} // namespace
+
 Sandbox::Sandbox()
 {
-    releaseBaseServices();
+    forgetEverything();
     setSearchPaths({resources.path()});
     setWritablePath(storage.path());
     setStoragePrefix("");
@@ -16,14 +30,13 @@ Sandbox::Sandbox()
 
 Sandbox::~Sandbox()
 {
-    releaseBaseServices();
-    resetPaths();
+    forgetEverything();
 }
 
 void Sandbox::setTexts(const std::map<std::string, std::string>& texts) const
 {
     resources.write("chineseText.plist", printPropertyList(PlistValue::Dictionary(texts.begin(), texts.end())));
-    ConstChineseTextManager::ReleaseInstance();
+    ConstChineseTextManager::freeInstance();
 }
 
 } // namespace wuxia::test

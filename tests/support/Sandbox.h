@@ -6,7 +6,7 @@
 
 namespace wuxia::test {
 
-/// Gives the base services a fresh start in temporary folders, and releases them at the end of the scope.
+/// Gives every service a fresh start in temporary folders, and shuts them all down at the end of the scope.
 class Sandbox {
 public:
     Sandbox();

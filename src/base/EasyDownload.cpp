@@ -1,0 +1,132 @@
+#include "base/EasyDownload.h"
+
+#include "base/FileReplacement.h"
+#include "base/Files.h"
+#include "base/HttpClient.h"
+#include "base/Log.h"
+#include "base/ZipPackage.h"
+
+namespace wuxia {
+
+namespace {
+
+constexpr std::string_view kPackageFile = "assets-update-temp-package.zip";
+
+EasyDownload::ErrorCode cannotCreate(const std::string& file)
+{
+    debugLog("can not create file %s", file);
+    return EasyDownload::ErrorCode::CreateFile;
+}
+
+} // namespace
+
+EasyDownload::EasyDownload(std::string_view address, std::string_view storageFolder)
+{
+    setPackageUrl(address, storageFolder);
+}
+
+void EasyDownload::setPackageUrl(std::string_view address, std::string_view storageFolder)
+{
+    const bool isPackage = address.find(".zip") != address.npos;
+    const std::string folder = asFolder(storageFolder);
+    const std::string name(isPackage ? kPackageFile : address.substr(address.rfind('/') + 1));
+    m_job = {std::string(address), folder, folder + name, isPackage};
+}
+
+bool EasyDownload::update()
+{
+    if (isRunning())
+        return false;
+    if (m_job.address.empty()) {
+        debugLog("no package url, or the package is not a zip file");
+        return false;
+    }
+    const std::scoped_lock lock(m_mutex);
+    m_running = true;
+    m_worker = std::jthread([this, job = m_job](std::stop_token stop) { post(run(job, stop)); });
+    return true;
+}
+
+bool EasyDownload::isRunning() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_running;
+}
+
+void EasyDownload::poll()
+{
+    if (const auto message = takeMessage())
+        std::visit([this](const auto& news) { deliver(news); }, *message);
+}
+
+EasyDownload::Message EasyDownload::run(const Job& job, const std::stop_token& stop)
+{
+    FileReplacement file(job.file);
+    if (!file.isOpen())
+        return cannotCreate(job.file);
+
+    const auto store = [&file](std::string_view bytes) { return file.write(bytes); };
+    const auto report = [&, reported = -1](int percent) mutable {
+        if (std::exchange(reported, percent) != percent) {
+            debugLog("downloading... %d%%", percent);
+            post(Progress{percent});
+        }
+        return !stop.stop_requested();
+    };
+    if (const int result = HttpClient().get(job.address, store, report); result != HttpClient::kSuccess) {
+        debugLog("%d", result);
+        debugLog("error when download package");
+        return ErrorCode::Network;
+    }
+    if (!file.commit())
+        return cannotCreate(job.file);
+    debugLog("succeed downloading package %s", job.address);
+
+    if (job.isPackage && !unpackZip(job.file, job.folder, stop))
+        return ErrorCode::Uncompress;
+    return job;
+}
+
+void EasyDownload::post(Message message)
+{
+    const std::scoped_lock lock(m_mutex);
+    // The outcome and the end of the run show together, so a retry from the callback finds the downloader idle.
+    m_running = std::holds_alternative<Progress>(message);
+    // Only one message is told each frame: stale progress would hold up the outcome.
+    if (m_running && !m_messages.empty() && std::holds_alternative<Progress>(m_messages.back()))
+        m_messages.pop_back();
+    m_messages.push_back(std::move(message));
+}
+
+std::optional<EasyDownload::Message> EasyDownload::takeMessage()
+{
+    const std::scoped_lock lock(m_mutex);
+    if (m_messages.empty())
+        return std::nullopt;
+    Message oldest = std::move(m_messages.front());
+    m_messages.pop_front();
+    return oldest;
+}
+
+void EasyDownload::deliver(Progress progress)
+{
+    if (m_delegate)
+        m_delegate->onProgress(progress.percent);
+}
+
+void EasyDownload::deliver(ErrorCode error)
+{
+    if (m_delegate)
+        m_delegate->onError(error);
+}
+
+void EasyDownload::deliver(const Job& job)
+{
+    prependSearchPath(job.folder);
+    if (job.isPackage && !removeFile(job.file))
+        debugLog("can not remove downloaded zip file %s", job.file);
+    if (m_delegate)
+        m_delegate->onSuccess(job.file, job.isPackage);
+}
+
+} // namespace wuxia

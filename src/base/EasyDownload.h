@@ -1,0 +1,76 @@
+#pragma once
+
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <variant>
+
+namespace wuxia {
+
+class EasyDownloadDelegateProtocol;
+
+/// Fetches one file over HTTP into a folder, in the background. An address that holds ".zip" is a resource package,
+/// which is unpacked there. After a success the folder is the first search path; after a failure an earlier copy of
+/// the file is intact. Destroying the downloader cancels its work.
+class EasyDownload {
+public:
+    enum class ErrorCode { CreateFile, Network, Uncompress };
+
+    EasyDownload(std::string_view address, std::string_view storageFolder);
+
+    /// Counts from the next update() on.
+    void setPackageUrl(std::string_view address, std::string_view storageFolder);
+    void setDelegate(EasyDownloadDelegateProtocol* delegate) { m_delegate = delegate; }
+
+    /// Starts the download; false while one is running and for an empty address.
+    bool update();
+    bool isRunning() const;
+
+    /// Tells the delegate the oldest news, if any; the main thread calls it once a frame. In onError() and
+    /// onSuccess() the delegate may start the next download, and in any callback it may destroy the downloader.
+    void poll();
+
+private:
+    struct Job {
+        std::string address;
+        std::string folder;
+        std::string file;
+        bool isPackage = false;
+    };
+    struct Progress {
+        int percent = 0;
+    };
+    /// A job that comes back has succeeded.
+    using Message = std::variant<Progress, ErrorCode, Job>;
+
+    Message run(const Job& job, const std::stop_token& stop);
+    void post(Message message);
+    std::optional<Message> takeMessage();
+    void deliver(Progress progress);
+    void deliver(ErrorCode error);
+    void deliver(const Job& job);
+
+    Job m_job;
+    EasyDownloadDelegateProtocol* m_delegate = nullptr;
+
+    mutable std::mutex m_mutex;
+    std::deque<Message> m_messages;
+    bool m_running = false;
+
+    /// Last, so that it is stopped and joined before the other members go.
+    std::jthread m_worker;
+};
+
+class EasyDownloadDelegateProtocol {
+public:
+    virtual ~EasyDownloadDelegateProtocol() = default;
+
+    virtual void onError(EasyDownload::ErrorCode) {}
+    virtual void onProgress(int /*percent*/) {}
+    virtual void onSuccess(const std::string& /*storageFile*/, bool /*isPackage*/) {}
+};
+
+} // namespace wuxia

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace wuxia {
+
+/// Blocking HTTP transfers, for one worker thread at a time. Each returns libcurl's result code; a status of 400 or
+/// above is a failure.
+class HttpClient {
+public:
+    static constexpr int kSuccess = 0;
+
+    /// Takes the next piece of the response's body; false fails the transfer.
+    using Sink = std::function<bool(std::string_view bytes)>;
+    /// Called at least once a second with the share received (0 while the size is unknown); false cancels.
+    using Progress = std::function<bool(int percent)>;
+
+    HttpClient();
+
+    int get(const std::string& url, Sink sink, Progress progress);
+    /// Posts a multipart form whose only part is the file.
+    int postFile(const std::string& url, const std::string& field, const std::string& path, Progress progress);
+
+private:
+    int perform(const std::string& url, Sink sink, Progress progress);
+
+    std::unique_ptr<void, void (*)(void*)> m_handle;
+};
+
+} // namespace wuxia
