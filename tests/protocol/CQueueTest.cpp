@@ -1,0 +1,59 @@
+#include "protocol/CQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <random>
+
+namespace wuxia {
+namespace {
+
+TEST(CDataStorage, WrapsInsteadOfGrowingWhileThereIsRoomAtTheFront)
+{
+    CDataStorage ring;
+    tagDataHead head;
+    Body out(6);
+    for (int i = 0; i < 9; ++i)
+        ring.AddData(1, out);
+    for (int i = 0; i < 100; ++i)
+        ASSERT_TRUE(ring.AddData(1, out) && ring.GetData(head, out));
+    EXPECT_EQ(ring.capacity(), 100u);
+}
+
+TEST(CDataStorage, KeepsTheOrderThroughWrappingAndGrowth)
+{
+    std::minstd_rand random(5);
+    for (int round = 0; round < 50; ++round) {
+        CDataStorage ring;
+        std::deque<std::pair<std::uint16_t, Body>> model;
+        for (std::uint16_t step = 0; step < 400; ++step) {
+            if (random() % 100 < 55) {
+                model.emplace_back(step, Body(random() % 30, static_cast<std::uint8_t>(step)));
+                ASSERT_TRUE(ring.AddData(step, model.back().second));
+                continue;
+            }
+            tagDataHead head;
+            Body out(30);
+            ASSERT_EQ(ring.GetData(head, out), !model.empty());
+            if (model.empty())
+                continue;
+            out.resize(head.size);
+            ASSERT_EQ(std::pair(head.type, out), model.front());
+            model.pop_front();
+        }
+    }
+}
+
+TEST(CDataStorage, ARecordTooLongForTheReaderIsConsumedAsEmpty)
+{
+    CDataStorage ring;
+    ring.AddData(1, Body(9));
+    ring.AddData(2, Body{7});
+    tagDataHead head;
+    Body out(8);
+    EXPECT_TRUE(ring.GetData(head, out) && head.size == 0);
+    EXPECT_TRUE(ring.GetData(head, out) && head.type == 2 && out[0] == 7);
+}
+
+} // namespace
+} // namespace wuxia
