@@ -23,8 +23,12 @@ constexpr auto kReceivingTable = [] {
     return inverse;
 }();
 
-static_assert(std::ranges::is_permutation(kScramblerTable, std::views::iota(0, 256)),
-              "the scrambler's table must hold every byte value once");
+constexpr bool isInTable(int byte)
+{
+    return kScramblerTable[kReceivingTable[byte]] == byte;
+}
+
+static_assert(std::ranges::all_of(std::views::iota(0, 256), isInTable), "the scrambler's table must be a permutation");
 
 std::uint32_t mix(std::uint32_t half)
 {

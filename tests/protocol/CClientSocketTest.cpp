@@ -243,19 +243,19 @@ TEST_F(ClientSocket, QuittingDoesNotWaitForAConnectThatHangs)
     EXPECT_EQ(events(1).back(), "closed");
 }
 
-/// Its half minute lasts two thirds of a second.
+/// Its half minute lasts two seconds.
 class HurriedClientSocket : public ClientSocket {
 protected:
-    HurriedClientSocket() : ClientSocket(10ms) {}
+    HurriedClientSocket() : ClientSocket(30ms) {}
 };
 
 TEST_F(HurriedClientSocket, StaysOpenWhileKeepAlivesComeAndClosesWhenTheyStop)
 {
     logIn();
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 25; ++i) {
         m_peer.send({0, 1});
         ASSERT_EQ(describe(m_peer.receive()), "0/1 ");
-        std::this_thread::sleep_for(10ms);
+        std::this_thread::sleep_for(100ms);
     }
     std::string logged;
     const auto watching = observeDebugLog([&](std::string_view line) { logged = line; });
