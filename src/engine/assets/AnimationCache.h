@@ -8,6 +8,7 @@
 namespace wuxia {
 
 /// Animations by name. A file is named after its animation: "bird/bird.ani" holds "bird".
+/// base/AnimationTimes.h reads the timing alone, without any picture.
 ///
 /// The file is a property list with `animations` (name to description) and, optionally, `properties` (`format`, and
 /// `spritesheets`, the atlases to load, as resource paths or relative to the file). A description holds
@@ -25,10 +26,6 @@ public:
     AnimationPtr find(std::string_view name) const;
     void add(std::string name, AnimationPtr animation);
 
-    /// When each frame of the file's animation starts, and last when it ends: n + 1 times for n frames. Loads no
-    /// picture and is remembered for good. Empty, and a failed check, when the file has no such animation.
-    const std::vector<float>& frameTimes(std::string_view file);
-
     /// Forgets every file, except those named, whose animation only the cache holds.
     void removeUnused(std::span<const std::string> keepFiles = {});
     /// Forgets the file if only the cache holds its animation, and then those of its atlases that nothing uses.
@@ -42,9 +39,10 @@ private:
         bool isUnused() const;
     };
 
+    static std::optional<File> read(std::string_view file);
+
     std::map<std::string, File, std::less<>> m_files;
     std::map<std::string, AnimationPtr, std::less<>> m_added;
-    std::map<std::string, std::vector<float>, std::less<>> m_frameTimes;
 };
 
 } // namespace wuxia

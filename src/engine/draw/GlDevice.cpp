@@ -210,7 +210,7 @@ const GlDevice::Program& GlDevice::program(std::string_view name, std::string_vi
 
     Program& program = m_programs[std::string(name)];
     program.handle = linkProgram(fragmentSource);
-    if (check(program.handle != 0, fmt::format("the shader {} does not compile", name))) {
+    if (check(program.handle != 0, "the shader %s does not compile", name)) {
         program.pixelSize = glGetUniformLocation(program.handle, "u_pixelSize");
         program.alphaThreshold = glGetUniformLocation(program.handle, "u_alphaThreshold");
     }

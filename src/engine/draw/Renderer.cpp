@@ -361,15 +361,13 @@ void Renderer::drawTriangles(const Paint& paint, const Affine& toWorld, std::spa
 {
     if (m_impl->skips(paint))
         return;
-    const auto times = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a * b / 255); };
     const Affine toPixels = m_impl->toPixels * toWorld;
     for (; corners.size() >= 3; corners = corners.subspan(3)) {
         Polygon polygon;
         for (const Corner& corner : corners.first(3)) {
-            const Color color{times(corner.color.r, paint.color.r), times(corner.color.g, paint.color.g),
-                              times(corner.color.b, paint.color.b)};
+            const Color color = tinted(corner.color, paint.color);
             polygon.add({toPixels * corner.position, corner.texel,
-                         premultiplied(color, times(corner.opacity, paint.opacity), paint.blend),
+                         premultiplied(color, corner.opacity * paint.opacity / 255, paint.blend),
                          paint.gray ? 1.f : 0.f});
         }
         m_impl->draw(paint, polygon);

@@ -14,6 +14,13 @@ namespace wuxia {
 
 enum class Blend : std::uint8_t { Normal, Additive };
 
+/// One colour seen through another.
+constexpr Color tinted(Color color, Color tint)
+{
+    return {static_cast<std::uint8_t>(color.r * tint.r / 255), static_cast<std::uint8_t>(color.g * tint.g / 255),
+            static_cast<std::uint8_t>(color.b * tint.b / 255)};
+}
+
 /// How a shape is filled.
 struct Paint {
     const Texture* texture = nullptr; ///< Null fills with the plain colour.
