@@ -115,6 +115,10 @@ private:
 /// Blanks that the reader would condense are written as character references, like the markup's own characters.
 std::string escaped(std::string_view text)
 {
+    // The reader drops a text that is all blanks, however they are spelled.
+    if (!text.empty() && text.find_first_not_of(" \t\r\n") == text.npos)
+        return Strprintf("<![CDATA[%s]]>", text);
+
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];

@@ -1,0 +1,175 @@
+#include "base/EasyDownload.h"
+
+#include "base/Files.h"
+#include "tests/base/LoopbackServer.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Sandbox.h"
+#include "tests/support/Waiting.h"
+
+#include <gmock/gmock.h>
+#include <minizip/zip.h>
+
+namespace wuxia::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using ErrorCode = EasyDownload::ErrorCode;
+
+class Download : public testing::Test, public EasyDownloadDelegateProtocol {
+protected:
+    void start(const std::string& path, const std::string& subfolder = "")
+    {
+        outcome.reset();
+        download.emplace(server.url(path), sandbox.storage.path(subfolder));
+        download->setDelegate(this);
+        ASSERT_TRUE(download->update());
+    }
+
+    void finish()
+    {
+        ASSERT_TRUE(eventually([this] {
+            download->poll();
+            return outcome.has_value();
+        }));
+    }
+
+    void fetch(const std::string& path)
+    {
+        start(path);
+        finish();
+    }
+
+    /// The entries are stored without compression, so a test can find their bytes.
+    void publishPackage(const std::vector<std::pair<std::string, std::string>>& entries)
+    {
+        const zipFile zip = zipOpen(site.path("pack.zip").c_str(), APPEND_STATUS_CREATE);
+        for (const auto& [name, contents] : entries) {
+            zipOpenNewFileInZip(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0);
+            zipWriteInFileInZip(zip, contents.data(), static_cast<unsigned>(contents.size()));
+            zipCloseFileInZip(zip);
+        }
+        zipClose(zip, nullptr);
+    }
+
+    void onProgress(int percent) override { percents.push_back(percent); }
+    void onError(ErrorCode error) override
+    {
+        if (retry)
+            std::exchange(retry, nullptr)();
+        else
+            outcome = error;
+    }
+    void onSuccess(const std::string& file, bool isPackage) override { outcome = Saved{file, isPackage}; }
+
+    using Saved = std::pair<std::string, bool>;
+    using Outcome = std::variant<Saved, ErrorCode>;
+
+    Sandbox sandbox;
+    LogCapture log;
+    TempDir site;
+    LoopbackServer server{site.path()};
+    std::optional<EasyDownload> download;
+    std::vector<int> percents;
+    std::optional<Outcome> outcome;
+    std::function<void()> retry;
+};
+
+TEST_F(Download, AFileIsSavedAndOverridesTheResources)
+{
+    const std::string list(2'000'000, 's');
+    site.write("serverList.xml", list);
+    sandbox.resources.write("serverList.xml", "old");
+
+    start("/serverList.xml");
+    ASSERT_TRUE(eventually([this] { return !download->isRunning(); }));
+    EXPECT_EQ(utilFile::getFileData("serverList.xml"), "old") << "only poll() may change the search paths";
+    download->poll();
+    EXPECT_THAT(percents, ElementsAre(100));
+    EXPECT_FALSE(outcome);
+    download->poll();
+    EXPECT_EQ(outcome, Outcome(Saved{sandbox.storage.path("serverList.xml"), false}));
+    EXPECT_TRUE(utilFile::getFileData("serverList.xml") == list);
+}
+
+TEST_F(Download, AnErrorPageFailsAndLeavesTheOldFile)
+{
+    sandbox.storage.write("serverList.xml", "old");
+    fetch("/serverList.xml");
+    EXPECT_EQ(outcome, Outcome(ErrorCode::Network));
+    EXPECT_TRUE(log.contains("error when download package"));
+    EXPECT_THAT(sandbox.storage.files(), ElementsAre("serverList.xml"));
+    EXPECT_EQ(sandbox.storage.read("serverList.xml"), "old");
+}
+
+TEST_F(Download, ARetryFromTheErrorCallbackStarts)
+{
+    site.write("there.xml", "x");
+    retry = [this] {
+        download->setPackageUrl(server.url("/there.xml"), sandbox.storage.path());
+        EXPECT_TRUE(download->update());
+    };
+    fetch("/missing.xml");
+    EXPECT_EQ(outcome, Outcome(Saved{sandbox.storage.path("there.xml"), false}));
+}
+
+TEST_F(Download, NeedsAnAddressAndAFolder)
+{
+    EXPECT_FALSE(EasyDownload("", sandbox.storage.path()).update());
+    start("/list.xml", "no/such/folder");
+    finish();
+    EXPECT_EQ(outcome, Outcome(ErrorCode::CreateFile));
+    EXPECT_TRUE(log.contains("can not create file " + sandbox.storage.path("no/such/folder/list.xml")));
+}
+
+TEST_F(Download, RunsOneAtATimeAndIsCancelledByItsEnd)
+{
+    server.stalled = true;
+    start("/list.xml");
+    ASSERT_TRUE(eventually([this] { return server.requests == 1; }));
+    EXPECT_FALSE(download->update());
+    download.reset();
+    EXPECT_THAT(sandbox.storage.files(), IsEmpty());
+}
+
+TEST_F(Download, APackageIsUnpackedAndRemoved)
+{
+    const std::string picture(20'000, 'p');
+    publishPackage({{"ui/", ""}, {"ui/a..b.png", picture}, {"empty.txt", ""}});
+    fetch("/pack.zip");
+    EXPECT_EQ(outcome, Outcome(Saved{sandbox.storage.path("assets-update-temp-package.zip"), true}));
+    EXPECT_THAT(sandbox.storage.files(), ElementsAre("empty.txt", "ui/a..b.png"));
+    EXPECT_EQ(sandbox.storage.read("ui/a..b.png"), picture);
+}
+
+TEST_F(Download, NoEntryLandsOutsideTheFolder)
+{
+    sandbox.storage.write("inner/sub/keep", "");
+    for (const std::string& name : {std::string("../out"), std::string("sub/../../out"), sandbox.storage.path("out")}) {
+        publishPackage({{name, "x"}});
+        start("/pack.zip", "inner");
+        finish();
+        EXPECT_EQ(outcome, Outcome(ErrorCode::Uncompress)) << name;
+        EXPECT_FALSE(fileExists(sandbox.storage.path("out"))) << name;
+    }
+}
+
+TEST_F(Download, ADamagedPackageReplacesNothing)
+{
+    sandbox.storage.write("table.xml", "old");
+    publishPackage({{"table.xml", "new rows"}});
+    std::string archive = site.read("pack.zip");
+    archive[archive.find("new rows")] = 'N';
+
+    for (const auto& [bytes, line] : {std::pair{archive, "can not read zip file table.xml"},
+                                      std::pair{archive.substr(0, 40), "can not open downloaded zip file"}}) {
+        site.write("pack.zip", bytes);
+        fetch("/pack.zip");
+        EXPECT_EQ(outcome, Outcome(ErrorCode::Uncompress));
+        EXPECT_TRUE(log.contains(line)) << line;
+        EXPECT_EQ(sandbox.storage.read("table.xml"), "old");
+    }
+}
+
+} // namespace
+} // namespace wuxia::test

@@ -1,0 +1,73 @@
+#include "base/Settings.h"
+
+#include "tests/support/LogCapture.h"
+#include "tests/support/Sandbox.h"
+
+#include <gmock/gmock.h>
+
+namespace wuxia::test {
+namespace {
+
+constexpr std::string_view kFile = "qzUserDefault.xml";
+
+TEST(Settings, AreWrittenByTypeAndKeyAndComeBackAfterARestart)
+{
+    Sandbox sandbox;
+    {
+        utilUserDefault settings;
+        settings.setInt64ForKey("gold", 5'000'000'000);
+        settings.setStringForKey("name", "侠 & co");
+        settings.setFloatForKey("speed", 0.3333f);
+        settings.setIntegerForKey("b", -5);
+        settings.setBoolForKey("b", true);
+        settings.setBoolForKey("a", false);
+        EXPECT_EQ(settings.getFloatForKey("speed"), 0.3333f);
+        EXPECT_EQ(settings.getIntegerForKey("server_save", -1), -1);
+        EXPECT_THAT(sandbox.storage.files(), testing::IsEmpty());
+    }
+    EXPECT_EQ(sandbox.storage.read(kFile), "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Root>\n"
+                                           "\t<item key=\"a\" type=\"0\" value=\"0\"/>\n"
+                                           "\t<item key=\"b\" type=\"0\" value=\"1\"/>\n"
+                                           "\t<item key=\"b\" type=\"1\" value=\"-5\"/>\n"
+                                           "\t<item key=\"speed\" type=\"2\" value=\"0.33\"/>\n"
+                                           "\t<item key=\"name\" type=\"3\" value=\"侠 &amp; co\"/>\n"
+                                           "\t<item key=\"gold\" type=\"4\" value=\"5000000000\"/>\n"
+                                           "</Root>\n\n");
+    const utilUserDefault settings;
+    EXPECT_FALSE(settings.getBoolForKey("a", true));
+    EXPECT_TRUE(settings.getBoolForKey("b"));
+    EXPECT_EQ(settings.getIntegerForKey("b"), -5);
+    EXPECT_EQ(settings.getFloatForKey("speed"), 0.33f);
+    EXPECT_EQ(settings.getStringForKey("name"), "侠 & co");
+    EXPECT_EQ(settings.getInt64ForKey("gold"), 5'000'000'000);
+}
+
+TEST(Settings, AnUnknownTypeIsSkippedAndAnUnchangedStoreIsNotWritten)
+{
+    Sandbox sandbox;
+    const LogCapture log;
+    const std::string file = R"(<Any><item key="x" type="7" value="1"/><item key="n" type="1" value="1"/>
+                                <item key="n" type="1" value="2"/></Any>)";
+    sandbox.storage.write(kFile, file);
+    utilUserDefault settings;
+    EXPECT_EQ(log.failedChecks().size(), 1u);
+    EXPECT_EQ(settings.getIntegerForKey("n"), 2);
+    settings.setIntegerForKey("n", 2);
+    settings.flush();
+    EXPECT_EQ(sandbox.storage.read(kFile), file);
+}
+
+TEST(Settings, AFailedFlushIsTriedAgain)
+{
+    Sandbox sandbox;
+    utilUserDefault settings;
+    settings.setIntegerForKey("n", 1);
+    std::filesystem::create_directory(sandbox.storage.path(kFile));
+    EXPECT_FALSE(settings.flush());
+    std::filesystem::remove(sandbox.storage.path(kFile));
+    EXPECT_TRUE(settings.flush());
+    EXPECT_EQ(utilUserDefault().getIntegerForKey("n"), 1);
+}
+
+} // namespace
+} // namespace wuxia::test
