@@ -19,4 +19,14 @@ struct SubstituteFlags {
     }
 };
 
+using RegisterForMelee = Empty<255, 1054>;
+using GetMeleeInfo = Empty<255, 1056>;
+
+struct GetMeleeFightDetail {
+    static constexpr MessageId kId{255, 1059};
+    std::int64_t detailId = 0;
+
+    void fields(auto& io) { io(detailId); }
+};
+
 } // namespace wuxia::msg

@@ -30,4 +30,25 @@ struct Friendship {
 
 using FriendListFinish = Empty<237, 1>;
 
+struct AddFriendById {
+    static constexpr MessageId kId{237, 11};
+    int playerId = 0;
+
+    void fields(auto& io) { io(playerId); }
+};
+
+struct AddFriendByName {
+    static constexpr MessageId kId{237, 13};
+    std::string nickname;
+
+    void fields(auto& io) { io(nickname); }
+};
+
+struct DeleteConversation {
+    static constexpr MessageId kId{237, 25};
+    int playerId = 0;
+
+    void fields(auto& io) { io(playerId); }
+};
+
 } // namespace wuxia::msg

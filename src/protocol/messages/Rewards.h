@@ -82,4 +82,41 @@ struct SignInCalendar {
     }
 };
 
+struct TakeDailyPresent {
+    static constexpr MessageId kId{252, 5};
+    /// From 0.
+    int day = 0;
+
+    void fields(auto& io) { io(as<std::int8_t>(day)); }
+};
+
+using TakeFirstRechargePresent = Empty<252, 7>;
+
+struct TakeVipPresent {
+    static constexpr MessageId kId{252, 9};
+    int vipLevel = 0;
+
+    void fields(auto& io) { io(vipLevel); }
+};
+
+struct RedeemGiftCode {
+    static constexpr MessageId kId{252, 13};
+    std::string code;
+
+    void fields(auto& io) { io(code); }
+};
+
+using GetActivities = Empty<251, 1>;
+
+/// An operators' activity; its bytes come in the parts 251/4 and 251/5.
+struct SActivity {
+    std::string title;
+    std::string time;
+    std::string content;
+    std::string description;
+    std::string reward;
+
+    void fields(auto& io) { io(title, time, content, description, reward); }
+};
+
 } // namespace wuxia::msg

@@ -31,4 +31,34 @@ struct BoughtProducts {
     void fields(auto& io) { io(counted<std::int8_t>(productIds)); }
 };
 
+struct RefreshShop {
+    static constexpr MessageId kId{250, 3};
+    int shopType = 0;
+
+    void fields(auto& io) { io(as<std::int8_t>(shopType)); }
+};
+
+struct BuyShopGoods {
+    static constexpr MessageId kId{250, 5};
+    int shopType = 0;
+    /// From 1.
+    int slot = 0;
+
+    void fields(auto& io) { io(as<std::int8_t>(shopType), as<std::int8_t>(slot)); }
+};
+
+struct BuyStoreGoods {
+    static constexpr MessageId kId{250, 7};
+    int itemId = 0;
+
+    void fields(auto& io) { io(itemId); }
+};
+
+struct RequestPayment {
+    static constexpr MessageId kId{248, 1050};
+    int productId = 0;
+
+    void fields(auto& io) { io(productId); }
+};
+
 } // namespace wuxia::msg
