@@ -75,7 +75,7 @@ std::string contactSheet(const Sources& sources, std::string_view filter)
     std::vector<Print> prints = printsOf(sources, filter);
     Bitmap sheet(kSheetWidth, arrange(prints));
     Pen pen(sheet);
-    pen.wash({0.33, 0.37, 0.39});
+    pen.wash(rgb(0x545e63));
     for (const Print& print : prints) {
         const auto saved = pen.save();
         pen.translate({1.0 * print.x, 1.0 * print.y});

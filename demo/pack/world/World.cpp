@@ -36,7 +36,7 @@ std::map<std::string, std::string> World::files() const
         if (wrapping == Wrapping::Compressed || wrapping == Wrapping::CompressedAndEnciphered)
             content = utilZip::compressContents(content).value_or(content);
         if (wrapping == Wrapping::Enciphered || wrapping == Wrapping::CompressedAndEnciphered)
-            content = FileDecrypt::encipher(content).value_or(content);
+            content = FileDecrypt::saveString(content).value_or(content);
     }
     return files;
 }
