@@ -18,7 +18,11 @@ struct FrameTimeCache : Service<FrameTimeCache> {
 
 std::vector<float> readAnimationFrameTimes(std::string_view file)
 {
-    const PlistValue list = utilFile::createDictionaryWithContentsOfFile(file).value_or(PlistValue());
+    return animationFrameTimes(utilFile::createDictionaryWithContentsOfFile(file).value_or(PlistValue()), file);
+}
+
+std::vector<float> animationFrameTimes(const PlistValue& list, std::string_view file)
+{
     const PlistValue& animation = list["animations"][utilString::GetFileNameExceptExtension(file)];
     if (!animation.isDictionary())
         return {};

@@ -6,9 +6,13 @@
 
 namespace wuxia {
 
+class PlistValue;
+
 /// When each frame of an animation file's own animation (the one named after the file) starts, and last when the
 /// animation ends, in seconds. Empty when the file or the animation is missing. Any thread.
 std::vector<float> readAnimationFrameTimes(std::string_view file);
+/// From the file's contents.
+std::vector<float> animationFrameTimes(const PlistValue& list, std::string_view file);
 
 /// The same, read once for each file. Main thread only.
 namespace utilZelo {

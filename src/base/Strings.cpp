@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cstdlib>
 
 namespace wuxia::utilString {
@@ -64,6 +65,10 @@ int ToInt(std::string_view text)
 
 std::int64_t ToInt64(std::string_view text)
 {
+    // Nearly every number is plain digits, which need no terminated copy.
+    std::int64_t number = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), number).ec == std::errc{})
+        return number;
     return std::strtoll(std::string(text).c_str(), nullptr, 10);
 }
 

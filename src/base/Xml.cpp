@@ -103,6 +103,13 @@ std::optional<std::string_view> XmlNode::attribute(std::string_view name) const
     return std::nullopt;
 }
 
+void XmlNode::listAttributes(std::vector<XmlAttribute>& list) const
+{
+    list.clear();
+    for (const auto* at = m_node ? m_node->first_attribute() : nullptr; at; at = at->next_attribute())
+        list.push_back({{at->name(), at->name_size()}, {at->value(), at->value_size()}});
+}
+
 std::string XmlNode::GetStringProperty(std::string_view name, std::string_view fallback) const
 {
     return std::string(attribute(name).value_or(fallback));

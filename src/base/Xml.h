@@ -14,6 +14,11 @@ class xml_node;
 
 namespace wuxia {
 
+struct XmlAttribute {
+    std::string_view name;
+    std::string_view value;
+};
+
 /// A handle to an element, valid until its document is destroyed or loaded again.
 /// A null handle has no children and no attributes and ignores changes, so lookups chain.
 class XmlNode {
@@ -33,6 +38,8 @@ public:
     std::vector<XmlNode> children(std::string_view name = {}) const;
 
     std::optional<std::string_view> attribute(std::string_view name) const;
+    /// Refills the list, so that a reader of many elements allocates once.
+    void listAttributes(std::vector<XmlAttribute>& list) const;
     /// The fallback is for a missing attribute; a text without a number gives 0.
     std::string GetStringProperty(std::string_view name, std::string_view fallback = {}) const;
     int GetIntProperty(std::string_view name, int fallback = 0) const;

@@ -1,16 +1,12 @@
 #pragma once
 
-#include <functional>
-
 namespace wuxia {
 
 class ConfigTables;
+class Random;
 
 /// The arithmetic of combat: single precision, truncated toward zero. Chances are in ten-thousandths.
 namespace GameFormula {
-
-/// Draws a number from low to high, both included.
-using Dice = std::function<int(int low, int high)>;
 
 enum class TriggerState { Normal, Crit, Dodge };
 
@@ -28,8 +24,8 @@ int GetUniCritInjury(int injury);
 int GetCritProb(int crit, int tenacity);
 int GetDodgeProb(int dodge, int hit);
 /// Each of the two draws once.
-TriggerState GetTriggerState(int critProb, int dodgeProb, const Dice& dice);
-bool IsVertigo(int chance, const Dice& dice);
+TriggerState GetTriggerState(int critProb, int dodgeProb, Random& random);
+bool IsVertigo(int chance, Random& random);
 
 /// The injury scaled by how the attacker's career A stands against the target's career B.
 int GetCareerRestrainInjury(const ConfigTables& tables, int injury, int careerA, int careerB);

@@ -1,0 +1,102 @@
+#include "config/ConfigTables.h"
+
+#include "base/Check.h"
+#include "base/FileWrapping.h"
+#include "base/Files.h"
+#include "config/RowReader.h"
+#include "config/Table.h"
+
+#include <atomic>
+
+namespace wuxia {
+
+void detail::reportMissingRow(std::string_view message)
+{
+    failCheck("%s", message);
+}
+
+void ConfigTables::useFolder(std::filesystem::path folder)
+{
+    restart(Source::Folder);
+    m_folder = std::move(folder);
+}
+
+void ConfigTables::useNoFiles()
+{
+    restart(Source::Nothing);
+}
+
+void ConfigTables::restart(Source source)
+{
+    m_source = source;
+    m_files.clear();
+    m_tables.clear();
+    m_columnsNeverFound.clear();
+}
+
+void ConfigTables::setFile(std::string_view path, std::string content)
+{
+    m_files.insert_or_assign(std::string(path), std::move(content));
+}
+
+std::optional<std::string> ConfigTables::readFile(std::string_view path) const
+{
+    if (const auto given = m_files.find(path); given != m_files.end())
+        return given->second;
+    if (m_source == Source::SearchPaths)
+        return utilFile::getFileData(path);
+    if (m_source == Source::Folder)
+        if (std::optional<std::string> stored = wuxia::readFile(m_folder / path))
+            return utilFile::HandelData(std::move(*stored));
+    return std::nullopt;
+}
+
+bool ConfigTables::hasFile(std::string_view path) const
+{
+    if (m_files.contains(path))
+        return true;
+    if (m_source == Source::SearchPaths)
+        return fileExists(path);
+    std::error_code ignored;
+    return m_source == Source::Folder && std::filesystem::is_regular_file(m_folder / path, ignored);
+}
+
+std::size_t ConfigTables::nextIndex()
+{
+    static std::atomic<std::size_t> count;
+    return count++;
+}
+
+std::unique_ptr<Table>& ConfigTables::slot(std::size_t index) const
+{
+    if (index >= m_tables.size())
+        m_tables.resize(index + 1);
+    return m_tables[index];
+}
+
+Table& ConfigTables::adopt(std::size_t index, std::unique_ptr<Table> table) const
+{
+    table->m_tables = this;
+    return *(slot(index) = std::move(table));
+}
+
+void ConfigTables::load(Table& table, std::string_view path, bool optional) const
+{
+    if (path.empty() || ((optional || m_source == Source::Nothing) && !hasFile(path)))
+        return;
+
+    std::optional<std::string> text = readFile(path);
+    CRapidxmlDoc document;
+    if (!check(text && document.parse(std::move(*text)) && document.root(), "%s reading fail", path))
+        return;
+
+    RowReader reader;
+    for (const XmlNode item : document.root().children("Item")) {
+        reader.moveTo(item);
+        table.addRow(reader);
+    }
+    for (const std::string& column : reader.columnsNeverFound())
+        m_columnsNeverFound.push_back(std::string(path) + ": " + column);
+}
+
+} // namespace wuxia

@@ -1,0 +1,138 @@
+#include "config/LoadingSteps.h"
+
+#include "base/Settings.h"
+#include "config/CampaignTables.h"
+#include "config/CharacterManager.h"
+#include "config/CityTables.h"
+#include "config/CombatTables.h"
+#include "config/ContestTables.h"
+#include "config/GoodsTables.h"
+#include "config/GuideTables.h"
+#include "config/HeroTables.h"
+#include "config/LimitTables.h"
+#include "config/MethodTables.h"
+#include "config/PlayerTables.h"
+#include "config/PoemTables.h"
+#include "config/RewardTables.h"
+#include "config/SensitiveWords.h"
+#include "config/SkillTables.h"
+#include "config/SocialTables.h"
+#include "config/SpiritTables.h"
+#include "config/StoryTables.h"
+#include "config/TaskTables.h"
+#include "config/XinfaTables.h"
+
+namespace wuxia {
+namespace {
+
+template <class T>
+void load(const ConfigTables& tables)
+{
+    tables.get<T>();
+}
+
+void loadSettings(const ConfigTables&)
+{
+    utilUserDefault::instance();
+}
+
+constexpr LoadingStep kPreloaded[] = {
+    load<AttributeLimitConfig>,
+    load<BanneretConfig>,
+    load<BuildConfig>,
+    load<BuildDetailConfig>,
+    load<BuildingComment>,
+    load<BuyResConsumeConfig>,
+    load<BuyResCountConfig>,
+    load<CharacterManager>,
+    load<CopyConfig>,
+    load<DailyRewardConfig>,
+    load<DailyTaskConfig>,
+    load<EquipCombineConfig>,
+    load<EquipConfig>,
+    load<EquipStrongConfig>,
+    load<FlowerConfig>,
+    load<GateConfig>,
+    load<GiftBagConfig>,
+    load<GoodConfig>,
+    load<HeroConfig>,
+    load<HeroExpConfig>,
+    load<HeroGetConfig>,
+    load<HillTecConfig>,
+    load<InterfaceConfig>,
+    load<MetaConfig>,
+    load<MetaMaxNumConfig>,
+    load<MetaProConfig>,
+    load<MetaTecConfig>,
+    load<MethodConfig>,
+    load<MethodProConfig>,
+    load<MethodTecConfig>,
+    load<MonsterConfig>,
+    load<NewStepConfig>,
+    load<NewStepTextConfig>,
+    load<OpenGradConfig>,
+    load<PartyConfig>,
+    load<CareerRestrainConfig>,
+    load<ProfessInfoConfig>,
+    load<PvpAwardConfig>,
+    load<LevelPenaltyConfig>,
+    load<StorageConfig>,
+    load<TaskConfig>,
+    load<Text>,
+    load<TipsConfig>,
+    load<TowerConfig>,
+    load<TowerCopyConfig>,
+    load<TwelfthConf>,
+    load<UniConfig>,
+    load<UniHurtConfig>,
+    load<UpgradeRewardConfig>,
+    load<WeaponStrenProbConfing>,
+    load<XuanRankConfig>,
+    load<ColorConfig>,
+    load<DialogueConfig>,
+    load<HeadConfig>,
+    load<NameConfig>,
+    load<StoryConfig>,
+    load<StoryTextConfig>,
+    load<VipConfig>,
+    load<YuanBaoShopConfig>,
+    load<XinFaConfig>,
+    load<XinFaExp>,
+    load<XinFaOpenCount>,
+    load<XinfaPlaceOpen>,
+    load<XinfaShop>,
+    loadSettings,
+    load<OnlineBoxConf>,
+    load<StoryGateConfig>,
+    load<StoryCharacterConfig>,
+    load<SensitiveWords>,
+    load<StoryNewGuidConfig>,
+    load<PvpScoreConfig>,
+};
+
+constexpr LoadingStep kLoadedOnFirstUse[] = {
+    load<AptitudeConfig>,     load<AptitudeExpConfig>,     load<AtkAngerConf>,  load<BossConfig>,
+    load<BossStartConfig>,    load<GrowUpMoneyConf>,       load<InspireConfig>, load<MysticalShopConf>,
+    load<NewOpenLevelConfig>, load<PartyBurner>,           load<PartyLevel>,    load<PartyValueSet>,
+    load<PlayerFightConf>,    load<PlayerFightRewardConf>, load<PoemConf>,      load<PoemRewardConf>,
+    load<PoemTimeConf>,       load<PoemYuanBaoConf>,       load<ReplaceBaby>,
+};
+
+} // namespace
+
+std::span<const LoadingStep> tableLoadingSteps()
+{
+    return kPreloaded;
+}
+
+void loadAllTables(const ConfigTables& tables)
+{
+    // The settings belong to the process, which a set on another thread must leave alone.
+    for (const LoadingStep step : kPreloaded)
+        if (step != loadSettings)
+            step(tables);
+    for (const LoadingStep step : kLoadedOnFirstUse)
+        step(tables);
+}
+
+} // namespace wuxia

@@ -1,0 +1,146 @@
+#include "config/RowReader.h"
+
+#include "base/Strings.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace wuxia {
+namespace {
+
+std::vector<int> splitIntegers(std::string_view text, std::string_view separator, std::size_t width = 0)
+{
+    std::vector<int> numbers;
+    for (const std::string& piece : utilString::Tokenize(text, separator))
+        numbers.push_back(utilString::ToInt(piece));
+    numbers.resize(std::max(numbers.size(), width));
+    return numbers;
+}
+
+Point toPoint(std::string_view text)
+{
+    const std::vector<int> numbers = splitIntegers(text, ",", 2);
+    return {numbers[0], numbers[1]};
+}
+
+} // namespace
+
+Numbered::Numbered(std::string_view prefix, int number, std::string_view suffix)
+{
+    constexpr std::size_t kLongestAffix = 16;
+    char* end = m_text.data() + prefix.copy(m_text.data(), kLongestAffix);
+    end = std::to_chars(end, end + kLongestAffix, number).ptr;
+    end += suffix.copy(end, kLongestAffix);
+    m_size = static_cast<std::size_t>(end - m_text.data());
+}
+
+void RowReader::moveTo(XmlNode item)
+{
+    ++m_row;
+    m_lastAsked = &m_start;
+    item.listAttributes(m_attributes);
+    Column* column = &m_start;
+    for (const XmlAttribute& attribute : m_attributes) {
+        column = &follow(column->nextInFile, attribute.name);
+        if (std::exchange(column->row, m_row) != m_row)
+            column->value = attribute.value;
+    }
+}
+
+RowReader::Column& RowReader::follow(Column*& guess, std::string_view name)
+{
+    if (guess && guess->name == name)
+        return *guess;
+    if (const auto known = m_byName.find(name); known != m_byName.end())
+        return *(guess = known->second);
+    guess = &m_columns.emplace_back(Column{.name = std::string(name)});
+    m_byName.emplace(guess->name, guess);
+    return *guess;
+}
+
+RowReader::Column& RowReader::ask(std::string_view name)
+{
+    m_lastAsked = &follow(m_lastAsked->nextAsked, name);
+    m_lastAsked->required = true;
+    return *m_lastAsked;
+}
+
+std::string_view RowReader::value(std::string_view name, std::string_view fallback)
+{
+    const Column& column = ask(name);
+    return column.row == m_row ? column.value : fallback;
+}
+
+int RowReader::integer(std::string_view name, int fallback)
+{
+    const Column& column = ask(name);
+    return column.row == m_row ? utilString::ToInt(column.value) : fallback;
+}
+
+int RowReader::optionalInteger(std::string_view name)
+{
+    const int number = integer(name);
+    m_lastAsked->required = false;
+    return number;
+}
+
+float RowReader::real(std::string_view name)
+{
+    return utilString::ToFloat(value(name));
+}
+
+std::string RowReader::text(std::string_view name, std::string_view fallback)
+{
+    return std::string(value(name, fallback));
+}
+
+std::vector<int> RowReader::integers(std::string_view name, std::string_view separator)
+{
+    return splitIntegers(value(name), separator);
+}
+
+std::vector<std::vector<int>> RowReader::groups(std::string_view name, std::string_view outer, std::string_view inner,
+                                                std::size_t width)
+{
+    std::vector<std::vector<int>> result;
+    for (const std::string& group : utilString::Tokenize(value(name), outer))
+        result.push_back(splitIntegers(group, inner, width));
+    return result;
+}
+
+std::vector<int> RowReader::groupHeads(std::string_view name, std::string_view separator)
+{
+    // A number ends at the first character that is no digit, so the rest of its group is never looked at.
+    return integers(name, separator);
+}
+
+std::vector<Rewards> RowReader::rewards(std::string_view name)
+{
+    std::vector<Rewards> result;
+    for (const std::vector<int>& numbers : groups(name, ";", ":", 3))
+        result.push_back({static_cast<GoodsKind>(numbers[0]), numbers[1], numbers[2]});
+    return result;
+}
+
+Point RowReader::point(std::string_view name)
+{
+    return toPoint(value(name));
+}
+
+Point RowReader::lastingPoint(std::string_view name)
+{
+    if (const std::string_view text = value(name); !text.empty())
+        m_lastAsked->lastPoint = toPoint(text);
+    return m_lastAsked->lastPoint;
+}
+
+std::vector<std::string> RowReader::columnsNeverFound() const
+{
+    std::vector<std::string> names;
+    for (const Column& column : m_columns)
+        if (column.required && column.row == 0)
+            names.push_back(column.name);
+    return names;
+}
+
+} // namespace wuxia
