@@ -22,13 +22,6 @@ constexpr std::string_view kExitUserKey = "ExitUser";
 
 constinit ListenerList<std::function<int()>> userIdSources;
 
-int currentUserId()
-{
-    int id = 0;
-    userIdSources.forEach([&id](const auto& source) { id = source(); });
-    return id;
-}
-
 std::string uploadFileName(std::string_view tag, int userId)
 {
     const std::tm now = deviceLocalTime();
@@ -37,6 +30,13 @@ std::string uploadFileName(std::string_view tag, int userId)
 }
 
 } // namespace
+
+int currentUserId()
+{
+    int id = 0;
+    userIdSources.forEach([&id](const auto& source) { id = source(); });
+    return id;
+}
 
 Subscription provideUserId(std::function<int()> currentUserId)
 {

@@ -8,8 +8,9 @@
 
 namespace wuxia {
 
-/// Tells uploads and reports how to learn who is playing, for as long as the handle lives. Until then the id is 0.
-Subscription provideUserId(std::function<int()> currentUserId);
+/// Tells the lower layers how to learn who is playing, for as long as the handle lives. Until then the id is 0.
+Subscription provideUserId(std::function<int()> source);
+int currentUserId();
 
 /// Sends the log to the makers. Shutting down cancels the upload under way. Main thread only.
 class LogMgr : public Service<LogMgr> {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/action/Action.h"
+#include "engine/nodes/Sprite.h"
+
+#include <functional>
+#include <string_view>
+
+namespace wuxia {
+
+/// A sprite that plays an ".ani" file once, calls back and removes itself. A missing file still comes to an end.
+Sprite* playOnce(std::string_view animationFile, std::function<void()> onEnd = {});
+/// A sprite that plays an ".ani" file for ever.
+Sprite* playLooped(std::string_view animationFile);
+
+/// Endless to-and-fro actions; `seconds` is the time of one way.
+namespace act {
+Action bob(float seconds, Point offset);
+Action pulse(float seconds, float firstScale, float secondScale = 1);
+Action glimmer(float fadeOutSeconds, float fadeInSeconds);
+} // namespace act
+
+namespace utilEffectAction {
+/// One breath: a little smaller, then a little larger.
+Action runCircleAction();
+} // namespace utilEffectAction
+
+/// Jolts its target about its place by up to `strength` points on each axis, and puts it back at the end.
+class Shake2d : public ActionBehavior {
+public:
+    Shake2d(float seconds, float strength) : ActionBehavior(seconds), m_strength(strength) {}
+
+    void start(Node& target) override;
+    void update(Node& target, float progress) override;
+    void stop(Node& target) override;
+
+private:
+    float m_strength;
+    Point m_home;
+    float m_countdown = 0;
+};
+
+} // namespace wuxia
