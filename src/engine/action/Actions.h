@@ -50,7 +50,7 @@ Action place(Point position);
 Action flipX(bool flipped);
 Action flipY(bool flipped);
 
-/// Moves that run side by side on one node add up.
+/// The "by" moves add up with whatever else moves the node meanwhile.
 Action moveTo(float seconds, Point position);
 Action moveBy(float seconds, Point offset);
 Action jumpTo(float seconds, Point position, float height, int jumps = 1);

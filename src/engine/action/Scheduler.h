@@ -12,6 +12,8 @@ namespace wuxia {
 class Node;
 
 inline constexpr float kFrameInterval = 1.f / 40;
+/// Forgives the rounding in a sum of frame times, so that forty frames make a second.
+inline constexpr double kTimeTolerance = 1e-5;
 
 /// Counts the time that an action or a timer has been running.
 class RunningTime {
@@ -22,8 +24,7 @@ public:
         m_seconds += m_started || dt < kFrameInterval ? dt : kFrameInterval;
         m_started = true;
     }
-    /// Forgives the rounding of a sum of frame times, so that forty frames make a second.
-    bool hasReached(double seconds) const { return m_seconds >= seconds - 1e-5; }
+    bool hasReached(double seconds) const { return m_seconds >= seconds - kTimeTolerance; }
     double seconds() const { return m_seconds; }
     void setSeconds(double seconds) { m_seconds = seconds; }
 

@@ -1,0 +1,299 @@
+#include "engine/action/Actions.h"
+
+#include "engine/Node.h"
+
+#include <numbers>
+
+namespace wuxia::act {
+
+namespace {
+
+using Reverse = std::function<Action()>;
+
+/// An action that reads one value at its start and then applies `(node, start value, progress)`.
+template <class Read, class Apply>
+class Change : public ActionBehavior {
+public:
+    Change(float seconds, Read read, Apply apply, Reverse reverse = {})
+        : ActionBehavior(seconds), m_read(read), m_apply(std::move(apply)), m_reverse(std::move(reverse))
+    {}
+
+    void start(Node& target) override { m_start = std::invoke(m_read, target); }
+    void update(Node& target, float progress) override { m_apply(target, m_start, progress); }
+    Action reversed() const override { return m_reverse ? m_reverse() : ActionBehavior::reversed(); }
+
+private:
+    Read m_read;
+    Apply m_apply;
+    Reverse m_reverse;
+    std::invoke_result_t<Read, Node&> m_start{};
+};
+
+/// An action that applies `(node, progress)`.
+Action over(float seconds, auto apply, Reverse reverse = {})
+{
+    return Change(
+        seconds, [](Node&) { return NoValue{}; },
+        [apply = std::move(apply)](Node& node, NoValue, float progress) { apply(node, progress); }, std::move(reverse));
+}
+
+Action instant(auto apply, Reverse reverse = {})
+{
+    return over(
+        0, [apply = std::move(apply)](Node& node, float) { apply(node); }, std::move(reverse));
+}
+
+/// Moves a node by `path(progress)`, on top of whatever else moves it.
+template <class Path>
+class MoveBy : public ActionBehavior {
+public:
+    MoveBy(float seconds, Path path) : ActionBehavior(seconds), m_path(path) {}
+
+    void start(Node& target) override { m_origin = m_last = target.getPosition(); }
+    void update(Node& target, float progress) override
+    {
+        m_origin += target.getPosition() - m_last;
+        m_last = m_origin + m_path(progress);
+        target.setPosition(m_last);
+    }
+    Action reversed() const override
+    {
+        return MoveBy<std::function<Point(float)>>(static_cast<float>(duration()),
+                                                   [path = m_path](float t) { return path(1 - t) - path(1); });
+    }
+
+private:
+    Path m_path;
+    Point m_origin;
+    Point m_last;
+};
+
+class Blink : public ActionBehavior {
+public:
+    Blink(float seconds, int times) : ActionBehavior(seconds), m_times(times) {}
+
+    void start(Node& target) override { m_wasVisible = target.isVisible(); }
+    void update(Node& target, float progress) override { target.setVisible(std::fmod(progress * m_times, 1.f) > 0.5f); }
+    void stop(Node& target) override { target.setVisible(m_wasVisible); }
+    Action reversed() const override { return *this; }
+
+private:
+    int m_times;
+    bool m_wasVisible = true;
+};
+
+Point mix(Point from, Point to, float t)
+{
+    return {std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)};
+}
+
+std::uint8_t mix(std::uint8_t from, std::uint8_t to, float t)
+{
+    return static_cast<std::uint8_t>(std::clamp(std::lerp(float(from), float(to), t), 0.f, 255.f));
+}
+
+Point hop(float height, int jumps, float t)
+{
+    const float phase = std::fmod(t * jumps, 1.f);
+    return {0, height * 4 * phase * (1 - phase)};
+}
+
+Point onCurve(Point start, Point control1, Point control2, Point end, float t)
+{
+    const float u = 1 - t;
+    return start * (u * u * u) + control1 * (3 * u * u * t) + control2 * (3 * u * t * t) + end * (t * t * t);
+}
+
+Point scaleOf(Node& node)
+{
+    return {node.getScaleX(), node.getScaleY()};
+}
+
+void scaleBetween(Node& node, Point from, Point to, float t)
+{
+    const Point scale = mix(from, to, t);
+    node.setScale(scale.x, scale.y);
+}
+
+float radians(float degrees)
+{
+    return degrees * std::numbers::pi_v<float> / 180;
+}
+
+} // namespace
+
+Action delay(float seconds)
+{
+    return over(
+        seconds, [](Node&, float) {}, [=] { return delay(seconds); });
+}
+
+Action call(std::function<void()> callback)
+{
+    const auto shared = std::make_shared<std::function<void()>>(std::move(callback));
+    return instant(
+        [shared](Node&) {
+            if (*shared)
+                (*shared)();
+        },
+        [shared] { return call(*shared); });
+}
+
+Action call(Node* owner, std::function<void()> callback)
+{
+    return call([owner = Ref<Node>(owner), callback = std::move(callback)] {
+        const KeepAlive keep(owner);
+        if (callback)
+            callback();
+    });
+}
+
+Action after(float seconds, std::function<void()> callback)
+{
+    return sequence(delay(seconds), call(std::move(callback)));
+}
+
+Action show()
+{
+    return instant([](Node& node) { node.setVisible(true); }, hide);
+}
+
+Action hide()
+{
+    return instant([](Node& node) { node.setVisible(false); }, show);
+}
+
+Action removeSelf(bool cleanUp)
+{
+    return instant([=](Node& node) { node.removeFromParent(cleanUp); }, [=] { return removeSelf(cleanUp); });
+}
+
+Action place(Point position)
+{
+    return instant([=](Node& node) { node.setPosition(position); }, [=] { return place(position); });
+}
+
+Action moveTo(float seconds, Point position)
+{
+    return jumpTo(seconds, position, 0);
+}
+
+Action moveBy(float seconds, Point offset)
+{
+    return jumpBy(seconds, offset, 0);
+}
+
+Action jumpTo(float seconds, Point position, float height, int jumps)
+{
+    return Change(seconds, &Node::getPosition, [=](Node& node, Point from, float t) {
+        node.setPosition(mix(from, position, t) + hop(height, jumps, t));
+    });
+}
+
+Action jumpBy(float seconds, Point offset, float height, int jumps)
+{
+    return MoveBy(seconds, [=](float t) { return offset * t + hop(height, jumps, t); });
+}
+
+Action bezierTo(float seconds, Point control1, Point control2, Point end)
+{
+    return Change(seconds, &Node::getPosition, [=](Node& node, Point from, float t) {
+        node.setPosition(onCurve(from, control1, control2, end, t));
+    });
+}
+
+Action bezierBy(float seconds, Point control1, Point control2, Point end)
+{
+    return MoveBy(seconds, [=](float t) { return onCurve({}, control1, control2, end, t); });
+}
+
+Action scaleTo(float seconds, float scale)
+{
+    return scaleTo(seconds, scale, scale);
+}
+
+Action scaleTo(float seconds, float x, float y)
+{
+    return Change(seconds, scaleOf, [=](Node& node, Point from, float t) { scaleBetween(node, from, {x, y}, t); });
+}
+
+Action scaleBy(float seconds, float factor)
+{
+    return scaleBy(seconds, factor, factor);
+}
+
+Action scaleBy(float seconds, float x, float y)
+{
+    return Change(
+        seconds, scaleOf,
+        [=](Node& node, Point from, float t) {
+            scaleBetween(node, from, {from.x * x, from.y * y}, t);
+        },
+        [=] { return scaleBy(seconds, x != 0 ? 1 / x : 0, y != 0 ? 1 / y : 0); });
+}
+
+Action rotateTo(float seconds, float degrees)
+{
+    return Change(seconds, &Node::getRotation, [=](Node& node, float from, float t) {
+        const float turn = std::fmod(degrees - from, 360.f);
+        const float shortTurn = std::abs(turn) > 180 ? turn - std::copysign(360.f, turn) : turn;
+        node.setRotation(t == 1 ? degrees : from + shortTurn * t);
+    });
+}
+
+Action rotateBy(float seconds, float degrees)
+{
+    return Change(
+        seconds, &Node::getRotation, [=](Node& node, float from, float t) { node.setRotation(from + degrees * t); },
+        [=] { return rotateBy(seconds, -degrees); });
+}
+
+Action tumble(float seconds, float degrees, float axisDegrees)
+{
+    // Seen from the front, a turn in depth squeezes the picture across its axis.
+    const Point across{std::cos(radians(axisDegrees)), -std::sin(radians(axisDegrees))};
+    return over(seconds, [=](Node& node, float t) {
+        const Point squeeze = across * (std::cos(radians(degrees * t)) - 1);
+        node.setDistortion(
+            {1 + squeeze.x * across.x, squeeze.y * across.x, squeeze.x * across.y, 1 + squeeze.y * across.y});
+    });
+}
+
+Action fadeIn(float seconds)
+{
+    return over(
+        seconds, [](Node& node, float t) { node.setOpacity(mix(0, 255, t)); }, [=] { return fadeOut(seconds); });
+}
+
+Action fadeOut(float seconds)
+{
+    return over(
+        seconds, [](Node& node, float t) { node.setOpacity(mix(255, 0, t)); }, [=] { return fadeIn(seconds); });
+}
+
+Action fadeTo(float seconds, std::uint8_t opacity)
+{
+    return Change(seconds, &Node::getOpacity,
+                  [=](Node& node, std::uint8_t from, float t) { node.setOpacity(mix(from, opacity, t)); });
+}
+
+Action tintTo(float seconds, Color color)
+{
+    return Change(seconds, &Node::getColor, [=](Node& node, Color from, float t) {
+        node.setColor({mix(from.r, color.r, t), mix(from.g, color.g, t), mix(from.b, color.b, t)});
+    });
+}
+
+Action blink(float seconds, int times)
+{
+    return Blink(seconds, times);
+}
+
+Action tween(float seconds, float from, float to, std::function<void(float)> apply)
+{
+    return over(
+        seconds, [=](Node&, float t) { apply(std::lerp(from, to, t)); },
+        [=] { return tween(seconds, to, from, apply); });
+}
+
+} // namespace wuxia::act
