@@ -2,6 +2,9 @@
 
 #include "base/Check.h"
 #include "engine/action/ActionManager.h"
+#include "engine/assets/AnimationCache.h"
+#include "engine/assets/FrameCache.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Renderer.h"
@@ -39,6 +42,9 @@ Director::~Director()
 
     touchDispatcher().reset();
     Audio::freeInstance();
+    AnimationCache::freeInstance();
+    FrameCache::freeInstance();
+    TextureCache::freeInstance();
     currentDirector = nullptr;
 }
 

@@ -2,18 +2,17 @@
 
 #include "engine/Director.h"
 #include "engine/draw/Image.h"
+#include "tests/driver/OffscreenContext.h"
+#include "tests/support/FakeClock.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace wuxia::test {
-
-class OffscreenContext;
 
 /// A text or a picture that is on screen now.
 struct Sighting {
@@ -30,9 +29,11 @@ class Driver {
 public:
     static constexpr float kPatience = 30;
 
-    /// Makes the director.
+    /// Makes a GL context, the clock and the director.
     explicit Driver(Size framePixels = kDesignSize);
-    ~Driver();
+
+    /// The process's clock; every frame advances it.
+    FakeClock& clock() { return m_clock; }
 
     /// Makes this the running scene; any other node is put into an empty scene.
     template <class T>
@@ -87,14 +88,11 @@ public:
     std::filesystem::path screenshot(std::string_view name);
 
 private:
-    struct Time;
-
     void showNode(Node* node);
     bool tapWhenStill(const std::function<std::optional<Sighting>()>& find, std::string_view what);
 
-    Size m_framePixels;
-    std::unique_ptr<OffscreenContext> m_context;
-    std::unique_ptr<Time> m_time;
+    OffscreenContext m_context;
+    FakeClock m_clock;
     Director m_director;
     std::function<void()> m_frameHook;
 };

@@ -1,6 +1,8 @@
 #include "engine/action/Actions.h"
 
-#include "engine/Node.h"
+#include "base/Check.h"
+#include "engine/nodes/ProgressTimer.h"
+#include "engine/nodes/Sprite.h"
 
 #include <numbers>
 
@@ -115,6 +117,20 @@ void scaleBetween(Node& node, Point from, Point to, float t)
     node.setScale(scale.x, scale.y);
 }
 
+/// Calls a setter of T on the node, which ought to be one.
+template <class T, class Value>
+void setOn(Node& node, void (T::*setter)(Value), Value value)
+{
+    if (T* target = dynamic_cast<T*>(&node); check(target, "an action runs on the wrong kind of node"))
+        (target->*setter)(value);
+}
+
+float percentageOf(Node& node)
+{
+    const auto* timer = dynamic_cast<ProgressTimer*>(&node);
+    return timer ? timer->getPercentage() : 0;
+}
+
 float radians(float degrees)
 {
     return degrees * std::numbers::pi_v<float> / 180;
@@ -171,6 +187,16 @@ Action removeSelf(bool cleanUp)
 Action place(Point position)
 {
     return instant([=](Node& node) { node.setPosition(position); }, [=] { return place(position); });
+}
+
+Action flipX(bool flipped)
+{
+    return instant([=](Node& node) { setOn(node, &Sprite::setFlipX, flipped); }, [=] { return flipX(!flipped); });
+}
+
+Action flipY(bool flipped)
+{
+    return instant([=](Node& node) { setOn(node, &Sprite::setFlipY, flipped); }, [=] { return flipY(!flipped); });
 }
 
 Action moveTo(float seconds, Point position)
@@ -287,6 +313,21 @@ Action tintTo(float seconds, Color color)
 Action blink(float seconds, int times)
 {
     return Blink(seconds, times);
+}
+
+Action progressTo(float seconds, float percent)
+{
+    return Change(seconds, percentageOf, [=](Node& node, float from, float t) {
+        // A full timer starts over, so that repeating the action sweeps again and again.
+        setOn(node, &ProgressTimer::setPercentage, std::lerp(from == 100 && percent == 100 ? 0 : from, percent, t));
+    });
+}
+
+Action progressFromTo(float seconds, float from, float to)
+{
+    return over(
+        seconds, [=](Node& node, float t) { setOn(node, &ProgressTimer::setPercentage, std::lerp(from, to, t)); },
+        [=] { return progressFromTo(seconds, to, from); });
 }
 
 Action tween(float seconds, float from, float to, std::function<void(float)> apply)
