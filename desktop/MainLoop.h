@@ -1,0 +1,35 @@
+#pragma once
+
+#include "desktop/Window.h"
+
+union SDL_Event;
+struct SDL_KeyboardEvent;
+struct SDL_WindowEvent;
+
+namespace wuxia::desktop {
+
+/// Hands the window's events to the started game and runs its frames, asleep in between.
+class MainLoop {
+public:
+    explicit MainLoop(Window& window) : m_window(window) {}
+
+    /// Until the game ends, the window is closed or a signal asks to quit.
+    void run();
+
+private:
+    void handle(const SDL_Event& event);
+    void handleMouse(const SDL_Event& event);
+    void handleKey(const SDL_KeyboardEvent& event);
+    void handleWindow(const SDL_WindowEvent& event);
+    void setInBackground(bool inBackground);
+    void sendPendingMove();
+
+    Window& m_window;
+    std::optional<Point> m_pendingMove; ///< The last of this frame's motions.
+    bool m_fingerDown = false;
+    bool m_composing = false;
+    bool m_inBackground = false;
+    bool m_quitting = false;
+};
+
+} // namespace wuxia::desktop

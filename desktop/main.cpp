@@ -1,0 +1,59 @@
+#include "desktop/MainLoop.h"
+#include "desktop/Options.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace wuxia::desktop {
+namespace {
+
+/// Nothing after an orderly end; otherwise why the game could not start.
+std::optional<std::string> play(const Options& options)
+{
+    std::error_code error;
+    if (!std::filesystem::is_directory(options.assetFolder, error))
+        return "no resource folder at " + options.assetFolder.string() + " (name one with --assets)";
+    if (std::filesystem::create_directories(options.stateFolder, error); error)
+        return "cannot create " + options.stateFolder.string() + ": " + error.message();
+
+    Window window;
+    if (auto failure = window.open(options.width, options.height))
+        return failure;
+
+    const hostApi::Launch launch{
+        .assetFolder = options.assetFolder,
+        .stateFolder = options.stateFolder,
+        .surface = window.surfaceSize(),
+        .verbose = options.verbose,
+        .callbacks = {.showKeyboard = [&](const Rect& field) { window.showKeyboard(field); },
+                      .hideKeyboard = [&] { window.hideKeyboard(); }},
+    };
+    if (auto failure = hostApi::start(launch))
+        return failure;
+    MainLoop(window).run();
+    hostApi::stop();
+    return std::nullopt;
+}
+
+int leave(const EarlyExit& exit)
+{
+    if (exit.code == EXIT_SUCCESS)
+        std::fputs(exit.text.c_str(), stdout);
+    else
+        std::fprintf(stderr, "wuxia: %s\n", exit.text.c_str());
+    return exit.code;
+}
+
+} // namespace
+} // namespace wuxia::desktop
+
+int main(int argc, char** argv)
+{
+    using namespace wuxia::desktop;
+
+    const auto parsed = parseOptions(argc, argv);
+    if (const auto* exit = std::get_if<EarlyExit>(&parsed))
+        return leave(*exit);
+    const std::optional<std::string> failure = play(std::get<Options>(parsed));
+    return failure ? leave({EXIT_FAILURE, *failure}) : EXIT_SUCCESS;
+}
