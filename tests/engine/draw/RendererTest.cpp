@@ -1,0 +1,189 @@
+#include "engine/nodes/ClippingNode.h"
+#include "engine/nodes/ColorLayer.h"
+#include "engine/nodes/DrawNode.h"
+#include "engine/nodes/Sprite.h"
+#include "tests/engine/draw/Canvas.h"
+
+namespace wuxia::test {
+namespace {
+
+using testing::ElementsAre;
+
+class Drawing : public Canvas {
+protected:
+    /// Too wide for the shared page, so each has a GL texture of its own; only its first cell shows.
+    static Picture unshared(char letter)
+    {
+        return Picture(texture({std::string(60, letter)})).withRect({0, 0, 10, 10});
+    }
+
+    ClippingNode* clipped(Node* parent, Node* stencil, Color fill)
+    {
+        auto* clipper = parent->addChild(create<ClippingNode>(stencil));
+        clipper->addChild(create<ColorLayer>(fill, 255, kView));
+        return clipper;
+    }
+
+    static DrawNode* cells(std::initializer_list<Point> corners)
+    {
+        auto* shape = create<DrawNode>();
+        for (const Point corner : corners)
+            shape->drawRect({corner, Size{10, 10}}, kWhite, 0);
+        return shape;
+    }
+};
+
+TEST_F(Drawing, AlternatingTexturesShareCallsYetKeepTheirOrder)
+{
+    const Picture pictures[] = {unshared('r'), unshared('g'), unshared('b')};
+    for (int i = 0; i < 9; ++i)
+        place<Sprite>({i / 3 * 20, 0}, pictures[i % 3]);
+    EXPECT_THAT(read(5, 1), ElementsAre("b.b.b"));
+    EXPECT_EQ(renderer.drawCalls(), 3);
+
+    place<Sprite>({20, 0}, pictures[0]);
+    EXPECT_THAT(read(5, 1), ElementsAre("b.r.b"));
+}
+
+TEST_F(Drawing, RandomOverlapsGiveThePictureOfDrawingInOrder)
+{
+    const std::string letters = "rgby";
+    const Picture pictures[] = {unshared('r'), unshared('g'), unshared('b'), texture({"y"})};
+    Image expected(100, 100, {.a = 255});
+    std::minstd_rand random;
+    for (int i = 0; i < 200; ++i) {
+        const int x = random() % 91, y = random() % 91, kind = random() % 4;
+        place<Sprite>({x, y}, pictures[kind]);
+        const Pixel color = mosaic({letters.substr(kind, 1)}, 1).at(0, 0);
+        for (int row = 0; row < 10; ++row)
+            std::fill_n(&expected.at(x, 99 - y - row), 10, color);
+    }
+    EXPECT_TRUE(render().pixels == expected.pixels);
+    EXPECT_LT(renderer.drawCalls(), 50);
+}
+
+TEST_F(Drawing, GrayOpacityAndAddedLightNeedNoExtraCall)
+{
+    place<Sprite>({0, 0}, texture({"r"}))->setGray(true);
+    place<Sprite>({10, 0}, texture({"g"}))->setOpacity(128);
+    place<Sprite>({20, 0}, texture({"r"}));
+    place<Sprite>({20, 0}, texture({"g"}))->setBlend(Blend::Additive);
+
+    EXPECT_EQ(pixelAt(5, 5), (Pixel{76, 76, 76, 255}));
+    EXPECT_EQ(pixelAt(15, 5), (Pixel{0, 128, 0, 255}));
+    EXPECT_EQ(pixelAt(25, 5), (Pixel{255, 255, 0, 255}));
+    EXPECT_EQ(renderer.drawCalls(), 1);
+}
+
+TEST_F(Drawing, OnlyAnOpaqueBackdropHidesWhatIsBeneath)
+{
+    place<Sprite>({}, unshared('r'));
+    auto* backdrop = place<Sprite>({}, texture({"bb", ".b"}, 50));
+    EXPECT_EQ(render(4).at(5, 395), (Pixel{255, 0, 0, 255}));
+
+    backdrop->setPicture(texture({"bb", "gb"}, 50));
+    EXPECT_EQ(render(4).at(5, 395), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(renderer.drawCalls(), 1);
+}
+
+TEST_F(Drawing, PicturesSurviveAFullPageAndALostContext)
+{
+    place<Sprite>({0, 0}, texture({"r"}));
+    for (int i = 0; i < 130; ++i)
+        place<Sprite>({10, 0}, std::make_shared<Texture>(Image(190, 190, {0, 0, 255, 255})));
+    place<Sprite>({20, 0}, texture({"g"}));
+    EXPECT_THAT(read(3, 1), ElementsAre("rbg"));
+    EXPECT_THAT(read(3, 1), ElementsAre("rbg"));
+    renderer.contextLost();
+    EXPECT_THAT(read(3, 1), ElementsAre("rbg"));
+}
+
+TEST_F(Drawing, NothingIsDecodedUntilItIsRasterisedInView)
+{
+    int painted = 0;
+    auto* sprite = place<Sprite>({200, 0}, std::make_shared<Texture>("", Size{10, 10}, [&] {
+                                     ++painted;
+                                     return mosaic({"r"});
+                                 }));
+    render();
+    sprite->setX(0);
+    renderer.setRasterising(false);
+    renderer.drawFrame({kView, {{}, kView}}, [this] { root->visit(renderer, {}); });
+    EXPECT_EQ(painted, 0);
+
+    EXPECT_THAT(read(1, 1), ElementsAre("r"));
+    render();
+    EXPECT_EQ(painted, 1);
+}
+
+TEST_F(Drawing, ACaptureShowsAgainAtItsSizeInPoints)
+{
+    place<Sprite>({}, texture({"rg", "by"}));
+    const auto capture = std::make_shared<Texture>(render(2), kView);
+    root->removeAllChildren();
+    place<Sprite>({10, 0}, capture);
+    EXPECT_THAT(read(4, 2), ElementsAre(".rg.", ".by."));
+}
+
+TEST_F(Drawing, AShaderGetsItsUniforms)
+{
+    place<Sprite>({}, texture({"w"}))
+        ->setShader(std::make_shared<Shader>(
+            Shader{"tint",
+                   "uniform sampler2D u_texture; uniform vec3 tint; varying vec2 v_texCoord;"
+                   "void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * vec4(tint, 1.0); }",
+                   {{"tint", {0, 1, 0}}}}));
+    place<Sprite>({10, 0}, texture({"w"}));
+    EXPECT_THAT(read(2, 1), ElementsAre("gw"));
+}
+
+TEST_F(Drawing, RectangularClipsNestCutTurnedPicturesAndCostNoCall)
+{
+    auto* outer = clipped(root, create<ColorLayer>(kBlack, 0, Size{30, 20}), kWhite);
+    auto* inner = outer->add(create<ClippingNode>(create<ColorLayer>(kBlack, 0, Size{90, 10})), {.at = {10, 0}});
+    inner->add(create<Sprite>(texture({"rg", "by"}, 40)), {.at = {10, 0}, .rotation = 90});
+    place<Sprite>({40, 10}, texture({"g"}));
+    EXPECT_THAT(read(5, 2), ElementsAre("www.g", "wbr.."));
+    EXPECT_EQ(renderer.drawCalls(), 1);
+}
+
+TEST_F(Drawing, StencilsClipByGeometryNestAndInvert)
+{
+    auto* outer = clipped(root, cells({{0, 0}, {20, 0}, {40, 0}}), kRed);
+    clipped(outer, cells({{10, 0}, {20, 0}}), kGreen);
+    EXPECT_THAT(read(6, 1), ElementsAre("r.g.r."));
+
+    clipped(outer, cells({{0, 0}, {20, 0}}), kBlue)->setInverted(true);
+    clipped(root, cells({{10, 0}, {50, 0}}), kYellow);
+    EXPECT_THAT(read(6, 1), ElementsAre("ryg.by"));
+}
+
+TEST_F(Drawing, AThresholdClipsByAlphaAndAHiddenStencilShowsNothing)
+{
+    auto* stencil = create<Sprite>(texture({"w.w"}));
+    stencil->setAnchor(kBottomLeft);
+    ClippingNode* clipper = clipped(root, stencil, kRed);
+    EXPECT_THAT(read(4, 1), ElementsAre("rrr."));
+    clipper->setAlphaThreshold(0.5f);
+    EXPECT_THAT(read(4, 1), ElementsAre("r.r."));
+    clipper->setInverted(true);
+    EXPECT_THAT(read(4, 1), ElementsAre(".r.r"));
+    stencil->setVisible(false);
+    EXPECT_THAT(read(4, 1), ElementsAre("rrrr"));
+    clipper->setInverted(false);
+    EXPECT_THAT(read(4, 1), ElementsAre("...."));
+}
+
+TEST_F(Drawing, EightyRoundStencilsTakeThreeCalls)
+{
+    for (int i = 0; i < 80; ++i) {
+        auto* dot = create<DrawNode>();
+        dot->drawDot({i % 10 * 10 + 5, i / 10 * 10 + 5}, 2, kWhite);
+        clipped(root, dot, i % 2 ? kRed : kGreen);
+    }
+    EXPECT_THAT(read(4, 2), ElementsAre("grgr", "grgr"));
+    EXPECT_EQ(renderer.drawCalls(), 3);
+}
+
+} // namespace
+} // namespace wuxia::test

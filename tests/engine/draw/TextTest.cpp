@@ -1,0 +1,112 @@
+#include "engine/text/Font.h"
+#include "engine/text/Label.h"
+#include "tests/engine/draw/Canvas.h"
+
+namespace wuxia::test {
+namespace {
+
+using Measuring = AssetTest;
+using Lettering = Canvas;
+
+/// The box, in pixels from the top-left corner, round all pixels that are mostly of that channel.
+Rect inkOf(const Image& image, std::uint8_t Pixel::*channel)
+{
+    Point low{image.width, image.height};
+    Point high;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.at(x, y).*channel > 128) {
+                low = {std::min<float>(low.x, x), std::min<float>(low.y, y)};
+                high = {std::max<float>(high.x, x + 1), std::max<float>(high.y, y + 1)};
+            }
+        }
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+TEST_F(Measuring, ALabelIsAsLargeAsItsTextAtOnce)
+{
+    auto* label = create<Label>("江湖", 20);
+    EXPECT_EQ(label->getWidth(), 40);
+    label->setText("江湖 ab ");
+    EXPECT_EQ(label->getContentSize(), measureText("江湖 ab ", {.size = 20, .font = "Helvetica"}));
+    EXPECT_EQ(label->getWidth(), 40 + measureText("ab", 20).width + 2 * measureText(" ", 20).width);
+    EXPECT_GT(measureText(" ", 20).width, 0);
+    label->setText("");
+    EXPECT_EQ(label->getContentSize(), Size());
+    EXPECT_GT(measureText("a\xff\xe6", 20).width, 0);
+}
+
+TEST_F(Measuring, LinesBreakBetweenChineseCharactersAndAfterWords)
+{
+    const float word = measureText("sword", 20).width;
+    const struct {
+        const char* text;
+        Size box;
+        int lines;
+    } cases[] = {
+        {"一二三四五", {40, 0}, 3},
+        {"一二三四五", {50000, 0}, 1},
+        {"一二三四五", {40, 50}, 2},
+        {"一二", {5, 0}, 2},
+        {"一\n\n二", {}, 3},
+        {"sword sword", {word, 0}, 2},
+        {"a sword a", {word + 1, 0}, 3},
+        {"swordsword", {word, 0}, 2},
+    };
+    for (const auto& [text, box, lines] : cases)
+        EXPECT_EQ(create<Label>(text, TextStyle{.size = 20, .box = box})->lineCount(), lines) << text;
+    EXPECT_EQ(measureText("一二三", {.size = 20, .box = {45, 0}}), Size(45, 2 * measureText("1", 20).height));
+}
+
+TEST_F(Measuring, AMissingFontIsLoggedOnceAndStillMeasures)
+{
+    FontCache::instance()->setDefaultFont("gone.ttf");
+    EXPECT_EQ(measureText("江湖", 20).width, 40);
+    EXPECT_EQ(measureText("江", {.size = 20, .font = "Arial"}).width, 20);
+    EXPECT_EQ(log.failedChecks().size(), 1u);
+    log.clear();
+}
+
+TEST_F(Lettering, ChineseGlyphsHaveTheirShapeAndFollowTheAlignment)
+{
+    auto* label = place<Label>({}, "一", TextStyle{.size = 40, .box = kView});
+    const Rect stroke = inkOf(render(), &Pixel::r);
+    EXPECT_GT(stroke.width, 30);
+    EXPECT_LT(stroke.height, 8);
+    EXPECT_TRUE(Rect(0, 10, 40, 25).contains(stroke.center()));
+
+    label->setAlignment(HAlign::Right, VAlign::Bottom);
+    EXPECT_EQ(inkOf(render(), &Pixel::r).origin() - stroke.origin(), Point(60, 100 - measureText("一", 40).height));
+}
+
+TEST_F(Lettering, TextIsAsCrispAtAnyViewScaleAndPosition)
+{
+    auto* label = place<Label>({}, "侠", TextStyle{.size = 20, .verticalAlign = VAlign::Bottom});
+    const auto shades = [](Image image) {
+        std::ranges::sort(image.pixels, {}, &Pixel::r);
+        std::erase(image.pixels, Pixel{.a = 255});
+        return image.pixels;
+    };
+    label->setPosition(10.3f, 10.4f);
+    const auto doubled = shades(render(2));
+    label->setFontSize(40);
+    label->setPosition(10, 10);
+    EXPECT_FALSE(doubled.empty());
+    EXPECT_TRUE(doubled == shades(render()));
+}
+
+TEST_F(Lettering, AnOutlineSurroundsTheGlyphsInTheSameCall)
+{
+    place<Label>({20, 20}, "十", TextStyle{.size = 40, .outline = 3, .fillColor = kRed, .outlineColor = kGreen});
+    const Image image = render();
+    const Rect fill = inkOf(image, &Pixel::r);
+    const Rect outline = inkOf(image, &Pixel::g);
+    EXPECT_NEAR(outline.width, fill.width + 6, 2);
+    EXPECT_NEAR(outline.height, fill.height + 6, 2);
+    EXPECT_LT(distance(outline.center(), fill.center()), 1.5);
+    EXPECT_EQ(renderer.drawCalls(), 1);
+}
+
+} // namespace
+} // namespace wuxia::test
