@@ -30,6 +30,9 @@ add_library(ext::box2d ALIAS box2d::box2d)
 
 # Asio, CLI11, nlohmann-json, rapidxml and utfcpp are headers on the compiler's own search path.
 
+# The text font of the demo pack and of the tests.
+find_file(WUXIA_TEXT_FONT LXGWWenKai-Regular.ttf PATHS /usr/share/fonts PATH_SUFFIXES truetype/lxgw-wenkai TTF REQUIRED)
+
 if(BUILD_TESTING)
     find_package(GTest REQUIRED)
     find_package(benchmark REQUIRED)
