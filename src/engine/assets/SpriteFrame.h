@@ -35,6 +35,7 @@ public:
     Picture(const char* name) : Picture(std::string_view(name)) {}
     Picture(SpriteFramePtr frame) : m_frame(std::move(frame)) {}
     Picture(TexturePtr texture);
+    Picture(std::shared_ptr<Texture> texture) : Picture(TexturePtr(std::move(texture))) {}
 
     /// Whether the name would give a picture. Loads and logs nothing.
     static bool exists(std::string_view name);
