@@ -1,0 +1,42 @@
+#pragma once
+
+#include <fmt/printf.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wuxia {
+
+/// Every decision of the fights played, kept in memory until the server disputes a result.
+class FightLog {
+public:
+    /// The log of the player's fights.
+    static FightLog& instance();
+
+    void Log(std::string_view text);
+    /// Writes the chunks to the log file, and keeps them.
+    void Save() const;
+    void Clear() { m_chunks.clear(); }
+
+    const std::vector<std::string>& chunks() const { return m_chunks; }
+
+private:
+    std::vector<std::string> m_chunks;
+};
+
+/// Adds a line in printf style. Without a log or without a format it costs nothing.
+template <class... Values>
+void logLine(FightLog* log, const char* format, Values... values)
+{
+    constexpr auto printable = []<class Value>(Value value) {
+        if constexpr (std::is_enum_v<Value>)
+            return static_cast<int>(value);
+        else
+            return value;
+    };
+    if (log && format)
+        log->Log(fmt::sprintf(format, printable(values)...));
+}
+
+} // namespace wuxia
