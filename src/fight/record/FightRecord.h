@@ -1,0 +1,58 @@
+#pragma once
+
+#include "fight/rounds/FightDescribed.h"
+#include "protocol/messages/FightResults.h"
+
+namespace wuxia {
+
+class FightLog;
+class FightSideInfo;
+
+/// One fighter's action.
+struct FightRecordTimeData {
+    int characterId = 0;
+    AttackKind kind = AttackKind::None;
+    int attacker = kNoSlot;
+    /// The actor's, after the action.
+    int blood = 0;
+    SlotList assistors;
+    std::vector<FightRecordCharacterData> touched;
+};
+
+/// One step: the actions of one row.
+struct FightRecordSetData {
+    FightSide side = FightSide::Left;
+    std::vector<FightRecordTimeData> entries;
+};
+
+/// Who acted when and with what result: what the server checks a fight by.
+class FightRecord {
+public:
+    /// Starts a wave, and its first round.
+    void NextGroup();
+    void NextRound();
+    void NextSet(FightSide side);
+    void AddFightTime(int characterId, const FightDescribed& action);
+
+    /// Over all waves.
+    std::int8_t GetTotalRound() const;
+
+    msg::RecordedFight GetRecord(FightLog* log = nullptr) const;
+    /// These two take the left side as the fight left it.
+    msg::GateVictory GetGateRes(const FightSideInfo& heroes) const;
+    msg::TowerVictory GetTowerRes(const FightSideInfo& heroes) const;
+    msg::PvpOutcome GetPvpRes(int opponentId) const { return {GetTotalRound(), opponentId}; }
+
+private:
+    struct Wave {
+        int rounds = 1;
+        std::vector<FightRecordSetData> sets;
+    };
+
+    template <class Hero, class Describe>
+    msg::Victory<Hero> victory(const FightSideInfo& heroes, Describe describe) const;
+
+    std::vector<Wave> m_waves;
+};
+
+} // namespace wuxia
