@@ -27,7 +27,7 @@ void FightLog::Log(std::string_view text)
 void FightLog::Save() const
 {
     for (const std::string& chunk : m_chunks)
-        wuxia::Log::WriteLogFile(LogLevel::None, chunk);
+        wuxia::Log::GetInstance().WriteLogFile(LogLevel::Debug, chunk);
 }
 
 } // namespace wuxia

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <fmt/printf.h>
+#include "base/Format.h"
 
 #include <string>
 #include <string_view>
@@ -29,14 +29,8 @@ private:
 template <class... Values>
 void logLine(FightLog* log, const char* format, Values... values)
 {
-    constexpr auto printable = []<class Value>(Value value) {
-        if constexpr (std::is_enum_v<Value>)
-            return static_cast<int>(value);
-        else
-            return value;
-    };
     if (log && format)
-        log->Log(fmt::sprintf(format, printable(values)...));
+        log->Log(formatMessage(format, values...));
 }
 
 } // namespace wuxia

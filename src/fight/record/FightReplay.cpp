@@ -115,7 +115,7 @@ struct RecordReader {
                 return replay;
             damage = "it holds no action";
         }
-        failCheck(fmt::format("fight record refused: {}", damage));
+        failCheck("fight record refused: %s", damage);
         return std::nullopt;
     }
 };

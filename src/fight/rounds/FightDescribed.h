@@ -1,11 +1,15 @@
 #pragma once
 
+#include "config/GameFormula.h"
 #include "fight/FightSide.h"
 #include "fight/sides/FighterInfo.h"
+#include "fight/sides/SlotList.h"
 
 #include <vector>
 
 namespace wuxia {
+
+using GameFormula::TriggerState;
 
 /// What an over-time buff did at the start of its bearer's turn.
 struct FightBufEffect {

@@ -10,7 +10,7 @@
 
 namespace wuxia {
 
-class Tables;
+class ConfigTables;
 
 /// What the screen does at one moment of a step. Side and slot name the fighter concerned.
 enum class FightCue {
@@ -124,7 +124,7 @@ struct AppearSide {
     /// Those who open with a special skill enter last.
     static bool sortAppearOrderRule(const AppearCharacter& a, const AppearCharacter& b);
     /// The kind of bonus that the formation gives the slot; 0 in a formation without a born door.
-    int GetMethodAttributeType(const Tables& tables, int slot) const;
+    int GetMethodAttributeType(const ConfigTables& tables, int slot) const;
 };
 
 struct FightUiAppearCharacter {

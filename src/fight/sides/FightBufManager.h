@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+namespace wuxia {
+
+/// Dodge and crit stand in the other order in AttributeType.
+enum class BufKind {
+    None,
+    PhyAttack,
+    UniAttack,
+    PhyDF,
+    UniDF,
+    Hit,
+    Dodge,
+    Crit,
+    Tenacity,
+    FullBlood,
+    /// These four act at the start of each of the bearer's turns.
+    Blood,
+    Anger,
+    Poison,
+    Burn,
+    Stun = 20,
+};
+
+struct FightBuf {
+    BufKind kind = BufKind::None;
+    int value = 0;
+    /// The share of the attribute's base that is added to the value.
+    float scale = 0;
+    int rounds = 0;
+    /// The bearer gave it to itself in this very turn, which therefore does not count.
+    bool justAdded = false;
+
+    bool IsValid() const;
+    int amount(int base) const;
+};
+
+/// The buffs on one fighter. Those of one kind do not stack: the strongest gain and the strongest loss count.
+class FightBufManager {
+public:
+    void AddBuf(const FightBuf& buf);
+    /// One round passes.
+    void DecresseEffRound();
+
+    /// At least 0.
+    int GetMaxAddBufValue(BufKind kind, int base) const;
+    /// At most 0. For Blood it looks at Poison and Burn, and only at those.
+    int GetMaxSubBufValue(BufKind kind, int base) const;
+    /// For the nine attributes.
+    int GetBufAttribute(BufKind kind, int base) const;
+    bool IsBufAttribute(BufKind kind) const;
+
+    bool empty() const { return m_bufs.empty(); }
+
+private:
+    std::vector<FightBuf> m_bufs;
+};
+
+} // namespace wuxia

@@ -1,0 +1,57 @@
+#include "fight/sides/FightMetaManager.h"
+
+#include "base/Check.h"
+#include "config/SpiritTables.h"
+
+#include <algorithm>
+
+namespace wuxia {
+
+void FightMetaManager::Init(const ConfigTables& tables, const CarriedMeta& carried)
+{
+    m_carried = carried;
+    m_remaining = carried.count;
+    m_share = static_cast<float>(carried.count);
+    m_each = {};
+    if (const auto* row = tables.get<MetaProConfig>().GetMetaProData(carried.id, carried.level)) {
+        const auto technique = [&](int index) { return GetMetaTecAddAttribute(tables, index); };
+        m_each = row->attributes + HeroAttributeData{.blood = technique(0),
+                                                     .phyAttack = technique(1),
+                                                     .phyDF = technique(3),
+                                                     .uniAttack = technique(2),
+                                                     .uniDF = technique(4),
+                                                     .hit = technique(5),
+                                                     .dodge = technique(7),
+                                                     .crit = technique(6),
+                                                     .tenacity = technique(8)};
+    }
+}
+
+int FightMetaManager::GetMetaTecAddAttribute(const ConfigTables& tables, int index) const
+{
+    if (m_carried.tecLevel == 0)
+        return 0;
+    const MetaConfigData* spirit = tables.get<MetaConfig>().GetMetaData(m_carried.id);
+    if (!spirit || std::ranges::find(spirit->MetaType, index) == spirit->MetaType.end())
+        return 0;
+    return tables.get<MetaTecConfig>().GetMetaTecConfigData(m_carried.tecLevel).GetAddAttribute(index);
+}
+
+float FightMetaManager::GetMetaPercent() const
+{
+    return GetMetaMax() == 0 ? m_share : static_cast<float>(m_remaining) / static_cast<float>(GetMetaMax());
+}
+
+void FightMetaManager::SetBloodRemain(float bloodShare)
+{
+    check(bloodShare >= 0, "SetBloodRemain");
+    const float surplus = GetMetaPercent() - bloodShare;
+    if (surplus <= 0)
+        return;
+    if (GetMetaMax() == 0)
+        m_share = bloodShare;
+    else
+        m_remaining -= static_cast<int>(surplus * static_cast<float>(GetMetaMax()));
+}
+
+} // namespace wuxia

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "fight/sides/FightBufManager.h"
+#include "fight/sides/FightMetaManager.h"
+#include "fight/sides/FightSkillManager.h"
+
+namespace wuxia {
+
+struct CharacterData;
+
+/// The row that a plain attack goes for.
+enum class AttackReach { Near = 1, Far = 2 };
+
+/// A fighter before any bonus.
+struct FightAttribute {
+    int level = 0;
+    int career = 0;
+    AttackReach reach = AttackReach::Near;
+    HeroAttributeData values;
+};
+
+/// Shares of the base values that equipment or inner arts add. Inner arts have none for defence.
+struct FightRates {
+    float blood = 0;
+    float phyAttack = 0;
+    float phyDF = 0;
+    float uniAttack = 0;
+    float uniDF = 0;
+};
+
+enum class FighterCheck { Present, Alive, CanAct, Awake, Finished, Stunned };
+
+/// One slot of a side: a hero, a monster, the boss or nobody. The dead stay in their slots.
+struct FighterInfo {
+    bool valid = false;
+    /// Has had its turn in this round.
+    bool acted = false;
+    /// Has joined another's combination in this round.
+    bool assisted = false;
+    int blood = 0;
+    int modelId = 0;
+    FightAttribute base;
+    FightRates equipRates;
+    FightRates xinfaRates;
+    FightMetaManager meta;
+    FightSkillManager skills;
+    FightBufManager bufs;
+
+    bool Check(FighterCheck what) const;
+    bool alive() const { return valid && blood > 0; }
+
+    /// Between waves: blood, spirits, buffs and a skill that is paid for stay.
+    void ResetForNextFight();
+
+    /// Null when the tables have no model at all.
+    const CharacterData* GetCharacterData(const ConfigTables& tables) const;
+};
+
+} // namespace wuxia
