@@ -32,7 +32,7 @@ enum class FightStep { End, Fight, Appear };
 ///
 ///     Fight fight(tables, {.left = heroSide(tables, heroes), .waves = gateWaves(tables, gate)}, Random(seed));
 ///     fight.Logic();
-///     play(describeStep(fight, animations)); // "fight/timeline/Timeline.h"; and so on, to a FightUiGameEnd
+///     play(describeStep(fight)); // "fight/timeline/Timeline.h"; and so on, to a FightUiGameEnd
 ///     send(msg::GateFightResult{.won = fight.won(), .victory = fight.record().GetGateRes(fight.left())});
 class Fight {
 public:

@@ -10,12 +10,6 @@ constexpr std::size_t kFullChunk = 1025;
 
 } // namespace
 
-FightLog& FightLog::instance()
-{
-    static FightLog log;
-    return log;
-}
-
 void FightLog::Log(std::string_view text)
 {
     if (!m_chunks.empty() && m_chunks.back().size() < kFullChunk)

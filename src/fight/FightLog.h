@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Format.h"
+#include "base/Service.h"
 
 #include <string>
 #include <string_view>
@@ -9,11 +10,9 @@
 namespace wuxia {
 
 /// Every decision of the fights played, kept in memory until the server disputes a result.
-class FightLog {
+/// The player's fights write to instance().
+class FightLog : public Service<FightLog> {
 public:
-    /// The log of the player's fights.
-    static FightLog& instance();
-
     void Log(std::string_view text);
     /// Writes the chunks to the log file, and keeps them.
     void Save() const;

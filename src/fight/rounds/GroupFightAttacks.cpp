@@ -2,7 +2,7 @@
 
 #include "base/Check.h"
 #include "config/CombatTables.h"
-#include "config/PlayerTables.h"
+#include "config/HeroTables.h"
 #include "fight/FightLog.h"
 #include "fight/rounds/ActionLines.h"
 #include "fight/rounds/GroupFightManager.h"

@@ -95,7 +95,7 @@ TriggerState GroupFightManager::GetTriggerState(const FightDescribed& action, in
     const FightSideInfo& other = GetBeAtkSideInfo();
     const TriggerState trigger = GameFormula::GetTriggerState(
         GameFormula::GetCritProb(own.GetFighterCrit(action.attacker), other.GetFighterTenacity(target)),
-        GameFormula::GetDodgeProb(other.GetFighterDodge(target), own.GetFighterHit(action.attacker)), m_dice);
+        GameFormula::GetDodgeProb(other.GetFighterDodge(target), own.GetFighterHit(action.attacker)), m_random);
     if (trigger != TriggerState::Dodge || !other.fighters[target].Check(FighterCheck::Stunned))
         return trigger;
     logLine(m_log, "FightLog: 眩晕状态下闪避转为无触发:%d", TriggerState::Normal);
@@ -104,7 +104,7 @@ TriggerState GroupFightManager::GetTriggerState(const FightDescribed& action, in
 
 bool GroupFightManager::stuns(int /*target*/, int chance)
 {
-    return GameFormula::IsVertigo(chance, m_dice);
+    return GameFormula::IsVertigo(chance, m_random);
 }
 
 void GroupFightManager::settle(FightDescribed& action)

@@ -14,8 +14,7 @@ constexpr int kRoundAngerRow = 4;
 
 GroupFightManager::GroupFightManager(const ConfigTables& tables, PerSide<FightSideInfo> sides, FightRules rules,
                                      Random random, FightObservers observers)
-    : m_tables(tables), m_sides(std::move(sides)), m_rules(rules), m_random(random),
-      m_dice([this](int low, int high) { return m_random.randInt(low, high); }), m_listener(observers.listener),
+    : m_tables(tables), m_sides(std::move(sides)), m_rules(rules), m_random(random), m_listener(observers.listener),
       m_log(observers.log)
 {}
 

@@ -129,7 +129,6 @@ private:
     PerSide<FightSideInfo> m_sides;
     FightRules m_rules;
     Random m_random;
-    GameFormula::Dice m_dice;
     FightListener* m_listener;
     FightLog* m_log;
 

@@ -1,9 +1,8 @@
 #include "fight/sides/FightMetaManager.h"
 
 #include "base/Check.h"
+#include "config/HeroFormula.h"
 #include "config/SpiritTables.h"
-
-#include <algorithm>
 
 namespace wuxia {
 
@@ -14,7 +13,9 @@ void FightMetaManager::Init(const ConfigTables& tables, const CarriedMeta& carri
     m_share = static_cast<float>(carried.count);
     m_each = {};
     if (const auto* row = tables.get<MetaProConfig>().GetMetaProData(carried.id, carried.level)) {
-        const auto technique = [&](int index) { return GetMetaTecAddAttribute(tables, index); };
+        const auto technique = [&](int index) {
+            return HeroFormula(tables).GetMetaTecAddAttribute(carried.id, index, carried.tecLevel);
+        };
         m_each = row->attributes + HeroAttributeData{.blood = technique(0),
                                                      .phyAttack = technique(1),
                                                      .phyDF = technique(3),
@@ -25,16 +26,6 @@ void FightMetaManager::Init(const ConfigTables& tables, const CarriedMeta& carri
                                                      .crit = technique(6),
                                                      .tenacity = technique(8)};
     }
-}
-
-int FightMetaManager::GetMetaTecAddAttribute(const ConfigTables& tables, int index) const
-{
-    if (m_carried.tecLevel == 0)
-        return 0;
-    const MetaConfigData* spirit = tables.get<MetaConfig>().GetMetaData(m_carried.id);
-    if (!spirit || std::ranges::find(spirit->MetaType, index) == spirit->MetaType.end())
-        return 0;
-    return tables.get<MetaTecConfig>().GetMetaTecConfigData(m_carried.tecLevel).GetAddAttribute(index);
 }
 
 float FightMetaManager::GetMetaPercent() const

@@ -43,8 +43,6 @@ public:
     int GetAddBlood() const { return m_carried.count * m_each.blood; }
 
 private:
-    int GetMetaTecAddAttribute(const ConfigTables& tables, int index) const;
-
     CarriedMeta m_carried;
     HeroAttributeData m_each;
     int m_remaining = 0;

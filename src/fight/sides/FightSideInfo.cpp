@@ -74,12 +74,11 @@ void FightSideInfo::ResetForNextFight()
         fighter.ResetForNextFight();
 }
 
-int FightSideInfo::scaledAttribute(int slot, AttributeType type, BufKind buf, SlotBonus bonus, float FightRates::*rate,
-                                   int spirits) const
+int FightSideInfo::scaledAttribute(int slot, AttributeType type, BufKind buf, SlotBonus bonus, int spirits,
+                                   float equipRate, float xinfaRate) const
 {
     const FighterInfo& fighter = fighters[slot];
-    const float factor =
-        1 + GetMethodPosAttributeFloat(slot, bonus) + fighter.equipRates.*rate + fighter.xinfaRates.*rate;
+    const float factor = 1 + GetMethodPosAttributeFloat(slot, bonus) + equipRate + xinfaRate;
     const auto value = static_cast<int>(static_cast<float>(fighter.base.values[type]) * factor +
                                         static_cast<float>(GetMethodAttribute(type, slot)) +
                                         static_cast<float>(IsHero() ? spirits : 0));
@@ -96,26 +95,30 @@ int FightSideInfo::flatAttribute(int slot, AttributeType type, BufKind buf, Slot
 
 int FightSideInfo::GetFighterPhyAttack(int slot) const
 {
+    const FighterInfo& fighter = fighters[slot];
     return scaledAttribute(slot, AttributeType::PhyAttack, BufKind::PhyAttack, SlotBonus::Attack,
-                           &FightRates::phyAttack, fighters[slot].meta.GetAddPhyAtk());
+                           fighter.meta.GetAddPhyAtk(), fighter.equipRates.phyAttack, fighter.xinfaRates.phyAttack);
 }
 
 int FightSideInfo::GetFighterUniAttack(int slot) const
 {
+    const FighterInfo& fighter = fighters[slot];
     return scaledAttribute(slot, AttributeType::UniAttack, BufKind::UniAttack, SlotBonus::Attack,
-                           &FightRates::uniAttack, fighters[slot].meta.GetAddUniAtk());
+                           fighter.meta.GetAddUniAtk(), fighter.equipRates.uniAttack, fighter.xinfaRates.uniAttack);
 }
 
 int FightSideInfo::GetFighterPhyDF(int slot) const
 {
-    return scaledAttribute(slot, AttributeType::PhyDF, BufKind::PhyDF, SlotBonus::Defence, &FightRates::phyDF,
-                           fighters[slot].meta.GetAddPhyDF());
+    const FighterInfo& fighter = fighters[slot];
+    return scaledAttribute(slot, AttributeType::PhyDF, BufKind::PhyDF, SlotBonus::Defence, fighter.meta.GetAddPhyDF(),
+                           fighter.equipRates.phyDF);
 }
 
 int FightSideInfo::GetFighterUniDF(int slot) const
 {
-    return scaledAttribute(slot, AttributeType::UniDF, BufKind::UniDF, SlotBonus::Defence, &FightRates::uniDF,
-                           fighters[slot].meta.GetAddUniDF());
+    const FighterInfo& fighter = fighters[slot];
+    return scaledAttribute(slot, AttributeType::UniDF, BufKind::UniDF, SlotBonus::Defence, fighter.meta.GetAddUniDF(),
+                           fighter.equipRates.uniDF);
 }
 
 int FightSideInfo::GetFighterCrit(int slot) const

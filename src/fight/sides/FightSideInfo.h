@@ -118,8 +118,8 @@ private:
     SlotList livingInRow(int row) const;
     /// The fighters that fulfil the slot's combination, perhaps itself among them; empty when too few do.
     SlotList combinationMembers(int slot) const;
-    int scaledAttribute(int slot, AttributeType type, BufKind buf, SlotBonus bonus, float FightRates::*rate,
-                        int spirits) const;
+    int scaledAttribute(int slot, AttributeType type, BufKind buf, SlotBonus bonus, int spirits, float equipRate,
+                        float xinfaRate = 0) const;
     int flatAttribute(int slot, AttributeType type, BufKind buf, SlotBonus bonus, int spirits) const;
 
     CharacterKind m_kind = CharacterKind::None;

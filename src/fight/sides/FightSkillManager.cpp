@@ -16,7 +16,7 @@ constexpr int kTopGrade = 5;
 constexpr int kSpecialRechargeRounds = 3;
 constexpr int kAngerBand = 25;
 
-FightSkill findSkill(const ConfigTables& tables, SkillLevel skill)
+FightSkill findSkill(const ConfigTables& tables, SkillAtLevel skill)
 {
     if (skill.id == 0)
         return {};
@@ -49,8 +49,8 @@ void FightSkillManager::Init(const ConfigTables& tables, int monsterId, int prio
         unique = findSkill(tables, {monster->skill, monster->skillLevel});
 }
 
-void FightSkillManager::InitByHero(const ConfigTables& tables, int heroId, SkillLevel unique, int priority,
-                                   SkillLevel special, int grade)
+void FightSkillManager::InitByHero(const ConfigTables& tables, int heroId, SkillAtLevel unique, int priority,
+                                   SkillAtLevel special, int grade)
 {
     *this = {};
     kind = CharacterKind::Hero;
@@ -63,7 +63,7 @@ void FightSkillManager::InitByHero(const ConfigTables& tables, int heroId, Skill
         group = hero->Party;
 }
 
-void FightSkillManager::InitByBoss(const ConfigTables& tables, SkillLevel unique, int priority)
+void FightSkillManager::InitByBoss(const ConfigTables& tables, SkillAtLevel unique, int priority)
 {
     *this = {};
     kind = CharacterKind::Boss;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Random.h"
+#include "config/HeroFormula.h"
 #include "config/SkillTables.h"
 
 namespace wuxia {
@@ -32,12 +33,6 @@ inline constexpr int kPriorityByChance = 5;
 /// The animation kind of a skill that is cast in place and flies to its targets.
 inline constexpr int kProjectileSkill = 2;
 
-struct SkillLevel {
-    /// 0 for none.
-    int id = 0;
-    int level = 0;
-};
-
 /// A skill's rows, which the tables own.
 struct FightSkill {
     const UniConfigData* row = nullptr;
@@ -51,9 +46,9 @@ class FightSkillManager {
 public:
     /// For a monster, whose row names its skill.
     void Init(const ConfigTables& tables, int monsterId, int priority, int grade);
-    void InitByHero(const ConfigTables& tables, int heroId, SkillLevel unique, int priority, SkillLevel special,
+    void InitByHero(const ConfigTables& tables, int heroId, SkillAtLevel unique, int priority, SkillAtLevel special,
                     int grade);
-    void InitByBoss(const ConfigTables& tables, SkillLevel unique, int priority);
+    void InitByBoss(const ConfigTables& tables, SkillAtLevel unique, int priority);
 
     bool IsSkillValide() const { return static_cast<bool>(unique); }
     /// The skill behind an attack, and what it does; empty for a plain one.

@@ -19,15 +19,6 @@ struct FightAttribute {
     HeroAttributeData values;
 };
 
-/// Shares of the base values that equipment or inner arts add. Inner arts have none for defence.
-struct FightRates {
-    float blood = 0;
-    float phyAttack = 0;
-    float phyDF = 0;
-    float uniAttack = 0;
-    float uniDF = 0;
-};
-
 enum class FighterCheck { Present, Alive, CanAct, Awake, Finished, Stunned };
 
 /// One slot of a side: a hero, a monster, the boss or nobody. The dead stay in their slots.
@@ -40,8 +31,8 @@ struct FighterInfo {
     int blood = 0;
     int modelId = 0;
     FightAttribute base;
-    FightRates equipRates;
-    FightRates xinfaRates;
+    EquipRateData equipRates;
+    XinfaRateData xinfaRates;
     FightMetaManager meta;
     FightSkillManager skills;
     FightBufManager bufs;

@@ -18,12 +18,12 @@ struct FightHeroSetup {
     int grade = 0;
     /// Without spirits, rates and formation, which the fight adds.
     HeroAttributeData attributes;
-    FightRates equipRates;
-    FightRates xinfaRates;
+    EquipRateData equipRates;
+    XinfaRateData xinfaRates;
     CarriedMeta meta;
     int priority = kPriorityByChance;
-    SkillLevel unique;
-    SkillLevel special;
+    SkillAtLevel unique;
+    SkillAtLevel special;
 };
 
 struct HeroSideSetup {

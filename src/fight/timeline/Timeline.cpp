@@ -1,5 +1,6 @@
 #include "fight/timeline/Timeline.h"
 
+#include "base/AnimationTimes.h"
 #include "base/Check.h"
 #include "config/CampaignTables.h"
 #include "config/CharacterManager.h"
@@ -49,6 +50,13 @@ int soundOfModel(const ConfigTables& tables, int modelId, int CharacterData::*so
 }
 
 } // namespace
+
+AnimationTimes AnimationTimes::ofFiles()
+{
+    return {utilZelo::GetAnimationTotalTime, [](std::string_view file) {
+                return utilZelo::GetAnimationFrameTime(file, utilZelo::getAnimationSpriteFrameCount(file) - 1);
+            }};
+}
 
 FightUiDescribed describeStep(const Fight& fight, const AnimationTimes& animations)
 {

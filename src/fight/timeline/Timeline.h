@@ -15,10 +15,13 @@ struct AnimationTimes {
     std::function<float(std::string_view file)> total;
     /// When the last frame begins.
     std::function<float(std::string_view file)> lastFrame;
+
+    /// Those of the game's resources. Main thread only.
+    static AnimationTimes ofFiles();
 };
 
 /// The fight's last step, for the screen. Call it before the next step; it changes nothing.
-FightUiDescribed describeStep(const Fight& fight, const AnimationTimes& animations);
+FightUiDescribed describeStep(const Fight& fight, const AnimationTimes& animations = AnimationTimes::ofFiles());
 
 /// Lays the actions of the group's last step out in time.
 FightUiFight describeActions(const GroupFightManager& group, const AnimationTimes& animations);
