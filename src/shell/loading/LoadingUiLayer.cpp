@@ -1,0 +1,69 @@
+#include "shell/loading/LoadingUiLayer.h"
+
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "base/Settings.h"
+#include "config/ConfigTables.h"
+#include "config/LoadingSteps.h"
+#include "engine/assets/TextureCache.h"
+#include "toolkit/resources/utilZelo.h"
+
+namespace wuxia {
+namespace {
+
+void loadAtlasTimed(const std::string& file)
+{
+    const SteadyTime start = steadyTime();
+    utilZelo::addSpriteFramesWithFile(file);
+    debugLog("plistFile:%s,  time: %f", file, std::chrono::duration<double>(steadyTime() - start).count());
+}
+
+} // namespace
+
+LoadingUiLayer::LoadingUiLayer(Look look)
+{
+    look == Look::Ring ? buildRing() : buildFullScreen();
+}
+
+void LoadingUiLayer::StartLoading(std::function<void()> onFinished)
+{
+    m_onFinished = std::move(onFinished);
+
+    if (m_unloads)
+        addStep([this] {
+            utilZelo::removeUnusedAnimationsExceptNames(m_keep.animations);
+            utilZelo::clearLoadedSpriteFrameFileNamesExceptKeepPlists(m_keep.atlases);
+        });
+    if (!hasLoadConfig)
+        addTableSteps();
+    addStep([] { utilUserDefault::instance()->flush(); });
+
+    addSteps(m_keep.images, utilZelo::addImage);
+    addSteps(m_keep.atlases, loadAtlasTimed);
+    addSteps(m_keep.animations, utilZelo::addAnimationsWithFile);
+    // Only now, when the kept atlases hold their textures again.
+    if (m_unloads)
+        addStep([this] { TextureCache::instance()->removeUnused(m_keep.images); });
+
+    addSteps(m_load.images, utilZelo::addImage);
+    addSteps(m_load.atlases, utilZelo::addSpriteFramesWithFile);
+    addSteps(m_load.animations, utilZelo::addAnimationsWithFile);
+    scheduleUpdate();
+}
+
+void LoadingUiLayer::addTableSteps()
+{
+    for (const LoadingStep step : tableLoadingSteps())
+        addStep([step] { step(*ConfigTables::instance()); });
+    addStep([] { hasLoadConfig = true; });
+}
+
+void LoadingUiLayer::update(float)
+{
+    if (!isDone())
+        return workForOneFrame();
+    unscheduleUpdate();
+    m_onFinished();
+}
+
+} // namespace wuxia

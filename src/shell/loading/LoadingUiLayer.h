@@ -1,0 +1,36 @@
+#pragma once
+
+#include "shell/loading/LoadingLayer.h"
+#include "shell/loading/PerLoadData.h"
+
+namespace wuxia {
+
+/// The loading screen of scene switches and battles: reads the tables the first time, frees what the next screen does
+/// not need and loads what it does. Its owner removes it.
+class LoadingUiLayer : public LoadingLayer {
+public:
+    enum class Look { Ring, FullScreen };
+
+    static inline bool hasLoadConfig = false;
+
+    explicit LoadingUiLayer(Look look);
+
+    void SetKeepData(PerLoadData keep) { m_keep = std::move(keep); }
+    void SetPerLoadData(PerLoadData load) { m_load = std::move(load); }
+    void DontUnload() { m_unloads = false; }
+
+    /// Calls back once, after 100 % has been on screen for a frame.
+    void StartLoading(std::function<void()> onFinished);
+
+    void update(float dt) override;
+
+private:
+    void addTableSteps();
+
+    PerLoadData m_keep;
+    PerLoadData m_load;
+    bool m_unloads = true;
+    std::function<void()> m_onFinished;
+};
+
+} // namespace wuxia

@@ -1,0 +1,38 @@
+#include "shell/loading/PerUiLoading.h"
+
+#include "shell/scene/SceneBase.h"
+#include "toolkit/resources/ResPerInitManager.h"
+#include "toolkit/resources/utilZelo.h"
+
+namespace wuxia {
+
+PerUiLoading::PerUiLoading(RecordId record, std::function<void()> open) : m_open(std::move(open))
+{
+    // Taken now, so that the ring is not in the panel's backdrop.
+    sceneShowScreenshot(true);
+    buildRing();
+
+    const ResPerInitData files = ResPerInitManager::instance()->GetResPerInitData(static_cast<int>(record));
+    addSteps(files.plistFiles, utilZelo::addSpriteFramesWithFile);
+    addSteps(files.textureFiles, utilZelo::addImage);
+    addSteps(files.aniFiles, utilZelo::addAnimationsWithFile);
+    scheduleUpdate();
+}
+
+void PerUiLoading::update(float)
+{
+    workForOneFrame();
+    if (isDone())
+        OpenUiPanel();
+}
+
+void PerUiLoading::OpenUiPanel()
+{
+    auto* scene = findAncestor<SceneBase>();
+    removeFromParent();
+    m_open();
+    if (scene)
+        scene->dropUnclaimedScreenshot();
+}
+
+} // namespace wuxia

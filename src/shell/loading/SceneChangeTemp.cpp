@@ -1,0 +1,26 @@
+#include "shell/loading/SceneChangeTemp.h"
+
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "engine/nodes/Sprite.h"
+#include "shell/loading/LoadingUiLayer.h"
+#include "shell/loading/PreloadLists.h"
+
+namespace wuxia {
+
+SceneChangeTemp::SceneChangeTemp() : SceneBase(sceneState::None)
+{
+    add(takeStill());
+    auto* loading = add(create<LoadingUiLayer>(LoadingUiLayer::Look::Ring), {.z = 0});
+    loading->SetKeepData(KeepCommonRes());
+    loading->StartLoading([this] { LoadFinishCallBack(); });
+}
+
+void SceneChangeTemp::LoadFinishCallBack()
+{
+    const SteadyTime start = steadyTime();
+    ChangeScene(sm_nextScene, false);
+    debugLog("scene create time: %f", std::chrono::duration<double>(steadyTime() - start).count());
+}
+
+} // namespace wuxia

@@ -1,0 +1,55 @@
+#include "shell/loading/SceneInit.h"
+
+#include "base/Check.h"
+#include "shell/loading/LoadingUiLayer.h"
+#include "shell/loading/PreloadLists.h"
+#include "shell/net/Network.h"
+#include "shell/system/CGameSystem.h"
+
+namespace wuxia {
+
+sceneState SceneInit::targetOf(SceneInitType type)
+{
+    using enum sceneState;
+    constexpr std::array kTargets{Login, City, Campaign, Arena, RoleCreation, Tower, Boss, Melee};
+    const auto index = static_cast<std::size_t>(type) - 1;
+    return check(index < kTargets.size(), "sceneInitType invalide") ? kTargets[index] : None;
+}
+
+SceneInit::SceneInit()
+    : SceneBase(sceneState::Loading), m_loading(add(create<LoadingUiLayer>(LoadingUiLayer::Look::FullScreen), {.z = 1}))
+{}
+
+void SceneInit::onEnter()
+{
+    m_loading->SetKeepData(KeepCommonRes());
+    m_loading->SetPerLoadData(sceneResources(targetOf(sceneInitType)));
+    m_loading->StartLoading([this] { LoadFinishCallBack(); });
+}
+
+void SceneInit::LoadFinishCallBack()
+{
+    if (waitWhenFinish)
+        scheduleUpdate();
+    else
+        NextScene();
+}
+
+void SceneInit::update(float)
+{
+    if (!waitWhenFinish) {
+        unscheduleUpdate();
+        NextScene();
+    } else if (!network().getNetConnected()) {
+        // The link ended quietly, or before this scene was up: what it waits for will never come.
+        unscheduleUpdate();
+        systemLayer()->ShowReloginDlg();
+    }
+}
+
+void SceneInit::NextScene()
+{
+    ChangeScene(targetOf(sceneInitType), false);
+}
+
+} // namespace wuxia

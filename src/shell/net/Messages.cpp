@@ -1,0 +1,53 @@
+#include "shell/net/Messages.h"
+
+#include "shell/net/Network.h"
+#include "shell/net/NetworkErrorManager.h"
+
+namespace wuxia {
+namespace {
+
+bool releasesLocker(Unlock unlock, bool succeeded, bool fatal)
+{
+    switch (unlock) {
+    case Unlock::UnlessFatal: return !fatal;
+    case Unlock::OnSuccess: return succeeded;
+    case Unlock::Always: return true;
+    case Unlock::Never: break;
+    }
+    return false;
+}
+
+void showRefusal(const SoftCode& soft)
+{
+    if (soft.textKey == SoftCode::kErrorText)
+        showText(NetworkErrorManager::instance()->getErrorText(soft.code), soft.seconds);
+    else if (soft.textKey != SoftCode::kSilent)
+        showMessage(soft.textKey, soft.seconds);
+}
+
+} // namespace
+
+bool detail::sendBody(MessageId id, bool inParts, BodyView body)
+{
+    return inParts ? network().SendDataMax2k(id, body) : network().SendData(id, body);
+}
+
+void detail::setMessageHandler(MessageId id, bool inParts, std::function<void(BodyView)> handler)
+{
+    network().setHandler(id, inParts, std::move(handler));
+}
+
+bool settleResult(int result, bool succeeded, std::string_view tag, const ReplyRule& rule)
+{
+    const auto soft = std::ranges::find(rule.soft, result, &SoftCode::code);
+    const bool fatal = !succeeded && soft == rule.soft.end();
+    if (releasesLocker(rule.unlock, succeeded, fatal))
+        unlockInput();
+    if (fatal)
+        network().NetFatalErrorResponse(tag, result);
+    else if (!succeeded)
+        showRefusal(*soft);
+    return succeeded;
+}
+
+} // namespace wuxia

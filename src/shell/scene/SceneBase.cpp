@@ -1,0 +1,102 @@
+#include "shell/scene/SceneBase.h"
+
+#include "shell/scene/InitLayer.h"
+#include "shell/system/CGameSystem.h"
+#include "toolkit/Layout.h"
+
+namespace wuxia {
+
+SceneBase::SceneBase(sceneState state) : m_system(add(create<CGameSystem>(this), {.z = layer::kSystem}))
+{
+    setTag(static_cast<int>(state));
+}
+
+void SceneBase::ChangeScene(sceneState state, bool withEffect, std::function<void()> callback)
+{
+    m_target = state;
+    if (withEffect) {
+        m_onCurtainClosed = std::move(callback);
+        return PlayExit();
+    }
+    onExitAniStart();
+    onExitAniFinish();
+    ReplaceScene();
+    if (callback)
+        callback();
+}
+
+void SceneBase::PlayExit()
+{
+    onExitAniStart();
+    add(create<InitLayer>())->showCloseEffect([this] { SceneBaseOnExitAniFinish(); });
+}
+
+void SceneBase::SceneBaseOnExitAniFinish()
+{
+    if (const auto callback = std::exchange(m_onCurtainClosed, nullptr))
+        callback();
+    onExitAniFinish();
+    ReplaceScene();
+}
+
+void SceneBase::ReplaceScene()
+{
+    SceneBase* next = createScene(m_target);
+    if (!next)
+        return;
+    director().replaceScene(next);
+    if (m_target != sceneState::Transition)
+        next->Enter(m_target != sceneState::Loading);
+}
+
+void SceneBase::Enter(bool withEffect)
+{
+    if (withEffect)
+        return PlayEnter();
+    run(act::sequence(act::call([this] { onEnterAniStart(); }), act::call([this] { onEnterAniFinish(); })));
+}
+
+void SceneBase::PlayEnter()
+{
+    run(act::call([this] { onEnterAniStart(); }));
+    add(create<InitLayer>())->showOpenEffect([this] { onEnterAniFinish(); });
+}
+
+Sprite* SceneBase::takeStill()
+{
+    auto* still = sprite(TexturePtr(std::make_shared<Texture>(director().capture(), visibleSize())));
+    still->setAnchor(kBottomLeft);
+    still->setZ(layer::kMap - 1);
+    return still;
+}
+
+void SceneBase::showScreenshot(bool byLoader)
+{
+    if (std::exchange(m_loaderTookStill, byLoader) && !byLoader)
+        return;
+    notify(kTakingScreenshot, true);
+    Sprite* still = takeStill();
+    notify(kTakingScreenshot, false);
+
+    if (!m_stills.empty())
+        m_stills.back()->setVisible(false);
+    m_stills.push_back(add(still));
+}
+
+void SceneBase::hideScreenshot()
+{
+    if (m_stills.empty())
+        return;
+    m_stills.back()->removeFromParent();
+    m_stills.pop_back();
+    if (!m_stills.empty())
+        m_stills.back()->setVisible(true);
+}
+
+void SceneBase::dropUnclaimedScreenshot()
+{
+    if (std::exchange(m_loaderTookStill, false))
+        hideScreenshot();
+}
+
+} // namespace wuxia

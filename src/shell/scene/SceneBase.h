@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+#include "shell/Singleton.h"
+#include "shell/scene/Scenes.h"
+
+namespace wuxia {
+
+class Sprite;
+
+/// Every scene of the game: it carries its state as its tag, owns a system layer and plays the curtains.
+class SceneBase : public Scene {
+public:
+    explicit SceneBase(sceneState state);
+
+    CGameSystem* systemLayer() const { return m_system; }
+
+    /// With the effect, the callback runs behind the closed curtain before the next scene is made; without it, after.
+    void ChangeScene(sceneState state, bool withEffect, std::function<void()> callback = {});
+
+    /// Only the newest still is visible.
+    void showScreenshot(bool byLoader);
+    void hideScreenshot();
+    /// Drops the loader's still if its panel did not open or had no use for it.
+    void dropUnclaimedScreenshot();
+
+    /// The task-complete effect waits while this is false.
+    virtual bool allowsTaskEffect() const { return true; }
+
+protected:
+    /// Around the opening of the entrance curtain, and the closing of the exit curtain.
+    virtual void onEnterAniStart() {}
+    virtual void onEnterAniFinish() {}
+    virtual void onExitAniStart() {}
+    virtual void onExitAniFinish() {}
+
+    /// A sprite of the running scene as it stands, covering the visible area.
+    static Sprite* takeStill();
+
+private:
+    void Enter(bool withEffect);
+    void PlayEnter();
+    void PlayExit();
+    void SceneBaseOnExitAniFinish();
+    void ReplaceScene();
+
+    CGameSystem* m_system;
+    sceneState m_target = sceneState::None;
+    std::function<void()> m_onCurtainClosed;
+    std::vector<Node*> m_stills;
+    bool m_loaderTookStill = false;
+};
+
+/// The empty layers into which a scene's panels and dialogs go.
+class CGamePanel : public Layer, public Singleton<CGamePanel> {};
+class CGameDialog : public Layer, public Singleton<CGameDialog> {};
+class CFBDialog : public Layer, public Singleton<CFBDialog> {};
+class CPvpDialog : public Layer, public Singleton<CPvpDialog> {};
+
+} // namespace wuxia

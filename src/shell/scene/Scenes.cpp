@@ -1,0 +1,136 @@
+#include "shell/scene/Scenes.h"
+
+#include "base/Check.h"
+#include "base/Service.h"
+#include "data/TraceEventData.h"
+#include "engine/Director.h"
+#include "shell/loading/SceneChangeTemp.h"
+#include "shell/loading/SceneInit.h"
+#include "shell/system/CGameSystem.h"
+#include "shell/window/WindowsShowManager.h"
+
+namespace wuxia {
+namespace {
+
+struct SceneRegistry : Service<SceneRegistry> {
+    std::map<sceneState, SceneEntry> entries{
+        {sceneState::Loading, {makeScene<SceneInit>}},
+        {sceneState::Transition, {makeScene<SceneChangeTemp>}},
+    };
+};
+
+const SceneEntry* findEntry(sceneState state)
+{
+    const auto& entries = SceneRegistry::instance()->entries;
+    const auto found = entries.find(state);
+    return found != entries.end() ? &found->second : nullptr;
+}
+
+bool isRegistered(sceneState state)
+{
+    return check(findEntry(state), "no scene is registered for state %d", state);
+}
+
+Node* layerOfCurrentScene(Node* (*SceneEntry::*layer)())
+{
+    const SceneEntry* entry = findEntry(GetCurSceneState());
+    return entry && entry->*layer ? (entry->*layer)() : nullptr;
+}
+
+} // namespace
+
+void registerScene(sceneState state, SceneEntry entry)
+{
+    SceneRegistry::instance()->entries[state] = std::move(entry);
+}
+
+SceneBase* createScene(sceneState state)
+{
+    SceneBase* scene = isRegistered(state) ? findEntry(state)->make() : nullptr;
+    if (scene)
+        notify(kSceneCreated, scene);
+    return scene;
+}
+
+sceneState GetCurSceneState()
+{
+    const Scene* scene = runningScene();
+    return scene ? static_cast<sceneState>(scene->getTag()) : sceneState::None;
+}
+
+SceneBase* currentScene()
+{
+    return dynamic_cast<SceneBase*>(runningScene());
+}
+
+CGameSystem* GetGameSystemPtr()
+{
+    const SceneBase* scene = currentScene();
+    return check(scene, "GetGameSystemPtr failed") ? scene->systemLayer() : nullptr;
+}
+
+Node* GetCurScenePanel()
+{
+    return layerOfCurrentScene(&SceneEntry::panelLayer);
+}
+
+Node* GetCurSceneDialog()
+{
+    return layerOfCurrentScene(&SceneEntry::dialogLayer);
+}
+
+void InitSceneTo(SceneInitType type, bool waitWhenFinish, std::function<void()> onCurtainClosed)
+{
+    SceneBase* scene = currentScene();
+    if (!scene || !isRegistered(SceneInit::targetOf(type)))
+        return;
+    SceneInit::sceneInitType = type;
+    SceneInit::waitWhenFinish = waitWhenFinish;
+    scene->ChangeScene(sceneState::Loading, true, std::move(onCurtainClosed));
+    notify(kLeavingScene);
+}
+
+void TempSceneTo(sceneState state)
+{
+    SceneBase* scene = currentScene();
+    if (!scene || !isRegistered(state))
+        return;
+    SceneChangeTemp::sm_nextScene = state;
+    scene->ChangeScene(sceneState::Transition, false);
+    notify(kLeavingScene);
+}
+
+void goToLoginScene()
+{
+    if (SceneBase* scene = createScene(sceneState::Login))
+        director().replaceScene(scene);
+}
+
+void ExitQunYingFightPlayback()
+{
+    traceEvents().registerEvent(eTraceEventType::Entrances);
+    InitSceneTo(SceneInitType::City);
+}
+
+void ExitGameDlg()
+{
+    if (auto* system = GetGameSystemPtr())
+        system->ShowExitGameDlg();
+}
+
+void sceneShowScreenshot(bool byLoader)
+{
+    if (SceneBase* scene = currentScene()) {
+        windows().hideMask();
+        scene->showScreenshot(byLoader);
+        windows().reShowMask();
+    }
+}
+
+void sceneHideScreenshot()
+{
+    if (SceneBase* scene = currentScene())
+        scene->hideScreenshot();
+}
+
+} // namespace wuxia

@@ -1,0 +1,97 @@
+#include "shell/system/CGameSystem.h"
+
+#include "shell/net/Network.h"
+#include "shell/system/CGameExitDialog.h"
+#include "shell/system/CGameLocker.h"
+#include "shell/system/CGameSystemMessage.h"
+#include "shell/system/CReloginDialog.h"
+#include "shell/system/GameConfirmMessage.h"
+#include "toolkit/Layout.h"
+
+namespace wuxia {
+
+void CGameMask::initGameMask(Node* scene)
+{
+    constexpr std::array kDimmedLayers{layer::kMainUi, layer::kPanels, layer::kDialogs};
+    for (std::size_t level = 0; level < m_masks.size(); ++level)
+        m_masks[level] = scene->add(dimmer(), {.z = kDimmedLayers[level] + 1, .visible = false});
+}
+
+void CGameMask::setVisible(EM_GAMEMASK_LEVEL level, bool visible)
+{
+    if (const auto index = static_cast<std::size_t>(level); index < m_masks.size())
+        m_masks[index]->setVisible(visible);
+}
+
+CGameSystem::CGameSystem(Node* scene)
+{
+    loadAtlases({"gameSystem.plist", "scale9sprite.plist"});
+    m_masks.initGameMask(scene);
+    m_relogin = add(create<CReloginDialog>(), {.z = 1});
+    m_messages = add(create<CGameSystemMessage>(), {.z = 2});
+    m_confirmMessage = add(create<GameConfirmMessage>(), {.z = 2});
+    m_locker = add(create<CGameLocker>(), {.z = 4});
+    m_exit = add(create<CGameExitDialog>(), {.z = 5});
+}
+
+void CGameSystem::ShowSystemMessage(std::string_view text, float seconds)
+{
+    m_messages->ShowSystemMessage(text, seconds);
+}
+
+void CGameSystem::ShowTaskComplete()
+{
+    m_messages->ShowTaskComplete();
+}
+
+void CGameSystem::ShowConfirmMessage(std::string_view text, float seconds)
+{
+    m_confirmMessage->showMessage(text, seconds);
+}
+
+void CGameSystem::ShowGameLocker()
+{
+    if (network().getNetConnected())
+        m_locker->ShowGameLocker();
+    else
+        ShowReloginDlg();
+}
+
+void CGameSystem::HideGameLocker()
+{
+    m_locker->HideGameLocker();
+}
+
+bool CGameSystem::isLocked() const
+{
+    return m_locker->isVisible();
+}
+
+void CGameSystem::ShowReloginDlg()
+{
+    m_relogin->showDialog();
+    // The reply that would have released this hold will not come.
+    HideGameLocker();
+}
+
+void CGameSystem::HideReloginDlg()
+{
+    m_relogin->hideDialog();
+}
+
+bool CGameSystem::isAskingToRelogin() const
+{
+    return m_relogin->isVisible();
+}
+
+void CGameSystem::ShowExitGameDlg()
+{
+    m_exit->ShowExitDialog();
+}
+
+void CGameSystem::HideExitGameDlg()
+{
+    m_exit->HideExitDialog();
+}
+
+} // namespace wuxia

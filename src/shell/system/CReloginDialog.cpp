@@ -1,0 +1,33 @@
+#include "shell/system/CReloginDialog.h"
+
+#include "shell/scene/Scenes.h"
+#include "toolkit/Layout.h"
+
+namespace wuxia {
+namespace {
+
+MenuItem* wordButton(std::string_view key, MenuItem::Callback callback)
+{
+    return create<MenuItemScale>(label(text(key), 40, kGoldText), nullptr, nullptr, std::move(callback));
+}
+
+} // namespace
+
+CReloginDialog::CReloginDialog() : Dialog(priority::kRelogin)
+{
+    add(label(text("relogin"), 50), {.at = fromCenter(0, 40)});
+    auto* buttons = add(menu(priority::kReloginMenu));
+    buttons->add(wordButton("menuCertain", [this] { menuOk(); }), {.at = fromCenter(0, -40)});
+    buttons->add(wordButton("menuCancel", [this] { hideDialog(); }), {.at = fromCenter(60, -40), .visible = false});
+    hideDialog();
+}
+
+void CReloginDialog::menuOk()
+{
+    if (GetCurSceneState() == sceneState::Login)
+        hideDialog();
+    else
+        goToLoginScene();
+}
+
+} // namespace wuxia

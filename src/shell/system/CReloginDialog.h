@@ -1,0 +1,19 @@
+#pragma once
+
+#include "shell/window/ModalLayer.h"
+
+namespace wuxia {
+
+/// Says that the connection is lost. Its one way out leads to the login scene.
+class CReloginDialog : public Dialog {
+public:
+    CReloginDialog();
+
+    void showDialog() { setVisible(true); }
+    void hideDialog() { setVisible(false); }
+
+private:
+    void menuOk();
+};
+
+} // namespace wuxia
