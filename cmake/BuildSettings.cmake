@@ -11,6 +11,7 @@ wuxia_setting(WUXIA_SERVER_LIST_BASE "http://127.0.0.1:8080"
               "HTTP base of serverList.xml when configuration.plist has no updateVersionWeb")
 wuxia_setting(WUXIA_LOG_UPLOAD_URL "http://127.0.0.1:8080/uploadLog"
               "Where logs are posted when configuration.plist has no updateLogWeb")
+wuxia_setting(WUXIA_FALLBACK_HOST "127.0.0.1" "IPv4 address of the game server when the server list names none")
 
 wuxia_setting(WUXIA_KIT_PASSWORD "demopass" "Sent as the password after a platform-kit login: 8 lowercase letters")
 wuxia_setting(WUXIA_KIT_API_KEY "demo-api" "What the host gets from getSDKApiKey: 8 characters")

@@ -37,7 +37,7 @@ bool Network::ConnectSever(const std::optional<ServerAddress>& address)
 {
     gameData().Reset();
     m_parts.clear();
-    const auto [host, port] = address.value_or(ServerAddress{std::string(build::kFallbackHost), kFallbackPort});
+    const auto [host, port] = address.value_or(ServerAddress{std::string(buildSettings::kFallbackHost), kFallbackPort});
     if (!m_socket.Connect(host, port))
         return false;
     // A quiet end asked for while no link was up must not silence this one's.
