@@ -164,8 +164,10 @@ public:
         m_roundsDone = std::max(m_roundsDone, due - kMostRoundsInAStep);
         for (; m_roundsDone < due && !isSteppedActionStopped(); ++m_roundsDone)
             round.finish(target);
+        // The first round may be endless, and zero times infinity is not a number.
+        const double roundStart = m_roundsDone > 0 ? m_roundsDone * length : 0;
         if (m_roundsDone < m_times && length > 0 && !isSteppedActionStopped())
-            round.seek(target, std::max(0.0, m_roundsDone > 0 ? seconds - m_roundsDone * length : seconds));
+            round.seek(target, std::max(0.0, seconds - roundStart));
     }
 
     Action reversed() const override { return Repeat(m_members.front().action().reversed(), m_times); }
