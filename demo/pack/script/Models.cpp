@@ -55,7 +55,7 @@ Model describeModel(const std::string& id, Arguments look, const std::string& or
                  {"skillMode", ranged ? "1" : "0"},
                  {"hasItem", ranged ? "1" : "0"},
                  {"itemFile", ranged ? fmt::format("texiao/{0}/{0}.ani", look["throws"]) : "null"},
-                 {"itemPlayMode", "0"},
+                 {"itemPlayMode", "1"},
                  {"beatEffectFile", "null"},
                  {"beatEffectPos", "0"},
                  {"shootPos", fmt::format("{},{}", points(45), points(kCentre))},
