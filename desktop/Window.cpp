@@ -10,11 +10,9 @@ std::string failure(const char* what)
     return std::string(what) + ": " + SDL_GetError();
 }
 
-/// With no display SDL falls back to a driver that shows nothing, which only somebody who asked for it wants.
-bool fellBackToNoDisplay()
+bool namesDisplay()
 {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
+    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
 }
 
 } // namespace
@@ -34,10 +32,12 @@ std::optional<std::string> Window::open(int width, int height)
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (!namesDisplay())
+        return "cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    // Left to choose, SDL falls back to a driver that shows nothing. SDL_VIDEODRIVER overrides this hint.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         return failure("cannot open a display");
-    if (fellBackToNoDisplay())
-        return "cannot open a display";
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);

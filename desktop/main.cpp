@@ -16,6 +16,10 @@ std::optional<std::string> play(const Options& options)
     if (std::filesystem::create_directories(options.stateFolder, error); error)
         return "cannot create " + options.stateFolder.string() + ": " + error.message();
 
+    // Without a sound card, OpenAL's kernel back ends fill the terminal with complaints.
+    if (!std::filesystem::exists("/dev/snd", error))
+        setenv("ALSOFT_DRIVERS", "-alsa,-oss,-port,-sndio,", false);
+
     Window window;
     if (auto failure = window.open(options.width, options.height))
         return failure;

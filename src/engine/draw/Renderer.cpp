@@ -155,7 +155,7 @@ public:
         if (!(shown.width > 0 && shown.height > 0))
             return;
         if (m_cutting)
-            return recordStencil(paint, polygon, bounds);
+            return m_pieces.push_back({{.texture = paint.texture}, polygon, bounds});
 
         const bool large = shown.width * shown.height >= kLargeArea;
         DrawState state{.shader = paint.shader, .stencilLevel = m_stencilLevel};
@@ -221,11 +221,6 @@ private:
     {
         clips.push_back(pixels.intersection(clips.back()));
         m_usesStencil.push_back(usesStencil);
-    }
-
-    void recordStencil(const Paint& paint, const Polygon& polygon, const Rect& bounds)
-    {
-        m_pieces.push_back({{.texture = paint.texture}, polygon, bounds});
     }
 
     void writeStencil(const StencilRule& rule)

@@ -18,6 +18,12 @@ bool isWordLetter(char32_t character)
     return character > U' ' && character < kEndOfLatin;
 }
 
+bool mayBreakBetween(char32_t before, char32_t after)
+{
+    constexpr std::u32string_view kNeverFirst = U"，。、；：！？）》」』】”’";
+    return !(isWordLetter(before) && isWordLetter(after)) && kNeverFirst.find(after) == kNeverFirst.npos;
+}
+
 float advanceOf(char32_t character, Font& font, float size)
 {
     return character < U' ' ? 0 : font.advance(character, size);
@@ -29,7 +35,7 @@ Line takeLine(std::u32string_view& paragraph, Font& font, const TextStyle& style
     Line line;
     Line toLastBreak;
     for (std::size_t i = 0; i < paragraph.size(); ++i) {
-        if (i > 0 && !(isWordLetter(paragraph[i - 1]) && isWordLetter(paragraph[i])))
+        if (i > 0 && mayBreakBetween(paragraph[i - 1], paragraph[i]))
             toLastBreak = line;
         const float width = line.width + advanceOf(paragraph[i], font, style.size);
         if (style.box.width > 0 && width > style.box.width && i > 0) {

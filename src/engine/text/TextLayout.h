@@ -21,7 +21,8 @@ struct TextLayout {
     int lineCount = 0;
 };
 
-/// Lines end at "\n" and, in a box, between any two Chinese characters or after a Latin word.
+/// Lines end at "\n" and, in a box, between any two Chinese characters or after a Latin word; closing
+/// punctuation stays with the character before it.
 TextLayout layOutText(std::string_view utf8, Font& font, const TextStyle& style);
 
 /// The size of a label with that text. Trailing blanks count; an empty text has no size.

@@ -45,13 +45,10 @@ TEST_F(Measuring, LinesBreakBetweenChineseCharactersAndAfterWords)
         Size box;
         int lines;
     } cases[] = {
-        {"一二三四五", {40, 0}, 3},
-        {"一二三四五", {50000, 0}, 1},
-        {"一二三四五", {40, 50}, 2},
-        {"一二", {5, 0}, 2},
-        {"一\n\n二", {}, 3},
-        {"sword sword", {word, 0}, 2},
-        {"a sword a", {word + 1, 0}, 3},
+        {"一二，三", {40, 0}, 3},      {"一二三四五", {40, 0}, 3},
+        {"一二三四五", {50000, 0}, 1}, {"一二三四五", {40, 50}, 2},
+        {"一二", {5, 0}, 2},           {"一\n\n二", {}, 3},
+        {"sword sword", {word, 0}, 2}, {"a sword a", {word + 1, 0}, 3},
         {"swordsword", {word, 0}, 2},
     };
     for (const auto& [text, box, lines] : cases)
