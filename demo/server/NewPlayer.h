@@ -1,0 +1,13 @@
+#pragma once
+
+namespace wuxia::demo {
+
+class Session;
+
+/// Level 1 with the tables' first hero placed in the first formation, a little money, and no role yet.
+void startAsNewcomer(Session& session);
+
+/// Moves a newcomer far into the game: a role, a high level, all guides passed, an equipped team, goods and money.
+void promoteToVeteran(Session& session);
+
+} // namespace wuxia::demo

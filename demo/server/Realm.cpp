@@ -1,0 +1,275 @@
+#include "demo/server/Realm.h"
+
+#include "base/Strings.h"
+#include "demo/server/LoginStream.h"
+#include "demo/server/NewPlayer.h"
+#include "demo/server/Rules.h"
+
+#include <fmt/format.h>
+#include <utf8.h>
+
+#include <random>
+
+namespace wuxia::demo {
+namespace {
+
+constexpr const char* kRealmFile = "realm.json";
+constexpr const char* kAccountFolder = "accounts";
+constexpr std::string_view kVeteranPrefix = "master";
+constexpr std::size_t kMaxAccountLength = 128;
+
+bool isAccountName(const std::string& name)
+{
+    return !name.empty() && name.size() <= kMaxAccountLength && utf8::is_valid(name.begin(), name.end());
+}
+
+} // namespace
+
+Realm::Realm(ServerOptions options)
+    : m_options(std::move(options)), m_tables(m_options.packFolder),
+      m_random(m_options.seed ? *m_options.seed : std::random_device{}()), m_folder(m_options.stateFolder)
+{
+    serveAllFeatures(m_handlers);
+    if (m_options.extraFeature)
+        m_options.extraFeature(m_handlers);
+    m_folder.load(kRealmFile, [this](Archive archive) { keep(archive, m_features); });
+    loadAccounts();
+}
+
+Realm::~Realm()
+{
+    save();
+}
+
+void Realm::loadAccounts()
+{
+    for (const std::string& file : m_folder.list(kAccountFolder)) {
+        // A damaged file keeps its id too, so that no new account overwrites it.
+        const int id = utilString::ToInt(utilString::GetFileName(file));
+        m_lastUserId = std::max(m_lastUserId, id);
+
+        auto account = std::make_unique<Account>(*this);
+        if (m_folder.load(file, [&](Archive archive) { account->keepIn(archive); }) &&
+            account->session.player.id() == id)
+            m_accounts[id] = std::move(account);
+        else
+            log(fmt::format("{} is damaged and left alone", file));
+    }
+}
+
+void Realm::save()
+{
+    bool saved = m_folder.save(kRealmFile, [this](Archive archive) { keep(archive, m_features); });
+    for (const auto& entry : m_accounts)
+        saved &= m_folder.save(fmt::format("{}/{}.json", kAccountFolder, entry.first),
+                               [&](Archive archive) { entry.second->keepIn(archive); });
+    if (!saved)
+        log(fmt::format("cannot save into {}", m_options.stateFolder.string()));
+}
+
+void Realm::log(std::string_view line) const
+{
+    if (m_options.log)
+        m_options.log(line);
+    else
+        fmt::print(stderr, "demo server: {}\n", line);
+}
+
+std::int64_t Realm::now() const
+{
+    return (m_options.clock ? m_options.clock() : std::time(nullptr)) + m_clockOffset;
+}
+
+void Realm::setTime(std::int64_t time)
+{
+    m_clockOffset += time - now();
+}
+
+std::vector<Session*> Realm::players()
+{
+    std::vector<Session*> players;
+    for (const auto& [id, account] : m_accounts)
+        if (account->session.player.hasRole())
+            players.push_back(&account->session);
+    return players;
+}
+
+Session* Realm::findPlayer(int userId)
+{
+    const auto* account = find(m_accounts, userId);
+    return account ? &(*account)->session : nullptr;
+}
+
+Session* Realm::findPlayerNamed(std::string_view roleName)
+{
+    for (Session* session : players())
+        if (session->player.user.name == roleName)
+            return session;
+    return nullptr;
+}
+
+Realm::Account* Realm::accountNamed(std::string_view name)
+{
+    for (const auto& [id, account] : m_accounts)
+        if (account->name == name)
+            return account.get();
+    return nullptr;
+}
+
+Session* Realm::findAccount(std::string_view name)
+{
+    Account* account = accountNamed(name);
+    return account ? &account->session : nullptr;
+}
+
+void Realm::broadcast(const Envelope& message)
+{
+    for (const auto& [id, account] : m_accounts)
+        account->session.push(message);
+}
+
+Session& Realm::createAccount(const std::string& name, std::string_view password)
+{
+    Account& account = *(m_accounts[++m_lastUserId] = std::make_unique<Account>(*this));
+    account.name = name;
+    account.password = PasswordHash::of(password);
+
+    Session& session = account.session;
+    session.player.user.userId = m_lastUserId;
+    startAsNewcomer(session);
+    if (name.starts_with(kVeteranPrefix))
+        promoteToVeteran(session);
+    m_handlers.newPlayer.run(session);
+    catchUp(session);
+    return session;
+}
+
+void Realm::receive(Link& link, MessageId id, BodyView body)
+{
+    const Handlers::Route* route = m_handlers.route(id);
+    Envelope request(id, Body(body.begin(), body.end()), route && route->inParts);
+    bool wellFormed = true;
+    if (request.inParts) {
+        NetCmdBuf& parts = link.parts[id];
+        wellFormed = parts.addCmdData(body);
+        if (wellFormed && !parts.IsCmdCompleted())
+            return;
+        request.body = wellFormed ? parts.GetCmd() : Body{};
+        parts.Clear();
+    }
+
+    const bool known = route || id == msg::LoginRequest::kId || id == msg::GetCharacterInfo::kId;
+    if (onRequest)
+        onRequest(request, known);
+
+    if (link.session && !known)
+        log(fmt::format("no handler for request {}/{}", id.main, id.sub));
+    else if (link.session)
+        wellFormed = wellFormed && id != msg::LoginRequest::kId && dispatch(*link.session, request);
+    else
+        wellFormed = id == msg::LoginRequest::kId && logIn(link, request.body);
+
+    if (!wellFormed) {
+        log(fmt::format("request {}/{} is malformed or out of turn", id.main, id.sub));
+        hangUp(link);
+    }
+    finishWork();
+}
+
+bool Realm::logIn(Link& link, BodyView body)
+{
+    utilNet::MessageIn in(body);
+    const auto request = msg::read<msg::LoginRequest>(in);
+    if (in.overrun())
+        return false;
+
+    Account* account = accountNamed(request.account);
+    if (account ? !account->password.matches(request.password) : !isAccountName(request.account)) {
+        send(link, msg::LoginRefused{msg::kWrongPassword});
+        hangUp(link);
+        return true;
+    }
+
+    Session& session = account ? account->session : createAccount(request.account, request.password);
+    session.send(msg::LoginRefused{msg::kLoggedInElsewhere});
+    session.disconnect();
+    session.m_link = &link;
+    link.session = &session;
+    session.send(msg::LoginAccepted{.newRole = !session.player.hasRole(), .wordFilterSwitch = 1});
+    return true;
+}
+
+bool Realm::dispatch(Session& session, const Envelope& request)
+{
+    catchUp(session);
+    finishWork();
+    if (request.id == msg::GetCharacterInfo::kId) {
+        sendLoginStream(session);
+        session.m_playing = session.m_link != nullptr;
+        return true;
+    }
+    if (!m_handlers.route(request.id)->handle(session, request.body))
+        return false;
+    m_handlers.afterRequest.run(session);
+    return true;
+}
+
+void Realm::catchUp(Session& session)
+{
+    if (const std::int64_t today = serverDay(now()); session.player.day != today) {
+        session.player.day = today;
+        m_handlers.newDay.run(session);
+    }
+    recoverStamina(session);
+    m_handlers.tick.run(session);
+}
+
+void Realm::tick()
+{
+    for (const auto& [id, account] : m_accounts)
+        if (account->session.playing())
+            catchUp(account->session);
+    finishWork();
+}
+
+void Realm::finishWork()
+{
+    for (;;) {
+        for (const auto& [id, account] : m_accounts)
+            account->session.sendPushes();
+        if (m_toObserve.empty())
+            return;
+        const auto [session, message] = std::move(m_toObserve.front());
+        m_toObserve.pop_front();
+        m_handlers.observers(message.id)->run(*session, message.body);
+    }
+}
+
+void Realm::send(Link& link, Envelope message)
+{
+    if (link.session && m_handlers.observers(message.id))
+        m_toObserve.emplace_back(link.session, message);
+    if (!beforeSending || beforeSending(link, message))
+        transmit(link, message);
+}
+
+void Realm::transmit(Link& link, const Envelope& message)
+{
+    const auto sendPacket = [&](BodyView body) { return link.sendPacket(message.id, body); };
+    if (!(message.inParts ? sendInParts(message.body, sendPacket) : sendPacket(message.body)))
+        log(fmt::format("message {}/{} is too long: {} bytes", message.id.main, message.id.sub, message.body.size()));
+}
+
+void Realm::hangUp(Link& link)
+{
+    link.close();
+    Session* session = std::exchange(link.session, nullptr);
+    if (!session)
+        return;
+    session->m_link = nullptr;
+    session->m_pushes.clear();
+    if (std::exchange(session->m_playing, false))
+        m_handlers.logout.run(*session);
+}
+
+} // namespace wuxia::demo

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "demo/server/Handlers.h"
+#include "demo/server/ServerOptions.h"
+#include "demo/server/state/Password.h"
+#include "demo/server/state/StateFolder.h"
+
+#include <deque>
+
+namespace wuxia::demo {
+
+/// The game world without its sockets: all accounts, the tables, the clock and the dice. It takes the links' packets,
+/// logs players in and runs the features' handlers. One thread only.
+class Realm {
+public:
+    explicit Realm(ServerOptions options);
+    ~Realm();
+
+    const ServerOptions& options() const { return m_options; }
+    const Handlers& handlers() const { return m_handlers; }
+    const ConfigTables& tables() const { return m_tables; }
+    Random& random() { return m_random; }
+    void log(std::string_view line) const;
+
+    std::int64_t now() const;
+    /// The clock runs on from there.
+    void setTime(std::int64_t time);
+
+    /// Every player who has a role, online or not, by id.
+    std::vector<Session*> players();
+    /// Each gives null when there is none.
+    Session* findPlayer(int userId);
+    Session* findPlayerNamed(std::string_view roleName);
+    Session* findAccount(std::string_view account);
+    /// To everybody who is playing.
+    void broadcast(const Envelope& message);
+
+    /// A feature's state that all players share: a ladder, the guilds, the world's chat.
+    template <class State>
+    State& state()
+    {
+        return m_features.get<State>();
+    }
+
+    /// The account must not exist yet.
+    Session& createAccount(const std::string& name, std::string_view password);
+
+    void receive(Link& link, MessageId id, BodyView body);
+    void send(Link& link, Envelope message);
+    /// Closes the link and logs its player out.
+    void hangUp(Link& link);
+    /// Lets time pass for everybody who is playing.
+    void tick();
+    /// Sends what the last piece of game code has pushed, and runs the observers of what it has sent.
+    void finishWork();
+    void save();
+
+    /// Sees every whole request, and whether a handler exists for it.
+    std::function<void(const Envelope&, bool handled)> onRequest;
+    /// Sees every outgoing message first; it may change it, or return false to keep it from going out.
+    std::function<bool(Link&, Envelope&)> beforeSending;
+
+    /// Past beforeSending.
+    void transmit(Link& link, const Envelope& message);
+
+private:
+    struct Account {
+        explicit Account(Realm& realm) : session(realm) {}
+        void keepIn(Archive archive) { archive.members("name, password, player", name, password, session.player); }
+
+        std::string name;
+        PasswordHash password;
+        Session session;
+    };
+
+    void loadAccounts();
+    Account* accountNamed(std::string_view name);
+    bool logIn(Link& link, BodyView body);
+    bool dispatch(Session& session, const Envelope& request);
+    void catchUp(Session& session);
+
+    ServerOptions m_options;
+    ConfigTables m_tables;
+    Random m_random;
+    std::int64_t m_clockOffset = 0;
+    Handlers m_handlers;
+    StateFolder m_folder;
+    FeatureStates m_features;
+    int m_lastUserId = 1000;
+    std::map<int, std::unique_ptr<Account>> m_accounts;
+    std::deque<std::pair<Session*, Envelope>> m_toObserve;
+};
+
+} // namespace wuxia::demo

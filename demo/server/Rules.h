@@ -1,0 +1,71 @@
+#pragma once
+
+#include "base/Goods.h"
+#include "demo/server/Session.h"
+
+#include <span>
+
+/// The rules that several features share. They change the player and return what the reply must carry; what no reply
+/// carries (level, opened buildings, the temporary bag) they push themselves.
+namespace wuxia::demo {
+
+/// Result codes that many replies share. The client takes most of them as fatal, which suits a request that it should
+/// never have made.
+inline constexpr std::int16_t kHeartBagFull = 1313;
+inline constexpr std::int16_t kBagFull = 1502;
+inline constexpr std::int16_t kNotEnoughIngots = 1080;
+inline constexpr std::int16_t kNotAllowed = 1001;
+
+inline constexpr int kHeartBagCells = 80;
+inline constexpr int kMaxStack = 9999;
+
+/// Days since 1970 on the server's calendar, and the seconds since that day began.
+std::int64_t serverDay(std::int64_t time);
+int secondOfDay(std::int64_t time);
+
+std::int64_t amountOf(const Player& player, PureNumType type);
+/// The player's amount as replies carry it.
+msg::ValueGoods totalOf(const Player& player, PureNumType type);
+
+/// Takes the cost, stamina too; false, with nothing taken, when the player has less or the cost is negative.
+[[nodiscard]] bool charge(Session& session, PureNumType type, std::int64_t cost);
+
+/// Gives currencies, items and hearts. What finds no room goes into the temporary bag, so ask roomFor() first where
+/// the reply can refuse. Goods that the tables do not know are failed checks.
+msg::GoodsList grant(Session& session, const std::vector<SGoods>& goods);
+
+/// kSuccess, kBagFull or kHeartBagFull.
+std::int16_t roomFor(const Session& session, const std::vector<SGoods>& goods);
+
+/// The tables' and the wire's forms of goods as grant() takes them; unused places are left out.
+std::vector<SGoods> goodsOf(std::span<const Rewards> rewards);
+std::vector<SGoods> goodsOf(std::span<const RewardItem> items);
+std::vector<SGoods> goodsOf(std::span<const msg::PreviewGoods> previews);
+msg::PreviewGoods previewOf(const SGoods& goods);
+std::vector<msg::PreviewGoods> previewOf(const std::vector<SGoods>& goods);
+
+/// Worn equipment does not count.
+int itemCount(const Player& player, int itemId);
+/// Takes all of the items or, when the bag lacks any, none. Returns the new states of the entries that it touched.
+std::optional<std::vector<msg::ItemGoods>> takeItems(Player& player, const std::vector<RewardItem>& items);
+/// Never for worn equipment: the client erases an entry that is reported without a cell.
+msg::ItemGoods stateOf(const msg::BagRecord& entry);
+
+std::optional<int> freeBagCell(const Session& session);
+std::optional<int> freeHeartCell(const Player& player);
+
+/// Recruits a hero as the client's own record begins; one that the player has stays as it is. Null for an unknown id.
+msg::HeroRecord* addHero(Session& session, int heroId);
+/// Returns whether the hero's level rose. It stops at the last level of the table.
+bool addHeroExp(Session& session, msg::HeroRecord& hero, std::int64_t exp);
+
+/// A level costs the prestige of its row. Pushes the new prestige and level.
+void addPrestige(Session& session, int prestige);
+/// Gives the buildings, formation methods and spirits that the player's level has reached. The buildings are pushed;
+/// the client adds the other two by the same rule.
+void openWhatTheLevelAllows(Session& session);
+
+/// Adds the stamina that has come back since the last call, up to the limit, and pushes it.
+void recoverStamina(Session& session);
+
+} // namespace wuxia::demo

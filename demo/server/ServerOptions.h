@@ -1,0 +1,38 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+namespace wuxia::demo {
+
+class Handlers;
+
+struct ServerOptions {
+    /// The resource folder that holds "config/".
+    std::filesystem::path packFolder;
+    /// Where accounts and uploaded logs are kept; when empty, nothing outlives the server.
+    std::filesystem::path stateFolder;
+    /// 0 is any free port.
+    std::uint16_t gamePort = 0;
+    std::uint16_t webPort = 0;
+    /// Whether the debug money request is honoured.
+    bool debugMoney = false;
+
+    /// Seconds since 1970, asked on the server's thread; the system's clock when unset.
+    std::function<std::int64_t()> clock;
+    /// A random one when unset.
+    std::optional<std::int64_t> seed;
+    std::chrono::milliseconds keepAliveInterval = std::chrono::seconds(10);
+    /// Whether DemoServer::requests() keeps what arrives, passwords included.
+    bool recordRequests = false;
+    /// Takes the server's complaints; they go to the standard error stream when unset.
+    std::function<void(std::string_view)> log;
+    /// Registers handlers and hooks after those of the features.
+    std::function<void(Handlers&)> extraFeature;
+};
+
+} // namespace wuxia::demo

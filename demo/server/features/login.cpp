@@ -1,0 +1,90 @@
+#include "base/Strings.h"
+#include "config/PlayerTables.h"
+#include "config/SensitiveWords.h"
+#include "demo/server/Realm.h"
+#include "demo/server/Rules.h"
+#include "protocol/messages/User.h"
+
+#include <utf8.h>
+
+namespace wuxia::demo {
+namespace {
+
+constexpr int kMaxNameLength = 6;
+constexpr int kFaceCount = 3;
+constexpr int kNameAttempts = 50;
+
+constexpr std::array kSurnames{"沈", "顾", "陆", "叶",   "萧",   "楚",   "柳",
+                               "白", "苏", "秦", "闻人", "南宫", "澹台", "百里"};
+constexpr std::array kMaleNames{"临渊", "听松", "千帆", "孤舟", "远山", "问岳",
+                                "长庚", "青崖", "照川", "怀砚", "知秋", "望野"};
+constexpr std::array kFemaleNames{"疏影", "听雪", "晚晴", "清荷", "采薇", "弄箫",
+                                  "含烟", "映竹", "初霁", "若溪", "落梅", "云岫"};
+
+std::string pick(Random& random, std::span<const char* const> words)
+{
+    return words[random.randInt(0, static_cast<int>(words.size()) - 1)];
+}
+
+void suggestName(Session& session, const msg::RandomName& request)
+{
+    std::string name;
+    for (int attempt = 0; attempt < kNameAttempts && (name.empty() || session.realm().findPlayerNamed(name));
+         ++attempt) {
+        name = pick(session.random(), kSurnames);
+        name += pick(session.random(), request.sex ? kMaleNames : kFemaleNames);
+    }
+    session.send(msg::RandomNameReply{.role = {request.sex, request.face, name}});
+}
+
+bool isRoleName(const Session& session, std::string name)
+{
+    // Mails list names with commas between them.
+    const auto forbidden = [](unsigned char c) { return c <= ' ' || c == ','; };
+    return !name.empty() && utf8::is_valid(name.begin(), name.end()) && std::ranges::none_of(name, forbidden) &&
+           utilString::GetUtf8StringWordLength(name) <= kMaxNameLength &&
+           !session.table<SensitiveWords>().CheckSensitiveWords(name, false, true);
+}
+
+void createRole(Session& session, const msg::CreateRole& request)
+{
+    const msg::RoleInfo& role = request.role;
+    if (session.player.hasRole() || role.face < 0 || role.face >= kFaceCount)
+        return session.refuse<msg::CreateRoleReply>(kNotAllowed);
+    if (!isRoleName(session, role.name))
+        return session.refuse<msg::CreateRoleReply>(msg::kNameInvalid);
+    if (session.realm().findPlayerNamed(role.name))
+        return session.refuse<msg::CreateRoleReply>(msg::kNameTaken);
+
+    session.player.user.name = role.name;
+    session.player.user.sex = role.sex;
+    session.player.user.face = role.face;
+    session.send(msg::CreateRoleReply{.role = role});
+}
+
+/// The reply has no result code, so without the switch it just repeats what the player has.
+void setDebugMoney(Session& session, const msg::SetCoin& request)
+{
+    msg::CharacterInfo& user = session.player.user;
+    if (session.realm().options().debugMoney) {
+        user.copper = std::max<std::int64_t>(0, request.copper);
+        user.premium = std::max<std::int64_t>(0, request.premium);
+        user.level = std::max(1, std::min(request.level, session.table<BanneretConfig>().GetMaxLevel()));
+        user.vipLevel = std::max(0, std::min(request.vipLevel, session.table<VipConfig>().GetMaxVipLevel()));
+        user.prestige = 0;
+        addPrestige(session, 0);
+    }
+    session.send(msg::SetCoinReply{user.copper, user.premium, user.level, user.vipLevel, user.prestige});
+}
+
+} // namespace
+
+void serveLogin(Handlers& handlers)
+{
+    handlers.on<msg::DeviceId>([](Session&, const msg::DeviceId&) {});
+    handlers.on<msg::RandomName>(suggestName);
+    handlers.on<msg::CreateRole>(createRole);
+    handlers.on<msg::SetCoin>(setDebugMoney);
+}
+
+} // namespace wuxia::demo

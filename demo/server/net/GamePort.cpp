@@ -1,0 +1,247 @@
+#include "demo/server/net/GamePort.h"
+
+#include "protocol/PacketStream.h"
+#include "protocol/messages/Login.h"
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
+#include <asio/steady_timer.hpp>
+#include <asio/write.hpp>
+
+#include <future>
+#include <thread>
+
+namespace wuxia::demo {
+namespace {
+
+using asio::ip::tcp;
+using namespace std::chrono_literals;
+
+/// A client that lets this much pile up has stopped reading.
+constexpr std::size_t kMaxBacklog = 4 << 20;
+/// How long a closed link waits for the client to read the rest and hang up.
+constexpr auto kLinger = 2s;
+
+} // namespace
+
+class GamePort::Connection final : public Link {
+public:
+    Connection(tcp::socket socket, const Events& events)
+        : m_socket(std::move(socket)), m_linger(m_socket.get_executor()), m_events(events)
+    {
+        asio::error_code ignored;
+        m_socket.set_option(tcp::no_delay(true), ignored);
+        m_clientPort = m_socket.remote_endpoint(ignored).port();
+    }
+
+    bool isOpen() const { return m_open; }
+
+    Traffic traffic() const override { return {m_clientPort, m_stream.sentPackets(), m_stream.receivedPackets()}; }
+
+    void read()
+    {
+        const std::span space = m_stream.freeSpace();
+        m_socket.async_read_some(asio::buffer(space.data(), space.size()),
+                                 [this, alive = shared_from_this()](asio::error_code error, std::size_t count) {
+                                     if (error)
+                                         return drop();
+                                     if (m_open)
+                                         deliver(count);
+                                     read();
+                                 });
+    }
+
+    bool sendPacket(MessageId id, BodyView body) override
+    {
+        // The key comes with the client's first packet.
+        if (!m_open || m_stream.receivedPackets() == 0)
+            return true;
+        const BodyView bytes = m_stream.seal(id, body);
+        m_backlog.insert(m_backlog.end(), bytes.begin(), bytes.end());
+        if (m_backlog.size() > kMaxBacklog)
+            drop();
+        else
+            write();
+        return !bytes.empty();
+    }
+
+    void close() override
+    {
+        if (!markClosed())
+            return;
+        write();
+        m_linger.expires_after(kLinger);
+        m_linger.async_wait([this, alive = shared_from_this()](asio::error_code) { drop(); });
+    }
+
+private:
+    void deliver(std::size_t count)
+    {
+        m_stream.received(count);
+        while (m_open) {
+            const auto packet = m_stream.next();
+            if (!packet)
+                break;
+            if (packet->id != msg::KeepAlive::kId)
+                m_events.packet(*this, packet->id, packet->body);
+        }
+        if (!m_stream.error().empty())
+            close();
+    }
+
+    void write()
+    {
+        if (!m_writing.empty())
+            return;
+        if (m_backlog.empty()) {
+            asio::error_code ignored;
+            if (!m_open)
+                m_socket.shutdown(tcp::socket::shutdown_send, ignored);
+            return;
+        }
+        m_writing.swap(m_backlog);
+        asio::async_write(m_socket, asio::buffer(m_writing),
+                          [this, alive = shared_from_this()](asio::error_code error, std::size_t) {
+                              m_writing.clear();
+                              error ? drop() : write();
+                          });
+    }
+
+    void drop()
+    {
+        markClosed();
+        asio::error_code ignored;
+        m_socket.close(ignored);
+        m_linger.cancel();
+    }
+
+    bool markClosed()
+    {
+        if (!std::exchange(m_open, false))
+            return false;
+        asio::post(m_socket.get_executor(),
+                   [this, alive = shared_from_this()] { m_events.closed(*this, m_stream.error()); });
+        return true;
+    }
+
+    tcp::socket m_socket;
+    asio::steady_timer m_linger;
+    const Events& m_events;
+    std::uint16_t m_clientPort = 0;
+    bool m_open = true;
+    PacketStream m_stream{PacketStream::Side::Server};
+    Body m_backlog;
+    Body m_writing;
+};
+
+struct GamePort::Loop {
+    bool listen()
+    {
+        asio::error_code error;
+        acceptor.open(tcp::v4(), error);
+        acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+        if (acceptor.bind({asio::ip::address_v4::loopback(), port}, error) ||
+            acceptor.listen(tcp::acceptor::max_listen_connections, error)) {
+            acceptor.close(error);
+            return false;
+        }
+        accept();
+        return true;
+    }
+
+    void accept()
+    {
+        acceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
+            if (error == asio::error::operation_aborted || !acceptor.is_open())
+                return;
+            if (!error) {
+                std::erase_if(connections, [](const auto& connection) { return connection.expired(); });
+                const auto connection = std::make_shared<Connection>(std::move(socket), events);
+                connections.push_back(connection);
+                connection->read();
+            }
+            accept();
+        });
+    }
+
+    void repeat(asio::steady_timer& timer, std::chrono::milliseconds interval, std::function<void()> job)
+    {
+        timer.expires_after(interval);
+        timer.async_wait([=, this, &timer](asio::error_code error) {
+            if (error)
+                return;
+            job();
+            repeat(timer, interval, job);
+        });
+    }
+
+    Events events;
+    std::uint16_t port = 0;
+    asio::io_context context{1};
+    tcp::acceptor acceptor{context};
+    asio::steady_timer secondTimer{context};
+    asio::steady_timer keepAliveTimer{context};
+    /// A connection is owned by its pending operations.
+    std::vector<std::weak_ptr<Connection>> connections;
+    std::thread thread;
+};
+
+GamePort::GamePort(std::uint16_t port, std::chrono::milliseconds keepAliveInterval, Events events)
+    : m_loop(new Loop{.events = std::move(events), .port = port})
+{
+    m_loop->port = m_loop->listen() ? m_loop->acceptor.local_endpoint().port() : 0;
+    m_loop->repeat(m_loop->secondTimer, 1s, m_loop->events.everySecond);
+    m_loop->repeat(m_loop->keepAliveTimer, keepAliveInterval, [this] {
+        for (const auto& link : openLinks())
+            link->sendPacket(msg::KeepAlive::kId, {});
+    });
+    m_loop->thread = std::thread([this] { m_loop->context.run(); });
+}
+
+GamePort::~GamePort()
+{
+    run([this] {
+        setListening(false);
+        for (const auto& link : openLinks())
+            link->close();
+        // Behind the links' closed events.
+        asio::post(m_loop->context, [this] { m_loop->context.stop(); });
+    });
+    m_loop->thread.join();
+}
+
+std::uint16_t GamePort::port() const
+{
+    return m_loop->port;
+}
+
+void GamePort::run(const std::function<void()>& job)
+{
+    if (m_loop->context.get_executor().running_in_this_thread())
+        return job();
+    std::packaged_task<void()> task(job);
+    std::future done = task.get_future();
+    asio::post(m_loop->context, [task = std::move(task)]() mutable { task(); });
+    done.get();
+}
+
+std::vector<std::shared_ptr<Link>> GamePort::openLinks() const
+{
+    std::vector<std::shared_ptr<Link>> links;
+    for (const auto& weak : m_loop->connections)
+        if (const auto connection = weak.lock(); connection && connection->isOpen())
+            links.push_back(connection);
+    return links;
+}
+
+void GamePort::setListening(bool listening)
+{
+    asio::error_code ignored;
+    if (!listening)
+        m_loop->acceptor.close(ignored);
+    else if (!m_loop->acceptor.is_open())
+        m_loop->listen();
+}
+
+} // namespace wuxia::demo
