@@ -29,9 +29,10 @@ Realm::Realm(ServerOptions options)
     : m_options(std::move(options)), m_tables(m_options.packFolder),
       m_random(m_options.seed ? *m_options.seed : std::random_device{}()), m_folder(m_options.stateFolder)
 {
-    serveAllFeatures(m_handlers);
-    if (m_options.extraFeature)
-        m_options.extraFeature(m_handlers);
+    if (m_options.features)
+        m_options.features(m_handlers);
+    else
+        serveAllFeatures(m_handlers);
     m_folder.load(kRealmFile, [this](Archive archive) { keep(archive, m_features); });
     loadAccounts();
 }

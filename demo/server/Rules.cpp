@@ -312,7 +312,7 @@ bool addHeroExp(Session& session, msg::HeroRecord& hero, std::int64_t exp)
     const int before = hero.level;
     exp += hero.exp;
     for (const HeroExpConfigData* row; (row = levels.find(hero.level)) && exp >= row->Hero_Exp;) {
-        if (hero.level >= levels.GetMaxLevel()) {
+        if (hero.level >= std::min(levels.GetMaxLevel(), session.player.user.level)) {
             exp = row->Hero_Exp;
             break;
         }

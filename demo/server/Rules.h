@@ -56,7 +56,7 @@ std::optional<int> freeHeartCell(const Player& player);
 
 /// Recruits a hero as the client's own record begins; one that the player has stays as it is. Null for an unknown id.
 msg::HeroRecord* addHero(Session& session, int heroId);
-/// Returns whether the hero's level rose. It stops at the last level of the table.
+/// Returns whether the hero's level rose. It stops at the player's level, with a full bar.
 bool addHeroExp(Session& session, msg::HeroRecord& hero, std::int64_t exp);
 
 /// A level costs the prestige of its row. Pushes the new prestige and level.

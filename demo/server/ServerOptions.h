@@ -31,8 +31,8 @@ struct ServerOptions {
     bool recordRequests = false;
     /// Takes the server's complaints; they go to the standard error stream when unset.
     std::function<void(std::string_view)> log;
-    /// Registers handlers and hooks after those of the features.
-    std::function<void(Handlers&)> extraFeature;
+    /// Registers the handlers and hooks; serveAllFeatures() when unset.
+    std::function<void(Handlers&)> features;
 };
 
 } // namespace wuxia::demo

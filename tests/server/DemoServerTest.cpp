@@ -1,0 +1,169 @@
+#include "protocol/messages/User.h"
+#include "tests/server/SmallWorld.h"
+#include "tests/support/Waiting.h"
+
+#include <httplib.h>
+
+namespace wuxia::test {
+namespace {
+
+using namespace testing;
+using namespace std::chrono_literals;
+using demo::Handlers;
+using demo::Session;
+using Server = SmallWorld;
+
+template <std::uint16_t Sub>
+struct Saga {
+    static constexpr MessageId kId{900, Sub};
+    static constexpr bool kInParts = true;
+    std::string text;
+
+    void fields(auto& io) { io(text); }
+};
+
+using Knock = msg::Empty<901, 1>;
+using KnockReply = msg::ResultOnly<901, 2>;
+
+TEST_F(Server, LongMessagesTravelInPartsBothWays)
+{
+    m_feature = [](Handlers& handlers) {
+        handlers.on<Saga<1>>([](Session& session, const Saga<1>& saga) { session.send(Saga<2>{saga.text + "!"}); });
+    };
+    BareClient client(server());
+    ASSERT_TRUE(client.logIn("li"));
+    for (const std::string& text : {std::string(5000, 'a'), std::string("short")})
+        EXPECT_EQ(client.ask<Saga<2>>(Saga<1>{text}).value().text, text + "!");
+    EXPECT_THAT(server().received<Saga<1>>(), SizeIs(2));
+}
+
+TEST_F(Server, PushesFollowTheReplyAndObserversFollowBoth)
+{
+    m_feature = [](Handlers& handlers) {
+        handlers.on<Knock>([](Session& session, const Knock&) {
+            session.realm().broadcast(msg::Empty<902, 1>{});
+            session.send(KnockReply{});
+        });
+        handlers.afterSending<KnockReply>(
+            [](Session& session, const KnockReply&) { session.push(msg::Empty<903, 1>{}); });
+    };
+    BareClient li(server()), wang(server()), loading(server());
+    ASSERT_TRUE(li.logIn("li") && wang.logIn("wang") && loading.connect());
+    loading.send(msg::LoginRequest{"zhao"});
+    wang.forget();
+
+    li.ask<KnockReply>(Knock{});
+    EXPECT_THAT(li.ids(), ElementsAre("901/2", "902/1", "903/1"));
+    EXPECT_THAT(wang.ids(), ElementsAre("902/1"));
+    EXPECT_THAT(loading.ids(), ElementsAre("1/120"));
+}
+
+TEST_F(Server, TheDayTurnsAtMidnightOfItsOwnClock)
+{
+    std::atomic<int> days = 0;
+    m_feature = [&](Handlers& handlers) { handlers.newDay.add([&](Session&) { ++days; }); };
+    BareClient client(server());
+    ASSERT_TRUE(client.logIn("li"));
+    server().advanceTime(12h - 1s);
+    EXPECT_EQ(days, 1);
+    server().advanceTime(1s);
+    EXPECT_EQ(days, 2);
+    EXPECT_EQ(client.last<msg::ServerTime>()->seconds, kStartTime + 12 * 3600);
+    stopServer();
+}
+
+TEST_F(Server, AnUnknownRequestIsLoggedByItsIdsAndTheLinkStays)
+{
+    BareClient client(server());
+    ASSERT_TRUE(client.logIn("li"));
+    client.send(Knock{});
+    EXPECT_TRUE(client.connected());
+    EXPECT_THAT(complaints(), ElementsAre("no handler for request 901/1"));
+    EXPECT_THAT(server().unhandledRequests(), ElementsAre(Knock::kId));
+}
+
+TEST_F(Server, NonsenseClosesOnlyTheLinkThatSentIt)
+{
+    BareClient bystander(server()), client(server());
+    ASSERT_TRUE(bystander.logIn("wang"));
+
+    for (const demo::Envelope& beforeLogin :
+         {demo::Envelope(msg::GetCharacterInfo{}), {msg::LoginRequest::kId, {9, 0}}}) {
+        ASSERT_TRUE(client.connect());
+        client.send(beforeLogin);
+        EXPECT_FALSE(client.connected());
+    }
+    for (const demo::Envelope& afterLogin : {demo::Envelope(msg::LoginRequest{"wang"}), {msg::CreateRole::kId, {1}}}) {
+        ASSERT_TRUE(client.logIn("li"));
+        client.send(afterLogin);
+        EXPECT_FALSE(client.connected());
+    }
+    EXPECT_FALSE(httplib::Client("127.0.0.1", server().gamePort()).Get("/"));
+    EXPECT_TRUE(bystander.ask<msg::RandomNameReply>(msg::RandomName{}));
+}
+
+TEST_F(Server, KeepAlivesBeginWithTheClientsFirstPacket)
+{
+    m_options.keepAliveInterval = 20ms;
+    BareClient client(server());
+    ASSERT_TRUE(client.connect());
+    std::this_thread::sleep_for(60ms);
+    EXPECT_EQ(server().sentPackets(), 0u);
+
+    client.socket().SendData(msg::LoginRequest::kId, msg::encode(msg::LoginRequest{"li"}));
+    EXPECT_TRUE(eventually([&] { return client.socket().status().sentPackets > 3; }));
+    EXPECT_THAT(server().requests(), SizeIs(1));
+}
+
+TEST_F(Server, ATestCanHoldBackReplacePushAndCut)
+{
+    BareClient client(server());
+    server().holdBack(msg::CharacterInfoFinish::kId);
+    ASSERT_TRUE(client.logIn("li"));
+    EXPECT_FALSE(client.last<msg::CharacterInfoFinish>());
+    server().release();
+    EXPECT_TRUE(client.last<msg::CharacterInfoFinish>());
+
+    server().replaceNext(msg::RandomNameReply::kId, msg::RandomNameReply{.result = 1234});
+    EXPECT_EQ(client.ask<msg::RandomNameReply>(msg::RandomName{})->result, 1234);
+    const auto nameWithSeed = [&](int seed) {
+        server().setSeed(seed);
+        return client.ask<msg::RandomNameReply>(msg::RandomName{})->role.name;
+    };
+    EXPECT_EQ(nameWithSeed(5), nameWithSeed(5));
+    EXPECT_NE(nameWithSeed(5), nameWithSeed(6));
+
+    server().push(msg::AccountClosed{});
+    server().cutLinks();
+    EXPECT_TRUE(client.last<msg::AccountClosed>());
+    EXPECT_FALSE(client.connected());
+
+    server().setAccepting(false);
+    EXPECT_FALSE(client.connect());
+    server().setAccepting(true);
+    EXPECT_TRUE(client.logIn("li"));
+}
+
+TEST_F(Server, ServesItsListAndTakesLogsOverHttp)
+{
+    m_options.stateFolder = m_folder.path("state");
+    httplib::Client web(server().serverListBase());
+    EXPECT_THAT(web.Get("/serverList.xml")->body, HasSubstr(fmt::format("ServerPort=\"{}\"", server().gamePort())));
+    server().replaceServerList("");
+    EXPECT_EQ(web.Get("/serverList.xml")->status, 503);
+
+    const httplib::MultipartFormDataItems form{{"uploadFile", "packed", "../../x", ""}};
+    EXPECT_EQ(web.Post(demo::WebPort::kUploadPath, form)->status, 200);
+    EXPECT_THAT(server().logUploads(), ElementsAre(FieldsAre("../../x", "packed")));
+    EXPECT_EQ(m_folder.read("state/uploads/______x.log"), "packed");
+}
+
+TEST_F(Server, SaysSoWhenItsPortIsTaken)
+{
+    m_options.gamePort = server().gamePort();
+    EXPECT_TRUE(server().listening());
+    EXPECT_FALSE(demo::DemoServer(m_options).listening());
+}
+
+} // namespace
+} // namespace wuxia::test
