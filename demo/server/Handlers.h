@@ -41,7 +41,7 @@ public:
     };
 
     /// Answers a request of a logged-in player. One that is cut short never reaches the handler; its ids, counts and
-    /// indices are still the client's word, though.
+    /// indices are still the client's word, so look them up with find(), or with at(), whose failure ends the link.
     template <msg::Message Request>
     void on(std::function<void(Session&, const Request&)> handler)
     {

@@ -209,8 +209,13 @@ bool Realm::dispatch(Session& session, const Envelope& request)
         session.m_playing = session.m_link != nullptr;
         return true;
     }
-    if (!m_handlers.route(request.id)->handle(session, request.body))
+    try {
+        if (!m_handlers.route(request.id)->handle(session, request.body))
+            return false;
+    } catch (const std::out_of_range&) {
+        // The handler looked up, with at(), an id or index that the client made up.
         return false;
+    }
     m_handlers.afterRequest.run(session);
     return true;
 }

@@ -84,6 +84,9 @@ TEST_F(Server, AnUnknownRequestIsLoggedByItsIdsAndTheLinkStays)
 
 TEST_F(Server, NonsenseClosesOnlyTheLinkThatSentIt)
 {
+    m_feature = [](Handlers& handlers) {
+        handlers.on<Knock>([](Session& session, const Knock&) { session.player.heroes.at(404).level = 2; });
+    };
     BareClient bystander(server()), client(server());
     ASSERT_TRUE(bystander.logIn("wang"));
 
@@ -93,7 +96,8 @@ TEST_F(Server, NonsenseClosesOnlyTheLinkThatSentIt)
         client.send(beforeLogin);
         EXPECT_FALSE(client.connected());
     }
-    for (const demo::Envelope& afterLogin : {demo::Envelope(msg::LoginRequest{"wang"}), {msg::CreateRole::kId, {1}}}) {
+    for (const demo::Envelope& afterLogin :
+         {demo::Envelope(msg::LoginRequest{"wang"}), {msg::CreateRole::kId, {1}}, {Knock{}}}) {
         ASSERT_TRUE(client.logIn("li"));
         client.send(afterLogin);
         EXPECT_FALSE(client.connected());
