@@ -11,16 +11,20 @@ constexpr Spot kHips{0, -35};
 constexpr Spot kNeck{1, -33};
 constexpr Spot kHeadCentre{1, -21};
 
-/// The part of a figure's own space that fills the box: so many units high, about this point.
+/// The part of a figure's own space that fills the box: at least so many units wide and high, about this point.
 struct View {
-    double height;
+    Spot extent;
     Spot centre;
 };
 
-const std::map<std::string_view, View> kViews = {
-    {"stage", {240, {0, -84}}}, {"full", {156, {2, -70}}}, {"half", {118, {2, -84}}}, {"bust", {92, {2, -91}}}};
-const std::map<std::string_view, View> kBeastViews = {
-    {"stage", {240, {0, -84}}}, {"full", {130, {0, -50}}}, {"half", {100, {14, -52}}}, {"bust", {84, {28, -56}}}};
+const std::map<std::string_view, View> kViews = {{"stage", {{1, 240}, {0, -84}}},
+                                                 {"full", {{130, 156}, {-2, -72}}},
+                                                 {"half", {{1, 118}, {2, -84}}},
+                                                 {"bust", {{1, 88}, {1, -92}}}};
+const std::map<std::string_view, View> kBeastViews = {{"stage", {{1, 240}, {0, -84}}},
+                                                      {"full", {{136, 124}, {0, -52}}},
+                                                      {"half", {{1, 100}, {14, -52}}},
+                                                      {"bust", {{1, 80}, {28, -56}}}};
 
 struct Expression {
     /// How far the brows dip towards the nose, and how much of the eye the lid covers.
@@ -326,7 +330,6 @@ void Figure::paintBeast()
     m_pen.ellipse({}, {33, 20});
     shape(tone("robe"));
     paint(breed.coat);
-    paintTrail();
     m_pen.translate({28, -20}).rotate(m_pose.lean * 0.4);
     paint(breed.ears);
     m_pen.ellipse({}, {24, 21});
@@ -334,13 +337,16 @@ void Figure::paintBeast()
     paintEye({-2, -2}, 1, 0.85);
     paintEye({16, -3}, -1, 0.7);
     paint(breed.face);
+    for (double claw : {-9.0, 0.0, 9.0})
+        m_pen.leaf({42 + claw, -26}, {64 + claw, -2}, {50 + claw, 34}, 4)
+            .fill(tone("qi").lighter(0.5).faded(m_pose.trail));
 }
 
 void paintFigure(const Canvas& canvas)
 {
     const bool beast = canvas.has("beast");
     const View& view = canvas.choice("view", beast ? kBeastViews : kViews);
-    const double scale = canvas.size.y / view.height;
+    const double scale = std::min(canvas.size.x / view.extent.x, canvas.size.y / view.extent.y);
     canvas.pen.translate(canvas.centre()).scale(scale).translate(view.centre * -1);
     Figure figure(canvas, scale);
     beast ? figure.paintBeast() : figure.paintPerson();
