@@ -59,6 +59,7 @@ public:
     void setDelegate(TableDelegate* delegate) { m_delegate = delegate; }
     /// Top-down puts cell 0 at the top, and hangs the cells of a horizontal table from its top edge.
     void setVerticalFillOrder(FillOrder order);
+    FillOrder getVerticalFillOrder() const { return m_fillOrder; }
 
     /// Recycles all cells, asks for the count and sizes, returns to the top or left end and fills the view, at once.
     virtual void reloadData();
