@@ -37,9 +37,11 @@ const std::map<std::string_view, MotePainter> kMotes = {
      }},
     {"flame",
      [](Pen& pen, Ink ink) {
-         pen.path("M1.4 0.1Q0.4 -0.1 0 -0.55C-1 -0.9 -1.1 0.8 0 0.55Q0.6 0.3 1.4 0.1")
-             .fill(Paint::radial({-0.4, 0}, {1.8, 0.8},
-                                 {rgb(0xfff3b0).mixed(ink, 0.2).faded(ink.a), ink, ink.faded(0.3)}));
+         pen.path("M1.5 0.25Q0.9 -0.45 0.45 -0.15Q0.3 -0.35 0.55 -0.65C-1.3 -1 -1.2 0.9 0 0.6Q0.4 0.55 0.7 0.6Q0.45 "
+                  "0.35 0.6 0.2"
+                  "Q1 -0.05 1.5 0.25")
+             .fill(Paint::radial({-0.1, 0}, {1.7, 0.85},
+                                 {rgb(0xfff3b0).faded(ink.a), ink.lighter(0.2), ink.faded(0.7), ink.faded(0.1)}));
      }},
     {"shard",
      [](Pen& pen, Ink ink) {

@@ -163,17 +163,49 @@ void paintWater(const Canvas& canvas)
     }
 }
 
-/// Land from above as old maps show it: small ranges and woods, thickest near the edges.
+double riverAt(const Canvas& canvas, double x)
+{
+    const double share = x / canvas.size.x;
+    const double seed = canvas.number("seed");
+    return canvas.size.y *
+           (0.62 + (share - 0.5) * 0.45 * std::cos(seed * 2.4) + 0.11 * std::sin(share * 8 + seed * 1.7));
+}
+
+void paintRiver(const Canvas& canvas, Dice& dice)
+{
+    const Ink water = canvas.ink("river").mixed(rgb(0x7fb4c4), 0.6);
+    std::vector<Spot> banks;
+    for (double x = -10; x < canvas.size.x + 10; x += 6) {
+        const double half = canvas.size.y * (0.028 + 0.012 * roughness(x / 60, 1));
+        banks.insert(banks.begin(), {x, riverAt(canvas, x) - half});
+        banks.push_back({x, riverAt(canvas, x) + half});
+    }
+    canvas.pen.polygon(banks).stroke(canvas.ink("base").darker(0.3).faded(0.3), 9);
+    canvas.pen.polygon(banks).ink(water.lighter(0.2), water.darker(0.45).faded(0.7), 1.3);
+    for (double x = 0; x < canvas.size.x; x += 13) {
+        const double off = dice.around(canvas.size.y * 0.018);
+        const auto on = [&](double ahead) { return Spot{x + ahead, riverAt(canvas, x + ahead) + off}; };
+        canvas.pen.leaf(on(0), on(12), on(24), 1.3).fill(kWhite.faded(0.6));
+    }
+}
+
+/// Land from above as old maps show it: a river between small ranges and woods, which are tallest near the edges.
 void paintRanges(const Canvas& canvas)
 {
     Dice dice(canvas.number("seed"));
     const int count = static_cast<int>(canvas.number("count"));
+    paintRiver(canvas, dice);
     for (int index = 0; index < count; ++index) {
         const Spot foot{canvas.size.x * std::fmod(index * 0.618 + dice.between(0, 0.2), 1),
                         canvas.size.y * (0.1 + 1.0 * index / count)};
         const double rim =
             std::max(std::abs(foot.x / canvas.size.x - 0.5), std::abs(foot.y / canvas.size.y - 0.55)) * 2;
         const double height = canvas.size.y * dice.between(0.2, 0.3) * (0.25 + rim * rim);
+        const auto wet = [&](double x) {
+            return std::abs(riverAt(canvas, x) - foot.y + height * 0.2) < 36 + height * 0.2;
+        };
+        if (wet(foot.x - 60) || wet(foot.x) || wet(foot.x + 60))
+            continue;
         for (double side : {0.0, -0.5, 0.55})
             paintCrag(canvas,
                       {foot + Spot{side * height, std::abs(side) * 12},
@@ -188,13 +220,13 @@ void paintRanges(const Canvas& canvas)
 
 std::vector<Painter> landscapePainters()
 {
-    return {
-        {"peaks", "color=teal base=paper count=5 seed=1 detail=1 solid=0", paintPeaks},
-        {"mist", "color=white/60 count=8 seed=1", paintMist},
-        {"ground", "fill=tan+30,tan grass=green-20 seed=1 swell=10", paintGround},
-        {"water", "color=teal+25 seed=1", paintWater},
-        {"ranges", "color=teal base=paper kind=pine leaves=green-25 count=26 seed=1 detail=0.9 solid=0", paintRanges},
-        {"trees", "kind=pine leaves=green-25 count=1 seed=1", paintTrees}};
+    return {{"peaks", "color=teal base=paper count=5 seed=1 detail=1 solid=0", paintPeaks},
+            {"mist", "color=white/60 count=8 seed=1", paintMist},
+            {"ground", "fill=tan+30,tan grass=green-20 seed=1 swell=10", paintGround},
+            {"water", "color=teal+25 seed=1", paintWater},
+            {"ranges", "color=teal base=paper kind=pine leaves=green-25 count=26 seed=1 river=sky detail=0.9 solid=0",
+             paintRanges},
+            {"trees", "kind=pine leaves=green-25 count=1 seed=1", paintTrees}};
 }
 
 } // namespace wuxia::demo
