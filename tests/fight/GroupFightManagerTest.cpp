@@ -102,6 +102,18 @@ TEST_F(GroupFightManagerTest, ASkillStrikesStunsWeakensAndBuffs)
     EXPECT_THAT(next.expiredBufs, ElementsAre(FieldsAre(BufKind::PhyAttack, -20)));
 }
 
+TEST_F(GroupFightManagerTest, AStunWithoutDamageWeakensOnlyThoseItStuns)
+{
+    for (const auto& [chance, attack] : {std::pair{0, 100}, {10000, 70}}) {
+        const SkillEffect spell{
+            .stunRange = 6, .stunChance = chance, .stunRounds = 1, .buffs = {{{1, 30, 0, 2, 2, 6}}}};
+        start(side({{0, caster(spell)}}), side({{0, hero()}, {8, hero()}}));
+        EXPECT_THAT(step().hurts, IsEmpty());
+        EXPECT_EQ(fight->right().GetFighterPhyAttack(8), attack);
+        EXPECT_EQ(fight->right().fighters[8].Check(FighterCheck::Stunned), chance != 0);
+    }
+}
+
 TEST_F(GroupFightManagerTest, FullBloodBuffsRaiseTheBloodOnlyByWhatIsNew)
 {
     const auto buff = [&](int value) { return caster({.buffs = {{{9, value, 0, 1, 1, 6}}}}); };
@@ -140,7 +152,7 @@ TEST_F(GroupFightManagerTest, AutomaticSkillsFollowPriorityNeedAndChance)
         int firstBlood, angerLeft;
     };
     const Case cases[] = {
-        {"the lower priority pays first", caster({50, 1}, 1), caster({20, 1}, 0), 1000, 55},
+        {"the lower priority pays first", caster({60, 1}, 1), caster({20, 1}, 0), 1000, 55},
         {"who cannot pay blocks the rest", caster({80, 1}, 0), caster({10, 1}, 1), 1000, 75},
         {"except by chance", caster({80, 1}, 5), chance({0, 0, 10001, 0}), 1000, 65},
         {"only the band of the anger counts", chance({10001, 10001, 0, 10001}), caster({10, 1}, 6), 1000, 75},

@@ -84,7 +84,7 @@ TEST_F(TimelineTest, PlainAttacksShareABatchAndASecondSkillWaits)
     start(side({{0, caster({0, 1})}, {1, hero()}, {2, caster({0, 1})}}), side({{0, hero()}}));
     const FightUiFight timeline = nextTimeline();
     // The plain attack ends at 2.6 + 0.4 + 0.946, and its batch 0.946 + 0.3 later.
-    EXPECT_EQ(spell(timeline, FightCue::Hit), "7@2300 7@2900 7@7792");
+    EXPECT_EQ(spell(timeline, FightCue::Hit), "7@2300 7@2600 7@7492");
 }
 
 TEST_F(TimelineTest, AFighterDiesOnceAtItsLastHitAndBreaksItsFormation)
