@@ -58,13 +58,9 @@ public:
     explicit CNetworkThread(CClientSocket& socket) : m_socket(socket) {}
     ~CNetworkThread() override { StopThread(); }
 
-private:
-    bool OnThreadStratEvent() override
-    {
-        m_connected = false;
-        return true;
-    }
+    void InitNetworkThread() { m_connected = false; }
 
+private:
     bool RepetitionRun() override
     {
         if (m_connected)
@@ -88,13 +84,9 @@ public:
     CDetectThread(CClientSocket& socket, std::chrono::milliseconds nap) : m_socket(socket), m_nap(nap) {}
     ~CDetectThread() override { StopThread(); }
 
-private:
-    bool OnThreadStratEvent() override
-    {
-        m_elapsedMilliseconds = 0;
-        return true;
-    }
+    void InitNetworkThread() { m_elapsedMilliseconds = 0; }
 
+private:
     bool RepetitionRun() override
     {
         if (sleepFor(m_nap))
@@ -150,6 +142,8 @@ bool CClientSocket::Connect(const std::string& host, std::uint16_t port)
     m_state = State::Connecting;
     lock.Release();
 
+    m_watchdog->InitNetworkThread();
+    m_receiver->InitNetworkThread();
     // The watchdog goes first, because a receiver that fails at once stops it.
     if (m_watchdog->StartThread() && m_receiver->StartThread())
         return true;

@@ -3,6 +3,9 @@
 #include "protocol/PacketStream.h"
 #include "protocol/messages/Login.h"
 
+// Only one thread runs handlers, and ThreadSanitizer cannot follow the fences that Asio would put around them.
+#define ASIO_DISABLE_FENCED_BLOCK
+
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
