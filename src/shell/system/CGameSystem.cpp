@@ -7,6 +7,7 @@
 #include "shell/system/CReloginDialog.h"
 #include "shell/system/GameConfirmMessage.h"
 #include "toolkit/Layout.h"
+#include "toolkit/controls/TouchControl.h"
 
 namespace wuxia {
 
@@ -32,6 +33,7 @@ CGameSystem::CGameSystem(Node* scene)
     m_confirmMessage = add(create<GameConfirmMessage>(), {.z = 2});
     m_locker = add(create<CGameLocker>(), {.z = 4});
     m_exit = add(create<CGameExitDialog>(), {.z = 5});
+    add(create<TouchEffectLayer>(), {.z = 6});
 }
 
 void CGameSystem::ShowSystemMessage(std::string_view text, float seconds)
