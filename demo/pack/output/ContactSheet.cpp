@@ -55,7 +55,7 @@ int arrange(std::vector<Print>& prints)
     int y = kGap;
     int bottom = kGap;
     for (Print& print : prints) {
-        const int width = std::max<int>(print.shown.width * print.scale, std::min<int>(print.caption.size() * 6, 110));
+        const int width = std::max<int>(print.shown.width * print.scale, print.caption.size() * 6 + 6);
         if (x + width > kSheetWidth) {
             x = kGap;
             y = bottom;
