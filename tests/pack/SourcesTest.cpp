@@ -23,7 +23,7 @@ TEST(Sources, FilesShareAtlasesAndRecipesInAnyOrder)
 {
     const Sources sources = read("atlas ui.plist\none.png 8x8 half color=#00ff00\nimg/loose.png 4x4 picture two.png",
                                  "atlas ui.plist\ntwo.png 8x8 half\n"
-                                 "define half color=red :\n  rect $color size=50%x100% at=100%-2,50%");
+                                 "define half color=red : # A comment.\n  rect $color size=50%x100% at=100%-2,50%");
     ASSERT_THAT(sources.errors, IsEmpty());
     ASSERT_THAT(sources.atlases.at("ui.plist"), SizeIs(2));
     EXPECT_THAT(sources.images, ElementsAre(Field(&Picture::name, "img/loose.png")));

@@ -74,10 +74,12 @@ std::map<int, std::string> statementsOf(const std::string& text)
         const size_t start = line.find_first_not_of(' ');
         if (line.empty() || line[start] == '#')
             continue;
-        if (start > 0 && !statements.empty())
-            statements.rbegin()->second += line.substr(start - 1);
-        else
-            statements[number] = line;
+        if (start == 0 || statements.empty()) {
+            statements[number] = line.substr(start);
+            continue;
+        }
+        std::string& statement = statements.rbegin()->second;
+        statement = statement.substr(0, statement.find(" # ")) + line.substr(start - 1);
     }
     return statements;
 }
