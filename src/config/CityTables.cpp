@@ -108,6 +108,7 @@ BuildDetailConfigData BuildDetailConfig::read(RowReader& row)
         .Stone = row.integer("Stone"),
         .Lumber = row.integer("Lumber"),
         .Time = row.integer("Time"),
+        .Text = row.text("Text"),
     };
 }
 

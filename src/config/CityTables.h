@@ -105,6 +105,7 @@ struct BuildDetailConfigData {
     int Stone = 0;
     int Lumber = 0;
     int Time = 0; ///< Seconds.
+    std::string Text; ///< Announces the level: "[caption]text", or "null".
 };
 
 class BuildDetailConfig : public TwoKeyTable<BuildDetailConfig, BuildDetailConfigData, &BuildDetailConfigData::BuildID,

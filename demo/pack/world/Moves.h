@@ -1,0 +1,39 @@
+#pragma once
+
+#include "demo/pack/world/World.h"
+
+namespace wuxia::demo {
+
+/// Whom a move reaches, on the side that it is aimed at.
+enum class Reach { None, Front, Back, FrontRow, MiddleRow, BackRow, All, Anyone, Weakest, Strongest, LifeDoor, Self, MostHurt, Line };
+
+enum class Effect { None, PhyAttack, UniAttack, PhyDF, UniDF, Hit, Dodge, Crit, Tenacity, FullBlood, Heal, Anger, Poison, Burn };
+
+/// A buff: on allies when it has a reach of its own, otherwise on the enemies that the move strikes.
+struct Rider {
+    Effect effect = Effect::None;
+    int percent = 0; ///< For anger, points.
+    Reach allies = Reach::None;
+};
+
+/// A skill, from which its rows, its price in anger and its description follow.
+struct Move {
+    std::string_view name;
+    std::string_view look; ///< The effect "fx_<look>".
+    Reach reach = Reach::None;
+    Rider rider;
+    int stunPercent = 0;
+};
+
+/// Who uses a move, and how well.
+struct MoveUse {
+    int id = 0;
+    int career = 0;
+    int quality = 1;
+    int tier = 1;         ///< The second is learnt once the first is mastered.
+    bool passive = false; ///< Fires by itself, at no cost.
+};
+
+void writeMove(World& world, const Move& move, const MoveUse& use);
+
+} // namespace wuxia::demo
