@@ -104,7 +104,7 @@ struct BuildDetailConfigData {
     std::string Pic;
     int Stone = 0;
     int Lumber = 0;
-    int Time = 0; ///< Seconds.
+    int Time = 0;     ///< Seconds.
     std::string Text; ///< Announces the level: "[caption]text", or "null".
 };
 

@@ -38,14 +38,28 @@ void writeBuilding(World& world, const Building& building)
     const std::string plate = fmt::format("build_name_{}.png", building.id);
     world.picture(fmt::format("{} 116x36 name-plate {} vertical=0", plate, building.name));
     world.table("config/BuildConfig.xml")
-        .add({{"BuildID", building.id}, {"BuildName", building.name}, {"BuildIcon", plate}, {"BuildPic", picture}, {"AppearCondition", building.level},
-              {"DetailComment", building.detail}, {"BriefComment", building.brief}, {"buildLayer", building.layer}, {"spaceOffset", building.offset},
-              {"levelPos", "0,-60"}, {"BuildingAniPos", "0,-60"}, {"BuildFinAniPos", "0,-60"}});
+        .add({{"BuildID", building.id},
+              {"BuildName", building.name},
+              {"BuildIcon", plate},
+              {"BuildPic", picture},
+              {"AppearCondition", building.level},
+              {"DetailComment", building.detail},
+              {"BriefComment", building.brief},
+              {"buildLayer", building.layer},
+              {"spaceOffset", building.offset},
+              {"levelPos", "0,-60"},
+              {"BuildingAniPos", "0,-60"},
+              {"BuildFinAniPos", "0,-60"}});
     world.table("config/BuildingComment.xml").add({{"BuildID", building.id}, {"RuleComment", building.detail}});
     for (int level = 0; level <= kTopBuildingLevel; ++level)
         world.table("config/BuildDetailConfig.xml")
-            .add({{"BuildID", building.id}, {"Level", level}, {"Pic", picture}, {"Stone", 100 * level * level}, {"Lumber", 120 * level * level},
-                  {"Time", 30 * level * level}, {"Text", fmt::format("[{}]修葺一新，更胜从前。", building.name)}});
+            .add({{"BuildID", building.id},
+                  {"Level", level},
+                  {"Pic", picture},
+                  {"Stone", 100 * level * level},
+                  {"Lumber", 120 * level * level},
+                  {"Time", 30 * level * level},
+                  {"Text", fmt::format("[{}]修葺一新，更胜从前。", building.name)}});
 }
 
 } // namespace
@@ -57,17 +71,25 @@ void writeCity(World& world)
 
     for (int level = 0; level <= kTopBuildingLevel; ++level) {
         const int capacity = 10000 * (level + 1);
-        world.table("config/StorageConfig.xml").add({{"Level", level}, {"MaxStone", capacity}, {"MaxLumber", capacity}});
+        world.table("config/StorageConfig.xml")
+            .add({{"Level", level}, {"MaxStone", capacity}, {"MaxLumber", capacity}});
     }
     for (const int hill : {1, 2})
         for (int level = 1; level <= kTopBuildingLevel; ++level)
             world.table("config/HillTecConfig.xml")
-                .add({{"ResID", hill}, {"Level", level}, {"Stone", 50 * level * level}, {"Lumber", 50 * level * level},
-                      {"Time", 20 * level * level}, {"Yield", 1 + level}, {"Period", 10}});
+                .add({{"ResID", hill},
+                      {"Level", level},
+                      {"Stone", 50 * level * level},
+                      {"Lumber", 50 * level * level},
+                      {"Time", 20 * level * level},
+                      {"Yield", 1 + level},
+                      {"Period", 10}});
 
     for (int times = 1; times <= kMostPurchases; ++times)
         world.table("config/BuyResConsume.xml")
-            .add({{"Times", times}, {"YuanBaoForCopper", std::min(10 * ((times + 1) / 2), 200)}, {"YuanBaoForThew", std::min(50 * ((times + 1) / 2), 400)}});
+            .add({{"Times", times},
+                  {"YuanBaoForCopper", std::min(10 * ((times + 1) / 2), 200)},
+                  {"YuanBaoForThew", std::min(50 * ((times + 1) / 2), 400)}});
     for (int level = 1; level <= kTopLevel; ++level)
         world.table("config/BuyResCount.xml").add({{"Banneret", level}, {"BuyCopperCount", 20 * copperAt(level)}});
 }

@@ -41,16 +41,23 @@ Row inStore(int currency, int price, int count, int order)
 void writeRecipe(World& world, int tier, int kind)
 {
     const Gear& gear = kGear[kind - 1];
-    const std::string description = fmt::format("记载着把{}改铸为#f39800{}#ffffff的方法。", gear.names[tier - 1], gear.names[tier]);
+    const std::string description =
+        fmt::format("记载着把{}改铸为#f39800{}#ffffff的方法。", gear.names[tier - 1], gear.names[tier]);
     world.table("config/GoodConfig.xml")
-        .add(goodsRow(scroll(tier, kind), fmt::format("{}图谱", gear.names[tier]), graded("scroll", tier + 1), kScrollType, tier + 1, description));
+        .add(goodsRow(scroll(tier, kind), fmt::format("{}图谱", gear.names[tier]), graded("scroll", tier + 1),
+                      kScrollType, tier + 1, description));
 
     const int chapterStart = (tier - 1) * kCopiesPerChapter;
     world.table("config/EquipCombineConfig.xml")
         .add(Row{{"Good_ID", scroll(tier, kind)}, {"Des_Good_ID", equipment(tier + 1, kind)}} +
-             goodsCells("Good_ID{}", "Good_Num{}", 4, {{equipment(tier, kind), 1}, {kIron, 2 * tier * tier}, {kSilk, tier * tier}, {tier < 3 ? kJade : kFeather, tier}}) +
+             goodsCells("Good_ID{}", "Good_Num{}", 4,
+                        {{equipment(tier, kind), 1},
+                         {kIron, 2 * tier * tier},
+                         {kSilk, tier * tier},
+                         {tier < 3 ? kJade : kFeather, tier}}) +
              series("Gold{}", 4, {0, 2, 3, 5}) +
-             series("Copy_ID{}", 5, {chapterStart + 4, chapterStart + 1, chapterStart + 1, chapterStart + 2, chapterStart + 3}));
+             series("Copy_ID{}", 5,
+                    {chapterStart + 4, chapterStart + 1, chapterStart + 1, chapterStart + 2, chapterStart + 3}));
 }
 
 void writeEquipment(World& world, int tier, int kind)
@@ -58,18 +65,25 @@ void writeEquipment(World& world, int tier, int kind)
     constexpr AttributeColumns kBase{"Base_Blood", "Base_PhyAttack", "Base_PhyDF", "Base_UniAttack", "Base_UniDF"};
     constexpr AttributeColumns kRates{"Blood_Rate", "PhyAttack_Rate", "PhyDF_Rate", "UniAttack_Rate", "UniDF_Rate"};
     constexpr AttributeColumns kGrowth{"Adv_Blood", "Adv_PhyAttack", "Adv_PhyDF", "Adv_UniAttack", "Adv_UniDF"};
-    constexpr std::array kPraise{"江湖上随处可见，胜在趁手。", "出自老师傅之手，结实耐用。", "百里挑一的上品。", "名家心血，有价无市。", "只在传说中出现过的至宝。"};
+    constexpr std::array kPraise{"江湖上随处可见，胜在趁手。", "出自老师傅之手，结实耐用。", "百里挑一的上品。",
+                                 "名家心血，有价无市。", "只在传说中出现过的至宝。"};
 
     const Gear& gear = kGear[kind - 1];
     const bool isWeapon = kind < kArmour;
     const int id = equipment(tier, kind);
     const int rate = std::max(tier - 3, 0) * 300;
-    world.table("config/GoodConfig.xml").add(goodsRow(id, gear.names[tier - 1], graded(gear.icon, tier), kEquipmentType, tier, kPraise[tier - 1]));
+    world.table("config/GoodConfig.xml")
+        .add(goodsRow(id, gear.names[tier - 1], graded(gear.icon, tier), kEquipmentType, tier, kPraise[tier - 1]));
     world.table("config/EquipConfig.xml")
-        .add(Row{{"Equip_ID", id}, {"Pos", isWeapon ? 1 : kind - kArmour + 2}, {"Level", kWearLevels[tier - 1]}, {"Profess", isWeapon ? kind : 0},
-                 {"Base_Strong_Price", 20 + 20 * tier}, {"Strong_suc_scale", 10000}} +
+        .add(Row{{"Equip_ID", id},
+                 {"Pos", isWeapon ? 1 : kind - kArmour + 2},
+                 {"Level", kWearLevels[tier - 1]},
+                 {"Profess", isWeapon ? kind : 0},
+                 {"Base_Strong_Price", 20 + 20 * tier},
+                 {"Strong_suc_scale", 10000}} +
              attributeCells(kBase, gear.unit * (3 * tier * (tier + 1))) + attributeCells(kGrowth, gear.unit * tier) +
-             attributeCells(kRates, isWeapon ? HeroAttributeData{.phyAttack = rate, .uniAttack = rate} : HeroAttributeData{.blood = rate}));
+             attributeCells(kRates, isWeapon ? HeroAttributeData{.phyAttack = rate, .uniAttack = rate}
+                                             : HeroAttributeData{.blood = rate}));
     if (tier < kGrades)
         writeRecipe(world, tier, kind);
 }
@@ -82,35 +96,53 @@ void writeGradedGoods(World& world, int grade)
     const int index = grade - 1;
     const int exp = 200 * grade * grade * grade, aptitude = 50 * grade * grade;
     world.table("config/GoodConfig.xml")
-        .add(goodsRow(skillBook(grade), kBooks[index], graded("book", grade), kMaterialType, grade, "参悟之后，可以提升侠客的绝招。") + inStore(kForIngots, 20 * grade * grade, 5, 30 + grade))
-        .add(goodsRow(expPill(grade), kPills[index], graded("pill", grade), kPillType, grade, fmt::format("侠客服下后增加#3ad657{}#ffffff点经验。", exp)) +
+        .add(goodsRow(skillBook(grade), kBooks[index], graded("book", grade), kMaterialType, grade,
+                      "参悟之后，可以提升侠客的绝招。") +
+             inStore(kForIngots, 20 * grade * grade, 5, 30 + grade))
+        .add(goodsRow(expPill(grade), kPills[index], graded("pill", grade), kPillType, grade,
+                      fmt::format("侠客服下后增加#3ad657{}#ffffff点经验。", exp)) +
              inStore(kForIngots, exp / 40, 1, 10 + grade) + Row{Cell("E", exp)})
-        .add(goodsRow(aptitudePill(grade), kStones[index], graded("gem", grade), kAptitudeType, grade, fmt::format("培养侠客时增加#3ad657{}#ffffff点资质经验。", aptitude)) +
+        .add(goodsRow(aptitudePill(grade), kStones[index], graded("gem", grade), kAptitudeType, grade,
+                      fmt::format("培养侠客时增加#3ad657{}#ffffff点资质经验。", aptitude)) +
              Row{Cell("AA", aptitude)});
 
     const int level = grade == 1 ? 1 : 10 * index;
     world.table("config/GoodConfig.xml")
-        .add(goodsRow(giftBag(grade), fmt::format("{}级行囊", level), graded("bag", grade), kGiftBagType, grade, fmt::format("{}级可以打开，装着行走江湖的盘缠。", level)) +
+        .add(goodsRow(giftBag(grade), fmt::format("{}级行囊", level), graded("bag", grade), kGiftBagType, grade,
+                      fmt::format("{}级可以打开，装着行走江湖的盘缠。", level)) +
              Row{{"P", 0}, {"Tip", "行囊里的东西已放入背包"}});
     world.table("config/GiftBagConfig.xml")
-        .add(Row{{"Good_ID", giftBag(grade)}, {"Cond_banneret", level}, {"Copper_Coin", 10 * copperAt(level)}, {"Next_Good_ID", grade < kGrades ? giftBag(grade + 1) : 0}} +
-             goodsCells("Good_ID{}", "Good_Num{}", 6, {{expPill(grade), 3}, {skillBook(1), 2 * grade}, {kJade, 2 * grade}, {kBun, 1}}));
+        .add(Row{{"Good_ID", giftBag(grade)},
+                 {"Cond_banneret", level},
+                 {"Copper_Coin", 10 * copperAt(level)},
+                 {"Next_Good_ID", grade < kGrades ? giftBag(grade + 1) : 0}} +
+             goodsCells("Good_ID{}", "Good_Num{}", 6,
+                        {{expPill(grade), 3}, {skillBook(1), 2 * grade}, {kJade, 2 * grade}, {kBun, 1}}));
 }
 
 void writeSundries(World& world)
 {
     world.table("config/GoodConfig.xml")
-        .add(goodsRow(kIron, "精铁", "iron.png", kMaterialType, 1, "千锤百炼的铁锭，合成装备少不了它。") + inStore(kForCopper, 3000, 5, 21))
-        .add(goodsRow(kSilk, "蚕丝", "silk.png", kMaterialType, 2, "柔韧的丝线，合成装备的材料。") + inStore(kForCopper, 5000, 5, 22))
-        .add(goodsRow(kJade, "青玉", "jade.png", kMaterialType, 2, "温润养气，合成装备、修习绝招都用得上。") + inStore(kForIngots, 25, 5, 23))
-        .add(goodsRow(kPearl, "夜明珠", "pearl.png", kMaterialType, 4, "暗室生辉，可助侠客领悟更高一层的绝招。") + inStore(kForIngots, 60, 1, 24))
+        .add(goodsRow(kIron, "精铁", "iron.png", kMaterialType, 1, "千锤百炼的铁锭，合成装备少不了它。") +
+             inStore(kForCopper, 3000, 5, 21))
+        .add(goodsRow(kSilk, "蚕丝", "silk.png", kMaterialType, 2, "柔韧的丝线，合成装备的材料。") +
+             inStore(kForCopper, 5000, 5, 22))
+        .add(goodsRow(kJade, "青玉", "jade.png", kMaterialType, 2, "温润养气，合成装备、修习绝招都用得上。") +
+             inStore(kForIngots, 25, 5, 23))
+        .add(goodsRow(kPearl, "夜明珠", "pearl.png", kMaterialType, 4, "暗室生辉，可助侠客领悟更高一层的绝招。") +
+             inStore(kForIngots, 60, 1, 24))
         .add(goodsRow(kFeather, "金翎", "feather.png", kMaterialType, 3, "大漠金雕的翎羽，合成上品装备的材料。"))
-        .add(goodsRow(kCauldron, "聚气香炉", "incense.png", kCauldronType, 4, "点燃之后，上阵的侠客都能增长经验。") + Row{{"E", 2000}, {"Tip", "上阵侠客的经验增加了"}})
-        .add(goodsRow(kConversionCharm, "易兵符", "token.png", kConversionType, 3, "把一件兵器换成同等级的另一种兵器。") + inStore(kForIngots, 50, 1, 41))
-        .add(goodsRow(kBun, "肉包子", "bun.png", kPillType, 2, "刚出笼的包子，吃下恢复#3ad65720#ffffff点体力。") + inStore(kForIngots, 15, 1, 1) + Row{Cell("Tip", "体力恢复了")})
-        .add(goodsRow(kHeroInvitation, "英雄帖", "letter.png", kHeroCardType, 3, "请来一位蓝色品质的侠客。") + inStore(kForIngots, 300, 1, 51) +
-             Row{Cell("AH", "130001:25;130002:25;130003:25;130005:25")})
-        .add(goodsRow(kMasterInvitation, "宗师帖", "ticket.png", kHeroCardType, 5, "请来一位金色品质的侠客。") + Row{Cell("AH", "150001:25;150003:25;150004:25;150005:25")});
+        .add(goodsRow(kCauldron, "聚气香炉", "incense.png", kCauldronType, 4, "点燃之后，上阵的侠客都能增长经验。") +
+             Row{{"E", 2000}, {"Tip", "上阵侠客的经验增加了"}})
+        .add(goodsRow(kConversionCharm, "易兵符", "token.png", kConversionType, 3,
+                      "把一件兵器换成同等级的另一种兵器。") +
+             inStore(kForIngots, 50, 1, 41))
+        .add(goodsRow(kBun, "肉包子", "bun.png", kPillType, 2, "刚出笼的包子，吃下恢复#3ad65720#ffffff点体力。") +
+             inStore(kForIngots, 15, 1, 1) + Row{Cell("Tip", "体力恢复了")})
+        .add(goodsRow(kHeroInvitation, "英雄帖", "letter.png", kHeroCardType, 3, "请来一位蓝色品质的侠客。") +
+             inStore(kForIngots, 300, 1, 51) + Row{Cell("AH", "130001:25;130002:25;130003:25;130005:25")})
+        .add(goodsRow(kMasterInvitation, "宗师帖", "ticket.png", kHeroCardType, 5, "请来一位金色品质的侠客。") +
+             Row{Cell("AH", "150001:25;150003:25;150004:25;150005:25")});
 }
 
 } // namespace
@@ -118,9 +150,19 @@ void writeSundries(World& world)
 Row goodsRow(int id, std::string_view name, std::string_view icon, int type, int quality, std::string_view description)
 {
     const int worth = quality * quality;
-    return {{"ID", id}, {"N", name}, {"D", description}, {"I", icon}, {"T", type}, {"P", 50 * worth}, {"Tip", "null"}, {"Q", quality},
-            {"MT", quality <= 2 ? kForCopper : kForIngots}, {"MC", quality <= 2 ? 500 * worth : 4 * worth},
-            {"HN", 20 * worth}, {"DN", 15 * worth}, {"FN", 15 * worth}};
+    return {{"ID", id},
+            {"N", name},
+            {"D", description},
+            {"I", icon},
+            {"T", type},
+            {"P", 50 * worth},
+            {"Tip", "null"},
+            {"Q", quality},
+            {"MT", quality <= 2 ? kForCopper : kForIngots},
+            {"MC", quality <= 2 ? 500 * worth : 4 * worth},
+            {"HN", 20 * worth},
+            {"DN", 15 * worth},
+            {"FN", 15 * worth}};
 }
 
 void writeGoods(World& world)
@@ -135,7 +177,9 @@ void writeGoods(World& world)
     // The first ten levels never fail.
     for (int level = 1; level <= kTopLevel; ++level)
         world.table("config/EquipStrongConfig.xml")
-            .add({{"LV", level}, {"Money_Coefficient", level + level * level / 10}, {"Suc_Scale", 10000 - 60 * std::max(level - 10, 0)}});
+            .add({{"LV", level},
+                  {"Money_Coefficient", level + level * level / 10},
+                  {"Suc_Scale", 10000 - 60 * std::max(level - 10, 0)}});
 }
 
 } // namespace wuxia::demo

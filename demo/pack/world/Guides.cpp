@@ -99,11 +99,14 @@ std::string coloured(std::string_view words)
 
 void writeHelpTopic(World& world, int id, const Topic& topic)
 {
-    std::string page = fmt::format("help/help_{}.jpg 960x576 rect lacquer | panel | plaque {} at=50%,80 size=360x72 | emoji {} at=50%,200 size=110", id, topic.name, topic.emoji);
+    std::string page = fmt::format("help/help_{}.jpg 960x576 rect lacquer | panel | plaque {} at=50%,80 size=360x72 | "
+                                   "emoji {} at=50%,200 size=110",
+                                   id, topic.name, topic.emoji);
     for (int y = 320; const std::string_view line : topic.lines)
         page += fmt::format(" | brush {} at=50%,{} size=820x40", line, std::exchange(y, y + 72));
     world.picture(page);
-    world.table("config/InterfaceConfig.xml").add({{"ID", id}, {"Name", topic.name}, {"Icon", fmt::format("help_{}.jpg", id)}, {"OpenLevel", topic.level}});
+    world.table("config/InterfaceConfig.xml")
+        .add({{"ID", id}, {"Name", topic.name}, {"Icon", fmt::format("help_{}.jpg", id)}, {"OpenLevel", topic.level}});
 }
 
 } // namespace
@@ -112,7 +115,8 @@ void writeGuides(World& world)
 {
     // No guide names a next one: the game picks each when it is due, and one that waited its turn would block the rest.
     for (const Guide& guide : kGuides) {
-        world.table("config/NewStepConfig.xml").add(Row{{"NewStepID", guide.id}, {"NextStep", 0}} + goodsCells("GoodID{}", "Num{}", 4, guide.gifts));
+        world.table("config/NewStepConfig.xml")
+            .add(Row{{"NewStepID", guide.id}, {"NextStep", 0}} + goodsCells("GoodID{}", "Num{}", 4, guide.gifts));
         for (int step = 0; const std::string_view words : guide.steps)
             world.table("config/NewStepText.xml").add({{"ID", guide.id}, {"Step", ++step}, {"Text", coloured(words)}});
     }

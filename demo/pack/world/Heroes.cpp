@@ -126,7 +126,8 @@ std::string writeSkillChain(World& world, const Hero& hero, int number, bool pas
 {
     const int first = 400000 + 100 * number + (passive ? 21 : 11);
     for (const int tier : {1, 2})
-        writeMove(world, passive ? hero.passive : hero.active, {first + tier - 1, hero.career, hero.quality(), tier, passive});
+        writeMove(world, passive ? hero.passive : hero.active,
+                  {first + tier - 1, hero.career, hero.quality(), tier, passive});
     return fmt::format("{},{}", first, first + 1);
 }
 
@@ -159,7 +160,10 @@ void writeHero(World& world, const Hero& hero, int number)
                  {"Nurturance", hero.id < 100000 ? 0 : 1},
                  {"PieceId", piecesOf(hero.id)},
                  {"InviteNum", 10 * quality},
-                 {"GreenNum", 10}, {"BlueNum", 20}, {"PurpleNum", 40}, {"GoldenNum", 80},
+                 {"GreenNum", 10},
+                 {"BlueNum", 20},
+                 {"PurpleNum", 40},
+                 {"GoldenNum", 80},
                  {"Char_Intro", kRoles[hero.role - 1].second},
                  {"Desc", hero.life},
                  {"Attack_Area", hero.career == kDarts ? 2 : 1},
@@ -170,7 +174,8 @@ void writeHero(World& world, const Hero& hero, int number)
 
     const std::string description = fmt::format("集齐{}枚可招募{}，也可用来提升其品质。", 10 * quality, hero.name);
     world.table("config/GoodConfig.xml")
-        .add(goodsRow(piecesOf(hero.id), fmt::format("{}信物", hero.name), std::to_string(hero.id), kHeroFragment, quality, description) +
+        .add(goodsRow(piecesOf(hero.id), fmt::format("{}信物", hero.name), std::to_string(hero.id), kHeroFragment,
+                      quality, description) +
              Row{{"MT", 2}, {"MC", 6 * quality}, {"HN", 40 * quality}, {"DN", 30 * quality}, {"FN", 30 * quality}});
 }
 
@@ -186,17 +191,28 @@ void writeSect(World& world, int id)
     }
     const Sect& sect = kSects[id - 1];
     world.table("config/PartyConfig.xml")
-        .add(Row{{"Party_ID", id}, {"Pic", fmt::format("party_{}.png", id)}, {"Scene", fmt::format("{}.jpg", sect.scene)}, {"Name", sect.name}, {"Desc", sect.motto}} +
-             series<std::string>("HeroId{}", 10, ids, "null") + series("HeroName{}", 10, names) + series("Dialog{}", 10, sayings));
+        .add(Row{{"Party_ID", id},
+                 {"Pic", fmt::format("party_{}.png", id)},
+                 {"Scene", fmt::format("{}.jpg", sect.scene)},
+                 {"Name", sect.name},
+                 {"Desc", sect.motto}} +
+             series<std::string>("HeroId{}", 10, ids, "null") + series("HeroName{}", 10, names) +
+             series("Dialog{}", 10, sayings));
 }
 
 void writeCareer(World& world, int id)
 {
     const CareerInfo& career = kCareers[id - 1];
     world.table("config/ProfessInfoConfig.xml")
-        .add({{"ID", id}, {"Profess_Name", career.name}, {"Icon", fmt::format("ico_zhiye_{}.png", career.icon)},
-              {"WeaponFindRoadID", 1}, {"DefEquipFindRoadID", 2}, {"Nor_Anger", id == kQi ? 2 : 0},
-              {"Crit_Anger", id == kSword ? 3 : 1}, {"Atkd_Anger", id == kStaff ? 2 : 0}, {"Dodge_Anger", id == kDarts ? 3 : 1}});
+        .add({{"ID", id},
+              {"Profess_Name", career.name},
+              {"Icon", fmt::format("ico_zhiye_{}.png", career.icon)},
+              {"WeaponFindRoadID", 1},
+              {"DefEquipFindRoadID", 2},
+              {"Nor_Anger", id == kQi ? 2 : 0},
+              {"Crit_Anger", id == kSword ? 3 : 1},
+              {"Atkd_Anger", id == kStaff ? 2 : 0},
+              {"Dodge_Anger", id == kDarts ? 3 : 1}});
 
     // Each career has the better of the next.
     Row factors;
@@ -209,10 +225,18 @@ void writeCareer(World& world, int id)
 void writeInn(World& world)
 {
     world.table("config/HeroGetConfig.xml")
-        .add({{"Pos", 1}, {"FreeTimes", 5}, {"RefreshCost", 5000}, {"TenRefreshCost", 45000},
-              {"Notice1", "客官里边请，南来北往的好汉我都认得。"}, {"Notice2", "几个铜钱，包您打听到消息。"}})
-        .add({{"Pos", 2}, {"FreeTimes", 1}, {"RefreshCost", 200}, {"TenRefreshCost", 1800},
-              {"Notice1", "楼上雅间里，坐的可都是成名的高手。"}, {"Notice2", "想见真人，总得有点诚意。"}});
+        .add({{"Pos", 1},
+              {"FreeTimes", 5},
+              {"RefreshCost", 5000},
+              {"TenRefreshCost", 45000},
+              {"Notice1", "客官里边请，南来北往的好汉我都认得。"},
+              {"Notice2", "几个铜钱，包您打听到消息。"}})
+        .add({{"Pos", 2},
+              {"FreeTimes", 1},
+              {"RefreshCost", 200},
+              {"TenRefreshCost", 1800},
+              {"Notice1", "楼上雅间里，坐的可都是成名的高手。"},
+              {"Notice2", "想见真人，总得有点诚意。"}});
 }
 
 } // namespace
@@ -228,7 +252,8 @@ void writeHeroes(World& world)
     for (int number = 0; const auto& [role, advice] : kRoles)
         world.picture(fmt::format("icon_dingwei/word_dingwei_{:02}.png 56x26 tag {}", ++number, role));
     for (int level = 1; level <= kTopLevel; ++level)
-        world.table("config/HeroExpConfig.xml").add({{"Hero_Level", level}, {"Hero_Exp", heroExpToPass(level)}, {"DropCopper", copperAt(level)}});
+        world.table("config/HeroExpConfig.xml")
+            .add({{"Hero_Level", level}, {"Hero_Exp", heroExpToPass(level)}, {"DropCopper", copperAt(level)}});
     writeInn(world);
 }
 

@@ -1,4 +1,5 @@
 #include "demo/pack/world/Monsters.h"
+
 #include "demo/pack/world/Moves.h"
 #include "demo/pack/world/Numbers.h"
 
@@ -77,11 +78,13 @@ void Bestiary::enlist(Wave& wave, Breed breed, int level, Might might)
 
     constexpr int kCentre = 4;
     constexpr std::array kMinionSlots{1, 0, 2, 7, 6, 8};
-    wave.monsters[leads ? kCentre : *std::ranges::find(kMinionSlots, 0, [&](int slot) { return wave.monsters[slot]; })] = id;
+    wave.monsters[leads ? kCentre
+                        : *std::ranges::find(kMinionSlots, 0, [&](int slot) { return wave.monsters[slot]; })] = id;
     wave.power += (values.blood + 12 * (values.phyAttack + values.phyDF)) * 2 / 5;
     if (leads) {
         wave.leader = id;
-        wave.lines = {std::string(info.lines[0]), "null", std::string(info.lines[1]), "null", std::string(info.lines[2])};
+        wave.lines = {std::string(info.lines[0]), "null", std::string(info.lines[1]), "null",
+                      std::string(info.lines[2])};
     }
 
     if (m_written.insert(skill).second)
@@ -90,9 +93,19 @@ void Bestiary::enlist(Wave& wave, Breed breed, int level, Might might)
         return;
     constexpr AttributeColumns kColumns{"B", "PA", "PD", "UA", "UD", "H", "Do", "C", "Te"};
     m_world.table("config/MonsterConfig.xml")
-        .add(Row{{"ID", id}, {"N", info.name}, {"D", ""}, {"F", static_cast<int>(info.career)}, {"U", skill}, {"UL", 1 + level / 20},
-                 {"Q", static_cast<int>(might) + (breed >= kBanditChief ? 1 : 0)}, {"P", 0}, {"T", 0}, {"L", level},
-                 {"M", static_cast<int>(breed)}, {"Me", 0}, {"AA", info.career == kDarts ? 2 : 1}} +
+        .add(Row{{"ID", id},
+                 {"N", info.name},
+                 {"D", ""},
+                 {"F", static_cast<int>(info.career)},
+                 {"U", skill},
+                 {"UL", 1 + level / 20},
+                 {"Q", static_cast<int>(might) + (breed >= kBanditChief ? 1 : 0)},
+                 {"P", 0},
+                 {"T", 0},
+                 {"L", level},
+                 {"M", static_cast<int>(breed)},
+                 {"Me", 0},
+                 {"AA", info.career == kDarts ? 2 : 1}} +
              attributeCells(kColumns, values));
 }
 

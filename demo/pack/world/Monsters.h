@@ -8,8 +8,23 @@ namespace wuxia::demo {
 
 /// Each is also the id of its model.
 enum Breed {
-    kBandit = 20001, kThug, kThief, kSwordsman, kSorcerer, kRebel, kAssassin, kPoisoner, kWolf, kTiger, kBear, kBronzeMan,
-    kBanditChief = 21001, kSpiderLady, kIronGeneral, kBloodSword, kCultLord,
+    kBandit = 20001,
+    kThug,
+    kThief,
+    kSwordsman,
+    kSorcerer,
+    kRebel,
+    kAssassin,
+    kPoisoner,
+    kWolf,
+    kTiger,
+    kBear,
+    kBronzeMan,
+    kBanditChief = 21001,
+    kSpiderLady,
+    kIronGeneral,
+    kBloodSword,
+    kCultLord,
 };
 
 enum class Might { Minion = 1, Leader, EliteMinion, EliteLeader };

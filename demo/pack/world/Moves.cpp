@@ -1,4 +1,5 @@
 #include "demo/pack/world/Moves.h"
+
 #include "demo/pack/world/Subjects.h"
 
 namespace wuxia::demo {
@@ -12,12 +13,13 @@ struct ReachInfo {
 };
 
 constexpr ReachInfo kReaches[] = {
-    {"", 0},           {"前排一人", 210},     {"后排一人", 200},     {"前排", 140}, {"中排", 145},
-    {"后排", 135},     {"全体", 95},          {"随机一人", 230},     {"气血最少者", 195},
-    {"气血最多者", 220}, {"生门之人", 205},   {"自身", 0},           {"伤势最重者", 195}, {"一列", 150},
+    {"", 0},           {"前排一人", 210}, {"后排一人", 200},   {"前排", 140},       {"中排", 145},
+    {"后排", 135},     {"全体", 95},      {"随机一人", 230},   {"气血最少者", 195}, {"气血最多者", 220},
+    {"生门之人", 205}, {"自身", 0},       {"伤势最重者", 195}, {"一列", 150},
 };
 
-constexpr std::string_view kEffectWords[] = {"", "武攻", "绝攻", "武防", "绝防", "命中", "闪避", "暴击", "韧性", "气血上限"};
+constexpr std::string_view kEffectWords[] = {"",     "武攻", "绝攻", "武防", "绝防",
+                                             "命中", "闪避", "暴击", "韧性", "气血上限"};
 
 const ReachInfo& infoOf(Reach reach)
 {
@@ -27,7 +29,9 @@ const ReachInfo& infoOf(Reach reach)
 std::string describe(const Rider& rider)
 {
     const bool helps = rider.allies != Reach::None;
-    const std::string who = !helps ? "目标" : rider.allies == Reach::Self ? "自身" : fmt::format("己方{}", infoOf(rider.allies).words);
+    const std::string who = !helps                        ? "目标"
+                            : rider.allies == Reach::Self ? "自身"
+                                                          : fmt::format("己方{}", infoOf(rider.allies).words);
     switch (rider.effect) {
     case Effect::Heal: return fmt::format("为{}疗伤", who);
     case Effect::Anger: return "每回合积蓄怒气";
@@ -71,8 +75,12 @@ Row riderCells(const Move& move)
     const int rounds = !present ? 0 : rider.effect == Effect::Heal ? 1 : kRiderRounds;
     const std::string none = steady(0);
     return series("ET{}", 3, {static_cast<int>(rider.effect)}) + series("EV{}", 3, {rising(flat)}, none) +
-           series("ES{}", 3, {rising(flat == 0 ? rider.percent * 100 : 0)}, none) + series("EO{}", 3, {steady(rounds)}, none) +
-           series("ED{}", 3, {!present ? 0 : helps ? 1 : 2}) +
+           series("ES{}", 3, {rising(flat == 0 ? rider.percent * 100 : 0)}, none) +
+           series("EO{}", 3, {steady(rounds)}, none) +
+           series("ED{}", 3,
+                  {!present ? 0
+                   : helps  ? 1
+                            : 2}) +
            series("ER{}", 3, {present ? static_cast<int>(helps ? rider.allies : move.reach) : 0});
 }
 
@@ -84,7 +92,9 @@ Row effectRow(const Move& move, const MoveUse& use)
     const bool stuns = move.stunPercent > 0;
     return Row{
                {"ID", use.id},
-               {"NA", steady(use.passive ? 0 : move.reach == Reach::All ? 45 : 30)},
+               {"NA", steady(use.passive                ? 0
+                             : move.reach == Reach::All ? 45
+                                                        : 30)},
                {"ET", static_cast<int>(move.reach)},
                {"AA", rising(rate / 500)},
                {"APS", rising(rate - innerRate)},
@@ -123,7 +133,8 @@ void writeMove(World& world, const Move& move, const MoveUse& use)
     const std::string name = fmt::format("{}{}", use.tier > 1 ? "真·" : "", move.name);
     const bool strikes = move.reach != Reach::None;
     const bool fromAfar = !strikes || move.reach == Reach::All || use.career == kQi || use.career == kDarts;
-    world.picture(fmt::format("skillName/skill_{}.png 300x80 skill-name {} q{}", use.id, name, std::max(use.quality, 2)));
+    world.picture(
+        fmt::format("skillName/skill_{}.png 300x80 skill-name {} q{}", use.id, name, std::max(use.quality, 2)));
     world.table("config/UniConfig.xml")
         .add(Row{
                  {"ID", use.id},

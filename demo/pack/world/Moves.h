@@ -5,9 +5,39 @@
 namespace wuxia::demo {
 
 /// Whom a move reaches, on the side that it is aimed at.
-enum class Reach { None, Front, Back, FrontRow, MiddleRow, BackRow, All, Anyone, Weakest, Strongest, LifeDoor, Self, MostHurt, Line };
+enum class Reach {
+    None,
+    Front,
+    Back,
+    FrontRow,
+    MiddleRow,
+    BackRow,
+    All,
+    Anyone,
+    Weakest,
+    Strongest,
+    LifeDoor,
+    Self,
+    MostHurt,
+    Line
+};
 
-enum class Effect { None, PhyAttack, UniAttack, PhyDF, UniDF, Hit, Dodge, Crit, Tenacity, FullBlood, Heal, Anger, Poison, Burn };
+enum class Effect {
+    None,
+    PhyAttack,
+    UniAttack,
+    PhyDF,
+    UniDF,
+    Hit,
+    Dodge,
+    Crit,
+    Tenacity,
+    FullBlood,
+    Heal,
+    Anger,
+    Poison,
+    Burn
+};
 
 /// A buff: on allies when it has a reach of its own, otherwise on the enemies that the move strikes.
 struct Rider {

@@ -10,9 +10,9 @@ inline constexpr int kTopLevel = 100;
 
 /// The player levels at which features open.
 namespace opens {
-inline constexpr int kBag = 3, kEquipment = 4, kAutoSkill = 6, kSweep = 8, kCombining = 9, kDailyTasks = 10, kSkills = 11,
-                     kHearts = 12, kMethods = 13, kFriends = 14, kArena = 15, kMerchant = 16, kSpirits = 17, kGuild = 18,
-                     kPoems = 19, kRanks = 20, kBoss = 21, kTower = 22, kAptitude = 25;
+inline constexpr int kBag = 3, kEquipment = 4, kAutoSkill = 6, kSweep = 8, kCombining = 9, kDailyTasks = 10,
+                     kSkills = 11, kHearts = 12, kMethods = 13, kFriends = 14, kArena = 15, kMerchant = 16,
+                     kSpirits = 17, kGuild = 18, kPoems = 19, kRanks = 20, kBoss = 21, kTower = 22, kAptitude = 25;
 }
 
 /// The prestige that takes a player from this level to the next.
@@ -36,8 +36,15 @@ constexpr int copperAt(int level)
 constexpr HeroAttributeData plainBase(int quality)
 {
     const int attack = 100 + 15 * quality, defence = 22 + 3 * quality;
-    return {.blood = 600 + 100 * quality, .phyAttack = attack, .phyDF = defence, .uniAttack = attack, .uniDF = defence,
-            .hit = 300, .dodge = 500, .crit = 900, .tenacity = 200};
+    return {.blood = 600 + 100 * quality,
+            .phyAttack = attack,
+            .phyDF = defence,
+            .uniAttack = attack,
+            .uniDF = defence,
+            .hit = 300,
+            .dodge = 500,
+            .crit = 900,
+            .tenacity = 200};
 }
 
 constexpr HeroAttributeData plainGrowth(int quality)
@@ -131,7 +138,8 @@ constexpr int eliteOf(int copy)
     return 100 + copy;
 }
 
-/// Gates are numbered from 1 within their copy. The game knows the first gate as 10011, and the last of copy 3 as 20035.
+/// Gates are numbered from 1 within their copy. The game knows the first gate as 10011, and the last of copy 3 as
+/// 20035.
 constexpr int gateId(int copy, int number)
 {
     return (copy == 1 ? 10000 : 20000) + 10 * copy + number;

@@ -2,7 +2,8 @@
 
 namespace wuxia::demo {
 
-Row goodsCells(std::string_view idPattern, std::string_view countPattern, int count, const std::vector<RewardItem>& goods)
+Row goodsCells(std::string_view idPattern, std::string_view countPattern, int count,
+               const std::vector<RewardItem>& goods)
 {
     std::vector<int> ids, counts;
     for (const RewardItem& item : goods) {
@@ -15,9 +16,11 @@ Row goodsCells(std::string_view idPattern, std::string_view countPattern, int co
 Row attributeCells(const AttributeColumns& columns, const HeroAttributeData& values)
 {
     const std::pair<std::string_view, int> cells[] = {
-        {columns.blood, values.blood}, {columns.phyAttack, values.phyAttack}, {columns.phyDF, values.phyDF},
-        {columns.uniAttack, values.uniAttack}, {columns.uniDF, values.uniDF}, {columns.hit, values.hit},
-        {columns.dodge, values.dodge}, {columns.crit, values.crit}, {columns.tenacity, values.tenacity},
+        {columns.blood, values.blood},       {columns.phyAttack, values.phyAttack},
+        {columns.phyDF, values.phyDF},       {columns.uniAttack, values.uniAttack},
+        {columns.uniDF, values.uniDF},       {columns.hit, values.hit},
+        {columns.dodge, values.dodge},       {columns.crit, values.crit},
+        {columns.tenacity, values.tenacity},
     };
     Row row;
     for (const auto& [column, value] : cells)
@@ -30,7 +33,8 @@ std::string rewardText(const std::vector<SGoods>& rewards)
 {
     std::string text;
     for (const SGoods& reward : rewards)
-        text += fmt::format("{}{}:{}:{}", text.empty() ? "" : ";", static_cast<int>(reward.kind), reward.id, reward.count);
+        text +=
+            fmt::format("{}{}:{}:{}", text.empty() ? "" : ";", static_cast<int>(reward.kind), reward.id, reward.count);
     return text;
 }
 

@@ -23,7 +23,8 @@ Row series(std::string_view pattern, int count, const std::vector<Value>& values
     return row;
 }
 
-Row goodsCells(std::string_view idPattern, std::string_view countPattern, int count, const std::vector<RewardItem>& goods);
+Row goodsCells(std::string_view idPattern, std::string_view countPattern, int count,
+               const std::vector<RewardItem>& goods);
 Row attributeCells(const AttributeColumns& columns, const HeroAttributeData& values);
 
 /// "kind:id:count;kind:id:count"

@@ -7,8 +7,9 @@ enum Speaker { kPlayer, kYe, kBai, kGuide, kElder, kInnkeeper, kShadow, kChief, 
 
 /// By speaker, from kYe on: the name and the head.
 constexpr std::pair<std::string_view, std::string_view> kSpeakers[] = {
-    {"叶孤鸿", "140009"}, {"白无霜", "150007"},  {"小桃", "guide"},     {"老村长", "elder"},   {"掌柜", "innkeeper"}, {"心魔", "50047"},
-    {"黑风寨主", "21001"}, {"毒蛛夫人", "21002"}, {"铁面将军", "21003"}, {"血衣剑魔", "21004"}, {"幽冥教主", "21005"},
+    {"叶孤鸿", "140009"},  {"白无霜", "150007"},  {"小桃", "guide"},     {"老村长", "elder"},
+    {"掌柜", "innkeeper"}, {"心魔", "50047"},     {"黑风寨主", "21001"}, {"毒蛛夫人", "21002"},
+    {"铁面将军", "21003"}, {"血衣剑魔", "21004"}, {"幽冥教主", "21005"},
 };
 
 constexpr int kPlainColour = 1, kKeyColour = 2;
@@ -43,7 +44,10 @@ private:
         for (const Line& line : scene) {
             const int speaker = line.speaker;
             m_world.table("config/story/DialogueConfig.xml")
-                .add({{"id", ++m_dialogues}, {"nameId", speaker}, {"headId", speaker}, {"side", speaker <= kBai ? 0 : 1},
+                .add({{"id", ++m_dialogues},
+                      {"nameId", speaker},
+                      {"headId", speaker},
+                      {"side", speaker <= kBai ? 0 : 1},
                       {"content", fmt::format("{}", fmt::join(texts(line), ","))}});
             steps.push_back(fmt::format("1:{}", m_dialogues));
         }
@@ -59,7 +63,9 @@ private:
             if (end > 0) {
                 ids.push_back(ids.empty() && line.firstText != 0 ? line.firstText : ++m_texts);
                 m_world.table("config/story/StoryTextConfig.xml")
-                    .add({{"id", ids.back()}, {"content", rest.substr(0, end)}, {"colorId", isKey ? kKeyColour : kPlainColour}});
+                    .add({{"id", ids.back()},
+                          {"content", rest.substr(0, end)},
+                          {"colorId", isKey ? kKeyColour : kPlainColour}});
             }
             rest.remove_prefix(end);
             if (rest.starts_with('@'))
@@ -121,7 +127,9 @@ void writeCast(World& world)
         world.table("config/story/HeadConfig.xml").add({{"id", id}, {"file", fmt::format("{}.png", head)}});
         ++id;
     }
-    world.table("config/story/ColorConfig.xml").add({{"id", kPlainColour}, {"color", "255,248,230"}}).add({{"id", kKeyColour}, {"color", "255,210,60"}});
+    world.table("config/story/ColorConfig.xml")
+        .add({{"id", kPlainColour}, {"color", "255,248,230"}})
+        .add({{"id", kKeyColour}, {"color", "255,210,60"}});
 }
 
 } // namespace
@@ -133,17 +141,21 @@ void writeStory(World& world)
     Playwright playwright(world);
     const std::array<std::string, 4> columns{"before2", "after2", "before1", "after1"};
     for (const Episode& episode : kCopyEpisodes)
-        world.table("config/story/StoryConfig.xml").add(Row{Cell("fbId", episode.id)} + playwright.scripts(columns, episode.before, episode.after));
+        world.table("config/story/StoryConfig.xml")
+            .add(Row{Cell("fbId", episode.id)} + playwright.scripts(columns, episode.before, episode.after));
     for (const Episode& episode : kGuideEpisodes)
         world.table("config/story/StoryNewGuidConfig.xml")
-            .add(Row{Cell("ID", episode.id)} + playwright.scripts({"Before_Female", "After_Female", "Before_Male", "After_Male"}, episode.before, episode.after));
+            .add(Row{Cell("ID", episode.id)} +
+                 playwright.scripts({"Before_Female", "After_Female", "Before_Male", "After_Male"}, episode.before,
+                                    episode.after));
 
     constexpr int kShadowCharacter = 1;
     const std::vector<int> stage{0, kShadowCharacter};
-    world.table("config/story/StoryCharacterConfig.xml").add({{"characterId", kShadowCharacter}, {"name", "心魔"}, {"colorId", kKeyColour}, {"modelId", kShadowModel}});
+    world.table("config/story/StoryCharacterConfig.xml")
+        .add({{"characterId", kShadowCharacter}, {"name", "心魔"}, {"colorId", kKeyColour}, {"modelId", kShadowModel}});
     world.table("config/story/StoryGateConfig.xml")
-        .add(Row{Cell("gateId", kShadowDuel.id)} + series("Pos{}_Character", 9, stage) + series("Pos{}_RCharacter", 9, stage) +
-             playwright.scripts(columns, kShadowDuel.before, kShadowDuel.after));
+        .add(Row{Cell("gateId", kShadowDuel.id)} + series("Pos{}_Character", 9, stage) +
+             series("Pos{}_RCharacter", 9, stage) + playwright.scripts(columns, kShadowDuel.before, kShadowDuel.after));
 }
 
 } // namespace wuxia::demo

@@ -10,25 +10,39 @@ constexpr int kTopHeartLevel = 10;
 
 void writeRanks(World& world)
 {
-    constexpr std::array kRanks{"初入江湖", "初窥门径", "略有小成", "驾轻就熟", "融会贯通", "炉火纯青", "出类拔萃", "登峰造极", "出神入化", "返璞归真", "天人合一"};
+    constexpr std::array kRanks{"初入江湖", "初窥门径", "略有小成", "驾轻就熟", "融会贯通", "炉火纯青",
+                                "出类拔萃", "登峰造极", "出神入化", "返璞归真", "天人合一"};
     for (int rank = 0; rank < std::ssize(kRanks); ++rank) {
-        world.picture(fmt::format("icon_xuanRank/rank_name_{}.png 120x44 rank-name {} q{}", rank, kRanks[rank], std::min(1 + rank / 2, kGrades)));
+        world.picture(fmt::format("icon_xuanRank/rank_name_{}.png 120x44 rank-name {} q{}", rank, kRanks[rank],
+                                  std::min(1 + rank / 2, kGrades)));
         world.table("config/XuanRankConfig.xml")
-            .add({{"XuanRank_Level", rank}, {"Name", kRanks[rank]}, {"IN_Attack", 6 * rank}, {"Out_Attack", 8 * rank},
-                  {"Blood", 150 * rank + 30 * rank * rank}, {"Meta_Num", 10 + 5 * rank}, {"Scroll_Num", 5 * rank * rank},
-                  {"Stone_Num", 3 * rank * rank}, {"Build_Level", rank == 0 ? 0 : opens::kRanks + 8 * (rank - 1)},
-                  {"Icon", fmt::format("rank_{}.png", rank)}, {"Word_Icon", fmt::format("rank_name_{}.png", rank)}, {"DropCopper", 1000 * rank}});
+            .add({{"XuanRank_Level", rank},
+                  {"Name", kRanks[rank]},
+                  {"IN_Attack", 6 * rank},
+                  {"Out_Attack", 8 * rank},
+                  {"Blood", 150 * rank + 30 * rank * rank},
+                  {"Meta_Num", 10 + 5 * rank},
+                  {"Scroll_Num", 5 * rank * rank},
+                  {"Stone_Num", 3 * rank * rank},
+                  {"Build_Level", rank == 0 ? 0 : opens::kRanks + 8 * (rank - 1)},
+                  {"Icon", fmt::format("rank_{}.png", rank)},
+                  {"Word_Icon", fmt::format("rank_name_{}.png", rank)},
+                  {"DropCopper", 1000 * rank}});
     }
 }
 
 void writeAptitudes(World& world)
 {
-    constexpr AttributeColumns kColumns{"Blood", "PhyAttack", "PhyDF", "UniAttack", "UniDF", "Hit", "Dodge", "Crit", "Tenacity"};
+    constexpr AttributeColumns kColumns{"Blood", "PhyAttack", "PhyDF", "UniAttack", "UniDF",
+                                        "Hit",   "Dodge",     "Crit",  "Tenacity"};
     constexpr HeroAttributeData kStep{40, 6, 2, 6, 2, 20, 20, 20, 20};
     for (int level = 1; level <= kTopAptitude; ++level) {
-        world.table("config/AptitudeConfig.xml").add(Row{Cell("AptitudeLevel", level)} + attributeCells(kColumns, kStep * (level * (level + 3) / 8)));
+        world.table("config/AptitudeConfig.xml")
+            .add(Row{Cell("AptitudeLevel", level)} + attributeCells(kColumns, kStep * (level * (level + 3) / 8)));
         world.table("config/AptitudeExpConfig.xml")
-            .add({{"AptitudeLevel", level}, {"ExpNeed", 100 * (level - 1) * level}, {"AptitudePill", aptitudePill((level + 2) / 3)}});
+            .add({{"AptitudeLevel", level},
+                  {"ExpNeed", 100 * (level - 1) * level},
+                  {"AptitudePill", aptitudePill((level + 2) / 3)}});
     }
 }
 
@@ -71,16 +85,28 @@ void writeMethod(World& world, int id, const Method& method)
     const int topLevel = isPlain ? 1 : kTopMethodLevel;
     const std::string icon = fmt::format("method_{}.png", id);
     world.table("config/MethodConfig.xml")
-        .add(Row{{"Method_ID", id}, {"Name", method.name}, {"Icon", icon}, {"Desc", method.description}, {"Back", icon},
-                 {"Max_Level", topLevel}, {"Appear_Level", isPlain ? 0 : opens::kMethods + 6 * (id - 2)}, {"Method_Type", 1 + id % 4},
-                 {"Front_Type", method.front}, {"Middle_Type", method.middle}, {"Back_Type", method.back}} +
+        .add(Row{{"Method_ID", id},
+                 {"Name", method.name},
+                 {"Icon", icon},
+                 {"Desc", method.description},
+                 {"Back", icon},
+                 {"Max_Level", topLevel},
+                 {"Appear_Level", isPlain ? 0 : opens::kMethods + 6 * (id - 2)},
+                 {"Method_Type", 1 + id % 4},
+                 {"Front_Type", method.front},
+                 {"Middle_Type", method.middle},
+                 {"Back_Type", method.back}} +
              layoutCells(method.layout));
 
     constexpr HeroAttributeData kStep{50, 8, 4, 8, 4, 30, 30, 30, 30};
     for (int level = 1; level <= topLevel; ++level)
         world.table("config/MethodProConfig.xml")
-            .add(Row{{"Method_ID", id}, {"Level", level}, {"FirstAtkVal", 10 * level + id}, {"Add_BaseAnger", 20 + level / 2},
-                     {"CopperCoin", 500 * level * level}, {"Time", 30 * level * level}} +
+            .add(Row{{"Method_ID", id},
+                     {"Level", level},
+                     {"FirstAtkVal", 10 * level + id},
+                     {"Add_BaseAnger", 20 + level / 2},
+                     {"CopperCoin", 500 * level * level},
+                     {"Time", 30 * level * level}} +
                  attributeCells(kAddColumns, kStep * (isPlain ? 0 : level)));
 }
 
@@ -102,14 +128,24 @@ constexpr Spirit kSpirits[] = {
 void writeSpirit(World& world, int id, const Spirit& spirit)
 {
     world.table("config/Meta.xml")
-        .add({{"Meta_ID", id}, {"Name", spirit.name}, {"Limit_Level", opens::kSpirits + 5 * (id - 1)}, {"InitNum", 50}, {"MetaType", spirit.techniques}});
+        .add({{"Meta_ID", id},
+              {"Name", spirit.name},
+              {"Limit_Level", opens::kSpirits + 5 * (id - 1)},
+              {"InitNum", 50},
+              {"MetaType", spirit.techniques}});
     for (int level = 1; level <= kTopSpiritLevel; ++level)
         world.table("config/MetaPro.xml")
-            .add(Row{{"Meta_ID", id}, {"Level", level}, {"Name", spirit.name}, {"Desc", fmt::format("附于侠客之身，提升{}。", spirit.gift)},
-                     {"Produce_CopperCoin", 10 + level}, {"Produce_Time", 6}, {"Upgrade_CopperCoin", 5 * copperAt(level)}} +
+            .add(Row{{"Meta_ID", id},
+                     {"Level", level},
+                     {"Name", spirit.name},
+                     {"Desc", fmt::format("附于侠客之身，提升{}。", spirit.gift)},
+                     {"Produce_CopperCoin", 10 + level},
+                     {"Produce_Time", 6},
+                     {"Upgrade_CopperCoin", 5 * copperAt(level)}} +
                  attributeCells(kAddColumns, spirit.unit * level));
     for (int level = 1; level <= kTopLevel; ++level)
-        world.table("config/MetaMaxNum.xml").add({{"Meta_ID", id}, {"MetaBuildLevel", level}, {"MaxNum", 100 + 10 * level}});
+        world.table("config/MetaMaxNum.xml")
+            .add({{"Meta_ID", id}, {"MetaBuildLevel", level}, {"MaxNum", 100 + 10 * level}});
 }
 
 struct HeartKind {
@@ -120,18 +156,21 @@ struct HeartKind {
 };
 
 constexpr HeartKind kHeartKinds[] = {
-    {"长春", {.blood = 50}},   {"裂石", {.phyAttack = 8}}, {"铁衣", {.phyDF = 4}},    {"纯阳", {.uniAttack = 8}},
-    {"守一", {.uniDF = 4}},    {"洞明", {.hit = 40}},      {"踏雪", {.dodge = 30}},   {"惊雷", {.crit = 40}},
-    {"磐石", {.tenacity = 40}}, {"不老", {}, 40},          {"无极", {}, 0, 30},
+    {"长春", {.blood = 50}},    {"裂石", {.phyAttack = 8}}, {"铁衣", {.phyDF = 4}},  {"纯阳", {.uniAttack = 8}},
+    {"守一", {.uniDF = 4}},     {"洞明", {.hit = 40}},      {"踏雪", {.dodge = 30}}, {"惊雷", {.crit = 40}},
+    {"磐石", {.tenacity = 40}}, {"不老", {}, 40},           {"无极", {}, 0, 30},
 };
 
 Row heartRow(int id, std::string_view name, int type, int quality, const HeartKind& kind)
 {
-    constexpr AttributeColumns kValues{"Blood", "PhyAttack", "PhyDefense", "UniAttack", "UniDefense", "Hit", "Dodge", "Crit", "Tenacity"};
-    constexpr AttributeColumns kGrowth{"AdvBlood", "AdvPhyAttack", "AdvPhyDefense", "AdvUniAttack", "AdvUniDefense", "AdvHit", "AdvDodge", "AdvCrit", "AdvTenacity"};
+    constexpr AttributeColumns kValues{"Blood", "PhyAttack", "PhyDefense", "UniAttack", "UniDefense",
+                                       "Hit",   "Dodge",     "Crit",       "Tenacity"};
+    constexpr AttributeColumns kGrowth{"AdvBlood", "AdvPhyAttack", "AdvPhyDefense", "AdvUniAttack", "AdvUniDefense",
+                                       "AdvHit",   "AdvDodge",     "AdvCrit",       "AdvTenacity"};
     const int blood = kind.bloodRate * quality, attack = kind.attackRate * quality;
-    return Row{{"XinfaID", id}, {"XinfaName", name}, {"XinfaType", type}, {"XinfaQua", quality}, {"BloodRate", blood}, {"PhyAtkRate", attack},
-               {"UniAtkRate", attack}, {"AdvBloodRate", blood}, {"AdvPhyAtkRate", attack}, {"AdvUniAtkRate", attack}} +
+    return Row{{"XinfaID", id},           {"XinfaName", name},      {"XinfaType", type},    {"XinfaQua", quality},
+               {"BloodRate", blood},      {"PhyAtkRate", attack},   {"UniAtkRate", attack}, {"AdvBloodRate", blood},
+               {"AdvPhyAtkRate", attack}, {"AdvUniAtkRate", attack}} +
            attributeCells(kValues, kind.unit * quality) + attributeCells(kGrowth, kind.unit * quality);
 }
 
@@ -155,17 +194,25 @@ void writeHearts(World& world)
     for (int quality = 1; quality <= kGrades; ++quality)
         for (int level = 1; level <= kTopHeartLevel; ++level)
             world.table("config/xinfa/XinfaExp.xml")
-                .add({{"XinfaQua", quality}, {"XinfaLevel", level}, {"LevelUpExp", 15 * level * level << (quality - 1)}, {"ValueExp", 15 * level << (quality - 1)}});
+                .add({{"XinfaQua", quality},
+                      {"XinfaLevel", level},
+                      {"LevelUpExp", 15 * level * level << (quality - 1)},
+                      {"ValueExp", 15 * level << (quality - 1)}});
 }
 
 void writeHeartHunt(World& world)
 {
     for (int level = 1; level <= kTopLevel; ++level)
-        world.table("config/xinfa/XinfaOpenCount.xml").add({{"HeroLevel", level}, {"OpenCount", std::min(1 + level / 10, 8)}});
+        world.table("config/xinfa/XinfaOpenCount.xml")
+            .add({{"HeroLevel", level}, {"OpenCount", std::min(1 + level / 10, 8)}});
     for (int place = 0; const char* name : {"松风亭", "洗心泉", "藏云洞", "摘星崖", "通天峰"}) {
         ++place;
         world.table("config/xinfa/XinfaPlaceOpen.xml")
-            .add({{"BanneretMin", 1}, {"BanneretMax", kTopLevel}, {"XinfaPlace", place}, {"PlaceName", name}, {"NeedCopper", 500 * place * (place + 1)}});
+            .add({{"BanneretMin", 1},
+                  {"BanneretMax", kTopLevel},
+                  {"XinfaPlace", place},
+                  {"PlaceName", name},
+                  {"NeedCopper", 500 * place * (place + 1)}});
     }
 }
 

@@ -4,7 +4,8 @@ namespace wuxia::demo {
 
 void writeWorld(World& world)
 {
-    for (const auto write : {writeHeroes, writeTraining, writeGoods, writeCampaign, writeStory, writeGuides, writeCity, writeRules, writeContests, writeRewards})
+    for (const auto write : {writeHeroes, writeTraining, writeGoods, writeCampaign, writeStory, writeGuides, writeCity,
+                             writeRules, writeContests, writeRewards})
         write(world);
 
     world.wrap("config/HeroConfig.xml", Wrapping::Enciphered);
