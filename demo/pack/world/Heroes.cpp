@@ -10,7 +10,7 @@ using E = Effect;
 constexpr int kHeroFragment = 16;
 
 /// What the hero is good at; also the number of the picture that says so.
-enum Role { kStriker = 1, kGuard, kHealer, kTrickster };
+enum Role { kStriker = 1, kGuard = 2, kTrickster = 4, kHealer = 5 };
 
 struct Hero {
     int id = 0; ///< Its second digit is the quality, and it names the model too.
@@ -102,11 +102,11 @@ constexpr CareerInfo kCareers[] = {
     {"暗", "an", {85, 112, 100, 85}},
 };
 
-constexpr std::pair<std::string_view, std::string_view> kRoles[] = {
-    {"输出", "擅长强攻，宜居中后排。"},
-    {"防御", "皮糙肉厚，宜站前排。"},
-    {"治疗", "救死扶伤，宜居后排。"},
-    {"控制", "扰敌破阵，宜居中排。"},
+const std::map<Role, std::string_view> kAdvice{
+    {kStriker, "擅长强攻，宜居中后排。"},
+    {kGuard, "皮糙肉厚，宜站前排。"},
+    {kTrickster, "扰敌破阵，宜居中排。"},
+    {kHealer, "救死扶伤，宜居后排。"},
 };
 
 constexpr AttributeColumns kGrowthColumns[] = {
@@ -164,7 +164,7 @@ void writeHero(World& world, const Hero& hero, int number)
                  {"BlueNum", 20},
                  {"PurpleNum", 40},
                  {"GoldenNum", 80},
-                 {"Char_Intro", kRoles[hero.role - 1].second},
+                 {"Char_Intro", kAdvice.at(hero.role)},
                  {"Desc", hero.life},
                  {"Attack_Area", hero.career == kDarts ? 2 : 1},
                  {"P_auto_skill", 0},
@@ -249,8 +249,6 @@ void writeHeroes(World& world)
         writeSect(world, id);
     for (int id = 1; id <= std::ssize(kCareers); ++id)
         writeCareer(world, id);
-    for (int number = 0; const auto& [role, advice] : kRoles)
-        world.picture(fmt::format("icon_dingwei/word_dingwei_{:02}.png 56x26 tag {}", ++number, role));
     for (int level = 1; level <= kTopLevel; ++level)
         world.table("config/HeroExpConfig.xml")
             .add({{"Hero_Level", level}, {"Hero_Exp", heroExpToPass(level)}, {"DropCopper", copperAt(level)}});
