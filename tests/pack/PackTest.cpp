@@ -1,4 +1,3 @@
-#include "base/Files.h"
 #include "base/Text.h"
 #include "config/CharacterManager.h"
 #include "config/ConfigTables.h"
@@ -7,6 +6,7 @@
 #include "engine/assets/FrameCache.h"
 #include "engine/physics/PhysicsShapeCache.h"
 #include "tests/driver/OffscreenContext.h"
+#include "tests/support/DemoPack.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Sandbox.h"
 
@@ -74,7 +74,7 @@ TEST_F(Pack, AnOutlineCoversThePaintedPartOnly)
 
 TEST_F(Pack, EveryModelOfTheDemoHasItsFilesAndHitsWithinItsAnimations)
 {
-    setSearchPaths({WUXIA_PACK_FOLDER "/"});
+    test::useDemoPack();
     int count = 0;
     for (const auto& [id, model] : CharacterManager::instance()->rows()) {
         SCOPED_TRACE(id);
