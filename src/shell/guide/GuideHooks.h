@@ -1,0 +1,47 @@
+#pragma once
+
+#include "base/Geometry.h"
+#include "data/OpenUiButtonManager.h"
+#include "engine/Notification.h"
+#include "shell/guide/GuideIds.h"
+
+#include <functional>
+
+namespace wuxia {
+
+/// Whether a story comes before or after the guide, copy or battle that it belongs to.
+enum class StoryStage { Before, After };
+
+/// What the guide asks of the features. Each fills its own in its registration function, through `guide().hooks`.
+/// Any may stay empty, and each must cope with its screen not existing. Positions are in world space.
+struct GuideHooks {
+    struct MapMove {
+        /// Where the building stands on screen once the map has stopped.
+        Point position;
+        float seconds = 0;
+    };
+
+    /// Starts the guide's story if it has one, and says whether it did.
+    std::function<bool(GuideId, StoryStage)> startStory;
+
+    std::function<bool()> isRightRowUnfolded;
+    std::function<Point()> rightTogglePosition;
+    std::function<Point(int button, int row)> menuButtonPosition;
+    std::function<Point(int taskId)> taskTraceButtonPosition;
+    /// Puts the fly-in of a newly opened feature on top of the main UI.
+    std::function<void(OpenNewButtonType)> showFlyIn;
+
+    /// Starts scrolling the city map to a building.
+    std::function<MapMove(int buildingId)> moveToBuilding;
+
+    std::function<Point()> usableSkillIconPosition;
+    std::function<Point()> campaignLeaveButtonPosition;
+};
+
+/// A guide step is about to be shown.
+inline constexpr Notification<> kStopUpgradeReminders{"UpgradeRemindPanel::uncheckUpgradeMsgList"};
+/// A guide starts in the city while the mail panel is visible.
+inline constexpr Notification<> kHideMailPanel{"MailPanel::HideMailPanel"};
+inline constexpr Notification<> kShowHeroesThatCanPassExp{"HeroOverview::changeToCanPassExpHero"};
+
+} // namespace wuxia
