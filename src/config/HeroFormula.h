@@ -122,7 +122,8 @@ public:
 
 private:
     XinfaRateData fighterXinfaRates(int xinfaId, int level) const;
-    float coefficientOf(SkillAtLevel skill, const char* failure) const;
+    int fightNum(const HeroAttributeData& attributes, SkillAtLevel active, SkillAtLevel passive,
+                 const char* failure) const;
 
     const ConfigTables& m_tables;
 };

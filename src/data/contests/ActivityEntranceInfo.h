@@ -84,8 +84,6 @@ public:
 
 private:
     const SActivityEntrace* firstMelee() const;
-    /// For an entrance within its time, when the server says that nothing runs.
-    static bool hasStarted(const SActivityEntrace& entrance);
     void switchDollOff(const SActivityEntrace& entrance);
     void reportDolls();
 

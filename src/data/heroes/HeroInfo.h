@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace wuxia {
 
@@ -75,6 +76,8 @@ struct HeroInfo {
     bool getIsXinfaExist() const;
     /// Slots count from 1.
     bool isEquipSlotOpen(int slot) const;
+    /// The equipment slots that are open and empty.
+    std::vector<int> blankEquipSlots() const;
     int openHeartSlots() const;
     /// The lowest open heart slot that is empty, -1 for none.
     int blankHeartSlot() const;

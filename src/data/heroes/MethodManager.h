@@ -56,6 +56,8 @@ struct HoldMethodInfo {
     /// What the position's door adds, as the heroes stand now.
     MethodBuffData positionBuff(int position) const;
 
+    /// 0 for an empty position, and for one that does not exist.
+    int heroAt(int position) const;
     bool contains(int heroId) const;
     int heroCount() const;
     void RestHeroPosByHeroID(int heroId);

@@ -1,0 +1,20 @@
+#include "data/TraceEventData.h"
+
+#include "base/Check.h"
+#include "data/Lookup.h"
+
+namespace wuxia {
+
+TraceEvent* TraceEventData::registerEvent(eTraceEventType type)
+{
+    if (!check(type >= eTraceEventType::Gate && type <= eTraceEventType::OpenForge, "registerEvent failed"))
+        return nullptr;
+    return &m_events[type];
+}
+
+TraceEvent* TraceEventData::getEvent(eTraceEventType type)
+{
+    return findValue(m_events, type);
+}
+
+} // namespace wuxia

@@ -1,0 +1,12 @@
+#include "data/heroes/MetaInfo.h"
+
+#include "data/GameData.h"
+
+namespace wuxia {
+
+int MetaInfo::GetMetaTecAddAttribute(int index) const
+{
+    return HeroFormula().GetMetaTecAddAttribute(metaId, index, gameData().GetMetaTecLevel());
+}
+
+} // namespace wuxia
