@@ -158,6 +158,16 @@ XmlNode XmlNode::AddNode(std::string_view name)
     return XmlNode(element);
 }
 
+XmlNode XmlNode::prependNode(std::string_view name)
+{
+    const XmlNode element = AddNode(name);
+    if (element) {
+        m_node->remove_last_node();
+        m_node->prepend_node(element.m_node);
+    }
+    return element;
+}
+
 void XmlNode::remove()
 {
     if (m_node && m_node->parent())

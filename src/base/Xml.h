@@ -53,6 +53,8 @@ public:
 
     /// Appends a child element.
     XmlNode AddNode(std::string_view name);
+    /// Puts a child element before all others.
+    XmlNode prependNode(std::string_view name);
     /// Takes this element out of its document; the handle becomes null.
     void remove();
 
