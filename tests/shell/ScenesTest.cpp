@@ -1,0 +1,44 @@
+#include "shell/loading/SceneInit.h"
+#include "tests/shell/ShellFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace wuxia::test {
+namespace {
+
+using Scenes = ShellFixture;
+
+TEST_F(Scenes, ASwitchClosesTheCurtainLoadsAndOpensIt)
+{
+    int taps = 0;
+    city->map->listenToTouches({.ended = [&](const Touch&) { ++taps; }});
+    std::optional<sceneState> stateAtCallback;
+    InitSceneTo(SceneInitType::City, false, [&] { stateAtCallback = GetCurSceneState(); });
+    driver.tap(Point{100, 100});
+    EXPECT_EQ(taps, 0);
+
+    ASSERT_TRUE(driver.runUntil([] { return GetCurSceneState() == sceneState::Loading; }));
+    EXPECT_EQ(stateAtCallback, sceneState::City);
+    ASSERT_TRUE(driver.runUntil([] { return GetCurSceneState() == sceneState::City; }));
+    driver.runFor(0.3f);
+    EXPECT_THAT(static_cast<BareCity*>(currentScene())->hooks, testing::ElementsAre("enter start", "enter finish"));
+}
+
+TEST_F(Scenes, TheLoadingSceneOffersReloginWhenItWaitsWithoutALink)
+{
+    InitSceneTo(SceneInitType::City, true);
+    driver.runFor(2);
+    EXPECT_EQ(GetCurSceneState(), sceneState::Loading);
+    EXPECT_TRUE(GetGameSystemPtr()->isAskingToRelogin());
+}
+
+TEST_F(Scenes, AnUnregisteredSceneIsLoggedAndThePlayerStays)
+{
+    InitSceneTo(SceneInitType::Arena);
+    driver.runFor(2);
+    EXPECT_EQ(currentScene(), city.get());
+    EXPECT_TRUE(log.contains("no scene is registered for state 5"));
+}
+
+} // namespace
+} // namespace wuxia::test

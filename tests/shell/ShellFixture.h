@@ -1,0 +1,52 @@
+#pragma once
+
+#include "shell/scene/SceneBase.h"
+#include "shell/system/CGameSystem.h"
+#include "shell/window/WindowsShowManager.h"
+#include "tests/driver/Driver.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+namespace wuxia::test {
+
+/// A city with nothing in it: the two base windows and a panel layer.
+class BareCity : public SceneBase {
+public:
+    BareCity() : SceneBase(sceneState::City) { add(create<CGamePanel>(), {.z = layer::kPanels}); }
+
+    Node* map = add(create<Layer>());
+    Node* mainUi = add(create<Layer>());
+    std::vector<std::string> hooks;
+
+private:
+    void onEnter() override
+    {
+        windows().show(EWindowShowId::CityMap);
+        windows().show(EWindowShowId::MainUi);
+    }
+    void onEnterAniStart() override { hooks.emplace_back("enter start"); }
+    void onEnterAniFinish() override { hooks.emplace_back("enter finish"); }
+
+    WindowBinding m_mapWindow{EWindowShowId::CityMap, map};
+    WindowBinding m_mainUiWindow{EWindowShowId::MainUi, mainUi};
+};
+
+/// The shell alone, without resources or a server, in a bare city.
+class ShellFixture : public testing::Test {
+protected:
+    ShellFixture()
+    {
+        registerScene(sceneState::City, {makeScene<BareCity>, findSingleton<CGamePanel>});
+        city = driver.show(create<BareCity>());
+        log.clear();
+    }
+
+    Sandbox sandbox;
+    LogCapture log;
+    Driver driver;
+    WeakRef<BareCity> city;
+};
+
+} // namespace wuxia::test

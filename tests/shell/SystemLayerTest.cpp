@@ -1,0 +1,102 @@
+#include "shell/net/Messages.h"
+#include "shell/net/Network.h"
+#include "shell/system/CGameLocker.h"
+#include "tests/shell/ShellFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace wuxia::test {
+namespace {
+
+class SystemLayer : public ShellFixture {
+protected:
+    /// The texts that come on screen in that time, in their order.
+    std::vector<std::string> textsShownIn(float seconds)
+    {
+        std::vector<std::string> seen, before;
+        for (; seconds > 0; seconds -= 1.f / 40) {
+            driver.step();
+            const auto now = driver.visibleTexts();
+            if (now != std::exchange(before, now))
+                seen.insert(seen.end(), now.begin(), now.end());
+        }
+        return seen;
+    }
+};
+
+TEST_F(SystemLayer, FloatingMessagesQueueAndDropOnlyDirectRepeats)
+{
+    for (const auto* text : {"A", "A", "B", "A"})
+        showText(text);
+    EXPECT_THAT(textsShownIn(6), testing::ElementsAre("A", "B", "A"));
+}
+
+TEST_F(SystemLayer, AConfirmMessageWaitsForATapAndASceneSwitchDoesNotBlockTheNext)
+{
+    GetGameSystemPtr()->ShowConfirmMessage("first", 0);
+    GetGameSystemPtr()->ShowConfirmMessage("second", 0);
+    driver.runFor(5);
+    EXPECT_TRUE(driver.showsText("first"));
+    driver.tap(Point{10, 10});
+    EXPECT_TRUE(driver.showsText("second"));
+
+    driver.show(create<BareCity>());
+    GetGameSystemPtr()->ShowConfirmMessage("third", 1);
+    EXPECT_THAT(textsShownIn(2), testing::ElementsAre("third"));
+    EXPECT_FALSE(driver.showsText("third"));
+}
+
+TEST_F(SystemLayer, TheLockerCountsItsHoldsAndSpeaksOnlyAfterASecond)
+{
+    sandbox.setTexts({{"zhengzaihuoqushuju", "waiting"}});
+    auto* locker = city->add(create<CGameLocker>());
+    locker->HideGameLocker();
+    locker->ShowGameLocker();
+    locker->ShowGameLocker();
+    driver.runFor(0.9f);
+    EXPECT_FALSE(driver.showsText("waiting"));
+    locker->HideGameLocker();
+    driver.runFor(0.6f);
+    EXPECT_TRUE(driver.showsText("waiting."));
+    locker->HideGameLocker();
+    EXPECT_FALSE(locker->isVisible());
+}
+
+TEST_F(SystemLayer, ARequestWithoutALinkOffersReloginAndDoesNotLock)
+{
+    sendAndLock(msg::Empty<3, 28>{});
+    EXPECT_TRUE(GetGameSystemPtr()->isAskingToRelogin());
+    EXPECT_FALSE(GetGameSystemPtr()->isLocked());
+}
+
+TEST_F(SystemLayer, ASoftCodeShowsItsTextAndAnyOtherIsFatal)
+{
+    sandbox.setTexts({{"poor", "too poor"}});
+    const ReplyRule rule{.soft = {{1014, "poor"}, {1029}}};
+    using Reply = msg::ResultOnly<9, 2>;
+    EXPECT_TRUE(settle(Reply{1000}, "Handler", rule));
+    EXPECT_FALSE(settle(Reply{1014}, "Handler", rule));
+    EXPECT_FALSE(settle(Reply{1029}, "Handler", rule));
+    EXPECT_FALSE(log.contains("fatal error"));
+    EXPECT_FALSE(settle(Reply{77}, "Handler", rule));
+    EXPECT_TRUE(log.contains("Handler fatal error 77"));
+    EXPECT_THAT(textsShownIn(6), testing::ElementsAre("too poor", "ErrorCode: 1029", "ErrorCode: 77"));
+}
+
+TEST_F(SystemLayer, DispatchJoinsInterleavedPartsAndLogsUnknownIds)
+{
+    std::vector<Body> bodies;
+    for (const std::uint16_t sub : {1, 2})
+        network().setHandler({9, sub}, true, [&](BodyView body) { bodies.emplace_back(body.begin(), body.end()); });
+    network().OnReceiveData({9, 1}, Body{0, 10});
+    network().OnReceiveData({9, 2}, Body{2, 20});
+    network().OnReceiveData({9, 1}, Body{2, 11});
+    EXPECT_THAT(bodies, testing::ElementsAre(Body{20}, Body{10, 11}));
+
+    network().OnReceiveData({9, 3}, {});
+    network().OnReceiveData({8, 1}, {});
+    EXPECT_THAT(log.failedChecks(), testing::ElementsAre("wSubCmdID_invalide 9/3", "wMainCmdID_invalide 8/1"));
+}
+
+} // namespace
+} // namespace wuxia::test

@@ -1,0 +1,67 @@
+#include "engine/draw/Image.h"
+#include "tests/driver/Driver.h"
+#include "tests/support/Sandbox.h"
+#include "toolkit/Layout.h"
+
+#include <gtest/gtest.h>
+
+namespace wuxia::test {
+namespace {
+
+class Buttons : public testing::Test {
+protected:
+    Buttons() { sandbox.setTexts({{"ok", "OK"}, {"no", "No"}}); }
+
+    Sandbox sandbox;
+    Driver driver;
+    Menu* buttons = driver.show(menu());
+    Picture face = TexturePtr(std::make_shared<Texture>(Image(100, 40, {200, 40, 40, 255})));
+};
+
+TEST_F(Buttons, ShrinkAboutTheirMiddleAndComeBackExactlyAfterQuickPresses)
+{
+    auto* item = buttons->add(button(face, {}), {.at = {100, 100}, .anchor = kBottomLeft, .scale = 2});
+    const Rect atRest = item->getBounds();
+    for (int press = 0; press < 2; ++press) {
+        driver.touchDown(atRest.center());
+        driver.runFor(0.2f);
+        EXPECT_FLOAT_EQ(item->getScale(), 1.8f);
+        EXPECT_NEAR(distance(item->getBounds().center(), atRest.center()), 0, 0.01);
+        driver.touchMove({900, 500});
+        driver.touchUp({900, 500});
+    }
+    driver.runFor(0.2f);
+    EXPECT_EQ(item->getBounds(), atRest);
+    EXPECT_EQ(item->getAnchor(), kBottomLeft);
+}
+
+TEST_F(Buttons, AreAtRestInTheirCallbackAndStayWhereItPutsThem)
+{
+    MenuItemScale* item = nullptr;
+    item = buttons->add(button(face,
+                               [&] {
+                                   EXPECT_EQ(item->runningActionCount(), 0);
+                                   item->setPosition(300, 300);
+                               }),
+                        {.at = {100, 100}});
+    driver.tap(item);
+    driver.runFor(0.2f);
+    EXPECT_EQ(item->getPosition(), Point(300, 300));
+}
+
+TEST_F(Buttons, ADisabledOneIsGreyUnderAColouredCaptionThatCanChange)
+{
+    auto* item =
+        buttons->add(CControlTools::GetLabelButton3(face, {"ok"}, kRed, [] { ADD_FAILURE(); }), {.at = {99, 99}});
+    item->setEnabled(false);
+    CControlTools::SetLabelButtonString(item, "no");
+    driver.tap(item);
+    const auto caption = driver.findText("No");
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->node->getDisplayedColor(), kRed);
+    EXPECT_FALSE(caption->node->IsGray());
+    EXPECT_TRUE(item->getDisabledImage()->IsGray());
+}
+
+} // namespace
+} // namespace wuxia::test
