@@ -35,6 +35,7 @@ void MainLoop::run()
         for (SDL_Event event; SDL_PollEvent(&event);)
             handle(event);
         sendPendingMove();
+        m_host.deliverAnswers();
 
         if (m_inBackground) {
             std::this_thread::sleep_for(kBackgroundNap);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/DesktopHost.h"
 #include "desktop/Window.h"
 
 union SDL_Event;
@@ -11,7 +12,7 @@ namespace wuxia::desktop {
 /// Hands the window's events to the started game and runs its frames, asleep in between.
 class MainLoop {
 public:
-    explicit MainLoop(Window& window) : m_window(window) {}
+    MainLoop(Window& window, DesktopHost& host) : m_window(window), m_host(host) {}
 
     /// Until the game ends, the window is closed or a signal asks to quit.
     void run();
@@ -25,6 +26,7 @@ private:
     void sendPendingMove();
 
     Window& m_window;
+    DesktopHost& m_host;
     std::optional<Point> m_pendingMove; ///< The last of this frame's motions.
     bool m_fingerDown = false;
     bool m_composing = false;

@@ -47,7 +47,8 @@ std::variant<Options, EarlyExit> parseOptions(int argc, const char* const* argv)
     CLI::App app("Plays the game in a window. The mouse is the finger and Esc the back key.", "wuxia");
     app.set_version_flag("--version", "wuxia " WUXIA_VERSION);
     app.add_option("--size", size, "The window's size")->type_name("WxH")->capture_default_str();
-    app.add_option("--assets", options.assetFolder, "The resources; by default the demo pack")->type_name("DIR");
+    app.add_option("--assets", options.assetFolder, "The resources; by default the demo, with its own server")
+        ->type_name("DIR");
     app.add_option("--state-dir", options.stateFolder, "Settings, logs and downloads; by default $XDG_DATA_HOME/wuxia")
         ->type_name("DIR");
     app.add_flag("--verbose", options.verbose, "Print the debug log");
@@ -62,6 +63,7 @@ std::variant<Options, EarlyExit> parseOptions(int argc, const char* const* argv)
         return EarlyExit{kUsageError, std::string(error.what()) + " (see --help)"};
     }
 
+    options.playsDemo = app.count("--assets") == 0;
     if (!readSize(size, options))
         return EarlyExit{kUsageError, "--size takes a size such as 1280x720, not \"" + size + '"'};
     if (options.assetFolder.empty() || options.stateFolder.empty())

@@ -11,6 +11,8 @@ struct Options {
     int height = 576;
     std::filesystem::path assetFolder;
     std::filesystem::path stateFolder;
+    /// No resources were named: the demo pack is played, against a demo server in this process.
+    bool playsDemo = true;
     bool verbose = false;
 };
 

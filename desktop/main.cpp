@@ -1,3 +1,4 @@
+#include "desktop/LocalServer.h"
 #include "desktop/MainLoop.h"
 #include "desktop/Options.h"
 
@@ -24,17 +25,23 @@ std::optional<std::string> play(const Options& options)
     if (auto failure = window.open(options.width, options.height))
         return failure;
 
-    const hostApi::Launch launch{
-        .assetFolder = options.assetFolder,
-        .stateFolder = options.stateFolder,
-        .surface = window.surfaceSize(),
-        .verbose = options.verbose,
-        .callbacks = {.showKeyboard = [&](const Rect& field) { window.showKeyboard(field); },
-                      .hideKeyboard = [&] { window.hideKeyboard(); }},
-    };
-    if (auto failure = hostApi::start(launch))
+    hostApi::Launch launch{.assetFolders = {options.assetFolder},
+                           .stateFolder = options.stateFolder,
+                           .surface = window.surfaceSize(),
+                           .verbose = options.verbose};
+    std::optional<LocalServer> server;
+    if (options.playsDemo) {
+        server.emplace(options.assetFolder, options.stateFolder);
+        if (!server->isReady())
+            return "the demo server could not start";
+        launch.assetFolders.insert(launch.assetFolders.begin(), server->settingsFolder());
+    }
+
+    DesktopHost host(window);
+    if (auto failure = hostApi::start(launch, host))
         return failure;
-    MainLoop(window).run();
+    hostApi::setAppInfo("wuxia", "org.wuxia.desktop", "1.0", 1);
+    MainLoop(window, host).run();
     hostApi::stop();
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "app/HostApi.h"
 
-#include "app/BareScene.h"
+#include "app/AppDelegate.h"
+#include "base/BuildSettings.h"
 #include "base/Files.h"
 #include "base/Log.h"
 #include "engine/Director.h"
@@ -8,6 +9,8 @@
 #include "engine/input/Keyboard.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/ui/TextField.h"
+#include "shell/host/Cooperation.h"
+#include "toolkit/resources/utilZelo.h"
 
 #include <chrono>
 
@@ -16,8 +19,8 @@ namespace {
 
 /// What exists between start() and stop().
 struct Run {
-    Callbacks callbacks;
     Director director;
+    AppDelegate app;
     std::optional<Rect> keyboardPlace;
 };
 
@@ -37,27 +40,31 @@ void followKeyboardFocus(Run& run)
     const std::optional<Rect> place = focusedFieldInPixels();
     if (std::exchange(run.keyboardPlace, place) == place)
         return;
-    if (place && run.callbacks.showKeyboard)
-        run.callbacks.showKeyboard(*place);
-    else if (!place && run.callbacks.hideKeyboard)
-        run.callbacks.hideKeyboard();
+    if (place)
+        host().showKeyboard(*place);
+    else
+        host().hideKeyboard();
 }
 
 } // namespace
 
-std::optional<std::string> start(Launch launch)
+std::optional<std::string> start(const Launch& launch, Host& host)
 {
     if (s_run)
         return "the game is already running";
 
     setDebugOutput(launch.verbose);
-    setSearchPaths({launch.assetFolder});
-    setStoragePrefix("");
+    setSearchPaths(launch.assetFolders);
+    setStoragePrefix(launch.storagePrefix);
     setWritablePath(launch.stateFolder);
 
-    s_run.reset(new Run{std::move(launch.callbacks), Director(launch.surface)});
     audio().openDevice();
-    director().replaceScene(create<BareScene>());
+    s_run.reset(new Run{Director(launch.surface), AppDelegate(host)});
+    if (Cooperation::instance()->type() != CooperationType::Account &&
+        Cooperation::instance()->type() != CooperationType::PlatformKit) {
+        stop();
+        return "configuration.plist names an unknown cooperationType";
+    }
     return std::nullopt;
 }
 
@@ -66,7 +73,6 @@ void stop()
     if (!s_run)
         return;
     s_run.reset();
-    shutDownServices();
     resetPaths();
 }
 
@@ -88,13 +94,13 @@ void resize(Size surface)
 void enterBackground()
 {
     if (s_run)
-        director().pause();
+        s_run->app.enterBackground();
 }
 
 void enterForeground()
 {
     if (s_run)
-        director().resume();
+        s_run->app.enterForeground();
 }
 
 void touch(TouchPhase phase, int finger, Point pixel)
@@ -131,6 +137,77 @@ void setComposition(std::string_view text)
 {
     if (s_run)
         keyboard().setComposition(text);
+}
+
+void kitLoginSucceeded(int userId, std::string_view account, std::string_view message)
+{
+    if (s_run)
+        Cooperation::instance()->CooperationLoginResult(
+            {.userId = userId, .message = std::string(message), .account = std::string(account)});
+}
+
+void kitLoginCancelled()
+{
+    if (s_run)
+        Cooperation::instance()->CooperationCancelResult();
+}
+
+void kitLoginFailed()
+{
+    if (s_run)
+        Cooperation::instance()->CooperationFailResult();
+}
+
+void videoFinished()
+{
+    if (s_run)
+        PlayVedio::playTitleVideoFinish();
+}
+
+void exitGame()
+{
+    if (s_run)
+        utilZelo::Exit();
+}
+
+void relogin()
+{
+    if (Scene* scene = runningScene())
+        scene->scheduleOnce("relogin", 0, ReloginFunc::reloginFunc);
+}
+
+int selectedServerId()
+{
+    return 0;
+}
+
+void setAppInfo(std::string_view appName, std::string_view packageName, std::string_view versionName, int versionCode)
+{
+    CAppInfo& info = *CAppInfo::getInstance();
+    info.appName = appName;
+    info.packageName = packageName;
+    info.setVersionName(versionName);
+    info.versionCode = versionCode;
+
+    debugLog("-------setAppInfo------------");
+    debugLog("-------appName  %s----------", appName);
+    debugLog("-------packName  %s----------", packageName);
+    debugLog("-------versionName %s---------", versionName);
+    debugLog("-------versionCode  %d---------", versionCode);
+}
+
+std::string kitApiKey()
+{
+    return std::string(buildSettings::kKitApiKey);
+}
+
+std::string signCode()
+{
+    std::string code;
+    // Volatile, or the compiler would fold the loop into the very string that the library is not to hold.
+    for (const volatile char32_t& character : buildSettings::kSignCode)
+        code += static_cast<char>(character);
+    return code;
 }
 
 } // namespace wuxia::hostApi

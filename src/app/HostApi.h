@@ -1,11 +1,11 @@
 #pragma once
 
-#include "base/Geometry.h"
+#include "shell/host/Host.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // All that a host program sees of libwuxia.so. Every call comes from one thread, with an OpenGL ES 2 context that
 // has a stencil buffer current on it. Positions are pixels of the surface, counted from its top-left corner.
@@ -15,28 +15,23 @@
 
 namespace wuxia::hostApi {
 
-/// What the game asks of the host. Any of them may be empty.
-struct Callbacks {
-    /// A text field at that place wants typing; told again when it moves.
-    std::function<void(const Rect& field)> showKeyboard;
-    std::function<void()> hideKeyboard;
-};
-
 struct Launch {
-    std::string assetFolder;
-    /// Settings, logs and downloads go here. It must exist.
+    /// Searched for resources in this order.
+    std::vector<std::string> assetFolders;
+    /// The application's private folder, which must exist. Downloads and keys go here.
     std::string stateFolder;
+    /// Settings, histories and logs go to this prefix followed by the state folder.
+    std::string storagePrefix;
     Size surface;
     /// Prints the debug log on the standard error stream.
     bool verbose = false;
-    Callbacks callbacks;
 };
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 enum class Key { Back, Backspace, Enter };
 
-/// Nothing when the game runs; otherwise one line that says why it cannot.
-std::optional<std::string> start(Launch launch);
+/// Nothing when the game runs; otherwise one line that says why it cannot. The host must last until stop().
+std::optional<std::string> start(const Launch& launch, Host& host);
 void stop();
 
 /// Steps and draws one frame. Returns the seconds that it should last, or nothing once the game has ended.
@@ -52,6 +47,22 @@ void pressKey(Key key);
 void insertText(std::string_view text);
 /// What the input method is still composing.
 void setComposition(std::string_view text);
+
+/// The platform kit's answers to Host::qzLogin.
+void kitLoginSucceeded(int userId, std::string_view account, std::string_view message);
+void kitLoginCancelled();
+void kitLoginFailed();
+void videoFinished();
+/// Both take effect in the next frame.
+void exitGame();
+void relogin();
+/// 0 until there is a server list.
+int selectedServerId();
+
+/// These also work before start().
+void setAppInfo(std::string_view appName, std::string_view packageName, std::string_view versionName, int versionCode);
+std::string kitApiKey();
+std::string signCode();
 
 } // namespace wuxia::hostApi
 

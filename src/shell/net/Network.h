@@ -44,7 +44,7 @@ public:
     /// What the socket knows now, and what the main thread has been told so far.
     bool getIsSocketConnected() const { return m_socket.isConnected(); }
     bool getNetConnected() const { return m_connected; }
-    CClientSocket::Status socketStatus() const { return m_socket.status(); }
+    const CClientSocket& socket() const { return m_socket; }
 
     /// A handler of a message that comes in parts is called once, with the whole body.
     void setHandler(MessageId id, bool inParts, Handler handler);

@@ -1,5 +1,6 @@
 #include "shell/system/CGameExitDialog.h"
 
+#include "shell/host/WebView.h"
 #include "toolkit/Layout.h"
 #include "toolkit/resources/utilZelo.h"
 
@@ -23,12 +24,14 @@ CGameExitDialog::CGameExitDialog() : Dialog(priority::kExit, kLightDim)
 
 void CGameExitDialog::ShowExitDialog()
 {
+    WebViewManager::instance()->hidAllWebView();
     setVisible(true);
     popIn();
 }
 
 void CGameExitDialog::HideExitDialog()
 {
+    WebViewManager::instance()->showAllWebView();
     popOut([this] { setVisible(false); });
 }
 

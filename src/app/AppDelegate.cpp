@@ -1,0 +1,94 @@
+#include "app/AppDelegate.h"
+
+#include "app/Features.h"
+#include "app/StateLink.h"
+#include "base/Files.h"
+#include "base/Log.h"
+#include "base/LogUpload.h"
+#include "base/Random.h"
+#include "data/GameData.h"
+#include "engine/Director.h"
+#include "engine/assets/TextureCache.h"
+#include "shell/host/Cooperation.h"
+#include "shell/net/Network.h"
+#include "shell/scene/SceneBase.h"
+#include "toolkit/MusicPlayer.h"
+
+namespace wuxia {
+namespace {
+
+struct GameKeyPadDelegate {
+    void operator()() const
+    {
+        debugLog("%d textures are cached", TextureCache::instance()->size());
+        ExitGameDlg();
+    }
+};
+
+} // namespace
+
+AppDelegate::AppDelegate(Host& host)
+{
+    m_subscriptions.push_back(useHost(host));
+    fitScreen();
+    addHostResources();
+
+    m_stateLink = std::make_unique<StateLink>();
+    network().StartUp();
+    Cheat::instance()->loadCheatConfig();
+    m_subscriptions.push_back(
+        observe(kSceneCreated, [](SceneBase* scene) { scene->setBackKeyHandler(GameKeyPadDelegate()); }));
+    registerFeatures();
+
+    goToLoginScene();
+    Report::GetInstance()->CheckReport();
+    Report::GetInstance()->SetSafeExit(false);
+}
+
+AppDelegate::~AppDelegate()
+{
+    Report::GetInstance()->SetSafeExit(true);
+
+    // The scene goes first: its nodes still use the services as they die.
+    director().resume();
+    director().end();
+    director().step(0, Director::Drawing::Skip);
+
+    m_stateLink.reset();
+    shutDownServices();
+    Log::ReleaseInstance();
+    utilRandom::reset();
+}
+
+void AppDelegate::enterBackground()
+{
+    Report::GetInstance()->SetSafeExit(true);
+    director().pause();
+    musicPlayer().pauseMusic();
+}
+
+void AppDelegate::enterForeground()
+{
+    Report::GetInstance()->SetSafeExit(false);
+    director().resume();
+    musicPlayer().resumeMusic();
+}
+
+void AppDelegate::fitScreen()
+{
+    const Size visible = visibleSize();
+    gameData().SetScreenScale(static_cast<int>(director().getViewScale()));
+    gameData().SetScreenDelta(static_cast<int>(visible.width - kDesignSize.width),
+                              static_cast<int>(visible.height - kDesignSize.height));
+}
+
+void AppDelegate::addHostResources()
+{
+    if (const auto folder = host().getResSearchPath()) {
+        debugLog("getResSearchPath:%s", *folder);
+        prependSearchPath(*folder + "/assets");
+        debugLog("getResSearchPath2:%s", *folder + "/assets");
+    }
+}
+
+} // namespace wuxia

@@ -1,0 +1,7 @@
+#include "app/Features.h"
+
+namespace wuxia {
+
+void registerFeatures() {}
+
+} // namespace wuxia

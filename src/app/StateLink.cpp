@@ -1,0 +1,48 @@
+#include "app/StateLink.h"
+
+#include "base/LogUpload.h"
+#include "data/GameData.h"
+#include "engine/action/Scheduler.h"
+#include "shell/dialogs/GameCommonDialog.h"
+#include "shell/system/Prompts.h"
+#include "toolkit/MusicPlayer.h"
+
+namespace wuxia {
+
+StateLink::StateLink() : m_userId(provideUserId([] { return user().userId; }))
+{
+    mainScheduler().schedule(this, "update", 0, [](float dt) { gameData().update(dt); });
+}
+
+StateLink::~StateLink()
+{
+    mainScheduler().unscheduleAll(this);
+}
+
+void StateLink::showMessage(const std::string& text)
+{
+    showText(text);
+}
+
+void StateLink::confirm(const std::string& text, Color color, std::function<void()> onConfirm)
+{
+    askToConfirm({.text = {{text, color}}, .onConfirm = std::move(onConfirm)});
+}
+
+void StateLink::lockInput()
+{
+    wuxia::lockInput();
+}
+
+void StateLink::unlockInput()
+{
+    wuxia::unlockInput();
+}
+
+void StateLink::onVolumesChanged(float music, float effects)
+{
+    musicPlayer().setMusicVolume(music);
+    musicPlayer().setEffectsVolume(effects);
+}
+
+} // namespace wuxia
