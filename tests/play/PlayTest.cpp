@@ -1,0 +1,99 @@
+#include "tests/play/PlayTest.h"
+
+#include "base/Files.h"
+#include "base/Random.h"
+#include "demo/server/ClientSettings.h"
+#include "shell/net/Network.h"
+#include "shell/system/CGameSystem.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/Waiting.h"
+
+namespace wuxia::test {
+namespace {
+
+constexpr std::int64_t kSeed = 2024;
+
+} // namespace
+
+PlayTest::PlayTest()
+    : m_serverTime(FakeClock::kDefaultStart),
+      // The server tells the client of more than it has screens and handlers for.
+      m_allowedChecks{"CmdID_invalide"}, server({.packFolder = WUXIA_PACK_FOLDER,
+                                                 .debugMoney = true,
+                                                 .clock = [this] { return static_cast<std::int64_t>(m_serverTime); },
+                                                 .seed = kSeed,
+                                                 .recordRequests = true})
+{}
+
+PlayTest::~PlayTest()
+{
+    quit();
+    expectNoComplaints();
+}
+
+void PlayTest::launch(const LaunchOptions& options)
+{
+    quit();
+    EXPECT_TRUE(demo::writeClientSettings(server, WUXIA_PACK_FOLDER, stateFolder.path("demo"), options.settings));
+    setSearchPaths({stateFolder.path("demo"), WUXIA_PACK_FOLDER});
+    setWritablePath(stateFolder.path());
+    setStoragePrefix("");
+    utilRandom::seed(kSeed);
+
+    driver.emplace(options.screen);
+    app.emplace(host);
+    driver->setFrameHook([this] { beforeFrame(); });
+    driver->step();
+}
+
+void PlayTest::quit()
+{
+    app.reset();
+    driver.reset();
+    resetPaths();
+}
+
+void PlayTest::beforeFrame()
+{
+    m_serverTime = m_serverTime + director().getFrameInterval();
+    EXPECT_TRUE(server.settle(network().socket()));
+}
+
+testing::AssertionResult PlayTest::waitForScene(sceneState state)
+{
+    constexpr float kCurtainSeconds = 0.3f;
+    auto arrived = driver->runUntil([state] { return GetCurSceneState() == state; });
+    driver->runFor(kCurtainSeconds);
+    return arrived;
+}
+
+testing::AssertionResult PlayTest::waitForUnlock()
+{
+    driver->step();
+    return driver->runUntil([] { return !GetGameSystemPtr()->isLocked(); });
+}
+
+testing::AssertionResult PlayTest::runUntilReally(const std::function<bool()>& condition)
+{
+    const bool met = eventually([&] {
+        driver->step();
+        return condition();
+    });
+    return met ? testing::AssertionSuccess() : testing::AssertionFailure() << driver->describeScreen();
+}
+
+void PlayTest::expectNoComplaints() const
+{
+    std::set<std::string> complaints;
+    for (const FailedCheck& failure : log.failures())
+        if (std::ranges::none_of(m_allowedChecks, [&](const std::string& part) {
+                return failure.message.find(part) != std::string::npos;
+            }))
+            complaints.insert(failure.describe());
+    for (const std::string& key : log.missingTexts())
+        complaints.insert("no text for the key " + key);
+    for (const std::string& complaint : complaints)
+        ADD_FAILURE() << complaint;
+}
+
+} // namespace wuxia::test

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/AppDelegate.h"
+#include "base/Text.h"
+#include "demo/server/DemoServer.h"
+#include "shell/scene/Scenes.h"
+#include "tests/driver/Driver.h"
+#include "tests/play/RecordingHost.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+
+namespace wuxia::test {
+
+struct LaunchOptions {
+    Size screen = kDesignSize;
+    /// Changes to configuration.plist.
+    std::map<std::string, std::string> settings;
+};
+
+/// The whole game with the demo pack, against a demo server of its own, on a stepped clock that both share.
+/// A reply arrives in the frame after its request. A test fails on any failed check that it has not allowed, and on
+/// any text key that the pack lacks.
+class PlayTest : public testing::Test {
+protected:
+    PlayTest();
+    ~PlayTest() override;
+
+    /// Starts the game and runs its first frame. A game that is running quits first; its files and the server stay.
+    void launch(const LaunchOptions& options = {});
+    void quit();
+
+    [[nodiscard]] testing::AssertionResult waitForScene(sceneState state);
+    /// Until every request is answered and the input is free again.
+    [[nodiscard]] testing::AssertionResult waitForUnlock();
+    /// For what takes real time, as HTTP does: steps on for as long as that needs.
+    [[nodiscard]] testing::AssertionResult runUntilReally(const std::function<bool()>& condition);
+
+    /// By keys of the text table.
+    bool tapKey(std::string_view key) { return driver->tapText(text(key)); }
+    [[nodiscard]] testing::AssertionResult waitForKey(std::string_view key) { return driver->waitForText(text(key)); }
+
+    /// Failed checks whose message holds this text are expected.
+    void allowFailedCheck(std::string part) { m_allowedChecks.push_back(std::move(part)); }
+
+    LogCapture log;
+    TempDir stateFolder;
+    RecordingHost host;
+
+private:
+    void beforeFrame();
+    void expectNoComplaints() const;
+
+    std::atomic<double> m_serverTime;
+    std::vector<std::string> m_allowedChecks;
+
+protected:
+    demo::DemoServer server;
+    /// Empty while the game is not running.
+    std::optional<Driver> driver;
+    std::optional<AppDelegate> app;
+};
+
+} // namespace wuxia::test
