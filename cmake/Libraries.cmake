@@ -28,6 +28,9 @@ wuxia_library(zlib zlib)
 find_package(box2d REQUIRED)
 add_library(ext::box2d ALIAS box2d::box2d)
 
+# Only the headers: whoever loads the library brings the virtual machine.
+find_package(JNI REQUIRED OPTIONAL_COMPONENTS JVM)
+
 # Asio, CLI11, nlohmann-json, rapidxml and utfcpp are headers on the compiler's own search path.
 
 # The text font of the demo pack and of the tests.
