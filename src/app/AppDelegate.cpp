@@ -9,6 +9,7 @@
 #include "data/GameData.h"
 #include "engine/Director.h"
 #include "engine/assets/TextureCache.h"
+#include "shell/debug/TestUnit.h"
 #include "shell/host/Cooperation.h"
 #include "shell/net/Network.h"
 #include "shell/scene/SceneBase.h"
@@ -33,6 +34,7 @@ AppDelegate::AppDelegate(Host& host)
     fitScreen();
     addHostResources();
 
+    TestUnit::instance()->Init();
     m_stateLink = std::make_unique<StateLink>();
     network().StartUp();
     Cheat::instance()->loadCheatConfig();

@@ -1,6 +1,6 @@
 #include "app/jni/JavaStrings.h"
 
-#include <utf8cpp/utf8.h>
+#include <utf8.h>
 
 namespace wuxia::jni {
 

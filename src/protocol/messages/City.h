@@ -64,4 +64,6 @@ struct PurchaseCounts {
     void fields(auto& io) { io(copper, stone, lumber, stamina); }
 };
 
+using BuyStamina = Empty<232, 9>;
+
 } // namespace wuxia::msg

@@ -1,5 +1,6 @@
 #include "shell/system/CReloginDialog.h"
 
+#include "shell/debug/TestUnit.h"
 #include "shell/scene/Scenes.h"
 #include "toolkit/Layout.h"
 
@@ -24,6 +25,7 @@ CReloginDialog::CReloginDialog() : Dialog(priority::kRelogin)
 
 void CReloginDialog::menuOk()
 {
+    TestUnit::instance()->hideNetworkDebugLayer();
     if (GetCurSceneState() == sceneState::Login)
         hideDialog();
     else

@@ -1,0 +1,56 @@
+#include "shell/debug/TestUnit.h"
+
+#include "base/Clock.h"
+#include "base/Configuration.h"
+#include "shell/net/Network.h"
+#include "shell/scene/SceneBase.h"
+#include "toolkit/Layout.h"
+#include "toolkit/text/ScrollLabel.h"
+
+namespace wuxia {
+
+NetworkDebugLayer::NetworkDebugLayer()
+{
+    add(create<ColorLayer>(kWhite, 100, Size{342, 150}));
+    m_label = add(create<ScrollLabel>("", 17, kBlack, HAlign::Left, Size{332, 140}), {.at = {10, 5}});
+    hideLayer();
+}
+
+void NetworkDebugLayer::setString(std::string_view text)
+{
+    if (m_label->getLabelTextureHeight() >= 4 * visibleSize().height)
+        m_label->resetString();
+    m_label->setString(text, kBlack);
+}
+
+void TestUnit::Init()
+{
+    if (configuration::instance()->debugViewConfig != 1)
+        return;
+    m_scenes = observe(kSceneCreated, [this](SceneBase* scene) { showNetworkDebugLayer(scene); });
+    m_traffic = network().traced.add([this](std::string_view line) { outputDebugString(line); });
+}
+
+void TestUnit::showNetworkDebugLayer(Node* scene)
+{
+    if (!m_layer)
+        m_layer = makeRef<NetworkDebugLayer>();
+    m_layer->removeFromParent(false);
+    scene->add(m_layer.get(), {.z = layer::kSystem})->showLayer();
+}
+
+void TestUnit::hideNetworkDebugLayer()
+{
+    if (m_layer && !m_layer->getParent())
+        m_layer.reset();
+}
+
+void TestUnit::outputDebugString(std::string_view line)
+{
+    if (!m_layer)
+        return;
+    const std::tm now = deviceLocalTime();
+    m_layer->setString(Strprintf("(%d:%d:%d)%s\r\n", now.tm_hour, now.tm_min, now.tm_sec, line));
+}
+
+} // namespace wuxia

@@ -1,0 +1,91 @@
+#include "shell/dialogs/CGameMessageDlg.h"
+
+#include "shell/dialogs/DialogParts.h"
+#include "shell/scene/Scenes.h"
+#include "toolkit/Layout.h"
+#include "toolkit/text/CColorLabel.h"
+
+namespace wuxia {
+namespace {
+
+constexpr Size kWell{471, 146};
+
+} // namespace
+
+CGameMessageDlg* CGameMessageDlg::create(bool removeOnClose, std::function<void()> onOk, std::function<void()> onClose)
+{
+    auto* dialog = wuxia::create<CGameMessageDlg>(removeOnClose);
+    dialog->RegisterCallBack(std::move(onOk), std::move(onClose));
+    return runningScene()->add(dialog, {.z = layer::kDialogs});
+}
+
+CGameMessageDlg::CGameMessageDlg(bool removeOnClose) : m_removeOnClose(removeOnClose)
+{
+    add(dialogBoard(), {.at = screenCenter()});
+    auto* well = add(nineSlice("t_xinxikuang_001.png", kWell), {.at = fromTopLeft(480, 233)});
+    m_label = well->add(wuxia::create<CColorLabel>("", 25, kWell.width - 20, 30, "%c"));
+
+    auto* buttons = add(menu(priority::kDialogMenu));
+    m_ok = buttons->add(captionButton("t_anniu_054.png", {"queding", 30, kGoldText}, [this] { confirm(); }),
+                        {.at = fromTopLeft(603, 370)});
+    m_cancel = buttons->add(
+        captionButton("t_anniu_054.png", {"quxiao", 30, kPressedTint}, [this] { HideGameMessageDlg(m_animated); }),
+        {.at = fromTopLeft(358, 370)});
+    setVisible(false);
+}
+
+void CGameMessageDlg::RegisterCallBack(std::function<void()> onOk, std::function<void()> onClose)
+{
+    m_onOk = std::move(onOk);
+    m_onClose = std::move(onClose);
+}
+
+void CGameMessageDlg::SetItemVisible(bool ok, bool cancel)
+{
+    m_ok->setVisible(ok);
+    m_cancel->setVisible(cancel);
+    m_ok->setPosition(fromTopLeft(cancel ? 358 : 480.5f, 370));
+    m_cancel->setPosition(fromTopLeft(ok ? 603 : 480.5f, 370));
+}
+
+void CGameMessageDlg::ShowGameMessageDlg(std::string_view text, bool animated)
+{
+    m_label->setString(text);
+    const Size size = m_label->getLabelSize();
+    m_label->setPosition(kWell.center() + size.at({-0.5, 0.5}));
+    setVisible(true);
+
+    m_animated = animated;
+    // The whole layer pops, and a dimmer that grew with it would show its edges.
+    dim()->setVisible(!animated);
+    if (animated)
+        popIn();
+}
+
+void CGameMessageDlg::HideGameMessageDlg(bool animated)
+{
+    if (isPoppingOut())
+        return;
+    const KeepAlive alive(this);
+    m_onOk = nullptr;
+    if (const auto onClose = std::exchange(m_onClose, nullptr))
+        onClose();
+
+    const auto leave = [this] { m_removeOnClose ? removeFromParent() : setVisible(false); };
+    animated ? popOut(leave) : leave();
+}
+
+void CGameMessageDlg::onTouchEnded(const Touch&)
+{
+    if (m_ok->isVisible() && !m_cancel->isVisible() && runningActionCount() == 0)
+        confirm();
+}
+
+void CGameMessageDlg::confirm()
+{
+    if (const auto onOk = std::exchange(m_onOk, nullptr))
+        onOk();
+    HideGameMessageDlg(m_animated);
+}
+
+} // namespace wuxia

@@ -1,0 +1,57 @@
+#include "shell/dialogs/GameBuyThew.h"
+
+#include "base/Strings.h"
+#include "config/CityTables.h"
+#include "config/LimitTables.h"
+#include "config/PlayerTables.h"
+#include "data/UserInfo.h"
+#include "data/goods/Currency.h"
+#include "protocol/messages/City.h"
+#include "shell/dialogs/DialogParts.h"
+#include "shell/net/Messages.h"
+#include "shell/scene/Scenes.h"
+#include "toolkit/Layout.h"
+
+namespace wuxia {
+
+void GameBuyThew::show()
+{
+    runningScene()->add(create<GameBuyThew>(), {.z = layer::kDialogs});
+}
+
+GameBuyThew::GameBuyThew()
+    : Dialog(priority::kDialog, kLightDim), m_price(label("", 20)), m_amount(label("", 20)),
+      m_purchasesLeft(label("", 18))
+{
+    add(dialogBoard({586, 300}), {.at = screenCenter()});
+    add(nineSlice("t_xinxikuang_001.png", {467, 144}), {.at = fromBottomLeft(480, 338)});
+
+    update(0);
+    add(m_price, {.at = fromBottomLeft(400, 360), .anchor = kRight});
+    addRow(this, fromBottomLeft(405, 360),
+           {sprite(smallIconWithPureNumType(PureNumType::Ingots)), label(text("duihuan"), 20), m_amount,
+            sprite(smallIconWithPureNumType(PureNumType::Stamina))},
+           10);
+    addRow(this, fromBottomLeft(426, 314), {label(text("shengyu"), 18), m_purchasesLeft}, 5);
+
+    auto* buttons = add(menu(priority::kDialogMenu));
+    buttons->add(captionButton("t_anniu_054.png", {"quxiao", 30, kGoldText}, [this] { removeFromParent(); }),
+                 {.at = fromBottomLeft(358, 206)});
+    buttons->add(captionButton("t_anniu_054.png", {"queding", 30, kGoldText}, [] { sendAndLock(msg::BuyStamina{}); }),
+                 {.at = fromBottomLeft(605, 206)});
+    scheduleUpdate();
+}
+
+void GameBuyThew::update(float)
+{
+    const int bought = user().purchases.stamina;
+    const auto* next = BuyResConsumeConfig::instance()->GetBuyResConsumeData(bought + 1);
+    const auto* vip = VipConfig::instance()->GetVipConfigData(user().vipLevel);
+    const auto& limits = AttributeLimitConfig::instance()->GetAttributeLimitConfigData();
+
+    m_price->setText(next ? std::to_string(next->YuanBaoForThew) : "-");
+    m_amount->setText(utilString::resourcenumTostring(limits.BuyThewCount));
+    m_purchasesLeft->setText(Strprintf("%d%s", vip ? vip->MaxBuyThewCount - bought : 0, text("ci")));
+}
+
+} // namespace wuxia

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shell/window/ModalLayer.h"
+
+namespace wuxia {
+
+class Label;
+
+/// Buys stamina. It stays open after a purchase and shows the price of the next.
+class GameBuyThew : public Dialog {
+public:
+    /// In the running scene.
+    static void show();
+
+    GameBuyThew();
+
+    void update(float dt) override;
+
+private:
+    Label* m_price;
+    Label* m_amount;
+    Label* m_purchasesLeft;
+};
+
+} // namespace wuxia

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "base/SegmentAndColor.h"
+#include "shell/window/ModalLayer.h"
+
+namespace wuxia {
+
+class ColorMultiLabel;
+class ImageMenuItem;
+
+struct Question {
+    std::vector<SegmentAndColor> text;
+    std::function<void()> onConfirm;
+    /// In ingots. A player who cannot pay is offered the recharge page in place of OK.
+    std::int64_t cost = 0;
+    /// Shows the "do not remind me" box; called with false, before onConfirm, when that is ticked.
+    std::function<void(bool remind)> onRemind;
+    std::function<void()> onCancel;
+};
+
+/// Asks for a yes or a no. At most one of its callbacks runs, once.
+class GameCommonDialog : public Dialog {
+public:
+    explicit GameCommonDialog(Question question);
+
+    void setText(std::vector<SegmentAndColor> text);
+    void setNeedYuanbao(std::int64_t cost);
+    void setNotRemindCallback(std::function<void(bool)> onRemind) { m_question.onRemind = std::move(onRemind); }
+
+    void confirmDlg();
+    void cancelDlg();
+
+    /// Trades the colours meant for other boards for ones that read well on this one.
+    static std::vector<SegmentAndColor> CheckColor(std::vector<SegmentAndColor> text);
+
+private:
+    void buildRemindBox();
+    void buildButtons();
+    void refresh();
+    bool isLacking() const;
+
+    Question m_question;
+    ColorMultiLabel* m_text = nullptr;
+    ImageMenuItem* m_confirm = nullptr;
+    Node* m_tick = nullptr;
+};
+
+/// Puts the dialog on the running scene's system layer; null while no scene runs.
+GameCommonDialog* askToConfirm(Question question);
+
+} // namespace wuxia

@@ -1,0 +1,25 @@
+#include "shell/dialogs/LevelNotEnoughLayer.h"
+
+#include "toolkit/Layout.h"
+
+namespace wuxia {
+
+LevelNotEnoughLayer::LevelNotEnoughLayer()
+{
+    if (sm_isShowing)
+        return;
+    sm_isShowing = this;
+
+    auto* notice = add(group(), {.at = fromCenter(0, -40)});
+    notice->add(nineSlice("t_tishixinxi_001.png", {335, 111}));
+    notice->add(label(text("zhangmendengjibugou"), 25, kValueText), {.at = {0, 20}});
+    notice->add(label(text("kehuodejingyanfangshi"), 18, kPlainText), {.at = {0, -20}});
+
+    notice->setCascadeOpacityEnabled(true);
+    notice->setOpacity(0);
+    const Action rise = act::moveBy(0.2f, {0, 40});
+    notice->run(act::sequence(act::spawn(rise, act::fadeIn(0.2f)), act::delay(1), act::spawn(rise, act::fadeOut(0.2f)),
+                              act::call([this] { removeFromParent(); })));
+}
+
+} // namespace wuxia
