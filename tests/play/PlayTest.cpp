@@ -5,6 +5,7 @@
 #include "demo/server/ClientSettings.h"
 #include "shell/net/Network.h"
 #include "shell/system/CGameSystem.h"
+#include "tests/support/DemoPack.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/Waiting.h"
 
@@ -18,7 +19,7 @@ constexpr std::int64_t kSeed = 2024;
 PlayTest::PlayTest()
     : m_serverTime(FakeClock::kDefaultStart),
       // The server tells the client of more than it has screens and handlers for.
-      m_allowedChecks{"CmdID_invalide"}, server({.packFolder = WUXIA_PACK_FOLDER,
+      m_allowedChecks{"CmdID_invalide"}, server({.packFolder = demoPackFolder(),
                                                  .debugMoney = true,
                                                  .clock = [this] { return static_cast<std::int64_t>(m_serverTime); },
                                                  .seed = kSeed,
@@ -34,8 +35,8 @@ PlayTest::~PlayTest()
 void PlayTest::launch(const LaunchOptions& options)
 {
     quit();
-    EXPECT_TRUE(demo::writeClientSettings(server, WUXIA_PACK_FOLDER, stateFolder.path("demo"), options.settings));
-    setSearchPaths({stateFolder.path("demo"), WUXIA_PACK_FOLDER});
+    EXPECT_TRUE(demo::writeClientSettings(server, demoPackFolder(), stateFolder.path("demo"), options.settings));
+    setSearchPaths({stateFolder.path("demo"), demoPackFolder()});
     setWritablePath(stateFolder.path());
     setStoragePrefix("");
     utilRandom::seed(kSeed);

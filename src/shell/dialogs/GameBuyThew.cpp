@@ -45,7 +45,7 @@ GameBuyThew::GameBuyThew()
 void GameBuyThew::update(float)
 {
     const int bought = user().purchases.stamina;
-    const auto* next = BuyResConsumeConfig::instance()->GetBuyResConsumeData(bought + 1);
+    const auto* next = BuyResConsumeConfig::instance()->getBuyResConsumeData(bought + 1);
     const auto* vip = VipConfig::instance()->GetVipConfigData(user().vipLevel);
     const auto& limits = AttributeLimitConfig::instance()->GetAttributeLimitConfigData();
 

@@ -1,0 +1,43 @@
+#include "base/Settings.h"
+#include "shell/host/Cooperation.h"
+#include "shell/host/WebView.h"
+#include "shell/system/CGameSystem.h"
+#include "tests/play/PlayTest.h"
+
+namespace wuxia::test {
+namespace {
+
+using App = PlayTest;
+using testing::ElementsAre;
+
+TEST_F(App, TheExitDialogHidesOnlyTheWebViewsThatWereShowing)
+{
+    launch({.screen = {1280, 720}});
+    WebView* views[2];
+    for (WebView*& view : views) {
+        view = runningScene()->add(create<WebView>());
+        view->setDelegate(WebViewManager::instance());
+        view->displayWebView("http://page", {178, 406}, {604, 290});
+    }
+    EXPECT_EQ(host.calls.front(), "displayWebView 222 212 755 362");
+    views[0]->hideWebView();
+
+    host.calls.clear();
+    driver->pressBack();
+    driver->runFor(0.5f);
+    EXPECT_THAT(host.calls, ElementsAre("hideWebView"));
+    tapKey("exitTip_2");
+    EXPECT_THAT(host.calls, ElementsAre("hideWebView", "showWebView"));
+}
+
+TEST_F(App, OnlyThePlatformKitRoadSendsAnOrderToTheHost)
+{
+    launch();
+    EXPECT_FALSE(Cooperation::instance()->CooperationRecharge(3, 60, "order"));
+    launch({.settings = {{"cooperationType", "1"}}});
+    EXPECT_TRUE(Cooperation::instance()->CooperationRecharge(3, 60, "order"));
+    EXPECT_THAT(host.calls, ElementsAre("qzRecharge 3 600 order"));
+}
+
+} // namespace
+} // namespace wuxia::test
