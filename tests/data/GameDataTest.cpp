@@ -1,0 +1,182 @@
+#include "config/CampaignTables.h"
+#include "config/CityTables.h"
+#include "config/ContestTables.h"
+#include "config/LimitTables.h"
+#include "data/SettingInfo.h"
+#include "data/contests/ActivityEntranceInfo.h"
+#include "data/rewards/RewardManager.h"
+#include "tests/data/PlayerState.h"
+
+namespace wuxia::test {
+namespace {
+
+using Player = PlayerState;
+
+TEST_F(Player, ASecondAccountSeesNothingOfTheFirst)
+{
+    user().level = user().vipLevel = 20;
+    user().SetFightSpeed(3);
+    settingInfo().setMusic(80, true);
+    settingInfo().setMusic(10, false);
+    settingInfo().setShowConsumePrompt(false);
+    rewards().setRechargeRecord(1, true);
+    rewards().onSetVipRewardState(1, false);
+    mailbox().setTempBag({SGoods::item(1, 1)});
+    gang().setBlastInfo(0, {.playerId = 5});
+    gameData().GetTotalResourceInfo().allPeasants = 3;
+    chat().receivePlayerMsg({.content = "hello"});
+    chat().saveTempMsg();
+
+    logIn(8);
+    EXPECT_EQ(user().vipLevel, 0);
+    user().level = 20;
+    EXPECT_EQ(user().GetFightSpeed(), 1);
+    EXPECT_EQ(outlets.music, 0.5f);
+    EXPECT_TRUE(settingInfo().isShowConsumePrompt());
+    EXPECT_FALSE(rewards().getRechargeRecord(1));
+    EXPECT_EQ(rewards().getCurrReward(), PendingReward::None);
+    EXPECT_EQ(mailbox().getNotReadMailCount(), 0);
+    EXPECT_EQ(gang().getBlasterInfo(0).playerId, 0);
+    EXPECT_EQ(gameData().GetTotalResourceInfo().allPeasants, 0);
+    EXPECT_THAT(chat().getVecPlayerMsg(ChatChannel::World), IsEmpty());
+
+    logIn(7);
+    EXPECT_EQ(outlets.music, 0.8f);
+    EXPECT_FALSE(settingInfo().isShowConsumePrompt());
+    for (const auto& [level, speed] : {std::pair{4, 1}, {5, 3}}) {
+        user().level = level;
+        EXPECT_EQ(user().GetFightSpeed(), speed);
+    }
+}
+
+TEST_F(Player, SettersLogAndReportOnlyWhatTheyShould)
+{
+    useKeysAsTexts({"tongbibuzu", "shitoubuzu"});
+    user().setCoin2(0, "same");
+    user().setBanneret(0, "same");
+    user().setStone(0, "same");
+    user().setLumber(5, UserInfo::kCollectResourceTag);
+    user().setBanneret(2, "up");
+    EXPECT_THAT(changeLog(), ElementsAre("setLumber [CollectResource] :pre_0,5", "setBanneret [up] :pre_0,2"));
+    EXPECT_TRUE(user().checkResouceEnough(true, 0, 0, 0, 5));
+    EXPECT_FALSE(user().checkResouceEnough(true, 0, 1, 1, 0));
+    EXPECT_THAT(outlets.take(), ElementsAre("resources", "level 2", "message tongbibuzu"));
+}
+
+TEST_F(Player, CoolDownsRunOnTheServersClockAndCostStartedIntervals)
+{
+    gameData().SetSeverTime(1000);
+    clock.advance(std::chrono::seconds(10));
+    EXPECT_EQ(gameData().GetRestTime(1009), 0);
+    EXPECT_EQ(gameData().GetCoolIngot(2000), 0);
+    EXPECT_EQ(log.failedChecks().size(), 1u);
+
+    tables.release<AttributeLimitConfig>();
+    tables.add<AttributeLimitConfig>({.CoolingTimeValue = 60});
+    for (const auto& [end, ingots] : {std::pair{1010, 0}, {1011, 1}, {1070, 1}, {1071, 2}})
+        EXPECT_EQ(gameData().GetCoolIngot(end), ingots);
+}
+
+TEST_F(Player, BuildingsAndCopiesOpenByTheirRows)
+{
+    tables.add<BuildConfig>({.BuildID = 4});
+    tables.add<BuildConfig>({.BuildID = 5, .AppearCondition = 8});
+    tables.add<CopyConfig>({.CopyID = 1});
+    tables.add<CopyConfig>({.CopyID = 2, .TaskFlag = 1});
+    gameData().Reset();
+    EXPECT_EQ(gameData().GetBuildInfos().size(), 1u);
+    user().level = 8;
+    EXPECT_FALSE(gameData().CheckBuildOpen(5));
+    gameData().CreateBuildInfo(5);
+    EXPECT_TRUE(gameData().CheckBuildOpen(5));
+    user().level = 7;
+    EXPECT_FALSE(gameData().CheckBuildOpen(5));
+
+    gameData().AddCopyOpen(3);
+    EXPECT_THAT(column(std::array{1, 2, 3, 4}, [](int id) { return gameData().GetCopyOpen(id); }),
+                ElementsAre(true, false, true, false));
+    EXPECT_EQ(gameData().CreateRescourceInfo(ResourceInfo::kStone).yield, 0);
+    EXPECT_THAT(log.failedChecks(), IsEmpty());
+}
+
+class Contests : public PlayerState {
+protected:
+    Contests()
+    {
+        tables.add<BossStartConfig>({.Boss_Start_Time = {"20:00", "0:05", "12:00"}});
+        tables.add<ReplaceBaby>({.ID = 2, .UseYuanBao = 25});
+        tables.add<PlayerFightConf>(
+            {.ID = 1, .Regist_Time = "18:30", .Start_Time = "19:00", .End_Time = "19:20", .Replay_Time = 30});
+        gameData().loadGameDatas();
+    }
+
+    static void setTime(int hour, int minute)
+    {
+        gameData().SetSeverTime(FakeClock::kDefaultStart + (hour - 12) * 3600 + minute * 60);
+    }
+
+    static SActivityEntrace& lateBoss() { return *entrances().getEntranceByIndex(3); }
+};
+
+TEST_F(Contests, WindowsMayBeginTheDayBefore)
+{
+    const SActivityEntrace& first = *entrances().getEntranceByIndex(0);
+    EXPECT_EQ(entrances().getEntranceReadyTime(first), (TimeHourMin{23, 55, -1}));
+    setTime(0, 0);
+    EXPECT_TRUE(entrances().isEntranceOnTime(first));
+    EXPECT_EQ(TimeControl::formatTime({23, 75}), (TimeHourMin{0, 15, 1}));
+    EXPECT_EQ(lateBoss().dollPrice, 25);
+}
+
+TEST_F(Contests, ABossEntranceFollowsTheServerOnlyWithinItsTime)
+{
+    using enum EntranceState;
+    using enum AutoState;
+    const std::tuple<int, int, int, EntranceState, AutoState> cases[] = {
+        {19, 48, 1, NotOpen, On},          {19, 49, 1, Ready, Unavailable}, {20, 0, 0, NotOpen, On},
+        {22, 31, 2, Running, Unavailable}, {22, 32, 2, Over, On},           {20, 1, 0, Over, Off},
+    };
+    entrances().onNetworkGetReplaceBaby(false, true, false);
+    for (const auto& [hour, minute, bossState, state, doll] : cases) {
+        setTime(hour, minute);
+        bossFight().onNetworkSetState(bossState);
+        EXPECT_EQ(std::pair(lateBoss().state, lateBoss().autoState), std::pair(state, doll)) << hour << ":" << minute;
+    }
+}
+
+TEST_F(Contests, ReplaysFollowTheFirstMeleeWhereverItStands)
+{
+    for (const auto& [minute, able] : {std::pair{-2, false}, {-1, true}, {49, true}, {50, false}}) {
+        setTime(19, minute);
+        EXPECT_EQ(meleeFight().isFightDetailAble(), able) << minute;
+    }
+    setTime(19, 0);
+    entrances().Reset();
+    EXPECT_FALSE(meleeFight().isFightDetailAble());
+}
+
+TEST_F(Contests, ResultsPutThePlayerOnTheLeftAndCountTheStreak)
+{
+    user().name = "me";
+    const MeleePlayer me{.name = "me"}, other{.name = "other"};
+    meleeFight().NetWorkAddMeleeResult({1, me, other, true});
+    meleeFight().NetWorkAddMeleeResult({2, other, me, false});
+    meleeFight().NetWorkAddMeleeResult({3, other, me, true});
+    EXPECT_EQ(meleeFight().getMeleeResultByIdx(1)->left.name, "me");
+    EXPECT_THAT(column(std::array{1, 2, 3, 4}, [](int id) { return meleeFight().getRewardByDetailId(id); }),
+                ElementsAre(5000, 6500, 1000, -1));
+}
+
+TEST_F(Contests, AFightRecordGoesToTheScreenThatAskedAndLastsUntilTheNextContest)
+{
+    meleeFight().requestDetail(eDetailType::ArenaReport, 3);
+    meleeFight().addFightDetail(3, {1});
+    meleeFight().addFightDetail(3, {2});
+    EXPECT_THAT(outlets.take(), ElementsAre("lock", "245/1058 03 00 00 00 00 00 00 00", "unlock", "detail 1 3"));
+    EXPECT_THAT(*meleeFight().getFightDetailById(3), ElementsAre(1));
+    meleeFight().onNetworkSetRegister();
+    EXPECT_EQ(meleeFight().getFightDetailById(3), nullptr);
+}
+
+} // namespace
+} // namespace wuxia::test

@@ -1,0 +1,191 @@
+#include "base/Files.h"
+#include "config/LimitTables.h"
+#include "data/OpenUiButtonManager.h"
+#include "data/UserFile.h"
+#include "tests/data/PlayerState.h"
+
+namespace wuxia::test {
+namespace {
+
+using SavedFile = PlayerState;
+
+TEST_F(SavedFile, IsCompletedWhenSectionsLackAndRemadeWhenItIsCut)
+{
+    const auto sections = [] {
+        return column(UserFile().root().children(), [](XmlNode node) { return std::string(node.name()); });
+    };
+    saveFile(UserFile::path(), R"(<Root><OpenUiButton><boss isOpened="1"/></OpenUiButton><FlowerMsg/></Root>)");
+    logIn(7);
+    EXPECT_THAT(sections(), ElementsAre("OpenUiButton", "FlowerMsg", "WorldMsg", "FriendMsg", "FriendPrompt"));
+    EXPECT_EQ(UserFile().section("OpenUiButton").children().size(), 11u);
+    EXPECT_TRUE(uiButtons().getIsUiButtonOpened(OpenNewButtonType::Boss));
+    EXPECT_THAT(log.failedChecks(), IsEmpty());
+
+    saveFile(UserFile::path(), "<Root><WorldMsg><Pla");
+    logIn(7);
+    EXPECT_THAT(log.failedChecks(), ElementsAre(UserFile::path() + " reading fail"));
+    EXPECT_THAT(sections(),
+                ElementsAre("WorldMsg", "FriendMsg", "FlowerMsg", "Setting", "FriendPrompt", "OpenUiButton"));
+}
+
+TEST_F(SavedFile, WhenItGoesMissingPlayGoesOnInMemory)
+{
+    removeFile(UserFile::path());
+    friends().loadFriendChatInfo({.playerId = 1, .chatMsgId = 1});
+    uiButtons().setUiButtonOpened(OpenNewButtonType::Gang);
+    EXPECT_TRUE(friends().getHasNewMessage());
+    EXPECT_TRUE(uiButtons().getIsUiButtonOpened(OpenNewButtonType::Gang));
+    EXPECT_EQ(log.failedChecks(), std::vector(2, UserFile::path() + " reading fail"));
+    EXPECT_FALSE(fileExists(UserFile::path()));
+}
+
+TEST_F(SavedFile, KeepsButtonStates)
+{
+    tables.add<NewOpenLevelConfig>({.Boss = 30, .Party = 31});
+    uiButtons().setOpenedWithLevel(30);
+    uiButtons().setIsShowCircle(OpenNewButtonType::Daily, true);
+    logIn(7);
+    EXPECT_TRUE(uiButtons().getIsUiButtonOpened(OpenNewButtonType::Boss));
+    EXPECT_FALSE(uiButtons().getIsUiButtonOpened(OpenNewButtonType::Gang));
+    EXPECT_FALSE(uiButtons().getIsUiButtonOpened(OpenNewButtonType::Lianyu));
+    EXPECT_THAT(uiButtons().getVecShowCircleButtons(), ElementsAre(OpenNewButtonType::Daily));
+}
+
+TEST_F(SavedFile, KeepsTheNewestThirtyWorldLinesAndNotices)
+{
+    const std::string awkward = R"(<"it's" & more>)";
+    for (int time = 1; time <= 40; ++time)
+        chat().receivePlayerMsg({.time = 5'000'000'000 + time, .content = awkward});
+    chat().receivePlayerMsg({.channel = ChatChannel::Guild, .time = 6'000'000'000});
+    chat().receiveSystemMsg({8, 5'000'000'040, {{.type = SystemMsgItem::Type::Hero, .name = "Li"}}});
+    EXPECT_EQ(chat().getVecPlayerMsg(ChatChannel::World).size(), 30u);
+    chat().saveTempMsg();
+    EXPECT_EQ(UserFile().section(UserFile::kWorldMsg).child().name(), "System");
+
+    logIn(7);
+    const auto lines = chat().getVecPlayerMsg(ChatChannel::World);
+    ASSERT_EQ(lines.size(), 29u);
+    EXPECT_EQ(lines.front().time, 5'000'000'012);
+    EXPECT_EQ(lines.back().content, awkward);
+    EXPECT_EQ(chat().getVecSystemMsg().at(0).items.at(0).name, "Li");
+}
+
+TEST_F(SavedFile, AReadConversationStaysReadAtTheNextLogin)
+{
+    friends().loadFriendChatInfo({.playerId = 1, .chatMsgId = 4});
+    friends().loadFriendChatInfo({.playerId = 2, .chatMsgId = 5});
+    friends().readNewMessage(1);
+    friends().loadFriendChatInfo({.playerId = 1, .chatMsgId = 6, .sender = true});
+
+    logIn(7);
+    friends().loadFriendInfo({.playerId = 1});
+    friends().loadFriendInfo({.playerId = 2});
+    EXPECT_FALSE(friends().getHasNewMessageWithId(1));
+    EXPECT_THAT(column(friends().getVecFriendshipInfo(), &FriendshipInfo::playerId), ElementsAre(2, 1));
+}
+
+TEST_F(SavedFile, DropsTheOldestMessagesConversationsAndFlowers)
+{
+    for (int id = 1; id <= 31; ++id) {
+        friends().loadFriendChatInfo({.playerId = id, .chatMsgId = 1});
+        friends().loadFlowerMsg({.flowerMsgId = friends().createFlowerMsgId()});
+    }
+    for (int id = 1; id <= 51; ++id)
+        friends().loadFriendChatInfo({.playerId = 2, .chatMsgId = id});
+    EXPECT_THAT(outlets.take(), ElementsAre("237/25 01 00 00 00"));
+
+    for (const char* when : {"in memory", "from the file"}) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(friends().getMapMapFriendChatInfo().size(), 30u);
+        EXPECT_EQ(friends().getMapFriendChatInfo(2)->begin()->first, 2);
+        EXPECT_EQ(friends().getMapFlowerMsgInfo().begin()->first, 2);
+        logIn(7);
+    }
+    EXPECT_EQ(friends().createFlowerMsgId(), 32);
+
+    friends().loadFriendInfo({.playerId = 2});
+    friends().removeUnusedFriendChatContent();
+    EXPECT_EQ(outlets.take().size(), 29u);
+    EXPECT_EQ(UserFile().section(UserFile::kFriendMsg).children().size(), 1u);
+}
+
+TEST(ChatText, SplitsAtPlaceholdersAndEmoticonsOnly)
+{
+    const std::pair<std::string, std::vector<StringItem>> cases[] = {
+        {"", {}},
+        {"a#12b", {{0, "a"}, {12, "#12"}, {0, "b"}}},
+        {"a[001][002]b", {{0, "a"}, {0, "[001]"}, {0, "[002]"}, {0, "b"}}},
+        {"##013", {{0, "#"}, {1, "#01"}, {0, "3"}}},
+        {"#a1[12][1234]#1", {{0, "#a1[12][1234]#1"}}},
+    };
+    for (const auto& [text, items] : cases)
+        EXPECT_EQ(ChatManager::parseString(text), items) << text;
+}
+
+using Social = PlayerState;
+
+TEST_F(Social, AFriendRequestNeedsTheLevelRoomAndAStranger)
+{
+    useKeysAsTexts({"bengongneng", "jikaifang", "friend_count_full", "is_your_friend"});
+    tables.add<NewOpenLevelConfig>({.Friend = 5});
+    tables.add<AttributeLimitConfig>({.MaxFriend = 2});
+    friends().loadFriendInfo({.playerId = 1, .nickname = "A"});
+    EXPECT_FALSE(friends().sendFriendRequest(true, 3, ""));
+    user().level = 5;
+    EXPECT_FALSE(friends().sendFriendRequest(false, 0, "A"));
+    EXPECT_TRUE(friends().sendFriendRequest(false, 1, "a"));
+    friends().loadFriendInfo({.playerId = 2});
+    EXPECT_FALSE(friends().sendFriendRequest(true, 3, ""));
+    EXPECT_THAT(outlets.take(), ElementsAre("message bengongneng5jikaifang", "message is_your_friend",
+                                            "237/13 01 00 61", "message friend_count_full"));
+}
+
+TEST_F(Social, FlowerBoardsBeginWithThePlayer)
+{
+    for (const auto& [id, rank] : {std::pair{1, 5}, {2, 0}, {3, 2}})
+        friends().loadFriendInfo({.playerId = id, .flowerRank = rank});
+    friends().updateDayFlowerBoard({{.playerId = 4, .flowers = 9}, {.playerId = 7, .flowers = 3}, {.playerId = 5}});
+    EXPECT_THAT(column(friends().getVecFriendFlowerBoardInfo(), &FlowerBoardInfo::playerId), ElementsAre(7, 3, 1, 2));
+    EXPECT_THAT(column(friends().getVecDayFlowerBoardInfo(), &FlowerBoardInfo::playerId), ElementsAre(7, 4));
+}
+
+TEST_F(Social, UnreadMailComesFirst)
+{
+    for (const auto& [id, read] : {std::pair{7, true}, {9, false}, {4, false}, {4, true}})
+        mailbox().receiveMail({.mailId = id, .isRead = read});
+    mailbox().setTempBag({SGoods::item(1, 1)});
+    EXPECT_THAT(column(mailbox().getMailList(), &MailInfo::mailId), ElementsAre(9, 4, 7));
+    EXPECT_EQ(mailbox().getNotReadMailCount(), 3);
+}
+
+TEST_F(Social, GuildListsKeepTheirOrdersAndTheStoveItsTenPositions)
+{
+    gang().setMyGangInfo(
+        true, {.members = {{.playerId = 1, .nickname = "c"}, {.playerId = 2, .nickname = "z", .banggong = 4}}});
+    gang().addNewMember(3, "b", 1);
+    EXPECT_THAT(column(gang().getMyGangInfo().members, &GangPersonInfo::playerId), ElementsAre(2, 3, 1));
+    gang().setBanggong(1, 4);
+    EXPECT_EQ(gang().getGangPersonInfo(1).order, 1);
+
+    gang().setGangList({{.gangId = 1, .rank = 2}, {.gangId = 2, .rank = 2}, {.gangId = 3, .rank = 1}});
+    EXPECT_THAT(column(gang().getVecGangBriefInfo(), &GangBriefInfo::gangId), ElementsAre(3, 1, 2));
+
+    gang().setBlastInfo(10, {.playerId = 7});
+    gang().setBlastInfo(-1, {.playerId = 7});
+    EXPECT_FALSE(gang().getIsMeWinding());
+    gang().setBlastInfo(9, {.playerId = 7});
+    EXPECT_TRUE(gang().getIsMeWinding());
+}
+
+TEST(GuildRecords, AStoveNoticeCarriesTheFieldsOfItsKind)
+{
+    using Kind = StoveNoticeStruct::Kind;
+    EXPECT_TRUE(
+        isOnWire(StoveNoticeStruct{Kind::Produced, 1, 2, {{3, 4}}}, "01 01000000 02000000 0100 03000000 04000000"));
+    EXPECT_TRUE(
+        isOnWire(StoveNoticeStruct{.kind = Kind::DrugTaken, .nickname = "a", .drugId = 5}, "03 0100 'a' 05000000"));
+    EXPECT_TRUE(isOnWire(StoveNoticeStruct{.kind = Kind{4}, .count = 1}, "04"));
+}
+
+} // namespace
+} // namespace wuxia::test
