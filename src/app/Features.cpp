@@ -1,7 +1,12 @@
 #include "app/Features.h"
 
+#include "features/mainui/MainUiFeature.h"
+
 namespace wuxia {
 
-void registerFeatures() {}
+void registerFeatures()
+{
+    registerMainUi();
+}
 
 } // namespace wuxia
