@@ -1,0 +1,183 @@
+#include "widgets/CGameTopInfo.h"
+
+#include "base/Check.h"
+#include "base/Strings.h"
+#include "config/LimitTables.h"
+#include "data/Lookup.h"
+#include "data/UserInfo.h"
+#include "data/goods/Currency.h"
+#include "shell/dialogs/GameBuyThew.h"
+#include "shell/guide/NewbieGuideHelper.h"
+#include "shell/window/Panels.h"
+#include "toolkit/Layout.h"
+#include "toolkit/text/CRollNumber.h"
+#include "toolkit/text/StrokeLabel.h"
+
+namespace wuxia {
+namespace {
+
+using enum EM_GAMETOPINFO;
+
+enum class Top { Window, DesignFrame };
+
+struct Host {
+    GameTopInfoType type;
+    int touchPriority;
+    Top top = Top::Window;
+    bool showsStamina = true;
+};
+
+constexpr Host kHosts[] = {
+    {GameTopInfoType::City, 214},
+    {GameTopInfoType::FindHeart, 102, Top::DesignFrame},
+    {GameTopInfoType::InnMode3, 20, Top::DesignFrame},
+    {GameTopInfoType::InnMode4, 2, Top::DesignFrame},
+    {GameTopInfoType::InnMode5, 6, Top::DesignFrame},
+    {GameTopInfoType::InnMode6, 2, Top::DesignFrame},
+    {GameTopInfoType::InnMode8, 0, Top::DesignFrame},
+    {GameTopInfoType::Shop, 158},
+    {GameTopInfoType::User, 113},
+    {GameTopInfoType::CampaignMap, 29},
+    {GameTopInfoType::GateSelection, 16},
+    {GameTopInfoType::Tower, 18, Top::Window, false},
+    {GameTopInfoType::TowerGate, 12, Top::Window, false},
+    {GameTopInfoType::TreasureBox, 12, Top::Window, false},
+    {GameTopInfoType::Formation, 92},
+};
+
+struct SlotLook {
+    PureNumType currency;
+    const char* icon;
+    /// Of the plate, from the middle of the screen.
+    float offset;
+    /// The guide step that points at the plus sign.
+    GuideStep guideStep;
+};
+
+constexpr SlotLook kSlots[] = {
+    {PureNumType::Ingots, "zhujiemian_yuanbao_001.png", -180, {}},
+    {PureNumType::Copper, "ico_tongbi_003.png", 20, {GuideId::Market, 2}},
+    {PureNumType::Stamina, "zhujiemian_jitui_001.png", 220, {GuideId::BuyStamina, 1}},
+};
+
+constexpr int kPulseAction = 21199;
+constexpr int kRechargeTab = 1;
+
+Host hostOf(GameTopInfoType type)
+{
+    const auto* host = std::ranges::find(kHosts, type, &Host::type);
+    return check(host != std::end(kHosts), "type invalid") ? *host : Host{type, kMenuTouchPriority};
+}
+
+} // namespace
+
+float barMargin()
+{
+    return std::max(0.f, (visibleSize().height - 640) / 2);
+}
+
+Point fromBarTop(float right, float down)
+{
+    return {right, visibleSize().height - barMargin() - down};
+}
+
+CGameTopInfo::CGameTopInfo(GameTopInfoType type)
+{
+    const Host host = hostOf(type);
+    const float top = (host.top == Top::Window ? fromBarTop(0, 0) : fromTopLeft(0, 0)).y;
+    auto* buttons = add(menu(host.touchPriority));
+    for (const EM_GAMETOPINFO slot : {Ingots, Copper, Stamina})
+        buildSlot(slot, buttons, top, slot != Stamina || host.showsStamina);
+    showPlayerAmounts(false);
+    scheduleUpdate();
+}
+
+void CGameTopInfo::buildSlot(EM_GAMETOPINFO slot, Menu* buttons, float top, bool visible)
+{
+    const SlotLook& look = kSlots[static_cast<int>(slot)];
+    const Point plate{screenCenter().x + look.offset, top - 28};
+    const Point icon{getAwardIconTerminalPos(look.currency, visibleSize()).x, top - 27};
+
+    buttons->add(button("zhujiemian_ziyuandikuang_001.png", [slot] { menu_InfoPlusItem(slot); }),
+                 {.at = plate, .visible = visible});
+    auto* plus = add(sprite("zhujiemian_zengjia_001.png"), {.at = plate - Point{62, 0}, .visible = visible});
+    add(sprite(look.icon), {.at = icon, .visible = visible});
+    findNumber(slot)->label =
+        add(strokeLabel("0", 18), {.at = icon - Point{25, 0}, .anchor = kRight, .visible = visible});
+
+    if (look.guideStep.id != GuideId::None)
+        guide().registerButton(look.guideStep.id, look.guideStep.step, plus);
+}
+
+CGameTopInfo::Number* CGameTopInfo::findNumber(EM_GAMETOPINFO slot)
+{
+    const auto index = static_cast<std::size_t>(slot);
+    return index < m_numbers.size() ? &m_numbers[index] : nullptr;
+}
+
+void CGameTopInfo::SetTopInfo(EM_GAMETOPINFO slot, std::int64_t value, bool animate)
+{
+    Number* number = findNumber(slot);
+    if (!check(number, "SetTopInfo failed"))
+        return;
+    Label* label = number->label;
+    label->setText(slot == Stamina ? Strprintf("%d/%d", value, gameLimits().MaxThew)
+                                   : utilString::resourcenumTostring(value));
+    if (animate && value != number->shown && !label->isRunningAction(kPulseAction))
+        label->run(act::sequence(act::scaleTo(0.2f, 1.3f), act::scaleTo(0.2f, 1)), kPulseAction);
+    number->shown = value;
+}
+
+void CGameTopInfo::UpdateTopInfo()
+{
+    if (isVisible() && m_follows)
+        showPlayerAmounts(true);
+}
+
+void CGameTopInfo::showPlayerAmounts(bool animate)
+{
+    SetTopInfo(Ingots, user().ingots, animate);
+    SetTopInfo(Copper, user().copper, animate);
+    SetTopInfo(Stamina, user().stamina, animate);
+}
+
+void CGameTopInfo::RollTopInfoNumber(EM_GAMETOPINFO slot, std::int64_t target, float seconds)
+{
+    const Number* number = findNumber(slot);
+    if (!check(number, "RollTopInfoNumber failed"))
+        return;
+    auto* roller = add(create<CRollNumber>());
+    roller->RollScore(
+        number->shown, target, seconds, [this, slot](std::int64_t value) { SetTopInfo(slot, value, true); },
+        [roller] { RollNumberFinish(roller); });
+}
+
+void CGameTopInfo::FadeOutNumber(EM_GAMETOPINFO slot, std::int64_t amount)
+{
+    const Number* number = findNumber(slot);
+    if (!check(number, "FadeOutNumber failed"))
+        return;
+    add(label(Strprintf("+%s", std::to_string(amount)), 20, kGainText),
+        {.at = number->label->getPosition() - Point{0, 40}, .anchor = kLeft})
+        ->run(act::sequence(act::spawn(act::moveBy(0.5f, {0, 15}), act::fadeOut(0.5f)), act::removeSelf()));
+}
+
+void CGameTopInfo::menu_InfoPlusItem(EM_GAMETOPINFO slot)
+{
+    switch (slot) {
+    case Ingots: showPanel(RecordId::Rewards, kRechargeTab); break;
+    case Copper:
+        openWindow(EWindowShowId::Market);
+        guide().advance(GuideId::Market, 2);
+        break;
+    case Stamina: BuyThew(); break;
+    }
+}
+
+void BuyThew()
+{
+    guide().finishAt(GuideId::BuyStamina, 1);
+    GameBuyThew::show();
+}
+
+} // namespace wuxia
