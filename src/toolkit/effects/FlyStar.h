@@ -15,7 +15,7 @@ public:
 private:
     Point m_start;
     Point m_end;
-    int m_flying = 0;
+    std::size_t m_flying = 0;
 };
 
 /// One star that flies straight, and then removes itself.

@@ -6,7 +6,7 @@
 
 namespace wuxia {
 
-/// Sparks and a ribbon that follow the finger. It claims every touch but swallows none.
+/// Sparks and a ribbon that follow the finger. Enable its touches, which it does not swallow, or hand it your own.
 class StarParticle : public Layer {
 public:
     StarParticle();

@@ -84,6 +84,8 @@ public:
     void setDetachCallback(std::function<void()> onDetach) { m_onDetach = std::move(onDetach); }
     /// After a backspace, before the change callback.
     void setDeleteCallback(std::function<void(std::string_view deleted)> onDelete) { m_onDelete = std::move(onDelete); }
+    /// When on, a backspace behind a face code such as "[007]" deletes all of it.
+    void setDeletesFaceCodesWhole(bool whole) { m_deletesFaceCodes = whole; }
 
     bool onTouchBegan(const Touch& touch) override;
 
@@ -98,6 +100,7 @@ private:
     std::function<void()> m_onAttach;
     std::function<void()> m_onDetach;
     std::function<void(std::string_view)> m_onDelete;
+    bool m_deletesFaceCodes = false;
 };
 
 } // namespace wuxia

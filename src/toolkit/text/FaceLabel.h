@@ -4,6 +4,8 @@
 
 namespace wuxia {
 
+inline constexpr std::size_t kFaceCodeLength = 5;
+
 /// "[007]" for face 7, and the number of a text that is exactly such a code.
 std::string faceCode(int number);
 std::optional<int> faceNumberOf(std::string_view text);
@@ -21,8 +23,8 @@ public:
 
     /// As an input line the label has a cursor behind its text, which blinks between resumeCursor and pauseCursor.
     void setIsEditInput(bool editing);
-    void resumeCursor();
-    void pauseCursor();
+    void resumeCursor() { setCursorRunning(true); }
+    void pauseCursor() { setCursorRunning(false); }
     void showCursor() { setCursorOpacity(255); }
     void hideCursor() { setCursorOpacity(0); }
 
@@ -31,10 +33,12 @@ protected:
     void onContentChanged() override;
 
 private:
-    std::vector<float> lineHeights(const RunLayout& layout, float textHeight) const;
+    std::vector<float> lineHeights(const RunLayout& layout) const;
+    void setCursorRunning(bool running);
     void setCursorOpacity(std::uint8_t opacity);
 
     Size m_cell;
+    Point m_textEnd;
     bool m_editing = false;
     Label* m_cursor = nullptr;
 };

@@ -20,7 +20,8 @@ public:
 /// the whole text at each change.
 class TextArea : public Node, protected TextFieldDelegate {
 public:
-    const std::string& getString() const { return m_input->getString(); }
+    /// Without any newlines at the end.
+    std::string getString() const;
     void setString(std::string_view text);
     /// Shows a text, or for an empty one the placeholder, without entering it.
     void setShowString(std::string_view text);

@@ -1,0 +1,28 @@
+#include "toolkit/effects/ShowMoneyBoard.h"
+
+#include "toolkit/Layout.h"
+#include "toolkit/text/StrokeLabel.h"
+
+namespace wuxia {
+
+ShowMoneyBoard::ShowMoneyBoard(MoneyType type, std::string_view amount, bool withBackground)
+    : m_amount(add(strokeLabel(amount, 18), {.at = {40, 15}, .anchor = kLeft}))
+{
+    if (withBackground)
+        add(sprite("t_xiakeming_003.png"), {.anchor = kBottomLeft, .z = -1, .scale = 0.745f});
+    add(sprite(type == MoneyType::Copper ? "ico_tongbi_003.png" : "ico_yuanbao_003.png"),
+        {.at = {20, 15}, .scale = 0.8f});
+}
+
+void ShowMoneyBoard::setNum(std::string_view amount)
+{
+    m_amount->setText(amount);
+}
+
+void ShowMoneyBoard::runScaleAction()
+{
+    if (m_amount->runningActionCount() == 0)
+        m_amount->run(act::sequence(act::scaleTo(0.2f, 1.3f), act::scaleTo(0.2f, 1)));
+}
+
+} // namespace wuxia
