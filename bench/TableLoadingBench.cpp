@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <rapidxml/rapidxml.hpp>
 #include <unistd.h>
 
@@ -79,6 +80,9 @@ void measure(const std::filesystem::path& folder, std::string_view name, std::st
 int main()
 {
     using namespace wuxia;
+    // Otherwise page faults decide the figures, by whether a run happens to hand its memory back.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 1 << 24);
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("wuxia-tables-{}", getpid());
     measure<GoodConfig>(
         folder, "goods",

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace wuxia {
 namespace {
@@ -17,6 +18,35 @@ std::vector<int> splitIntegers(std::string_view text, std::string_view separator
     return numbers;
 }
 
+/// Names are a few bytes long, which a loop compares sooner than a call of memcmp can start to.
+bool sameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    constexpr std::size_t kWord = 8;
+    if (a.size() >= kWord && a.size() <= 2 * kWord)
+        return std::memcmp(a.data(), b.data(), kWord) == 0 && std::memcmp(a.end() - kWord, b.end() - kWord, kWord) == 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
+/// Reads plain digits on the spot and leaves the rest to the general reader.
+int toInteger(std::string_view text)
+{
+    constexpr std::size_t kSafeDigits = 9;
+    if (text.size() > kSafeDigits)
+        return utilString::ToInt(text);
+    int number = 0;
+    for (const char digit : text) {
+        if (digit < '0' || digit > '9')
+            return utilString::ToInt(text);
+        number = number * 10 + (digit - '0');
+    }
+    return number;
+}
+
 Point toPoint(std::string_view text)
 {
     const std::vector<int> numbers = splitIntegers(text, ",", 2);
@@ -28,9 +58,13 @@ Point toPoint(std::string_view text)
 Numbered::Numbered(std::string_view prefix, int number, std::string_view suffix)
 {
     constexpr std::size_t kLongestAffix = 16;
-    char* end = m_text.data() + prefix.copy(m_text.data(), kLongestAffix);
-    end = std::to_chars(end, end + kLongestAffix, number).ptr;
-    end += suffix.copy(end, kLongestAffix);
+    const auto append = [](char* to, std::string_view text) {
+        for (const char letter : text.substr(0, kLongestAffix))
+            *to++ = letter;
+        return to;
+    };
+    char* end = append(m_text.data(), prefix);
+    end = append(std::to_chars(end, end + kLongestAffix, number).ptr, suffix);
     m_size = static_cast<std::size_t>(end - m_text.data());
 }
 
@@ -47,18 +81,23 @@ void RowReader::moveTo(XmlNode item)
     }
 }
 
-RowReader::Column& RowReader::follow(Column*& guess, std::string_view name)
+inline RowReader::Column& RowReader::follow(Column*& guess, std::string_view name)
 {
-    if (guess && guess->name == name)
-        return *guess;
-    if (const auto known = m_byName.find(name); known != m_byName.end())
-        return *(guess = known->second);
-    guess = &m_columns.emplace_back(Column{.name = std::string(name)});
-    m_byName.emplace(guess->name, guess);
+    if (!guess || !sameName(guess->name, name)) [[unlikely]]
+        guess = &lookUp(name);
     return *guess;
 }
 
-RowReader::Column& RowReader::ask(std::string_view name)
+RowReader::Column& RowReader::lookUp(std::string_view name)
+{
+    if (const auto known = m_byName.find(name); known != m_byName.end())
+        return *known->second;
+    Column& column = m_columns.emplace_back(Column{.name = std::string(name)});
+    m_byName.emplace(column.name, &column);
+    return column;
+}
+
+inline RowReader::Column& RowReader::ask(std::string_view name)
 {
     m_lastAsked = &follow(m_lastAsked->nextAsked, name);
     m_lastAsked->required = true;
@@ -74,7 +113,7 @@ std::string_view RowReader::value(std::string_view name, std::string_view fallba
 int RowReader::integer(std::string_view name, int fallback)
 {
     const Column& column = ask(name);
-    return column.row == m_row ? utilString::ToInt(column.value) : fallback;
+    return column.row == m_row ? toInteger(column.value) : fallback;
 }
 
 int RowReader::optionalInteger(std::string_view name)

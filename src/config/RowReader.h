@@ -95,6 +95,7 @@ private:
     };
 
     Column& follow(Column*& guess, std::string_view name);
+    Column& lookUp(std::string_view name);
     Column& ask(std::string_view name);
     std::string_view value(std::string_view name, std::string_view fallback = {});
 
