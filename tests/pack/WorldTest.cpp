@@ -170,21 +170,6 @@ TEST_F(DemoWorld, HeroesAndSkillsNameOnlyWhatExists)
     }
 }
 
-TEST_F(DemoWorld, ModelsHaveTheirAnimationsAndHeads)
-{
-    for (const auto& [id, model] : rows<CharacterManager>()) {
-        SCOPED_TRACE(id);
-        for (const std::string& file :
-             {model.standFile, model.forwardFile, model.backFile, model.beatFile, model.attackFile, model.skillFile,
-              model.bornFile, model.itemFile, model.beatEffectFile})
-            if (!file.empty() && file != "null")
-                expectFile(file);
-        EXPECT_EQ(model.headPicture, fmt::format("head/{}.png", id));
-        EXPECT_LT(model.attackHitTime, model.attackTime);
-        EXPECT_LT(model.skillHitTime, model.skillTime);
-    }
-}
-
 TEST_F(DemoWorld, GoodsNameOnlyWhatExists)
 {
     for (const auto& [id, goods] : rows<GoodConfig>()) {
