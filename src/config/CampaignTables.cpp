@@ -32,13 +32,11 @@ void readEncounter(RowReader& row, int waveCount, Encounter& encounter)
     encounter.name = row.text("GN");
     for (int number = 1; number <= waveCount; ++number) {
         MonsterWave& wave = encounter.waves[number - 1];
-        const Numbered methodColumn("M", number);
-        const Numbered bossColumn("B", number);
-        wave.method = row.integer(methodColumn);
-        wave.monsters = row.series<9>(methodColumn);
-        wave.boss = row.integer(bossColumn);
+        wave.method = row.integer(Numbered("M", number));
+        wave.monsters = row.each<9>([&](int slot) { return row.integer(Numbered("M", 10 * number + slot)); });
+        wave.boss = row.integer(Numbered("B", number));
         for (int line = 0; line < std::ssize(wave.lines); ++line)
-            wave.lines[line] = row.text(Numbered(bossColumn, line + 1), "null");
+            wave.lines[line] = row.value(Numbered("B", 10 * number + line + 1), "null");
     }
     encounter.exp = row.integer("E");
     encounter.copper = row.integer("CC");

@@ -3,7 +3,6 @@
 #include "base/Strings.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 
 namespace wuxia {
@@ -12,14 +11,20 @@ namespace {
 std::vector<int> splitIntegers(std::string_view text, std::string_view separator, std::size_t width = 0)
 {
     std::vector<int> numbers;
-    for (const std::string& piece : utilString::Tokenize(text, separator))
+    // As utilString::Tokenize() cuts it, without a string for each piece.
+    while (!text.empty()) {
+        const std::string_view piece = text.substr(0, text.find(separator));
+        if (piece.empty() && !numbers.empty())
+            break;
         numbers.push_back(utilString::ToInt(piece));
+        text.remove_prefix(std::min(piece.size() + separator.size(), text.size()));
+    }
     numbers.resize(std::max(numbers.size(), width));
     return numbers;
 }
 
 /// Names are a few bytes long, which a loop compares sooner than a call of memcmp can start to.
-bool sameName(std::string_view a, std::string_view b)
+[[gnu::always_inline]] inline bool sameName(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
@@ -33,7 +38,7 @@ bool sameName(std::string_view a, std::string_view b)
 }
 
 /// Reads plain digits on the spot and leaves the rest to the general reader.
-int toInteger(std::string_view text)
+inline int toInteger(std::string_view text)
 {
     constexpr std::size_t kSafeDigits = 9;
     if (text.size() > kSafeDigits)
@@ -54,19 +59,6 @@ Point toPoint(std::string_view text)
 }
 
 } // namespace
-
-Numbered::Numbered(std::string_view prefix, int number, std::string_view suffix)
-{
-    constexpr std::size_t kLongestAffix = 16;
-    const auto append = [](char* to, std::string_view text) {
-        for (const char letter : text.substr(0, kLongestAffix))
-            *to++ = letter;
-        return to;
-    };
-    char* end = append(m_text.data(), prefix);
-    end = append(std::to_chars(end, end + kLongestAffix, number).ptr, suffix);
-    m_size = static_cast<std::size_t>(end - m_text.data());
-}
 
 void RowReader::moveTo(XmlNode item)
 {

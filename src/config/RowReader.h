@@ -16,11 +16,29 @@ namespace wuxia {
 /// The name of a column with a number in it, such as "Good3_Num", made without allocating.
 class Numbered {
 public:
-    Numbered(std::string_view prefix, int number, std::string_view suffix = {});
+    /// The number lies between 0 and 99.
+    Numbered(std::string_view prefix, int number, std::string_view suffix = {})
+    {
+        char* end = append(m_text.data(), prefix);
+        if (number >= 10)
+            *end++ = static_cast<char>('0' + number / 10);
+        *end++ = static_cast<char>('0' + number % 10);
+        m_size = static_cast<std::size_t>(append(end, suffix) - m_text.data());
+    }
+
     operator std::string_view() const { return {m_text.data(), m_size}; }
 
 private:
-    std::array<char, 48> m_text;
+    static constexpr std::size_t kLongestAffix = 16;
+
+    static char* append(char* to, std::string_view text)
+    {
+        for (const char letter : text.substr(0, kLongestAffix))
+            *to++ = letter;
+        return to;
+    }
+
+    std::array<char, 2 * kLongestAffix + 2> m_text;
     std::size_t m_size;
 };
 
@@ -35,6 +53,8 @@ public:
     /// For a column that a file may leave out altogether.
     int optionalInteger(std::string_view name);
     float real(std::string_view name);
+    /// Lasts as long as the document.
+    std::string_view value(std::string_view name, std::string_view fallback = {});
     std::string text(std::string_view name, std::string_view fallback = {});
 
     /// "1,2,3"
@@ -97,7 +117,6 @@ private:
     Column& follow(Column*& guess, std::string_view name);
     Column& lookUp(std::string_view name);
     Column& ask(std::string_view name);
-    std::string_view value(std::string_view name, std::string_view fallback = {});
 
     std::deque<Column> m_columns;
     std::unordered_map<std::string_view, Column*> m_byName;

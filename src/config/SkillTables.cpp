@@ -23,13 +23,13 @@ LevelValue toLevelValue(std::string_view text)
 
 LevelValue readLevelValue(RowReader& row, std::string_view column)
 {
-    return toLevelValue(row.text(column));
+    return toLevelValue(row.value(column));
 }
 
 std::vector<std::pair<int, int>> readPairs(RowReader& row, std::string_view column)
 {
     std::vector<std::pair<int, int>> pairs;
-    if (row.text(column) == "0")
+    if (row.value(column) == "0")
         return pairs;
     for (const std::vector<int>& numbers : row.groups(column, "|", ","))
         if (check(numbers.size() == 2, "tmpIntList invalide"))

@@ -35,7 +35,7 @@ std::vector<PartyHeroData> readHeroes(RowReader& row)
     std::vector<PartyHeroData> heroes;
     for (int n = 1; n <= kMostHeroes; ++n) {
         const Numbered idColumn("HeroId", n);
-        if (row.text(idColumn, "null") != "null")
+        if (row.value(idColumn, "null") != "null")
             heroes.push_back(
                 {row.integer(idColumn), row.text(Numbered("HeroName", n)), row.text(Numbered("Dialog", n))});
     }

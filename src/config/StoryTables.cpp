@@ -13,7 +13,7 @@ constexpr ScriptColumns kGuideScripts{"Before_Female", "After_Female", "Before_M
 StoryScript readScript(RowReader& row, std::string_view column)
 {
     StoryScript script;
-    if (row.text(column) != "null")
+    if (row.value(column) != "null")
         for (const std::vector<int>& step : row.groups(column, ",", ":", 2))
             script.push_back({static_cast<StoryContentData::Kind>(step[0]), step[1]});
     return script;

@@ -82,8 +82,8 @@ TEST_F(DemoBalance, TheLastGateTakesMoreThanLevels)
 {
     constexpr int kLastGate = 20205;
     constexpr std::array kMasters{150004, 150007, 150001, 150003, 140009};
-    EXPECT_LT(wins(party(kCompanions, 45), kLastGate), kTries / 2);
-    EXPECT_GT(wins(party(kMasters, 55), kLastGate), kTries / 2);
+    EXPECT_LT(wins(party(kCompanions, 41), kLastGate), kTries / 2);
+    EXPECT_GT(wins(party(kMasters, 50), kLastGate), kTries / 2);
 }
 
 TEST_F(DemoBalance, EveryHeroAndEveryGateCanBeFoughtAndShown)
@@ -96,24 +96,6 @@ TEST_F(DemoBalance, EveryHeroAndEveryGateCanBeFoughtAndShown)
         Fight battle = fight(party(std::array{hero->first, 150004, 130003}, level), id, id);
         while (battle.Logic() != FightStep::End)
             describeStep(battle);
-    }
-}
-
-TEST_F(DemoBalance, DISABLED_Survey)
-{
-    for (const auto& [id, copy] : rows<CopyConfig>()) {
-        fmt::print("{} L{}:", id, copy.ShowLevel);
-        for (const int gate : copy.gates | std::views::filter(std::identity())) {
-            const auto& g = rows<GateConfig>().at(gate);
-            const int level = rows<MonsterConfig>().at(g.waves[0].monsters[1]).level;
-            auto p = party(std::span(kCompanions).first(rows<BanneretConfig>().at(level).MaxHeroInMethod), level);
-            auto f = fight(p, gate, 1);
-            int steps = 0;
-            while (f.Logic() != FightStep::End)
-                ++steps;
-            fmt::print("  {:2}w {:2}s {}", wins(p, gate), steps, g.power);
-        }
-        fmt::print("\n");
     }
 }
 

@@ -47,8 +47,8 @@ HeroAttributeData attributesOf(int level, Might might)
 {
     const bool leads = might == Might::Leader || might == Might::EliteLeader;
     // Players gain gear, hearts and companions as they go, so monsters outgrow the plain curve.
-    const int scale = (100 + 2 * level) * (might >= Might::EliteMinion ? 130 : 100) / 100;
-    const int attack = (leads ? 75 : 58) * (100 + scale) / 200;
+    const int scale = (100 + 5 * level / 2) * (might >= Might::EliteMinion ? 120 : 100) / 100;
+    const int attack = (leads ? 75 : 58) * scale / 100;
     const Leaning leaning{(leads ? 95 : 30) * scale / 100, attack, attack, 80};
     return leaning.appliedTo(plainBase(1) + plainGrowth(1) * (level - 1));
 }
