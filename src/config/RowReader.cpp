@@ -30,7 +30,8 @@ std::vector<int> splitIntegers(std::string_view text, std::string_view separator
         return false;
     constexpr std::size_t kWord = 8;
     if (a.size() >= kWord && a.size() <= 2 * kWord)
-        return std::memcmp(a.data(), b.data(), kWord) == 0 && std::memcmp(a.end() - kWord, b.end() - kWord, kWord) == 0;
+        return std::memcmp(a.data(), b.data(), kWord) == 0 &&
+               std::memcmp(&a[a.size() - kWord], &b[b.size() - kWord], kWord) == 0;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (a[i] != b[i])
             return false;
