@@ -3,6 +3,7 @@
 #include "config/LimitTables.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <ranges>
 
