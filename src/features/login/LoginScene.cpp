@@ -1,0 +1,174 @@
+#include "features/login/LoginScene.h"
+
+#include "base/Check.h"
+#include "base/Configuration.h"
+#include "base/Files.h"
+#include "base/Log.h"
+#include "features/login/LeafAni.h"
+#include "features/login/VersionUpdate.h"
+#include "features/login/servers/SelectServerLayer.h"
+#include "features/login/servers/ServerInfo.h"
+#include "protocol/messages/Login.h"
+#include "shell/net/Messages.h"
+#include "shell/net/Network.h"
+#include "toolkit/Layout.h"
+#include "toolkit/MusicPlayer.h"
+
+namespace wuxia {
+namespace {
+
+constexpr std::string_view kServerListFile = "/serverList.xml";
+/// How long the server list may take before the player is told.
+constexpr float kSilentWait = 2;
+
+} // namespace
+
+LoginScene::LoginScene(Point logoOffset) : SceneBase(sceneState::Login)
+{
+    loadAtlases({"login/login_scene.plist", "scale9sprite.plist"});
+    buildPicture(logoOffset);
+    m_form = add(group());
+    m_status = add(label("", 26), {.at = fromCenter(0, -110)});
+    buildButtons();
+    add(create<LeafAni>());
+    m_servers = add(create<SelectServerLayer>(), {.z = 1});
+    add(create<VersionUpdate>());
+    m_notice = add(group(), {.at = screenCenter(), .z = 1, .visible = false});
+
+    observe(kServerSelected, [this] { updateSvrSelect(); });
+    scheduleOnce("notice", kSilentWait, [this] {
+        if (!m_loaded)
+            showNotice(text("zhengzailianjie"));
+    });
+    scheduleUpdate();
+    m_download.setDelegate(this);
+    downloadServerList();
+}
+
+void LoginScene::buildPicture(Point logoOffset)
+{
+    add(sprite("login/denglu_05.jpg"), {.at = screenCenter()});
+    add(sprite("login/denglu_biankuang_01.png"), {.at = fromCenter(0, -282), .anchor = kTop});
+    add(sprite("login/denglu_biankuang_01.png"), {.at = fromCenter(0, 282), .anchor = kBottom})->setFlipY(true);
+    add(sprite("denglu_logobeijing_002.png"), {.at = screenCenter() + logoOffset});
+}
+
+void LoginScene::buildButtons()
+{
+    auto* buttons = add(menu(kControlPriority));
+    m_start = buttons->add(button("denglu_kaishi_001.png", [this] { onStartPressed(); }), {.at = fromCenter(0, -195)});
+    m_serverButton =
+        buttons->add(CControlTools::GetButton2(
+                         {"fuwuqi_di.png", {272, 73}}, [this] { m_servers->ShowServerLayer(); }, Press::Still),
+                     {.at = fromCenter(345, -215)});
+    m_start->setEnabled(false);
+    m_serverButton->setEnabled(false);
+
+    m_serverName = add(label("", 18), {.at = fromCenter(335, -215), .anchor = kRight});
+    add(label(text("dianjixuanqu"), 18, kValueText), {.at = fromCenter(355, -215), .anchor = kLeft});
+}
+
+void LoginScene::showNotice(std::string_view notice)
+{
+    auto* words = m_notice->add(label(notice, 25, kBlack), {.z = 1});
+    // The same box carries light texts elsewhere, so it may be dark.
+    words->setOutline(kIvoryText, 2);
+    auto* box = m_notice->add(nineSlice("t_tishixinxi_001.png"));
+    box->setContentSize({words->getWidth() + 80, box->getHeight()});
+    m_notice->setVisible(true);
+}
+
+void LoginScene::onEnter()
+{
+    musicPlayer().playMusic(sound::kLoginMusic);
+}
+
+void LoginScene::onExit()
+{
+    musicPlayer().stopMusic();
+}
+
+void LoginScene::update(float /*dt*/)
+{
+    m_download.poll();
+    if (m_loaded && isShown()) {
+        unscheduleUpdate();
+        offerServers();
+    }
+}
+
+void LoginScene::downloadServerList()
+{
+    m_download.setPackageUrl(configuration::instance()->updateVersionWeb + std::string(kServerListFile),
+                             writablePath());
+    m_download.update();
+}
+
+void LoginScene::onProgress(int percent)
+{
+    debugLog("onProgress:%d", percent);
+}
+
+void LoginScene::onError(EasyDownload::ErrorCode error)
+{
+    debugLog("onError:%d", error);
+    downloadServerList();
+}
+
+void LoginScene::onSuccess(const std::string& storageFile, bool isPackage)
+{
+    debugLog("onSuccess:%s,%d", storageFile, isPackage);
+    m_loaded = ServerListConfig::instance()->loadServerListConfig(kServerListFile);
+    if (!m_loaded)
+        downloadServerList();
+}
+
+void LoginScene::offerServers()
+{
+    if (serverInfo().isBuilt())
+        updateSvrSelect();
+    else
+        serverInfo().buildServerInfo();
+    m_servers->initShow();
+    m_notice->setVisible(false);
+    m_start->setEnabled(true);
+    // Only a choice closes the selection layer.
+    m_serverButton->setEnabled(!serverInfo().all().empty());
+}
+
+void LoginScene::updateSvrSelect()
+{
+    if (const ServerItemList* server = serverInfo().selectedRow(); check(server, "SceneLogIn::updateSvrSelect err"))
+        m_serverName->setString(server->ServerName);
+}
+
+bool LoginScene::connect()
+{
+    std::optional<ServerAddress> address;
+    if (const ServerItemList* server = serverInfo().selectedRow())
+        address = {server->ServerIP, static_cast<std::uint16_t>(server->ServerPort)};
+    const bool started = network().ConnectSever(address);
+    if (!started)
+        network().traced("sock connect failed");
+    return started;
+}
+
+void LoginScene::socketConnectSuccess()
+{
+    msg::LoginRequest request = credentials();
+    request.versionMajor = configuration::instance()->majorVersion;
+    request.versionMinor = configuration::instance()->minorVersion;
+    send(request);
+}
+
+void LoginScene::setStatus(std::string_view status)
+{
+    m_status->setString(status);
+}
+
+void LoginScene::enableStart(bool enabled)
+{
+    m_start->setEnabled(enabled);
+}
+
+} // namespace wuxia

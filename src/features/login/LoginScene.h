@@ -1,0 +1,71 @@
+#pragma once
+
+#include "base/EasyDownload.h"
+#include "shell/scene/SceneBase.h"
+
+namespace wuxia {
+
+class Label;
+class MenuItem;
+class SelectServerLayer;
+
+namespace msg {
+struct LoginRequest;
+}
+
+/// What the two login roads share: the title picture, the server list and its download, and the start button.
+class LoginScene : public SceneBase, public Singleton<LoginScene>, private EasyDownloadDelegateProtocol {
+public:
+    /// Sends the login request.
+    void socketConnectSuccess();
+    virtual void socketConnectFailed() { setStatus({}); }
+    virtual void socketDisconnect() { setStatus({}); }
+    /// The server has refused this build's minor version.
+    virtual void showSubVersionErr() = 0;
+
+    void updateSvrSelect();
+    void update(float dt) override;
+
+protected:
+    /// The controls come after the selection layer, which covers them.
+    static constexpr int kControlPriority = 4;
+
+    explicit LoginScene(Point logoOffset);
+
+    virtual void onStartPressed() = 0;
+    /// The request for the connection that has just been made, all but the version.
+    virtual msg::LoginRequest credentials() = 0;
+
+    /// To the selected server; false when the attempt cannot start.
+    bool connect();
+    void setStatus(std::string_view status);
+    void enableStart(bool enabled);
+    /// Where a road adds its own controls: over the picture, under the petals and the dialogs.
+    Node* form() const { return m_form; }
+
+private:
+    void buildPicture(Point logoOffset);
+    void buildButtons();
+    void showNotice(std::string_view notice);
+
+    void onEnter() override;
+    void onExit() override;
+
+    void downloadServerList();
+    void onProgress(int percent) override;
+    void onError(EasyDownload::ErrorCode error) override;
+    void onSuccess(const std::string& storageFile, bool isPackage) override;
+    void offerServers();
+
+    Node* m_form = nullptr;
+    MenuItem* m_start = nullptr;
+    Label* m_status = nullptr;
+    MenuItem* m_serverButton = nullptr;
+    Label* m_serverName = nullptr;
+    SelectServerLayer* m_servers = nullptr;
+    Node* m_notice = nullptr;
+    bool m_loaded = false;
+    EasyDownload m_download{"", ""};
+};
+
+} // namespace wuxia

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "shell/scene/SceneBase.h"
+
+namespace wuxia {
+
+/// Role creation, which the host's title video opens.
+class SceneSelect : public SceneBase, public Singleton<SceneSelect> {
+public:
+    SceneSelect();
+};
+
+} // namespace wuxia

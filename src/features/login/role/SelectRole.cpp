@@ -1,0 +1,136 @@
+#include "features/login/role/SelectRole.h"
+
+#include "config/SensitiveWords.h"
+#include "data/UserInfo.h"
+#include "features/login/LeafAni.h"
+#include "features/login/role/RoleView3.h"
+#include "shell/net/Messages.h"
+#include "shell/scene/Scenes.h"
+#include "toolkit/Layout.h"
+#include "toolkit/input/EditTextField.h"
+
+namespace wuxia {
+namespace {
+
+struct Role {
+    bool sex = false;
+    int face = 0;
+};
+
+constexpr std::array<Role, RoleView3::kFigures> kRoles{
+    {{true, 2}, {false, 1}, {true, 1}, {true, 0}, {false, 2}, {false, 0}}};
+constexpr int kFirstChoice = 2;
+
+constexpr int kLongestName = 6;
+constexpr std::array<std::pair<char16_t, char16_t>, 4> kNameCharacters{
+    {{u'\u4E00', u'\u9FA5'}, {u'0', u'9'}, {u'A', u'Z'}, {u'a', u'z'}}};
+constexpr float kInputMessageSeconds = 1.5f;
+
+Role roleOf(int index)
+{
+    return index >= 0 && index < RoleView3::kFigures ? kRoles[index] : Role{};
+}
+
+} // namespace
+
+bool SelectRole::IndexToSex(int index)
+{
+    return roleOf(index).sex;
+}
+
+int SelectRole::IndexToFace(int index)
+{
+    return roleOf(index).face;
+}
+
+SelectRole::SelectRole()
+{
+    loadAtlases({"select_role.plist", "login/login_scene.plist"});
+    add(sprite("hero_xuanze_01.jpg"), {.at = screenCenter()});
+    add(create<RoleView3>([this](int index) { onSelectedRole(index); }))->onSelectedRole(kFirstChoice);
+    buildNameBox();
+    buildButtons();
+    add(create<LeafAni>());
+}
+
+void SelectRole::buildNameBox()
+{
+    add(sprite("jsxz_shuomk_01.png"), {.at = onRolePage(478, 544)});
+    add(sprite("hero_minghao_001.png"), {.at = onRolePage(450, 503)});
+    add(nineSlice("hero_mingchengdi_01.png", {242, 54}), {.at = onRolePage(428, 557)});
+
+    m_name = add(create<EditTextFieldEx>("", 30), {.at = onRolePage(428, 562)});
+    m_name->setDimensions({240, 40});
+    m_name->setPlaceholderColor(kPlainText);
+    for (const auto& [first, last] : kNameCharacters)
+        m_name->addUtf16Filter(first, last);
+    m_name->setFilterCallback(onInvalidChar);
+    m_name->setChineseLenghtLimit(kLongestName, [](int, int) { onOutMaxLen(); });
+    m_name->setString(user().name);
+}
+
+void SelectRole::buildButtons()
+{
+    auto* buttons = add(menu());
+    m_dice = sprite("sezi_01.png");
+    buttons->add(create<MenuItemScale>(m_dice, nullptr, nullptr, [this] { onClickedShaizi(); }),
+                 {.at = onRolePage(628, 551)});
+    buttons->add(button("denglu_kaishi_001.png", [this] { onEnterGame(); }), {.at = onRolePage(840, 543)});
+}
+
+void SelectRole::onInvalidChar()
+{
+    showMessage("shuruzifuhanyoufeifazifu", kInputMessageSeconds);
+}
+
+void SelectRole::onOutMaxLen()
+{
+    showMessage("zuidachangdu", kInputMessageSeconds);
+}
+
+void SelectRole::onClickedShaizi()
+{
+    m_dice->stopAllActions();
+    m_dice->run(act::animate(makeAnimation(
+        {"sezi_01.png", "sezi_02.png", "sezi_03.png", "sezi_04.png", "sezi_05.png", "sezi_06.png", "sezi_01.png"},
+        0.1f)));
+    send(msg::RandomName{.sex = IndexToSex(m_selected), .face = IndexToFace(m_selected)});
+}
+
+void SelectRole::onEnterGame()
+{
+    std::string name = m_name->getString();
+    if (SensitiveWords::instance()->CheckSensitiveWords(name, false, user().wordFilterOn))
+        return showMessage("testSensitive");
+    sendEnterGameMsg(name);
+}
+
+void SelectRole::sendEnterGameMsg(const std::string& name)
+{
+    sendAndLock(msg::CreateRole{{.sex = IndexToSex(m_selected), .face = IndexToFace(m_selected), .name = name}});
+}
+
+void SelectRole::onResponseUpdateNameSuccess(const SRoleInfo& role)
+{
+    m_name->setString(role.name);
+}
+
+void SelectRole::onResponseNameIsInvalid()
+{
+    showMessage("mingzihanyoufeifazifu");
+}
+
+void SelectRole::onResponseNameRepeated()
+{
+    showMessage("mingziyibeishiyong");
+}
+
+void SelectRole::onResponseEnterGameSuccess(const SRoleInfo& role)
+{
+    user().sex = role.sex;
+    user().face = role.face;
+    user().name = role.name;
+    InitSceneTo(SceneInitType::Campaign);
+}
+
+} // namespace wuxia
