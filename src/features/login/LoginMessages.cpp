@@ -9,9 +9,7 @@
 #include "features/login/sceneLoginMgr.h"
 #include "features/login/servers/ServerInfo.h"
 #include "protocol/messages/Login.h"
-#include "shell/host/CAppInfo.h"
 #include "shell/host/Cooperation.h"
-#include "shell/host/Host.h"
 #include "shell/loading/SceneInit.h"
 #include "shell/net/Messages.h"
 #include "shell/net/Network.h"
@@ -102,9 +100,13 @@ void reportRoleToHost()
 {
     debugLog("-------------send role info to sdk-----------");
     const ServerItemList* server = serverInfo().selectedRow();
-    Cooperation::instance()->CooperationGotRoleInfo(
-        std::to_string(user().userId), user().name, std::to_string(user().level),
-        std::to_string(serverInfo().getSelectedID()), server ? server->ServerName : "");
+    Cooperation::instance()->CooperationGotRoleInfo({
+        .userId = std::to_string(user().userId),
+        .name = user().name,
+        .level = std::to_string(user().level),
+        .serverId = std::to_string(serverInfo().getSelectedID()),
+        .serverName = server ? server->ServerName : "",
+    });
 }
 
 void reportDeviceToServer()

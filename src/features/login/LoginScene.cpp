@@ -27,9 +27,9 @@ LoginScene::LoginScene(Point logoOffset) : SceneBase(sceneState::Login)
 {
     loadAtlases({"login/login_scene.plist", "scale9sprite.plist"});
     buildPicture(logoOffset);
-    m_form = add(group());
     m_status = add(label("", 26), {.at = fromCenter(0, -110)});
     buildButtons();
+    m_form = add(group());
     add(create<LeafAni>());
     m_servers = add(create<SelectServerLayer>(), {.z = 1});
     add(create<VersionUpdate>());
@@ -72,7 +72,7 @@ void LoginScene::showNotice(std::string_view notice)
 {
     auto* words = m_notice->add(label(notice, 25, kBlack), {.z = 1});
     // The same box carries light texts elsewhere, so it may be dark.
-    words->setOutline(kIvoryText, 2);
+    words->setOutline(2, kIvoryText);
     auto* box = m_notice->add(nineSlice("t_tishixinxi_001.png"));
     box->setContentSize({words->getWidth() + 80, box->getHeight()});
     m_notice->setVisible(true);
@@ -139,7 +139,7 @@ void LoginScene::offerServers()
 void LoginScene::updateSvrSelect()
 {
     if (const ServerItemList* server = serverInfo().selectedRow(); check(server, "SceneLogIn::updateSvrSelect err"))
-        m_serverName->setString(server->ServerName);
+        m_serverName->setText(server->ServerName);
 }
 
 bool LoginScene::connect()
@@ -163,7 +163,7 @@ void LoginScene::socketConnectSuccess()
 
 void LoginScene::setStatus(std::string_view status)
 {
-    m_status->setString(status);
+    m_status->setText(status);
 }
 
 void LoginScene::enableStart(bool enabled)

@@ -6,7 +6,6 @@
 #include "base/Text.h"
 #include "protocol/messages/Login.h"
 #include "shell/host/Cooperation.h"
-#include "shell/host/Host.h"
 #include "shell/system/Prompts.h"
 
 namespace wuxia {

@@ -2,9 +2,9 @@
 
 #include "features/login/accounts/AccountSaveManager.h"
 #include "protocol/messages/Login.h"
-#include "shell/host/Host.h"
+#include "shell/host/Cooperation.h"
 #include "toolkit/Layout.h"
-#include "toolkit/input/EditTextField.h"
+#include "toolkit/text/EditTextField.h"
 
 namespace wuxia {
 namespace {
@@ -26,7 +26,7 @@ EditTextField* SceneLogIn::addField(std::string_view placeholder, float up)
 {
     auto* frame = form()->add(sprite("denglu_xuanqulan_001.png"), {.at = fromCenter(-180, up), .anchor = kRight});
     auto* field = frame->add(create<EditTextField>(placeholder, 21), {.at = centerOf(frame), .z = 4});
-    field->setDimensions({160, 32});
+    field->setTapArea(frame);
     field->setLenghtLimit(kLongestEntry);
     field->setTouchPriority(kControlPriority);
     return field;
@@ -59,7 +59,7 @@ msg::LoginRequest SceneLogIn::credentials()
 
 void SceneLogIn::showSubVersionErr()
 {
-    host().showMessageBox("子版本号不对请联系开发人员更新", "版本更新");
+    host().showMessageBox("版本更新", "子版本号不对请联系开发人员更新");
 }
 
 } // namespace wuxia

@@ -1,7 +1,6 @@
 #include "features/login/sceneLoginMgr.h"
 
 #include "base/Check.h"
-#include "base/Configuration.h"
 #include "features/login/SceneDirectLogIn.h"
 #include "features/login/SceneLogIn.h"
 #include "features/login/VersionUpdate.h"
@@ -23,7 +22,7 @@ void forward(void (Scene::*method)(Parameters...), std::type_identity_t<Paramete
 
 sceneLoginMgr::sceneLoginMgr()
 {
-    const auto listen = [this](auto& signal, auto callback) { m_subscriptions.push_back(signal.connect(callback)); };
+    const auto listen = [this](auto& signal, auto callback) { m_subscriptions.push_back(signal.add(callback)); };
 
     listen(network().connectFinished, [](bool connected) {
         forward(connected ? &LoginScene::socketConnectSuccess : &LoginScene::socketConnectFailed);
@@ -31,16 +30,16 @@ sceneLoginMgr::sceneLoginMgr()
     listen(network().disconnected, [] { forward(&LoginScene::socketDisconnect); });
 
     Cooperation& kit = *Cooperation::instance();
-    listen(kit.loggedIn, [](const KitLogin& login) {
+    listen(kit.CooperationLoginResult, [](const KitLogin& login) {
         forward(&SceneDirectLogIn::cooperationLoginResult, login.userId, login.account);
     });
-    listen(kit.loginFailed, [] { forward(&SceneDirectLogIn::cooperationFailResult); });
-    listen(kit.loginCancelled, [] { forward(&SceneDirectLogIn::cooperationCancelResult); });
+    listen(kit.CooperationFailResult, [] { forward(&SceneDirectLogIn::cooperationFailResult); });
+    listen(kit.CooperationCancelResult, [] { forward(&SceneDirectLogIn::cooperationCancelResult); });
 }
 
 SceneBase* sceneLoginMgr::createLoginScene()
 {
-    const CooperationType road = configuration::instance()->cooperationType;
+    const CooperationType road = Cooperation::instance()->type();
     if (road == CooperationType::Account)
         return create<SceneLogIn>();
     if (road == CooperationType::PlatformKit)

@@ -1,7 +1,7 @@
 #include "features/login/role/SceneSelect.h"
 
 #include "features/login/role/SelectRole.h"
-#include "shell/host/PlayVedio.h"
+#include "shell/host/Cooperation.h"
 
 namespace wuxia {
 namespace {

@@ -7,7 +7,7 @@
 #include "shell/net/Messages.h"
 #include "shell/scene/Scenes.h"
 #include "toolkit/Layout.h"
-#include "toolkit/input/EditTextField.h"
+#include "toolkit/text/EditTextField.h"
 
 namespace wuxia {
 namespace {
@@ -57,10 +57,10 @@ void SelectRole::buildNameBox()
 {
     add(sprite("jsxz_shuomk_01.png"), {.at = onRolePage(478, 544)});
     add(sprite("hero_minghao_001.png"), {.at = onRolePage(450, 503)});
-    add(nineSlice("hero_mingchengdi_01.png", {242, 54}), {.at = onRolePage(428, 557)});
+    auto* box = add(nineSlice("hero_mingchengdi_01.png", {242, 54}), {.at = onRolePage(428, 557)});
 
     m_name = add(create<EditTextFieldEx>("", 30), {.at = onRolePage(428, 562)});
-    m_name->setDimensions({240, 40});
+    m_name->setTapArea(box);
     m_name->setPlaceholderColor(kPlainText);
     for (const auto& [first, last] : kNameCharacters)
         m_name->addUtf16Filter(first, last);
