@@ -1,0 +1,355 @@
+#include "protocol/messages/Login.h"
+
+#include "base/BuildSettings.h"
+#include "base/LogUpload.h"
+#include "data/GameData.h"
+#include "features/login/servers/ServerInfo.h"
+#include "protocol/messages/User.h"
+#include "shell/host/Cooperation.h"
+#include "shell/net/Network.h"
+#include "shell/net/NetworkErrorManager.h"
+#include "shell/system/CGameSystem.h"
+#include "tests/play/PlayTest.h"
+
+namespace wuxia::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+constexpr std::string_view kStart = "denglu_kaishi_001.png";
+
+class Login : public PlayTest {
+protected:
+    void open(const LaunchOptions& options = {})
+    {
+        launch(options);
+        ASSERT_TRUE(waitForServerList());
+    }
+
+    static bool asksToRelogin() { return GetGameSystemPtr()->isAskingToRelogin(); }
+
+    /// Takes the way that the relogin dialog offers, and shows that it leads into the game.
+    void expectReloginToWork()
+    {
+        ASSERT_TRUE(driver->runUntil(asksToRelogin));
+        tapKey("menuCertain");
+        EXPECT_TRUE(logIn("again"));
+        EXPECT_FALSE(asksToRelogin());
+    }
+
+    void answerLoginWith(const demo::Envelope& answer) { server.replaceNext(msg::LoginAccepted::kId, answer); }
+    std::size_t loginsSent() { return server.received<msg::LoginRequest>().size(); }
+};
+
+TEST_F(Login, SendsWhatWasTypedAndTheBuildsVersion)
+{
+    open({.settings = {{"version", "3.7"}}});
+    EXPECT_TRUE(driver->waitForPicture("denglu_flower.png"));
+    server.holdBack(msg::LoginAccepted::kId);
+    submitLogin("li_bai!@456789xyz", "12ab34");
+    ASSERT_TRUE(waitForKey("login_prompt"));
+    EXPECT_TRUE(driver->showsText("****"));
+    driver->runFor(0.2f);
+    driver->screenshot("login-waiting");
+
+    ASSERT_EQ(loginsSent(), 1u);
+    const msg::LoginRequest sent = server.received<msg::LoginRequest>()[0];
+    EXPECT_EQ(sent.account, "li_bai@45678");
+    EXPECT_EQ(sent.password, "1234");
+    EXPECT_EQ(std::pair(sent.versionMajor, sent.versionMinor), std::pair(3, 7));
+
+    server.release();
+    EXPECT_TRUE(waitForScene(sceneState::RoleCreation));
+}
+
+TEST_F(Login, TheTitleFillsEveryScreen)
+{
+    for (const Size screen : {Size{960, 576}, Size{1280, 720}, Size{1024, 768}}) {
+        open({.screen = screen});
+        driver->runFor(12);
+        EXPECT_EQ(driver->findPicture("login/denglu_05.jpg")->bounds.size(), visibleSize());
+        driver->screenshot(Strprintf("login-%gx%g", screen.width, screen.height));
+    }
+}
+
+TEST_F(Login, TheChosenServerIsOfferedFirstAtTheNextStart)
+{
+    open();
+    tapKey("dianjixuanqu");
+    driver->screenshot("login-servers");
+    driver->tapText("大漠孤烟");
+    EXPECT_EQ(serverInfo().getSelectedID(), 2);
+    EXPECT_FALSE(driver->showsText("沧海明月"));
+
+    open();
+    EXPECT_TRUE(driver->showsText("大漠孤烟"));
+    tapKey("dianjixuanqu");
+    EXPECT_TRUE(driver->showsText(text("zuijindenglu")));
+    driver->screenshot("login-servers-again");
+}
+
+TEST_F(Login, TheServerListCoversTheStartButton)
+{
+    server.replaceServerList(R"(<Root><Item ServerId="1" ServerName="唯一"/></Root>)");
+    open();
+    tapKey("dianjixuanqu");
+    driver->tap(driver->findPicture(kStart)->bounds.center());
+    EXPECT_FALSE(driver->showsText(text("login_prompt")));
+}
+
+TEST_F(Login, RemembersTheAccountAndOnlyOnRequestThePassword)
+{
+    open();
+    submitLogin("dufu", "8642");
+    ASSERT_TRUE(waitForScene(sceneState::RoleCreation));
+    open();
+    EXPECT_TRUE(driver->showsText("dufu"));
+    EXPECT_TRUE(driver->showsText("input password"));
+
+    stateFolder.write("Accounts.xml", R"(<Root><SavePassword save="1"/></Root>)");
+    open();
+    submitLogin("dufu", "8642");
+    ASSERT_TRUE(waitForScene(sceneState::RoleCreation));
+    open();
+    driver->tapPicture(kStart);
+    EXPECT_TRUE(waitForScene(sceneState::RoleCreation));
+}
+
+TEST_F(Login, AWrongPasswordIsExplainedAndCanBeCorrected)
+{
+    server.createAccount("dufu", "1234");
+    open();
+    submitLogin("dufu", "4321");
+    EXPECT_TRUE(driver->waitForText(NetworkErrorManager::instance()->getErrorText(msg::kWrongPassword)));
+    ASSERT_TRUE(driver->runUntil(asksToRelogin));
+    driver->runFor(0.3f);
+    driver->screenshot("login-wrong-password");
+    tapKey("menuCertain");
+    submitLogin("dufu", "1234");
+    EXPECT_TRUE(waitForScene(sceneState::RoleCreation));
+}
+
+TEST_F(Login, AnExplainedRefusalEndsQuietlyAndLeavesTheStartButtonWorking)
+{
+    const std::pair<demo::Envelope, std::string_view> refusals[] = {
+        {msg::LoginRefused{msg::kLoggedInElsewhere}, "nidezhanghaoyizaibiechudenglu"},
+        {msg::LoginRefused{msg::kPlayTimeUsedUp}, "fangchenmi_tip"},
+        {msg::LoginRefused{msg::kAccountClosed}, "fenghao_prompt"},
+        {msg::ServerMaintenance{}, "gamesvrstatus"},
+    };
+    open();
+    for (const auto& [answer, key] : refusals) {
+        SCOPED_TRACE(key);
+        answerLoginWith(answer);
+        submitLogin("dufu");
+        EXPECT_TRUE(waitForKey(key));
+        driver->runFor(1);
+        EXPECT_FALSE(network().getNetConnected());
+        EXPECT_FALSE(asksToRelogin());
+        EXPECT_FALSE(driver->showsText(text("login_prompt")));
+    }
+    EXPECT_TRUE(logIn("dufu"));
+}
+
+TEST_F(Login, AnOldMainVersionOffersTheUpdateAndAnOldSubVersionAMessageBox)
+{
+    open();
+    answerLoginWith(msg::LoginRefused{msg::kMainVersionTooOld});
+    submitLogin("dufu");
+    ASSERT_TRUE(waitForKey("banbengengxin"));
+    driver->runFor(0.2f);
+    driver->screenshot("login-version");
+    tapKey("menuCertain");
+    EXPECT_FALSE(driver->showsText(text("banbengengxin")));
+
+    answerLoginWith(msg::LoginRefused{msg::kSubVersionTooOld});
+    submitLogin("dufu");
+    driver->runFor(1);
+    EXPECT_THAT(host.calls, ElementsAre("updateFullApk", "showMessageBox 版本更新 子版本号不对请联系开发人员更新"));
+    EXPECT_FALSE(asksToRelogin());
+}
+
+TEST_F(Login, KeepsAskingForAServerListThatIsUnreachableOrBroken)
+{
+    server.replaceServerList("");
+    launch();
+    ASSERT_TRUE(waitForKey("zhengzailianjie"));
+    driver->screenshot("login-connecting");
+    submitLogin("dufu");
+    EXPECT_FALSE(driver->showsText(text("login_prompt")));
+
+    server.replaceServerList("<Root><Item");
+    ASSERT_TRUE(runUntilReally([&] { return log.contains("onSuccess"); }));
+    EXPECT_TRUE(driver->showsText(text("zhengzailianjie")));
+
+    server.replaceServerList(std::nullopt);
+    ASSERT_TRUE(waitForServerList());
+    EXPECT_FALSE(driver->showsText(text("zhengzailianjie")));
+    EXPECT_TRUE(logIn("dufu"));
+}
+
+TEST_F(Login, ARefusedConnectionCanBeTriedAgain)
+{
+    open();
+    server.setAccepting(false);
+    submitLogin("dufu");
+    ASSERT_TRUE(driver->runUntil(asksToRelogin));
+    EXPECT_FALSE(driver->showsText(text("login_prompt")));
+    server.setAccepting(true);
+    expectReloginToWork();
+}
+
+TEST_F(Login, ALinkLostAtAnyFrameOfTheLoginLeavesAWayOn)
+{
+    // From the request, through the curtain and the stream, into the loading scene.
+    for (const int frames : {1, 2, 3, 6, 9, 10, 11, 12, 13, 16}) {
+        SCOPED_TRACE(frames);
+        open();
+        submitLogin("dufu");
+        driver->step(frames);
+        server.cutLinks();
+        driver->runFor(1);
+        expectReloginToWork();
+    }
+}
+
+TEST_F(Login, MaintenanceInPlaceOfTheStreamDoesNotLeaveTheLoadingSceneWaiting)
+{
+    open();
+    server.replaceNext(msg::CharacterInfoFinish::kId, msg::ServerMaintenance{});
+    submitLogin("dufu");
+    ASSERT_TRUE(waitForScene(sceneState::Loading));
+    expectReloginToWork();
+}
+
+TEST_F(Login, AFatalCodeUploadsTheLogAndAsksToLogInAgain)
+{
+    ASSERT_TRUE(logIn("dufu"));
+    server.push(msg::TakeSalaryReply{.result = 4321});
+    EXPECT_TRUE(driver->waitForText("ErrorCode: 4321"));
+    EXPECT_TRUE(log.contains("OnSUB_S_TAKE_SALARY fatal error 4321"));
+    EXPECT_TRUE(runUntilReally([&] { return server.logUploads().size() == 1; }));
+    expectReloginToWork();
+}
+
+TEST_F(Login, ThePlayTimeLimitAndAClosedAccountEndTheGameWithTheirNotice)
+{
+    const std::pair<demo::Envelope, std::string_view> notices[] = {{msg::PlayTimeLimitReached{}, "fangchenmi_tip"},
+                                                                   {msg::AccountClosed{}, "fenghao_prompt"}};
+    ASSERT_TRUE(logIn("dufu"));
+    for (const auto& [notice, key] : notices) {
+        server.push(notice);
+        EXPECT_TRUE(waitForKey(key));
+        expectReloginToWork();
+    }
+}
+
+TEST_F(Login, TheHostsReloginIsQuietAndDoesNotSilenceTheNextLoss)
+{
+    ASSERT_TRUE(logIn("dufu"));
+    ReloginFunc::reloginFunc();
+    ASSERT_TRUE(waitForServerList());
+    EXPECT_FALSE(asksToRelogin());
+
+    // Now without a link, and with the old login scene still alive while the new one is built.
+    ReloginFunc::reloginFunc();
+    driver->step();
+    ASSERT_TRUE(logIn("dufu"));
+    server.cutLinks();
+    EXPECT_TRUE(driver->runUntil(asksToRelogin));
+}
+
+TEST_F(Login, TheBackKeyAsksBeforeLeaving)
+{
+    open();
+    driver->pressBack();
+    tapKey("exitTip_2");
+    driver->runFor(1);
+    EXPECT_FALSE(driver->showsText(text("exitTip_4")));
+    EXPECT_TRUE(logIn("dufu"));
+}
+
+TEST_F(Login, OnlyARunThatEndedInTheMiddleOfPlayIsReported)
+{
+    ASSERT_TRUE(logIn("dufu"));
+    const std::string settingsInPlay = stateFolder.read("qzUserDefault.xml");
+    open();
+    EXPECT_FALSE(LogMgr::instance()->isUploading());
+    EXPECT_TRUE(server.logUploads().empty());
+
+    quit();
+    stateFolder.write("qzUserDefault.xml", settingsInPlay);
+    launch();
+    EXPECT_TRUE(runUntilReally([&] { return server.logUploads().size() == 1; }));
+}
+
+TEST_F(Login, AnUnknownRoadIsReportedAndRunsNoScene)
+{
+    allowFailedCheck("cooperationType");
+    launch({.settings = {{"cooperationType", "5"}}});
+    driver->pressBack();
+    EXPECT_EQ(GetCurSceneState(), sceneState::None);
+    EXPECT_TRUE(log.contains("no login scene for cooperationType 5"));
+}
+
+class KitRoad : public Login {
+protected:
+    void SetUp() override { open({.settings = {{"cooperationType", "1"}}}); }
+
+    /// Presses start; true when that reached the kit.
+    bool startKit()
+    {
+        host.calls.clear();
+        driver->tapPicture(kStart);
+        return host.calls == std::vector<std::string>{"qzLogin"};
+    }
+
+    static void kitAnswers() { Cooperation::instance()->CooperationLoginResult({.userId = 42, .account = "kituser"}); }
+};
+
+TEST_F(KitRoad, LogsInWithTheKitsAccountAndRemembersNothing)
+{
+    driver->screenshot("login-kit");
+    ASSERT_TRUE(startKit());
+    EXPECT_FALSE(startKit());
+    kitAnswers();
+    ASSERT_TRUE(waitForScene(sceneState::RoleCreation));
+
+    ASSERT_EQ(loginsSent(), 1u);
+    const msg::LoginRequest sent = server.received<msg::LoginRequest>()[0];
+    EXPECT_EQ(sent.account, "kituser");
+    EXPECT_EQ(sent.password, buildSettings::kKitPassword);
+    EXPECT_EQ(sent.platformUserId, 42);
+    EXPECT_EQ(sent.platformCode, 7);
+    EXPECT_THAT(stateFolder.files(), Not(Contains("Accounts.xml")));
+}
+
+TEST_F(KitRoad, StartWorksAgainAfterAFailureACancelOrARefusedConnection)
+{
+    ASSERT_TRUE(startKit());
+    Cooperation::instance()->CooperationFailResult();
+    ASSERT_TRUE(startKit());
+    Cooperation::instance()->CooperationCancelResult();
+    ASSERT_TRUE(startKit());
+    server.setAccepting(false);
+    kitAnswers();
+    ASSERT_TRUE(driver->runUntil(asksToRelogin));
+    tapKey("menuCertain");
+    EXPECT_TRUE(startKit());
+}
+
+TEST_F(KitRoad, AnOldSubVersionBlocksTheSceneAndItsTextOutlastsTheConnection)
+{
+    answerLoginWith(msg::LoginRefused{msg::kSubVersionTooOld});
+    ASSERT_TRUE(startKit());
+    kitAnswers();
+    driver->runFor(1);
+    EXPECT_FALSE(network().getNetConnected());
+    EXPECT_TRUE(driver->showsText(text("banbengengxin2")));
+    EXPECT_FALSE(startKit());
+}
+
+} // namespace
+} // namespace wuxia::test
