@@ -274,6 +274,8 @@ TEST_F(Login, TheBackKeyAsksBeforeLeaving)
 TEST_F(Login, OnlyARunThatEndedInTheMiddleOfPlayIsReported)
 {
     ASSERT_TRUE(logIn("dufu"));
+    app->enterBackground();
+    app->enterForeground();
     const std::string settingsInPlay = stateFolder.read("qzUserDefault.xml");
     open();
     EXPECT_FALSE(LogMgr::instance()->isUploading());

@@ -33,6 +33,15 @@ protected:
     void launch(const LaunchOptions& options = {});
     void quit();
 
+    /// Launches the game unless it is running and logs in, without a password. An account whose name begins with
+    /// "master" ends in the city, and a new one in role creation. `prepare` edits the player on the server first.
+    [[nodiscard]] testing::AssertionResult logIn(const std::string& account = "master",
+                                                 const std::function<void(demo::Session&)>& prepare = {});
+    /// The single steps. The two that submit fill in their screen and press start, without waiting for the answer.
+    [[nodiscard]] testing::AssertionResult waitForServerList();
+    void submitLogin(std::string_view account, std::string_view password = {});
+    void submitRole(std::string_view name);
+
     [[nodiscard]] testing::AssertionResult waitForScene(sceneState state);
     /// Until every request is answered and the input is free again.
     [[nodiscard]] testing::AssertionResult waitForUnlock();
