@@ -70,7 +70,7 @@ TEST_F(UserRecord, ListsLandInTheFieldsThatLookAlike)
 
     receive(msg::HeroList{{{.id = 110001, .level = 1, .xuanRank = 2, .quality = 3}}});
     receive(msg::HeartList{{{.uid = 77, .heartId = 1, .heroId = 110001, .slot = 2}}});
-    const HeroInfo& hero = *heroes().GetHeroInfo(110001);
+    const HeroInfo& hero = *heroes().GetHeroByID(110001);
     EXPECT_EQ(std::tuple(hero.xuanRank, hero.quality, hero.heartUids[1]), std::tuple(2, 3, 77));
 
     receive(msg::HeartHuntInfo{.placeFlags = {0, 1, 0, 1}});
