@@ -4,6 +4,7 @@
 #include "shell/system/CGameSystem.h"
 #include "shell/window/WindowsShowManager.h"
 #include "tests/driver/Driver.h"
+#include "tests/support/DemoPack.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Sandbox.h"
 
@@ -33,11 +34,12 @@ private:
     WindowBinding m_mainUiWindow{EWindowShowId::MainUi, mainUi};
 };
 
-/// The shell alone, without resources or a server, in a bare city.
+/// The shell alone, without features or a server, in a bare city.
 class ShellFixture : public testing::Test {
 protected:
     ShellFixture()
     {
+        useDemoPack();
         registerScene(sceneState::City, {makeScene<BareCity>, findSingleton<CGamePanel>});
         city = driver.show(create<BareCity>());
         log.clear();

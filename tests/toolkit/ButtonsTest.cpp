@@ -1,5 +1,6 @@
 #include "engine/draw/Image.h"
 #include "tests/driver/Driver.h"
+#include "tests/support/DemoPack.h"
 #include "tests/support/Sandbox.h"
 #include "toolkit/Layout.h"
 
@@ -10,7 +11,11 @@ namespace {
 
 class Buttons : public testing::Test {
 protected:
-    Buttons() { sandbox.setTexts({{"ok", "OK"}, {"no", "No"}}); }
+    Buttons()
+    {
+        useDemoPack();
+        sandbox.setTexts({{"ok", "OK"}, {"no", "No"}});
+    }
 
     Sandbox sandbox;
     Driver driver;

@@ -1,0 +1,115 @@
+#include "base/Clock.h"
+#include "base/Text.h"
+#include "data/GameData.h"
+#include "shell/debug/GainMoneyDialog.h"
+#include "shell/dialogs/CBuyCoolTime.h"
+#include "shell/dialogs/CFillMetaDialog.h"
+#include "shell/dialogs/CGameMessageDlg.h"
+#include "shell/dialogs/GameBuyThew.h"
+#include "shell/dialogs/GameTipPanel.h"
+#include "shell/dialogs/LevelNotEnoughLayer.h"
+#include "shell/scene/CutDoor2.h"
+#include "shell/window/Panels.h"
+#include "tests/shell/ShellFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace wuxia::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Dialogs : public ShellFixture {
+protected:
+    std::function<void()> note(const char* event)
+    {
+        return [this, event] { events.emplace_back(event); };
+    }
+
+    std::vector<std::string> events;
+};
+
+TEST_F(Dialogs, APlayerWhoCannotPayIsLedToRechargeInstead)
+{
+    registerPanelOpener(
+        {.record = RecordId::Rewards, .open = [&](int page) { events.push_back(std::to_string(page)); }});
+    for (const auto& [ingots, key] : {std::pair{99, "chongzhi"}, {100, "queding"}}) {
+        user().ingots = ingots;
+        askToConfirm({.text = {{"Buy?"}}, .onConfirm = note("confirmed"), .cost = 100});
+        driver.step();
+        EXPECT_EQ(bool(driver.showsText(text("yuanbaobuzu"))), ingots == 99);
+        driver.tapText(text(key));
+        driver.runFor(1);
+    }
+    EXPECT_THAT(events, ElementsAre("1", "confirmed"));
+}
+
+TEST_F(Dialogs, TheTickIsReportedFirstAndADoubleTapConfirmsOnce)
+{
+    auto* dialog = askToConfirm(
+        {.onConfirm = note("confirmed"), .onRemind = [&](bool remind) { events.push_back(remind ? "on" : "off"); }});
+    driver.tapPicture("t_gouxuankuang_001.png");
+    dialog->confirmDlg();
+    dialog->confirmDlg();
+    EXPECT_THAT(events, ElementsAre("off", "confirmed"));
+}
+
+TEST_F(Dialogs, AMessageWithOneButtonTakesATapAnywhereOnceItHasOpened)
+{
+    const WeakRef dialog = CGameMessageDlg::create(true, note("ok"), note("closed"));
+    dialog->SetItemVisible(true, false);
+    dialog->ShowGameMessageDlg("Hello", true);
+    driver.tap(Point{5, 5});
+    EXPECT_THAT(events, IsEmpty());
+    driver.runFor(0.5f);
+    driver.tap(Point{5, 5});
+    driver.runFor(0.5f);
+    EXPECT_THAT(events, ElementsAre("ok", "closed"));
+    EXPECT_FALSE(dialog);
+}
+
+TEST_F(Dialogs, ACoolDownOfferGoesWhenTheTimeIsOver)
+{
+    user().ingots = 500;
+    gameData().CreateMetaInfo(1).coolEndTime = gameData().GetServerTime() + 3;
+    CBuyCoolTime::show(BuyCoolType::Spirit, 1);
+    driver.runFor(1);
+    EXPECT_TRUE(driver.showsText(text("querenhuafei")));
+    driver.runFor(3);
+    EXPECT_FALSE(driver.showsText(text("querenhuafei")));
+}
+
+TEST_F(Dialogs, EachFindsItsPicturesAndTexts)
+{
+    user().arena.coolDownStamp = static_cast<int>(unixTime());
+    const std::pair<const char*, std::function<void()>> dialogs[] = {
+        {"exit", ExitGameDlg},
+        {"relogin", [] { GetGameSystemPtr()->ShowReloginDlg(); }},
+        {"confirm-message", [] { GetGameSystemPtr()->ShowConfirmMessage("少侠，前方山路难行，多加小心。", 0); }},
+        {"task-complete", [] { GetGameSystemPtr()->ShowTaskComplete(); }},
+        {"common",
+         [] {
+             askToConfirm({.text = {{"花费"}, {"20", kValueText}, {"元宝吗？"}}, .onRemind = [](bool) {}});
+         }},
+        {"message", [] { CGameMessageDlg::create(true, {})->ShowGameMessageDlg("获得%cffea00青锋剑", false); }},
+        {"tip", [&] { city->add(create<GameTipPanel>("行走江湖，#f39800阵法#ffffff为先。")); }},
+        {"cool-down", [] { CBuyCoolTime::show(BuyCoolType::Arena, 1); }},
+        {"stamina", GameBuyThew::show},
+        {"level", [&] { city->add(create<LevelNotEnoughLayer>()); }},
+        {"spirits", [&] { city->add(create<CFillMetaDialog>(), {.z = layer::kDialogs})->ShowFillMetaDialog(); }},
+        {"money", [&] { city->add(create<GainMoneyDialog>()); }},
+        {"doors", [&] { city->add(create<CutDoor2>())->showCloseDoorEffect([] {}); }},
+    };
+    for (const auto& [name, show] : dialogs) {
+        city = driver.show(create<BareCity>());
+        show();
+        driver.runFor(0.6f);
+        driver.screenshot(std::string("dialog-") + name);
+    }
+    EXPECT_THAT(log.failedChecks(), IsEmpty());
+    EXPECT_THAT(log.missingTexts(), IsEmpty());
+}
+
+} // namespace
+} // namespace wuxia::test
