@@ -9,6 +9,7 @@
 #include "engine/input/Keyboard.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/ui/TextField.h"
+#include "features/login/servers/ServerInfo.h"
 #include "shell/host/Cooperation.h"
 #include "toolkit/resources/utilZelo.h"
 
@@ -178,7 +179,8 @@ void relogin()
 
 int selectedServerId()
 {
-    return 0;
+    const ServerInfo* servers = ServerInfo::existing();
+    return servers ? servers->getSelectedID() : 0;
 }
 
 void setAppInfo(std::string_view appName, std::string_view packageName, std::string_view versionName, int versionCode)
