@@ -1,5 +1,6 @@
 #include "app/Features.h"
 
+#include "features/campaign/CampaignFeature.h"
 #include "features/login/LoginFeature.h"
 #include "features/mainui/MainUiFeature.h"
 
@@ -9,6 +10,7 @@ void registerFeatures()
 {
     registerLogin();
     registerMainUi();
+    registerCampaign();
 }
 
 } // namespace wuxia

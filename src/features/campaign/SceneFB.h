@@ -1,0 +1,34 @@
+#pragma once
+
+#include "shell/scene/SceneBase.h"
+
+namespace wuxia {
+
+/// The campaign's layer for panels.
+class CFBPanel : public Layer, public Singleton<CFBPanel> {};
+
+/// All of the campaign scene but the battle, which hides it.
+class CFBSceneContainer : public Layer, public Singleton<CFBSceneContainer> {
+public:
+    CFBSceneContainer();
+
+    /// The player is back from a battle.
+    void Reset();
+};
+
+/// The campaign: its maps and panels, and the battle layer on which gates are fought.
+class SceneFB : public SceneBase, public Singleton<SceneFB> {
+public:
+    SceneFB();
+
+    bool allowsTaskEffect() const override { return m_container->isVisible(); }
+
+private:
+    void onEnter() override;
+    void onExit() override;
+    void onEnterAniFinish() override;
+
+    CFBSceneContainer* m_container;
+};
+
+} // namespace wuxia
