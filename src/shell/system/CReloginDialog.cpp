@@ -16,10 +16,11 @@ MenuItem* wordButton(std::string_view key, MenuItem::Callback callback)
 
 CReloginDialog::CReloginDialog() : Dialog(priority::kRelogin)
 {
-    add(label(text("relogin"), 50), {.at = fromCenter(0, 40)});
+    // Clear of the middle, where the floating message that tells the reason passes.
+    add(label(text("relogin"), 50), {.at = fromCenter(0, 100)});
     auto* buttons = add(menu(priority::kReloginMenu));
-    buttons->add(wordButton("menuCertain", [this] { menuOk(); }), {.at = fromCenter(0, -40)});
-    buttons->add(wordButton("menuCancel", [this] { hideDialog(); }), {.at = fromCenter(60, -40), .visible = false});
+    buttons->add(wordButton("menuCertain", [this] { menuOk(); }), {.at = fromCenter(0, -95)});
+    buttons->add(wordButton("menuCancel", [this] { hideDialog(); }), {.at = fromCenter(60, -95), .visible = false});
     hideDialog();
 }
 
