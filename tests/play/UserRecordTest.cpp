@@ -5,7 +5,6 @@
 #include "protocol/messages/Login.h"
 #include "protocol/messages/User.h"
 #include "shell/host/Cooperation.h"
-#include "shell/loading/SceneInit.h"
 #include "shell/system/CGameSystem.h"
 #include "tests/play/PlayTest.h"
 
@@ -27,11 +26,8 @@ protected:
 
 TEST_F(UserRecord, AVeteranIsLoadedForTheCityAndReportedToTheHost)
 {
-    launch();
-    ASSERT_TRUE(waitForServerList());
-    submitLogin("master");
-    ASSERT_TRUE(driver->runUntil([] { return gameData().GetLoginFinish(); }));
-    EXPECT_EQ(SceneInit::sceneInitType, SceneInitType::City);
+    ASSERT_TRUE(logIn("master"));
+    EXPECT_EQ(GetCurSceneState(), sceneState::City);
 
     msg::CharacterInfo truth;
     server.withPlayer("master", [&](demo::Session& session) { truth = session.player.user; });

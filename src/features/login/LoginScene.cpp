@@ -70,9 +70,7 @@ void LoginScene::buildButtons()
 
 void LoginScene::showNotice(std::string_view notice)
 {
-    auto* words = m_notice->add(label(notice, 25, kBlack), {.z = 1});
-    // The same box carries light texts elsewhere, so it may be dark.
-    words->setOutline(2, kIvoryText);
+    auto* words = m_notice->add(label(notice, 25, kIvoryText), {.z = 1});
     auto* box = m_notice->add(nineSlice("t_tishixinxi_001.png"));
     box->setContentSize({words->getWidth() + 80, box->getHeight()});
     m_notice->setVisible(true);

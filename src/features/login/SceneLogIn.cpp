@@ -27,6 +27,7 @@ EditTextField* SceneLogIn::addField(std::string_view placeholder, float up)
     auto* frame = form()->add(sprite("denglu_xuanqulan_001.png"), {.at = fromCenter(-180, up), .anchor = kRight});
     auto* field = frame->add(create<EditTextField>(placeholder, 21), {.at = centerOf(frame), .z = 4});
     field->setTapArea(frame);
+    field->setPlaceholderColor(kPlainText);
     field->setLenghtLimit(kLongestEntry);
     field->setTouchPriority(kControlPriority);
     return field;
