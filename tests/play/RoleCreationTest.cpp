@@ -45,7 +45,6 @@ TEST_F(RoleCreation, EachFigureStandsForItsRoleAndOnlyItsOutlineSelectsIt)
 
 TEST_F(RoleCreation, AnAcceptedRoleSetsOutForTheCampaign)
 {
-    registerScene(sceneState::Campaign, {[] { return create<SceneBase>(sceneState::Campaign); }});
     tapFigure("js_changjing_003.png");
     rollDice();
     driver->tapPicture("denglu_kaishi_001.png");

@@ -15,7 +15,7 @@ enum class Wrapping { Plain, Compressed, Enciphered, CompressedAndEnciphered };
 /// One column of one row. The value is anything that fmt can print.
 struct Cell {
     template <typename Value>
-    Cell(std::string column, const Value& value) : column(std::move(column)), text(fmt::to_string(value))
+    Cell(std::string column, const Value& value) : column(std::move(column)), text(fmt::format("{}", value))
     {}
 
     std::string column;
