@@ -51,6 +51,12 @@ void CGameSystem::ShowConfirmMessage(std::string_view text, float seconds)
     m_confirmMessage->showMessage(text, seconds);
 }
 
+void CGameSystem::ShowItemTip(int goodsId, Point point, int level, PureNumType kind)
+{
+    if (m_showItemTip)
+        m_showItemTip(goodsId, point, level, kind);
+}
+
 void CGameSystem::ShowGameLocker()
 {
     if (network().getNetConnected())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Goods.h"
 #include "engine/scene/Layer.h"
 #include "shell/scene/Scenes.h"
 #include "shell/system/Prompts.h"
@@ -44,6 +45,11 @@ public:
     /// A text told at the bottom of the screen, until a tap or, if they are above 0, for that many seconds.
     void ShowConfirmMessage(std::string_view text, float seconds);
 
+    /// Describes an item, or with goods id 0 the currency `kind`, at a point of the screen until the next touch.
+    void ShowItemTip(int goodsId, Point point, int level = 1, PureNumType kind = PureNumType::None);
+    /// For the layer that shows the tips.
+    void setItemTipHandler(std::function<void(int, Point, int, PureNumType)> show) { m_showItemTip = std::move(show); }
+
     /// The locker counts its holds and has no time-out. Without a connection the relogin dialog shows instead.
     void ShowGameLocker();
     void HideGameLocker();
@@ -65,6 +71,7 @@ private:
     GameConfirmMessage* m_confirmMessage;
     CGameLocker* m_locker;
     CGameExitDialog* m_exit;
+    std::function<void(int, Point, int, PureNumType)> m_showItemTip;
 };
 
 } // namespace wuxia

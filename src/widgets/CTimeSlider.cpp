@@ -1,0 +1,33 @@
+#include "widgets/CTimeSlider.h"
+
+#include "base/Strings.h"
+#include "data/GameData.h"
+#include "engine/text/Label.h"
+
+namespace wuxia {
+
+CTimeSlider::CTimeSlider(const Picture& background, const Picture& progress, MenuItem* button, bool withLabel)
+    : ProgressBar(background, progress), m_timeLeft(withLabel ? addCaption("", 15) : nullptr), m_button(button)
+{}
+
+void CTimeSlider::UpdateTimeSlider()
+{
+    if (!isVisible())
+        return;
+
+    if (!m_job.running) {
+        setValue(getMaximum());
+    } else if (m_job.startTime < m_job.endTime) {
+        const std::int64_t secondsLeft = gameData().GetRestTime(m_job.endTime);
+        setRange(0, static_cast<double>(m_job.endTime - m_job.startTime));
+        setValue(getMaximum() - static_cast<double>(secondsLeft));
+        if (m_timeLeft)
+            m_timeLeft->setText(utilString::timeTostring(secondsLeft));
+    }
+    if (m_button)
+        m_button->setEnabled(m_job.running);
+    if (m_timeLeft)
+        m_timeLeft->setVisible(m_job.running);
+}
+
+} // namespace wuxia

@@ -1,0 +1,48 @@
+#include "widgets/goods/CGameReplyer.h"
+
+#include "shell/scene/SceneBase.h"
+#include "shell/system/CGameSystem.h"
+#include "toolkit/Layout.h"
+#include "widgets/goods/CItemTipEx.h"
+
+namespace wuxia {
+
+CGameReplyer::CGameReplyer() : m_tip(add(create<CItemTipEx>(), {.visible = false}))
+{
+    setTouchPriority(priority::kItemTip);
+    setSwallowsTouches(false);
+    setTouchEnabled(true);
+}
+
+void CGameReplyer::ShowItemTip(int goodsId, Point point, int level, PureNumType kind)
+{
+    m_tip->showItemTip(goodsId, level, point, kind);
+}
+
+void CGameReplyer::reply_Touch()
+{
+    m_tip->hideItemTip();
+}
+
+bool CGameReplyer::onTouchBegan(const Touch&)
+{
+    reply_Touch();
+    return true;
+}
+
+void CGameReplyer::onTouchEnded(const Touch& touch)
+{
+    if (!isDrag(touch) && GetCurSceneState() == sceneState::City)
+        notify(kHideDailyTaskArrow);
+}
+
+Subscription installItemTips()
+{
+    return observe(kSceneCreated, [](SceneBase* scene) {
+        CGameSystem* system = scene->systemLayer();
+        auto* replyer = system->add(create<CGameReplyer>(), {.z = CGameSystem::kItemTipZ});
+        system->setItemTipHandler(std::bind_front(&CGameReplyer::ShowItemTip, replyer));
+    });
+}
+
+} // namespace wuxia
