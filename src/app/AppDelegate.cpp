@@ -14,6 +14,7 @@
 #include "shell/net/Network.h"
 #include "shell/scene/SceneBase.h"
 #include "toolkit/MusicPlayer.h"
+#include "widgets/goods/CGameReplyer.h"
 
 namespace wuxia {
 namespace {
@@ -40,6 +41,7 @@ AppDelegate::AppDelegate(Host& host)
     Cheat::instance()->loadCheatConfig();
     m_subscriptions.push_back(
         observe(kSceneCreated, [](SceneBase* scene) { scene->setBackKeyHandler(GameKeyPadDelegate()); }));
+    m_subscriptions.push_back(installItemTips());
     registerFeatures();
 
     goToLoginScene();
