@@ -101,7 +101,7 @@ struct LevelUpMethodReply {
     }
 };
 
-struct MethodLevel {
+struct NewMethodLevel {
     int methodId = 0;
     int level = 0;
 
@@ -110,7 +110,7 @@ struct MethodLevel {
 
 struct MethodsLevelledUp {
     static constexpr MessageId kId{211, 1013};
-    std::vector<MethodLevel> methods;
+    std::vector<NewMethodLevel> methods;
 
     void fields(auto& io) { io(counted<std::int16_t>(methods)); }
 };
@@ -119,7 +119,7 @@ struct ClearMethodCoolDownReply {
     static constexpr MessageId kId{211, 1017};
     std::int16_t result = kSuccess;
     std::int64_t serverTime = 0;
-    MethodLevel method;
+    NewMethodLevel method;
     std::int64_t ingots = 0;
 
     bool hasTime() const { return result == kSuccess || result == kCoolDownOver || result == kMethodNotLevellingUp; }

@@ -39,7 +39,7 @@ SpiritShortage spiritShortageOf(std::span<const int> heroIds)
             missingByKind[hero->metaId] += missing;
         }
     }
-    for (const auto [kind, missing] : missingByKind)
+    for (const auto& [kind, missing] : missingByKind)
         if (const MetaInfo* store = gameData().GetMetaInfo(kind);
             check(store, "GetMetaInfo failed") && store->stock < missing)
             shortage.stockSuffices = false;
