@@ -1,0 +1,12 @@
+#pragma once
+
+#include "demo/server/Session.h"
+#include "protocol/messages/Formation.h"
+
+namespace wuxia::demo {
+
+/// Saves a line-up in its method. False, with nothing changed, unless the player holds that method and the line-up
+/// puts the player's own heroes, each once and no more than the level allows, on open positions.
+[[nodiscard]] bool storeLineup(Session& session, const msg::Lineup& lineup, bool makeCurrent);
+
+} // namespace wuxia::demo
