@@ -9,6 +9,8 @@
 
 namespace wuxia {
 
+class Node;
+
 /// Whether a story comes before or after the guide, copy or battle that it belongs to.
 enum class StoryStage { Before, After };
 
@@ -20,6 +22,9 @@ struct GuideHooks {
         Point position;
         float seconds = 0;
     };
+
+    /// A bag item's icon with its count.
+    std::function<Node*(int itemId, int count)> makeGoodsIcon;
 
     /// Starts the guide's story if it has one, and says whether it did.
     std::function<bool(GuideId, StoryStage)> startStory;

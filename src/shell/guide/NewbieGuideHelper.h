@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Service.h"
+#include "data/Outlets.h"
 #include "engine/Node.h"
 #include "shell/guide/GuideHooks.h"
 #include "shell/window/WindowIds.h"
@@ -19,7 +20,7 @@ namespace wuxia {
 ///     guide().finishAt(GuideId::Inn, 6);
 ///
 /// Registered nodes are only watched, and may die at any time.
-class NewbieGuideHelper : public Service<NewbieGuideHelper> {
+class NewbieGuideHelper final : public Service<NewbieGuideHelper>, private StateObserver {
 public:
     /// The tag of the ring or finger on a registered node.
     static constexpr int kMarkTag = 68888;
@@ -82,6 +83,8 @@ public:
     static Node* createCircle(GuideId id, int step);
     static void circleRunAction(Node* circle);
     static Node* createFinger(Point from, Point to);
+    /// Whether a point of the city map lies left of the building.
+    static bool _isFairyFaceRight_sceneMove(Point onMap, int buildingId);
 
     void activateButton(GuideId id, int step);
     /// Step 0 stands for every step of the guide.
@@ -111,6 +114,10 @@ private:
     bool startStory(GuideId id, StoryStage stage) const;
     void start(GuideId id);
     void onLeavingScene();
+    void onStateReset() override { resetAllStates(); }
+    void onLevelChanged(int level) override;
+    /// Takes the step's ring or finger away and lowers its node again.
+    void unmark(GuideStep at);
 
     GuideStep m_current;
     GuideId m_lastFinished = GuideId::None;

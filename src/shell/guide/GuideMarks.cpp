@@ -1,0 +1,45 @@
+#include "shell/guide/GuideMarks.h"
+
+#include "toolkit/Layout.h"
+#include "toolkit/StockEffects.h"
+
+namespace wuxia {
+namespace {
+
+constexpr std::string_view kRing = "zhiyin_xuanzekuang_001.png";
+constexpr std::string_view kFinger = "zhujiemian_shouzhi_001.png";
+constexpr float kSlidePointsPerSecond = 200;
+
+Action ringPulse()
+{
+    return act::pulse(0.5f, 1.05f);
+}
+
+} // namespace
+
+NodeCircle::NodeCircle(GuideStep at)
+    : m_at(at), m_ring(add(sprite(kRing))), m_finger(add(sprite(kFinger), {.at = {80, -50}, .anchor = kBottomRight}))
+{
+    animate();
+}
+
+void NodeCircle::animate()
+{
+    if (m_ring->runningActionCount() == 0)
+        m_ring->run(ringPulse());
+    if (m_finger->runningActionCount() == 0)
+        m_finger->run(act::forever(act::sequence(act::rotateTo(0.2f, -20), act::delay(1), act::rotateTo(0.2f, 0))));
+}
+
+Node* slidingFinger(Point from, Point to)
+{
+    Node* mark = group();
+    mark->add(sprite(kFinger), {.at = from, .anchor = kTopLeft, .z = 2})
+        ->run(
+            act::forever(act::sequence(act::fadeIn(0.2f), act::moveTo((to - from).length() / kSlidePointsPerSecond, to),
+                                       act::fadeOut(0.2f), act::place(from))));
+    mark->add(sprite(kRing), {.at = to})->run(ringPulse());
+    return mark;
+}
+
+} // namespace wuxia

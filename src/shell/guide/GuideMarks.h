@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/Node.h"
+#include "shell/guide/GuideIds.h"
+
+namespace wuxia {
+
+/// The ring and the tapping finger on the button of a guide step.
+class NodeCircle : public Node {
+public:
+    explicit NodeCircle(GuideStep at);
+
+    GuideStep guideStep() const { return m_at; }
+    /// Starts whichever of the two has stopped.
+    void animate();
+
+private:
+    GuideStep m_at;
+    Node* m_ring;
+    Node* m_finger;
+};
+
+/// A finger that slides, again and again, from one point into a ring at another.
+Node* slidingFinger(Point from, Point to);
+
+} // namespace wuxia

@@ -1,0 +1,184 @@
+#include "shell/guide/GuideRules.h"
+
+#include "data/GameData.h"
+#include "shell/scene/Scenes.h"
+
+#include <algorithm>
+
+namespace wuxia {
+namespace {
+
+using enum GuideId;
+using Feature = OpenNewButtonType;
+using Facts = const GuideFacts&;
+
+constexpr int kPoemPavilion = 18;
+constexpr int kFourthCopy = 4;
+
+/// By id, from FirstAnnouncement on.
+constexpr Feature kAnnouncedFeatures[] = {Feature::Good,  Feature::Synthe, Feature::Pvp,   Feature::Shop,
+                                          Feature::Xinfa, Feature::Friend, Feature::Daily, Feature::Boss,
+                                          Feature::Gang,  Feature::Tower};
+
+bool isAnnounced(Feature feature, bool skipSome)
+{
+    if (feature == Feature::Good || feature == Feature::Friend)
+        return !skipSome;
+    return feature != Feature::Synthe && feature != Feature::Shop;
+}
+
+template <int Building>
+bool built(Facts facts)
+{
+    return facts.openBuildings.contains(Building);
+}
+
+template <int Copy>
+bool cleared(Facts facts)
+{
+    return facts.clearedCopies.contains(Copy);
+}
+
+template <int NewOpenLevelConfigData::*Threshold>
+bool reached(Facts facts)
+{
+    return facts.level >= facts.openLevels.*Threshold;
+}
+
+enum class Where { Anywhere, City };
+using enum Where;
+using Opens = NewOpenLevelConfigData;
+
+struct Rule {
+    GuideId id;
+    Where where;
+    /// Must have been passed.
+    GuideId after = None;
+    bool (*holds)(Facts) = nullptr;
+};
+
+/// The first rule that holds, of a guide not yet passed, wins.
+// clang-format off
+constexpr Rule kRules[] = {
+    {FirstGate,       Anywhere},
+    {Inn,             City,     None,            built<building::kInn>},
+    {Formation,       City,     Inn,             [](Facts facts) { return facts.heroesInFormation == 1; }},
+    {EquipWeapon,     Anywhere, None,            reached<&Opens::Equip>},
+    {Strengthen,      City,     None,            reached<&Opens::Equip>},
+    {Hearts,          City,     None,            built<building::kHeartHill>},
+    {Combine,         Anywhere, AfterFourthCopy, [](Facts facts) { return reached<&Opens::Synthe>(facts) && facts.someoneWearsArmour; }},
+    {Arena,           City,     None,            built<building::kArena>},
+    {Merchant,        Anywhere, None,            built<building::kMerchant>},
+    {SkillUpgrade,    City,     None,            reached<&Opens::Unity>},
+    {Tower,           City,     None,            built<building::kTower>},
+    {Aptitude,        City,     None,            reached<&Opens::Aptitude>},
+    {Methods,         City,     None,            built<building::kMethodHall>},
+    {Spirits,         City,     None,            built<building::kSpiritHall>},
+    {RankUp,          City,     None,            reached<&Opens::Exercise>},
+    {BuyStamina,      Anywhere, None,            [](Facts facts) { return facts.stamina < 1; }},
+    {Recruit,         City,     None,            [](Facts facts) { return facts.someoneCanBeRecruited; }},
+    {HeartUpgrade,    City,     Market},
+    {Poem,            City,     None,            built<kPoemPavilion>},
+    {AfterSecondCopy, Anywhere, NextGate,        cleared<2>},
+    {AfterMail,       Anywhere, Mail},
+    {SecondGate,      Anywhere, Formation},
+    {SecondGate,      Anywhere, Inn},
+    {EquipArmour,     Anywhere, None,            cleared<3>},
+    {AfterArmour,     Anywhere, EquipArmour},
+    {AfterFourthCopy, Anywhere, None,            [](Facts facts) { return facts.gatesClearedInFourthCopy == 5 && facts.level > 8; }},
+    {SecondSkill,     Anywhere, SecondGate},
+    {Market,          Anywhere, None,            cleared<6>},
+    {NextGate,        Anywhere, Strengthen},
+    {AfterCombine,    Anywhere, Combine},
+    {Mail,            Anywhere, AfterSecondCopy},
+};
+
+constexpr GuideStep kSceneChangingSteps[] = {
+    {FirstGate, 1}, {FirstGate, 2}, {FirstTask, 2}, {Strengthen, 8}, {Strengthen, 9}, {Arena, 1}, {BuyStamina, 1},
+    {Tower, 1}, {SecondGate, 1}, {SecondGate, 2}, {Market, 1}, {Mail, 9}, {AfterArmour, 1}, {AfterCombine, 1},
+    {AfterCombine, 2},
+};
+// clang-format on
+
+constexpr GuideId kMenuBarGuides[] = {Strengthen, SkillUpgrade, Aptitude, RankUp, Formation, Recruit};
+constexpr GuideId kCampaignGuides[] = {
+    FirstGate,   FirstTask, EquipWeapon, Strengthen,      Combine, SecondGate, SecondSkill, AfterSecondCopy, AfterMail,
+    EquipArmour, Market,    HeroCare,    AfterFourthCopy, Mail,    NextGate,   AfterArmour, AfterCombine};
+constexpr int kGuidedBuildings[] = {building::kInn,       building::kMethodHall, building::kSpiritHall,
+                                    building::kHeartHill, building::kTower,      building::kArena,
+                                    kPoemPavilion,        building::kMerchant};
+
+bool isAmong(const auto& list, const auto& value)
+{
+    return std::ranges::find(list, value) != std::end(list);
+}
+
+bool applies(const Rule& rule, Facts facts)
+{
+    return !facts.passed.contains(rule.id) && (rule.where == Anywhere || facts.inCity) &&
+           (rule.after == None || facts.passed.contains(rule.after)) && (!rule.holds || rule.holds(facts));
+}
+
+} // namespace
+
+GuideFacts currentGuideFacts()
+{
+    GuideFacts facts{.inCity = GetCurSceneState() == sceneState::City,
+                     .level = user().level,
+                     .stamina = user().stamina,
+                     .openLevels = NewOpenLevelConfig::instance()->GetNewOpenLevelConfigData(),
+                     .heroesInFormation = methods().getMethodHeroNum(),
+                     .someoneWearsArmour = heroes().GetHeroEquipToNewGuide() != 0,
+                     .someoneCanBeRecruited = heroes().getIsSomeoneCanInvite()};
+    for (const int id : user().passedGuides)
+        facts.passed.insert(GuideId{id});
+    for (const Feature feature : kAnnouncedFeatures)
+        if (facts.level >= OpenUiButtonManager::getLevelWithType(feature) && !uiButtons().getIsUiButtonOpened(feature))
+            facts.unannounced.insert(feature);
+    for (const int id : kGuidedBuildings)
+        if (gameData().CheckBuildOpen(id))
+            facts.openBuildings.insert(id);
+    for (const auto& [id, copy] : gameData().GetCopyInfos())
+        if (copy.isCleared())
+            facts.clearedCopies.insert(id);
+    if (const CopyInfo* fourth = gameData().GetCopyInfo(kFourthCopy))
+        facts.gatesClearedInFourthCopy = fourth->gatesCleared;
+    return facts;
+}
+
+GuideId dueGuide(const GuideFacts& facts, bool skipSome)
+{
+    for (int index = 0; facts.inCity && index < std::ssize(kAnnouncedFeatures); ++index) {
+        const Feature feature = kAnnouncedFeatures[index];
+        if (facts.unannounced.contains(feature) && isAnnounced(feature, skipSome))
+            return GuideId{static_cast<int>(FirstAnnouncement) + index};
+    }
+    const auto rule = std::ranges::find_if(kRules, [&](const Rule& each) { return applies(each, facts); });
+    return rule == std::end(kRules) ? None : rule->id;
+}
+
+std::optional<OpenNewButtonType> announcedFeature(GuideId id)
+{
+    const int index = static_cast<int>(id) - static_cast<int>(FirstAnnouncement);
+    if (index < 0 || index >= std::ssize(kAnnouncedFeatures))
+        return std::nullopt;
+    return kAnnouncedFeatures[index];
+}
+
+int firstStepOf(GuideId id, bool rightRowUnfolded)
+{
+    // The first guide's own first step is the way out of the city, and a new player starts on the campaign map.
+    return id == FirstGate || (rightRowUnfolded && isAmong(kMenuBarGuides, id)) ? 2 : 1;
+}
+
+bool leadsToAnotherScene(GuideStep at)
+{
+    return isAmong(kSceneChangingSteps, at);
+}
+
+bool playsInCampaign(GuideId id)
+{
+    return isAmong(kCampaignGuides, id);
+}
+
+} // namespace wuxia

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "config/LimitTables.h"
+#include "data/OpenUiButtonManager.h"
+#include "shell/guide/GuideIds.h"
+
+#include <optional>
+#include <set>
+
+namespace wuxia {
+
+/// All that decides which guide is due.
+struct GuideFacts {
+    bool inCity = false;
+    int level = 0;
+    int stamina = 0;
+    NewOpenLevelConfigData openLevels;
+    std::set<GuideId> passed;
+    /// Features that the level has reached and whose buttons have still to appear.
+    std::set<OpenNewButtonType> unannounced;
+    std::set<int> openBuildings;
+    std::set<int> clearedCopies;
+    int gatesClearedInFourthCopy = 0;
+    int heroesInFormation = 0;
+    bool someoneWearsArmour = false;
+    bool someoneCanBeRecruited = false;
+};
+
+GuideFacts currentGuideFacts();
+
+/// An announcement, a guide or None. `skipSome` leaves out the announcements of the bag and of friends.
+GuideId dueGuide(const GuideFacts& facts, bool skipSome = false);
+/// Empty for an id that is no announcement.
+std::optional<OpenNewButtonType> announcedFeature(GuideId id);
+
+/// A guide that begins by unfolding the menu bar skips that step when the bar is unfolded.
+int firstStepOf(GuideId id, bool rightRowUnfolded);
+bool leadsToAnotherScene(GuideStep at);
+/// Whether the guide has business on the campaign screens, so that they must not send the player home.
+bool playsInCampaign(GuideId id);
+
+} // namespace wuxia

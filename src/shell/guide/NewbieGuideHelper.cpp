@@ -1,0 +1,374 @@
+#include "shell/guide/NewbieGuideHelper.h"
+
+#include "base/Log.h"
+#include "config/CityTables.h"
+#include "config/GuideTables.h"
+#include "data/GameData.h"
+#include "data/TraceEventData.h"
+#include "engine/Director.h"
+#include "protocol/messages/Guide.h"
+#include "shell/guide/GuideMarks.h"
+#include "shell/guide/GuidePlacements.h"
+#include "shell/guide/GuideRules.h"
+#include "shell/guide/NewbieGuidePanel.h"
+#include "shell/net/Messages.h"
+#include "shell/net/Network.h"
+#include "shell/scene/Scenes.h"
+#include "shell/window/WindowsShowManager.h"
+#include "toolkit/Layout.h"
+
+namespace wuxia {
+namespace {
+
+/// Shows a step once a window has become visible.
+class WaitToShowGuideNode : public Node {
+public:
+    WaitToShowGuideNode(GuideStep at, EWindowShowId window) : m_at(at), m_window(window) { scheduleUpdate(); }
+
+    void update(float) override
+    {
+        const Node* window = windows().getWindowNodeById(m_window);
+        if (!window || !window->isVisible())
+            return;
+        guide().showNewbieGuidePanel(m_at.id, m_at.step);
+        removeFromParent();
+    }
+
+private:
+    GuideStep m_at;
+    EWindowShowId m_window;
+};
+
+GuideId successorOf(GuideId id)
+{
+    return GuideId{NewStepConfig::instance()->GetNextStep(static_cast<int>(id))};
+}
+
+void OnSUB_S_REP_PLAYER_GUIDE(const msg::FinishGuideReply& reply)
+{
+    if (reply.result != msg::kSuccess)
+        return;
+    constexpr std::string_view tag = "SUB_S_REP_PLAYER_GUIDE";
+    user().setCoin2(reply.copper, tag);
+    user().setCoin1(reply.ingots, tag);
+    user().setLumber(reply.lumber, tag);
+    user().setStone(reply.stone, tag);
+    user().setThew(reply.stamina, tag);
+    for (const msg::ItemGoods& item : reply.items)
+        pack().ReceivePackItemInfo(item.uid, item.itemId, item.count, item.position);
+}
+
+} // namespace
+
+void registerGuide()
+{
+    NewbieGuideHelper& helper = guide();
+    helper.m_subscriptions.clear();
+    helper.m_subscriptions.push_back(installStateObserver(helper));
+    helper.m_subscriptions.push_back(observe(kLeavingScene, [&helper] { helper.onLeavingScene(); }));
+    onMessage(OnSUB_S_REP_PLAYER_GUIDE);
+}
+
+bool NewbieGuideHelper::getIsIdPassed(GuideId id) const
+{
+    return std::ranges::count(user().passedGuides, static_cast<int>(id)) > 0;
+}
+
+bool NewbieGuideHelper::advance(GuideId id, int fromStep, EWindowShowId wait)
+{
+    if (!isAt(id, fromStep))
+        return false;
+    showNewbieGuidePanel(id, fromStep + 1, wait);
+    return true;
+}
+
+bool NewbieGuideHelper::finishAt(GuideId id, int step, bool showNext)
+{
+    if (!isAt(id, step))
+        return false;
+    finishId(id, true, showNext);
+    return true;
+}
+
+bool NewbieGuideHelper::registerButton(GuideId id, int step, Node* node, Point offset)
+{
+    if (getIsIdPassed(id))
+        return false;
+    m_buttons[{id, step}] = {node, offset};
+    if (m_shown.contains({id, step}))
+        activateButton(id, step);
+    return true;
+}
+
+bool NewbieGuideHelper::registerFinger(GuideId id, int step, Node* node, Point from, Point to)
+{
+    if (getIsIdPassed(id))
+        return false;
+    m_fingers[{id, step}] = {node, from, to};
+    if (m_shown.contains({id, step}))
+        activateButton(id, step);
+    return true;
+}
+
+Node* NewbieGuideHelper::getButtonWithIdStep(GuideId id, int step) const
+{
+    if (const auto button = m_buttons.find({id, step}); button != m_buttons.end() && button->second.node)
+        return button->second.node;
+    const auto finger = m_fingers.find({id, step});
+    return finger == m_fingers.end() ? nullptr : finger->second.node.get();
+}
+
+void NewbieGuideHelper::showNewbieGuidePanel(GuideId id, int step, EWindowShowId wait)
+{
+    Scene* scene = runningScene();
+    if (!scene || !network().getIsSocketConnected())
+        return;
+    notify(kStopUpgradeReminders);
+    const GuideStep at{id, step};
+    if (wait != EWindowShowId::None) {
+        scene->add(create<WaitToShowGuideNode>(at, wait));
+        return;
+    }
+
+    auto* overlay = create<NewbieGuidePanel>(at);
+    debugLog("NewbieGuidePanel id:%d,step:%d", static_cast<int>(id), step);
+    placeGuideStep(*overlay, at);
+    removeCurrentPanel();
+    m_overlay = scene->add(overlay, {.z = layer::kGuide});
+    m_current = at;
+    m_shown.insert(at);
+
+    // In this order, because two steps in a row may use the same button.
+    if (step >= 2)
+        deactivateButton(id, step - 1);
+    activateButton(id, step);
+}
+
+GuideId NewbieGuideHelper::showGuidePanelWithLevel(bool show, bool skipSome, bool allowStory)
+{
+    if (!network().getIsSocketConnected() || windows().isVisible(EWindowShowId::Bag) ||
+        traceEvents().isEventRunning(eTraceEventType::Entrances))
+        return GuideId::None;
+
+    const GuideFacts facts = currentGuideFacts();
+    const GuideId id = dueGuide(facts, skipSome);
+    if (!show || id == GuideId::None || !isAt(GuideId::None))
+        return id;
+
+    if (facts.inCity && windows().isVisible(EWindowShowId::Mail))
+        notify(kHideMailPanel);
+    if (allowStory && startStory(id, StoryStage::Before))
+        return GuideId::None;
+    start(id);
+    return id;
+}
+
+void NewbieGuideHelper::start(GuideId id)
+{
+    if (const auto feature = announcedFeature(id))
+        return showOpenUiButtonLayer(*feature);
+
+    showNewbieGuidePanel(id, firstStepOf(id, hooks.isRightRowUnfolded && hooks.isRightRowUnfolded()));
+    if (id == GuideId::EquipWeapon || id == GuideId::EquipArmour)
+        user().guideOrdering = true;
+    // The server's reply brings the goods that these use up on the way.
+    if (id == GuideId::Hearts || id == GuideId::Combine || id == GuideId::Poem)
+        sendFinishMessage(id);
+}
+
+bool NewbieGuideHelper::startStory(GuideId id, StoryStage stage) const
+{
+    return hooks.startStory && hooks.startStory(id, stage);
+}
+
+void NewbieGuideHelper::showNextId()
+{
+    if (const GuideId next = successorOf(m_current.id); next != GuideId::None)
+        showNewbieGuidePanel(next, 1);
+}
+
+void NewbieGuideHelper::showOpenUiButtonLayer(OpenNewButtonType feature) const
+{
+    if (hooks.showFlyIn)
+        hooks.showFlyIn(feature);
+}
+
+void NewbieGuideHelper::finishId(GuideId id, bool removeOverlay, bool showNext)
+{
+    if (pass(id))
+        startStory(id, StoryStage::After);
+    if (!isAt(id))
+        return;
+
+    deactivateButton(id, 0);
+    if (removeOverlay)
+        removeCurrentPanel();
+    m_current = {successorOf(id), 0};
+    if (showNext && m_current.id != GuideId::None)
+        showNewbieGuidePanel(m_current.id, 1);
+}
+
+void NewbieGuideHelper::finishIdNotRemovePanel(GuideId id)
+{
+    if (!isAt(id))
+        return;
+    pass(id);
+    m_current = {};
+}
+
+bool NewbieGuideHelper::pass(GuideId id)
+{
+    if (id == GuideId::None || getIsIdPassed(id))
+        return false;
+    sendFinishMessage(id);
+    user().passedGuides.push_back(static_cast<int>(id));
+    return true;
+}
+
+void NewbieGuideHelper::sendFinishMessage(GuideId id)
+{
+    send(msg::FinishGuide{.guideId = static_cast<int>(id)});
+    m_lastFinished = id;
+}
+
+bool NewbieGuideHelper::isRunningNewbieGuide()
+{
+    const GuideId due = showGuidePanelWithLevel(false);
+    debugLog("getCurrentId %d", static_cast<int>(m_current.id));
+    debugLog("showGuidePanelWithLevel %d", static_cast<int>(due));
+    return m_current.id != GuideId::None || due != GuideId::None;
+}
+
+bool NewbieGuideHelper::getIsGuideChangeScene() const
+{
+    return leadsToAnotherScene(m_current);
+}
+
+bool NewbieGuideHelper::getIsGuideBackCity()
+{
+    return !playsInCampaign(m_current.id) && !user().newRole && showGuidePanelWithLevel(false, true) != GuideId::None;
+}
+
+void NewbieGuideHelper::continueInCity(bool storyIsRunning)
+{
+    if (!storyIsRunning) {
+        removeCurrentPanel();
+        if (!advance(GuideId::FirstTask, 2))
+            showGuidePanelWithLevel();
+    }
+
+    // The player has come home from a step on the campaign map: point the way out again.
+    constexpr GuideStep kStepsAbroad[] = {
+        {GuideId::SecondGate, 2}, {GuideId::Mail, 10}, {GuideId::AfterArmour, 2}, {GuideId::AfterCombine, 2}};
+    if (std::ranges::count(kStepsAbroad, m_current) > 0)
+        showNewbieGuidePanel(m_current.id, m_current.step - 1);
+}
+
+void NewbieGuideHelper::continueInCampaign()
+{
+    showGuidePanelWithLevel();
+    if (advance(GuideId::FirstGate, 1) || advance(GuideId::SecondGate, 1))
+        return;
+    if (finishAt(GuideId::Mail, 9))
+        showGuidePanelWithLevel();
+}
+
+void NewbieGuideHelper::onLeavingScene()
+{
+    clearButtons();
+    resetCurrentPanelNull();
+    if (!isAt(GuideId::None) && !getIsGuideChangeScene())
+        finishId(m_current.id, false);
+}
+
+void NewbieGuideHelper::onLevelChanged(int)
+{
+    if (GetCurSceneState() == sceneState::City)
+        showGuidePanelWithLevel();
+}
+
+void NewbieGuideHelper::removeCurrentPanel()
+{
+    if (Node* overlay = std::exchange(m_overlay, {}))
+        overlay->removeFromParent();
+}
+
+void NewbieGuideHelper::clearButtons()
+{
+    m_buttons.clear();
+    m_fingers.clear();
+    m_marks.clear();
+}
+
+void NewbieGuideHelper::resetAllStates()
+{
+    clearButtons();
+    resetCurrentPanelNull();
+    m_current = {};
+    m_lastFinished = GuideId::None;
+    m_shown.clear();
+    m_raised.clear();
+}
+
+Node* NewbieGuideHelper::createCircle(GuideId id, int step)
+{
+    return create<NodeCircle>(GuideStep{id, step});
+}
+
+void NewbieGuideHelper::circleRunAction(Node* circle)
+{
+    if (auto* ring = dynamic_cast<NodeCircle*>(circle))
+        ring->animate();
+}
+
+Node* NewbieGuideHelper::createFinger(Point from, Point to)
+{
+    return slidingFinger(from, to);
+}
+
+bool NewbieGuideHelper::_isFairyFaceRight_sceneMove(Point onMap, int buildingId)
+{
+    const BuildConfigData* row = BuildConfig::instance()->GetBuildConfigData(buildingId);
+    return row && onMap.x < row->position.x;
+}
+
+void NewbieGuideHelper::activateButton(GuideId id, int step)
+{
+    const GuideStep at{id, step};
+    Node* node = getButtonWithIdStep(id, step);
+    if (!node || node->findChild(kMarkTag))
+        return;
+
+    unmark(at);
+    const auto button = m_buttons.find(at);
+    const bool isButton = button != m_buttons.end() && button->second.node.get() == node;
+    Node* mark = isButton ? createCircle(id, step) : createFinger(m_fingers[at].from, m_fingers[at].to);
+    if (isButton)
+        mark->setPosition(centerOf(node) + button->second.offset);
+    m_marks[at] = node->add(mark, {.z = kTopmostZ, .tag = kMarkTag});
+    m_raised[at] = {node, node->getZ()};
+    node->setZ(kTopmostZ);
+}
+
+void NewbieGuideHelper::unmark(GuideStep at)
+{
+    if (const auto mark = m_marks.extract(at); mark && mark.mapped())
+        mark.mapped()->removeFromParent();
+    if (const auto raised = m_raised.extract(at); raised && raised.mapped().node)
+        raised.mapped().node->setZ(raised.mapped().z);
+}
+
+void NewbieGuideHelper::deactivateButton(GuideId id, int step)
+{
+    const auto matches = [&](GuideStep at) { return at.id == id && (step == 0 || at.step == step); };
+    const auto hasMatchingKey = [&](const auto& entry) { return matches(entry.first); };
+
+    for (const auto& entry : std::map(m_raised))
+        if (hasMatchingKey(entry))
+            unmark(entry.first);
+    std::erase_if(m_shown, matches);
+    std::erase_if(m_buttons, hasMatchingKey);
+    std::erase_if(m_fingers, hasMatchingKey);
+}
+
+} // namespace wuxia

@@ -1,0 +1,219 @@
+#include "shell/guide/NewbieGuidePanel.h"
+
+#include "base/Strings.h"
+#include "config/GuideTables.h"
+#include "engine/nodes/DrawNode.h"
+#include "shell/guide/NewbieGuideHelper.h"
+#include "toolkit/Layout.h"
+#include "toolkit/effects/GuideArrows.h"
+#include "toolkit/text/ColorMultiLabel.h"
+#include "toolkit/utilUi.h"
+
+namespace wuxia {
+namespace {
+
+constexpr float kShortestDelay = 0.1f;
+constexpr int kShortestWrappedText = 12;
+constexpr float kOneLine = 1000;
+
+/// A long text is broken near its middle.
+float speechWidth(const std::vector<SegmentAndColor>& runs)
+{
+    std::string words;
+    for (const SegmentAndColor& run : runs)
+        words += run.text;
+    if (std::ssize(utilString::Utf8StringSplit(words)) < kShortestWrappedText)
+        return kOneLine;
+    return utilUi::getLabelTTFLength(words, 18) / 2 + 40;
+}
+
+} // namespace
+
+NewbieGuidePanel::NewbieGuidePanel(GuideStep at) : m_at(at)
+{
+    loadAtlas("gameSystem.plist");
+    add(menu(priority::kGuide - 1), {.z = 9})
+        ->add(button("t_anniu_001.png", [this] { _pass(); }), {.at = {50, 50}, .visible = false});
+
+    setVisible(false);
+    scheduleUpdate();
+    setTouchPriority(priority::kGuide);
+    setSwallowsTouches(false);
+    setTouchEnabled(true);
+}
+
+float NewbieGuidePanel::bottomMargin()
+{
+    return std::max(0.f, (visibleSize().height - 640) / 2);
+}
+
+Point NewbieGuidePanel::getFairyPosWithTarget(Point target)
+{
+    const auto [width, height] = visibleSize();
+    const auto byColumn = [&](Point atLeft, Point between, Point atRight) {
+        return target + (target.x < 100 ? atLeft : target.x < width - 100 ? between : atRight);
+    };
+    if (target.y > height - 100)
+        return byColumn({91.9f, -91.9f}, {0, -130}, {-111.9f, -91.9f});
+    if (target.y > 100)
+        return target + Point{target.x < width / 2 ? 130 : -130, 0};
+    return byColumn({91.9f, 91.9f}, {0, 180}, {-91.9f, 91.9f});
+}
+
+bool NewbieGuidePanel::getIsFairyFaceRightWithTarget(Point target)
+{
+    return target.x >= visibleSize().width / 2;
+}
+
+void NewbieGuidePanel::setIsDrawRect(bool draws)
+{
+    if (m_outline)
+        m_outline->removeFromParent();
+    if (!draws)
+        return;
+    auto* outline = add(create<DrawNode>());
+    const Point low = m_touchRect.origin;
+    const Point high = low + Point{m_touchRect.size.width, m_touchRect.size.height};
+    for (const Point corner : {Point{low.x, high.y}, Point{high.x, low.y}}) {
+        outline->drawSegment(low, corner, 0.5f, kWhite);
+        outline->drawSegment(corner, high, 0.5f, kWhite);
+    }
+    m_outline = outline;
+}
+
+bool NewbieGuidePanel::isExistSomething() const
+{
+    return m_circle.show || m_extras.bigArrow || m_extras.smallArrow || m_extras.storyBoard || m_extras.rect ||
+           m_extras.finger;
+}
+
+void NewbieGuidePanel::showAllThing(float delay)
+{
+    if (delay == 0)
+        delay = kShortestDelay;
+
+    const NewStepTextConfig* texts = NewStepTextConfig::instance();
+    const int id = static_cast<int>(m_at.id);
+    if (texts->getStepText(id, m_at.step).empty()) {
+        run(act::after(delay, [this] { setCanTouch(); }));
+    } else {
+        m_dialog = {.show = true, .runs = texts->getVecSegment(id, m_at.step)};
+        showDialog();
+    }
+    run(act::after(delay, [this] { showThingWithoutDialog(); }));
+}
+
+void NewbieGuidePanel::showDialog()
+{
+    const bool atLeft = isFairyAtLeft();
+    Point fairyAt{atLeft ? 150 : visibleSize().width - 150, bottomMargin() + 100};
+    if (atLeft && m_target.y == screenCenter().y)
+        fairyAt = {130, screenCenter().y};
+
+    Node* speech = add(group(), {.at = fairyAt, .z = 2});
+    Sprite* fairy = speech->add(sprite("zhiyin_xianv_002.png"), {.z = 2});
+    fairy->setFlipX(atLeft);
+    fairy->run(act::fadeIn(0.2f));
+    speech->add(sprite("zhiyin_di_001.png"), {.at = {atLeft ? 220 : -220, -44}, .z = 1, .scale = 1.5f})
+        ->setFlipX(atLeft);
+
+    m_dialogLabel = richLabel(m_dialog.runs, 20, speechWidth(m_dialog.runs));
+    speech->add(m_dialogLabel, {.at = {atLeft ? 90 : -90 - m_dialogLabel->getWidth(), -15}, .z = 2});
+    m_dialogLabel->showContentGradually([this] { setCanTouch(); });
+}
+
+void NewbieGuidePanel::showFlyItems(const std::array<Point, 4>& destinations)
+{
+    const NewStepConfigData* row = NewStepConfig::instance()->GetNewStepConfigData(static_cast<int>(m_at.id));
+    const auto& makeIcon = guide().hooks.makeGoodsIcon;
+    if (!row || !makeIcon)
+        return;
+
+    const Point start{isFairyAtLeft() ? 130 : visibleSize().width - 130, bottomMargin() + 100};
+    for (std::size_t index = 0; index < destinations.size(); ++index) {
+        const auto [itemId, count] = row->goods[index];
+        if (itemId <= 0)
+            continue;
+        Node* icon = add(makeIcon(itemId, count), {.at = start, .z = 3, .scale = 0.5f});
+        utilUi::setAllCascadeOpacityEnabled(icon);
+        icon->setOpacity(127);
+        icon->run(act::sequence(
+            act::delay(0.2f * static_cast<float>(index)),
+            act::spawn(act::fadeTo(0.5f, 255), act::scaleTo(0.5f, 1), act::moveTo(0.5f, destinations[index])),
+            act::scaleTo(0.5f, 0.5f), act::removeSelf()));
+    }
+}
+
+void NewbieGuidePanel::showThingWithoutDialog()
+{
+    // The ring and the finger are the engine's, on the button itself, and the rectangle has no look.
+    if (m_extras.bigArrow)
+        showBigArrow(*m_extras.bigArrow);
+    if (m_extras.smallArrow)
+        showSmallArrow(*m_extras.smallArrow);
+    if (m_extras.storyBoard)
+        showStoryBoard(*m_extras.storyBoard);
+    m_contentShown = true;
+}
+
+void NewbieGuidePanel::showBigArrow(Point target)
+{
+    add(create<BigArrowControl>(), {.at = target, .z = 1});
+}
+
+void NewbieGuidePanel::showSmallArrow(Point target)
+{
+    add(create<SmallArrowControl>(), {.at = target, .z = 1});
+}
+
+void NewbieGuidePanel::showStoryBoard(const std::vector<SegmentAndColor>& runs)
+{
+    add(sprite("juqing_duihuakuang_001.png"), {.at = fromTopLeft(192, 65), .anchor = kTopLeft});
+    add(label(text("zhiyinjingling") + " :", 20, kValueText), {.at = fromTopLeft(451, 238), .anchor = kRight, .z = 1});
+    m_storyLabel = add(richLabel(runs, 18, 396), {.at = fromTopLeft(380, 255), .z = 1});
+    setCanTouch();
+}
+
+void NewbieGuidePanel::showTouchScreenPrompt()
+{
+    Node* prompt = add(group(), {.at = {screenCenter().x, 0}});
+    prompt->add(sprite("t_wenzi_dianjijingxingxiayibu.png"), {.at = {0, 88}});
+    prompt->add(sprite("t_shouzhi_001.png"), {.at = {153, 92}, .anchor = {0.2f, 0.5f}})
+        ->run(act::forever(act::sequence(act::rotateBy(0.2f, -15), act::rotateBy(0.2f, 15), act::delay(0.5f))));
+    prompt->add(sprite(), {.at = {143, 118}})
+        ->run(act::forever(act::sequence(act::delay(0.2f), act::show(),
+                                         act::animate("texiao/ui/dianjitexiao_1_tx/dianjitexiao_1_tx.ani"), act::hide(),
+                                         act::delay(0.036f))));
+    for (Node* child : prompt->getChildren())
+        child->run(act::fadeIn(0.8f));
+}
+
+void NewbieGuidePanel::update(float)
+{
+    setVisible(utilUi::getIsReallyVisible(guide().getButtonWithIdStep(m_at.id, m_at.step)));
+}
+
+bool NewbieGuidePanel::onTouchBegan(const Touch& touch)
+{
+    const bool onTarget = m_contentShown && m_touchType == TouchType::Area && _getRealRect().contains(touch.location);
+    return isVisible() && !onTarget;
+}
+
+void NewbieGuidePanel::onTouchEnded(const Touch& touch)
+{
+    if (!m_canTouch) {
+        for (ColorMultiLabel* typing : {m_dialogLabel, m_storyLabel})
+            if (typing)
+                typing->showAllContent();
+    } else if (m_onTouch && _getRealRect().contains(touch.location)) {
+        m_onTouch();
+    }
+}
+
+void NewbieGuidePanel::_pass()
+{
+    guide().finishId(guide().getCurrentId());
+    guide().resetAllStates();
+}
+
+} // namespace wuxia
