@@ -72,8 +72,8 @@ void NewbieGuidePanel::setIsDrawRect(bool draws)
     if (!draws)
         return;
     auto* outline = add(create<DrawNode>());
-    const Point low = m_touchRect.origin;
-    const Point high = low + Point{m_touchRect.size.width, m_touchRect.size.height};
+    const Point low = m_touchRect.origin();
+    const Point high = low + Point{m_touchRect.width, m_touchRect.height};
     for (const Point corner : {Point{low.x, high.y}, Point{high.x, low.y}}) {
         outline->drawSegment(low, corner, 0.5f, kWhite);
         outline->drawSegment(corner, high, 0.5f, kWhite);
