@@ -10,6 +10,7 @@
 #include "engine/Director.h"
 #include "engine/assets/TextureCache.h"
 #include "shell/debug/TestUnit.h"
+#include "shell/guide/NewbieGuideHelper.h"
 #include "shell/host/Cooperation.h"
 #include "shell/net/Network.h"
 #include "shell/scene/SceneBase.h"
@@ -51,6 +52,9 @@ AppDelegate::AppDelegate(Host& host)
 
 AppDelegate::~AppDelegate()
 {
+    // A guide cannot be taken up in the middle.
+    if (!guide().isAt(GuideId::None))
+        guide().sendFinishMessage(guide().getCurrentId());
     Report::GetInstance()->SetSafeExit(true);
 
     // The scene goes first: its nodes still use the services as they die.

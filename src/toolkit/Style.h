@@ -38,6 +38,7 @@ inline constexpr int kLocker = INT_MIN + 5;
 inline constexpr int kLoading = INT_MIN + 7;
 inline constexpr int kGuide = INT_MIN + 9;
 inline constexpr int kItemTip = INT_MIN + 11;
+inline constexpr int kStory = INT_MIN + 12;
 inline constexpr int kDialogMenu = INT_MIN + 13;
 inline constexpr int kDialog = INT_MIN + 14;
 } // namespace priority

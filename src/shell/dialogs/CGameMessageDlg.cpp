@@ -1,6 +1,7 @@
 #include "shell/dialogs/CGameMessageDlg.h"
 
 #include "shell/dialogs/DialogParts.h"
+#include "shell/guide/NewbieGuideHelper.h"
 #include "shell/scene/Scenes.h"
 #include "toolkit/Layout.h"
 #include "toolkit/text/CColorLabel.h"
@@ -28,6 +29,7 @@ CGameMessageDlg::CGameMessageDlg(bool removeOnClose) : m_removeOnClose(removeOnC
     auto* buttons = add(menu(priority::kDialogMenu));
     m_ok = buttons->add(captionButton("t_anniu_054.png", {"queding", 30, kGoldText}, [this] { confirm(); }),
                         {.at = fromTopLeft(603, 370)});
+    guide().registerButton(GuideId::FirstTask, 6, m_ok);
     m_cancel = buttons->add(
         captionButton("t_anniu_054.png", {"quxiao", 30, kPressedTint}, [this] { HideGameMessageDlg(m_animated); }),
         {.at = fromTopLeft(358, 370)});
@@ -86,6 +88,7 @@ void CGameMessageDlg::confirm()
     if (const auto onOk = std::exchange(m_onOk, nullptr))
         onOk();
     HideGameMessageDlg(m_animated);
+    guide().advance(GuideId::FirstTask, 6);
 }
 
 } // namespace wuxia

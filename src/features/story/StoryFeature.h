@@ -1,0 +1,7 @@
+#pragma once
+
+namespace wuxia {
+
+void registerStory();
+
+} // namespace wuxia
