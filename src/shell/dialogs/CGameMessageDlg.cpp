@@ -75,6 +75,7 @@ void CGameMessageDlg::HideGameMessageDlg(bool animated)
 
     const auto leave = [this] { m_removeOnClose ? removeFromParent() : setVisible(false); };
     animated ? popOut(leave) : leave();
+    guide().advance(GuideId::FirstTask, 6);
 }
 
 void CGameMessageDlg::onTouchEnded(const Touch&)
@@ -88,7 +89,6 @@ void CGameMessageDlg::confirm()
     if (const auto onOk = std::exchange(m_onOk, nullptr))
         onOk();
     HideGameMessageDlg(m_animated);
-    guide().advance(GuideId::FirstTask, 6);
 }
 
 } // namespace wuxia
