@@ -1,0 +1,119 @@
+#include "engine/input/Keyboard.h"
+#include "tests/toolkit/ViewFixture.h"
+#include "toolkit/text/EditTextField.h"
+#include "toolkit/text/TextArea.h"
+
+#include <gmock/gmock.h>
+
+namespace wuxia::test {
+namespace {
+
+using testing::ElementsAre;
+
+class TextInput : public ViewFixture {
+protected:
+    template <class Field>
+    Field* focusedField()
+    {
+        auto* field = stage->add(create<Field>("输入", 20), {.at = screenCenter()});
+        driver.tap(screenCenter());
+        return field;
+    }
+};
+
+TEST_F(TextInput, APasswordIsLimitedMaskedAndNeverLogged)
+{
+    auto* field = focusedField<EditTextField>();
+    field->setLenghtLimit(12);
+    field->setFilter(true, FilterType::Digits);
+    field->setPassword(true);
+    driver.type("98x76543210123");
+    EXPECT_EQ(field->getString(), "987654321012");
+    driver.backspace();
+    EXPECT_EQ(field->getString(), "98765432101");
+    EXPECT_THAT(driver.visibleTexts(), ElementsAre("***********"));
+
+    driver.tap({10, 10});
+    EXPECT_FALSE(field->hasKeyboard());
+    EXPECT_FALSE(log.contains("9876"));
+}
+
+TEST_F(TextInput, LimitsCountCharactersAndTheEnterKeyEndsTheInput)
+{
+    auto* field = focusedField<EditTextField>();
+    field->setLenghtLimit(3);
+    driver.type("云山剑影");
+    driver.backspace();
+    EXPECT_EQ(field->getString(), "云山");
+
+    field->setLenghtLimit(0);
+    field->setFilter(true, FilterType::Account);
+    driver.type("a-_@9\n");
+    EXPECT_EQ(field->getString(), "云山a_@9");
+    EXPECT_FALSE(field->hasKeyboard());
+
+    field->setTapArea(stage->add(group({50, 50})));
+    driver.tap({10, 10});
+    EXPECT_TRUE(field->hasKeyboard());
+}
+
+TEST_F(TextInput, ANameFieldSaysWhyItRefuses)
+{
+    auto* field = focusedField<EditTextFieldEx>();
+    std::vector<std::string> refusals;
+    field->setChineseLenghtLimit(6,
+                                 [&](int limit, int length) { refusals.push_back(Strprintf("%d<%d", limit, length)); });
+    field->setFilterCallback([&] { refusals.push_back("invalid"); });
+    field->addUtf16Filter(0x4E00, 0x9FA5);
+    field->addUtf16Filter('a', 'z');
+
+    for (const char* text : {"一二三四五", "六七", "-", "😀", "\xff", "z"})
+        keyboard().insertText(text);
+    EXPECT_EQ(field->getString(), "一二三四五z");
+    EXPECT_THAT(refusals, ElementsAre("6<7", "invalid", "invalid", "invalid"));
+}
+
+TEST_F(TextInput, AHiddenChatFieldReportsEverythingAndDeletesAFaceCodeWhole)
+{
+    auto* field = stage->add(create<EditTextWithCallback>("输入", 20), {.at = screenCenter(), .visible = false});
+    std::vector<std::string> events;
+    field->setCallback([&] { events.push_back("=" + field->getString()); });
+    field->setAttachCallback([&] { events.push_back("attach"); });
+    field->setDetachCallback([&] { events.push_back("detach"); });
+    field->setDeleteCallback([&](std::string_view deleted) { events.push_back("-" + std::string(deleted)); });
+    field->setDeletesFaceCodesWhole(true);
+
+    driver.tap(screenCenter());
+    keyboard().insertText("好[007]]");
+    driver.backspace(2);
+    driver.tap({10, 10});
+    EXPECT_THAT(events, ElementsAre("=", "attach", "=好[007]]", "-]", "=好[007]", "-[007]", "=好", "=好", "detach"));
+}
+
+TEST_F(TextInput, AnAreaOpensAtATapAndTakesSeveralLines)
+{
+    auto* area = stage->add(create<MultiLineTextField>("hint", Size{300, 100}, 20), {.at = {100, 100}});
+    EXPECT_EQ(driver.findText("hint")->node->getColor(), kHeaderText);
+    driver.drag({150, 150}, {180, 150});
+    EXPECT_FALSE(area->hasKeyboard());
+
+    driver.tap({150, 150});
+    driver.type("ab\ncd\n");
+    EXPECT_EQ(area->getString(), "ab\ncd");
+    EXPECT_THAT(driver.visibleTexts(), ElementsAre("ab", "cd"));
+    driver.backspace(6);
+    EXPECT_THAT(driver.visibleTexts(), ElementsAre("hint"));
+}
+
+TEST_F(TextInput, ALongLineKeepsItsEndInView)
+{
+    auto* line = stage->add(create<SingleLineTextEdit>("hint", Size{100, 40}, 20), {.at = {100, 100}});
+    driver.tap({150, 120});
+    driver.type("一二三四五六七八\n");
+    EXPECT_EQ(line->getString(), "一二三四五六七八");
+    EXPECT_FALSE(line->hasKeyboard());
+    EXPECT_EQ(driver.findText("八")->node->getWorldBounds().maxX(), 200);
+}
+
+} // namespace
+} // namespace wuxia::test
