@@ -195,7 +195,7 @@ TEST_F(Labels, AScrollingTextGrowsAndStartsAtItsTop)
     EXPECT_FALSE(driver.showsText("ab"));
     EXPECT_TRUE(box->getIsNeedToShowScrollBar());
     EXPECT_EQ(box->getScrollPercentage(), 0);
-    dragSlowly({200, 110}, {0, 150});
+    dragSlowly({200, 105}, {0, 80});
     driver.runFor(1);
     EXPECT_EQ(box->getScrollPercentage(), 1);
 }

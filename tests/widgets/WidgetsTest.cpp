@@ -2,6 +2,7 @@
 #include "config/GoodsTables.h"
 #include "config/XinfaTables.h"
 #include "data/GameData.h"
+#include "data/heroes/HeroManager.h"
 #include "shell/scene/SceneBase.h"
 #include "shell/system/CGameSystem.h"
 #include "tests/toolkit/ViewFixture.h"
@@ -172,6 +173,7 @@ TEST_F(Widgets, HeartTextsShowWholeNumbersOrPercentages)
 TEST_F(Widgets, AHeartIsADuplicateUnlessItReplacesOneOfItsType)
 {
     useTwoHearts();
+    heroes().LoadUsrHeroInfo({.heroId = 7, .heartUids = {1}});
     hearts().loadXinfaBagInfo({.uid = 1, .xinfaId = 1, .level = 1, .heroId = 7, .slot = 1});
     hearts().loadXinfaBagInfo({.uid = 2, .xinfaId = 1, .level = 1, .bagPos = 1});
     const auto marks = [&](int uid, int heroId, int replacedUid) {
