@@ -36,7 +36,7 @@ public:
 struct XinFaExpData {
     int XinfaQua = 0;
     int XinfaLevel = 0;
-    int LevelUpExp = 0; ///< Experience to pass this level.
+    int LevelUpExp = 0; ///< Experience from the level before to this one; 0 at level 1.
     int ValueExp = 0;   ///< What the heart is worth when it is consumed.
 };
 

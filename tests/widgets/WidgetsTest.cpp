@@ -255,6 +255,7 @@ TEST_F(Widgets, HeartsStandOnOneSheet)
     stage->add(create<HeartInfoBoard>(), {.at = {480, 100}})->setXinfaBagUniID(2);
     driver.runFor(3.5f);
     driver.screenshot("widgets_hearts");
+    EXPECT_TRUE(driver.showsText("90/")) << "level 1 costs no experience";
     EXPECT_TRUE(driver.showsText(Strprintf("lv%d开放", XinFaOpenCount::instance()->getMinOpenLevel(4))));
 }
 

@@ -196,7 +196,7 @@ void writeHearts(World& world)
             world.table("config/xinfa/XinfaExp.xml")
                 .add({{"XinfaQua", quality},
                       {"XinfaLevel", level},
-                      {"LevelUpExp", 15 * level * level << (quality - 1)},
+                      {"LevelUpExp", 15 * (level - 1) * (level - 1) << (quality - 1)},
                       {"ValueExp", 15 * level << (quality - 1)}});
 }
 
