@@ -1,3 +1,4 @@
+#include "config/CampaignTables.h"
 #include "config/GuideTables.h"
 #include "demo/server/Handlers.h"
 #include "demo/server/Rules.h"
@@ -5,6 +6,8 @@
 
 namespace wuxia::demo {
 namespace {
+
+constexpr int kBeforeTheBeginning = -1;
 
 /// The client reports some guides twice, at their start and at their end; the gifts go out once.
 void finishGuide(Session& session, const msg::FinishGuide& request)
@@ -37,10 +40,24 @@ void setGateProgress(Session& session, const msg::SetGateStoryProgress& request)
     session.send(msg::SetGateStoryProgressReply{});
 }
 
+/// A veteran has heard all that comes before the end of the last copy that they have begun.
+void beginStory(Session& session)
+{
+    Player& player = session.player;
+    int copy = 0;
+    for (const int id : std::views::keys(player.copies))
+        if (const auto* row = session.table<CopyConfig>().find(id); row && row->CopyType == kNormalCopy)
+            copy = id;
+    player.user.copyStory =
+        player.veteran ? msg::CopyStoryProgress{copy, 1} : msg::CopyStoryProgress{kBeforeTheBeginning};
+    player.user.gateStory = {copy};
+}
+
 } // namespace
 
 void serveStory(Handlers& handlers)
 {
+    handlers.newPlayer.add(beginStory);
     handlers.on<msg::FinishGuide>(finishGuide);
     handlers.on<msg::SetStoryProgress>(setProgress);
     handlers.on<msg::SetGateStoryProgress>(setGateProgress);

@@ -4,6 +4,8 @@
 #include "protocol/messages/Guide.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
+#include "widgets/goods/CItemNumNode.h"
+#include "widgets/goods/GoodsIcons.h"
 
 namespace wuxia {
 namespace {
@@ -26,6 +28,13 @@ bool startGuideStory(GuideId id, StoryStage stage)
     return true;
 }
 
+Node* countedGoodsIcon(int itemId, int count)
+{
+    Node* icon = ResourceData::GetGoodItemSprite(itemId);
+    icon->add(create<CItemNumNode>(), {.at = {icon->getWidth() - 5, 5}})->setNum(false, count);
+    return icon;
+}
+
 } // namespace
 
 void registerStory()
@@ -33,6 +42,7 @@ void registerStory()
     onMessage(OnSUB_S_SET_PROGRESS);
     onMessage(OnSUB_S_SET_GATE_PROGRESS);
     guide().hooks.startStory = startGuideStory;
+    guide().hooks.makeGoodsIcon = countedGoodsIcon;
 }
 
 } // namespace wuxia

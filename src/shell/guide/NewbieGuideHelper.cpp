@@ -252,7 +252,7 @@ bool NewbieGuideHelper::getIsGuideBackCity()
 void NewbieGuideHelper::continueInCity(bool storyIsRunning)
 {
     if (!storyIsRunning) {
-        removeCurrentPanel();
+        resetCurrentPanelNull();
         if (!advance(GuideId::FirstTask, 2))
             showGuidePanelWithLevel();
     }
