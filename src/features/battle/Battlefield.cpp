@@ -1,0 +1,52 @@
+#include "features/battle/Battlefield.h"
+
+#include "base/Check.h"
+#include "config/CampaignTables.h"
+#include "data/GameData.h"
+#include "engine/Director.h"
+#include "fight/timeline/FightUiDescribed.h"
+#include "toolkit/Layout.h"
+
+namespace wuxia {
+
+float battleInset()
+{
+    return std::max(0.f, (visibleSize().height - 640) / 2);
+}
+
+Point onBattlefield(Point design)
+{
+    return {gameData().posOffsetX(design.x), gameData().posOffsetY(design.y)};
+}
+
+Point standingPlace(FightSide side, int slot)
+{
+    return onBattlefield(slotPosition(side, slot));
+}
+
+void showBattlefield(Sprite& background, FightType type)
+{
+    std::string file = "1020_cj.jpg";
+    float offset = 1013;
+    if (type == FightType::Gate) {
+        const auto* gate = GateConfig::instance()->GetGateConfigData(user().campaign.gateId);
+        if (!check(gate, "gateConfigData invalide"))
+            return;
+        file = gate->background;
+        offset = static_cast<float>(gate->backgroundOffset);
+    }
+    background.setPicture("fightScene/" + file);
+    background.setAnchor(kLeft);
+    background.setScale(1.25f);
+
+    // On a wide screen the offset gives way, so that neither end of the picture shows.
+    const float leftmost = visibleSize().width - background.getBounds().width;
+    background.setPosition(std::min(0.f, std::max(leftmost, gameData().posOffsetX(-offset))), screenCenter().y);
+}
+
+void loadBattleAtlases()
+{
+    loadAtlases({"fightscene_scene.plist", "world_atr.plist", "buzhen_panel.plist"});
+}
+
+} // namespace wuxia

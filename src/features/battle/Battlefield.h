@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/Node.h"
+#include "fight/FightSide.h"
+#include "fight/sides/SlotList.h"
+
+/// What the battle and the story stage before it have in common: the ground, the slots and the clock.
+namespace wuxia {
+
+class Sprite;
+enum class FightType;
+
+/// How far the screen's furniture keeps from the top and the bottom of a tall screen.
+float battleInset();
+
+/// From the design points of a timeline to the visible area.
+Point onBattlefield(Point design);
+Point standingPlace(FightSide side, int slot);
+
+/// 1 for the left side, which faces right, and -1 for the right side.
+constexpr float facing(FightSide side)
+{
+    return side == FightSide::Left ? 1 : -1;
+}
+
+/// Lower lines are drawn over higher ones, and the front of a line over its back.
+constexpr int standingZ(int slot)
+{
+    return 102 + 3 * (slot % kLineCount) - slot / kLineCount;
+}
+
+/// Makes the sprite the ground of the coming fight.
+void showBattlefield(Sprite& background, FightType type);
+
+/// The frames of the headers, the bars and the combat words.
+void loadBattleAtlases();
+
+/// A node whose children, with all that they hold, join its scheduler and action manager.
+template <class Base>
+class SharesClock : public Base {
+protected:
+    void attachChild(Node* child, int z, int tag) override
+    {
+        Base::attachChild(child, z, tag);
+        if (!child)
+            return;
+        child->forEachInTree([this](Node& node) {
+            node.setScheduler(&this->getScheduler());
+            node.setActionManager(&this->getActionManager());
+        });
+    }
+};
+
+} // namespace wuxia

@@ -1,0 +1,189 @@
+#include "base/AnimationTimes.h"
+#include "base/Check.h"
+#include "config/MethodTables.h"
+#include "config/SkillTables.h"
+#include "engine/action/Actions.h"
+#include "engine/assets/Animation.h"
+#include "features/battle/FightSceneLayer.h"
+#include "features/battle/effects/FightMethodNameEffect.h"
+#include "features/battle/effects/FullScreenEffects.h"
+#include "features/battle/fighter/FightCharacter.h"
+#include "features/battle/fighter/FightTextTip.h"
+#include "fight/sides/FightSideInfo.h"
+#include "fight/timeline/Timeline.h"
+#include "toolkit/Layout.h"
+#include "toolkit/MusicPlayer.h"
+#include "toolkit/StockEffects.h"
+
+#include <numbers>
+
+namespace wuxia {
+namespace {
+
+// The fighters stand between 100 and 110.
+constexpr int kGroundEffectZ = 3;
+constexpr int kTeamEffectZ = 201;
+constexpr int kFlightZ = 202;
+constexpr int kSkillNameZ = 300;
+constexpr int kMethodBannerZ = 301;
+
+constexpr int kShakeTag = 1;
+constexpr int kMiddleSlot = 4;
+constexpr int kMethodBreaksSound = 5012;
+
+constexpr std::string_view kFingerStrike = "texiao/20008_fxs/20008_fxs.ani";
+/// Effects that are painted as they hit the right side.
+constexpr std::array<std::string_view, 2> kOneWayEffects{"texiao/20002_fxs/20002_fxs.ani",
+                                                         "texiao/20004_fxs/20004_fxs.ani"};
+
+/// A trail is four bursts that grow on their way.
+struct TrailBurst {
+    float scale;
+    /// Its share of the way across, on the ground.
+    float along;
+};
+constexpr std::array<TrailBurst, 4> kTrail{{{0.75f, 0}, {0.8f, 0.17f}, {0.85f, 0.39f}, {0.9f, 0.66f}}};
+
+/// The two attributes of each SlotBonus from Attack on.
+constexpr std::array<std::array<BufKind, 2>, 4> kBonusTips{{{BufKind::PhyAttack, BufKind::UniAttack},
+                                                            {BufKind::PhyDF, BufKind::UniDF},
+                                                            {BufKind::Hit, BufKind::Crit},
+                                                            {BufKind::Dodge, BufKind::Tenacity}}};
+
+const MethodConfigData* methodRow(int methodId)
+{
+    const auto* row = MethodConfig::instance()->GetMethodConfigData(methodId);
+    check(row, "no formation %d", methodId);
+    return row;
+}
+
+} // namespace
+
+void FightSceneLayer::Shaky()
+{
+    stopAction(kShakeTag);
+    setPosition({});
+    run(Shake2d(0.4f, 15), kShakeTag);
+}
+
+void FightSceneLayer::PlayFullScreenAni(FightSide side, int skillId)
+{
+    SetDark(true);
+    const auto* skill = UniConfig::instance()->GetUniConfigData(skillId);
+    if (!check(skill, "no skill %d", skillId) || skill->namePicture == "null")
+        return;
+
+    const float slide = 200 * facing(side);
+    m_skillName =
+        add(sprite("skillName/" + skill->namePicture + ".png"), {.at = fromCenter(-2 * slide, 120), .z = kSkillNameZ});
+    m_skillName->setOpacity(0);
+    m_skillName->run(act::sequence(act::spawn(act::moveBy(0.2f, {slide, 0}), act::fadeIn(0.2f)), act::delay(1),
+                                   act::spawn(act::scaleTo(0.3f, 1.2f), act::fadeOut(0.3f)), act::removeSelf()));
+}
+
+void FightSceneLayer::StopFullScreenAni()
+{
+    SetDark(false);
+    if (m_skillName)
+        m_skillName->removeFromParent();
+}
+
+void FightSceneLayer::PlayFullTeamEffect(FightSide side, std::string_view file)
+{
+    if (file == kFingerStrike)
+        return add(create<EffectYiyangzhi>(), {.z = kTeamEffectZ})->showEffect(side == FightSide::Left);
+    add(playOnce(file), {.at = standingPlace(side, kMiddleSlot), .z = kTeamEffectZ})
+        ->setFlipX(side == FightSide::Left && std::ranges::count(kOneWayEffects, file) != 0);
+}
+
+void FightSceneLayer::SpawnFlyWeapon(Point from, Point to, std::string_view file, FlightKind kind)
+{
+    from = onBattlefield(from);
+    to = onBattlefield(to);
+    const bool leftward = to.x < from.x;
+    const auto launch = [&](Sprite* weapon, Point at, float scale) {
+        add(weapon, {.at = at, .z = kFlightZ, .scale = scale})->setFlipX(leftward);
+        return weapon;
+    };
+
+    if (kind == FlightKind::GroundTrail)
+        from.x += from.x < screenCenter().x ? 95 : -95;
+    const Point way = to - from;
+    switch (kind) {
+    case FlightKind::PlayedOnce:
+    case FlightKind::Looped: {
+        Sprite* weapon = launch(kind == FlightKind::Looped ? playLooped(file) : playOnce(file), from, 1.5f);
+        weapon->setRotation(-std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float> - (leftward ? 180 : 0));
+        weapon->run(act::moveTo(GetItemFlyTime(kind, file, AnimationTimes::ofFiles()), to));
+        if (kind == FlightKind::Looped)
+            weapon->run(act::sequence(act::delay(0.2f), act::removeSelf()));
+        break;
+    }
+    case FlightKind::GroundTrail:
+        for (float i = 0; const TrailBurst& burst : kTrail) {
+            launch(playOnceAfter(0.2f * i, file), from + Point(way.x * burst.along, way.y * 0.25f * i), burst.scale);
+            ++i;
+        }
+        break;
+    case FlightKind::QuickTrail:
+        for (float i = 1; const TrailBurst& burst : kTrail) {
+            launch(playOnceAfter(0.04f * i, file), from + way * (i / 5), burst.scale);
+            ++i;
+        }
+        break;
+    }
+}
+
+void FightSceneLayer::PlayCombineSkillFlyEffect(Point from, Point to)
+{
+    add(sprite("texiao/ui/zd_hezhao_02/zd_hezhao_02_01.png"), {.at = onBattlefield(from), .z = kFlightZ})
+        ->run(act::sequence(act::moveTo(0.6f, onBattlefield(to)), act::removeSelf()));
+}
+
+void FightSceneLayer::PlayMethodAppear(FightSide side, int methodId, float delay)
+{
+    add(create<FightMethodNameEffect>(), {.at = fromCenter(-250 * facing(side), 150), .z = kMethodBannerZ})
+        ->Play(methodId, delay);
+
+    const MethodConfigData* method = methodRow(methodId);
+    if (!method || !GetFightCharacter(side, method->Life_Pos - 1))
+        return;
+    for (const int position : method->Mothod_Pos)
+        showBonusTips(side, position - 1, SlotBonus{method->GetAddAttribute(position - 1)}, true, delay + 0.6f);
+}
+
+void FightSceneLayer::PlayMethodDisappear(FightSide side)
+{
+    add(playOnce("texiao/ui/zf_pozhen/zf_pozhen.ani"),
+        {.at = fromCenter(-240 * facing(side), 120), .z = kMethodBannerZ});
+
+    const MethodConfigData* method = methodRow(sideInfo(side).method().id);
+    if (!method || !check(method->Life_Pos != 0, "formation %d has no born door", method->Method_ID))
+        return;
+    playSlotBreak(side, method->Life_Pos - 1, 0);
+    for (const int slot : sideInfo(side).GetAll()) {
+        if (const SlotBonus bonus{method->GetAddAttribute(slot)}; bonus != SlotBonus::None) {
+            playSlotBreak(side, slot, 0.3f);
+            showBonusTips(side, slot, bonus, false, 0.3f);
+        }
+    }
+    playSound(kMethodBreaksSound);
+}
+
+void FightSceneLayer::showBonusTips(FightSide side, int slot, SlotBonus bonus, bool gained, float delay) const
+{
+    FightCharacter* fighter = GetFightCharacter(side, slot);
+    const auto index = static_cast<std::size_t>(bonus) - 1;
+    if (!fighter || bonus == SlotBonus::None || !check(index < kBonusTips.size(), "no formation bonus %d", bonus))
+        return;
+    for (const BufKind attribute : kBonusTips[index])
+        fighter->GetTip().AddTip({.kind = static_cast<int>(attribute), .flag = gained, .delay = delay});
+}
+
+void FightSceneLayer::playSlotBreak(FightSide side, int slot, float delay)
+{
+    add(playOnceAfter(delay, "texiao/shengmen04/shengmen04.ani"),
+        {.at = standingPlace(side, slot), .anchor = {0.5, 0.256}, .z = kGroundEffectZ});
+}
+
+} // namespace wuxia

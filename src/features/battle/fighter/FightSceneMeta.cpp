@@ -1,0 +1,37 @@
+#include "features/battle/fighter/FightSceneMeta.h"
+
+#include "engine/action/Actions.h"
+#include "engine/assets/Animation.h"
+#include "toolkit/Layout.h"
+#include "widgets/MetaBottleFiles.h"
+
+namespace wuxia {
+
+FightSceneMeta::FightSceneMeta()
+{
+    m_glow = add(sprite(), {.visible = false});
+    m_liquid = add(sprite(), {.visible = false});
+    add(sprite("icon_zd_yuanshen_null.png"));
+}
+
+void FightSceneMeta::SetType(int kind)
+{
+    m_kind = kind;
+    setVisible(kind != 0);
+    if (kind != 0)
+        m_glow->setPicture(GetMetaBottleBgFile(kind));
+}
+
+void FightSceneMeta::SetValue(int percent)
+{
+    const int fifths = std::clamp(percent / 20, 0, 5);
+    if (m_kind == 0 || fifths == std::exchange(m_fifths, fifths))
+        return;
+    m_glow->setVisible(fifths == 5);
+    m_liquid->setVisible(fifths > 0);
+    m_liquid->stopAllActions();
+    if (fifths > 0)
+        m_liquid->run(act::forever(act::animate(GetMetaLiquidActionFile(m_kind, fifths * 20))));
+}
+
+} // namespace wuxia

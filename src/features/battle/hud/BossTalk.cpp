@@ -1,0 +1,63 @@
+#include "features/battle/hud/BossTalk.h"
+
+#include "base/Check.h"
+#include "config/CampaignTables.h"
+#include "engine/action/Actions.h"
+#include "toolkit/Layout.h"
+#include "toolkit/text/ColorMultiLabel.h"
+
+namespace wuxia {
+
+int BossLines::getTalkIndexByBlood(int percent)
+{
+    if (!check(percent <= 100, "BossTalk boss blood err") || percent <= 0)
+        return -1;
+    return 4 - percent / 25;
+}
+
+std::optional<std::string> BossLines::take(int percent)
+{
+    for (int index = getTalkIndexByBlood(percent); index > m_lastSaid; --index) {
+        if (!m_lines[index].empty() && m_lines[index] != "null") {
+            m_lastSaid = index;
+            return m_lines[index];
+        }
+    }
+    return std::nullopt;
+}
+
+BossTalk::BossTalk()
+{
+    m_bubble = add(sprite("t_duihua_01.png"), {.anchor = kBottomLeft, .visible = false});
+    m_words = m_bubble->add(richLabel({}, 18, 226), {.at = {10, 55}});
+    setContentSize(m_bubble->getContentSize());
+    schedule("talk", 0.2f, [this] { updateBossTalk(); });
+}
+
+void BossTalk::setGateInfo(const MonsterWave* wave)
+{
+    m_lines = wave ? std::optional(BossLines(wave->lines)) : std::nullopt;
+    m_bubble->stopAllActions();
+    m_bubble->setVisible(false);
+    setNotTalking();
+}
+
+void BossTalk::updateBossTalk()
+{
+    if (!isShown() || m_talking || !m_lines)
+        return;
+    const auto line = m_lines->take(m_percent);
+    if (!line)
+        return;
+    m_talking = true;
+    m_bubble->setVisible(true);
+    m_words->setVecSegment({{*line, kWhite}});
+    m_words->showContentGradually([this] { talkOverCallback(); });
+}
+
+void BossTalk::talkOverCallback()
+{
+    m_bubble->run(act::sequence(act::delay(0.5f), act::hide(), act::after(3, [this] { setNotTalking(); })));
+}
+
+} // namespace wuxia
