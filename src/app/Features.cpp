@@ -1,5 +1,6 @@
 #include "app/Features.h"
 
+#include "features/battle/BattleFeature.h"
 #include "features/campaign/CampaignFeature.h"
 #include "features/login/LoginFeature.h"
 #include "features/mainui/MainUiFeature.h"
@@ -14,6 +15,7 @@ void registerFeatures()
     registerLogin();
     registerStory();
     registerMainUi();
+    registerBattle();
     registerCampaign();
 }
 

@@ -4,6 +4,8 @@
 #include "config/CampaignTables.h"
 #include "data/GameData.h"
 #include "engine/Director.h"
+#include "engine/action/Actions.h"
+#include "engine/assets/Animation.h"
 #include "fight/timeline/FightUiDescribed.h"
 #include "toolkit/Layout.h"
 
@@ -47,6 +49,13 @@ void showBattlefield(Sprite& background, FightType type)
 void loadBattleAtlases()
 {
     loadAtlases({"fightscene_scene.plist", "world_atr.plist", "buzhen_panel.plist"});
+}
+
+Sprite* playOnceAfter(float delay, std::string_view animationFile)
+{
+    Sprite* effect = sprite();
+    effect->run(act::sequence(act::delay(delay), act::animate(animationFile), act::removeSelf()));
+    return effect;
 }
 
 } // namespace wuxia

@@ -35,6 +35,9 @@ void showBattlefield(Sprite& background, FightType type);
 /// The frames of the headers, the bars and the combat words.
 void loadBattleAtlases();
 
+/// As playOnce(), but the sprite stays empty for that many seconds first.
+Sprite* playOnceAfter(float delay, std::string_view animationFile);
+
 /// A node whose children, with all that they hold, join its scheduler and action manager.
 template <class Base>
 class SharesClock : public Base {

@@ -4,6 +4,7 @@
 #include "data/GameData.h"
 #include "features/battle/FightScene.h"
 #include "features/battle/FightStroyLayer.h"
+#include "features/story/StorySystem.h"
 #include "fight/Fight.h"
 #include "fight/FightLog.h"
 #include "shell/net/Messages.h"
@@ -75,11 +76,14 @@ void showFightResult(FightScene& screen, FightType type, bool won)
     }
 }
 
-bool isGateStoryDue(StoryStage)
+bool isGateStoryDue(StoryStage stage)
 {
-    return false;
+    return StorySystem::IsNeedToStartGateStory(user().campaign.copyId, user().campaign.gateNumber, stage);
 }
 
-void startGateStory(StoryStage) {}
+void startGateStory(StoryStage stage)
+{
+    StorySystem::StartGateStory(user().campaign.copyId, user().campaign.gateNumber, stage);
+}
 
 } // namespace wuxia

@@ -49,7 +49,7 @@ FightScene::FightScene()
 
 void FightScene::Reset()
 {
-    LOGINFO("FightScene::Reset()");
+    debugLog("FightScene::Reset()");
     loadBattleAtlases();
     removeControls();
     dismiss(m_waveCounter);

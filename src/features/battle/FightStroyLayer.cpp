@@ -8,9 +8,9 @@
 #include "data/ResourceData.h"
 #include "engine/action/Actions.h"
 #include "features/battle/Battlefield.h"
-#include "features/battle/FightEnding.h"
 #include "features/battle/FightScene.h"
 #include "features/battle/fighter/CharacterModels.h"
+#include "features/story/StorySystem.h"
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"
 #include "toolkit/text/StrokeLabel.h"
@@ -92,6 +92,10 @@ FightStroyLayer::FightStroyLayer(FightScene& screen) : m_screen(screen)
     m_background = add(sprite());
     m_cast = add(group());
     setVisible(false);
+
+    observe(kPlaySisterStory, [this] { PlaySisterStroy(); });
+    observe(kEndStoryToFight, [this] { endStroyToFight(); });
+    observe(kEndStoryToBalance, [this] { endStroyToBalance(); });
 }
 
 void FightStroyLayer::Reset(StoryStage stage)
@@ -150,7 +154,10 @@ void FightStroyLayer::PlaySisterStroy()
                             act::scaleTo(1, 0), act::call([this] { callbackPalySisterStroy(); })));
 }
 
-void FightStroyLayer::callbackPalySisterStroy() {}
+void FightStroyLayer::callbackPalySisterStroy()
+{
+    StorySystem::StorySystemDataNextStep();
+}
 
 void FightStroyLayer::endStroyToFight()
 {

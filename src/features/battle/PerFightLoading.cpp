@@ -73,9 +73,9 @@ bool isLastGateOfCopy(const CampaignPosition& position)
 void playFightMusic(FightType type)
 {
     if (type == FightType::Gate && !isLastGateOfCopy(user().campaign))
-        musicPlayer().playMusic(music::kGateFightMusic);
+        musicPlayer().playMusic(sound::kGateFightMusic);
     else if (type != FightType::MeleeReplay && type != FightType::Story)
-        musicPlayer().playMusic(music::kBigFightMusic);
+        musicPlayer().playMusic(sound::kBigFightMusic);
 }
 
 bool opensWithStory()

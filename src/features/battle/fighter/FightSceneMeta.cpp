@@ -3,7 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/assets/Animation.h"
 #include "toolkit/Layout.h"
-#include "widgets/MetaBottleFiles.h"
+#include "widgets/spirits/CMetaBottle.h"
 
 namespace wuxia {
 
@@ -19,7 +19,7 @@ void FightSceneMeta::SetType(int kind)
     m_kind = kind;
     setVisible(kind != 0);
     if (kind != 0)
-        m_glow->setPicture(GetMetaBottleBgFile(kind));
+        m_glow->setPicture(CMetaBottle::GetMetaBottleBgFile(kind));
 }
 
 void FightSceneMeta::SetValue(int percent)
@@ -31,7 +31,7 @@ void FightSceneMeta::SetValue(int percent)
     m_liquid->setVisible(fifths > 0);
     m_liquid->stopAllActions();
     if (fifths > 0)
-        m_liquid->run(act::forever(act::animate(GetMetaLiquidActionFile(m_kind, fifths * 20))));
+        m_liquid->run(act::forever(act::animate(CMetaBottle::GetMetaLiquidActionFile(m_kind, fifths * 20))));
 }
 
 } // namespace wuxia

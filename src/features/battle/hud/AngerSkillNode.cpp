@@ -6,6 +6,7 @@
 #include "engine/Director.h"
 #include "features/battle/FightManager.h"
 #include "features/battle/FightSceneLayer.h"
+#include "features/battle/hud/BattleButtons.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"

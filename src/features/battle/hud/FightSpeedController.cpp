@@ -3,7 +3,7 @@
 #include "base/Format.h"
 #include "engine/Director.h"
 #include "features/battle/FightSceneLayer.h"
-#include "features/battle/hud/SkillIconNode.h"
+#include "features/battle/hud/BattleButtons.h"
 #include "shell/scene/Scenes.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "config/Quality.h"
 #include "engine/action/Actions.h"
+#include "features/battle/hud/BattleButtons.h"
 #include "toolkit/LayerTransiTion.h"
 #include "toolkit/Layout.h"
 #include "toolkit/utilUi.h"

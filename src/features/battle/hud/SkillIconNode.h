@@ -8,9 +8,6 @@ namespace wuxia {
 
 class MenuItem;
 
-/// Of the battle's buttons.
-inline constexpr int kBattleMenuPriority = 5;
-
 struct AngerSkillHeroInfo {
     int heroId = 0;
     std::string headPicture;

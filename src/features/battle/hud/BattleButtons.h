@@ -1,0 +1,17 @@
+#pragma once
+
+#include "toolkit/Layout.h"
+
+namespace wuxia {
+
+inline constexpr int kBattleMenuPriority = 5;
+
+/// Gives a button another face, darker when pressed.
+inline void setButtonPicture(ImageMenuItem& item, const Picture& picture)
+{
+    item.setNormalImage(sprite(picture));
+    item.setSelectedImage(sprite(picture));
+    item.getSelectedImage()->setColor(kPressedTint);
+}
+
+} // namespace wuxia
