@@ -1,0 +1,53 @@
+#include "features/city/map/BuildingPanels.h"
+
+#include "data/city/CityRecords.h"
+#include "shell/guide/NewbieGuideHelper.h"
+#include "shell/scene/Scenes.h"
+#include "shell/window/Panels.h"
+#include "toolkit/MusicPlayer.h"
+
+namespace wuxia {
+namespace {
+
+using namespace building;
+
+constexpr std::pair<int, RecordId> kPanels[] = {
+    {kMainHall, RecordId::MajorCity},
+    {kWall, RecordId::Wall},
+    {kStorage, RecordId::Storage},
+    {kInn, RecordId::Inn},
+    {kMethodHall, RecordId::Methods},
+    {kForge, RecordId::Equipment},
+    {kSpiritHall, RecordId::Spirits},
+    {kHeartHill, RecordId::FindHeart},
+    {kFlowerBoard, RecordId::WorldFlowers},
+    {kMailbox, RecordId::Mail},
+    {kUnity, RecordId::Skills},
+    {kPoemPavilion, RecordId::Poem},
+    {kMerchant, RecordId::Shop},
+};
+
+constexpr std::pair<int, sceneState> kScenes[] = {
+    {kCampaign, sceneState::Campaign},
+    {kTower, sceneState::Tower},
+    {kArena, sceneState::Arena},
+};
+
+} // namespace
+
+void ShowBuildUILayer(int buildingId)
+{
+    if (buildingId == kSpiritHall)
+        guide().advance(GuideId::Spirits, 1);
+    for (const auto& [id, record] : kPanels)
+        if (id == buildingId)
+            showPanel(record);
+    for (const auto& [id, scene] : kScenes)
+        if (id == buildingId)
+            TempSceneTo(scene);
+    if (buildingId == kHeartHill)
+        guide().advance(GuideId::Market, 5);
+    playSound(sound::kButton);
+}
+
+} // namespace wuxia

@@ -1,0 +1,55 @@
+#include "features/city/map/CanOperateShow.h"
+
+#include "data/GameData.h"
+#include "features/city/map/BulidScene.h"
+
+namespace wuxia {
+namespace {
+
+constexpr float kCheckInterval = 0.5f;
+constexpr int kFirstLevelWithTips = 5;
+
+} // namespace
+
+ETypeOperateBuilding convertToBuilding(ETypeCanOperate operation)
+{
+    const bool atInn = operation == ETypeCanOperate::InnNormalDraw || operation == ETypeCanOperate::InnSpecialDraw;
+    return atInn ? ETypeOperateBuilding::Inn : ETypeOperateBuilding::None;
+}
+
+int s_converToBuildingId(ETypeOperateBuilding kind)
+{
+    return kind == ETypeOperateBuilding::Inn ? building::kInn : 0;
+}
+
+CanOperateShow::CanOperateShow()
+{
+    schedule("updateCheckCanOperate", kCheckInterval, [this] { updateCheckCanOperate(); });
+}
+
+void CanOperateShow::updateCheckCanOperate()
+{
+    getCanOperateInfo();
+    updateShow();
+}
+
+void CanOperateShow::getCanOperateInfo()
+{
+    m_free.clear();
+    if (!gameData().GetBuildInfo(building::kInn))
+        return;
+    if (inn().getIsPlace_1_free())
+        m_free.push_back(ETypeCanOperate::InnNormalDraw);
+    if (inn().getIsPlace_2_free())
+        m_free.push_back(ETypeCanOperate::InnSpecialDraw);
+}
+
+void CanOperateShow::updateShow() const
+{
+    constexpr auto kKind = ETypeOperateBuilding::Inn;
+    const bool wanted = std::ranges::count(m_free, kKind, convertToBuilding) > 0;
+    if (auto* map = findAncestor<BulidScene>())
+        map->SetBuildTip(s_converToBuildingId(kKind), wanted && user().level >= kFirstLevelWithTips);
+}
+
+} // namespace wuxia
