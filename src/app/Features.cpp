@@ -2,6 +2,7 @@
 
 #include "features/battle/BattleFeature.h"
 #include "features/campaign/CampaignFeature.h"
+#include "features/city/CityFeature.h"
 #include "features/login/LoginFeature.h"
 #include "features/mainui/MainUiFeature.h"
 #include "features/story/StoryFeature.h"
@@ -15,6 +16,7 @@ void registerFeatures()
     registerLogin();
     registerStory();
     registerMainUi();
+    registerCity();
     registerBattle();
     registerCampaign();
 }

@@ -122,17 +122,10 @@ void paintTuft(Pen& pen, Spot root, double height, Ink ink, Dice& dice)
     }
 }
 
-/// Land seen from a little above, with an uneven far edge; things on it grow towards the viewer.
-void paintGround(const Canvas& canvas)
+/// Tufts, pebbles and streaks of light, which grow towards the viewer.
+void paintTurf(const Canvas& canvas, Dice& dice)
 {
     Pen& pen = canvas.pen;
-    Dice dice(canvas.number("seed"));
-    const double swell = canvas.length("swell");
-    std::vector<Spot> edge = {canvas.size, {0, canvas.size.y}};
-    for (double x = 0; x < canvas.size.x + 8; x += 8)
-        edge.push_back({x, swell * (1 + roughness(x / 190, canvas.number("seed")))});
-    pen.polygon(edge).clip();
-    pen.wash(canvas.paint("fill"));
     const Ink dark = canvas.inks("fill").back().darker(0.45);
     for (int index = 0; index < canvas.size.x * canvas.size.y / 1700; ++index) {
         const double near = dice.between(0.03, 1);
@@ -146,6 +139,98 @@ void paintGround(const Canvas& canvas)
             pen.leaf(at - half, at + Spot{0, dice.around(5)}, at + half, dice.between(1, 9) * (0.4 + near))
                 .fill(dice.chance(0.5) ? dark.faded(0.08) : kWhite.faded(0.09));
     }
+}
+
+/// Land seen from a little above, with an uneven far edge.
+void paintGround(const Canvas& canvas)
+{
+    Dice dice(canvas.number("seed"));
+    const double swell = canvas.length("swell");
+    std::vector<Spot> edge = {canvas.size, {0, canvas.size.y}};
+    for (double x = 0; x < canvas.size.x + 8; x += 8)
+        edge.push_back({x, swell * (1 + roughness(x / 190, canvas.number("seed")))});
+    canvas.pen.polygon(edge).clip();
+    canvas.pen.wash(canvas.paint("fill"));
+    paintTurf(canvas, dice);
+}
+
+/// One pillar of a cliff, lit from the left. It hangs from `top`, its centre, and narrows to a ledge there.
+void paintPillar(const Canvas& canvas, Spot top, Spot size, Dice& dice)
+{
+    Pen& pen = canvas.pen;
+    const double seed = std::floor(dice.between(0, 1e4));
+    const double splay = (top.x / canvas.size.x - 0.5) * 0.16;
+    const auto side = [&](double across, double down) {
+        const double half = size.x / 2 * std::min(1.0, 0.6 + down * size.y / 22);
+        const double wobble = 4.5 * roughness(down * size.y / 20, seed + across * 7);
+        return top + Spot{across * half + wobble + splay * down * size.y, down * size.y};
+    };
+    const auto band = [&](double left, double right) -> Pen& {
+        for (int step = 20; step >= -20; --step)
+            pen.line(side(step > 0 ? left : right, std::abs(step) / 20.0));
+        return pen;
+    };
+    const double solid = canvas.number("solid");
+    const auto fading = [&](Ink upper, Ink lower) {
+        return Paint({}, {0, canvas.size.y},
+                     {upper, upper, upper.mixed(lower, 0.6), lower.faded(0.7 + 0.3 * solid), lower.faded(solid)});
+    };
+    const Ink rock = canvas.ink("color").mixed(canvas.ink("base"), dice.between(0, 0.4)).lighter(dice.between(0, 0.1));
+    const Ink line = canvas.ink("color").darker(0.65);
+
+    band(-1, 1).fill(fading(rock, canvas.ink("base")));
+    band(dice.between(0.1, 0.6), 1).fill(fading(line.faded(0.3), line.faded(0.16)));
+    band(-1, dice.between(-0.7, -0.4)).fill(fading(kWhite.faded(0.16), kWhite.faded(0.08)));
+    band(-1, 1).stroke(fading(line.faded(0.75), line.faded(0.4)), 1.1);
+    for (int crack = 0; crack < size.y / 16; ++crack) {
+        const Spot from = side(dice.around(0.8), dice.between(0.05, 0.7));
+        pen.leaf(from, from + Spot{dice.around(4), 9}, from + Spot{dice.around(4), dice.between(12, 30)}, 1.5)
+            .fill(fading(line.faded(0.35), line.faded(0.15)));
+    }
+    const Ink moss = canvas.ink("grass");
+    for (int dot = 0; dot < 9; ++dot)
+        pen.ellipse(top + Spot{dice.around(size.x * 0.4), dice.between(-1, 6)},
+                    {dice.between(2, 6), dice.between(1.5, 3)})
+            .fill(fading(moss.lighter(dice.between(0, 0.3)), moss.faded(0.6)));
+}
+
+/// A lawn that is "top" deep, on cliffs that fill the rest of the box.
+void paintMesa(const Canvas& canvas)
+{
+    Pen& pen = canvas.pen;
+    const double seed = canvas.number("seed");
+    Dice dice(seed);
+    const Spot radii{canvas.size.x * 0.43, canvas.number("top") / 2};
+    const Spot centre{canvas.size.x / 2, radii.y * 1.1};
+    const auto rim = [&](double degrees) {
+        const Spot way = polar(degrees, 1);
+        const double rough = roughness(way.x * 4 + (way.y < 0 ? 20 : 0), seed) * std::abs(way.y);
+        return centre + Spot{way.x * radii.x, way.y * radii.y * (1 + 0.28 * rough)};
+    };
+
+    // From the flanks inwards, the tall pillars first and then the buttresses before them.
+    for (const double drop : {0.0, 0.25, 0.5})
+        for (double off = radii.x - 12 + drop * 26; off > -10; off -= dice.between(14, 26))
+            for (const double side : {-1.0, 1.0}) {
+                const double edge = rim(std::acos(std::min(1.0, off / radii.x) * side) * 360 / kTurn).y;
+                const double height = canvas.size.y - (centre.y + radii.y - edge) * 0.6 - edge;
+                const double start = drop > 0 ? height * (drop + dice.around(0.14)) : -3;
+                if (drop == 0 || dice.chance(0.45))
+                    paintPillar(canvas, {centre.x + side * off, edge + start}, {dice.between(28, 44), height - start},
+                                dice);
+            }
+
+    std::vector<Spot> lawn;
+    for (int degrees = 0; degrees < 360; degrees += 2)
+        lawn.push_back(rim(degrees));
+    const Ink grass = canvas.ink("grass");
+    for (double degrees = 0; degrees < 180; degrees += 180 / radii.x)
+        pen.ellipse(rim(degrees) + Spot{0, dice.between(0, 5)}, {dice.between(3, 7), dice.between(2, 5)})
+            .fill(grass.darker(dice.between(0, 0.3)));
+    pen.polygon(lawn).stroke(grass.darker(0.3).faded(0.7), 2);
+    pen.polygon(lawn).clip();
+    pen.wash({{}, {0, 2.2 * radii.y}, canvas.inks("fill")});
+    paintTurf(canvas, dice);
 }
 
 void paintWater(const Canvas& canvas)
@@ -223,6 +308,7 @@ std::vector<Painter> landscapePainters()
     return {{"peaks", "color=teal base=paper count=5 seed=1 detail=1 solid=0", paintPeaks},
             {"mist", "color=white/60 count=8 seed=1", paintMist},
             {"ground", "fill=tan+30,tan grass=green-20 seed=1 swell=10", paintGround},
+            {"mesa", "color=tan base=teal fill=lime+40,green+25 grass=green-10 seed=1 top=50 solid=0", paintMesa},
             {"water", "color=teal+25 seed=1", paintWater},
             {"ranges", "color=teal base=paper kind=pine leaves=green-25 count=26 seed=1 river=sky detail=0.9 solid=0",
              paintRanges},

@@ -18,17 +18,17 @@ struct Building {
 
 // clang-format off
 constexpr Building kBuildings[] = {
-    {1, "聚义厅", 0, 1, "-470,150", "门派的中枢", "掌门议事的地方，在这里可以总览各处建筑。"},
-    {2, "城墙", 0, 2, "560,170", "守护门派", "青石垒成的高墙，挡得住风雪，也挡得住宵小。"},
-    {3, "石木坞", 0, 0, "470,-110", "存放石料和木材", "派农夫上山采石伐木，所得都存放在这里。"},
+    {1, "聚义厅", 0, 1, "-490,165", "门派的中枢", "掌门议事的地方，在这里可以总览各处建筑。"},
+    {2, "城墙", 0, 1, "510,155", "守护门派", "青石垒成的高墙，挡得住风雪，也挡得住宵小。"},
+    {3, "石木坞", 0, 0, "-305,-5", "存放石料和木材", "派农夫上山采石伐木，所得都存放在这里。"},
     {4, "客栈", 0, 0, "0,0", "结识侠客", "三教九流都在此歇脚，是打听侠客消息的好去处。"},
-    {5, "演武堂", opens::kMethods, 0, "0,0", "研习阵法", "推演攻守变化，阵法的等级越高，加成越多。"},
+    {5, "演武堂", opens::kMethods, 1, "0,0", "研习阵法", "推演攻守变化，阵法的等级越高，加成越多。"},
     {7, "镇魂台", opens::kSpirits, 1, "0,0", "凝聚元神", "凝聚五灵元神，附在侠客身上助战。"},
     {9, "无量山", opens::kHearts, 0, "0,0", "寻访心法", "前辈高人隐居之地，山中藏着失传的心法。"},
     {13, "山门", 0, 1, "0,0", "闯荡江湖", "出了这道门，便是江湖。"},
-    {14, "试炼塔", opens::kTower, 2, "0,0", "登塔试炼", "塔高十重，每重都有五位高手把守。"},
+    {14, "试炼塔", opens::kTower, 1, "0,0", "登塔试炼", "塔高十重，每重都有五位高手把守。"},
     {17, "论剑台", opens::kArena, 1, "0,0", "与人切磋", "天下英雄在此一较高下，按名次领赏。"},
-    {18, "翰墨亭", opens::kPoems, 0, "0,0", "以诗会友", "对得上亭中的诗句，便有彩头可拿。"},
+    {18, "翰墨亭", opens::kPoems, 1, "0,0", "以诗会友", "对得上亭中的诗句，便有彩头可拿。"},
 };
 // clang-format on
 
@@ -36,7 +36,7 @@ void writeBuilding(World& world, const Building& building)
 {
     const std::string picture = fmt::format("build_{}.png", building.id);
     const std::string plate = fmt::format("build_name_{}.png", building.id);
-    world.picture(fmt::format("{} 116x36 name-plate {} vertical=0", plate, building.name));
+    world.picture(fmt::format("{} 124x34 label {} gold+45 inset=12,6", plate, building.name));
     world.table("config/BuildConfig.xml")
         .add({{"BuildID", building.id},
               {"BuildName", building.name},
@@ -82,8 +82,8 @@ void writeCity(World& world)
                       {"Stone", 50 * level * level},
                       {"Lumber", 50 * level * level},
                       {"Time", 20 * level * level},
-                      {"Yield", 1 + level},
-                      {"Period", 10}});
+                      {"Yield", 12 * (1 + level)},
+                      {"Period", 120}});
 
     for (int times = 1; times <= kMostPurchases; ++times)
         world.table("config/BuyResConsume.xml")

@@ -27,6 +27,7 @@ inline constexpr int kTower = 14;
 inline constexpr int kUnity = 15;
 inline constexpr int kInvestiture = 16;
 inline constexpr int kArena = 17;
+inline constexpr int kPoemPavilion = 18;
 inline constexpr int kMerchant = 100;
 } // namespace building
 

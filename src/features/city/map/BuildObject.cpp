@@ -28,7 +28,9 @@ void BuildObject::setBuildTexture(const Picture& picture)
 
 void BuildObject::ShowName()
 {
-    addNamePlate(m_row.BuildIcon, centerOf(this) + BuildConfig::GetBuildNamePos(buildingId()));
+    // Without a place of its own the plate hangs at the foot.
+    const Point place = m_row.namePosition == Point{} ? Point{0, -getHeight() / 2 - 10} : m_row.namePosition;
+    addNamePlate(m_row.BuildIcon, centerOf(this) + place);
 }
 
 void BuildObject::setSelect(bool selected)
