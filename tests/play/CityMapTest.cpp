@@ -8,6 +8,7 @@
 #include "features/city/map/BuildSceneCloud.h"
 #include "features/city/map/BulidScene.h"
 #include "features/city/map/MapRules.h"
+#include "features/mainui/bar/CGameUiButton.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
@@ -24,8 +25,9 @@ protected:
     /// A veteran, or one who is set back to that level. Panels only record that they were opened.
     void enterCity(std::optional<int> level = {})
     {
+        for (const RecordId record : {RecordId::Inn, RecordId::Shop, RecordId::Methods, RecordId::Spirits})
+            registerPanelOpener({.record = record, .open = [this, record](int) { opened.push_back(record); }});
         ASSERT_TRUE(logIn("master", [level](demo::Session& session) {
-            session.player.signIn.signState = 1;
             if (level) {
                 session.player.user.level = *level;
                 std::erase_if(session.player.buildings, [&](const auto& entry) {
@@ -33,8 +35,6 @@ protected:
                 });
             }
         }));
-        for (const RecordId record : {RecordId::Inn, RecordId::Shop, RecordId::Methods, RecordId::Spirits})
-            registerPanelOpener({.record = record, .open = [this, record](int) { opened.push_back(record); }});
         driver->runFor(1);
     }
 
@@ -150,6 +150,18 @@ TEST_F(CityMap, ATraceMovesToTheBuildingAndOpensIt)
     EXPECT_EQ(map().StartMoveToBuilding(kForge), 0);
 }
 
+TEST_F(CityMap, ATapBesideTheOpenFanOnlyFoldsIt)
+{
+    enterCity();
+    CGameUiButton& bar = *CGameUiButton::getSingletonPtr();
+    bar.SetUILButtonExpand(false);
+    driver->drag({20, 240}, {220, 240});
+    EXPECT_TRUE(bar.isLeftUnfolded());
+    EXPECT_EQ(offset(), -530);
+    EXPECT_THAT(openedBy(placeOf(kInn)), IsEmpty());
+    EXPECT_FALSE(bar.isLeftUnfolded());
+}
+
 TEST_F(CityMap, TheInnWearsADotWhileADrawIsFree)
 {
     enterCity();
@@ -213,7 +225,7 @@ TEST_F(CityMap, TheGainsOfATechniqueRiseFromItsBuilding)
     enterCity();
     goTo(kMethodHall);
     MethodTecConfigData technique{.level = gameData().GetBuildInfo(kMethodHall)->level, .firstAttack = -3};
-    technique.attributes[static_cast<AttributeType>(3)] = 25;
+    technique.attributes.PD = 25;
     ConfigTables::instance()->add<MethodTecConfig>(technique);
 
     BuildAtrNode::runBuildAtr(kMethodHall);
@@ -268,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, CityViews, testing::Values(Size{960, 576}, Siz
 TEST(MapRules, OneBuildingIsAnnouncedForEachComingLevel)
 {
     BuildConfig::Rows rows;
-    for (const auto [id, level] : {std::pair{4, 0}, {5, 10}, {7, 10}, {9, 15}, {11, 12}, {14, 130}})
+    for (const auto& [id, level] : {std::pair{4, 0}, {5, 10}, {7, 10}, {9, 15}, {11, 12}, {14, 130}})
         rows[id] = {.BuildID = id, .AppearCondition = level};
 
     EXPECT_THAT(comingBuildings(rows, 9, 40), ElementsAre(5, 9, kMerchant));
