@@ -225,7 +225,7 @@ TEST_F(CityMap, TheGainsOfATechniqueRiseFromItsBuilding)
     enterCity();
     goTo(kMethodHall);
     MethodTecConfigData technique{.level = gameData().GetBuildInfo(kMethodHall)->level, .firstAttack = -3};
-    technique.attributes.PD = 25;
+    technique.attributes.phyDF = 25;
     ConfigTables::instance()->add<MethodTecConfig>(technique);
 
     BuildAtrNode::runBuildAtr(kMethodHall);
