@@ -1,0 +1,22 @@
+#include "features/mainui/CGameUi.h"
+
+#include "features/mainui/OpenUiButtonLayer.h"
+#include "features/mainui/bar/CGameUiButton.h"
+#include "toolkit/Style.h"
+#include "widgets/CGameTopInfo.h"
+
+namespace wuxia {
+
+CGameUi::CGameUi()
+{
+    add(create<CGameUiButton>());
+    m_topInfo = add(create<CGameTopInfo>(GameTopInfoType::City));
+}
+
+void CGameUi::showFlyIn(OpenNewButtonType feature)
+{
+    if (!m_flyIn || !m_flyIn->getParent())
+        m_flyIn = add(create<OpenUiButtonLayer>(feature), {.z = kTopmostZ});
+}
+
+} // namespace wuxia

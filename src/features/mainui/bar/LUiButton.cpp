@@ -1,0 +1,82 @@
+#include "features/mainui/bar/LUiButton.h"
+
+#include "data/social/MailManager.h"
+#include "features/mainui/bar/CGameUiButton.h"
+#include "toolkit/Layout.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace wuxia {
+namespace {
+
+constexpr float kFanRadius = 261;
+
+Sprite* pressedSprite(const Picture& image)
+{
+    Sprite* pressed = sprite(image);
+    pressed->setColor(kPressedTint);
+    return pressed;
+}
+
+Sprite* graySprite(const Picture& image)
+{
+    Sprite* gray = sprite(image);
+    gray->setGray(true);
+    return gray;
+}
+
+Picture mailImage()
+{
+    return GetButtonFile(BarButton::Mail);
+}
+
+} // namespace
+
+Point LUiButtonBase::GetButtonPosWithAngle(float degrees)
+{
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    return {kFanRadius * std::cos(radians) - 80, screenCenter().y - kFanRadius * std::sin(radians)};
+}
+
+void LUiButtonBase::setButtonAngle(float degrees)
+{
+    m_angle = degrees;
+    setButtonPosition(GetButtonPosWithAngle(degrees));
+}
+
+Action LUiButtonBase::swing(float seconds, float from, float to)
+{
+    return act::tween(seconds, from, to, [this](float degrees) { updateTweenAction(degrees); });
+}
+
+LUiButton* GetLUiButton(const Picture& image, MenuItem::Callback callback)
+{
+    return create<LUiButton>(sprite(image), pressedSprite(image), nullptr, std::move(callback));
+}
+
+GameMailButton::GameMailButton(Callback callback)
+    : LUiButton(sprite(mailImage()), pressedSprite(mailImage()), graySprite(mailImage()), std::move(callback),
+                Press::Still)
+{
+    scheduleUpdate();
+}
+
+void GameMailButton::update(float)
+{
+    const int unread = mailbox().getNotReadMailCount();
+    if (unread > 0 || m_unread > 0) {
+        setVisible(true);
+        SetRedPointSpr(CheckButtonRedTip(BarButton::Mail));
+    }
+    m_unread = unread;
+}
+
+void GameMailButton::_openAniFinished()
+{
+    setEnabled(true);
+    setVisible(false);
+    rebuildMenuBar();
+}
+
+} // namespace wuxia
