@@ -1,12 +1,48 @@
 #include "features/mainui/MainUiFeature.h"
 
+#include "base/Check.h"
+#include "features/mainui/CGameUi.h"
 #include "features/mainui/SceneGame.h"
+#include "features/mainui/bar/BarMessages.h"
+#include "features/mainui/bar/CGameUiButton.h"
+#include "shell/guide/NewbieGuideHelper.h"
 
 namespace wuxia {
+namespace {
+
+/// Makes a hook of a question to the menu bar. Outside the city the answer is false or zero.
+template <class Question>
+auto askBar(Question question)
+{
+    return [question](auto... arguments) {
+        const CGameUiButton* bar = CGameUiButton::getSingletonPtr();
+        using Answer = decltype(std::invoke(question, *bar, arguments...));
+        return bar ? std::invoke(question, *bar, arguments...) : Answer{};
+    };
+}
+
+void fillGuideHooks(GuideHooks& hooks)
+{
+    hooks.isRightRowUnfolded = askBar(&CGameUiButton::isRightUnfolded);
+    hooks.rightTogglePosition = askBar(&CGameUiButton::GetRButtonFairPos);
+    hooks.taskTraceButtonPosition = askBar(&CGameUiButton::GetTaskButtonPosId);
+    hooks.menuButtonPosition = askBar([](const CGameUiButton& bar, int type, int kind) {
+        const auto id = findBarButton(type, kind);
+        return check(id, "GetButtonPos failed") ? bar.GetButtonPos(*id) : Point{};
+    });
+    hooks.showFlyIn = [](OpenNewButtonType feature) {
+        if (auto* mainUi = CGameUi::getSingletonPtr())
+            mainUi->showFlyIn(feature);
+    };
+}
+
+} // namespace
 
 void registerMainUi()
 {
     registerScene(sceneState::City, {makeScene<SceneGame>, findSingleton<CGamePanel>, findSingleton<CGameDialog>});
+    registerBarMessages();
+    fillGuideHooks(guide().hooks);
 }
 
 } // namespace wuxia

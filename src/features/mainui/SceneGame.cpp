@@ -2,9 +2,13 @@
 
 #include "data/TraceEventData.h"
 #include "data/UserInfo.h"
+#include "data/rewards/TaskManager.h"
 #include "data/social/FriendManager.h"
 #include "features/mainui/CGameUi.h"
+#include "features/mainui/bar/CGameUiButton.h"
+#include "protocol/messages/Rewards.h"
 #include "shell/debug/TestUnit.h"
+#include "shell/guide/NewbieGuideHelper.h"
 #include "shell/window/Panels.h"
 #include "shell/window/WindowsShowManager.h"
 #include "toolkit/MusicPlayer.h"
@@ -13,6 +17,10 @@ namespace wuxia {
 namespace {
 
 constexpr int kCitySounds[] = {sound::kButton, 5020, 5021, 5022, 5023};
+
+struct CityVisits : Service<CityVisits> {
+    bool any = false;
+};
 
 } // namespace
 
@@ -44,8 +52,20 @@ void SceneGame::onExit()
 
 void SceneGame::onEnterAniStart()
 {
-    if (const TraceEvent* jump = traceEvents().getEvent(eTraceEventType::OpenBuilding))
-        notify(kTraceBuilding, jump->id);
+    const bool firstVisit = !std::exchange(CityVisits::instance()->any, true);
+    const TraceEvent* jump = traceEvents().getEvent(eTraceEventType::OpenBuilding);
+
+    if (firstVisit && user().signIn.signState == msg::SignInCalendar::kJustSigned &&
+        guide().getIsIdPassed(GuideId::Mail)) {
+        openPanel(RecordId::SignIn);
+    } else if (!guide().isRunningNewbieGuide()) {
+        // The jump stays pending for the building's panel.
+        if (jump)
+            return notify(kTraceBuilding, jump->id);
+        if (tasks().GetTaskToShow() > 0)
+            CGameUiButton::getSingletonPtr()->SetUIRButtonExpand(true);
+    }
+    traceEvents().unregisterEvent(eTraceEventType::OpenBuilding);
 }
 
 void SceneGame::onEnterAniFinish()
@@ -60,6 +80,7 @@ void SceneGame::onEnterAniFinish()
         showPanel(RecordId::Hero, 1);
         traceEvents().unregisterEvent(eTraceEventType::OpenForge);
     }
+    guide().continueInCity(false);
 }
 
 } // namespace wuxia

@@ -64,6 +64,24 @@ struct PurchaseCounts {
     void fields(auto& io) { io(copper, stone, lumber, stamina); }
 };
 
+/// How a purchase of resources or stamina is refused.
+inline constexpr std::int16_t kIngotsShort = 1080, kPurchasesUsedUp = 1081;
+
 using BuyStamina = Empty<232, 9>;
+
+struct BuyStaminaReply {
+    static constexpr MessageId kId{232, 10};
+    std::int16_t result = kSuccess;
+    int stamina = 0;
+    std::int64_t ingots = 0;
+    int purchasesToday = 0;
+
+    void fields(auto& io)
+    {
+        io(result);
+        if (result == kSuccess)
+            io(stamina, ingots, purchasesToday);
+    }
+};
 
 } // namespace wuxia::msg

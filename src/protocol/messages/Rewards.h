@@ -53,6 +53,47 @@ struct OnlineRewardState {
     void fields(auto& io) { io(boxId, countedSeconds); }
 };
 
+using TakeOnlineReward = Empty<256, 3>;
+
+struct TakeOnlineRewardReply {
+    static constexpr MessageId kId{256, 4};
+    static constexpr std::int16_t kTooEarly = 4002;
+
+    std::int16_t result = kSuccess;
+    OnlineRewardState state;
+    std::int64_t copper = 0;
+    std::int64_t ingots = 0;
+    std::int64_t lumber = 0;
+    std::int64_t stone = 0;
+    std::vector<ItemGoods> items;
+
+    bool hasState() const { return result == kSuccess || result == kTooEarly; }
+
+    void fields(auto& io)
+    {
+        io(result);
+        if (hasState())
+            io(state, copper, ingots, lumber, stone, counted<std::int8_t>(items));
+    }
+};
+
+/// Free stamina waits to be taken.
+using StaminaGift = Empty<261, 1>;
+using TakeStaminaGift = Empty<261, 2>;
+
+struct TakeStaminaGiftReply {
+    static constexpr MessageId kId{261, 3};
+    std::int16_t result = kSuccess;
+    int stamina = 0;
+
+    void fields(auto& io)
+    {
+        io(result);
+        if (result == kSuccess)
+            io(stamina);
+    }
+};
+
 struct SignInDay {
     PreviewGoods reward;
     int value = 0;

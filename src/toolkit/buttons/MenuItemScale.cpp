@@ -90,6 +90,8 @@ void MenuItemScale::activate()
 
 void MenuItemScale::CorrectAnchorPoint()
 {
+    if (m_rest->anchor == kCenter)
+        return;
     const Point shift = getContentSize().at(kCenter - m_rest->anchor);
     setPosition(m_rest->position + Point{shift.x * m_rest->scale.x, shift.y * m_rest->scale.y});
     setAnchor(kCenter);
@@ -97,7 +99,9 @@ void MenuItemScale::CorrectAnchorPoint()
 
 void MenuItemScale::ResetAnchorPoint()
 {
-    setPosition(m_rest->position);
+    // A centred button was not shifted, and an action may have moved it while it was pressed.
+    if (m_rest->anchor != kCenter)
+        setPosition(m_rest->position);
     setAnchor(m_rest->anchor);
     m_rest.reset();
 }

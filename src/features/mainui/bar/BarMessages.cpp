@@ -3,6 +3,7 @@
 #include "base/Check.h"
 #include "data/GameData.h"
 #include "data/Lookup.h"
+#include "data/goods/GoodsManager.h"
 #include "features/mainui/bar/CGameUiButton.h"
 #include "protocol/messages/City.h"
 #include "protocol/messages/Rewards.h"
@@ -59,8 +60,7 @@ void onSUB_S_TAKE_ON_LINE_REWARD(const msg::TakeOnlineRewardReply& reply)
     user().setCoin1(reply.ingots, __func__);
     user().setLumber(reply.lumber, __func__);
     user().setStone(reply.stone, __func__);
-    for (const msg::ItemGoods& item : reply.items)
-        pack().ReceivePackItemInfo(item.uid, item.itemId, item.count, item.position);
+    GoodsManager::handleItemGoods(reply.items);
     if (taken) {
         rebuildMenuBar();
         showMessage("lingquchenggong");
@@ -81,6 +81,20 @@ void onSUB_S_GET_THEW(const msg::TakeStaminaGiftReply& reply)
     showMessage("lingqutili");
 }
 
+void onSUB_S_LOGON_INFO(const msg::SignInCalendar& calendar)
+{
+    SignInState& signIn = user().signIn;
+    check(calendar.days.size() == signIn.days.size(), __func__);
+    for (std::size_t i = 0; i < std::min(calendar.days.size(), signIn.days.size()); ++i) {
+        const msg::SignInDay& day = calendar.days[i];
+        signIn.days[i] = {GoodsManager::readGoodsFromNetMsg(day.reward), day.value, day.signedFlag == 1};
+    }
+    signIn.today = calendar.today;
+    signIn.signState = calendar.signState;
+    signIn.lotteryCount = calendar.lotteryCount;
+    GoodsManager::readAndHandleGoodsListFromNetMsg(calendar.granted);
+}
+
 } // namespace
 
 void registerBarMessages()
@@ -91,6 +105,7 @@ void registerBarMessages()
     onMessage(onSUB_S_TAKE_ON_LINE_REWARD);
     onMessage(onSUB_S_GIVE_THEW);
     onMessage(onSUB_S_GET_THEW);
+    onMessage(onSUB_S_LOGON_INFO);
 }
 
 } // namespace wuxia

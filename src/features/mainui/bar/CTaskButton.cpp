@@ -17,7 +17,7 @@ void CTaskButton::initTaskButton()
 {
     setContentSize({118, 69});
     const Point middle = centerOf(this);
-    add(sprite("renwu_dikuang_001.png"), {.at = middle});
+    add(nineSlice("renwu_dikuang_001.png", getContentSize()), {.at = middle});
     m_icon = add(sprite(), {.at = middle + Point{0, 20}, .z = 1});
     m_grayIcon = add(sprite(), {.at = middle + Point{0, 20}, .z = 1});
     m_grayIcon->setGray(true);
