@@ -74,15 +74,14 @@ void openBoxAfter(Session& session, int boxId)
 std::vector<SGoods> contentsOf(const OnlineBoxConfigData& box)
 {
     std::vector<SGoods> goods = goodsOf(box.goods);
-    goods.insert(goods.end(),
-                 {SGoods::value(PureNumType::Copper, box.CopperCoin), SGoods::value(PureNumType::Ingots, box.YuanBao),
-                  SGoods::value(PureNumType::Lumber, box.Lumber), SGoods::value(PureNumType::Stone, box.Stone)});
+    goods.push_back(SGoods::value(PureNumType::Copper, box.CopperCoin));
+    goods.push_back(SGoods::value(PureNumType::Ingots, box.YuanBao));
     return goods;
 }
 
 void takeOnlineReward(Session& session, const msg::TakeOnlineReward&)
 {
-    const Player& player = session.player;
+    Player& player = session.player;
     const auto* box = session.table<OnlineBoxConf>().find(player.onlineReward.boxId);
     msg::TakeOnlineRewardReply reply;
     if (!box || player.onlineReward.countedSeconds < box->NeedTime * kSecondsPerMinute) {
@@ -91,6 +90,8 @@ void takeOnlineReward(Session& session, const msg::TakeOnlineReward&)
         reply.result = kBagFull;
     } else {
         reply.items = grant(session, contentsOf(*box)).items;
+        player.user.lumber += box->Lumber;
+        player.user.stone += box->Stone;
         openBoxAfter(session, box->Id);
     }
     reply.state = player.onlineReward;
