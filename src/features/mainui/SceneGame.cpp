@@ -6,6 +6,7 @@
 #include "data/social/FriendManager.h"
 #include "features/mainui/CGameUi.h"
 #include "features/mainui/bar/CGameUiButton.h"
+#include "features/story/StorySystem.h"
 #include "protocol/messages/Rewards.h"
 #include "shell/debug/TestUnit.h"
 #include "shell/guide/NewbieGuideHelper.h"
@@ -80,7 +81,7 @@ void SceneGame::onEnterAniFinish()
         showPanel(RecordId::Hero, 1);
         traceEvents().unregisterEvent(eTraceEventType::OpenForge);
     }
-    guide().continueInCity(false);
+    guide().continueInCity(StorySystem::IsStorySystemRunning());
 }
 
 } // namespace wuxia

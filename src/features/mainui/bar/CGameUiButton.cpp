@@ -16,6 +16,8 @@
 #include "toolkit/effects/GuideArrows.h"
 #include "toolkit/text/StrokeLabel.h"
 #include "widgets/CGameTopInfo.h"
+#include "widgets/goods/CGameReplyer.h"
+#include "widgets/spirits/MethodItem.h"
 
 namespace wuxia {
 namespace {
@@ -74,6 +76,7 @@ CGameUiButton::CGameUiButton()
     m_traceArrow = add(create<BigArrowControl>(), {.z = 5, .visible = false});
     m_buttonMenu = add(menu(kTouchPriority), {.z = 2});
 
+    observe(kHideDailyTaskArrow, [this] { hideDailyTaskArrow(); });
     keep(GameEventSet::instance()->SubscribeEvent(kEventBuyThewSuccess, [](const EventArgs&) {
         onEventBuyThewSuccess();
         return true;
@@ -161,6 +164,11 @@ MenuItemScale* CGameUiButton::makeButton(BarButton id)
     const auto press = [this, id] { menu_GameUiButton(id); };
     if (id == BarButton::Mail)
         return create<GameMailButton>(press);
+    if (id == BarButton::Formation) {
+        auto* item = create<MethodItem>(press);
+        item->SetIsShowMetaTip(false);
+        return item;
+    }
     if (groupOf(id) == BarGroup::LeftFan)
         return GetLUiButton(GetButtonFile(id), press);
     return button(GetButtonFile(id), press);

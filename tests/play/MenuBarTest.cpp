@@ -1,0 +1,309 @@
+#include "base/Strings.h"
+#include "config/CityTables.h"
+#include "config/PlayerTables.h"
+#include "config/RewardTables.h"
+#include "data/GameData.h"
+#include "data/Lookup.h"
+#include "data/contests/MeleeFightInfo.h"
+#include "demo/server/Rules.h"
+#include "features/mainui/CGameUi.h"
+#include "features/mainui/bar/BarTips.h"
+#include "features/mainui/bar/CGameUiButton.h"
+#include "shell/guide/NewbieGuideHelper.h"
+#include "shell/net/Messages.h"
+#include "tests/play/PlayTest.h"
+#include "toolkit/Layout.h"
+#include "widgets/CGameTopInfo.h"
+
+namespace wuxia::test {
+namespace {
+
+using enum BarButton;
+using Buttons = std::vector<BarButton>;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::string_view kLeftToggle = "zhujiemian_kuaijiezhankai_001.png";
+constexpr std::string_view kRightToggle = "zhujiemian_sanjiaodikuang_001.png";
+constexpr std::string_view kRedPoint = "zhujiemian_hongdian_001.png";
+constexpr std::string_view kFlyInHint = "t_wenzi_dianjijingxingxiayibu.png";
+
+class MenuBar : public PlayTest {
+protected:
+    static CGameUiButton& bar() { return *CGameUiButton::getSingletonPtr(); }
+
+    Buttons onScreen(BarGroup group) const
+    {
+        Buttons buttons = buttonsOf(group);
+        std::erase_if(buttons, [this](BarButton id) { return !driver->findPicture(GetButtonFile(id)); });
+        return buttons;
+    }
+
+    void toggle(std::string_view picture)
+    {
+        driver->tapPicture(picture);
+        driver->runFor(0.7f);
+    }
+
+    testing::AssertionResult logInAtLevel(int level)
+    {
+        return logIn("master", [level](demo::Session& session) { session.player.user.level = level; });
+    }
+
+    /// Tomorrow, so that nothing of today is left over.
+    void setClock(int hour, int minute = 0)
+    {
+        const std::int64_t midnight = server.now() - demo::secondOfDay(server.now()) + kSecondsPerDay;
+        server.setTime(midnight + hour * kSecondsPerHour + minute * kSecondsPerMinute);
+        driver->step(3);
+    }
+
+    void confirmPurchase()
+    {
+        tapKey("queding");
+        EXPECT_TRUE(waitForUnlock());
+    }
+};
+
+TEST_F(MenuBar, AVeteranArrivesInACalmCityWithTrueAmountsAndEveryButton)
+{
+    ASSERT_TRUE(logIn("master", [](demo::Session& session) {
+        session.player.user.premium = 4321;
+        session.player.user.copper = 98765;
+        session.player.user.stamina = 130;
+        session.player.user.prestige = session.table<BanneretConfig>().find(61)->LevelPrestige * 2 / 3;
+    }));
+    driver->runFor(1);
+    const std::string amounts[] = {"4321", "98765", Strprintf("130/%d", gameLimits().MaxThew), "60", user().name};
+    for (const std::string& shown : amounts)
+        EXPECT_TRUE(driver->showsText(shown));
+    EXPECT_FALSE(guide().isRunningNewbieGuide());
+    EXPECT_FALSE(windows().isPanelOpen());
+    EXPECT_FALSE(driver->showsPicture(kFlyInHint));
+    EXPECT_THAT(onScreen(BarGroup::TopRow), testing::IsSupersetOf({OnlineBox, Recharge}));
+
+    bar().SetUIRButtonShrink(false);
+    toggle(kRightToggle);
+    EXPECT_THAT(onScreen(BarGroup::RightRow), ElementsAre(DailyTasks, Tasks, Bag, Formation, Heroes));
+    driver->screenshot("bars/veteran");
+    toggle(kLeftToggle);
+    EXPECT_EQ(onScreen(BarGroup::LeftFan), buttonsOf(BarGroup::LeftFan));
+    driver->screenshot("bars/fan");
+}
+
+TEST_F(MenuBar, ALowLevelShowsOnlyWhatIsOpenAndNoRedPoints)
+{
+    ASSERT_TRUE(logInAtLevel(1));
+    mailbox().setTempBag({SGoods::value(PureNumType::Copper, 1)});
+    bar().SetUIRButtonExpand(false);
+    toggle(kLeftToggle);
+    EXPECT_THAT(onScreen(BarGroup::RightRow), ElementsAre(Tasks, Formation, Heroes));
+    EXPECT_THAT(onScreen(BarGroup::LeftFan), ElementsAre(Settings, Activities, Mail, SignIn));
+    EXPECT_FALSE(driver->showsPicture(kRedPoint));
+    EXPECT_NEAR(bar().GetUIButton(Settings)->getPosition().y, 288 - 261 * std::sin(37.5 * M_PI / 180), 0.1);
+}
+
+TEST_F(MenuBar, TheGroupsFoldAndUnfoldAndKeepTheirStateThroughARebuild)
+{
+    ASSERT_TRUE(logIn());
+    bar().SetUIRButtonShrink(false);
+    EXPECT_THAT(onScreen(BarGroup::LeftFan), IsEmpty());
+    EXPECT_THAT(onScreen(BarGroup::RightRow), IsEmpty());
+
+    // The second tap comes while the row still moves.
+    driver->tap(bar().GetRButtonFairPos());
+    driver->tap(bar().GetRButtonFairPos());
+    toggle(kLeftToggle);
+    bar().UpdateUIButtons();
+    for (const BarButton id : {Settings, SignIn, DailyTasks, Heroes})
+        EXPECT_EQ(bar().GetUIButton(id)->getPosition(), bar().GetButtonPos(id));
+    EXPECT_TRUE(driver->showsPicture(GetButtonFile(Heroes)));
+    EXPECT_FALSE(driver->showsText(user().name));
+
+    // Folded and unfolded again before the head has come back.
+    driver->tap(bar().GetLButtonFairPos());
+    driver->tap(bar().GetLButtonFairPos());
+    driver->runFor(1);
+    EXPECT_FALSE(driver->showsText(user().name));
+
+    toggle(kLeftToggle);
+    toggle(kRightToggle);
+    EXPECT_THAT(onScreen(BarGroup::LeftFan), IsEmpty());
+    EXPECT_THAT(onScreen(BarGroup::RightRow), IsEmpty());
+    EXPECT_TRUE(driver->showsText(user().name));
+}
+
+TEST_F(MenuBar, TheTemporaryBagReddensTheFoldedFanAndOpensOnlyOnce)
+{
+    ASSERT_TRUE(logIn());
+    int dialogs = 0;
+    mainUiHooks().makeTempBagDialog = [&] { return ++dialogs, group(); };
+    auto* leftToggle = driver->findPicture(kLeftToggle)->node->findAncestor<MenuItemScale>();
+    mailbox().setTempBag({SGoods::value(PureNumType::Copper, 1)});
+    driver->step();
+    EXPECT_TRUE(leftToggle->GetRedPointSpr()->isVisible());
+
+    toggle(kLeftToggle);
+    EXPECT_FALSE(leftToggle->GetRedPointSpr()->isVisible());
+    EXPECT_TRUE(bar().GetUIButton(Mail)->GetRedPointSpr()->isVisible());
+    driver->tapPicture(GetButtonFile(Mail));
+    driver->tapPicture(GetButtonFile(Mail));
+    EXPECT_EQ(dialogs, 1);
+    bar().closeTempBag();
+    driver->tapPicture(GetButtonFile(Mail));
+    EXPECT_EQ(dialogs, 2);
+}
+
+TEST_F(MenuBar, ALevelUpFliesTheNewFeatureIntoTheBar)
+{
+    server.createAccount("master");
+    int level = 0;
+    server.withPlayer("master",
+                      [&](demo::Session& session) { level = session.table<NewOpenLevelConfig>().record().Daily; });
+    ASSERT_TRUE(logInAtLevel(level - 1));
+    EXPECT_FALSE(bar().GetUIButton(DailyTasks));
+
+    server.withPlayer("master", [&](demo::Session& session) {
+        demo::addPrestige(session, session.table<BanneretConfig>().find(level)->LevelPrestige);
+    });
+    ASSERT_TRUE(driver->waitForPicture(kFlyInHint));
+    driver->tap(screenCenter());
+    driver->runFor(3);
+    EXPECT_FALSE(bar().GetUIButton(DailyTasks)) << "a tap during the opening must not count";
+    driver->screenshot("bars/fly-in");
+
+    // Every announcement that is due follows the last, each after a tap.
+    ASSERT_TRUE(driver->runUntil([&] {
+        driver->tap(Point{480, 20});
+        return bar().GetUIButton(DailyTasks) != nullptr;
+    }));
+    EXPECT_TRUE(uiButtons().getIsShowCircle(OpenNewButtonType::Daily));
+    bar().SetUIRButtonExpand(false);
+    driver->runFor(0.3f);
+    driver->screenshot("bars/new-button");
+}
+
+TEST_F(MenuBar, StaminaIsBoughtUntilTheDaysPurchasesAreUsedUp)
+{
+    ASSERT_TRUE(logIn());
+    const UserInfo before = user();
+    driver->tapText(Strprintf("%d/%d", before.stamina, gameLimits().MaxThew));
+    confirmPurchase();
+    const int price = BuyResConsumeConfig::instance()->getBuyResConsumeData(1)->YuanBaoForThew;
+    EXPECT_TRUE(waitForKey("buythewsuccess"));
+    EXPECT_TRUE(
+        driver->showsText(Strprintf("%d/%d", before.stamina + gameLimits().BuyThewCount, gameLimits().MaxThew)));
+    EXPECT_TRUE(driver->showsText(std::to_string(before.ingots - price)));
+    EXPECT_EQ(user().purchases.stamina, 1);
+    driver->runFor(0.4f);
+    driver->screenshot("bars/stamina");
+
+    server.withPlayer("master", [](demo::Session& session) { session.player.user.premium = 0; });
+    confirmPurchase();
+    EXPECT_TRUE(waitForKey("yuanbaobuzu"));
+    server.withPlayer("master", [](demo::Session& session) { session.player.purchases.stamina = 99; });
+    confirmPurchase();
+    EXPECT_TRUE(waitForKey("goumaicishuyiyongwan"));
+
+    setClock(6);
+    EXPECT_EQ(user().purchases.stamina, 0);
+}
+
+TEST_F(MenuBar, FreeStaminaComesAtNoonAndItsButtonGoesWhenTaken)
+{
+    ASSERT_TRUE(logIn());
+    setClock(12);
+    const int stamina = user().stamina;
+    driver->tapPicture(GetButtonFile(FreeStamina));
+    ASSERT_TRUE(waitForKey("lingqutili"));
+    EXPECT_GT(user().stamina, stamina);
+    driver->step();
+    EXPECT_FALSE(bar().GetUIButton(FreeStamina));
+}
+
+TEST_F(MenuBar, TheOnlineBoxCountsDownAndGivesWayToTheNext)
+{
+    ASSERT_TRUE(logIn());
+    const auto box = *OnlineBoxConf::instance()->GetOnlineBoxConfData(user().onlineReward.boxId);
+    const std::int64_t copper = user().copper;
+    sendAndLock(msg::TakeOnlineReward{});
+    ASSERT_TRUE(waitForKey("lingqushibai"));
+    EXPECT_EQ(user().copper, copper);
+
+    server.advanceTime(std::chrono::minutes(box.NeedTime + 1));
+    ASSERT_TRUE(waitForKey("kelingqu"));
+    int asked = 0;
+    const Subscription dialog = observe(kShowAwardDialog, [&](int id) { asked = id; });
+    driver->tapPicture(GetButtonFile(OnlineBox));
+    EXPECT_EQ(asked, box.Id);
+
+    sendAndLock(msg::TakeOnlineReward{});
+    ASSERT_TRUE(waitForKey("lingquchenggong"));
+    EXPECT_EQ(user().copper, copper + box.CopperCoin);
+    EXPECT_GT(user().onlineReward.boxId, box.Id);
+    EXPECT_FALSE(driver->showsText(text("kelingqu")));
+}
+
+TEST_F(MenuBar, ARunningBossAndMeleeTakeTheFirstPlacesOfTheTopRow)
+{
+    launch({.screen = {1024, 768}, .settings = {{"showdravo", "1"}}});
+    ASSERT_TRUE(logIn());
+    setClock(14, 55);
+    user().boss.state = BossState::Attackable;
+    meleeFight().onNetworkSetMeleeState(static_cast<int>(MeleeState::Running));
+    driver->step(2);
+    EXPECT_EQ(onScreen(BarGroup::TopRow), buttonsOf(BarGroup::TopRow));
+    EXPECT_EQ(bar().GetButtonPos(Boss), fromBarTop(visibleSize().width - 330, 88));
+    EXPECT_TRUE(driver->showsText(text("jinxingzhong")));
+    driver->screenshot("bars/events");
+
+    meleeFight().onNetworkSetMeleeState(static_cast<int>(MeleeState::Ended));
+    driver->step();
+    EXPECT_EQ(bar().GetButtonPos(Boss), fromBarTop(visibleSize().width - 200, 88));
+}
+
+TEST_F(MenuBar, ARollingNumberIsNotOverwrittenWhileTheTopBarDoesNotFollow)
+{
+    ASSERT_TRUE(logIn());
+    CGameTopInfo& top = *CGameUi::getSingletonPtr()->getGameTopInfo();
+    top.SetUpdateTopInfo(false);
+    top.RollTopInfoNumber(EM_GAMETOPINFO::Ingots, 50'777, 0.5f);
+    top.FadeOutNumber(EM_GAMETOPINFO::Ingots, 777);
+    EXPECT_TRUE(driver->showsText("+777"));
+    ASSERT_TRUE(driver->waitForText("50777"));
+    driver->runFor(1);
+    EXPECT_TRUE(driver->showsText("50777"));
+    EXPECT_FALSE(driver->showsText("+777"));
+
+    top.SetUpdateTopInfo(true);
+    driver->step();
+    EXPECT_TRUE(driver->showsText(std::to_string(user().ingots)));
+}
+
+TEST_F(MenuBar, TaskButtonsFollowTheActiveChainsAndTheTipsOpen)
+{
+    ASSERT_TRUE(logIn());
+    bar().SetUIRButtonShrink(false);
+    tasks().Reset();
+    tasks().CreateTaskInfo(1) = {1, 20000, false, TaskStatus::Running};
+    tasks().CreateTaskInfo(2) = {2, 20001, true, TaskStatus::Finished};
+    bar().updateTaskButton();
+    EXPECT_EQ(bar().GetTaskButtonPosId(20001), GetTaskButtonPos(1));
+
+    bar().add(create<CTaskPanel>(20001))->showTaskPanel({820, 400});
+    bar().add(create<CBossTipPanel>())->showBossTipPanel({480, 400});
+    driver->runFor(1);
+    EXPECT_TRUE(driver->showsText(text("renwukaiqi")));
+    EXPECT_TRUE(driver->showsText(text("worldbosstip")));
+    driver->screenshot("bars/tasks");
+
+    tasks().EraseTaskInfo(1);
+    bar().updateTaskButton();
+    EXPECT_EQ(bar().GetTaskButtonPosId(20001), GetTaskButtonPos(0));
+    EXPECT_EQ(bar().GetTaskButtonPosId(20000), Point());
+    driver->runFor(5);
+    EXPECT_FALSE(driver->showsText(text("renwukaiqi")));
+}
+
+} // namespace
+} // namespace wuxia::test
