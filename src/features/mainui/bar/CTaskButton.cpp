@@ -8,6 +8,8 @@ namespace wuxia {
 
 using Status = EM_TASK_BUTTON_STATUS;
 
+constexpr float kIconScale = 0.55f;
+
 CTaskButton::CTaskButton(Callback callback) : MenuItem(std::move(callback))
 {
     initTaskButton();
@@ -18,8 +20,8 @@ void CTaskButton::initTaskButton()
     setContentSize({118, 69});
     const Point middle = centerOf(this);
     add(nineSlice("renwu_dikuang_001.png", getContentSize()), {.at = middle});
-    m_icon = add(sprite(), {.at = middle + Point{0, 20}, .z = 1});
-    m_grayIcon = add(sprite(), {.at = middle + Point{0, 20}, .z = 1});
+    m_icon = add(sprite(), {.at = middle + Point{0, 20}, .z = 1, .scale = kIconScale});
+    m_grayIcon = add(sprite(), {.at = middle + Point{0, 20}, .z = 1, .scale = kIconScale});
     m_grayIcon->setGray(true);
     m_name = add(boxLabel("", 15, kPlainText, {5 * 15, 15 + 5}, HAlign::Center), {.at = {middle.x, 28}, .z = 2});
 
