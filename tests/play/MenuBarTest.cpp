@@ -4,9 +4,11 @@
 #include "config/RewardTables.h"
 #include "data/GameData.h"
 #include "data/Lookup.h"
+#include "data/TraceEventData.h"
 #include "data/contests/MeleeFightInfo.h"
 #include "demo/server/Rules.h"
 #include "features/mainui/CGameUi.h"
+#include "features/mainui/SceneGame.h"
 #include "features/mainui/bar/BarTips.h"
 #include "features/mainui/bar/CGameUiButton.h"
 #include "shell/guide/NewbieGuideHelper.h"
@@ -181,6 +183,48 @@ TEST_F(MenuBar, ALevelUpFliesTheNewFeatureIntoTheBar)
     bar().SetUIRButtonExpand(false);
     driver->runFor(0.3f);
     driver->screenshot("bars/new-button");
+}
+
+TEST_F(MenuBar, AnIconThatFliesToABuildingWaitsForTheMap)
+{
+    ASSERT_TRUE(logIn());
+    guide().hooks.moveToBuilding = [](int) { return GuideHooks::MapMove{{200, 200}, 2}; };
+    guide().showOpenUiButtonLayer(OpenNewButtonType::Xinfa);
+    driver->runFor(1);
+    const auto icon = [this] { return driver->findPicture("button_kuaijie_17.png"); };
+    const Point start = icon()->node->getWorldPosition();
+
+    driver->tap(bar().GetLButtonFairPos());
+    driver->runFor(1.8f);
+    EXPECT_EQ(icon()->node->getWorldPosition(), start);
+    EXPECT_FALSE(bar().isLeftUnfolded());
+    Point last;
+    for (int frame = 0; frame < 100 && icon(); ++frame, driver->step())
+        last = icon()->node->getWorldPosition();
+    EXPECT_FALSE(icon());
+    EXPECT_NEAR(last.x, 160, 45);
+}
+
+TEST_F(MenuBar, OnEnteringTheCityAPendingJumpComesBeforeAFinishedTask)
+{
+    ASSERT_TRUE(logIn());
+    tasks().CreateTaskInfo(1) = {1, 20000, true, TaskStatus::Finished};
+    std::vector<int> traced;
+    const Subscription map = observe(kTraceBuilding, [&](int id) { traced.push_back(id); });
+    const auto enterAgain = [this] {
+        InitSceneTo(SceneInitType::City);
+        EXPECT_TRUE(waitForScene(sceneState::Loading));
+        EXPECT_TRUE(waitForScene(sceneState::City));
+        driver->step(2);
+    };
+
+    enterAgain();
+    EXPECT_TRUE(bar().isRightUnfolded());
+
+    traceEvents().registerEvent(eTraceEventType::OpenBuilding)->id = 17;
+    enterAgain();
+    EXPECT_THAT(traced, ElementsAre(17));
+    EXPECT_FALSE(bar().isRightUnfolded());
 }
 
 TEST_F(MenuBar, StaminaIsBoughtUntilTheDaysPurchasesAreUsedUp)
