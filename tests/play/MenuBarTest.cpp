@@ -221,9 +221,10 @@ TEST_F(MenuBar, OnEnteringTheCityAPendingJumpComesBeforeAFinishedTask)
     enterAgain();
     EXPECT_TRUE(bar().isRightUnfolded());
 
-    traceEvents().registerEvent(eTraceEventType::OpenBuilding)->id = 17;
+    allowFailedCheck("no panel is registered");
+    traceEvents().registerEvent(eTraceEventType::OpenBuilding)->id = building::kInn;
     enterAgain();
-    EXPECT_THAT(traced, ElementsAre(17));
+    EXPECT_THAT(traced, ElementsAre(building::kInn));
     EXPECT_FALSE(bar().isRightUnfolded());
 }
 
