@@ -8,6 +8,7 @@
 #include "features/city/map/BuildSceneCloud.h"
 #include "features/city/map/BulidScene.h"
 #include "features/city/map/MapRules.h"
+#include "features/mainui/bar/CGameUiButton.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
@@ -147,6 +148,18 @@ TEST_F(CityMap, ATraceMovesToTheBuildingAndOpensIt)
     EXPECT_NEAR(placeOf(kArena).x, 480, 0.1);
     EXPECT_THAT(openedBy(placeOf(kInn)), ElementsAre(RecordId::Spirits, RecordId::Inn));
     EXPECT_EQ(map().StartMoveToBuilding(kForge), 0);
+}
+
+TEST_F(CityMap, ATapBesideTheOpenFanOnlyFoldsIt)
+{
+    enterCity();
+    CGameUiButton& bar = *CGameUiButton::getSingletonPtr();
+    bar.SetUILButtonExpand(false);
+    driver->drag({20, 240}, {220, 240});
+    EXPECT_TRUE(bar.isLeftUnfolded());
+    EXPECT_EQ(offset(), -530);
+    EXPECT_THAT(openedBy(placeOf(kInn)), IsEmpty());
+    EXPECT_FALSE(bar.isLeftUnfolded());
 }
 
 TEST_F(CityMap, TheInnWearsADotWhileADrawIsFree)

@@ -2,6 +2,7 @@
 #include "data/GameData.h"
 #include "data/goods/Currency.h"
 #include "features/city/harvest/CollectResManager.h"
+#include "features/city/harvest/GetCoinEffectLayer.h"
 #include "shell/guide/CGameGuide.h"
 #include "tests/play/PlayTest.h"
 
@@ -56,6 +57,27 @@ TEST_F(Harvesting, TheGainOfTenSecondsRisesOverTheStorage)
     EXPECT_FALSE(driver->showsPicture("ico_mu_003.png"));
     EXPECT_FALSE(driver->showsPicture("ico_shi_003.png")) << "no period, no rate";
     EXPECT_EQ(user().lumber, 0);
+}
+
+TEST_F(Harvesting, CoinsFlyToTheTopBarBeforeItsNumberRolls)
+{
+    user().ingots = 700;
+    driver->runFor(1);
+    const WeakRef<Node> effect = CGameGuide::getSingletonPtr()->add(create<GetCoinEffectLayer>(
+        std::vector<GetCoinEffectParam>{{PureNumType::Ingots, 50, {480, 200}}, {PureNumType::HeartFragments, 3}}));
+    user().ingots = 750;
+
+    driver->runFor(0.45f);
+    EXPECT_EQ(std::ranges::count(driver->visiblePictures(), smallIconWithPureNumType(PureNumType::Ingots)), 3);
+    EXPECT_TRUE(driver->showsText(nameWithPureNumType(PureNumType::HeartFragments) + "+3"));
+    EXPECT_TRUE(driver->showsText("700"));
+    driver->runFor(0.3f);
+    driver->screenshot("city/coins");
+    driver->runFor(0.4f);
+    EXPECT_TRUE(driver->showsText("+50"));
+    EXPECT_FALSE(effect);
+    driver->runFor(1);
+    EXPECT_TRUE(driver->showsText("750"));
 }
 
 } // namespace

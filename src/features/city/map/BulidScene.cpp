@@ -12,6 +12,7 @@
 #include "features/city/map/CanOperateShow.h"
 #include "features/city/map/MapRules.h"
 #include "features/city/map/Scenery.h"
+#include "features/mainui/bar/CGameUiButton.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 
@@ -19,6 +20,7 @@ namespace wuxia {
 namespace {
 
 constexpr float kArtHeight = 640;
+constexpr float kFanWidth = 228;
 constexpr Point kFirstOffset{-530, 0};
 
 /// What a tall screen leaves free above the painting, and below it.
@@ -240,6 +242,13 @@ bool BulidScene::onTouchBegan(const Touch& touch)
 {
     if (!isVisible() || m_isTraceBuild)
         return false;
+    if (auto* bar = CGameUiButton::getSingletonPtr(); bar && bar->isLeftUnfolded()) {
+        const bool onFan = touch.location.x < kFanWidth;
+        if (!onFan)
+            bar->SetUILButtonShrink(true);
+        m_touchedBuilding = nullptr;
+        return onFan;
+    }
     const bool claimed = ScrollCore::onTouchBegan(touch);
     m_touchedBuilding = claimed && getTouchCount() == 1 ? buildingAt(touch.location) : nullptr;
     return claimed;
