@@ -150,6 +150,19 @@ TEST_F(CityMap, ATraceMovesToTheBuildingAndOpensIt)
     EXPECT_EQ(map().StartMoveToBuilding(kForge), 0);
 }
 
+TEST_F(CityMap, AJumpFromAnotherSceneEndsAtItsBuilding)
+{
+    enterCity();
+    TempSceneTo(sceneState::Campaign);
+    ASSERT_TRUE(waitForScene(sceneState::Campaign));
+    traceEvents().registerEvent(eTraceEventType::OpenBuilding)->id = kMethodHall;
+    TempSceneTo(sceneState::City);
+    ASSERT_TRUE(waitForScene(sceneState::City));
+    driver->runFor(2);
+    EXPECT_EQ(offset(), map().minContainerOffset().x);
+    EXPECT_THAT(opened, ElementsAre(RecordId::Methods));
+}
+
 TEST_F(CityMap, ATapBesideTheOpenFanOnlyFoldsIt)
 {
     enterCity();

@@ -3,7 +3,6 @@
 #include "data/goods/Currency.h"
 #include "features/city/harvest/CollectResManager.h"
 #include "features/city/harvest/GetCoinEffectLayer.h"
-#include "shell/guide/CGameGuide.h"
 #include "tests/play/PlayTest.h"
 
 namespace wuxia::test {
@@ -63,7 +62,7 @@ TEST_F(Harvesting, CoinsFlyToTheTopBarBeforeItsNumberRolls)
 {
     user().ingots = 700;
     driver->runFor(1);
-    const WeakRef<Node> effect = CGameGuide::getSingletonPtr()->add(create<GetCoinEffectLayer>(
+    const WeakRef<Node> effect = runningScene()->add(create<GetCoinEffectLayer>(
         std::vector<GetCoinEffectParam>{{PureNumType::Ingots, 50, {480, 200}}, {PureNumType::HeartFragments, 3}}));
     user().ingots = 750;
 
