@@ -51,7 +51,7 @@ void BossTalk::updateBossTalk()
         return;
     m_talking = true;
     m_bubble->setVisible(true);
-    m_words->setVecSegment({{*line, kWhite}});
+    m_words->setVecSegment({{*line, kBlack}});
     m_words->showContentGradually([this] { talkOverCallback(); });
 }
 
