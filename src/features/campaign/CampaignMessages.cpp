@@ -1,0 +1,102 @@
+#include "features/campaign/CampaignMessages.h"
+
+#include "base/Check.h"
+#include "data/GameData.h"
+#include "data/contests/CampaignProgress.h"
+#include "features/campaign/gates/CFBXuanGuan.h"
+#include "features/campaign/map/CFBScene.h"
+#include "features/campaign/sweep/CFBRaidPanel.h"
+#include "features/campaign/sweep/RaidLayer.h"
+#include "shell/net/Messages.h"
+
+namespace wuxia {
+namespace {
+
+void refreshMap()
+{
+    if (auto* maps = CFBScene::getSingletonPtr())
+        maps->UpdateFBMap();
+}
+
+void showRenewedAttempts()
+{
+    if (auto* panel = CFBXuanGuan::ifVisible()) {
+        panel->UpdateResetInfo();
+        panel->UpdateGateItemByCream();
+        // Behind a battle the panel keeps its gate, which is the one being fought.
+        if (panel->isShown())
+            panel->SelectGateItemByReset();
+    }
+    refreshMap();
+}
+
+void OnSUB_S_REQ_DAY_COPY_CREAM_INFO(const msg::EliteCopiesRenewed&)
+{
+    gameData().GetCreamCopyInfos().clear();
+    showRenewedAttempts();
+}
+
+void OnSUB_S_REP_CREAM_COPY_RESET(const msg::ResetEliteCopyReply& reply)
+{
+    if (!settle(reply, __func__))
+        return;
+    if (CreamCopyInfo* today = gameData().GetCreamCopyInfo(reply.copyId); check(today, "GetCreamCopyInfo failed")) {
+        ++today->resets;
+        today->attempts = {};
+    }
+    user().setCoin1(reply.premium, __func__);
+    showRenewedAttempts();
+    // AGAIN
+}
+
+void OnSUB_S_REQ_TWELFTH(const msg::TakeChapterAwardReply& reply)
+{
+    if (!settle(reply, __func__, {.unlock = Unlock::Always}))
+        return;
+    user().twelfthRewards.push_back(reply.chapter);
+    user().setCoin1(reply.premium, __func__);
+    user().setCoin2(reply.copper, __func__);
+    user().setLumber(reply.lumber, __func__);
+    user().setStone(reply.stone, __func__);
+    for (const msg::ItemGoods& item : reply.items)
+        pack().CreatePackItemInfo(item.uid, item.itemId, item.count, item.position);
+    showMessage("lingquchenggong");
+}
+
+sFBRaidInfo roundOf(const msg::GateWin& win)
+{
+    sFBRaidInfo round{win.gateId, win.prestigeGained, win.expGained, win.copperGained};
+    for (const msg::ItemGoods& item : win.items)
+        if (item.count > 0)
+            round.itemIds.push_back(item.itemId);
+    return round;
+}
+
+void OnSUB_S_REQ_SWEEP(const msg::SweepGateReply& reply)
+{
+    if (!settle(reply, "OnSUB_S_REP_SWEEP"))
+        return;
+    check(reply.ok, "OnSUB_S_REP_SWEEP failed");
+    applyGateWin(reply.win);
+    // UPGRADE
+
+    if (auto* panel = CFBXuanGuan::ifVisible()) {
+        panel->raidLayer().AddToRaidScroll(roundOf(reply.win));
+        panel->raidLayer().SetWaitForRespon(false);
+    }
+    if (auto* panel = CFBRaidPanel::ifVisible())
+        panel->AddToRaidScroll(roundOf(reply.win));
+    refreshMap();
+}
+
+} // namespace
+
+void registerCampaignMessages()
+{
+    onMessage(OnSUB_S_REQ_DAY_COPY_CREAM_INFO);
+    onMessage(OnSUB_S_REP_CREAM_COPY_RESET);
+    onMessage(OnSUB_S_REQ_TWELFTH);
+    onMessage(OnSUB_S_REQ_SWEEP);
+}
+
+} // namespace wuxia

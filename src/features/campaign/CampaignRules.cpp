@@ -1,0 +1,250 @@
+#include "features/campaign/CampaignRules.h"
+
+#include "base/Check.h"
+#include "base/Text.h"
+#include "config/PlayerTables.h"
+#include "config/TaskTables.h"
+#include "data/GameData.h"
+#include "data/Lookup.h"
+#include "shell/system/Prompts.h"
+
+namespace wuxia {
+namespace {
+
+constexpr int kListedDrops = 3;
+
+std::vector<const CopyConfigData*> copiesOn(MapId map)
+{
+    return CopyConfig::instance()->GetCopyConfigDatByTypeLocal(map.type, map.index);
+}
+
+bool isFirstCopyOpen(MapId map)
+{
+    const auto copies = copiesOn(map);
+    return !copies.empty() && CheckOpenFB(copies.front()->CopyID);
+}
+
+int gatesCleared(int copyId)
+{
+    const CopyInfo* progress = gameData().GetCopyInfo(copyId);
+    return progress ? progress->gatesCleared : 0;
+}
+
+int ofGate(const PerGate& values, int gateNumber)
+{
+    const int* value = findElement(values, gateNumber - 1);
+    return value ? *value : 0;
+}
+
+void showTaskThatOpens(int copyId)
+{
+    const auto* task = TaskConfig::instance()->GetTaskConfigWithCopyId(copyId);
+    if (check(task, "GetTaskConfigWithCopyId failed"))
+        showText(Strprintf("%s%s%s", text("xulingqu"), task->Task_Name, text("renwu")));
+}
+
+} // namespace
+
+const CopyConfigData* copyRow(int copyId)
+{
+    const CopyConfigData* row = CopyConfig::instance()->GetCopyConfigData(copyId);
+    check(row, "GetCopyConfigData failed");
+    return row;
+}
+
+const GateConfigData* gateRow(int gateId)
+{
+    const GateConfigData* row = GateConfig::instance()->GetGateConfigData(gateId);
+    check(row, "GetGateConfigData failed");
+    return row;
+}
+
+bool isCopyCleared(int copyId)
+{
+    const CopyInfo* progress = gameData().GetCopyInfo(copyId);
+    return progress && progress->isCleared();
+}
+
+bool CheckOpenFB(int copyId, bool showMessage)
+{
+    const CopyConfigData* copy = copyRow(copyId);
+    if (!copy)
+        return false;
+    if (user().level < copy->CopyLevel) {
+        if (showMessage)
+            showText(Strprintf("%sLv%d", text("bunengchaoguojuewei"), copy->CopyLevel));
+        return false;
+    }
+    if (!gameData().GetCopyOpen(copyId)) {
+        if (showMessage)
+            showTaskThatOpens(copyId);
+        return false;
+    }
+    const bool reached = std::ranges::all_of(copy->PreCopy, [](int id) { return id == 0 || isCopyCleared(id); });
+    if (!reached && showMessage)
+        wuxia::showMessage("weikaitongfb");
+    return reached;
+}
+
+bool CheckOpenMap(MapId map)
+{
+    const int lastSelfDeciding = map.type == kEliteCopy ? 1 : 0;
+    const MapId deciding = map.index > lastSelfDeciding ? map.neighbour(-1) : map;
+    return !copiesOn(map).empty() && !copiesOn(deciding).empty() && isFirstCopyOpen({deciding.index, kNormalCopy});
+}
+
+int GetMaxFightMap(int type)
+{
+    for (const auto& [id, progress] : gameData().GetCopyInfos() | std::views::reverse) {
+        const CopyConfigData* copy = copyRow(id);
+        if (!copy || copy->CopyType != type)
+            continue;
+        const MapId map{copy->LocatedMap, type};
+        const bool mapFinished = progress.isCleared() && copiesOn(map).back() == copy;
+        return mapFinished && isFirstCopyOpen(map.neighbour(1)) ? map.index + 1 : map.index;
+    }
+    return 0;
+}
+
+int GetFirstDebarFB(int type)
+{
+    for (const auto& [id, copy] : CopyConfig::instance()->GetCopyConfigDatas())
+        if (copy.CopyType == type && !CheckOpenFB(id))
+            return id;
+    return 0;
+}
+
+int copyToPlayNext(MapId map)
+{
+    int lastOpen = 0;
+    for (const CopyConfigData* copy : copiesOn(map))
+        if (CheckOpenFB(copy->CopyID))
+            lastOpen = copy->CopyID;
+    return isCopyCleared(lastOpen) ? 0 : lastOpen;
+}
+
+bool isChapterAwardWaiting(int mapIndex)
+{
+    const TwelfthConf& awards = *TwelfthConf::instance();
+    const TwelfthConfData* award = awards.GetTwelfthConfData(mapIndex + 1);
+    return award && isCopyCleared(award->Finish_Copy) && std::ranges::none_of(user().twelfthRewards, [&](int id) {
+               const TwelfthConfData* taken = awards.GetTwelfthConfData(id);
+               return taken && taken->Map_ID == mapIndex;
+           });
+}
+
+std::string chapterNumeral(int chapter)
+{
+    if (chapter < 10)
+        return std::to_string(chapter);
+    return chapter == 10 ? ":" : Strprintf(":%d", chapter % 10);
+}
+
+int shownGateCount(const CopyConfigData& copy)
+{
+    return static_cast<int>(
+        std::ranges::count_if(copy.gates | std::views::take(kShownGates), [](int id) { return id != 0; }));
+}
+
+int GetGateIndex(int copyId, int gateId)
+{
+    const CopyConfigData* copy = copyRow(copyId);
+    if (!copy || !check(holds(copy->gates, gateId), "GetGateIndex failed"))
+        return 0;
+    return static_cast<int>(std::ranges::find(copy->gates, gateId) - copy->gates.begin()) + 1;
+}
+
+bool CheckOpenGate(int copyId, int gateNumber)
+{
+    return gateNumber <= gatesCleared(copyId) + 1;
+}
+
+int starsOf(int copyId, int gateNumber)
+{
+    const CopyInfo* progress = gameData().GetCopyInfo(copyId);
+    return progress ? ofGate(progress->stars, gateNumber) : 0;
+}
+
+int gateToPlayNext(const CopyConfigData& copy)
+{
+    return std::min(gatesCleared(copy.CopyID) + 1, shownGateCount(copy));
+}
+
+bool hasDrops(const GateConfigData& gate)
+{
+    return std::ranges::any_of(gate.drops, [](int id) { return id > 0; });
+}
+
+std::vector<GateAward> awardsOf(const GateConfigData& gate)
+{
+    using enum FBAwardType;
+    std::vector<GateAward> awards;
+    if (hasDrops(gate)) {
+        for (const int itemId : gate.drops | std::views::take(kListedDrops))
+            awards.push_back({Item, itemId});
+    } else {
+        awards = {{Copper, gate.copper}, {Experience, gate.exp}, {Prestige, gate.prestige}};
+    }
+    awards.push_back({Item, gate.extraDrop});
+    std::erase_if(awards, [](const GateAward& award) { return award.value <= 0; });
+    return awards;
+}
+
+int attemptsToday(int copyId, int gateNumber)
+{
+    const CreamCopyInfo* today = gameData().GetCreamCopyInfo(copyId);
+    return today ? ofGate(today->attempts, gateNumber) : 0;
+}
+
+bool isGateExhausted(int copyId, int gateNumber)
+{
+    return gameData().GetCreamCopyInfo(copyId) && attemptsToday(copyId, gateNumber) >= gameLimits().CreamNum;
+}
+
+bool isCopyExhausted(const CopyConfigData& copy)
+{
+    for (int number = 1; const int gateId : copy.gates) {
+        if (gateId > 0 && !isGateExhausted(copy.CopyID, number))
+            return false;
+        ++number;
+    }
+    return copy.CopyType == kEliteCopy;
+}
+
+int resetsLeft(int copyId)
+{
+    const CreamCopyInfo* today = gameData().GetCreamCopyInfo(copyId);
+    return VipConfig::instance()->GetResetCopyNum(user().vipLevel) - (today ? today->resets : 0);
+}
+
+int GetResetCopyCostIngot(int copyId)
+{
+    int cost = 0;
+    for (int number = 1; number <= std::ssize(PerGate{}); ++number)
+        if (isGateExhausted(copyId, number))
+            cost += gameLimits().ResetYuanBao;
+    return cost;
+}
+
+ResetNeed IsBeResetCopy(int copyId, int gateNumber)
+{
+    const auto* copy = CopyConfig::instance()->GetCopyConfigData(copyId);
+    if (!check(copy, "IsBeResetCopy") || copy->CopyType != kEliteCopy || !isGateExhausted(copyId, gateNumber))
+        return ResetNeed::None;
+    return resetsLeft(copyId) > 0 ? ResetNeed::Possible : ResetNeed::NoneLeft;
+}
+
+int GetMaxRaidNum(int copyId, int gateNumber)
+{
+    const CopyConfigData* copy = copyRow(copyId);
+    const GateConfigData* gate = copy ? gateRow(ofGate(copy->gates, gateNumber)) : nullptr;
+    if (!gate || !check(gate->staminaCost >= 1, "StartRaid failed"))
+        return 0;
+    const int affordable = user().stamina / gate->staminaCost;
+    if (copy->CopyType != kEliteCopy)
+        return affordable;
+    check(starsOf(copyId, gateNumber) > 0, "GetMaxRaidNum");
+    return std::max(0, std::min(affordable, gameLimits().CreamNum - attemptsToday(copyId, gateNumber)));
+}
+
+} // namespace wuxia

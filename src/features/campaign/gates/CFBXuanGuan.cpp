@@ -1,0 +1,259 @@
+#include "features/campaign/gates/CFBXuanGuan.h"
+
+#include "base/Check.h"
+#include "data/GameData.h"
+#include "data/Lookup.h"
+#include "data/TraceEventData.h"
+#include "features/campaign/gates/GateItems.h"
+#include "features/campaign/map/CFBScene.h"
+#include "features/campaign/map/CFBUi.h"
+#include "features/campaign/sweep/RaidLayer.h"
+#include "features/story/StorySystem.h"
+#include "protocol/messages/Campaign.h"
+#include "shell/dialogs/GameCommonDialog.h"
+#include "shell/guide/NewbieGuideHelper.h"
+#include "shell/net/Messages.h"
+#include "toolkit/Layout.h"
+#include "toolkit/StockEffects.h"
+
+namespace wuxia {
+namespace {
+
+/// The steps that point at the fight button; closing the panel takes the guide back to the copy on the map.
+constexpr GuideStep kStepsUndoneByClosing[] = {
+    {GuideId::FirstGate, 3}, {GuideId::Strengthen, 9}, {GuideId::SecondGate, 3}};
+
+} // namespace
+
+void CFBXuanGuan::showPanelPerUiLoading(int copyId, int gateId)
+{
+    if (CFBXuanGuan* panel = getSingletonPtr(true))
+        panel->ShowXuanGuanPanel(copyId, gateId);
+}
+
+void CFBXuanGuan::ShowXuanGuanPanel(int copyId, int gateId)
+{
+    if (isShown())
+        return;
+    if (StorySystem::IsNeedToStartFBStory(copyId, StoryStage::Before))
+        return StorySystem::StartFBStory(copyId, StoryStage::Before);
+    guide().advance(GuideId::FirstGate, 2);
+    if (CheckOpenFB(copyId))
+        open([&] { showCopy(*copyRow(copyId), gateId); });
+}
+
+void CFBXuanGuan::showCopy(const CopyConfigData& copy, int gateId)
+{
+    m_copy = &copy;
+    m_copyName->setText(copy.CopyName);
+    if (const GateConfigData* first = gateRow(copy.gates.front()))
+        showBackground(*first);
+
+    m_gateMenu->removeAllChildren();
+    m_gates.clear();
+    for (int number = 1; number <= shownGateCount(copy); ++number) {
+        if (copy.gates[number - 1] != 0)
+            m_gates.push_back(
+                m_gateMenu->add(create<CGateItem>(copy, number, kMenuPriority,
+                                                  CGateItem::Callbacks{[this, number] { SelectGateItem(number); },
+                                                                       [this, number] { menu_AttackItem(number); }})));
+    }
+
+    int number = gateId != 0 ? GetGateIndex(copy.CopyID, gateId) : 0;
+    if (number == 0 || number > shownGateCount(copy) || !CheckOpenGate(copy.CopyID, number))
+        number = gateToPlayNext(copy);
+    SelectGateItem(isGateExhausted(copy.CopyID, number) ? 0 : number);
+
+    for (Node* late : std::initializer_list<Node*>{m_resetsLeft, m_taskTarget, m_greenCircle, m_redCircle, m_tip,
+                                                   m_formation, m_fightEffect})
+        late->setVisible(false);
+    for (Node* view : std::initializer_list<Node*>{m_gateLayer, m_raidLayer}) {
+        view->stopAllActions();
+        view->setPosition({});
+        view->setVisible(view == m_gateLayer);
+    }
+    InitXuanGuanPanel();
+}
+
+void CFBXuanGuan::callbackShowUiItem()
+{
+    m_formation->setVisible(true);
+    UpdateResetInfo();
+}
+
+void CFBXuanGuan::callbackRunFightItemEffect()
+{
+    UpdateGateItemTip();
+    if (const TraceEvent* trace = traceEvents().getEvent(eTraceEventType::Gate)) {
+        ShowTaskTarget(trace->gateId);
+        CFBUi::getSingletonPtr()->dropTrace();
+    }
+}
+
+void CFBXuanGuan::ShowTaskTarget(int gateId)
+{
+    if (CGateItem* const* gate = findElementBy(m_gates, &CGateItem::getGateId, gateId)) {
+        m_taskTarget->setPosition(placeOfGate((*gate)->getNumber()) + Point{68, -30});
+        m_taskTarget->setVisible(true);
+    }
+}
+
+void CFBXuanGuan::SelectGateItem(int gateNumber)
+{
+    CGateItem* const* gate = findElementBy(m_gates, &CGateItem::getNumber, gateNumber);
+    m_selected = gate ? *gate : nullptr;
+    if (m_selected) {
+        user().campaign = {m_copy->CopyID, m_copy->CopyType, m_selected->getGateId(), gateNumber};
+        user().fightType = FightType::Gate;
+    }
+    UpdateDropItem(selectedGate());
+    UpdateGateItemTip();
+}
+
+void CFBXuanGuan::SelectGateItemByReset()
+{
+    SelectGateItem(gateToPlayNext(*m_copy));
+}
+
+const GateConfigData* CFBXuanGuan::selectedGate() const
+{
+    return m_selected ? GateConfig::instance()->GetGateConfigData(m_selected->getGateId()) : nullptr;
+}
+
+void CFBXuanGuan::UpdateDropItem(const GateConfigData* gate)
+{
+    m_dropMenu->removeAllChildren();
+    if (gate) {
+        m_dropTitle->setText(text(hasDrops(*gate) ? "kenenghuode" : "tiaozhanjiangli"));
+        for (int place = 0; const GateAward& award : awardsOf(*gate))
+            m_dropMenu->add(create<CAwardItem>(award), {.at = placeOfDrop(place++)});
+    }
+    m_dropTitle->setVisible(!m_dropMenu->getChildren().empty());
+}
+
+void CFBXuanGuan::UpdateResetInfo()
+{
+    m_resetsLeft->setVisible(m_copy->CopyType == kEliteCopy);
+    m_resetsLeft->setText(Strprintf("%s %d", text("shenyucishu"), resetsLeft(m_copy->CopyID)));
+}
+
+void CFBXuanGuan::UpdateGateItemByCream()
+{
+    for (CGateItem* gate : m_gates)
+        gate->updateByCream();
+}
+
+void CFBXuanGuan::UpdateGateItemTip()
+{
+    const GateConfigData* gate = selectedGate();
+    if (gate)
+        m_tip->setFightNum(gate->power, gameData().getFightNum());
+    m_tip->stopAllActions();
+    m_tip->setVisible(gate && m_tip->getVisible());
+    if (m_tip->isVisible()) {
+        m_tip->setPosition(placeOfGate(m_selected->getNumber()) - Point{0, 40});
+        m_tip->run(act::bob(1, {0, 10}));
+    }
+}
+
+void CFBXuanGuan::update(float)
+{
+    if (isShown())
+        UpdateXuanGuanPanel();
+}
+
+void CFBXuanGuan::UpdateXuanGuanPanel()
+{
+    const GateConfigData* gate = selectedGate();
+    const int own = gameData().getFightNum();
+    m_greenCircle->setVisible(gate && gate->power < own);
+    m_redCircle->setVisible(gate && gate->power >= own);
+    if (gate) {
+        m_greenCircle->setPosition(m_selected->getPosition());
+        m_redCircle->setPosition(m_selected->getPosition());
+        m_tip->setFightNum(gate->power, own);
+    }
+    m_fight->setEnabled(gate);
+    m_formation->setEnabled(gate);
+    m_fightEffect->setVisible(gate && m_fight->runningActionCount() == 0);
+    m_finger->setVisible(guide().getIsGuideBackCity());
+}
+
+void CFBXuanGuan::menu_FightItem()
+{
+    const GateConfigData* gate = selectedGate();
+    if (!gate || !user().checkThewEnough(true, gate->staminaCost) || !methods().MethodLessOneHero(true) ||
+        pack().IsPackFull(true))
+        return;
+    SendFBAttackMsg();
+
+    guide().finishAt(GuideId::FirstGate, 3);
+    if (guide().finishAt(GuideId::Strengthen, 9))
+        guide().showGuidePanelWithLevel();
+    guide().advance(GuideId::NextGate, 2);
+}
+
+void CFBXuanGuan::SendFBAttackMsg()
+{
+    // ATTACK
+}
+
+void CFBXuanGuan::menu_MethodItem()
+{
+    showPanel(RecordId::Formation);
+}
+
+void CFBXuanGuan::menu_AttackItem(int gateNumber)
+{
+    switch (IsBeResetCopy(m_copy->CopyID, gateNumber)) {
+    case ResetNeed::None:
+        if (m_raidLayer->ChangeRaid(m_copy->CopyID, m_copy->gates[gateNumber - 1], gateNumber)) {
+            SelectGateItem(gateNumber);
+            ChangeLayer();
+        }
+        break;
+    case ResetNeed::Possible: menu_ResetItem(); break;
+    case ResetNeed::NoneLeft: showMessage("CopyResetTip_1"); break;
+    }
+}
+
+void CFBXuanGuan::menu_ResetItem()
+{
+    if (check(m_copy, "SendFBResetMsg failed"))
+        ResetCopy(m_copy->CopyID);
+}
+
+void CFBXuanGuan::ResetCopy(int copyId)
+{
+    const int cost = GetResetCopyCostIngot(copyId);
+    if (!user().checkResouceEnough(true, cost))
+        return;
+    askToConfirm({.text = {{text("buypackgridlock_1"), kPaleText},
+                           {std::to_string(cost), kValueText},
+                           {text("chongzhijingyingfuben"), kPaleText}},
+                  .onConfirm = [copyId] { sendAndLock(msg::ResetEliteCopy{copyId}); },
+                  .cost = cost});
+}
+
+void CFBXuanGuan::menu_BackItem()
+{
+    if (m_raidLayer->IsFbRaid(true))
+        return;
+    UpdateGateItemByCream();
+    ChangeLayer();
+}
+
+void CFBXuanGuan::menu_CloseItem()
+{
+    if (m_raidLayer->IsFbRaid(true))
+        return;
+    HideXuanGuanPanel();
+    for (const auto& [id, step] : kStepsUndoneByClosing) {
+        if (guide().isAt(id, step)) {
+            guide().showNewbieGuidePanel(id, step - 1);
+            CFBScene::getSingletonPtr()->UpdateFBMap();
+        }
+    }
+}
+
+} // namespace wuxia

@@ -1,0 +1,88 @@
+#include "features/campaign/map/CFBMap.h"
+
+#include "features/campaign/gates/CFBXuanGuan.h"
+#include "features/campaign/map/CFBItem.h"
+#include "features/campaign/map/CFBScene.h"
+#include "shell/guide/NewbieGuideHelper.h"
+#include "toolkit/Layout.h"
+#include "toolkit/resources/utilZelo.h"
+
+namespace wuxia {
+namespace {
+
+constexpr int kBackgrounds = 12;
+
+struct GuidedCopy {
+    int copyId;
+    GuideId guide;
+    int step;
+};
+constexpr GuidedCopy kGuidedCopies[] = {
+    {1, GuideId::FirstGate, 2}, {1, GuideId::SecondGate, 2},  {2, GuideId::Strengthen, 8},
+    {3, GuideId::AfterMail, 1}, {4, GuideId::AfterArmour, 1}, {5, GuideId::AfterCombine, 1},
+};
+
+std::string backgroundOf(int mapIndex)
+{
+    return Strprintf("fbmap/fb_map_path_%02d.jpg", mapIndex);
+}
+
+void moveGuideOn(int copyId)
+{
+    if (copyId == 1 && guide().isAt(GuideId::FirstGate, 2)) {
+        guide().removeCurrentPanel();
+        guide().deactivateButton(GuideId::FirstGate, 2);
+    }
+    guide().advance(GuideId::SecondGate, 2);
+    if (copyId == 2)
+        guide().advance(GuideId::Strengthen, 8);
+    guide().finishAt(GuideId::AfterArmour, 1);
+    if (copyId == 3 && !guide().getIsIdPassed(GuideId::Mail))
+        guide().finishId(GuideId::Mail);
+}
+
+} // namespace
+
+CFBMap::CFBMap(MapId id) : m_id(id)
+{
+    add(sprite(backgroundOf(id.index)), {.at = screenCenter()});
+    m_tint = add(create<ColorLayer>(kRed, 20, shownMapSize()), {.at = mapMargin()});
+    m_copies = add(create<CFBItemMenu>(CFBScene::kCopyMenuPriority));
+    showTint(true);
+    Update();
+}
+
+void CFBMap::Update()
+{
+    m_copies->removeAllChildren();
+    const int highlighted = copyToPlayNext(m_id);
+    const int firstClosed = GetFirstDebarFB(m_id.type);
+    for (const CopyConfigData* copy : CopyConfig::instance()->GetCopyConfigDatByTypeLocal(m_id.type, m_id.index)) {
+        const int id = copy->CopyID;
+        const bool open = CheckOpenFB(id);
+        auto* item = m_copies->add(create<CFBItem>(*copy, open, id == highlighted, [id] { menu_FBItem(id); }),
+                                   {.at = fromMapCorner(copy->BuildCenterPos), .visible = open || id == firstClosed});
+        for (const GuidedCopy& guided : kGuidedCopies)
+            if (guided.copyId == id)
+                guide().registerButton(guided.guide, guided.step, item);
+    }
+}
+
+void CFBMap::Release(int shownIndex)
+{
+    removeFromParent();
+    for (int index = 0; index < kBackgrounds; ++index)
+        if (std::abs(index - shownIndex) > 1)
+            utilZelo::removeUnusedTextureForKey(backgroundOf(index));
+}
+
+void CFBMap::menu_FBItem(int copyId)
+{
+    if (CFBScene::getSingletonPtr()->isBusy())
+        return;
+    if (CheckOpenFB(copyId, true))
+        CFBXuanGuan::showPanelPerUiLoading(copyId, 0);
+    moveGuideOn(copyId);
+}
+
+} // namespace wuxia

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "features/campaign/CampaignRules.h"
+
+namespace wuxia {
+
+class Menu;
+
+/// One chapter's picture with the copies of one difficulty on it.
+class CFBMap : public Layer {
+public:
+    explicit CFBMap(MapId id);
+
+    /// Rebuilds the copies from the player's progress.
+    void Update();
+    /// Removes the map, and frees the backgrounds that are more than one swipe away from the map `shownIndex`.
+    void Release(int shownIndex);
+    /// Of a hard map.
+    void showTint(bool show) { m_tint->setVisible(show && m_id.type == kEliteCopy); }
+
+private:
+    static void menu_FBItem(int copyId);
+
+    MapId m_id;
+    Node* m_tint;
+    Menu* m_copies;
+};
+
+} // namespace wuxia

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "features/campaign/sweep/RaidScroll.h"
+#include "shell/window/Panel.h"
+
+namespace wuxia {
+
+class ImageMenuItem;
+class Label;
+
+/// Sweeps the first gate of every elite copy on the current map, one after the other. No screen opens it.
+class CFBRaidPanel : public Panel<CFBRaidPanel> {
+public:
+    static constexpr PanelTraits kTraits{.touchPriority = 15, .takesScreenshot = false, .z = 2};
+
+    CFBRaidPanel();
+
+    /// Starts at once.
+    static void showPanelPerUiLoading();
+    /// The answer to the round in flight.
+    void AddToRaidScroll(const sFBRaidInfo& round);
+
+private:
+    /// A copy that is to be swept.
+    struct sCreamRaidInfo {
+        int copyId = 0;
+        std::string name;
+        int staminaCost = 0;
+    };
+
+    void collectCopies();
+    void StartRaid();
+    void callbackRaidFb();
+    void FinishRaid(RaidEnd end);
+    void menu_RaidItem();
+
+    RaidScroll* m_results;
+    Label* m_tip;
+    ImageMenuItem* m_button;
+    /// The first is in flight while a reply is awaited.
+    std::deque<sCreamRaidInfo> m_copies;
+    bool m_waiting = false;
+};
+
+} // namespace wuxia
