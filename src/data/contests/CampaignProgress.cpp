@@ -2,6 +2,7 @@
 
 #include "base/Check.h"
 #include "config/CampaignTables.h"
+#include "config/PlayerTables.h"
 #include "data/GameData.h"
 #include "data/Lookup.h"
 #include "data/goods/GoodsManager.h"
@@ -42,6 +43,41 @@ void applyGateWin(const msg::GateWin& win)
         }
     }
     GoodsManager::handleItemGoods(win.items);
+}
+
+int attemptsToday(int copyId, int gateNumber)
+{
+    const CreamCopyInfo* today = gameData().GetCreamCopyInfo(copyId);
+    const int* attempts = today ? findElement(today->attempts, gateNumber - 1) : nullptr;
+    return attempts ? *attempts : 0;
+}
+
+bool isGateExhausted(int copyId, int gateNumber)
+{
+    return gameData().GetCreamCopyInfo(copyId) && attemptsToday(copyId, gateNumber) >= gameLimits().CreamNum;
+}
+
+int resetsLeft(int copyId)
+{
+    const CreamCopyInfo* today = gameData().GetCreamCopyInfo(copyId);
+    return VipConfig::instance()->GetResetCopyNum(user().vipLevel) - (today ? today->resets : 0);
+}
+
+int GetResetCopyCostIngot(int copyId)
+{
+    int cost = 0;
+    for (int number = 1; number <= std::ssize(PerGate{}); ++number)
+        if (isGateExhausted(copyId, number))
+            cost += gameLimits().ResetYuanBao;
+    return cost;
+}
+
+ResetNeed IsBeResetCopy(int copyId, int gateNumber)
+{
+    const auto* copy = CopyConfig::instance()->GetCopyConfigData(copyId);
+    if (!check(copy, "IsBeResetCopy") || copy->CopyType != kEliteCopy || !isGateExhausted(copyId, gateNumber))
+        return ResetNeed::None;
+    return resetsLeft(copyId) > 0 ? ResetNeed::Possible : ResetNeed::NoneLeft;
 }
 
 } // namespace wuxia

@@ -2,7 +2,6 @@
 
 #include "base/Check.h"
 #include "base/Text.h"
-#include "config/PlayerTables.h"
 #include "config/TaskTables.h"
 #include "data/GameData.h"
 #include "data/Lookup.h"
@@ -190,17 +189,6 @@ std::vector<GateAward> awardsOf(const GateConfigData& gate)
     return awards;
 }
 
-int attemptsToday(int copyId, int gateNumber)
-{
-    const CreamCopyInfo* today = gameData().GetCreamCopyInfo(copyId);
-    return today ? ofGate(today->attempts, gateNumber) : 0;
-}
-
-bool isGateExhausted(int copyId, int gateNumber)
-{
-    return gameData().GetCreamCopyInfo(copyId) && attemptsToday(copyId, gateNumber) >= gameLimits().CreamNum;
-}
-
 bool isCopyExhausted(const CopyConfigData& copy)
 {
     for (int number = 1; const int gateId : copy.gates) {
@@ -209,29 +197,6 @@ bool isCopyExhausted(const CopyConfigData& copy)
         ++number;
     }
     return copy.CopyType == kEliteCopy;
-}
-
-int resetsLeft(int copyId)
-{
-    const CreamCopyInfo* today = gameData().GetCreamCopyInfo(copyId);
-    return VipConfig::instance()->GetResetCopyNum(user().vipLevel) - (today ? today->resets : 0);
-}
-
-int GetResetCopyCostIngot(int copyId)
-{
-    int cost = 0;
-    for (int number = 1; number <= std::ssize(PerGate{}); ++number)
-        if (isGateExhausted(copyId, number))
-            cost += gameLimits().ResetYuanBao;
-    return cost;
-}
-
-ResetNeed IsBeResetCopy(int copyId, int gateNumber)
-{
-    const auto* copy = CopyConfig::instance()->GetCopyConfigData(copyId);
-    if (!check(copy, "IsBeResetCopy") || copy->CopyType != kEliteCopy || !isGateExhausted(copyId, gateNumber))
-        return ResetNeed::None;
-    return resetsLeft(copyId) > 0 ? ResetNeed::Possible : ResetNeed::NoneLeft;
 }
 
 int GetMaxRaidNum(int copyId, int gateNumber)

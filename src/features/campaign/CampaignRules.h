@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Goods.h"
 #include "config/CampaignTables.h"
+#include "data/contests/CampaignProgress.h"
 
 /// What the campaign's tables and the player's progress allow. Gates are numbered from 1 within their copy.
 namespace wuxia {
@@ -69,17 +69,8 @@ struct GateAward {
 bool hasDrops(const GateConfigData& gate);
 std::vector<GateAward> awardsOf(const GateConfigData& gate);
 
-// Elite copies and sweeps
-
-int attemptsToday(int copyId, int gateNumber);
-bool isGateExhausted(int copyId, int gateNumber);
+/// An elite copy with no attempt left today at any gate.
 bool isCopyExhausted(const CopyConfigData& copy);
-int resetsLeft(int copyId);
-int GetResetCopyCostIngot(int copyId);
-
-enum class ResetNeed { None, Possible, NoneLeft };
-ResetNeed IsBeResetCopy(int copyId, int gateNumber);
-
 /// How often the stamina, and in an elite copy today's attempts, allow the gate to be swept.
 int GetMaxRaidNum(int copyId, int gateNumber);
 

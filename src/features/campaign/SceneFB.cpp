@@ -1,7 +1,15 @@
 #include "features/campaign/SceneFB.h"
 
+#include "features/battle/FightScene.h"
+#include "features/battle/PerFightLoading.h"
+#include "features/campaign/gates/CFBXuanGuan.h"
 #include "features/campaign/map/CFBScene.h"
 #include "features/campaign/map/CFBUi.h"
+#include "features/mainui/notices/GameRollingNotice.h"
+#include "features/mainui/reminders/UpgradeRemindPanel.h"
+#include "features/story/StorySystem.h"
+#include "shell/guide/CGameGuide.h"
+#include "shell/guide/NewbieGuideHelper.h"
 #include "toolkit/MusicPlayer.h"
 
 namespace wuxia {
@@ -17,22 +25,42 @@ void showBaseWindows()
 
 } // namespace
 
-CFBSceneContainer::CFBSceneContainer()
+void CFBPanel::Reset()
 {
-    add(create<CFBScene>(), {.z = layer::kMap});
-    add(create<CFBUi>(), {.z = layer::kMainUi});
+    if (const Node* formation = windows().findWindow(EWindowShowId::Formation)) {
+        windows().hide(EWindowShowId::Formation);
+        if (auto* container = formation->findAncestor<PanelContainer>())
+            container->SetMarkVisible(false);
+    }
+    if (auto* gates = CFBXuanGuan::getSingletonPtr())
+        gates->HideXuanGuanPanel();
+}
+
+CFBSceneContainer::CFBSceneContainer() : m_maps(add(create<CFBScene>(), {.z = layer::kMap}))
+{
+    add(create<CFBUi>(*m_maps), {.z = layer::kMainUi});
     add(create<CFBPanel>(), {.z = layer::kPanels});
     add(create<CFBDialog>(), {.z = layer::kDialogs});
+    add(create<CGameGuide>(), {.z = layer::kGuide});
+    add(create<GameRollingNotice>(), {.z = layer::kMap});
+    m_reminders = add(create<UpgradeRemindPanel>(), {.z = layer::kMainUi});
     showBaseWindows();
+
+    observe(kHideCampaignForFight, [this] { setVisible(false); });
 }
 
 void CFBSceneContainer::Reset()
 {
     setVisible(true);
+    m_maps->UpdateFBMap();
+    m_reminders->checkHeroUpgradeMsgList();
     showBaseWindows();
 }
 
-SceneFB::SceneFB() : SceneBase(sceneState::Campaign), m_container(add(create<CFBSceneContainer>())) {}
+SceneFB::SceneFB() : SceneBase(sceneState::Campaign), m_container(add(create<CFBSceneContainer>()))
+{
+    add(create<FightScene>());
+}
 
 void SceneFB::onEnter()
 {
@@ -46,6 +74,12 @@ void SceneFB::onExit()
         musicPlayer().unloadEffect(id);
 }
 
-void SceneFB::onEnterAniFinish() {}
+void SceneFB::onEnterAniFinish()
+{
+    if (StorySystem::IsNeedToStartBeginningStory())
+        StorySystem::StartBeginningStory();
+    else
+        guide().continueInCampaign();
+}
 
 } // namespace wuxia

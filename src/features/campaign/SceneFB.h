@@ -4,8 +4,21 @@
 
 namespace wuxia {
 
+class CFBScene;
+class UpgradeRemindPanel;
+
 /// The campaign's layer for panels.
-class CFBPanel : public Layer, public Singleton<CFBPanel> {};
+class CFBPanel : public Layer, public Singleton<CFBPanel> {
+public:
+    /// Closes gate selection and the formation screen.
+    static void Reset();
+};
+
+/// A layer for dialogs over a battle. No scene has one.
+class CFightDialog : public Layer, public Singleton<CFightDialog> {
+public:
+    CFightDialog() { setVisible(false); }
+};
 
 /// All of the campaign scene but the battle, which hides it.
 class CFBSceneContainer : public Layer, public Singleton<CFBSceneContainer> {
@@ -14,6 +27,10 @@ public:
 
     /// The player is back from a battle.
     void Reset();
+
+private:
+    CFBScene* m_maps;
+    UpgradeRemindPanel* m_reminders;
 };
 
 /// The campaign: its maps and panels, and the battle layer on which gates are fought.
