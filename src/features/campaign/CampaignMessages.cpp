@@ -7,6 +7,8 @@
 #include "features/campaign/map/CFBScene.h"
 #include "features/campaign/sweep/CFBRaidPanel.h"
 #include "features/campaign/sweep/RaidLayer.h"
+#include "features/mainui/MainUiHooks.h"
+#include "features/mainui/reminders/UpgradeMsgManager.h"
 #include "shell/net/Messages.h"
 
 namespace wuxia {
@@ -23,9 +25,7 @@ void showRenewedAttempts()
     if (auto* panel = CFBXuanGuan::ifVisible()) {
         panel->UpdateResetInfo();
         panel->UpdateGateItemByCream();
-        // Behind a battle the panel keeps its gate, which is the one being fought.
-        if (panel->isShown())
-            panel->SelectGateItemByReset();
+        panel->SelectGateItemByReset();
     }
     refreshMap();
 }
@@ -46,7 +46,8 @@ void OnSUB_S_REP_CREAM_COPY_RESET(const msg::ResetEliteCopyReply& reply)
     }
     user().setCoin1(reply.premium, __func__);
     showRenewedAttempts();
-    // AGAIN
+    if (const auto& againCopy = mainUiHooks().againCopy)
+        againCopy();
 }
 
 void OnSUB_S_REQ_TWELFTH(const msg::TakeChapterAwardReply& reply)
@@ -78,7 +79,9 @@ void OnSUB_S_REQ_SWEEP(const msg::SweepGateReply& reply)
         return;
     check(reply.ok, "OnSUB_S_REP_SWEEP failed");
     applyGateWin(reply.win);
-    // UPGRADE
+    for (const msg::HeroGrowth& hero : reply.win.heroes)
+        if (hero.levelledUp)
+            upgradeMessages().addHeroUpgradeMsg(hero.heroId, hero.level);
 
     if (auto* panel = CFBXuanGuan::ifVisible()) {
         panel->raidLayer().AddToRaidScroll(roundOf(reply.win));

@@ -4,6 +4,7 @@
 #include "data/GameData.h"
 #include "data/Lookup.h"
 #include "data/TraceEventData.h"
+#include "data/heroes/Lineup.h"
 #include "features/campaign/gates/GateItems.h"
 #include "features/campaign/map/CFBScene.h"
 #include "features/campaign/map/CFBUi.h"
@@ -195,7 +196,7 @@ void CFBXuanGuan::menu_FightItem()
 
 void CFBXuanGuan::SendFBAttackMsg()
 {
-    // ATTACK
+    sendAndLock(gateAttack(gameData().getFightNum()));
 }
 
 void CFBXuanGuan::menu_MethodItem()

@@ -8,7 +8,7 @@
 #include "toolkit/StockEffects.h"
 #include "toolkit/resources/utilZelo.h"
 #include "widgets/CGameTopInfo.h"
-#include "widgets/MethodItem.h"
+#include "widgets/spirits/MethodItem.h"
 
 namespace wuxia {
 namespace {

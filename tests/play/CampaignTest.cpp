@@ -1,0 +1,312 @@
+#include "data/GameData.h"
+#include "data/TraceEventData.h"
+#include "demo/pack/world/Numbers.h"
+#include "demo/server/Rules.h"
+#include "features/campaign/gates/CFBXuanGuan.h"
+#include "features/campaign/map/CFBScene.h"
+#include "features/campaign/map/CFBUi.h"
+#include "features/campaign/sweep/CFBRaidPanel.h"
+#include "protocol/messages/Formation.h"
+#include "shell/net/Messages.h"
+#include "tests/play/PlayTest.h"
+#include "toolkit/Layout.h"
+
+namespace wuxia::test {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr int kVillage = 1, kEliteVillage = demo::eliteOf(kVillage);
+constexpr Point kSweepStart{865, 140};
+
+class CampaignPlay : public PlayTest {
+protected:
+    void enterCampaign(const std::function<void(demo::Session&)>& prepare = {})
+    {
+        ASSERT_TRUE(logIn("master", prepare));
+        goToCampaign();
+    }
+
+    void goToCampaign()
+    {
+        TempSceneTo(sceneState::Campaign);
+        ASSERT_TRUE(waitForScene(sceneState::Campaign));
+        driver->runFor(0.5f);
+    }
+
+    void relogIn()
+    {
+        launch();
+        enterCampaign();
+    }
+
+    static MapId map() { return CFBScene::getSingletonPtr()->currentMap(); }
+
+    /// A step of 1 turns to the next chapter.
+    void swipe(int step)
+    {
+        driver->drag({480 + 100 * step, 60}, {480 - 100 * step, 60}, 4);
+        driver->runFor(0.7f);
+    }
+
+    void tapCopy(int copyId)
+    {
+        driver->tap(fromMapCorner(copyRow(copyId)->BuildCenterPos));
+        driver->runFor(1);
+    }
+
+    void openGates(int copyId, int gateNumber = 0)
+    {
+        CFBXuanGuan::showPanelPerUiLoading(copyId, gateNumber > 0 ? demo::gateId(copyId, gateNumber) : 0);
+        driver->runFor(1);
+    }
+
+    /// The button that sweeps the first gate, or resets it.
+    void tapUnderFirstGate()
+    {
+        driver->tap(fromTopLeft(132, 328));
+        driver->runFor(0.3f);
+    }
+
+    std::vector<msg::SweepGate> sweeps() { return server.received<msg::SweepGate>(); }
+};
+
+TEST_F(CampaignPlay, AVeteranPagesThroughTheChaptersNormalAndHard)
+{
+    enterCampaign();
+    EXPECT_EQ(map(), (MapId{2, kNormalCopy}));
+    EXPECT_TRUE(driver->showsText("黄沙驿"));
+    EXPECT_TRUE(driver->showsPicture("ico_judian_002.png"));
+    EXPECT_FALSE(driver->showsText("叛军大营")) << "only the first closed copy shows";
+    driver->screenshot("campaign/chapter-3");
+    driver->tap(fromMapCorner(copyRow(10)->BuildCenterPos));
+    EXPECT_TRUE(waitForKey("weikaitongfb"));
+
+    swipe(1);
+    driver->screenshot("campaign/chapter-4");
+    swipe(1);
+    EXPECT_EQ(map().index, 3) << "one chapter ahead, and no further";
+    swipe(-1);
+    swipe(-1);
+    driver->screenshot("campaign/chapter-2");
+    int awardedChapter = 0;
+    const auto watch = observe(kShowChapterAward, [&](int chapter) { awardedChapter = chapter; });
+    driver->tapPicture("fuben_tongguanjiangli_001.png");
+    EXPECT_EQ(awardedChapter, 2);
+
+    relogIn();
+    for (int i = 0; i < 3; ++i)
+        swipe(-1);
+    EXPECT_EQ(map(), (MapId{0, kNormalCopy}));
+    driver->screenshot("campaign/chapter-1");
+    driver->tapPicture("ico_lianyumoshi_001.png");
+    driver->runFor(0.2f);
+    driver->screenshot("campaign/turning-hard");
+    swipe(1);
+    EXPECT_EQ(map(), (MapId{0, kEliteCopy})) << "no swipe while the flames rise";
+    swipe(1);
+    EXPECT_EQ(map(), (MapId{1, kEliteCopy}));
+    driver->screenshot("campaign/hard");
+    driver->tapPicture("ico_putongmoshi_001.png");
+    EXPECT_EQ(map(), (MapId{1, kNormalCopy}));
+
+    driver->tapPicture("button_goback_002.png");
+    EXPECT_TRUE(waitForScene(sceneState::City));
+}
+
+TEST_F(CampaignPlay, TheFightButtonAttacksTheSelectedGate)
+{
+    enterCampaign();
+    tapCopy(9);
+    EXPECT_EQ(user().campaign.gateNumber, 3);
+    driver->screenshot("campaign/gates");
+    driver->tap(fromTopLeft(636, 230));
+    EXPECT_EQ(user().campaign.gateNumber, 3) << "the fourth gate is locked";
+    driver->tap(fromTopLeft(300, 230));
+    driver->tapPicture("button_zhandou.png");
+    driver->step(2);
+
+    const auto attacks = server.received<msg::AttackGate>();
+    ASSERT_THAT(attacks, SizeIs(1));
+    EXPECT_EQ(attacks[0].copyId, 9);
+    EXPECT_EQ(attacks[0].gateIndex, 2);
+    EXPECT_EQ(attacks[0].lineup.positions, methods().GetCurMethod()->positions);
+}
+
+TEST_F(CampaignPlay, ShortagesAreToldAndNothingIsSent)
+{
+    enterCampaign();
+    openGates(kVillage);
+    const auto expectRefusal = [this](std::string_view key, bool ofSweepToo) {
+        driver->tapPicture("button_zhandou.png");
+        EXPECT_TRUE(waitForKey(key));
+        ASSERT_TRUE(driver->runUntil([&] { return !driver->findText(text(key)); }));
+        if (ofSweepToo) {
+            tapUnderFirstGate();
+            EXPECT_TRUE(waitForKey(key));
+            EXPECT_FALSE(driver->showsText(text("kaishisaodang")));
+        }
+    };
+
+    const int stamina = std::exchange(user().stamina, 4);
+    expectRefusal("tilibuzu", true);
+    user().stamina = stamina;
+
+    const auto positions = std::exchange(methods().GetCurMethod()->positions, {});
+    expectRefusal("zhishaoyaoyiren", false);
+    driver->screenshot("campaign/outmatched");
+    methods().GetCurMethod()->positions = positions;
+
+    for (int cell = 1000; !pack().IsPackFull(); ++cell)
+        pack().CreatePackItemInfo(cell, demo::kIron, 1, cell);
+    expectRefusal("beibaoyiman", true);
+
+    EXPECT_THAT(server.received<msg::AttackGate>(), IsEmpty());
+    EXPECT_THAT(sweeps(), IsEmpty());
+}
+
+TEST_F(CampaignPlay, AGateIsSweptUntilTheStaminaEnds)
+{
+    enterCampaign([](demo::Session& session) { session.player.user.stamina = 23; });
+    const std::int64_t copper = user().copper + 4 * gateRow(demo::gateId(kVillage, 1))->copper;
+    openGates(kVillage);
+    tapUnderFirstGate();
+    driver->screenshot("campaign/sweep-ready");
+    tapKey("kaishisaodang");
+    driver->runFor(0.2f);
+    driver->tapPicture("t_anniu_055.png");
+    EXPECT_TRUE(waitForKey("saodangzhengzaijinxing"));
+
+    ASSERT_TRUE(waitForKey("shaodangtishi_1"));
+    driver->screenshot("campaign/sweep-done");
+    EXPECT_TRUE(driver->showsText("第4次"));
+    driver->tap(kSweepStart);
+    driver->runFor(1);
+    EXPECT_THAT(sweeps(), SizeIs(4));
+    EXPECT_EQ(user().copper, copper);
+    const auto bag = pack().GetPackItemInfoPtr().size();
+
+    relogIn();
+    EXPECT_EQ(user().stamina, 3);
+    EXPECT_EQ(user().copper, copper);
+    EXPECT_EQ(pack().GetPackItemInfoPtr().size(), bag);
+}
+
+TEST_F(CampaignPlay, ASweepWaitsForEachAnswerAndCanBeShortenedOrStopped)
+{
+    enterCampaign([](demo::Session& session) { session.player.user.stamina = 30; });
+    openGates(kVillage);
+    tapUnderFirstGate();
+    driver->tapText("2次");
+    server.holdBack(msg::SweepGateReply::kId);
+    tapKey("kaishisaodang");
+    driver->runFor(2);
+    EXPECT_THAT(sweeps(), SizeIs(1));
+    server.release();
+    ASSERT_TRUE(waitForKey("shaodangtishi_1"));
+    EXPECT_THAT(sweeps(), SizeIs(2));
+
+    driver->tap(kSweepStart);
+    driver->runFor(0.2f);
+    driver->tap(kSweepStart);
+    driver->runFor(2);
+    EXPECT_TRUE(driver->showsText(text("shaodangtishi_3")));
+    EXPECT_THAT(sweeps(), SizeIs(3));
+}
+
+TEST_F(CampaignPlay, AnExhaustedEliteGateIsResetForIngots)
+{
+    enterCampaign();
+    const std::int64_t ingots = user().ingots - 30;
+    const int resets = resetsLeft(kEliteVillage) - 1;
+    openGates(kEliteVillage, 1);
+    tapUnderFirstGate();
+    tapKey("kaishisaodang");
+    ASSERT_TRUE(waitForKey("shaodangtishi_1"));
+    EXPECT_THAT(sweeps(), SizeIs(3));
+    driver->tapPicture("t_anniu_052.png");
+    driver->runFor(0.3f);
+    driver->screenshot("campaign/exhausted");
+    driver->tapPicture("button_zhandou.png");
+    EXPECT_THAT(server.received<msg::AttackGate>(), IsEmpty());
+
+    relogIn();
+    openGates(kEliteVillage);
+    tapKey("fbchongzhi");
+    driver->runFor(0.5f);
+    driver->screenshot("campaign/reset");
+    tapKey("queding");
+    ASSERT_TRUE(driver->runUntil([&] { return !driver->findText("3/3"); }));
+    EXPECT_EQ(user().ingots, ingots);
+    EXPECT_TRUE(driver->showsText(Strprintf("%s %d", text("shenyucishu"), resets)));
+
+    relogIn();
+    EXPECT_EQ(user().ingots, ingots);
+    EXPECT_EQ(resetsLeft(kEliteVillage), resets);
+    EXPECT_EQ(attemptsToday(kEliteVillage, 1), 0);
+}
+
+TEST_F(CampaignPlay, WithoutResetsAnEliteCopyWaitsForTheNextDay)
+{
+    enterCampaign([](demo::Session& session) {
+        session.player.day = demo::serverDay(session.now());
+        session.player.eliteCopies[kEliteVillage] = {.id = kEliteVillage, .paidResets = 99, .attempts = {3, 3, 3}};
+    });
+    openGates(kEliteVillage);
+    tapUnderFirstGate();
+    EXPECT_TRUE(waitForKey("CopyResetTip_1"));
+
+    server.advanceTime(std::chrono::hours(24));
+    ASSERT_TRUE(driver->waitForText("0/3"));
+    EXPECT_FALSE(driver->showsPicture("judian_wenzi_yitiaozhan.png"));
+    EXPECT_EQ(user().campaign.gateNumber, 3);
+}
+
+TEST_F(CampaignPlay, ATraceLeadsToItsGateAndHoldsThePlayerMeanwhile)
+{
+    ASSERT_TRUE(logIn());
+    *traceEvents().registerEvent(eTraceEventType::Gate) = {.id = 2, .gateId = demo::gateId(2, 4), .keep = true};
+    TempSceneTo(sceneState::Campaign);
+    ASSERT_TRUE(waitForScene(sceneState::Campaign));
+    ASSERT_TRUE(driver->waitForPicture("t_zhiyinjiantou_001.png"));
+    driver->tap(CFBUi::getSingletonPtr()->getLeaveItemMidPosition());
+
+    ASSERT_TRUE(driver->waitForPicture("t_renwumubiao_001.png"));
+    driver->screenshot("campaign/traced");
+    EXPECT_EQ(map(), (MapId{0, kNormalCopy}));
+    EXPECT_EQ(user().campaign.gateId, demo::gateId(2, 4));
+    EXPECT_FALSE(traceEvents().isEventRunning(eTraceEventType::Gate));
+}
+
+TEST_F(CampaignPlay, ATakenChapterAwardIsKeptAndItsButtonGoes)
+{
+    enterCampaign();
+    swipe(-1);
+    const std::int64_t ingots = user().ingots + 200;
+    sendAndLock(msg::TakeChapterAward{2});
+    ASSERT_TRUE(waitForKey("lingquchenggong"));
+    EXPECT_FALSE(driver->showsPicture("fuben_tongguanjiangli_001.png"));
+    EXPECT_EQ(user().ingots, ingots);
+    EXPECT_GT(pack().GetPackItemNum(demo::equipment(2, demo::kHorse)), 0);
+
+    relogIn();
+    EXPECT_FALSE(isChapterAwardWaiting(1));
+}
+
+TEST_F(CampaignPlay, TheChapterSweepGoesThroughTheEliteCopiesOfTheMap)
+{
+    enterCampaign([](demo::Session& session) { session.player.user.stamina = 35; });
+    swipe(-1);
+    swipe(-1);
+    CFBRaidPanel::showPanelPerUiLoading();
+    ASSERT_TRUE(waitForKey("shaodangtishi_4"));
+    driver->screenshot("campaign/chapter-sweep");
+    ASSERT_THAT(sweeps(), SizeIs(3));
+    EXPECT_EQ(sweeps().back().copyId, demo::eliteOf(3));
+    tapKey("menuCertain");
+    EXPECT_FALSE(CFBRaidPanel::ifVisible());
+}
+
+} // namespace
+} // namespace wuxia::test
