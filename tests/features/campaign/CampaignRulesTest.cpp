@@ -19,7 +19,7 @@ protected:
             addCopy(number, kNormalCopy, {before});
             addCopy(kElite + number, kEliteCopy, {before > 0 ? kElite + before : 0, number});
         }
-        tables.setRows<AttributeLimitConfig>(R"(<Item CreamNum="3" ResetYuanBao="30"/>)");
+        tables.add<AttributeLimitConfig>({.CreamNum = 3, .ResetYuanBao = 30});
         user().level = 20;
     }
 

@@ -193,7 +193,7 @@ void CFBUi::UpdateMapIndex()
     m_title->removeAllChildren();
     const auto addPart = [this](Node* part, float x) {
         m_title->add(part, {.at = fromTop(x, 30), .anchor = kLeft, .scale = 0.8f});
-        return x + part->getBounds().size.width;
+        return x + part->getBounds().size().width;
     };
     m_title->add(sprite("fuben_wenzi_di.png"), {.at = fromTop(28, 30), .scale = 0.8f});
     const float x = addPart(digitLabel(chapterNumeral(chapter), "fuben_wenzi_fenzhangshuzi.png", {36, 34}, '1'), 38);

@@ -4,7 +4,7 @@
 namespace wuxia::test {
 namespace {
 
-TEST(CampaignBodies, SweepsResetsAndAwardsHaveTheirLayouts)
+TEST(CampaignMessages, SweepsResetsAndAwardsHaveTheirLayouts)
 {
     EXPECT_TRUE(isOnWire(msg::SweepGate{101, 3}, "65000000 03"));
     EXPECT_TRUE(isOnWire(msg::SweepGateReply{.win = {.copyId = 101,
