@@ -5,8 +5,6 @@
 #include "features/campaign/gates/CFBXuanGuan.h"
 #include "features/campaign/map/CFBScene.h"
 #include "features/campaign/map/CFBUi.h"
-#include "features/mainui/notices/GameRollingNotice.h"
-#include "features/mainui/reminders/UpgradeRemindPanel.h"
 #include "features/story/StorySystem.h"
 #include "shell/guide/CGameGuide.h"
 #include "shell/guide/NewbieGuideHelper.h"
@@ -42,8 +40,6 @@ CFBSceneContainer::CFBSceneContainer() : m_maps(add(create<CFBScene>(), {.z = la
     add(create<CFBPanel>(), {.z = layer::kPanels});
     add(create<CFBDialog>(), {.z = layer::kDialogs});
     add(create<CGameGuide>(), {.z = layer::kGuide});
-    add(create<GameRollingNotice>(), {.z = layer::kMap});
-    m_reminders = add(create<UpgradeRemindPanel>(), {.z = layer::kMainUi});
     showBaseWindows();
 
     observe(kHideCampaignForFight, [this] { setVisible(false); });
@@ -53,7 +49,6 @@ void CFBSceneContainer::Reset()
 {
     setVisible(true);
     m_maps->UpdateFBMap();
-    m_reminders->checkHeroUpgradeMsgList();
     showBaseWindows();
 }
 

@@ -5,7 +5,6 @@
 namespace wuxia {
 
 class CFBScene;
-class UpgradeRemindPanel;
 
 /// The campaign's layer for panels.
 class CFBPanel : public Layer, public Singleton<CFBPanel> {
@@ -30,7 +29,6 @@ public:
 
 private:
     CFBScene* m_maps;
-    UpgradeRemindPanel* m_reminders;
 };
 
 /// The campaign: its maps and panels, and the battle layer on which gates are fought.
