@@ -28,7 +28,7 @@ RaidLayer::RaidLayer(int touchPriority, std::function<void()> onBack)
     add(label(text("saodangcishu"), 25, kValueText), {.at = fromTopLeft(668, 148)});
     m_rounds = add(create<CFBRaidView>(touchPriority), {.at = fromTopLeft(586, 468)});
 
-    add(sprite("xinfa_dikuang_002.png"), {.at = fromTopLeft(866, 310), .scale = 2});
+    add(sprite("icon_heart/xinfa_dikuang_002.png"), {.at = fromTopLeft(866, 310), .scale = 2});
     m_portrait = add(group(), {.at = fromTopLeft(866, 310)});
 
     auto* buttons = add(menu(touchPriority));
