@@ -7,6 +7,7 @@
 #include "features/campaign/map/CFBUi.h"
 #include "features/campaign/sweep/CFBRaidPanel.h"
 #include "protocol/messages/Formation.h"
+#include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
@@ -71,6 +72,25 @@ protected:
 
     std::vector<msg::SweepGate> sweeps() { return server.received<msg::SweepGate>(); }
 };
+
+TEST_F(CampaignPlay, ANewcomerIsShownTheFirstCopyAndTheLockedSecond)
+{
+    ASSERT_TRUE(logIn("newbie", [](demo::Session& session) {
+        session.player.user.name = "少侠";
+        session.player.user.copyStory = {kVillage, 1};
+    }));
+    goToCampaign();
+    driver->runFor(1);
+    driver->screenshot("campaign/newcomer");
+    EXPECT_TRUE(guide().isAt(GuideId::FirstGate, 2));
+    EXPECT_TRUE(driver->showsPicture("jianzhuming_suoding.png"));
+
+    tapCopy(kVillage);
+    driver->screenshot("campaign/newcomer-gates");
+    EXPECT_TRUE(guide().isAt(GuideId::FirstGate, 3));
+    driver->tapPicture("button_zhandou.png");
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::FirstGate));
+}
 
 TEST_F(CampaignPlay, AVeteranPagesThroughTheChaptersNormalAndHard)
 {
@@ -155,6 +175,8 @@ TEST_F(CampaignPlay, ShortagesAreToldAndNothingIsSent)
 
     const auto positions = std::exchange(methods().GetCurMethod()->positions, {});
     expectRefusal("zhishaoyaoyiren", false);
+    driver->tap(fromTopLeft(300, 230));
+    EXPECT_TRUE(driver->showsText(text("difangzhanli"))) << "any enemy outmatches nobody";
     driver->screenshot("campaign/outmatched");
     methods().GetCurMethod()->positions = positions;
 

@@ -163,7 +163,7 @@ void writeCopy(World& world, Bestiary& bestiary, int copy, bool elite)
 void writeChapter(World& world, int chapter)
 {
     const std::string picture = fmt::format("chapter_{}.png", chapter);
-    world.picture(fmt::format("icon_copy/{} 200x44 chapter-name {}", picture, kChapterNames[chapter - 1]));
+    world.picture(fmt::format("icon_copy/{} 146x36 chapter-name {}", picture, kChapterNames[chapter - 1]));
     world.table("config/TwelfthConf.xml")
         .add(Row{{"ID", chapter},
                  {"Icon", picture},

@@ -5,7 +5,6 @@
 #include "data/UserInfo.h"
 #include "shell/system/CGameSystem.h"
 #include "toolkit/Layout.h"
-#include "toolkit/text/StrokeLabel.h"
 #include "widgets/goods/GoodsIcons.h"
 
 namespace wuxia {
@@ -36,10 +35,11 @@ GatePortrait::GatePortrait(const GateConfigData& gate, int stars)
     addFace(this, sprite("under_tubiao_02.png"));
     const float middle = getWidth() / 2;
     m_picture = add(sprite(gate.headPicture), {.at = centerOf(this) + Point{0, 12}});
+    add(nineSlice("t_shuzhiditu_001.png", {144, 28}), {.at = {middle, 5}});
     for (int star = 0; star < kAllStars; ++star)
         add(sprite(star < stars ? "ico_star_big_01_1.png" : "ico_star_big_02_1.png"),
-            {.at = {middle + 22 * (star - 1), 25}, .scale = 0.4f});
-    add(strokeLabel(gate.name, 20, kIvoryText), {.at = {middle, 2}});
+            {.at = {middle + 22 * (star - 1), 28}, .scale = 0.4f});
+    add(label(gate.name, 20, kIvoryText), {.at = {middle, 5}});
 }
 
 CGateItem::CGateItem(const CopyConfigData& copy, int number, int menuPriority, Callbacks callbacks)
@@ -58,7 +58,7 @@ CGateItem::CGateItem(const CopyConfigData& copy, int number, int menuPriority, C
     m_attempts = add(label("", 18, kValueText), {.at = {middle, 150}});
     if (stars == kAllStars && user().level >= featureLevels().Sweep)
         m_sweep = add(menu(menuPriority))
-                      ->add(captionButton("t_anniu_047.png", {"saodang", 18}, std::move(callbacks.onAttack)),
+                      ->add(captionButton("t_anniu_047.png", {"saodang", 22}, std::move(callbacks.onAttack)),
                             {.at = {middle, -30}, .scale = 0.8f});
     updateByCream();
 }
