@@ -266,6 +266,24 @@ std::vector<Envelope> DemoServer::requests()
     return run([&] { return m_parts->requests; });
 }
 
+std::vector<Body> DemoServer::bodiesOf(MessageId id, bool inParts)
+{
+    std::vector<Body> bodies;
+    NetCmdBuf parts;
+    for (Envelope& request : requests()) {
+        if (request.id != id)
+            continue;
+        // Without a handler the server cannot know that a request comes in parts, and has recorded those.
+        if (request.inParts || !inParts) {
+            bodies.push_back(std::move(request.body));
+        } else if (parts.addCmdData(request.body) && parts.IsCmdCompleted()) {
+            bodies.push_back(parts.GetCmd());
+            parts.Clear();
+        }
+    }
+    return bodies;
+}
+
 std::vector<MessageId> DemoServer::unhandledRequests()
 {
     return run([&] { return std::vector(m_parts->unhandled.begin(), m_parts->unhandled.end()); });

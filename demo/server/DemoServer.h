@@ -69,9 +69,8 @@ public:
     std::vector<Request> received()
     {
         std::vector<Request> found;
-        for (const Envelope& request : requests())
-            if (request.id == Request::kId)
-                found.push_back(msg::decode<Request>(request.body));
+        for (const Body& body : bodiesOf(Request::kId, msg::SentInParts<Request>))
+            found.push_back(msg::decode<Request>(body));
         return found;
     }
     /// The ids of the requests that found no handler, each once.
@@ -83,6 +82,7 @@ private:
 
     /// Runs a job on the server's thread and returns its result.
     auto run(auto job);
+    std::vector<Body> bodiesOf(MessageId id, bool inParts);
 
     std::unique_ptr<Parts> m_parts;
 };

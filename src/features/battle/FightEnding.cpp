@@ -4,6 +4,7 @@
 #include "data/GameData.h"
 #include "features/battle/FightScene.h"
 #include "features/battle/FightStroyLayer.h"
+#include "features/story/PaperTextLayer.h"
 #include "features/story/StorySystem.h"
 #include "fight/Fight.h"
 #include "fight/FightLog.h"
@@ -73,6 +74,8 @@ void showFightResult(FightScene& screen, FightType type, bool won)
         screen.storyStage().Reset(StoryStage::After);
     } else if (type == FightType::Tower && won) {
         notify(kShowTowerVictory);
+    } else if (type == FightType::Story) {
+        PaperTextLayer::showLast();
     }
 }
 

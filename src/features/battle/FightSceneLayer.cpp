@@ -120,18 +120,18 @@ void FightSceneLayer::Fight(const FightUiFight& step)
 
 void FightSceneLayer::FightRoundFinish()
 {
+    stepPlayed();
     for (const FightSide side : kBothSides) {
         const FightSideInfo& info = sideInfo(side);
         for (const int slot : info.GetAll()) {
             if (FightCharacter* fighter = GetFightCharacter(side, slot)) {
                 fighter->SetUiState(FightCharacter::UiState::Idle);
-                // A replay's blows show computed blood, and blows that overlap may land out of their order.
+                // A replay's blows show the blood that was computed here; the record's may differ.
                 fighter->SetBloodValue(info.GetFighterFullBlood(slot), info.fighters[slot].blood);
             }
         }
     }
     showSideBlood();
-    stepPlayed();
 }
 
 void FightSceneLayer::AppearCharacters(const FightUiAppearCharacter& step)

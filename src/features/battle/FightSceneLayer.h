@@ -39,7 +39,7 @@ public:
     FightCharacter* GetFightCharacter(FightSide side, int slot) const;
     /// One for each occupied slot.
     std::vector<SkillStateData> GetSkillStates(FightSide side) const;
-    /// Emitted when a step of fighting has been played.
+    /// Emitted when the last cue of a step of fighting has been played.
     Signal<> stepPlayed;
 
     /// The battle's clock keeps its pace at every speed.

@@ -333,7 +333,6 @@ void FightCharacter::PlayDisappear()
     playBody(act::forever(act::animate(m_model->standFile)));
     m_body->run(act::vanish());
     m_dead = true;
-    m_blood = 0;
     showMarks();
 }
 

@@ -1,0 +1,196 @@
+#include "base/PropertyList.h"
+#include "config/CharacterManager.h"
+#include "engine/assets/AnimationCache.h"
+#include "engine/nodes/ProgressTimer.h"
+#include "features/battle/effects/FightMethodNameEffect.h"
+#include "features/battle/effects/FullScreenEffects.h"
+#include "features/battle/fighter/CallBackAnimationManager.h"
+#include "features/battle/fighter/CharacterModels.h"
+#include "features/battle/fighter/FightCharacter.h"
+#include "features/battle/fighter/FightTextTip.h"
+#include "features/battle/hud/AngerSkillNode.h"
+#include "features/battle/hud/BossBloodProgress.h"
+#include "features/battle/hud/BossTalk.h"
+#include "fight/sides/FightBufManager.h"
+#include "fight/timeline/FightUiDescribed.h"
+#include "tests/play/PlayTest.h"
+#include "toolkit/Layout.h"
+
+#include <fstream>
+
+namespace wuxia::test {
+namespace {
+
+constexpr int kSwordsman = 140009;
+
+TEST(ShownAngerTest, WhatDoesNotFitIsTakenFromLaterGains)
+{
+    struct Case {
+        ShownAnger before;
+        int delta;
+        std::pair<int, int> after;
+    };
+    for (auto [anger, delta, after] : std::initializer_list<Case>{{{95, 0}, 10, {100, -5}},
+                                                                  {{3, 0}, -10, {0, -7}},
+                                                                  {{0, -7}, 5, {0, -2}},
+                                                                  {{0, -7}, 20, {13, 0}},
+                                                                  {{90, 5}, 3, {98, 0}}}) {
+        anger.change(delta);
+        EXPECT_EQ(std::pair(anger.value, anger.pending), after) << delta;
+    }
+}
+
+TEST(BossLinesTest, EachLineIsSaidOnceAndNeverAfterALaterOne)
+{
+    BossLines lines({"full", "scratched", "half", "hurt", "null"});
+    EXPECT_EQ(lines.take(100), "full");
+    EXPECT_EQ(lines.take(100), std::nullopt);
+    EXPECT_EQ(lines.take(0), std::nullopt);
+    EXPECT_EQ(lines.take(24), "hurt");
+    EXPECT_EQ(lines.take(60), std::nullopt);
+}
+
+/// Single pieces of the battle screen on an empty stage.
+class FightPartsTest : public PlayTest {
+protected:
+    FightPartsTest()
+    {
+        launch();
+        stage = driver->show(dimmer(255));
+        loadBattleAtlases();
+    }
+
+    FightCharacter* enter(FightSide side, int slot)
+    {
+        FightCharacter* fighter = stage->add(createFightCharacter(kSwordsman));
+        fighter->SetData(side, {.slot = slot,
+                                .metaId = 1 + slot % 5,
+                                .metaShare = 1,
+                                .name = "剑客",
+                                .career = 2,
+                                .blood = 1,
+                                .fullBlood = 2});
+        fighter->PlayAppear();
+        return fighter;
+    }
+
+    std::size_t picturesShown() const { return driver->pictures().size(); }
+
+    Node* stage;
+};
+
+TEST_F(FightPartsTest, EveryStateEffectShowsForItsRoundsAndLeavesNothingBehind)
+{
+    std::vector<FightCharacter*> fighters;
+    for (const FightSide side : kBothSides)
+        for (int slot = 0; slot < kSlotCount; ++slot)
+            fighters.push_back(enter(side, slot));
+    driver->runFor(2);
+    const std::size_t plain = picturesShown();
+
+    for (int effect = 0; FightCharacter * fighter : fighters) {
+        fighter->AddEffect(StateEffect{effect++}, 2);
+        fighter->ReleaseEffects();
+    }
+    driver->runFor(2);
+    driver->screenshot("fight-states");
+    // Stun, ice, silence, burn, poison and eight buffs.
+    EXPECT_EQ(picturesShown(), plain + 13);
+
+    for (FightCharacter* fighter : fighters)
+        fighter->ReleaseEffects();
+    driver->runFor(2);
+    EXPECT_EQ(picturesShown(), plain);
+}
+
+TEST_F(FightPartsTest, TheFallenStayDownWhateverReachesThemAfterwards)
+{
+    FightCharacter* fighter = enter(FightSide::Left, 4);
+    driver->runFor(2);
+    fighter->AddEffect(StateEffect::Ice, 1);
+    fighter->PlayDisappear();
+    fighter->PlayBeAtk();
+    fighter->AddEffect(StateEffect::Burn, 2);
+    fighter->SetUiState(FightCharacter::UiState::Idle);
+    driver->runFor(2);
+    EXPECT_THAT(driver->visiblePictures(), testing::IsEmpty());
+    EXPECT_THAT(driver->visibleTexts(), testing::IsEmpty());
+}
+
+TEST_F(FightPartsTest, TipsComeOneAtATimeByTheirDelay)
+{
+    auto* tips = stage->add(create<FightTextTip>(), {.at = screenCenter()});
+    tips->AddTip({.kind = kDamageNumber, .value = -7, .delay = 0.5f});
+    tips->AddTip({.kind = static_cast<int>(BufKind::Stun)});
+    tips->AddTip({.kind = static_cast<int>(BufKind::Blood), .value = 56});
+    tips->AddTip({.kind = kDamageNumber, .value = -1234, .flag = true});
+
+    driver->runFor(0.15f);
+    EXPECT_THAT(driver->visibleTexts(), testing::ElementsAre("+56"));
+    driver->runFor(0.25f);
+    EXPECT_THAT(driver->visibleTexts(), testing::ElementsAre("+56", "1234"));
+    EXPECT_TRUE(driver->waitForText("7", 1));
+    driver->runFor(2);
+    EXPECT_TRUE(tips->getChildren().empty());
+}
+
+TEST_F(FightPartsTest, TheBannersAndFullScreenEffectsFindTheirPictures)
+{
+    for (int method = 1; method <= 13; ++method)
+        stage->add(create<FightMethodNameEffect>(), {.at = {160 + 320 * (method % 3), 60 + 110 * (method / 3)}})
+            ->Play(method, 0.5f);
+    stage->add(create<EffectYiyangzhi>())->showEffect(true);
+    driver->runFor(1.2f);
+    driver->screenshot("fight-banners");
+    driver->runFor(1);
+    EXPECT_TRUE(stage->getChildren().empty());
+
+    stage->add(create<FullScreenEffectRail>());
+    stage->add(create<FullScreenEffectLightBar>());
+    EXPECT_TRUE(driver->waitForPicture("fullScreenEffect/fullScreenEffect_rail.png"));
+}
+
+TEST_F(FightPartsTest, ABossBarTrailsABlowAndFollowsAHealAtOnce)
+{
+    auto* bar = stage->add(create<BossBloodProgress>(), {.at = {300, 200}});
+    bar->setBossInfo(sprite("head/51001.png"), "魔王", 30);
+    driver->step();
+    const auto* trail = dynamic_cast<ProgressTimer*>(driver->findPicture("under_xuetiao_07.png").value().node);
+
+    bar->setBlood(40);
+    bar->setBlood(101);
+    driver->runFor(0.9f);
+    driver->screenshot("fight-boss-bar");
+    EXPECT_TRUE(driver->showsText("40 / 100"));
+    EXPECT_NEAR(trail->getPercentage(), 70, 1);
+    bar->setBlood(90);
+    driver->runFor(0.5f);
+    EXPECT_EQ(trail->getPercentage(), 90);
+}
+
+TEST_F(FightPartsTest, AnAnimationCallsBackOnItsFramesAndItsModelIsFreedOnlyAfterwards)
+{
+    const CharacterData& model = *CharacterManager::instance()->GetCharacterDataByModelId(kSwordsman);
+    using Entries = PlistValue::Dictionary;
+    std::ofstream(stateFolder.path("demo") + "/calls.plist") << printPropertyList(
+        Entries{{"animationName", model.attackFile},
+                {"callBacks", PlistValue::Array{Entries{{"callBackId", "8"}, {"callBackFrame", "99"}},
+                                                Entries{{"callBackId", "7"}, {"callBackFrame", "0"}}}}});
+    std::vector<int> calls;
+    Node* figure = stage->add(sprite());
+    figure->run(CallBackAnimationManager::instance()->createCallBackAnimation("calls.plist",
+                                                                              [&](int id) { calls.push_back(id); }));
+
+    driver->runFor(model.attackTime - 0.05f);
+    EXPECT_THAT(calls, testing::ElementsAre(7));
+    utilZelo::RemoveUnusedModel(kSwordsman);
+    EXPECT_TRUE(AnimationCache::instance()->isLoaded(model.attackFile));
+
+    driver->runFor(0.1f);
+    EXPECT_THAT(calls, testing::ElementsAre(7, 8));
+    utilZelo::RemoveUnusedModel(kSwordsman);
+    EXPECT_FALSE(AnimationCache::instance()->isLoaded(model.attackFile));
+}
+
+} // namespace
+} // namespace wuxia::test
