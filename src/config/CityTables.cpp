@@ -140,6 +140,7 @@ HillTecConfigData HillTecConfig::read(RowReader& row)
         .Time = row.integer("Time"),
         .Yield = row.integer("Yield"),
         .Period = row.integer("Period"),
+        .Text = row.text("Text"),
     };
 }
 

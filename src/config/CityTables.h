@@ -127,9 +127,10 @@ struct HillTecConfigData {
     int Level = 0;
     int Stone = 0;
     int Lumber = 0;
-    int Time = 0;   ///< Seconds.
-    int Yield = 0;  ///< Per farmer and period.
-    int Period = 0; ///< Seconds.
+    int Time = 0;     ///< Seconds.
+    int Yield = 0;    ///< Per farmer and period.
+    int Period = 0;   ///< Seconds.
+    std::string Text; ///< As a building's.
 };
 
 class HillTecConfig : public TwoKeyTable<HillTecConfig, HillTecConfigData, &HillTecConfigData::ResID,

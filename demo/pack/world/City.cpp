@@ -83,7 +83,8 @@ void writeCity(World& world)
                       {"Lumber", 50 * level * level},
                       {"Time", 20 * level * level},
                       {"Yield", 12 * (1 + level)},
-                      {"Period", 120}});
+                      {"Period", 120},
+                      {"Text", "[熟能生巧]农夫们的收获更多了。"}});
 
     for (int times = 1; times <= kMostPurchases; ++times)
         world.table("config/BuyResConsume.xml")
