@@ -8,6 +8,8 @@
 #include "features/story/StorySystem.h"
 #include "shell/guide/CGameGuide.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "features/mainui/notices/GameRollingNotice.h"
+#include "features/mainui/reminders/UpgradeRemindPanel.h"
 #include "toolkit/MusicPlayer.h"
 
 namespace wuxia {
@@ -40,6 +42,8 @@ CFBSceneContainer::CFBSceneContainer() : m_maps(add(create<CFBScene>(), {.z = la
     add(create<CFBPanel>(), {.z = layer::kPanels});
     add(create<CFBDialog>(), {.z = layer::kDialogs});
     add(create<CGameGuide>(), {.z = layer::kGuide});
+    add(create<GameRollingNotice>(), {.z = layer::kMap});
+    add(create<UpgradeRemindPanel>(), {.z = layer::kMainUi});
     showBaseWindows();
 
     observe(kHideCampaignForFight, [this] { setVisible(false); });
@@ -49,6 +53,7 @@ void CFBSceneContainer::Reset()
 {
     setVisible(true);
     m_maps->UpdateFBMap();
+    UpgradeRemindPanel::getSingletonPtr()->checkHeroUpgradeMsgList();
     showBaseWindows();
 }
 

@@ -6,6 +6,7 @@
 #include "features/mainui/bar/BarMessages.h"
 #include "features/mainui/bar/CGameUiButton.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "features/mainui/reminders/UpgradeMsgManager.h"
 
 namespace wuxia {
 namespace {
@@ -43,6 +44,7 @@ void registerMainUi()
     registerScene(sceneState::City, {makeScene<SceneGame>, findSingleton<CGamePanel>, findSingleton<CGameDialog>});
     registerBarMessages();
     fillGuideHooks(guide().hooks);
+    upgradeMessages().followPlayer();
 }
 
 } // namespace wuxia

@@ -8,6 +8,8 @@
 #include "features/mainui/bar/CGameUiButton.h"
 #include "features/story/StorySystem.h"
 #include "protocol/messages/Rewards.h"
+#include "features/mainui/notices/GameRollingNotice.h"
+#include "features/mainui/reminders/UpgradeRemindPanel.h"
 #include "shell/debug/TestUnit.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/window/Panels.h"
@@ -28,9 +30,11 @@ struct CityVisits : Service<CityVisits> {
 SceneGame::SceneGame() : SceneBase(sceneState::City)
 {
     notify(kAddCityMap, this);
+    add(create<GameRollingNotice>(), {.z = layer::kMainUi});
     add(create<CGameUi>(), {.z = layer::kMainUi});
     add(create<CGamePanel>(), {.z = layer::kPanels});
     add(create<CGameDialog>(), {.z = layer::kDialogs});
+    add(create<UpgradeRemindPanel>(), {.z = layer::kReminders});
     add(create<DebugLayer>(), {.z = layer::kMap});
 }
 
@@ -40,6 +44,7 @@ void SceneGame::onEnter()
         musicPlayer().preloadEffect(id);
     musicPlayer().playMusic(sound::kCityMusic);
 
+    UpgradeRemindPanel::getSingletonPtr()->checkUpgradeMsgList(0);
     windows().show(EWindowShowId::CityMap);
     windows().show(EWindowShowId::MainUi);
 }
