@@ -5,11 +5,11 @@
 #include "features/campaign/gates/CFBXuanGuan.h"
 #include "features/campaign/map/CFBScene.h"
 #include "features/campaign/map/CFBUi.h"
+#include "features/mainui/notices/GameRollingNotice.h"
+#include "features/mainui/reminders/UpgradeRemindPanel.h"
 #include "features/story/StorySystem.h"
 #include "shell/guide/CGameGuide.h"
 #include "shell/guide/NewbieGuideHelper.h"
-#include "features/mainui/notices/GameRollingNotice.h"
-#include "features/mainui/reminders/UpgradeRemindPanel.h"
 #include "toolkit/MusicPlayer.h"
 
 namespace wuxia {

@@ -5,8 +5,8 @@
 #include "features/mainui/SceneGame.h"
 #include "features/mainui/bar/BarMessages.h"
 #include "features/mainui/bar/CGameUiButton.h"
-#include "shell/guide/NewbieGuideHelper.h"
 #include "features/mainui/reminders/UpgradeMsgManager.h"
+#include "shell/guide/NewbieGuideHelper.h"
 
 namespace wuxia {
 namespace {
