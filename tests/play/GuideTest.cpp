@@ -1,0 +1,204 @@
+#include "protocol/messages/Guide.h"
+
+#include "config/GuideTables.h"
+#include "data/GameData.h"
+#include "demo/server/Session.h"
+#include "shell/dialogs/CGameMessageDlg.h"
+#include "shell/guide/CGameGuide.h"
+#include "shell/guide/NewbieGuideHelper.h"
+#include "shell/guide/NewbieGuidePanel.h"
+#include "shell/window/WindowsShowManager.h"
+#include "tests/play/PlayTest.h"
+#include "toolkit/Layout.h"
+
+namespace wuxia::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::string_view kFairy = "zhiyin_xianv_002.png";
+/// No screen hosts this guide, and no rule picks it.
+constexpr GuideId kSpare = GuideId::HeroCare;
+
+/// A veteran in the city, who has a few guides still to pass.
+class Guide : public PlayTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(logIn("master", [](demo::Session& session) {
+            for (const GuideId id : {kSpare, GuideId::FirstTask})
+                session.player.passedGuides.erase(static_cast<int>(id));
+        }));
+        driver->runFor(1);
+    }
+
+    Node* addButton(
+        Point at, std::function<void()> onTap = [] {})
+    {
+        return runningScene()
+            ->add(menu(priority::kDialog), {.z = 7})
+            ->add(button("t_anniu_054.png", onTap), {.at = at, .z = 3});
+    }
+
+    std::vector<int> reported()
+    {
+        driver->step(2);
+        std::vector<int> ids;
+        for (const msg::FinishGuide& request : server.received<msg::FinishGuide>())
+            ids.push_back(request.guideId);
+        return ids;
+    }
+
+    static bool isRinged(const Node* node) { return node->findChild(NewbieGuideHelper::kMarkTag) != nullptr; }
+};
+
+TEST_F(Guide, TheRingFollowsTheStepsAndTapsReachTheButtons)
+{
+    Node* first = addButton({300, 400}, [] { guide().advance(kSpare, 1); });
+    Node* second = addButton({700, 300}, [] { guide().advance(kSpare, 2) || guide().finishAt(kSpare, 3); });
+    guide().registerButton(kSpare, 1, first);
+    guide().registerButton(kSpare, 2, second);
+    guide().registerButton(kSpare, 3, second);
+    guide().showNewbieGuidePanel(kSpare, 1);
+    EXPECT_TRUE(isRinged(first));
+
+    driver->tap(first);
+    EXPECT_FALSE(isRinged(first));
+    EXPECT_EQ(first->getZ(), 3);
+    driver->tap(second);
+    EXPECT_TRUE(isRinged(second)) << "two steps in a row on one button";
+    EXPECT_TRUE(driver->waitForText("有红点的地方"));
+
+    driver->tap(second);
+    EXPECT_FALSE(isRinged(second));
+    EXPECT_EQ(second->getZ(), 3);
+    EXPECT_FALSE(driver->showsPicture(kFairy));
+    EXPECT_FALSE(guide().registerButton(kSpare, 1, first));
+    guide().finishId(kSpare);
+    EXPECT_THAT(reported(), ElementsAre(1030));
+}
+
+TEST_F(Guide, TheFairyShowsOnlyWhileTheStepHasAVisibleButton)
+{
+    Node* doomed = addButton({300, 400});
+    guide().registerButton(kSpare, 1, doomed);
+    doomed->removeFromParent();
+    driver->step();
+    guide().showNewbieGuidePanel(kSpare, 1);
+    driver->runFor(0.5f);
+    EXPECT_FALSE(driver->showsPicture(kFairy));
+
+    Node* replaced = addButton({300, 400});
+    Node* latest = addButton({500, 400});
+    for (Node* node : {replaced, latest, latest})
+        guide().registerButton(kSpare, 1, node);
+    driver->step();
+    EXPECT_TRUE(driver->showsPicture(kFairy));
+    EXPECT_FALSE(isRinged(replaced));
+    EXPECT_EQ(std::ranges::count(driver->visiblePictures(), "zhiyin_xuanzekuang_001.png"), 1);
+
+    latest->getParent()->setVisible(false);
+    driver->step();
+    EXPECT_FALSE(driver->showsPicture(kFairy));
+}
+
+TEST_F(Guide, AStepCanWaitForAWindow)
+{
+    Node* window = runningScene()->add(group(), {.visible = false});
+    const WindowBinding binding(EWindowShowId::HeroList, window);
+    guide().showNewbieGuidePanel(kSpare, 2, EWindowShowId::HeroList);
+    driver->runFor(1);
+    EXPECT_TRUE(guide().isAt(GuideId::None));
+    window->setVisible(true);
+    driver->step();
+    EXPECT_TRUE(guide().isAt(kSpare, 2));
+}
+
+TEST_F(Guide, OnlyAnUnplannedSceneChangeFinishesAGuide)
+{
+    guide().showNewbieGuidePanel(GuideId::FirstTask, 2);
+    TempSceneTo(sceneState::Campaign);
+    ASSERT_TRUE(waitForScene(sceneState::Campaign));
+    EXPECT_THAT(reported(), IsEmpty());
+
+    guide().showNewbieGuidePanel(GuideId::FirstTask, 5);
+    TempSceneTo(sceneState::City);
+    EXPECT_THAT(reported(), ElementsAre(1003));
+    EXPECT_TRUE(guide().isAt(GuideId::None));
+}
+
+TEST_F(Guide, TheMessageDialogHostsAStepOfTheFirstTask)
+{
+    guide().showNewbieGuidePanel(GuideId::FirstTask, 6);
+    CGameMessageDlg::create(true, {}, {})->ShowGameMessageDlg("铜币 +100", false);
+    driver->runFor(3);
+    EXPECT_TRUE(driver->showsPicture(kFairy));
+    driver->screenshot("guide/dialog");
+    tapKey("queding");
+    EXPECT_TRUE(guide().isAt(GuideId::FirstTask, 7));
+}
+
+TEST_F(Guide, QuittingFinishesTheCurrentGuide)
+{
+    guide().showNewbieGuidePanel(kSpare, 2);
+    quit();
+    launch();
+    EXPECT_TRUE(runUntilReally([&] { return !server.received<msg::FinishGuide>().empty(); }));
+}
+
+TEST_F(Guide, GiftsComeOnceThoughAGuideIsReportedTwice)
+{
+    const auto [itemId, count] = NewStepConfig::instance()->GetNewStepConfigData(1019)->goods[1];
+    const auto held = [&] { return pack().GetItemCount(itemId); };
+    const int before = held();
+    server.withPlayer("master", [](demo::Session& session) { session.player.passedGuides.erase(1019); });
+    guide().sendFinishMessage(GuideId::Combine);
+    guide().sendFinishMessage(GuideId::Combine);
+    EXPECT_THAT(reported(), ElementsAre(1019, 1019));
+    EXPECT_EQ(held(), before + count);
+}
+
+TEST_F(Guide, EveryStepWithATextCanBeShown)
+{
+    user().passedGuides.clear();
+    Node* target = addButton({480, 400});
+    for (int id = 1001; id <= 1035; ++id) {
+        for (int step = 1; !NewStepTextConfig::instance()->getStepText(id, step).empty(); ++step) {
+            guide().registerButton(GuideId{id}, step, target);
+            guide().showNewbieGuidePanel(GuideId{id}, step);
+            driver->runFor(0.3f);
+            EXPECT_TRUE(driver->showsPicture(kFairy)) << id << "/" << step;
+            if ((id == 1007 || id == 1019) && step == 3) {
+                driver->tap({5, 300});
+                driver->screenshot(Strprintf("guide/%d", id));
+            }
+        }
+        guide().deactivateButton(GuideId{id}, 0);
+    }
+}
+
+TEST_F(Guide, ThePointersAndTheLeadingFairyHaveTheirPictures)
+{
+    auto* overlay = runningScene()->add(create<NewbieGuidePanel>(GuideStep{kSpare, 9}), {.z = layer::kGuide});
+    guide().registerFinger(kSpare, 9, runningScene()->add(group(), {.z = 7}), {700, 500}, {880, 400});
+    guide().activateButton(kSpare, 9);
+    overlay->setExtras(
+        {.bigArrow = Point{60, 300}, .smallArrow = Point{860, 150}, .storyBoard = {{{"且听我说", kWhite}}}});
+    overlay->showAllThing(0);
+    overlay->showTouchScreenPrompt();
+
+    auto* layer = runningScene()->add(create<CGameGuide>(), {.z = layer::kGuide});
+    const std::size_t idle = layer->getChildren().size();
+    layer->showLeadSprite({0, 0}, {100, 480}, 0.5f, 1, false, true);
+    layer->showLeadSprite({0, 0}, {200, 480}, 0.5f, 1, false, true);
+    driver->runFor(1);
+    EXPECT_EQ(layer->getChildren().size(), idle + 1) << "one fairy at a time";
+    EXPECT_TRUE(driver->showsText("且听我说"));
+    driver->screenshot("guide/extras");
+    driver->runFor(1);
+    EXPECT_EQ(layer->getChildren().size(), idle);
+}
+
+} // namespace
+} // namespace wuxia::test

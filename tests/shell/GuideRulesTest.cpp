@@ -1,0 +1,67 @@
+#include "shell/guide/GuideRules.h"
+
+#include <gmock/gmock.h>
+
+namespace wuxia::test {
+namespace {
+
+using testing::ElementsAre;
+using enum OpenNewButtonType;
+
+/// Every condition of every rule holds, and no guide has been passed.
+GuideFacts readyForAll(bool inCity)
+{
+    return {.inCity = inCity,
+            .level = 9,
+            .openBuildings = {4, 5, 7, 9, 14, 17, 18, 100},
+            .clearedCopies = {2, 3, 6},
+            .gatesClearedInFourthCopy = 5,
+            .heroesInFormation = 1,
+            .someoneWearsArmour = true,
+            .someoneCanBeRecruited = true};
+}
+
+std::vector<int> passInTurn(GuideFacts facts)
+{
+    std::vector<int> order;
+    for (GuideId id; (id = dueGuide(facts)) != GuideId::None; facts.passed.insert(id))
+        order.push_back(static_cast<int>(id));
+    return order;
+}
+
+TEST(GuideRules, GuidesComeInTheirOrderAndSomeOnlyInTheCity)
+{
+    EXPECT_THAT(passInTurn(readyForAll(true)),
+                ElementsAre(1001, 1004, 1017, 1005, 1006, 1007, 1008, 1009, 1010, 1012, 1013, 1014, 1015, 1016, 1011,
+                            1018, 1021, 1022, 1026, 1034, 1031, 1019, 1023, 1029, 1020, 1033, 1024, 1035, 1032, 1025));
+    EXPECT_THAT(passInTurn(readyForAll(false)),
+                ElementsAre(1001, 1005, 1009, 1011, 1026, 1034, 1031, 1019, 1029, 1035));
+}
+
+TEST(GuideRules, AGuideWaitsForItsLevel)
+{
+    GuideFacts facts{.inCity = true, .level = 3, .stamina = 1};
+    facts.openLevels.Equip = 4;
+    facts.openLevels.Unity = facts.openLevels.Aptitude = facts.openLevels.Exercise = 5;
+    EXPECT_THAT(passInTurn(facts), ElementsAre(1001));
+    facts.level = 4;
+    EXPECT_THAT(passInTurn(facts), ElementsAre(1001, 1005, 1006, 1033));
+}
+
+TEST(GuideRules, TheCityAnnouncesNewFeaturesBeforeAnyGuide)
+{
+    GuideFacts facts{.unannounced = {Good, Synthe, Daily, Xinfa, Friend, Pvp, Boss, Shop, Tower, Gang}};
+    EXPECT_EQ(dueGuide(facts), GuideId::FirstGate);
+
+    facts.inCity = true;
+    EXPECT_EQ(dueGuide(facts, true), GuideId{10002});
+    std::vector<OpenNewButtonType> order;
+    while (const auto feature = announcedFeature(dueGuide(facts))) {
+        order.push_back(*feature);
+        facts.unannounced.erase(*feature);
+    }
+    EXPECT_THAT(order, ElementsAre(Good, Pvp, Xinfa, Friend, Daily, Boss, Gang, Tower));
+}
+
+} // namespace
+} // namespace wuxia::test
