@@ -149,14 +149,14 @@ TEST_F(Guide, QuittingFinishesTheCurrentGuide)
 
 TEST_F(Guide, GiftsComeOnceThoughAGuideIsReportedTwice)
 {
-    const auto [itemId, count] = NewStepConfig::instance()->GetNewStepConfigData(1019)->goods[1];
-    const auto held = [&] { return pack().GetItemCount(itemId); };
+    const RewardItem gift = NewStepConfig::instance()->GetNewStepConfigData(1019)->goods[1];
+    const auto held = [&] { return pack().GetPackItemNum(gift.id); };
     const int before = held();
     server.withPlayer("master", [](demo::Session& session) { session.player.passedGuides.erase(1019); });
     guide().sendFinishMessage(GuideId::Combine);
     guide().sendFinishMessage(GuideId::Combine);
     EXPECT_THAT(reported(), ElementsAre(1019, 1019));
-    EXPECT_EQ(held(), before + count);
+    EXPECT_EQ(held(), before + gift.count);
 }
 
 TEST_F(Guide, EveryStepWithATextCanBeShown)
