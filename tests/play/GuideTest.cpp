@@ -135,7 +135,7 @@ TEST_F(Guide, TheMessageDialogHostsAStepOfTheFirstTask)
     driver->runFor(3);
     EXPECT_TRUE(driver->showsPicture(kFairy));
     driver->screenshot("guide/dialog");
-    tapKey("queding");
+    driver->tap(guide().getButtonWithIdStep(GuideId::FirstTask, 6));
     EXPECT_TRUE(guide().isAt(GuideId::FirstTask, 7));
 }
 
@@ -170,7 +170,7 @@ TEST_F(Guide, EveryStepWithATextCanBeShown)
             driver->runFor(0.3f);
             EXPECT_TRUE(driver->showsPicture(kFairy)) << id << "/" << step;
             if ((id == 1007 || id == 1019) && step == 3) {
-                driver->tap({5, 300});
+                driver->runFor(id == 1007 ? 2 : 0.5f);
                 driver->screenshot(Strprintf("guide/%d", id));
             }
         }

@@ -7,6 +7,7 @@ namespace wuxia {
 
 PaperTextLayer::PaperTextLayer() : ModalLayer(priority::kStory - 1)
 {
+    setTouchEnabled(true);
     add(dimmer(255));
     add(boxLabel(text("juqing_jiewei"), 28, kIvoryText, {720, 0}, HAlign::Center), {.at = screenCenter()});
 }
