@@ -1,9 +1,12 @@
+#include "base/Files.h"
 #include "config/StoryTables.h"
 #include "data/GameData.h"
 #include "demo/server/Session.h"
-#include "features/story/PaperTextLayer.h"
+#include "features/battle/StoryFight.h"
 #include "features/story/StorySystem.h"
+#include "protocol/messages/FightResults.h"
 #include "protocol/messages/Guide.h"
+#include "protocol/messages/Opponents.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "tests/play/PlayTest.h"
 
@@ -154,10 +157,29 @@ TEST_F(Story, AGuideThatALevelBringsIsIntroducedByItsStory)
     EXPECT_TRUE(guide().isAt(GuideId::Arena, 1));
 }
 
-TEST_F(Story, TheLastPagesStayUntilTheyAreTapped)
+TEST_F(Story, TheRecordedOpeningFightEndsInTheLastPages)
 {
     ASSERT_TRUE(logIn());
-    PaperTextLayer::showLast();
+    const msg::HeroHasQuality hasQuality{UserFightInfo::heroHasQuality};
+    utilNet::MessageOut out;
+    msg::write(out, std::array<std::int8_t, 9>{});
+    for (const int heroId : {140009, 150007}) {
+        msg::write(out, 0);
+        msg::write(
+            out,
+            msg::FightData{.method = {1, 1}, .heroes = {{.heroId = heroId, .quality = 2, .level = 1, .position = 1}}},
+            hasQuality);
+    }
+    const msg::RecordedStep lastBlow{1, {{140009, 1000, msg::AttackCode::Plain, 1, {}, {{2, 1, 1, 0}}}}};
+    msg::write(out, std::int8_t{});
+    msg::write(out, msg::ReplayBody{.record = {{{1, 1, {lastBlow}}}}});
+    const TempDir resources;
+    saveFile(resources.path("fightdata.ini"), std::string(out.getData().begin(), out.getData().end()));
+    prependSearchPath(resources.path());
+
+    runningScene()->add(create<StoryFight>(), {.z = layer::kDialogs});
+    driver->runFor(2);
+    driver->screenshot("story/fight");
     EXPECT_TRUE(driver->waitForText("从这里开始"));
     driver->tap(kAnywhere);
     EXPECT_FALSE(driver->showsText("从这里开始"));
