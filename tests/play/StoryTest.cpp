@@ -167,7 +167,8 @@ TEST_F(Story, TheRecordedOpeningFightEndsInTheLastPages)
         msg::write(out, 0);
         msg::write(
             out,
-            msg::FightData{.method = {1, 1}, .heroes = {{.heroId = heroId, .quality = 2, .level = 1, .position = 1}}},
+            msg::FightData{.method = {1, 1},
+                           .heroes = {{.heroId = heroId, .quality = 2, .level = 1, .position = 1, .aptitudeLevel = 1}}},
             hasQuality);
     }
     const msg::RecordedStep lastBlow{1, {{140009, 1000, msg::AttackCode::Plain, 1, {}, {{2, 1, 1, 0}}}}};
