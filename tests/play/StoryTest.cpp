@@ -67,7 +67,7 @@ TEST_F(Story, ANewPlayerHearsTheOpeningOnceAndIsHandedToTheGuide)
     driver->screenshot("story/right");
     driver->tap(kAnywhere);
     EXPECT_FALSE(driver->showsText("你可算醒了"));
-    for (int taps = 0; taps < 3; ++taps)
+    for (int taps = 0; taps < 5; ++taps)
         driver->tap(kAnywhere);
     driver->screenshot("story/left");
 

@@ -90,7 +90,8 @@ struct Episode {
 // clang-format off
 /// By copy; 0 opens the game.
 const Episode kCopyEpisodes[] = {
-    {0, {{kGuide, "@，你可算醒了！昨夜|听涛剑阁|起了大火，镇阁的|沧海剑谱|被人抢走了。"},
+    {0, {{kGuide, "@，你可算醒了！|点一下屏幕|，听我慢慢说。"},
+         {kGuide, "昨夜|听涛剑阁|起了大火，镇阁之宝|沧海剑谱|也被人抢走了。"},
          {kYe, "师父临终前把掌门令交给了你。从今往后，我这把剑听你调遣。"},
          {kPlayer, "剑谱要追回来，剑阁也要重建。贼人往哪边去了？"},
          {kGuide, "山下的|桃溪村|正在闹山贼，先去那里看看吧！"}}, {}},
