@@ -11,7 +11,7 @@ enum class GuideId {
     AngerSkill = 1002,
     FirstTask = 1003,
     Inn = 1004,
-    EquipWeapon = 1005,
+    Equip = 1005,
     Strengthen = 1006,
     Hearts = 1007,
     Arena = 1008,
@@ -32,7 +32,7 @@ enum class GuideId {
     SecondSkill = 1023,
     AfterSecondCopy = 1024,
     AfterMail = 1025,
-    EquipArmour = 1026,
+    Promote = 1026,
     ToCampaign = 1027,
     Advice = 1028,
     Market = 1029,
@@ -40,7 +40,7 @@ enum class GuideId {
     AfterFourthCopy = 1031,
     Mail = 1032,
     NextGate = 1033,
-    AfterArmour = 1034,
+    AfterPromote = 1034,
     AfterCombine = 1035,
 
     /// From here on the ids are no guides: each stands for the fly-in of a newly opened feature.

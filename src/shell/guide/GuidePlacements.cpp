@@ -133,7 +133,7 @@ constexpr Row kRows[] = {
     {Inn,             1, 1,  inCity<building::kInn>, 100},
     {Inn,             3, 5,  right},
     {Inn,             2, 6,  left},
-    {EquipWeapon,     1, 3,  left},
+    {Equip,           1, 3,  left},
     {Strengthen,      1, 8,  left},
     {Strengthen,      9, 9,  right},
     {Hearts,          1, 1,  inCity<building::kHeartHill>, 100},
@@ -181,8 +181,8 @@ constexpr Row kRows[] = {
     {SecondSkill,     2, 2,  left},
     {AfterSecondCopy, 1, 1,  right},
     {AfterMail,       1, 1,  right},
-    {EquipArmour,     1, 1,  rightMiddle},
-    {EquipArmour,     2, 4,  right},
+    {Promote,         1, 1,  rightMiddle},
+    {Promote,         2, 4,  right},
     {ToCampaign,      1, 1,  inCity<building::kCampaign>},
     {Advice,          1, 2,  right},
     {Market,          5, 5,  inCity<building::kHeartHill>},
@@ -192,7 +192,7 @@ constexpr Row kRows[] = {
     {AfterFourthCopy, 1, 2,  right},
     {Mail,            1, 13, right},
     {NextGate,        1, 5,  right},
-    {AfterArmour,     1, 1,  right},
+    {AfterPromote,    1, 1,  right},
     {AfterCombine,    1, 3,  right},
 };
 // clang-format on

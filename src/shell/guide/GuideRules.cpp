@@ -63,7 +63,7 @@ constexpr Rule kRules[] = {
     {FirstGate,       Anywhere},
     {Inn,             City,     None,            built<building::kInn>},
     {Formation,       City,     Inn,             [](Facts facts) { return facts.heroesInFormation == 1; }},
-    {EquipWeapon,     Anywhere, None,            reached<&Opens::Equip>},
+    {Equip,           Anywhere, None,            reached<&Opens::Equip>},
     {Strengthen,      City,     None,            reached<&Opens::Equip>},
     {Hearts,          City,     None,            built<building::kHeartHill>},
     {Combine,         Anywhere, AfterFourthCopy, [](Facts facts) { return reached<&Opens::Synthe>(facts) && facts.someoneWearsArmour; }},
@@ -83,8 +83,8 @@ constexpr Rule kRules[] = {
     {AfterMail,       Anywhere, Mail},
     {SecondGate,      Anywhere, Formation},
     {SecondGate,      Anywhere, Inn},
-    {EquipArmour,     Anywhere, None,            cleared<3>},
-    {AfterArmour,     Anywhere, EquipArmour},
+    {Promote,         Anywhere, None,            cleared<3>},
+    {AfterPromote,    Anywhere, Promote},
     {AfterFourthCopy, Anywhere, None,            [](Facts facts) { return facts.gatesClearedInFourthCopy == 5 && facts.level > 8; }},
     {SecondSkill,     Anywhere, SecondGate},
     {Market,          Anywhere, None,            cleared<6>},
@@ -95,15 +95,15 @@ constexpr Rule kRules[] = {
 
 constexpr GuideStep kSceneChangingSteps[] = {
     {FirstGate, 1}, {FirstGate, 2}, {FirstTask, 2}, {Strengthen, 8}, {Strengthen, 9}, {Arena, 1}, {BuyStamina, 1},
-    {Tower, 1}, {SecondGate, 1}, {SecondGate, 2}, {Market, 1}, {Mail, 9}, {AfterArmour, 1}, {AfterCombine, 1},
+    {Tower, 1}, {SecondGate, 1}, {SecondGate, 2}, {Market, 1}, {Mail, 9}, {AfterPromote, 1}, {AfterCombine, 1},
     {AfterCombine, 2},
 };
 // clang-format on
 
 constexpr GuideId kMenuBarGuides[] = {Strengthen, SkillUpgrade, Aptitude, RankUp, Formation, Recruit};
 constexpr GuideId kCampaignGuides[] = {
-    FirstGate,   FirstTask, EquipWeapon, Strengthen,      Combine, SecondGate, SecondSkill, AfterSecondCopy, AfterMail,
-    EquipArmour, Market,    HeroCare,    AfterFourthCopy, Mail,    NextGate,   AfterArmour, AfterCombine};
+    FirstGate, FirstTask, Equip,    Strengthen,      Combine, SecondGate, SecondSkill,  AfterSecondCopy, AfterMail,
+    Promote,   Market,    HeroCare, AfterFourthCopy, Mail,    NextGate,   AfterPromote, AfterCombine};
 constexpr int kGuidedBuildings[] = {building::kInn,       building::kMethodHall, building::kSpiritHall,
                                     building::kHeartHill, building::kTower,      building::kArena,
                                     kPoemPavilion,        building::kMerchant};

@@ -169,7 +169,7 @@ void NewbieGuideHelper::start(GuideId id)
         return showOpenUiButtonLayer(*feature);
 
     showNewbieGuidePanel(id, firstStepOf(id, hooks.isRightRowUnfolded && hooks.isRightRowUnfolded()));
-    if (id == GuideId::EquipWeapon || id == GuideId::EquipArmour)
+    if (id == GuideId::Equip || id == GuideId::Promote)
         user().guideOrdering = true;
     // The server's reply brings the goods that these use up on the way.
     if (id == GuideId::Hearts || id == GuideId::Combine || id == GuideId::Poem)
@@ -259,7 +259,7 @@ void NewbieGuideHelper::continueInCity(bool storyIsRunning)
 
     // The player has come home from a step on the campaign map: point the way out again.
     constexpr GuideStep kStepsAbroad[] = {
-        {GuideId::SecondGate, 2}, {GuideId::Mail, 10}, {GuideId::AfterArmour, 2}, {GuideId::AfterCombine, 2}};
+        {GuideId::SecondGate, 2}, {GuideId::Mail, 10}, {GuideId::AfterPromote, 2}, {GuideId::AfterCombine, 2}};
     if (std::ranges::count(kStepsAbroad, m_current) > 0)
         showNewbieGuidePanel(m_current.id, m_current.step - 1);
 }

@@ -18,8 +18,8 @@ struct GuidedCopy {
     int step;
 };
 constexpr GuidedCopy kGuidedCopies[] = {
-    {1, GuideId::FirstGate, 2}, {1, GuideId::SecondGate, 2},  {2, GuideId::Strengthen, 8},
-    {3, GuideId::AfterMail, 1}, {4, GuideId::AfterArmour, 1}, {5, GuideId::AfterCombine, 1},
+    {1, GuideId::FirstGate, 2}, {1, GuideId::SecondGate, 2},   {2, GuideId::Strengthen, 8},
+    {3, GuideId::AfterMail, 1}, {4, GuideId::AfterPromote, 1}, {5, GuideId::AfterCombine, 1},
 };
 
 std::string backgroundOf(int mapIndex)
@@ -36,7 +36,7 @@ void moveGuideOn(int copyId)
     guide().advance(GuideId::SecondGate, 2);
     if (copyId == 2)
         guide().advance(GuideId::Strengthen, 8);
-    guide().finishAt(GuideId::AfterArmour, 1);
+    guide().finishAt(GuideId::AfterPromote, 1);
     if (copyId == 3 && !guide().getIsIdPassed(GuideId::Mail))
         guide().finishId(GuideId::Mail);
 }

@@ -26,7 +26,7 @@ constexpr float kFireSeconds = 0.5f;
 
 constexpr GuideStep kLeaveSteps[] = {
     {GuideId::FirstTask, 2}, {GuideId::AfterSecondCopy, 1}, {GuideId::Market, 1}, {GuideId::AfterCombine, 2}};
-constexpr GuideId kHeroGuides[] = {GuideId::EquipWeapon, GuideId::EquipArmour, GuideId::AfterFourthCopy};
+constexpr GuideId kHeroGuides[] = {GuideId::Equip, GuideId::Promote, GuideId::AfterFourthCopy};
 
 /// A point of the part of the map that is shown; a negative `right` counts from its right edge.
 Point fromTop(float right, float down)
@@ -305,8 +305,8 @@ void CFBUi::menu_Hero()
 {
     showPanel(RecordId::Hero, 1);
 
-    guide().advance(GuideId::EquipWeapon, 1, EWindowShowId::Hero);
-    guide().advance(GuideId::EquipArmour, 1);
+    guide().advance(GuideId::Equip, 1, EWindowShowId::Hero);
+    guide().advance(GuideId::Promote, 1);
     if (guide().finishAt(GuideId::AfterFourthCopy, 1))
         guide().showGuidePanelWithLevel();
 }

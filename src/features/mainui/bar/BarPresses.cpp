@@ -23,7 +23,7 @@ constexpr int kHeroListPage = 1;
 void openHeroes()
 {
     using enum GuideId;
-    for (const GuideId id : {Aptitude, EquipWeapon, Strengthen, SkillUpgrade, RankUp, Recruit})
+    for (const GuideId id : {Aptitude, Equip, Strengthen, SkillUpgrade, RankUp, Recruit})
         if (guide().advance(id, 2, EWindowShowId::Hero) && id == SkillUpgrade)
             guide().sendFinishMessage(id);
     showPanel(RecordId::Hero, kHeroListPage);
