@@ -8,6 +8,7 @@
 #include "features/campaign/sweep/CFBRaidPanel.h"
 #include "features/campaign/sweep/RaidLayer.h"
 #include "features/mainui/MainUiHooks.h"
+#include "features/mainui/reminders/UpgradeMsgManager.h"
 #include "shell/net/Messages.h"
 
 namespace wuxia {
@@ -78,6 +79,9 @@ void OnSUB_S_REQ_SWEEP(const msg::SweepGateReply& reply)
         return;
     check(reply.ok, "OnSUB_S_REP_SWEEP failed");
     applyGateWin(reply.win);
+    for (const msg::HeroGrowth& hero : reply.win.heroes)
+        if (hero.levelledUp)
+            upgradeMessages().addHeroUpgradeMsg(hero.heroId, hero.level);
 
     if (auto* panel = CFBXuanGuan::ifVisible()) {
         panel->raidLayer().AddToRaidScroll(roundOf(reply.win));
