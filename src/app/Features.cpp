@@ -3,6 +3,7 @@
 #include "features/battle/BattleFeature.h"
 #include "features/campaign/CampaignFeature.h"
 #include "features/city/CityFeature.h"
+#include "features/formation/FormationFeature.h"
 #include "features/login/LoginFeature.h"
 #include "features/mainui/MainUiFeature.h"
 #include "features/story/StoryFeature.h"
@@ -18,6 +19,7 @@ void registerFeatures()
     registerMainUi();
     registerCity();
     registerBattle();
+    registerFormation();
     registerCampaign();
 }
 

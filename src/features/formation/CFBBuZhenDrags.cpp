@@ -1,0 +1,195 @@
+#include "data/GameData.h"
+#include "data/ResourceData.h"
+#include "features/formation/CFBBuZhen.h"
+#include "features/formation/ScreenParts.h"
+#include "features/formation/board/CBZHeroView.h"
+#include "features/formation/board/FormationBoard.h"
+#include "shell/guide/NewbieGuideHelper.h"
+#include "shell/system/Prompts.h"
+#include "toolkit/Layout.h"
+#include "toolkit/effects/StarParticle.h"
+#include "toolkit/resources/utilZelo.h"
+
+namespace wuxia {
+namespace {
+
+constexpr int kDragIconZ = 10;
+constexpr float kPouringTilt = -45;
+
+Node* createDragHeroIcon(const HeroInfo& hero)
+{
+    Sprite* icon = heroHead(hero.heroId);
+    icon->setScale(0.5f);
+    icon->add(sprite(ResourceData::GetHeroIconBgByQua(hero.quality)), {.at = centerOf(icon), .z = -1, .scale = 1.5f});
+    icon->add(sprite("hero_head_01.png"), {.at = centerOf(icon), .scale = 1.5f});
+    return icon;
+}
+
+} // namespace
+
+bool CFBBuZhen::onTouchBegan(const Touch& touch)
+{
+    if (!isShown())
+        return false;
+    if (const int slot = m_board->heroSlotAt(touch.location); slot != kNoSlot && m_drag.heroId == 0) {
+        grab(draft().heroAt(slot), slot);
+        m_board->fadeHeroes(true, slot);
+        onTouchMoved(touch);
+    } else if (m_gourd->isShown() && m_gourd->containsWorldPoint(touch.location)) {
+        m_drag.reserve = ReserveDrag::Pressed;
+        m_trail->onTouchBegan(touch);
+        m_board->fadeHeroes(true);
+    }
+    m_drag.pressedBottle = m_board->bottleAt(touch.location);
+    return true;
+}
+
+void CFBBuZhen::grabFromList(int heroId)
+{
+    // A hero that has just been placed may still be waiting to leave the list.
+    if (m_methodId == 0 || m_drag.heroId != 0 || draft().contains(heroId))
+        return;
+    grab(heroId, kNoSlot);
+    m_heroList->setDraggedHero(heroId);
+    m_drag.icon->setVisible(false);
+}
+
+void CFBBuZhen::grab(int heroId, int slot)
+{
+    const HeroInfo* hero = m_reserve.hero(heroId);
+    m_drag.heroId = heroId;
+    m_drag.fromSlot = slot;
+    m_drag.icon = add(hero ? createDragHeroIcon(*hero) : group(), {.z = kDragIconZ});
+}
+
+void CFBBuZhen::onTouchMoved(const Touch& touch)
+{
+    if (m_drag.reserve != ReserveDrag::None)
+        return moveReserve(touch);
+    if (!m_drag.icon)
+        return;
+    m_drag.icon->setPosition(touch.location);
+    m_drag.icon->setVisible(true);
+    m_drag.overSlot = m_board->slotAt(touch.location);
+    m_board->highlight(m_drag.overSlot != kNoSlot && isSlotOpen(draft(), m_drag.overSlot) ? m_drag.overSlot : kNoSlot);
+}
+
+void CFBBuZhen::moveReserve(const Touch& touch)
+{
+    if (m_drag.reserve == ReserveDrag::Pressed && !utilZelo::CheckDistanceFromPointToInch(touch.delta()))
+        return;
+    m_drag.reserve = ReserveDrag::Moving;
+    m_trail->onTouchMoved(touch);
+    m_gourd->setPosition(touch.location);
+    m_gourd->setRotation(kPouringTilt);
+    m_gourdGlow->setVisible(false);
+    if (CMetaBottle* bottle = m_board->bottleAt(touch.location))
+        bottle->ontouch();
+}
+
+void CFBBuZhen::onTouchEnded(const Touch& touch)
+{
+    if (m_drag.reserve != ReserveDrag::None)
+        m_trail->onTouchEnded(touch);
+    const Drag drag = endDrag();
+
+    if (drag.fromSlot != kNoSlot) {
+        if (drag.overSlot == kNoSlot)
+            ResetHeroItem(drag.fromSlot);
+        else if (drag.overSlot != drag.fromSlot)
+            SwapHeroItem(drag.fromSlot, drag.overSlot);
+    } else if (drag.overSlot != kNoSlot) {
+        SetupHeroItem(drag.overSlot, drag.heroId);
+    }
+    if (drag.reserve == ReserveDrag::Pressed)
+        onClickMetaBigBottle();
+    if (drag.pressedBottle && drag.pressedBottle->isHit(touch.location))
+        drag.pressedBottle->onclick();
+}
+
+void CFBBuZhen::onTouchCancelled(const Touch&)
+{
+    endDrag();
+}
+
+CFBBuZhen::Drag CFBBuZhen::endDrag()
+{
+    if (m_drag.icon)
+        removeChild(std::exchange(m_drag.icon, nullptr));
+    if (m_heroList)
+        m_heroList->setDraggedHero(0);
+    m_board->highlight(kNoSlot);
+    m_board->fadeHeroes(false);
+    m_trail->onTouchCancelled({});
+    m_gourd->setPosition(reserveHome());
+    m_gourd->setRotation(0);
+    m_gourdGlow->setVisible(true);
+    return std::exchange(m_drag, {});
+}
+
+void CFBBuZhen::SetupHeroItem(int slot, int heroId)
+{
+    const int occupant = draft().heroAt(slot);
+    const int limit = heroLimitAt(user().level);
+    const Placing placing = placeHero(draft(), slot, heroId, limit);
+    if (placing == Placing::Sealed)
+        return showMessage("gaiweizhiyifengbi");
+
+    if (occupant != 0)
+        m_heroList->AddHeroToHeroList(occupant);
+    showEdit(slot);
+    if (placing == Placing::LimitReached)
+        return showText(Strprintf("%s%d%s", text("shangzhenxiakexianzhi_1"), limit, text("shangzhenxiakexianzhi_2")));
+    m_heroList->RemoveHeroFromHeroList(heroId);
+    guideAfterPlacing();
+}
+
+void CFBBuZhen::ResetHeroItem(int slot)
+{
+    m_heroList->AddHeroToHeroList(draft().heroAt(slot));
+    takeOffHero(draft(), slot);
+    showEdit(slot);
+}
+
+void CFBBuZhen::SwapHeroItem(int from, int to)
+{
+    moveHero(draft(), from, to);
+    showEdit(to);
+}
+
+void CFBBuZhen::showEdit(int slot)
+{
+    m_board->show(draft());
+    UpdateFightValue(FormationBoard::GetCirclePosition(slot), slot);
+}
+
+void CFBBuZhen::guideAfterPlacing()
+{
+    if (!guide().getIsIdPassed(GuideId::Formation))
+        guide().sendFinishMessage(GuideId::Formation);
+
+    if (m_scene == sceneState::City) {
+        const bool nobodyLeft = heroes().GetActiveHeros().size() == 2;
+        if (guide().isAt(GuideId::Formation, 3) && nobodyLeft) {
+            guide().deactivateButton(GuideId::Formation, 0);
+            guide().showNewbieGuidePanel(GuideId::Formation, 5);
+        } else if (!guide().advance(GuideId::Formation, 3)) {
+            guide().advance(GuideId::Formation, 4);
+        }
+    }
+    if (!guide().advance(GuideId::Methods, 7))
+        guide().finishAt(GuideId::Methods, 8);
+}
+
+int CFBBuZhen::ImitationFillMeta(int heroId)
+{
+    const int added = m_reserve.ImitationFillMeta(heroId);
+    if (added != 0) {
+        const auto& positions = draft().positions;
+        const auto slot = static_cast<int>(std::ranges::find(positions, heroId) - positions.begin());
+        UpdateFightValue(m_board->itemOn(slot)->bottle()->getWorldPosition(), slot);
+    }
+    return added;
+}
+
+} // namespace wuxia

@@ -1,0 +1,46 @@
+#include "features/formation/ScreenParts.h"
+
+#include "base/Check.h"
+#include "config/CharacterManager.h"
+#include "config/HeroTables.h"
+#include "shell/guide/NewbieGuideHelper.h"
+#include "shell/scene/Scenes.h"
+#include "toolkit/Layout.h"
+
+namespace wuxia {
+
+int formationTouchPriority()
+{
+    switch (GetCurSceneState()) {
+    case sceneState::City: return 36;
+    case sceneState::Campaign:
+    case sceneState::Tower: return 15;
+    case sceneState::Arena: return 19;
+    case sceneState::Boss: return 13;
+    default: failCheck("registerWithTouchDispatcher failed"); return 0;
+    }
+}
+
+void hostGuideStep(Node* node, GuideStep at, bool hosts)
+{
+    if (!hosts)
+        return node->removeChildByTag(NewbieGuideHelper::kMarkTag);
+    guide().registerButton(at.id, at.step, node);
+    NewbieGuideHelper::circleRunAction(node->findChild(NewbieGuideHelper::kMarkTag));
+}
+
+std::string heroName(int heroId)
+{
+    const auto* row = HeroConfig::instance()->GetHeroConfig(heroId);
+    return check(row, "GetHeroConfig failed") ? row->Hero_Name : "";
+}
+
+Sprite* heroHead(int heroId)
+{
+    const CharacterData* model = CharacterManager::instance()->GetCharacterDataByHeroId(heroId);
+    Sprite* head = check(model, "GetCharacterDataByHeroId failed") ? sprite(model->headPicture) : sprite();
+    head->setScale(kHeadScale);
+    return head;
+}
+
+} // namespace wuxia

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "shell/guide/GuideIds.h"
+
+#include <string>
+
+namespace wuxia {
+
+class Node;
+class Sprite;
+
+/// The formation screen's touch priority in the running scene. The panels that open over it count down from there.
+int formationTouchPriority();
+
+/// Makes a node in a reused cell the button of a guide's step, or takes off the ring that it had as such.
+void hostGuideStep(Node* node, GuideStep at, bool hosts);
+
+/// Empty for an unknown hero, which is a failed check.
+std::string heroName(int heroId);
+/// The hero's head, sized to fit a quality frame.
+Sprite* heroHead(int heroId);
+inline constexpr float kHeadScale = 0.65f;
+
+} // namespace wuxia
