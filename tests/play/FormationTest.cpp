@@ -1,0 +1,212 @@
+#include "protocol/messages/Formation.h"
+
+#include "config/CampaignTables.h"
+#include "config/CharacterManager.h"
+#include "protocol/messages/CoolDowns.h"
+#include "shell/guide/NewbieGuideHelper.h"
+#include "shell/net/Messages.h"
+#include "shell/system/CGameSystem.h"
+#include "tests/play/FormationPlay.h"
+#include "toolkit/Layout.h"
+
+namespace wuxia::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Point kOffTheBoard{180, 330};
+
+class Formation : public FormationPlay {
+protected:
+    void pickMethod(int methodId)
+    {
+        driver->tapPicture("buzhen_zhenfaditu_01.png");
+        driver->runFor(1.2f);
+        driver->tapPicture(Strprintf("zfname_zhenfa_%d.png", methodId));
+        driver->runFor(0.5f);
+    }
+
+    void openBeforeFirstGate()
+    {
+        TempSceneTo(sceneState::Campaign);
+        ASSERT_TRUE(waitForScene(sceneState::Campaign));
+        user().fightType = FightType::Gate;
+        user().campaign = {
+            .copyId = 1, .gateId = CopyConfig::instance()->GetCopyConfigData(1)->gates[0], .gateNumber = 1};
+        openFormation();
+    }
+
+    Point tileOf(int heroId)
+    {
+        const auto* model = CharacterManager::instance()->GetCharacterDataByHeroId(heroId);
+        return driver->findPicture(model->headPicture).value().bounds.center();
+    }
+};
+
+TEST_F(Formation, DraggedHeroesAreSavedOnClosingAndFoundAgain)
+{
+    ASSERT_TRUE(logIn());
+    const auto was = current().positions;
+    const std::vector<HeroInfo> bench = benchOf(current());
+    openFormation();
+    driver->screenshot("formation/board");
+    EXPECT_FALSE(driver->showsPicture("button_zhandou.png"));
+
+    dragFromList(bench[0].heroId, 8);
+    EXPECT_TRUE(driver->showsText(text("shangzhenxiakexianzhi_1") + "5"));
+    drag(circle(0), circle(1));
+    drag(circle(2), circle(7));
+    drag(circle(3), kOffTheBoard);
+    EXPECT_TRUE(driver->showsText(text("BattleHeroPrompt") + ": 4/5"));
+    dragFromList(bench[0].heroId, 8);
+    dragFromList(bench[1].heroId, 4);
+    EXPECT_TRUE(driver->showsText(heroName(was[4]) + " Lv"));
+    EXPECT_FALSE(driver->showsText(heroName(bench[1].heroId) + " Lv"));
+    EXPECT_EQ(current().positions, was);
+
+    driver->runFor(1);
+    const std::vector<std::string> shown = driver->visibleTexts();
+    closeTopWindow();
+    EXPECT_THAT(shown, testing::Contains(std::to_string(gameData().getFightNum())));
+    EXPECT_THAT(server.received<msg::ChooseMethod>(), IsEmpty());
+    relogIn();
+    EXPECT_THAT(current().positions, ElementsAre(was[1], was[0], 0, 0, bench[1].heroId, 0, 0, was[2], bench[0].heroId));
+    EXPECT_THAT(current().setting.normal, ElementsAre(was[0], was[1], was[2], bench[0].heroId, bench[1].heroId));
+}
+
+TEST_F(Formation, ClosingWithoutAChangeSendsNothing)
+{
+    ASSERT_TRUE(logIn());
+    openFormation();
+    const std::size_t sent = server.requests().size();
+    drag(circle(0), circle(0) + Point{20, 0});
+    pickMethod(2);
+    driver->tapPicture("icon_method/method_1.png");
+    closeTopWindow();
+    EXPECT_FALSE(windows().isVisible(EWindowShowId::Formation));
+    EXPECT_EQ(server.requests().size(), sent);
+}
+
+TEST_F(Formation, AnotherMethodHasItsOwnBoardAndBecomesCurrent)
+{
+    ASSERT_TRUE(logIn());
+    const auto was = current().positions;
+    openFormation();
+    drag(circle(0), circle(8));
+    pickMethod(2);
+    const int hero = benchOf(*methods().GetMethod(2))[3].heroId;
+    dragFromList(hero, 0);
+    EXPECT_TRUE(driver->showsText(text("gaiweizhiyifengbi")));
+    dragFromList(hero, 4);
+    drag(circle(4), circle(2));
+    driver->screenshot("formation/methods");
+    closeTopWindow();
+    EXPECT_TRUE(driver->showsText(text("dangqianzhenfawei")));
+
+    relogIn();
+    EXPECT_EQ(methods().GetCurMethodID(), 2);
+    EXPECT_THAT(current().positions, ElementsAre(0, 0, 0, 0, hero, 0, 0, 0, 0));
+    EXPECT_EQ(methods().GetMethod(1)->heroAt(8), was[0]);
+}
+
+TEST_F(Formation, SkillSettingsAreDraggedIntoOrderAndFoundAgain)
+{
+    ASSERT_TRUE(logIn());
+    const auto heroes = current().setting.normal;
+    openFormation();
+    driver->tapPicture("buzhen_gongjisheding_001.png");
+    waitFor(EWindowShowId::SkillSettings);
+
+    drag(tileOf(heroes[0]), fromBottomLeft(555, 429));
+    drag(tileOf(heroes[1]), fromBottomLeft(286, 429));
+    drag(tileOf(heroes[2]), fromBottomLeft(423, 106));
+    drag(tileOf(heroes[3]), tileOf(heroes[2]));
+    drag(tileOf(heroes[4]), fromBottomLeft(148, 200));
+    EXPECT_TRUE(driver->findText("2")->name == "2");
+    driver->screenshot("formation/skill-settings");
+    closeTopWindow();
+    closeTopWindow();
+
+    relogIn();
+    EXPECT_EQ(current().setting, (SBuzhenSetting{.normal = {0, 0, 0, heroes[2], heroes[4]},
+                                                 .priority = {heroes[1], 0, heroes[0]},
+                                                 .forbidden = {0, heroes[3]}}));
+}
+
+TEST_F(Formation, AnEmptyBoardAndTooLittleStaminaStopTheAttack)
+{
+    ASSERT_TRUE(logIn());
+    openBeforeFirstGate();
+    for (int slot = 0; slot < 5; ++slot)
+        drag(circle(slot), kOffTheBoard);
+    const std::size_t sent = server.requests().size();
+    driver->tapPicture("button_zhandou.png");
+    EXPECT_TRUE(waitForKey("zhishaoyaoyiren"));
+
+    dragFromList(benchOf({})[3].heroId, 4);
+    user().stamina = 0;
+    driver->tapPicture("button_zhandou.png");
+    EXPECT_TRUE(driver->waitForText("体力"));
+    EXPECT_EQ(server.requests().size(), sent);
+}
+
+TEST_F(Formation, TheAttackCarriesTheBoardAsItStands)
+{
+    ASSERT_TRUE(logIn());
+    const auto was = current().positions;
+    openBeforeFirstGate();
+    drag(circle(0), circle(8));
+    CFBBuZhen::getSingletonPtr()->setBuzhenSetting({.normal = {was[1]}, .priority = {was[0]}, .forbidden = {was[2]}});
+    driver->screenshot("formation/before-a-gate");
+    server.holdBack({201, 1002});
+    driver->tapPicture("button_zhandou.png");
+    driver->step();
+
+    const auto attacks = server.received<msg::AttackGate>();
+    ASSERT_EQ(attacks.size(), 1u);
+    const msg::Lineup& lineup = attacks[0].lineup;
+    EXPECT_EQ(std::tuple(attacks[0].roleName, attacks[0].copyId, attacks[0].gateIndex, attacks[0].fightNum),
+              std::tuple(user().name, 1, 1, gameData().getFightNum()));
+    EXPECT_THAT(lineup.positions, ElementsAre(0, was[1], was[2], was[3], was[4], 0, 0, 0, was[0]));
+    EXPECT_EQ(std::tuple(lineup.priorityRow[0], lineup.normalRow[0], lineup.bannedRow[0]),
+              std::tuple(was[0], was[1], was[2]));
+    EXPECT_THAT(server.received<msg::SaveMethods>(), IsEmpty());
+    EXPECT_TRUE(GetGameSystemPtr()->isLocked());
+}
+
+TEST_F(Formation, TheGuideLeadsThroughChoosingTheSecondMethod)
+{
+    ASSERT_TRUE(logIn());
+    std::erase(user().passedGuides, static_cast<int>(GuideId::Methods));
+    guide().showNewbieGuidePanel(GuideId::Methods, 5, EWindowShowId::Formation);
+    openFormation();
+    driver->runFor(2);
+    pickMethod(2);
+    ASSERT_TRUE(guide().isAt(GuideId::Methods, 7));
+    driver->runFor(2);
+    driver->screenshot("formation/guide");
+    drag(fromTopLeft(482, 91), circle(7));
+    ASSERT_TRUE(guide().isAt(GuideId::Methods, 8));
+    driver->runFor(2);
+    drag(fromTopLeft(482, 91), circle(4));
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::Methods));
+}
+
+TEST_F(Formation, AMethodsLevelUpEndsByItselfAndARefusedHurryFreesTheInput)
+{
+    ASSERT_TRUE(logIn());
+    sendAndLock(msg::LevelUpMethod{2});
+    ASSERT_TRUE(waitForUnlock());
+    const HoldMethodInfo& method = *methods().GetMethod(2);
+    ASSERT_GT(method.levelUpEndTime, 0);
+    server.setTime(method.levelUpEndTime);
+    ASSERT_TRUE(driver->runUntil([&] { return method.level == 2 && method.levelUpEndTime == 0; }));
+
+    sendAndLock(msg::ClearMethodCoolDown{2, 1});
+    EXPECT_TRUE(waitForUnlock());
+    EXPECT_EQ(method.level, 2);
+}
+
+} // namespace
+} // namespace wuxia::test
