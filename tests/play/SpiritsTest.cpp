@@ -186,6 +186,8 @@ TEST_F(HeroFigure, ATapPlaysTheSkillOnceAndItMayGoMeanwhile)
     ASSERT_TRUE(logIn());
     auto* figure = GetCurScenePanel()->add(create<HeroModelNode>(), {.at = screenCenter()});
     figure->setTouchPriority(-1);
+    // The figure swallows nothing, and the city lies behind it.
+    GetCurScenePanel()->listenToTouches({.priority = 0});
     int skills = 0;
     figure->setTouchCallbackRunSkill(HeroModelNode::Cast::Hero);
     figure->setSkillFinishCallback([&] { ++skills; });
