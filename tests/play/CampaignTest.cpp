@@ -6,6 +6,7 @@
 #include "features/campaign/map/CFBScene.h"
 #include "features/campaign/map/CFBUi.h"
 #include "features/campaign/sweep/CFBRaidPanel.h"
+#include "features/formation/CFBBuZhen.h"
 #include "protocol/messages/Formation.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
@@ -152,6 +153,23 @@ TEST_F(CampaignPlay, TheFightButtonAttacksTheSelectedGate)
     EXPECT_EQ(attacks[0].copyId, 9);
     EXPECT_EQ(attacks[0].gateIndex, 2);
     EXPECT_EQ(attacks[0].lineup.positions, methods().GetCurMethod()->positions);
+}
+
+TEST_F(CampaignPlay, TheFormationScreenComesBackToTheGateWithItsWarningRenewed)
+{
+    enterCampaign();
+    openGates(9, 2);
+    EXPECT_FALSE(driver->showsText(text("difangzhanli")));
+    driver->tapPicture("button_kuaijie_20.png");
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::Formation); }));
+    driver->runFor(1);
+    for (const int heroId : methods().GetCurMethod()->positions)
+        if (HeroInfo* hero = heroes().GetHeroByID(heroId))
+            hero->level = 1;
+
+    CFBBuZhen::getSingletonPtr()->HideBuZhen(false);
+    EXPECT_TRUE(waitForKey("difangzhanli"));
+    EXPECT_EQ(user().campaign.gateNumber, 2);
 }
 
 TEST_F(CampaignPlay, ShortagesAreToldAndNothingIsSent)

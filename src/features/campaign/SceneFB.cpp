@@ -5,6 +5,7 @@
 #include "features/campaign/gates/CFBXuanGuan.h"
 #include "features/campaign/map/CFBScene.h"
 #include "features/campaign/map/CFBUi.h"
+#include "features/formation/CFBBuZhen.h"
 #include "features/mainui/notices/GameRollingNotice.h"
 #include "features/mainui/reminders/UpgradeRemindPanel.h"
 #include "features/story/StorySystem.h"
@@ -27,11 +28,8 @@ void showBaseWindows()
 
 void CFBPanel::Reset()
 {
-    if (const Node* formation = windows().findWindow(EWindowShowId::Formation)) {
-        windows().hide(EWindowShowId::Formation);
-        if (auto* container = formation->findAncestor<PanelContainer>())
-            container->SetMarkVisible(false);
-    }
+    if (auto* formation = CFBBuZhen::ifVisible())
+        formation->HideBuZhen(false);
     if (auto* gates = CFBXuanGuan::getSingletonPtr())
         gates->HideXuanGuanPanel();
 }

@@ -9,6 +9,7 @@
 #include "features/campaign/map/CFBScene.h"
 #include "features/campaign/map/CFBUi.h"
 #include "features/campaign/sweep/RaidLayer.h"
+#include "features/formation/CFBBuZhen.h"
 #include "features/story/StorySystem.h"
 #include "protocol/messages/Campaign.h"
 #include "shell/dialogs/GameCommonDialog.h"
@@ -201,7 +202,7 @@ void CFBXuanGuan::SendFBAttackMsg()
 
 void CFBXuanGuan::menu_MethodItem()
 {
-    showPanel(RecordId::Formation);
+    CFBBuZhen::showPanelPerUiLoading();
 }
 
 void CFBXuanGuan::menu_AttackItem(int gateNumber)

@@ -3,6 +3,7 @@
 #include "features/campaign/gates/GateItems.h"
 #include "features/campaign/map/CFBUi.h"
 #include "features/campaign/sweep/RaidLayer.h"
+#include "features/formation/CFBBuZhen.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"
@@ -77,6 +78,7 @@ CFBXuanGuan::CFBXuanGuan()
     buildButtons();
     buildTaskTarget();
     add(create<CGameTopInfo>(GameTopInfoType::GateSelection), {.z = 2});
+    observe(kFormationClosed, [this] { UpdateGateItemTip(); });
     scheduleUpdate();
 }
 
