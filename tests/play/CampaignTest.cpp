@@ -159,13 +159,15 @@ TEST_F(CampaignPlay, TheFormationScreenComesBackToTheGateWithItsWarningRenewed)
 {
     enterCampaign();
     openGates(9, 2);
+    auto& positions = methods().GetCurMethod()->positions;
+    const auto first = std::ranges::find_if(positions, [](int heroId) { return heroId != 0; });
+    std::fill(first + 1, positions.end(), 0);
+    heroes().GetHeroByID(*first)->level = 1;
+    driver->step();
     EXPECT_FALSE(driver->showsText(text("difangzhanli")));
     driver->tapPicture("button_kuaijie_20.png");
     ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::Formation); }));
     driver->runFor(1);
-    for (const int heroId : methods().GetCurMethod()->positions)
-        if (HeroInfo* hero = heroes().GetHeroByID(heroId))
-            hero->level = 1;
 
     CFBBuZhen::getSingletonPtr()->HideBuZhen(false);
     EXPECT_TRUE(waitForKey("difangzhanli"));
