@@ -123,7 +123,7 @@ void CFBXuanGuan::buildButtons()
     auto* buttons = m_gateLayer->add(menu(kMenuPriority));
     m_formation = buttons->add(create<MethodItem>(menu_MethodItem), {.at = fromTopLeft(688, 445), .scale = 1.1f});
     m_fight = buttons->add(CControlTools::GetButton3("button_zhandou.png", [this] { menu_FightItem(); }),
-                           {.at = fromTopLeft(880, 440)});
+                           {.at = fromTopLeft(866, 440)});
     m_fightEffect =
         m_gateLayer->add(playLooped("texiao/ui/zhandouli_tx01/zhandouli_tx01.ani"), {.at = m_fight->getPosition()});
     for (const auto& [id, step] : kFightSteps)
@@ -154,7 +154,8 @@ void CFBXuanGuan::showBackground(const GateConfigData& gate)
 {
     const std::string previous = std::exchange(m_backgroundFile, "fightScene/" + gate.background);
     m_background->setPicture(m_backgroundFile);
-    m_background->setPosition(gameData().posOffsetX(static_cast<float>(-gate.backgroundOffset)), screenCenter().y);
+    const float left = gameData().posOffsetX(static_cast<float>(-gate.backgroundOffset));
+    m_background->setPosition(std::min(left, 0.f), screenCenter().y);
     if (!previous.empty() && previous != m_backgroundFile)
         utilZelo::removeUnusedTextureForKey(previous);
 }
