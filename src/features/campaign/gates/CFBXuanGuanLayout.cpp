@@ -105,8 +105,8 @@ void CFBXuanGuan::buildBackdrop()
 void CFBXuanGuan::buildGateLayer()
 {
     m_gateLayer = add(create<Layer>());
-    m_gateFrame = m_gateLayer->add(nineSlice("under_xuanguan_kuang_01.png", {930, 240}));
-    m_dropFrame = m_gateLayer->add(nineSlice("under_xuanguan_kuang_01.png", {930, 132}));
+    m_gateFrame = m_gateLayer->add(nineSlice("under_xuanguan_kuang_01.png", {950, 240}));
+    m_dropFrame = m_gateLayer->add(nineSlice("under_xuanguan_kuang_01.png", {950, 132}));
     m_copyName = m_gateLayer->add(label("", 25, kGainText), {.anchor = kLeft});
     m_dropTitle = m_gateLayer->add(boxLabel("", 20, kValueText, {30, 200}, HAlign::Center, VAlign::Center));
     m_resetsLeft = m_gateLayer->add(label("", 18, kPlainText), {.at = fromTopLeft(25, 70), .anchor = kLeft});
@@ -123,7 +123,7 @@ void CFBXuanGuan::buildButtons()
     auto* buttons = m_gateLayer->add(menu(kMenuPriority));
     m_formation = buttons->add(create<MethodItem>(menu_MethodItem), {.at = fromTopLeft(688, 445), .scale = 1.1f});
     m_fight = buttons->add(CControlTools::GetButton3("button_zhandou.png", [this] { menu_FightItem(); }),
-                           {.at = fromTopLeft(866, 440)});
+                           {.at = fromTopLeft(880, 440)});
     m_fightEffect =
         m_gateLayer->add(playLooped("texiao/ui/zhandouli_tx01/zhandouli_tx01.ani"), {.at = m_fight->getPosition()});
     for (const auto& [id, step] : kFightSteps)
