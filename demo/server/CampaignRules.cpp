@@ -80,7 +80,8 @@ msg::GateWin winGate(Session& session, int copyId, int gateNumber, int stars)
     // The player's level comes first, since it caps the heroes'.
     addPrestige(session, gate.prestige);
     std::vector<SGoods> rewards = rollDrops(session, gate, firstWin);
-    const int shownItem = rewards.empty() ? 0 : rewards.front().id;
+    const int box = !rewards.empty() && rewards.back().id == gate.extraDrop ? gate.extraDrop : 0;
+    const int shownItem = rewards.empty() || rewards.front().id == box ? 0 : rewards.front().id;
     rewards.push_back(SGoods::value(PureNumType::Copper, gate.copper));
     std::vector<msg::ItemGoods> items = grant(session, rewards).items;
 
@@ -91,6 +92,7 @@ msg::GateWin winGate(Session& session, int copyId, int gateNumber, int stars)
             .stamina = player.user.stamina,
             .copyState = progress.state,
             .shownItem = shownItem,
+            .box = box,
             .copper = player.user.copper,
             .stone = player.user.stone,
             .lumber = player.user.lumber,

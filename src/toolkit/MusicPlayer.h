@@ -16,6 +16,7 @@ inline constexpr int kGateFightMusic = 1004;
 inline constexpr int kLoginMusic = 1005;
 
 inline constexpr int kButton = 5012;
+inline constexpr int kVictory = 5033;
 inline constexpr int kWindowClosed = 5052;
 inline constexpr int kSuccess = 5056;
 } // namespace sound

@@ -374,6 +374,7 @@ TEST_F(FightTest, AGatesStoryIsToldBeforeTheFightAndAfterTheWin)
     ASSERT_TRUE(playToEnd());
     ASSERT_TRUE(driver->runUntil(StorySystem::IsStorySystemRunning));
     EXPECT_TRUE(listen());
+    EXPECT_TRUE(driver->waitForPicture("word_tongbi.png")) << "the result panel follows the story";
 }
 
 TEST_F(FightTest, TheFightRestsInTheBackgroundOutlivesALostLinkAndEndsWithALogout)

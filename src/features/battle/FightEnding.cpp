@@ -2,8 +2,12 @@
 
 #include "base/Check.h"
 #include "data/GameData.h"
+#include "data/contests/MeleeFightInfo.h"
+#include "features/battle/FightManager.h"
 #include "features/battle/FightScene.h"
 #include "features/battle/FightStroyLayer.h"
+#include "features/battle/result/CFightBalancePanel.h"
+#include "features/battle/result/FightBalancePanel2.h"
 #include "features/story/PaperTextLayer.h"
 #include "features/story/StorySystem.h"
 #include "fight/Fight.h"
@@ -31,6 +35,7 @@ void reportGate(const Fight& fight)
                               .won = fight.won(),
                               .fightNum = gameData().getFightNum(),
                               .victory = fight.record().GetGateRes(fight.left())});
+    CFightBalancePanel::getSingletonPtr()->resetData();
 }
 
 void reportTower(const Fight& fight)
@@ -55,6 +60,14 @@ void reportArena(const Fight& fight)
         .fight = {record.GetPvpRes(user().opponentSide.userId), record.GetRecord(FightLog::instance())}});
 }
 
+void showGateVictory(FightScene& screen)
+{
+    if (!isGateStoryDue(StoryStage::After))
+        return screen.winPanel().showWinerPanel();
+    screen.RunChangeAction(FightScene::AfterIris::VictoryStory);
+    screen.storyStage().Reset(StoryStage::After);
+}
+
 } // namespace
 
 void reportFight(FightType type, const Fight& fight)
@@ -69,13 +82,29 @@ void reportFight(FightType type, const Fight& fight)
 
 void showFightResult(FightScene& screen, FightType type, bool won)
 {
-    if (type == FightType::Gate && won && isGateStoryDue(StoryStage::After)) {
-        screen.RunChangeAction(FightScene::AfterIris::VictoryStory);
-        screen.storyStage().Reset(StoryStage::After);
-    } else if (type == FightType::Tower && won) {
-        notify(kShowTowerVictory);
-    } else if (type == FightType::Story) {
-        PaperTextLayer::showLast();
+    FightBalancePanel2& board = screen.resultBoard();
+    const auto play = [&](BalanceType kind) {
+        board.SetPanelType(kind, won ? BalanceResult::Won : BalanceResult::Lost);
+        board.SetPanelVisible(true);
+        board.PlayShowAni();
+    };
+
+    switch (type) {
+    case FightType::Gate: return won ? showGateVictory(screen) : play(BalanceType::Gate);
+    case FightType::Tower: return won ? notify(kShowTowerVictory) : play(BalanceType::Tower);
+    // The server's reply fills and plays the arena's board.
+    case FightType::Arena: return board.SetPanelVisible(true);
+    case FightType::Boss:
+        board.SetFightHurt(BossFightManager::instance()->damage);
+        board.SetGetCoin(BossFightManager::instance()->coins);
+        return play(BalanceType::Boss);
+    case FightType::MeleeReplay:
+        board.SetFightRound(meleeFight().getWinCountByDetailId(user().fightDetailId));
+        board.SetGetCoin(meleeFight().getRewardByDetailId(user().fightDetailId));
+        return play(BalanceType::Melee);
+    case FightType::Story: return PaperTextLayer::showLast();
+    case FightType::ArenaReplay: return play(BalanceType::ArenaReport);
+    case FightType::None: break;
     }
 }
 

@@ -14,6 +14,9 @@
 #include "features/battle/hud/FightCounters.h"
 #include "features/battle/hud/FightSideInfoLayer.h"
 #include "features/battle/hud/FightSpeedController.h"
+#include "features/battle/result/CFightBalancePanel.h"
+#include "features/battle/result/FightBalancePanel2.h"
+#include "shell/window/Panel.h"
 #include "toolkit/Layout.h"
 
 #include <numbers>
@@ -39,6 +42,7 @@ FightScene::FightScene()
 
     m_field = add(create<FightSceneLayer>(*this));
     m_storyStage = add(create<FightStroyLayer>(*this), {.z = kResultZ});
+    m_winPanel = add(create<CFightBalancePanel>(), {.z = kResultZ});
     m_bossTalk = add(create<BossTalk>(), {.at = {width - 380, top - 150}, .z = kHudZ, .visible = false});
     m_roundCounter = add(create<FightRoundControl>(), {.at = {width / 2 - 20, top - 40}, .z = kHudZ, .visible = false});
     m_ownHeader = add(create<FightSideInfoLayer>(FightSide::Left), {.at = {0, top}, .z = kHudZ});
@@ -53,6 +57,7 @@ void FightScene::Reset()
     loadBattleAtlases();
     removeControls();
     dismiss(m_waveCounter);
+    resetResultScreens();
     m_field->Reset();
     if (!m_field->manager())
         return;
@@ -69,6 +74,15 @@ void FightScene::Reset()
                             {.at = {middle, getHeight() - battleInset() - 80}, .z = kHudZ});
     }
     m_speedControl = add(create<FightSpeedController>(*m_field), {.at = {59, battleInset() + 50}, .z = kHudZ});
+}
+
+void FightScene::resetResultScreens()
+{
+    m_winPanel->resetData();
+    if (m_resultBoard)
+        m_resultBoard->getParent()->removeFromParent();
+    m_resultBoard = create<FightBalancePanel2>();
+    add(create<PanelContainer>(m_resultBoard));
 }
 
 void FightScene::removeControls()

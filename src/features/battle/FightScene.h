@@ -6,6 +6,8 @@
 namespace wuxia {
 
 class BossTalk;
+class CFightBalancePanel;
+class FightBalancePanel2;
 class FightRoundControl;
 class FightSceneLayer;
 class FightSideInfoLayer;
@@ -35,14 +37,21 @@ public:
 
     FightSceneLayer& field() const { return *m_field; }
     FightStroyLayer& storyStage() const { return *m_storyStage; }
+    CFightBalancePanel& winPanel() const { return *m_winPanel; }
+    /// From the first Reset on.
+    FightBalancePanel2& resultBoard() const { return *m_resultBoard; }
     BossTalk& bossTalk() const { return *m_bossTalk; }
     FightRoundControl& roundCounter() const { return *m_roundCounter; }
     FightSideInfoLayer* getMyInfoNode() const { return m_ownHeader; }
     FightSideInfoLayer* getEnemyInfoNode() const { return m_enemyHeader; }
 
 private:
+    void resetResultScreens();
+
     FightSceneLayer* m_field;
     FightStroyLayer* m_storyStage;
+    CFightBalancePanel* m_winPanel;
+    FightBalancePanel2* m_resultBoard = nullptr;
     BossTalk* m_bossTalk;
     FightRoundControl* m_roundCounter;
     FightSideInfoLayer* m_ownHeader;

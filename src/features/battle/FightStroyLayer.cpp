@@ -10,6 +10,7 @@
 #include "features/battle/Battlefield.h"
 #include "features/battle/FightScene.h"
 #include "features/battle/fighter/CharacterModels.h"
+#include "features/battle/result/CFightBalancePanel.h"
 #include "features/story/StorySystem.h"
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"
@@ -169,6 +170,7 @@ void FightStroyLayer::endStroyToFight()
 void FightStroyLayer::endStroyToBalance()
 {
     setVisible(false);
+    m_screen.winPanel().showWinerPanel();
 }
 
 } // namespace wuxia

@@ -2,6 +2,7 @@
 
 #include "features/battle/FightScene.h"
 #include "features/battle/PerFightLoading.h"
+#include "features/battle/result/AfterBattle.h"
 #include "features/campaign/gates/CFBXuanGuan.h"
 #include "features/campaign/map/CFBScene.h"
 #include "features/campaign/map/CFBUi.h"
@@ -45,6 +46,8 @@ CFBSceneContainer::CFBSceneContainer() : m_maps(add(create<CFBScene>(), {.z = la
     showBaseWindows();
 
     observe(kHideCampaignForFight, [this] { setVisible(false); });
+    observe(kBackToCampaign, [this] { Reset(); });
+    observe(kShowGateSelection, [](GateChoice gate) { CFBXuanGuan::showPanelPerUiLoading(gate.copyId, gate.gateId); });
 }
 
 void CFBSceneContainer::Reset()

@@ -1,0 +1,70 @@
+#include "demo/server/CampaignRules.h"
+#include "demo/server/Handlers.h"
+#include "demo/server/Lineups.h"
+#include "demo/server/Rules.h"
+#include "protocol/messages/FightResults.h"
+#include "protocol/messages/Gates.h"
+
+namespace wuxia::demo {
+namespace {
+
+/// The gate that has been paid for and not yet reported on.
+struct OpenAttack {
+    static constexpr std::string_view kName = "openAttack";
+    int copyId = 0;
+    int gateNumber = 0;
+};
+WUXIA_SAVED(OpenAttack, copyId, gateNumber)
+
+void attack(Session& session, const msg::AttackGate& request)
+{
+    const Player& player = session.player;
+    const GateConfigData* gate = attackableGate(session, request.copyId, request.gateIndex);
+    if (!gate || !storeLineup(session, request.lineup, true) ||
+        !charge(session, PureNumType::Stamina, gate->staminaCost))
+        return session.refuse<msg::AttackGateReply>(kNotAllowed);
+    session.state<OpenAttack>() = {request.copyId, request.gateIndex};
+
+    msg::AttackGateReply reply{.stamina = player.user.stamina};
+    for (const int heroId : request.lineup.positions)
+        if (const msg::HeroRecord* hero = find(player.heroes, heroId))
+            reply.heroes.push_back({heroId, hero->spiritId, hero->spiritCount});
+    for (const auto& [id, spirit] : player.spirits)
+        reply.stocks.push_back({id, spirit.stock});
+    session.send(reply);
+}
+
+/// Each fallen hero costs a star, but for the last.
+int starsFor(const msg::GateVictory& victory)
+{
+    const auto fallen = std::ranges::count_if(victory.heroes, &msg::GateHeroOutcome::dead);
+    return std::max(1, 3 - static_cast<int>(fallen));
+}
+
+/// Takes the client's word for the outcome, as long as it is the outcome of the attack that it made.
+void judge(Session& session, const msg::GateFightResult& report)
+{
+    const OpenAttack open = std::exchange(session.state<OpenAttack>(), {});
+    if (open.copyId == 0 || open.copyId != report.copyId || open.gateNumber != report.gateIndex)
+        return session.refuse<msg::GateVerdict>(msg::kFightDisputed);
+    if (!report.won)
+        return session.send(msg::GateVerdict{.won = false});
+
+    for (const msg::GateHeroOutcome& outcome : report.victory.heroes)
+        if (msg::HeroRecord* hero = find(session.player.heroes, outcome.heroId))
+            hero->spiritCount = outcome.dead ? 0 : std::clamp(outcome.spirits, 0, hero->spiritCount);
+    const msg::GateWin win = winGate(session, open.copyId, open.gateNumber, starsFor(report.victory));
+    // The result panel shows the new prestige and level as soon as it has the verdict.
+    session.sendPushes();
+    session.send(msg::GateVerdict{.won = true, .win = win});
+}
+
+} // namespace
+
+void serveBattle(Handlers& handlers)
+{
+    handlers.on<msg::AttackGate>(attack);
+    handlers.on<msg::GateFightResult>(judge);
+}
+
+} // namespace wuxia::demo
