@@ -1,5 +1,6 @@
 #include "demo/server/CampaignRules.h"
 
+#include "demo/server/DailyTasks.h"
 #include "demo/server/Rules.h"
 
 namespace wuxia::demo {
@@ -77,6 +78,7 @@ msg::GateWin winGate(Session& session, int copyId, int gateNumber, int stars)
         ++player.eliteCopies[copyId].attempts[gateNumber - 1];
     }
 
+    countDailyTask(session, copy.CopyType == kEliteCopy ? DailyTask::WinEliteGate : DailyTask::WinGate);
     // The player's level comes first, since it caps the heroes'.
     addPrestige(session, gate.prestige);
     std::vector<SGoods> rewards = rollDrops(session, gate, firstWin);

@@ -155,6 +155,11 @@ std::int64_t serverDay(std::int64_t time)
     return (time + kServerUtcOffset) / kSecondsPerDay;
 }
 
+std::int64_t nextMidnight(std::int64_t time)
+{
+    return time - secondOfDay(time) + kSecondsPerDay;
+}
+
 int secondOfDay(std::int64_t time)
 {
     return static_cast<int>((time + kServerUtcOffset) % kSecondsPerDay);

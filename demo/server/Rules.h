@@ -11,8 +11,8 @@ namespace wuxia::demo {
 
 /// Result codes that many replies share. The client takes most of them as fatal, which suits a request that it should
 /// never have made.
-inline constexpr std::int16_t kHeartBagFull = 1313;
-inline constexpr std::int16_t kBagFull = 1502;
+using msg::kBagFull;
+using msg::kHeartBagFull;
 inline constexpr std::int16_t kNotEnoughIngots = 1080;
 inline constexpr std::int16_t kNotAllowed = 1001;
 
@@ -22,6 +22,7 @@ inline constexpr int kMaxStack = 9999;
 /// Days since 1970 on the server's calendar, and the seconds since that day began.
 std::int64_t serverDay(std::int64_t time);
 int secondOfDay(std::int64_t time);
+std::int64_t nextMidnight(std::int64_t time);
 
 std::int64_t amountOf(const Player& player, PureNumType type);
 /// The player's amount as replies carry it.

@@ -44,6 +44,12 @@ struct VipConfigData {
     int LuoshenTimes = 0;  ///< Free calls of the heart hunt.
     int JingyingTimes = 0; ///< Resets of elite copies.
     int ShilianTimes = 0;  ///< Resets of the tower.
+
+    /// SalaryCoe is in ten-thousandths.
+    std::int64_t salaryFor(const BanneretConfigData& level) const
+    {
+        return std::int64_t{level.Salary} * SalaryCoe / 10000;
+    }
 };
 
 class VipConfig : public KeyedTable<VipConfig, VipConfigData, &VipConfigData::VIP_Level> {

@@ -94,7 +94,7 @@ void writeVip(World& world)
                   {"MaxBuyResCount", market},
                   {"MaxBuyThewCount", stamina},
                   {"ShopRefreshTime", 0},
-                  {"SalaryCoe", 100 + 10 * level},
+                  {"SalaryCoe", 10000 + 1000 * level},
                   {"LunjianTimes", arena},
                   {"LuoshenTimes", 1 + level / 2},
                   {"JingyingTimes", resets},

@@ -2,6 +2,7 @@
 #include "config/CityTables.h"
 #include "config/PlayerTables.h"
 #include "config/RewardTables.h"
+#include "demo/server/DailyTasks.h"
 #include "demo/server/Handlers.h"
 #include "demo/server/Rules.h"
 
@@ -32,6 +33,7 @@ void buyStamina(Session& session, const msg::BuyStamina&)
         return session.refuse<msg::BuyStaminaReply>(msg::kIngotsShort);
 
     grant(session, {SGoods::value(PureNumType::Stamina, session.limits().BuyThewCount)});
+    countDailyTask(session, DailyTask::BuyStamina);
     session.send(msg::BuyStaminaReply{
         .stamina = player.user.stamina, .ingots = player.user.premium, .purchasesToday = ++player.purchases.stamina});
 }

@@ -5,7 +5,16 @@
 #include "features/mainui/SceneGame.h"
 #include "features/mainui/bar/BarMessages.h"
 #include "features/mainui/bar/CGameUiButton.h"
+#include "features/mainui/help/GameHelpPanel.h"
+#include "features/mainui/messages/PresentMessages.h"
+#include "features/mainui/messages/ShopMessages.h"
+#include "features/mainui/messages/TaskMessages.h"
+#include "features/mainui/notices/NoticeMessages.h"
 #include "features/mainui/reminders/UpgradeMsgManager.h"
+#include "features/mainui/settings/GameSettingPanel.h"
+#include "features/mainui/settings/SettingBug.h"
+#include "features/mainui/settings/SettingPages.h"
+#include "features/mainui/user/CGameUserPanel.h"
 #include "shell/guide/NewbieGuideHelper.h"
 
 namespace wuxia {
@@ -45,6 +54,18 @@ void registerMainUi()
     registerBarMessages();
     fillGuideHooks(guide().hooks);
     upgradeMessages().followPlayer();
+
+    registerPanel(&GameSettingPanel::ShowSettingPanel);
+    registerPanel(&SettingAbout::ShowSettingAboutPanel);
+    registerPanel(&SettingQA::ShowSettingQAPanel);
+    registerPanel(&SettingBug::ShowSettingBugPanel);
+    registerPanel(&GameHelpPanel::ShowHelpPanel);
+    registerPanel(&CGameUserPanel::showUserPanel);
+
+    registerNoticeMessages();
+    registerTaskMessages();
+    registerShopMessages();
+    registerPresentMessages();
 }
 
 } // namespace wuxia

@@ -332,11 +332,11 @@ struct TowerProgress {
 };
 
 struct TaskRecord {
+    static constexpr int kInactive = 0, kRunning = 1, kFinished = 2;
     int chainId = 0;
     int taskId = 0;
     bool seen = false;
-    /// 0 not active, 1 running, 2 finished.
-    int status = 0;
+    int status = kInactive;
 
     void fields(auto& io) { io(as<std::int16_t>(chainId), taskId, seen, as<std::int8_t>(status)); }
 };

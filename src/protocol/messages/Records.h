@@ -63,4 +63,8 @@ struct GoodsList {
     }
 };
 
+/// The result codes of a reply whose goods find no room.
+inline constexpr std::int16_t kHeartBagFull = 1313;
+inline constexpr std::int16_t kBagFull = 1502;
+
 } // namespace wuxia::msg

@@ -6,7 +6,8 @@
 namespace wuxia::msg {
 
 struct Present {
-    std::int8_t state = 0;
+    static constexpr std::int8_t kNotEarned = 0, kReady = 1, kTaken = 2;
+    std::int8_t state = kNotEarned;
     std::vector<PreviewGoods> goods;
 
     void fields(auto& io) { io(state, counted<std::int8_t>(goods)); }
@@ -146,6 +147,92 @@ struct RedeemGiftCode {
 
     void fields(auto& io) { io(code); }
 };
+
+inline constexpr std::int16_t kGiftTaken = 1801;
+inline constexpr std::int16_t kVipPresentTaken = 1804;
+inline constexpr std::int16_t kNoSuchCode = 1806;
+inline constexpr std::int16_t kCodeUsed = 1807;
+inline constexpr std::int16_t kCodeServerBusy = 1808;
+inline constexpr std::int16_t kCodeNotYetValid = 1809;
+inline constexpr std::int16_t kCodeExpired = 1810;
+
+struct TakeDailyPresentReply {
+    static constexpr MessageId kId{252, 6};
+    std::int16_t result = kSuccess;
+    int day = 0;
+    GoodsList goods;
+
+    void fields(auto& io)
+    {
+        io(result);
+        if (result == kSuccess)
+            io(as<std::int8_t>(day), unused<std::int8_t>(), goods);
+    }
+};
+
+struct TakeFirstRechargePresentReply {
+    static constexpr MessageId kId{252, 8};
+    std::int16_t result = kSuccess;
+    std::int8_t state = 0;
+    GoodsList goods;
+
+    void fields(auto& io)
+    {
+        io(result);
+        if (result == kSuccess)
+            io(state, goods);
+    }
+};
+
+struct TakeVipPresentReply {
+    static constexpr MessageId kId{252, 10};
+    std::int16_t result = kSuccess;
+    GoodsList goods;
+    int vipLevel = 0;
+
+    void fields(auto& io)
+    {
+        io(result);
+        if (result == kSuccess)
+            io(goods, vipLevel);
+    }
+};
+
+struct TakeNewcomerPresentReply {
+    static constexpr MessageId kId{252, 12};
+    std::int16_t result = kSuccess;
+    GoodsList goods;
+
+    void fields(auto& io)
+    {
+        io(result);
+        if (result == kSuccess)
+            io(goods);
+    }
+};
+
+struct RedeemGiftCodeReply {
+    static constexpr MessageId kId{252, 14};
+    std::int16_t result = kSuccess;
+    std::vector<PreviewGoods> contents;
+    GoodsList goods;
+
+    void fields(auto& io)
+    {
+        io(result);
+        if (result == kSuccess)
+            io(counted<std::int8_t>(contents), goods);
+    }
+};
+
+struct DailyPresentStates {
+    static constexpr MessageId kId{252, 15};
+    std::array<std::int8_t, 7> states{};
+
+    void fields(auto& io) { io(states); }
+};
+
+using FirstRechargeMade = Empty<252, 16>;
 
 using GetActivities = Empty<251, 1>;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/Fields.h"
+#include "protocol/messages/Records.h"
 
 /// The rotating shops, the store and payment.
 namespace wuxia::msg {
@@ -59,6 +60,99 @@ struct RequestPayment {
     int productId = 0;
 
     void fields(auto& io) { io(productId); }
+};
+
+struct FreshOffer {
+    int itemId = 0;
+    int count = 0;
+
+    void fields(auto& io) { io(itemId, count); }
+};
+
+struct RefreshShopReply {
+    static constexpr MessageId kId{250, 4};
+    std::int16_t result = kSuccess;
+    int shopType = 0;
+    std::array<FreshOffer, 6> offers{};
+    std::int64_t premium = 0;
+
+    void fields(auto& io)
+    {
+        io(result);
+        if (result == kSuccess)
+            io(as<std::int8_t>(shopType), offers, premium);
+    }
+};
+
+struct BuyShopGoodsReply {
+    static constexpr MessageId kId{250, 6};
+    std::int16_t result = kSuccess;
+    int shopType = 0;
+    std::vector<ItemGoods> items;
+    /// What is left of the currency that paid.
+    ValueGoods purse;
+    int slot = 0;
+
+    void fields(auto& io)
+    {
+        io(result);
+        if (result == kSuccess)
+            io(as<std::int8_t>(shopType), counted<std::int8_t>(items), purse, as<std::int8_t>(slot));
+    }
+};
+
+struct BuyStoreGoodsReply {
+    static constexpr MessageId kId{250, 8};
+    std::int16_t result = kSuccess;
+    std::vector<ItemGoods> items;
+    std::int64_t copper = 0;
+    std::int64_t premium = 0;
+
+    void fields(auto& io)
+    {
+        io(result);
+        if (result == kSuccess)
+            io(counted<std::int8_t>(items), copper, premium);
+    }
+};
+
+struct PaymentOrder {
+    static constexpr MessageId kId{248, 1051};
+    std::int16_t result = kSuccess;
+    int amount = 0;
+    std::string orderId;
+
+    void fields(auto& io)
+    {
+        io(result);
+        if (result == kSuccess)
+            io(amount, orderId);
+    }
+};
+
+/// Sent where the host has no payment kit.
+struct ConfirmPayment {
+    static constexpr MessageId kId{248, 1052};
+    std::string orderId;
+    int paid = 1;
+
+    void fields(auto& io) { io(orderId, paid); }
+};
+
+struct PaymentCredited {
+    static constexpr MessageId kId{248, 1053};
+    std::int16_t result = kSuccess;
+    std::int64_t premium = 0;
+    int vipLevel = 0;
+    int vipExp = 0;
+    int productId = 0;
+
+    void fields(auto& io)
+    {
+        io(result);
+        if (result == kSuccess)
+            io(premium, vipLevel, vipExp, productId);
+    }
 };
 
 } // namespace wuxia::msg

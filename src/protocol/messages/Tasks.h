@@ -1,6 +1,8 @@
 #pragma once
 
 #include "protocol/Fields.h"
+#include "protocol/messages/Login.h"
+#include "protocol/messages/Records.h"
 
 /// Task chains, daily tasks and their boxes.
 namespace wuxia::msg {
@@ -22,9 +24,9 @@ struct DailyTaskList {
 };
 
 struct DailyBoxRecord {
+    static constexpr int kClosed = 0, kReady = 1, kOpened = 2;
     int id = 0;
-    /// 0 closed, 1 can be opened, 2 opened.
-    int state = 0;
+    int state = kClosed;
 
     void fields(auto& io) { io(id, as<std::int8_t>(state)); }
 };
@@ -34,6 +36,98 @@ struct DailyBoxList {
     std::vector<DailyBoxRecord> boxes;
 
     void fields(auto& io) { io(counted<std::int16_t>(boxes)); }
+};
+
+using DailyTasksCleared = Empty<238, 1>;
+
+struct OpenDailyBox {
+    static constexpr MessageId kId{238, 4};
+    int boxId = 0;
+
+    void fields(auto& io) { io(boxId); }
+};
+
+struct OpenDailyBoxReply {
+    static constexpr MessageId kId{238, 5};
+    std::int16_t result = kSuccess;
+    int boxId = 0;
+    GoodsList goods;
+
+    void fields(auto& io)
+    {
+        io(result);
+        if (result == kSuccess)
+            io(boxId, goods);
+    }
+};
+
+struct TasksStarted {
+    static constexpr MessageId kId{244, 1050};
+    std::int16_t result = kSuccess;
+    std::vector<TaskRecord> tasks;
+
+    void fields(auto& io)
+    {
+        io(result);
+        if (result == kSuccess)
+            io(counted<std::int8_t>(tasks));
+    }
+};
+
+struct TaskChange {
+    int chainId = 0;
+    int taskId = 0;
+    int status = 0;
+
+    void fields(auto& io) { io(as<std::int16_t>(chainId), taskId, as<std::int8_t>(status)); }
+};
+
+struct TasksChanged {
+    static constexpr MessageId kId{244, 1051};
+    std::int16_t result = kSuccess;
+    std::vector<TaskChange> changes;
+
+    void fields(auto& io)
+    {
+        io(result);
+        if (result == kSuccess)
+            io(counted<std::int8_t>(changes));
+    }
+};
+
+struct ClaimTask {
+    static constexpr MessageId kId{244, 1052};
+    int chainId = 0;
+
+    void fields(auto& io) { io(as<std::int16_t>(chainId)); }
+};
+
+struct ClaimTaskReply {
+    static constexpr MessageId kId{244, 1053};
+    std::int16_t result = kSuccess;
+    int chainId = 0;
+    std::vector<ValueGoods> values;
+    std::vector<ItemGoods> items;
+
+    void fields(auto& io)
+    {
+        io(result);
+        if (result == kSuccess)
+            io(as<std::int16_t>(chainId), counted<std::int8_t>(values), counted<std::int8_t>(items));
+    }
+};
+
+struct TaskSeen {
+    static constexpr MessageId kId{244, 1055};
+    std::int16_t result = kSuccess;
+    int chainId = 0;
+
+    void fields(auto& io)
+    {
+        io(result);
+        if (result == kSuccess)
+            io(as<std::int16_t>(chainId));
+    }
 };
 
 } // namespace wuxia::msg

@@ -15,7 +15,6 @@ namespace wuxia {
 namespace {
 
 constexpr int kStaminaSound = 5057;
-constexpr int kBagFull = 1502;
 
 void OnSUB_S_BUY_RES_COUNT(const msg::PurchaseCounts& counts)
 {
@@ -51,8 +50,8 @@ void onSUB_S_ON_LINE_STATE(const msg::OnlineRewardState& state)
 
 void onSUB_S_TAKE_ON_LINE_REWARD(const msg::TakeOnlineRewardReply& reply)
 {
-    const bool taken =
-        settle(reply, __func__, {{{msg::TakeOnlineRewardReply::kTooEarly, "lingqushibai"}, {kBagFull, "beibaoyiman"}}});
+    const bool taken = settle(
+        reply, __func__, {{{msg::TakeOnlineRewardReply::kTooEarly, "lingqushibai"}, {msg::kBagFull, "beibaoyiman"}}});
     if (!reply.hasState())
         return;
     storeOnlineReward(reply.state);

@@ -1,0 +1,164 @@
+#include "base/Random.h"
+#include "config/GoodsTables.h"
+#include "config/PlayerTables.h"
+#include "demo/server/Handlers.h"
+#include "demo/server/Rules.h"
+#include "protocol/messages/Rewards.h"
+#include "protocol/messages/Shop.h"
+
+namespace wuxia::demo {
+namespace {
+
+constexpr int kMysticalShop = 0;
+constexpr int kPaidInCopper = 1;
+
+struct Shop {
+    int GoodConfigData::*price;
+    /// In the mystical shop each goods names its own.
+    PureNumType currency;
+};
+
+constexpr std::array<Shop, kShopCount> kShops{{
+    {&GoodConfigData::mysticalPrice, PureNumType::None},
+    {&GoodConfigData::arenaPrice, PureNumType::HeroCoins},
+    {&GoodConfigData::trialPrice, PureNumType::DragonCoins},
+    {&GoodConfigData::guildPrice, PureNumType::BrotherCoins},
+    {&GoodConfigData::activityPrice, PureNumType::Points},
+}};
+
+/// The order that waits for its payment.
+struct Orders {
+    static constexpr std::string_view kName = "orders";
+    int made = 0;
+    std::string openId;
+    int productId = 0;
+};
+WUXIA_SAVED(Orders, made, openId, productId)
+
+PureNumType copperOrIngots(int currencyColumn)
+{
+    return currencyColumn == kPaidInCopper ? PureNumType::Copper : PureNumType::Ingots;
+}
+
+/// Draws from the goods that have a price in this shop, each once as long as there are enough.
+void restock(Session& session, msg::ShopStock& stock)
+{
+    std::vector<int> priced, left;
+    for (const auto& [id, row] : session.table<GoodConfig>().rows())
+        if (row.*kShops.at(stock.shopType).price > 0)
+            priced.push_back(id);
+    if (priced.empty())
+        return;
+    for (msg::ShopSlot& slot : stock.slots) {
+        if (left.empty())
+            left = priced;
+        const auto drawn = left.begin() + session.random().randInt(0, static_cast<int>(left.size()) - 1);
+        slot = {*drawn, 1};
+        left.erase(drawn);
+    }
+}
+
+void restockAll(Session& session)
+{
+    for (msg::ShopStock& stock : session.player.shops) {
+        restock(session, stock);
+        stock.refreshTime = nextMidnight(session.now());
+        session.push(stock);
+    }
+}
+
+void refreshShop(Session& session, const msg::RefreshShop& request)
+{
+    msg::ShopStock& stock = session.player.shops.at(request.shopType);
+    const int price = session.table<MysticalShopConf>().getRefreshYuanbao(MysticalShopEnter{request.shopType + 1});
+    if (!charge(session, PureNumType::Ingots, price))
+        return session.refuse<msg::RefreshShopReply>(kNotEnoughIngots);
+
+    restock(session, stock);
+    msg::RefreshShopReply reply{.shopType = request.shopType, .premium = session.player.user.premium};
+    std::ranges::transform(stock.slots, reply.offers.begin(), [](const msg::ShopSlot& slot) {
+        return msg::FreshOffer{slot.itemId, slot.count};
+    });
+    session.send(reply);
+}
+
+void buyInShop(Session& session, const msg::BuyShopGoods& request)
+{
+    msg::ShopSlot& slot = session.player.shops.at(request.shopType).slots.at(request.slot - 1);
+    const GoodConfigData* row = session.table<GoodConfig>().find(slot.itemId);
+    if (!row || slot.bought)
+        return session.refuse<msg::BuyShopGoodsReply>(kNotAllowed);
+    const Shop& shop = kShops.at(request.shopType);
+    const PureNumType currency =
+        request.shopType == kMysticalShop ? copperOrIngots(row->mysticalCurrency) : shop.currency;
+    if (!charge(session, currency, std::int64_t{row->*shop.price} * slot.count))
+        return session.refuse<msg::BuyShopGoodsReply>(kNotAllowed);
+
+    slot.bought = true;
+    session.send(msg::BuyShopGoodsReply{.shopType = request.shopType,
+                                        .items = grant(session, {SGoods::item(slot.itemId, slot.count)}).items,
+                                        .purse = totalOf(session.player, currency),
+                                        .slot = request.slot});
+}
+
+void buyInStore(Session& session, const msg::BuyStoreGoods& request)
+{
+    const GoodConfigData* row = session.table<GoodConfig>().find(request.itemId);
+    if (!row || row->storeCurrency == 0 || !charge(session, copperOrIngots(row->storeCurrency), row->storePrice))
+        return session.refuse<msg::BuyStoreGoodsReply>(kNotAllowed);
+    session.send(msg::BuyStoreGoodsReply{.items = grant(session, {SGoods::item(row->ID, row->storeCount)}).items,
+                                         .copper = session.player.user.copper,
+                                         .premium = session.player.user.premium});
+}
+
+void openOrder(Session& session, const msg::RequestPayment& request)
+{
+    const YuanBaoShopConfigData* product = session.table<YuanBaoShopConfig>().find(request.productId);
+    if (!product)
+        return session.refuse<msg::PaymentOrder>(kNotAllowed);
+    Orders& orders = session.state<Orders>();
+    orders.openId = fmt::format("demo-{}-{}", session.player.id(), ++orders.made);
+    orders.productId = request.productId;
+    session.send(msg::PaymentOrder{.amount = product->Price, .orderId = orders.openId});
+}
+
+/// For testing only: no money changes hands, and the client's word that it has paid is enough. A real server credits
+/// an order when the payment platform reports it.
+void creditOrder(Session& session, const msg::ConfirmPayment& request)
+{
+    Orders& orders = session.state<Orders>();
+    const YuanBaoShopConfigData* product = session.table<YuanBaoShopConfig>().find(orders.productId);
+    if (!product || request.orderId != orders.openId)
+        return session.refuse<msg::PaymentCredited>(kNotAllowed);
+    orders = {.made = orders.made};
+
+    Player& player = session.player;
+    msg::CharacterInfo& user = player.user;
+    const bool firstTime = player.boughtProducts.insert(product->PayItemID).second;
+    user.premium += product->CashCount + (firstTime ? product->FirstGift : product->NormalGift);
+    user.vipExp += product->CashCount;
+    for (const auto& [level, row] : session.table<VipConfig>().rows())
+        if (row.LevelExp <= user.vipExp)
+            user.vipLevel = std::max(user.vipLevel, level);
+    session.send(msg::PaymentCredited{
+        .premium = user.premium, .vipLevel = user.vipLevel, .vipExp = user.vipExp, .productId = product->PayItemID});
+
+    if (player.firstRechargePresent.state == msg::Present::kNotEarned) {
+        player.firstRechargePresent.state = msg::Present::kReady;
+        session.push(msg::FirstRechargeMade{});
+    }
+}
+
+} // namespace
+
+void serveShops(Handlers& handlers)
+{
+    handlers.on<msg::RefreshShop>(refreshShop);
+    handlers.on<msg::BuyShopGoods>(buyInShop);
+    handlers.on<msg::BuyStoreGoods>(buyInStore);
+    handlers.on<msg::RequestPayment>(openOrder);
+    handlers.on<msg::ConfirmPayment>(creditOrder);
+    handlers.newDay.add(restockAll);
+}
+
+} // namespace wuxia::demo

@@ -1,0 +1,120 @@
+#include "features/mainui/messages/ShopMessages.h"
+
+#include "base/Text.h"
+#include "data/UserInfo.h"
+#include "data/goods/GoodsInfo.h"
+#include "data/goods/GoodsManager.h"
+#include "data/goods/PackManager.h"
+#include "data/goods/ShopManager.h"
+#include "data/rewards/RewardManager.h"
+#include "features/login/servers/ServerInfo.h"
+#include "protocol/messages/Shop.h"
+#include "shell/host/Cooperation.h"
+#include "shell/net/Messages.h"
+#include "shell/window/WindowsShowManager.h"
+
+namespace wuxia {
+namespace {
+
+const ReplyRule kAlwaysUnlock{.unlock = Unlock::Always};
+
+/// Returns how many more of the item the bag holds now.
+int putIntoBag(const msg::ItemGoods& item)
+{
+    const int before = pack().GetPackItemNum(item.itemId);
+    GoodsManager::handleItemGoods(item);
+    return pack().GetPackItemNum(item.itemId) - before;
+}
+
+void onSUB_S_SHOP_INFO(const msg::ShopStock& stock)
+{
+    ShopInfo::Shelf* shelf = shopInfo().shelf(ShopType{stock.shopType});
+    if (!shelf)
+        return;
+    shopInfo().refreshTime = stock.refreshTime;
+    shopInfo().listed = true;
+    std::ranges::transform(stock.slots, shelf->begin(), [](const msg::ShopSlot& slot) {
+        return ShopInfo::Offer{slot.itemId, slot.count, slot.bought};
+    });
+    shops().onNetWorkRefreshShop();
+}
+
+void onSUB_S_REFRESH_SHOP(const msg::RefreshShopReply& reply)
+{
+    if (!settle(reply, __func__, kAlwaysUnlock))
+        return;
+    if (ShopInfo::Shelf* shelf = shopInfo().shelf(ShopType{reply.shopType})) {
+        shopInfo().listed = true;
+        std::ranges::transform(reply.offers, shelf->begin(), [](const msg::FreshOffer& offer) {
+            return ShopInfo::Offer{offer.itemId, offer.count};
+        });
+    }
+    user().setCoin1(reply.premium, "Network::onSUB_S_REFRESH_SHOP");
+    shops().onNetWorkRefreshShop();
+}
+
+void onSUB_S_BUY_ITEM(const msg::BuyShopGoodsReply& reply)
+{
+    if (!settle(reply, __func__, kAlwaysUnlock))
+        return;
+    for (const msg::ItemGoods& item : reply.items)
+        showText(text("chenggonggoumai") + GoodsInfo::getItemGoodsShowName(item.itemId, putIntoBag(item), true));
+    GoodsManager::handleValueGoods(reply.purse);
+    shops().onBuyGoodsSuccessResponse({ShopType{reply.shopType}, reply.slot - 1});
+}
+
+void onSUB_S_BUY_GOOD(const msg::BuyStoreGoodsReply& reply)
+{
+    if (settle(reply, __func__, kAlwaysUnlock)) {
+        for (const msg::ItemGoods& item : reply.items)
+            store().onNetworkBuyGoodsMsg(item.itemId, putIntoBag(item));
+        user().setCoin1(reply.premium, __func__);
+        user().setCoin2(reply.copper, __func__);
+        if (windows().isVisible(EWindowShowId::Hero))
+            notify(kBoughtForHero);
+    }
+    notify(kExpItemsChanged);
+}
+
+void onSUB_S_BOUGHT_ITEM(const msg::BoughtProducts& bought)
+{
+    for (const int productId : bought.productIds)
+        rewards().setRechargeRecord(productId, true);
+}
+
+void OnSUB_S_RepPay(const msg::PaymentOrder& order)
+{
+    if (settle(order, __func__, kAlwaysUnlock) &&
+        !Cooperation::instance()->CooperationRecharge(serverInfo().getSelectedID(), order.amount, order.orderId))
+        sendAndLock(msg::ConfirmPayment{order.orderId});
+}
+
+void OnSUB_S_ReqAddMoney(const msg::PaymentCredited& payment)
+{
+    if (!settle(payment, __func__, kAlwaysUnlock))
+        return;
+    const int previousVipLevel = user().vipLevel;
+    user().setCoin1(payment.premium, "BUY_YUANBAO");
+    user().setVipLevel(payment.vipLevel);
+    user().vipExp = payment.vipExp;
+    rewards().checkLastVipLevelToVipReward(previousVipLevel);
+
+    const bool firstTime = !rewards().getRechargeRecord(payment.productId);
+    rewards().setRechargeRecord(payment.productId, true);
+    recharge().onReqAddMoney(payment.productId, firstTime);
+}
+
+} // namespace
+
+void registerShopMessages()
+{
+    onMessage(onSUB_S_SHOP_INFO);
+    onMessage(onSUB_S_REFRESH_SHOP);
+    onMessage(onSUB_S_BUY_ITEM);
+    onMessage(onSUB_S_BUY_GOOD);
+    onMessage(onSUB_S_BOUGHT_ITEM);
+    onMessage(OnSUB_S_RepPay);
+    onMessage(OnSUB_S_ReqAddMoney);
+}
+
+} // namespace wuxia

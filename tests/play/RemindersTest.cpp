@@ -1,0 +1,172 @@
+#include "config/GoodsTables.h"
+#include "data/GameData.h"
+#include "demo/pack/world/Numbers.h"
+#include "demo/server/Session.h"
+#include "features/campaign/SceneFB.h"
+#include "features/mainui/notices/GameRollingNotice.h"
+#include "features/mainui/reminders/UpgradeCards.h"
+#include "features/mainui/reminders/UpgradeRemindPanel.h"
+#include "protocol/messages/Notices.h"
+#include "protocol/messages/User.h"
+#include "shell/guide/GuideHooks.h"
+#include "shell/host/Cooperation.h"
+#include "tests/play/PlayTest.h"
+
+namespace wuxia::test {
+namespace {
+
+constexpr std::string_view kDialog = "zhujiemian_shengjitishi_001.png";
+constexpr std::string_view kStrip = "zhujiem_guanggaodi_01.png";
+
+class Reminders : public PlayTest {
+protected:
+    /// Two levels at once, both with news.
+    void reachLevelWithNews()
+    {
+        ASSERT_TRUE(logIn("master", [](demo::Session& s) { s.player.user.level = demo::opens::kRanks - 2; }));
+        for (const int level : {demo::opens::kRanks - 1, demo::opens::kRanks})
+            server.push(msg::PrestigeChanged{.level = level});
+        ASSERT_TRUE(driver->waitForPicture(kDialog));
+    }
+
+    static int someHero() { return heroes().GetActiveHeros().front()->heroId; }
+};
+
+TEST(UpgradeNews, ACaptionStandsInSquareBrackets)
+{
+    const std::pair<std::string_view, UpgradeNews> cases[] = {
+        {"[a]b", {"a", "b"}}, {"b", {"", "b"}}, {"[ab", {"", "[ab"}}, {"]a[b", {"", "]a[b"}}, {"null", {}}, {"", {}},
+    };
+    for (const auto& [message, news] : cases)
+        EXPECT_EQ(cutMsgContent(message), news) << message;
+}
+
+TEST_F(Reminders, TheHighestNewLevelIsAnnouncedAndATapClosesItAfterTwoSeconds)
+{
+    reachLevelWithNews();
+    driver->runFor(1);
+    EXPECT_TRUE(driver->showsText(Strprintf("lv%d", demo::opens::kRanks)));
+    EXPECT_TRUE(driver->showsText("侠客可以提升玄阶了"));
+    driver->screenshot("reminder-player");
+
+    driver->tap({240, 12});
+    EXPECT_TRUE(driver->showsPicture(kDialog));
+    driver->runFor(2);
+    driver->tap({240, 12});
+    driver->runFor(1);
+    EXPECT_FALSE(driver->showsPicture(kDialog));
+}
+
+TEST_F(Reminders, TheDialogClosesByItself)
+{
+    reachLevelWithNews();
+    driver->runFor(10);
+    EXPECT_TRUE(driver->showsPicture(kDialog));
+    driver->runFor(1);
+    EXPECT_FALSE(driver->showsPicture(kDialog));
+}
+
+TEST_F(Reminders, AGuideStepTakesTheDialogDownForGood)
+{
+    reachLevelWithNews();
+    notify(kStopUpgradeReminders);
+    UpgradeRemindPanel::getSingletonPtr()->checkUpgradeMsgList(0);
+    driver->step();
+    EXPECT_FALSE(driver->showsPicture(kDialog));
+}
+
+TEST_F(Reminders, BoardsComeForBuildingsThenTechniquesThenHeroes)
+{
+    ASSERT_TRUE(logIn());
+    UpgradeMsgManager& messages = upgradeMessages();
+    messages.addHeroUpgradeMsg(someHero(), 9);
+    messages.setBuildingLevelInfo(building::kInn, 5);
+    messages.setLevelInfo(ELevelType::Player, user().level);
+    EXPECT_TRUE(messages.pending().heroes.empty() && messages.pending().buildings.empty() &&
+                messages.pending().player.empty());
+
+    messages.addHeroUpgradeMsg(someHero(), 42);
+    messages.addHeroUpgradeMsg(someHero(), 41);
+    messages.setResTecLevelInfo(ResourceInfo::kStone, 7);
+    messages.setBuildingLevelInfo(building::kWall, 9999); // No table has this level.
+    messages.setBuildingLevelInfo(building::kStorage, 8);
+    for (const auto& [words, picture] :
+         {std::pair{"lv9999", "unknown"}, {"lv8", "building"}, {"lv7", "technique"}, {"42级", "hero"}}) {
+        ASSERT_TRUE(driver->waitForText(words, 4));
+        driver->runFor(0.5f);
+        driver->screenshot(std::string("reminder-") + picture);
+    }
+    EXPECT_TRUE(messages.pending().heroes.empty());
+}
+
+TEST_F(Reminders, TheCampaignShowsOnlyHeroesAndALogoutDropsTheRest)
+{
+    ASSERT_TRUE(logIn());
+    TempSceneTo(sceneState::Campaign);
+    ASSERT_TRUE(waitForScene(sceneState::Campaign));
+    upgradeMessages().setBuildingLevelInfo(building::kStorage, 8);
+    upgradeMessages().addHeroUpgradeMsg(someHero(), 42);
+    CFBSceneContainer::getSingletonPtr()->Reset();
+    EXPECT_TRUE(driver->waitForText("42级", 1));
+    driver->runFor(5);
+    EXPECT_EQ(upgradeMessages().pending().buildings.size(), 1u);
+
+    ReloginFunc::reloginFunc();
+    EXPECT_TRUE(upgradeMessages().pending().buildings.empty());
+}
+
+class Notices : public PlayTest {
+protected:
+    static constexpr int kTwoValues = 8004, kOneValue = 8007;
+
+    static std::string lineOf(const SystemMsg& notice)
+    {
+        std::string line;
+        for (const SegmentAndColor& run : noticeRuns(notice))
+            line += run.text;
+        return line;
+    }
+
+    float xOf(std::string_view words) const { return driver->findText(words).value_or(Sighting{}).bounds.x; }
+};
+
+TEST_F(Notices, APushedNoticeRollsAsOftenAsItAsksAlsoAcrossScenes)
+{
+    ASSERT_TRUE(logIn());
+    EXPECT_FALSE(driver->showsPicture(kStrip));
+    server.push(msg::RollingNotice{
+        kTwoValues, 3, 0, {{.name = "路人甲"}, {.type = msg::NoticeItem::kItem, .id = demo::expPill(3), .count = 5}}});
+    ASSERT_TRUE(driver->waitForText("路人甲"));
+    const float start = xOf("路人甲");
+    driver->runFor(6);
+    EXPECT_NEAR(start - xOf("路人甲"), 600, 5);
+    driver->screenshot("rolling-notice");
+
+    ASSERT_TRUE(driver->runUntil([] { return rollingNotices().getRollCount() == 2; }));
+    TempSceneTo(sceneState::Campaign);
+    ASSERT_TRUE(waitForScene(sceneState::Campaign));
+    ASSERT_TRUE(driver->waitForText("路人甲"));
+    EXPECT_EQ(rollingNotices().getRollCount(), 3);
+    EXPECT_TRUE(driver->runUntil([this] { return !driver->findPicture(kStrip); }, 16));
+    EXPECT_EQ(rollingNotices().getRollCount(), 0);
+}
+
+TEST_F(Notices, ValuesFillThePlaceholdersAndBrokenOnesLeaveThemEmpty)
+{
+    ASSERT_TRUE(logIn());
+    using enum SystemMsgItem::Type;
+    const int pill = demo::expPill(1);
+    const std::string name = GoodConfig::instance()->GetGoodConfigData(pill)->name;
+    EXPECT_EQ(lineOf({kOneValue, 0, {{Item, 0, pill, "", 1}}}), name);
+    EXPECT_EQ(lineOf({kOneValue, 0, {{Reward, 2, pill, "", 5}}}), name + "×5");
+    EXPECT_EQ(lineOf({kTwoValues, 0, {{Player, 0, 0, "甲", 1}}}), "甲给了混世魔王最后一击，获得！");
+    EXPECT_NE(noticeRuns({kOneValue, 0, {{Reward, 1, 4, "", 5}}}).at(0).color, kBlack);
+
+    server.push(msg::RollingNotice{.textId = 1});
+    server.push(msg::RollingNotice{.textId = kOneValue, .items = {{.type = msg::NoticeItem::kHero, .id = 1}}});
+    server.push(msg::RollingNotice{.textId = kTwoValues, .items = {{.name = "路人乙"}, {.type = 99}}});
+    EXPECT_TRUE(driver->waitForText("路人乙", 3));
+}
+
+} // namespace
+} // namespace wuxia::test

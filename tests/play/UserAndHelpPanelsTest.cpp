@@ -1,0 +1,169 @@
+#include "base/Strings.h"
+#include "config/PlayerTables.h"
+#include "data/UserInfo.h"
+#include "data/rewards/TaskManager.h"
+#include "demo/server/DailyTasks.h"
+#include "features/mainui/help/GameHelpPanel.h"
+#include "features/mainui/user/CGameUserPanel.h"
+#include "protocol/messages/User.h"
+#include "tests/play/PlayTest.h"
+#include "toolkit/Layout.h"
+#include "widgets/FaceChooseLayer.h"
+
+namespace wuxia::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr std::string_view kClaim = "zhangmen_lingqufenglu_01.png";
+
+using UserPanel = PlayTest;
+
+TEST_F(UserPanel, TheSalaryIsPaidOnceAndFallsDueAgainWhileThePanelIsOpen)
+{
+    ASSERT_TRUE(logIn());
+    const std::int64_t salary = std::int64_t{BanneretConfig::instance()->GetDataByLevel(user().level)->Salary} *
+                                VipConfig::instance()->GetVipConfigData(user().vipLevel)->SalaryCoe / 10000;
+    const std::int64_t before = user().copper;
+    ASSERT_TRUE(driver->tapPicture(user().GetUserIcon()));
+    ASSERT_TRUE(driver->tapPicture(kClaim));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(user().copper, before + salary);
+    EXPECT_TRUE(driver->showsText(utilString::resourcenumTostring(salary)));
+    EXPECT_EQ(dailyTasks().getDailyTaskInfo(static_cast<int>(demo::DailyTask::TakeSalary))->progress, 1);
+    driver->runFor(0.45f);
+    driver->screenshot("user-salary");
+
+    driver->tapPicture(kClaim);
+    EXPECT_EQ(server.received<msg::TakeSalary>().size(), 1u);
+    server.advanceTime(std::chrono::hours(24));
+    driver->step(2);
+    EXPECT_EQ(dailyTasks().getActiveNum(), 0);
+    driver->tapPicture(kClaim);
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(user().copper, before + 2 * salary);
+}
+
+TEST_F(UserPanel, ItTellsWhatTheNextLevelsBringUntilThereAreNone)
+{
+    ASSERT_TRUE(logIn("master", [](demo::Session& s) { s.player.user.level = 11; }));
+    openPanel(RecordId::User);
+    ASSERT_TRUE(waitForKey("xiayijikaiqi"));
+    EXPECT_TRUE(driver->showsText("lv12"));
+    EXPECT_TRUE(driver->showsText(text("jikeshangzhen")));
+    driver->runFor(1);
+    driver->screenshot("user-beginner");
+
+    user().level = BanneretConfig::instance()->GetMaxLevel();
+    user().vipLevel = VipConfig::instance()->GetMaxVipLevel();
+    driver->step();
+    for (const auto key : {"zhangmenyimanji", "vipyimanji"})
+        EXPECT_TRUE(driver->showsText(text(key)));
+    for (const auto key : {"xiayijikaiqi", "jikeshangzhen"})
+        EXPECT_FALSE(driver->showsText(text(key)));
+    EXPECT_EQ(std::ranges::count(driver->visiblePictures(), "chongzhi_wenzi_vip.png"), 1);
+}
+
+class HelpPanel : public PlayTest {
+protected:
+    static GameHelpPanel& book() { return *GameHelpPanel::getSingletonPtr(); }
+    static std::string nameOf(int topic) { return InterfaceConfig::instance()->GetInterfaceConfigData(topic)->Name; }
+    float pageHeight(int topic) const
+    {
+        return driver->findPicture(Strprintf("help/help_%d.jpg", topic)).value_or(Sighting{}).bounds.height;
+    }
+};
+
+TEST_F(HelpPanel, TitlesAndPagesFollowEachOther)
+{
+    ASSERT_TRUE(logIn());
+    openPanel(RecordId::Help);
+    ASSERT_TRUE(driver->tapText(nameOf(4)));
+    driver->runFor(2);
+    EXPECT_EQ(book().selectedTopic(), 4);
+    EXPECT_NEAR(pageHeight(4), 439, 1);
+
+    driver->drag({600, 80}, {600, 400});
+    driver->runFor(2);
+    EXPECT_EQ(book().selectedTopic(), 5);
+    const Point title = driver->findText(nameOf(2))->bounds.center();
+    driver->drag(title, title - Point{0, 20});
+    driver->runFor(2);
+    EXPECT_EQ(book().selectedTopic(), 5);
+
+    for (const float height : {576, 439}) {
+        book()._changeMode();
+        driver->runFor(1);
+        EXPECT_NEAR(pageHeight(5), height, 1);
+    }
+}
+
+TEST_F(HelpPanel, TopicsOpenWithTheLevel)
+{
+    ASSERT_TRUE(logIn("master", [](demo::Session& s) { s.player.user.level = 1; }));
+    const InterfaceConfigData later = *std::ranges::find_if(InterfaceConfig::instance()->rows() | std::views::values,
+                                                            [](const auto& topic) { return topic.OpenLevel > 1; });
+    openWindow(EWindowShowId::Help);
+    EXPECT_FALSE(driver->showsText(later.Name));
+    driver->tapPicture("t_anniu_020.png");
+    user().level = later.OpenLevel;
+    openWindow(EWindowShowId::Help);
+    EXPECT_TRUE(driver->showsText(later.Name));
+}
+
+class FacePicker : public PlayTest {
+protected:
+    void open(FacePanelType type, std::function<void(int)> onPick = {})
+    {
+        GetCurScenePanel()->add(create<FaceChooseLayer>(type, std::move(onPick)));
+        driver->step(2);
+        m_corner = driver->findPicture("t_zhutikuang_011.png")->bounds.origin() + Point{48, 52};
+    }
+
+    Point slot(int index) const { return m_corner + Point{index % 7 * 80 + 34, 241 - index / 7 * 70}; }
+    bool closes()
+    {
+        return driver->runUntil([] { return !FaceChooseLayer::getSingletonPtr(); }, 0.3f);
+    }
+
+    std::vector<int> world, friends;
+
+private:
+    Point m_corner;
+};
+
+TEST_F(FacePicker, APickGoesToTheOpener)
+{
+    ASSERT_TRUE(logIn());
+    const Subscription worldChat = observe(kWorldChatFacePicked, [this](int id) { world.push_back(id); });
+    const Subscription friendChat = observe(kFriendChatFacePicked, [this](int id) { friends.push_back(id); });
+
+    open(FacePanelType::WorldChat);
+    driver->screenshot("face-picker");
+    driver->tap(slot(8));
+    EXPECT_TRUE(closes());
+
+    open(FacePanelType::FriendChat);
+    driver->drag(slot(6), slot(0));
+    driver->runFor(1);
+    driver->tap(slot(20));
+    EXPECT_FALSE(closes()) << "the slot is empty";
+    driver->tap(slot(1));
+    EXPECT_TRUE(closes());
+
+    int inDialog = 0;
+    open(FacePanelType::FriendChat, [&](int id) { inDialog = id; });
+    driver->tap(slot(2));
+    EXPECT_TRUE(closes());
+
+    open(FacePanelType::WorldChat);
+    driver->tap(slot(0) - Point{50, 0});
+    EXPECT_TRUE(closes());
+
+    EXPECT_THAT(world, ElementsAre(9));
+    EXPECT_THAT(friends, ElementsAre(30));
+    EXPECT_EQ(inDialog, 3);
+}
+
+} // namespace
+} // namespace wuxia::test
