@@ -22,16 +22,6 @@ struct ClearMethodCoolDown {
     void fields(auto& io) { io(as<std::int16_t>(methodId), ingots); }
 };
 
-struct ClearHillCoolDown {
-    static constexpr MessageId kId{2, 22};
-    /// 1: a resource building.
-    std::int8_t kind = 1;
-    int resourceId = 0;
-    int ingots = 0;
-
-    void fields(auto& io) { io(kind, resourceId, ingots); }
-};
-
 struct ClearArenaCoolDown {
     static constexpr MessageId kId{245, 1056};
     int ingots = 0;

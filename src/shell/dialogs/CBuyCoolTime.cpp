@@ -4,6 +4,7 @@
 #include "base/Strings.h"
 #include "base/Text.h"
 #include "data/GameData.h"
+#include "protocol/messages/Build.h"
 #include "protocol/messages/CoolDowns.h"
 #include "shell/net/Messages.h"
 #include "shell/system/CGameSystem.h"
@@ -90,7 +91,7 @@ void CBuyCoolTime::purchase()
         switch (m_kind) {
         case BuyCoolType::Spirit: sendAndLock(msg::ClearSpiritCoolDown{m_id, m_cost}); break;
         case BuyCoolType::Method: sendAndLock(msg::ClearMethodCoolDown{m_id, m_cost}); break;
-        case BuyCoolType::Hill: sendAndLock(msg::ClearHillCoolDown{.resourceId = m_id, .ingots = m_cost}); break;
+        case BuyCoolType::Hill: sendAndLock(msg::FinishWork{msg::WorkKind::HillTechnique, m_id, m_cost}); break;
         case BuyCoolType::Arena: sendAndLock(msg::ClearArenaCoolDown{m_cost}); break;
         }
     }

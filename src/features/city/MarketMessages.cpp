@@ -1,0 +1,71 @@
+#include "features/city/MarketMessages.h"
+
+#include "base/Strings.h"
+#include "base/Text.h"
+#include "data/UserInfo.h"
+#include "protocol/messages/Market.h"
+#include "shell/net/Messages.h"
+#include "toolkit/MusicPlayer.h"
+
+namespace wuxia {
+namespace {
+
+constexpr int kCopperSound = 5055;
+
+/// Leaves the two everyday refusals to the market panel; takes the ingots of a purchase that went through.
+bool settlePurchase(const auto& reply, emResType resource, std::string_view tag)
+{
+    const ReplyRule rule{.soft = {{msg::kIngotsShort, SoftCode::kSilent}, {msg::kPurchasesUsedUp, SoftCode::kSilent}},
+                         .unlock = Unlock::Always};
+    if (settle(reply, tag, rule)) {
+        user().setCoin1(reply.ingots, tag);
+        return true;
+    }
+    if (reply.result == msg::kIngotsShort)
+        notify(kMarketIngotsShort);
+    else if (reply.result == msg::kPurchasesUsedUp)
+        notify(kMarketQuotaUsedUp, resource);
+    return false;
+}
+
+void OnSUB_S_BUY_COPPER(const msg::BuyCopperReply& reply)
+{
+    if (!settlePurchase(reply, emResType::Copper, __func__))
+        return;
+    const std::int64_t gain = reply.amount - user().copper;
+    user().setCoin2(reply.amount, __func__);
+    user().purchases.copper = reply.purchasesToday;
+    notify(kCopperBought);
+    showText(Strprintf("%s%s%s%s", text("chenggong"), text("goumai"), utilString::resourcenumTostring(gain),
+                       text("tongbi")));
+    playSound(kCopperSound);
+}
+
+void OnSUB_S_BUY_STONE(const msg::BuyStoneReply& reply)
+{
+    if (!settlePurchase(reply, emResType::Stone, __func__))
+        return;
+    user().setStone(reply.amount, __func__);
+    user().purchases.stone = reply.purchasesToday;
+    notify(kResourceBought, emResType::Stone);
+}
+
+void OnSUB_S_BUY_LUMBER(const msg::BuyLumberReply& reply)
+{
+    if (!settlePurchase(reply, emResType::Lumber, __func__))
+        return;
+    user().setLumber(reply.amount, __func__);
+    user().purchases.lumber = reply.purchasesToday;
+    notify(kResourceBought, emResType::Lumber);
+}
+
+} // namespace
+
+void registerMarketMessages()
+{
+    onMessage(OnSUB_S_BUY_COPPER);
+    onMessage(OnSUB_S_BUY_STONE);
+    onMessage(OnSUB_S_BUY_LUMBER);
+}
+
+} // namespace wuxia
