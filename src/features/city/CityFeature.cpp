@@ -2,7 +2,11 @@
 
 #include "features/city/CityMessages.h"
 #include "features/city/MarketMessages.h"
+#include "features/city/majorcity/GameMajorCityPanel.h"
 #include "features/city/map/MapLink.h"
+#include "features/city/storage/CGameHilltecPanel.h"
+#include "features/city/storage/CGameStoragePanel.h"
+#include "features/city/wall/GameWallPanel.h"
 
 namespace wuxia {
 
@@ -11,6 +15,10 @@ void registerCity()
     MapLink::instance();
     registerCityMessages();
     registerMarketMessages();
+    registerPanel(&GameMajorCityPanel::ShowMajorCityPanel);
+    registerPanel(&CGameStoragePanel::ShowStoragePanel);
+    registerPanel(&CGameHilltecPanel::ShowHilltecPanel);
+    registerPanel(&GameWallPanel::ShowWallPanel);
 }
 
 } // namespace wuxia

@@ -1,5 +1,6 @@
 #include "features/city/map/BuildingPanels.h"
 
+#include "config/CityTables.h"
 #include "data/city/CityRecords.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/scene/Scenes.h"
@@ -48,6 +49,12 @@ void ShowBuildUILayer(int buildingId)
     if (buildingId == kHeartHill)
         guide().advance(GuideId::Market, 5);
     playSound(sound::kButton);
+}
+
+Picture buildingPicture(int buildingId, int level)
+{
+    const auto* row = BuildDetailConfig::instance()->find(buildingId, level);
+    return row ? Picture("gameScene_building/" + row->Pic) : Picture();
 }
 
 } // namespace wuxia

@@ -1,0 +1,120 @@
+#include "features/city/majorcity/GameMajorCityPanel.h"
+
+#include "base/Configuration.h"
+#include "base/Strings.h"
+#include "config/CityTables.h"
+#include "data/GameData.h"
+#include "features/city/majorcity/BuildingTableView.h"
+#include "features/city/map/BuildingPanels.h"
+#include "shell/debug/GainMoneyDialog.h"
+#include "toolkit/Layout.h"
+#include "toolkit/text/CNumberTools.h"
+#include "toolkit/text/ScrollLabel.h"
+#include "widgets/WindowParts.h"
+
+namespace wuxia {
+namespace {
+
+constexpr int kControlPriority = GameMajorCityPanel::kTraits.touchPriority - 1;
+constexpr int kDebugPriority = 100;
+
+struct Amount {
+    std::int64_t UserInfo::*value;
+    std::string_view icon;
+    float iconX;
+    float iconY;
+    float labelX;
+};
+
+constexpr std::array kAmounts{
+    Amount{&UserInfo::stone, "ico_shi_003.png", 257, 28, 287},
+    Amount{&UserInfo::lumber, "ico_mu_003.png", 374, 28, 414},
+    Amount{&UserInfo::copper, "ico_tongbi_003.png", 495, 29, 530},
+    Amount{&UserInfo::ingots, "ico_yuanbao_003.png", 616, 31, 657},
+};
+
+} // namespace
+
+GameMajorCityPanel::GameMajorCityPanel()
+{
+    addFramedBoard(this, areaFromTopLeft(0, 0, kDesignSize));
+    buildTitleRow();
+    buildDescription();
+    buildList();
+    buildButtons();
+    scheduleUpdate();
+}
+
+void GameMajorCityPanel::buildTitleRow()
+{
+    add(sprite("t_zhubiaoti_001.png"), {.at = fromTopLeft(10, 10), .anchor = kTopLeft});
+    add(sprite("t_wenzi_zhucheng.png"), {.at = fromTopLeft(28, 17), .anchor = kTopLeft, .z = 1});
+    m_level = add(create<CNumberTools>(0, "t_shuzi_001.png"), {.at = fromTopLeft(187, 33), .z = 1});
+
+    add(nineSlice("t_ziyuanxinxidi_001.png", {589, 43}), {.at = fromTopLeft(243, 20), .anchor = kTopLeft});
+    for (std::size_t i = 0; const Amount& amount : kAmounts) {
+        add(sprite(amount.icon), {.at = fromTopLeft(amount.iconX, amount.iconY), .anchor = kTopLeft, .z = 1});
+        m_amounts[i++] =
+            add(label("", 18, kPlainText), {.at = fromTopLeft(amount.labelX, 41), .anchor = kLeft, .z = 1});
+    }
+    m_clock = add(label("", 18, kPlainText), {.at = fromTopLeft(785, 40)});
+}
+
+void GameMajorCityPanel::buildDescription()
+{
+    add(sprite("under_jianzhudi_03.jpg"), {.at = fromTopLeft(29, 74), .anchor = kTopLeft});
+    if (const BuildInfo* hall = gameData().GetBuildInfo(building::kMainHall))
+        add(sprite(buildingPicture(hall->buildId, hall->level)), {.at = fromTopLeft(132, 160), .scale = 0.49f});
+
+    add(nineSlice("t_zhutikuang_003.png", {691, 167}), {.at = fromTopLeft(592, 156)});
+    const BuildConfigData* row = BuildConfig::instance()->GetBuildConfigData(building::kMainHall);
+    m_description = add(create<ScrollLabelEx>(row ? row->DetailComment : "", 18, kPlainText, 32, Size{620, 118}),
+                        {.at = fromTopLeft(255, 215)});
+    m_description->setTouchPriority(kControlPriority);
+    if (m_description->getIsNeedToShowScrollBar()) {
+        m_track = add(sprite("under_huaxian_01.png"), {.at = fromTopLeft(904, 167)});
+        m_knob = add(sprite("ico_yuandian_01.png"));
+    }
+}
+
+void GameMajorCityPanel::buildList()
+{
+    add(nineSlice("t_zhutikuang_003.png", {910, 320}), {.at = fromTopLeft(482, 398)});
+    add(create<BuildingTableView>(kControlPriority), {.at = fromTopLeft(29, 559)});
+    addCornerOrnaments(this, areaFromTopLeft(27, 239, {911, 319}));
+    add(mirroredSprite("t_jiantou_003.png"), {.at = fromTopLeft(25, 395)});
+    add(sprite("t_jiantou_003.png"), {.at = fromTopLeft(932, 395)});
+}
+
+void GameMajorCityPanel::buildButtons()
+{
+    add(menu(kControlPriority), {.z = 2})
+        ->add(button("t_guanbi_001.png", [this] { HideMajorCityPanel(); }),
+              {.at = fromTopLeft(952, 8), .anchor = kTopRight});
+    if (Cheat::instance()->isOn())
+        add(menu(kDebugPriority), {.z = 3})
+            ->add(button("t_anniu_001.png", [this] { add(create<GainMoneyDialog>(), {.z = 9}); }),
+                  {.at = fromTopLeft(69, 81)});
+}
+
+void GameMajorCityPanel::ShowMajorCityPanel()
+{
+    open([this] {
+        for (std::size_t i = 0; const Amount& amount : kAmounts)
+            m_amounts[i++]->setText(utilString::resourcenumTostring(user().*amount.value));
+        update(0);
+    });
+}
+
+void GameMajorCityPanel::update(float)
+{
+    if (!isVisible())
+        return;
+    if (const BuildInfo* hall = gameData().GetBuildInfo(building::kMainHall))
+        m_level->SetValue(hall->level);
+    m_clock->setText(utilString::ServertimeTostring(gameData().GetServerTime()));
+    if (m_knob)
+        m_knob->setPosition(m_track->getPosition() + Point{0, 50 - 100 * m_description->getScrollPercentage()});
+}
+
+} // namespace wuxia

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "shell/window/Panel.h"
+
+#include <array>
+
+namespace wuxia {
+
+class CNumberTools;
+class Label;
+class ScrollLabelEx;
+
+/// The seat of the sect: its wealth, the server's clock, and a list of five other buildings.
+class GameMajorCityPanel : public Panel<GameMajorCityPanel> {
+public:
+    static constexpr PanelTraits kTraits{EWindowShowId::MajorCity, RecordId::MajorCity, 106};
+
+    GameMajorCityPanel();
+
+    void ShowMajorCityPanel();
+    void HideMajorCityPanel() { close(); }
+
+    void update(float dt) override;
+
+private:
+    void buildTitleRow();
+    void buildDescription();
+    void buildList();
+    void buildButtons();
+
+    CNumberTools* m_level = nullptr;
+    Label* m_clock = nullptr;
+    std::array<Label*, 4> m_amounts{};
+    ScrollLabelEx* m_description = nullptr;
+    /// Null when the description fits its box.
+    Node* m_track = nullptr;
+    Node* m_knob = nullptr;
+};
+
+} // namespace wuxia

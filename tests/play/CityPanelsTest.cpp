@@ -1,0 +1,333 @@
+#include "base/Strings.h"
+#include "config/CityTables.h"
+#include "data/GameData.h"
+#include "demo/server/Session.h"
+#include "features/city/CityMessages.h"
+#include "features/city/MarketMessages.h"
+#include "features/city/majorcity/CellNodes.h"
+#include "features/city/majorcity/GameMajorCityPanel.h"
+#include "features/city/map/BuildSceneObject.h"
+#include "features/city/map/BulidScene.h"
+#include "features/city/storage/CGameStoragePanel.h"
+#include "features/city/wall/HeroChoosers.h"
+#include "protocol/messages/Build.h"
+#include "protocol/messages/Market.h"
+#include "protocol/messages/User.h"
+#include "shell/guide/NewbieGuideHelper.h"
+#include "shell/net/Messages.h"
+#include "tests/play/PlayTest.h"
+#include "toolkit/Layout.h"
+
+namespace wuxia::test {
+namespace {
+
+using testing::ElementsAre;
+using Window = EWindowShowId;
+
+class CityPanels : public PlayTest {
+protected:
+    void tapBuilding(int id, Window window)
+    {
+        BulidScene* map = BulidScene::getSingletonPtr();
+        driver->runFor(map->StartMoveToBuilding(id) + 0.2f);
+        driver->tap(map->findBuilding(id)->getWorldPosition());
+        ASSERT_TRUE(driver->runUntil([window] { return windows().isVisible(window); }));
+        driver->runFor(0.5f);
+    }
+
+    void enter(int id, Window window, const std::function<void(demo::Session&)>& prepare = {})
+    {
+        ASSERT_TRUE(logIn("master", prepare));
+        driver->runFor(1);
+        tapBuilding(id, window);
+    }
+
+    void openStorage(const std::function<void(demo::Session&)>& prepare = {})
+    {
+        enter(building::kStorage, Window::Storage, prepare);
+    }
+
+    /// Drags, and waits for the farmer to arrive.
+    void dragFarmer(Point from, Point to)
+    {
+        driver->drag(from, to);
+        ASSERT_TRUE(waitForUnlock());
+        driver->runFor(3.2f);
+    }
+
+    void receive(const demo::Envelope& message)
+    {
+        server.push(message);
+        driver->step();
+    }
+
+    void shoot(std::string_view name)
+    {
+        driver->runFor(0.4f);
+        driver->screenshot(Strprintf("city/%s", name));
+    }
+
+    int countPictures(std::string_view part) const
+    {
+        return static_cast<int>(std::ranges::count_if(
+            driver->visiblePictures(), [part](const std::string& name) { return name.find(part) != name.npos; }));
+    }
+
+    static ResourceInfo& quarry() { return *gameData().GetResourceInfo(ResourceInfo::kStone); }
+    static ResourceInfo& woods() { return *gameData().GetResourceInfo(ResourceInfo::kLumber); }
+    static std::tuple<int, int, int> idleQuarryWoods()
+    {
+        return {gameData().GetTotalResourceInfo().idlePeasants, quarry().peasants, woods().peasants};
+    }
+
+    static Point stoneHill() { return fromTopLeft(250, 230); }
+    static Point woodHill() { return fromTopLeft(197, 465); }
+    static Point stoneWorker() { return fromTopLeft(347, 261); }
+    static Point woodWorker() { return fromTopLeft(307, 495); }
+};
+
+TEST_F(CityPanels, AFarmerIsBoughtPutToWorkMovedAndSentHome)
+{
+    openStorage([](demo::Session& session) { session.player.peasants = {.idle = 6, .all = 6, .purchasesLeft = 3}; });
+    const std::int64_t ingots = user().ingots;
+    tapKey("goumainongmi");
+    tapKey("queding");
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(0.5f);
+    EXPECT_EQ(user().ingots, ingots - 400);
+    EXPECT_EQ(countPictures("nongming_1_stand"), 7);
+
+    dragFarmer(yardSeat(6), stoneHill());
+    dragFarmer(yardSeat(0), stoneHill());
+    EXPECT_EQ(idleQuarryWoods(), std::tuple(5, 2, 0));
+    EXPECT_TRUE(driver->showsText("1440/" + text("hour")));
+
+    dragFarmer(woodWorker(), yardSeat(12));
+    dragFarmer(yardSeat(20), woodHill());
+    dragFarmer(yardSeat(0), fromTopLeft(450, 60));
+    EXPECT_EQ(idleQuarryWoods(), std::tuple(5, 2, 0)) << "nobody was picked up, or he was dropped on nothing";
+
+    dragFarmer(stoneWorker(), woodHill());
+    EXPECT_EQ(idleQuarryWoods(), std::tuple(5, 1, 1));
+    shoot("storage");
+
+    dragFarmer(woodWorker(), yardSeat(12));
+    EXPECT_EQ(idleQuarryWoods(), std::tuple(6, 1, 0));
+    EXPECT_EQ(countPictures("nongming_1_stand"), 6);
+    EXPECT_EQ(countPictures("nongming_1_attack"), 0);
+}
+
+TEST_F(CityPanels, AFullHillAndASoldOutMarketRefuseWithoutARequest)
+{
+    openStorage([](demo::Session& session) {
+        session.player.peasants = {
+            .idle = 30, .all = 41, .atQuarry = session.limits().MaxStoneFarmer, .atLumberYard = 1};
+    });
+    EXPECT_EQ(countPictures("nongming_1_stand"), 25);
+    for (const Point from : {yardSeat(24), woodWorker()}) {
+        driver->drag(from, stoneHill());
+        EXPECT_TRUE(waitForKey("caishinongmilimit"));
+        driver->runFor(3);
+    }
+    tapKey("goumainongmi");
+    EXPECT_TRUE(waitForKey("meiyounongmi"));
+    EXPECT_EQ(idleQuarryWoods(), std::tuple(30, 10, 1));
+
+    quarry().period = 0;
+    EXPECT_TRUE(driver->waitForText("0/" + text("hour")));
+    EXPECT_EQ(outputIn(kSecondsPerHour, 24, 0, 10), 0);
+}
+
+TEST_F(CityPanels, TheWoodGrowsInTwoMinutesAndStopsShortOfTheCap)
+{
+    std::int64_t cap = 0;
+    openStorage([&](demo::Session& session) {
+        cap = session.table<StorageConfig>().find(session.player.buildings.at(building::kStorage).level)->MaxLumber;
+        session.player.user.lumber = cap - 48;
+    });
+    dragFarmer(yardSeat(0), woodHill());
+    ASSERT_EQ(woods().yield, 24);
+
+    for (int period = 0; period < 2; ++period) {
+        driver->runFor(120);
+        EXPECT_EQ(user().lumber, cap - 24);
+        server.withPlayer("master", [&](demo::Session& session) { EXPECT_EQ(session.player.user.lumber, cap - 24); });
+    }
+}
+
+TEST_F(CityPanels, AHillTechniqueIsRaisedAndItsCoolDownBoughtOff)
+{
+    openStorage();
+    driver->tapPicture("cangku_xunlian_001.png");
+    ASSERT_TRUE(windows().isVisible(Window::HillTechnique));
+    const HillTecConfigData& next = *HillTecConfig::instance()->find(ResourceInfo::kStone, 2);
+    const std::int64_t stone = user().stone, ingots = user().ingots;
+
+    driver->tap(fromTopLeft(288, 436));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_TRUE(quarry().upgrading);
+    EXPECT_EQ(user().stone, stone - next.Stone);
+    driver->runFor(20);
+    shoot("hill-techniques");
+
+    const std::int64_t price = gameData().GetCoolIngot(quarry().endTime);
+    driver->tapPicture("t_anniu_035.png");
+    tapKey("queding");
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(std::tuple(quarry().level, quarry().upgrading, quarry().yield), std::tuple(2, false, next.Yield));
+    EXPECT_EQ(user().ingots, ingots - price);
+    EXPECT_TRUE(driver->waitForText(text("caishijineng") + "lv2"));
+}
+
+TEST_F(CityPanels, TheHillsOutlastALoginAndTheirWorkEndsByItself)
+{
+    ASSERT_TRUE(logIn());
+    sendAndLock(msg::RaiseHillTechnique{ResourceInfo::kStone});
+    ASSERT_TRUE(waitForUnlock());
+    server.advanceTime(std::chrono::minutes(2));
+    ASSERT_TRUE(driver->runUntil([] { return quarry().level == 2; }));
+    sendAndLock(msg::RaiseHillTechnique{ResourceInfo::kLumber});
+    ASSERT_TRUE(waitForUnlock());
+
+    launch();
+    ASSERT_TRUE(logIn());
+    EXPECT_EQ(std::tuple(quarry().level, quarry().upgrading), std::tuple(2, false));
+    EXPECT_EQ(std::tuple(woods().level, woods().upgrading), std::tuple(1, true));
+
+    quarry().level = user().level;
+    openWindow(Window::HillTechnique);
+    driver->tap(fromTopLeft(288, 436));
+    EXPECT_TRUE(waitForKey("houshangkejilimit"));
+}
+
+TEST_F(CityPanels, RepliesAboutWorkKeepTheRecords)
+{
+    ASSERT_TRUE(logIn());
+    int finishes = 0, wrongPrices = 0;
+    const Subscription watching[] = {observe(kBuildingWorkFinished, [&] { ++finishes; }),
+                                     observe(kWrongFinishPrice, [&] { ++wrongPrices; })};
+    const BuildInfo& hall = *gameData().GetBuildInfo(building::kMethodHall);
+
+    receive(msg::RaiseHillTechniqueReply{ResourceInfo::kStone, msg::RaiseHillTechniqueReply::kStockShort, 0, 7, 8});
+    EXPECT_EQ(std::tuple(quarry().upgrading, user().stone, user().lumber), std::tuple(false, 7, 8));
+
+    receive(msg::CreateBuildingReply{building::kStorage, 0, 9, 10, {.idle = 1, .atQuarry = 2, .atLumberYard = 3}});
+    EXPECT_EQ(idleQuarryWoods(), std::tuple(1, 2, 3));
+
+    receive(msg::UpgradeBuildingReply{.buildingId = hall.buildId, .endTime = 5000, .queued = 1});
+    EXPECT_EQ(std::tuple(hall.upgrading, hall.usesQueue, hall.startTime), std::tuple(true, true, 5000 - 120));
+    receive(msg::FinishWorkReply{msg::FinishWorkReply::kWrongPrice, 4000});
+    EXPECT_NEAR(gameData().GetServerTime(), 4000, 1);
+    EXPECT_EQ(std::tuple(hall.upgrading, wrongPrices), std::tuple(true, 1));
+
+    guide().showNewbieGuidePanel(GuideId::BuyStamina, 8);
+    receive(msg::BuildingsUpgraded{{{hall.buildId, 2}}});
+    EXPECT_EQ(std::tuple(hall.upgrading, hall.level, finishes), std::tuple(false, 2, 1));
+    EXPECT_TRUE(guide().isAt(GuideId::BuyStamina, 11));
+}
+
+TEST_F(CityPanels, PurchasesAreKeptThoughNoMarketIsOpen)
+{
+    ASSERT_TRUE(logIn());
+    const UserInfo before = user();
+    sendAndLock(msg::BuyStone{});
+    sendAndLock(msg::BuyLumber{});
+    sendAndLock(msg::BuyCopper{});
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_GT(user().stone, before.stone);
+    EXPECT_GT(user().lumber, before.lumber);
+    EXPECT_LT(user().ingots, before.ingots);
+    EXPECT_THAT(user().purchases, testing::FieldsAre(1, 1, 1, 0));
+    EXPECT_TRUE(driver->waitForText(utilString::resourcenumTostring(user().copper - before.copper) + text("tongbi")));
+
+    std::vector<emResType> usedUp;
+    const Subscription watching = observe(kMarketQuotaUsedUp, [&](emResType type) { usedUp.push_back(type); });
+    server.withPlayer("master", [](demo::Session& session) { session.player.purchases.stone = 10'000; });
+    sendAndLock(msg::BuyStone{});
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_THAT(usedUp, ElementsAre(emResType::Stone));
+}
+
+TEST_F(CityPanels, TheMajorCityFollowsItsBuildingsAndOpensThem)
+{
+    enter(building::kMainHall, Window::MajorCity,
+          [](demo::Session& session) { session.player.buildings.erase(building::kStorage); });
+    const Point storageEntry = fromTopLeft(370, 380);
+    EXPECT_EQ(countPictures("t_talvorsuolian_001"), 1);
+    shoot("major-city-locked");
+    driver->tap(storageEntry);
+    driver->runFor(1);
+    EXPECT_FALSE(windows().isVisible(Window::Storage));
+
+    receive(msg::BuildingsOpened{{{building::kStorage, 3}}});
+    gameData().GetBuildInfo(building::kMethodHall)->upgrading = true;
+    driver->step();
+    EXPECT_EQ(countPictures("t_talvorsuolian_001"), 0);
+    EXPECT_TRUE(driver->showsText("-lv3"));
+    shoot("major-city");
+
+    driver->drag(fromTopLeft(800, 380), fromTopLeft(400, 380));
+    driver->runFor(2);
+    EXPECT_TRUE(driver->showsPicture("ico_mijicanjuan_001.png"));
+    Node* techniques = GameMajorCityPanel::getSingletonPtr()->add(create<StorageTecCellNode>(building::kStorage, 0.5f),
+                                                                  {.at = fromTopLeft(256, 559)});
+    quarry().peasants = 3;
+    EXPECT_TRUE(driver->waitForText("36" + text("per_minute")));
+    shoot("major-city-end");
+    techniques->removeFromParent();
+
+    driver->tap(storageEntry - Point{227, 0});
+    EXPECT_TRUE(driver->runUntil([] { return windows().isVisible(Window::Storage); }));
+}
+
+TEST_F(CityPanels, TheWallsTabsOpenTheirWindowsOnATapOnly)
+{
+    enter(building::kWall, Window::Wall);
+    const Point ownColumn = fromTopLeft(534, 200), allyColumn = fromTopLeft(796, 200);
+    shoot("wall-defence");
+    driver->drag(ownColumn, ownColumn + Point{30, 0});
+    EXPECT_FALSE(ChooseMyHeroLayer::getSingletonPtr());
+
+    driver->tap(fromTopLeft(200, 104));
+    EXPECT_FALSE(driver->showsText(text("chakanbenchangluxiang")));
+    driver->tap(fromTopLeft(200, 180));
+    tapKey("queding");
+    driver->runFor(0.5f);
+
+    driver->tap(ownColumn);
+    driver->tap(fromTopLeft(409, 200));
+    EXPECT_EQ(countPictures("t_gouxuan_002"), 1);
+    driver->tap(fromTopLeft(288, 347));
+    EXPECT_TRUE(driver->showsPicture("t_tubiaoxiangxixinxi_001.png"));
+    shoot("wall-own-heroes");
+    driver->tap(allyColumn);
+    EXPECT_FALSE(driver->showsPicture("t_tubiaoxiangxixinxi_001.png"));
+    EXPECT_FALSE(ChooseFriendHeroLayer::getSingletonPtr()) << "the chooser covers the tab";
+    driver->tapPicture("t_guanbi_001.png");
+
+    int friendPanels = 0;
+    registerPanelOpener({.record = RecordId::Friends, .open = [&](int) { ++friendPanels; }});
+    driver->tap(allyColumn);
+    for (int fling = 0; fling < 3; ++fling)
+        driver->drag(fromTopLeft(240, 540), fromTopLeft(240, 150));
+    driver->runFor(2);
+    shoot("wall-allies");
+    tapKey("tianjiahaoyou");
+    EXPECT_TRUE(driver->runUntil([&] { return friendPanels == 1; }));
+    driver->runFor(0.5f);
+    driver->tapPicture("t_guanbi_001.png");
+
+    tapKey("chourenliebiao");
+    EXPECT_TRUE(waitForKey("fuchou"));
+    shoot("wall-enemies");
+    driver->tapPicture("t_guanbi_001.png");
+
+    tapKey("jianzao");
+    driver->tap(ownColumn);
+    EXPECT_FALSE(ChooseMyHeroLayer::getSingletonPtr());
+    EXPECT_TRUE(driver->showsText(text("gongchengkeji")));
+    shoot("wall-building");
+}
+
+} // namespace
+} // namespace wuxia::test
