@@ -250,8 +250,11 @@ TEST_F(CityPanels, PurchasesAreKeptThoughNoMarketIsOpen)
 
 TEST_F(CityPanels, TheMajorCityFollowsItsBuildingsAndOpensThem)
 {
-    enter(building::kMainHall, Window::MajorCity,
-          [](demo::Session& session) { session.player.buildings.erase(building::kStorage); });
+    ASSERT_TRUE(logIn());
+    BuildInfo& storage = *gameData().GetBuildInfo(building::kStorage);
+    storage.hasLevels = true;
+    storage.level = 0;
+    tapBuilding(building::kMainHall, Window::MajorCity);
     const Point storageEntry = fromTopLeft(370, 380);
     EXPECT_EQ(countPictures("t_talvorsuolian_001"), 1);
     shoot("major-city-locked");
