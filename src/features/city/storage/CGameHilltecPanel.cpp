@@ -29,7 +29,6 @@ CGameHilltecPanel* CGameHilltecPanel::getSingletonPtr(bool build)
 CGameHilltecPanel::CGameHilltecPanel()
 {
     loadAtlas("cangku_panel.plist");
-    add(dimmer(kLightDim));
     add(nineSlice("t_zhutikuang_001.png", {751, 436}), {.at = fromTopLeft(472, 268)});
     add(nineSlice("t_zhutikuang_002.png", {719, 411}), {.at = fromTopLeft(472, 268)});
     add(nineSlice("t_fengexian_001.png", {398, 4}), {.at = fromTopLeft(473, 267), .rotation = 90});
