@@ -123,7 +123,7 @@ TEST_F(Formation, SkillSettingsAreDraggedIntoOrderAndFoundAgain)
     drag(tileOf(heroes[2]), fromBottomLeft(423, 106));
     drag(tileOf(heroes[3]), tileOf(heroes[2]));
     drag(tileOf(heroes[4]), fromBottomLeft(148, 200));
-    EXPECT_TRUE(driver->findText("2")->name == "2");
+    EXPECT_THAT(driver->visibleTexts(), testing::IsSupersetOf({"1", "2"}));
     driver->screenshot("formation/skill-settings");
     closeTopWindow();
     closeTopWindow();
@@ -134,7 +134,7 @@ TEST_F(Formation, SkillSettingsAreDraggedIntoOrderAndFoundAgain)
                                                  .forbidden = {0, heroes[3]}}));
 }
 
-TEST_F(Formation, AnEmptyBoardAndTooLittleStaminaStopTheAttack)
+TEST_F(Formation, AnEmptyBoardAFullBagAndTooLittleStaminaStopTheAttack)
 {
     ASSERT_TRUE(logIn());
     openBeforeFirstGate();
@@ -145,9 +145,12 @@ TEST_F(Formation, AnEmptyBoardAndTooLittleStaminaStopTheAttack)
     EXPECT_TRUE(waitForKey("zhishaoyaoyiren"));
 
     dragFromList(benchOf({})[3].heroId, 4);
+    user().extraBagCells -= pack().GetLastPackNum() + 1;
+    driver->tapPicture("button_zhandou.png");
+    EXPECT_TRUE(waitForKey("beibaoyiman"));
     user().stamina = 0;
     driver->tapPicture("button_zhandou.png");
-    EXPECT_TRUE(driver->waitForText("体力"));
+    EXPECT_TRUE(waitForKey("tilibuzu"));
     EXPECT_EQ(server.requests().size(), sent);
 }
 
@@ -173,6 +176,12 @@ TEST_F(Formation, TheAttackCarriesTheBoardAsItStands)
               std::tuple(was[0], was[1], was[2]));
     EXPECT_THAT(server.received<msg::SaveMethods>(), IsEmpty());
     EXPECT_TRUE(GetGameSystemPtr()->isLocked());
+
+    server.release();
+    EXPECT_TRUE(waitForUnlock());
+    EXPECT_TRUE(driver->runUntil([] { return !windows().isVisible(EWindowShowId::Formation); }));
+    relogIn();
+    EXPECT_EQ(current().heroAt(8), was[0]);
 }
 
 TEST_F(Formation, TheGuideLeadsThroughChoosingTheSecondMethod)
