@@ -1,3 +1,4 @@
+#include "data/city/CityRecords.h"
 #include "shell/window/Panels.h"
 #include "shell/window/WindowsShowManager.h"
 #include "tests/play/PlayTest.h"
@@ -14,6 +15,10 @@ struct Exhibit {
 
 constexpr Exhibit kSpecialExhibits[] = {
     {EWindowShowId::GateSelection, sceneState::Campaign, 1},
+    {EWindowShowId::Build, sceneState::City, building::kSpiritHall},
+    {EWindowShowId::BuildUpgrade, sceneState::City, building::kMethodHall},
+    {EWindowShowId::BuildQuickUpgrade, sceneState::City, building::kInvestiture},
+    {EWindowShowId::BuildInfo, sceneState::City, building::kStorage},
 };
 
 Exhibit exhibitOf(EWindowShowId window)

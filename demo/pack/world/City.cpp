@@ -36,6 +36,9 @@ constexpr Building kBuildings[] = {
 };
 // clang-format on
 
+/// The information panel lists their values where it would write their rules.
+constexpr int kShowingLevelValues[] = {2, 3, 5, 6, 7, 16};
+
 void writeBuilding(World& world, const Building& building)
 {
     const std::string picture = fmt::format("build_{}.png", building.id);
@@ -55,7 +58,8 @@ void writeBuilding(World& world, const Building& building)
               {"levelPos", "0,-60"},
               {"BuildingAniPos", "0,-60"},
               {"BuildFinAniPos", "0,-60"}});
-    world.table("config/BuildingComment.xml").add({{"BuildID", building.id}, {"RuleComment", building.detail}});
+    if (std::ranges::count(kShowingLevelValues, building.id) == 0)
+        world.table("config/BuildingComment.xml").add({{"BuildID", building.id}, {"RuleComment", building.brief}});
     for (int level = 0; level <= kTopBuildingLevel; ++level)
         world.table("config/BuildDetailConfig.xml")
             .add({{"BuildID", building.id},

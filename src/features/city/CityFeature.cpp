@@ -2,6 +2,7 @@
 
 #include "features/city/CityMessages.h"
 #include "features/city/MarketMessages.h"
+#include "features/city/build/BuildPanels.h"
 #include "features/city/majorcity/GameMajorCityPanel.h"
 #include "features/city/map/MapLink.h"
 #include "features/city/storage/CGameHilltecPanel.h"
@@ -19,6 +20,7 @@ void registerCity()
     registerPanel(&CGameStoragePanel::ShowStoragePanel);
     registerPanel(&CGameHilltecPanel::ShowHilltecPanel);
     registerPanel(&GameWallPanel::ShowWallPanel);
+    registerBuildPanels();
 }
 
 } // namespace wuxia

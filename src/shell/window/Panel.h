@@ -62,8 +62,9 @@ private:
     bool m_holdsScreenshot = false;
 };
 
-template <class T>
-class Panel : public PanelBase, public Singleton<T> {
+/// Panels that share a part name it as `Base`, a PanelBase whose constructor takes the traits first.
+template <class T, class Base = PanelBase>
+class Panel : public Base, public Singleton<T> {
 public:
     /// With `build`, a missing panel is made, hidden; it stays null in a scene that has no panel layer.
     static T* getSingletonPtr(bool build = false)
@@ -87,7 +88,8 @@ public:
     static void showPanelPerUiLoading(int argument = 0) { showPanel(T::kTraits.record, argument); }
 
 protected:
-    Panel() : PanelBase(T::kTraits) {}
+    Panel() : Base(T::kTraits) {}
+    explicit Panel(auto option) : Base(T::kTraits, option) {}
 };
 
 /// Lets the shell open the panel by its record or window id. `show` takes the panel and, if it likes, the opener's

@@ -1,0 +1,96 @@
+#include "protocol/messages/Build.h"
+
+#include "config/CityTables.h"
+#include "demo/server/Handlers.h"
+#include "demo/server/Rules.h"
+
+namespace wuxia::demo {
+namespace {
+
+constexpr int kMostQueues = 3;
+/// The result of the replies that have only a byte for it.
+constexpr std::int8_t kWorkRefused = 1;
+
+/// Takes the stone and lumber that a level costs. Null, with nothing taken, when the player cannot reach it.
+const BuildDetailConfigData* payForLevel(Session& session, int buildingId, int level)
+{
+    auto& user = session.player.user;
+    const BuildDetailConfigData* row = session.table<BuildDetailConfig>().find(buildingId, level);
+    if (!row || user.level < level || user.stone < row->Stone || user.lumber < row->Lumber)
+        return nullptr;
+    user.stone -= row->Stone;
+    user.lumber -= row->Lumber;
+    return row;
+}
+
+bool hasFreeQueue(const Player& player)
+{
+    const auto isQueued = [](const auto& entry) { return entry.second.endTime != 0 && entry.second.queued > 0; };
+    return std::ranges::count_if(player.buildings, isQueued) < player.user.buildQueues;
+}
+
+void buyQueue(Session& session, const msg::BuyBuildQueue&)
+{
+    auto& user = session.player.user;
+    const int price =
+        session.limits().buildQueueBasePrice + session.limits().buildQueuePriceStep * (user.buildQueues - 1);
+    if (user.buildQueues >= kMostQueues || !charge(session, PureNumType::Ingots, price))
+        return session.refuse<msg::BuyBuildQueueReply>(kNotAllowed);
+    session.send(
+        msg::BuyBuildQueueReply{.queues = static_cast<std::int8_t>(++user.buildQueues), .ingots = user.premium});
+}
+
+void build(Session& session, const msg::CreateBuilding& request)
+{
+    Player& player = session.player;
+    msg::BuildingRecord* building = find(player.buildings, request.buildingId);
+    if (!building || building->level != 0 || !payForLevel(session, building->id, 1))
+        return session.send(msg::CreateBuildingReply{request.buildingId, kWorkRefused});
+    building->level = session.table<BuildConfig>().find(building->id)->CanLevelUp() ? 1 : 0;
+    session.send(msg::CreateBuildingReply{.buildingId = building->id,
+                                          .stone = player.user.stone,
+                                          .lumber = player.user.lumber,
+                                          .peasants = player.peasants});
+}
+
+void upgrade(Session& session, const msg::UpgradeBuilding& request)
+{
+    Player& player = session.player;
+    msg::BuildingRecord* building = find(player.buildings, request.buildingId);
+    const bool mayStart = building && building->endTime == 0 && (request.guided || hasFreeQueue(player));
+    const BuildDetailConfigData* next = mayStart ? payForLevel(session, building->id, building->level + 1) : nullptr;
+    if (!next)
+        return session.send(msg::UpgradeBuildingReply{request.buildingId, kWorkRefused});
+    building->endTime = session.now() + next->Time;
+    building->queued = !request.guided;
+    session.send(msg::UpgradeBuildingReply{.buildingId = building->id,
+                                           .endTime = building->endTime,
+                                           .queued = building->queued,
+                                           .stone = player.user.stone,
+                                           .lumber = player.user.lumber});
+}
+
+void finishDueUpgrades(Session& session)
+{
+    msg::BuildingsUpgraded finished;
+    for (auto& [id, building] : session.player.buildings) {
+        if (building.endTime != 0 && building.endTime <= session.now()) {
+            building = {.id = id, .level = building.level + 1};
+            finished.buildings.push_back({id, building.level});
+        }
+    }
+    if (!finished.buildings.empty())
+        session.push(finished);
+}
+
+} // namespace
+
+void serveBuild(Handlers& handlers)
+{
+    handlers.on<msg::BuyBuildQueue>(buyQueue);
+    handlers.on<msg::CreateBuilding>(build);
+    handlers.on<msg::UpgradeBuilding>(upgrade);
+    handlers.tick.add(finishDueUpgrades);
+}
+
+} // namespace wuxia::demo

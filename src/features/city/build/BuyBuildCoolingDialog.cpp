@@ -1,0 +1,62 @@
+#include "features/city/build/BuyBuildCoolingDialog.h"
+
+#include "base/Text.h"
+#include "data/GameData.h"
+#include "features/city/CityMessages.h"
+#include "features/city/build/BuildPanels.h"
+#include "features/city/build/BuildRules.h"
+#include "protocol/messages/Build.h"
+#include "shell/guide/NewbieGuideHelper.h"
+#include "shell/net/Messages.h"
+
+namespace wuxia {
+
+bool buyOffUpgrade(int buildingId, std::int64_t price)
+{
+    if (user().ingots < price) {
+        showMessage("yuanbaobuzu");
+        return false;
+    }
+    sendAndLock(msg::FinishWork{msg::WorkKind::Building, buildingId, static_cast<int>(price)});
+    return true;
+}
+
+BuyBuildCoolingDialog::BuyBuildCoolingDialog(int buildingId)
+    : GameCommonDialog({.onConfirm = [this] { _confirmBuy(); }}), m_buildId(buildingId)
+{
+    observe(kBuildingWorkFinished, [this] { removeFromParent(); });
+    update(0);
+    scheduleUpdate();
+}
+
+std::int64_t BuyBuildCoolingDialog::price() const
+{
+    return gameData().GetCoolIngot(buildingRecord(m_buildId).endTime);
+}
+
+void BuyBuildCoolingDialog::setShown(bool shown)
+{
+    setVisible(shown);
+    setTouchEnabled(shown);
+}
+
+void BuyBuildCoolingDialog::update(float)
+{
+    setText({{text("querenhuafei"), kPlainText},
+             {std::to_string(price()), kValueText},
+             {text("yuanbaoqingchulengqueshijianma"), kPlainText}});
+    setNeedYuanbao(price());
+}
+
+void BuyBuildCoolingDialog::_confirmBuy() const
+{
+    if (!guide().advance(GuideId::SkillUpgrade, 11))
+        guide().advance(GuideId::BuyStamina, 10);
+    if (!buyOffUpgrade(m_buildId, price()))
+        return;
+    if (auto* panel = BuildQuickUpgradePanel::getSingletonPtr())
+        panel->hideBuildQuickUpgradePanel();
+    endBuildingTrace();
+}
+
+} // namespace wuxia

@@ -1,0 +1,182 @@
+#include "features/city/build/GameBuildBasePanel.h"
+
+#include "base/Strings.h"
+#include "config/CityTables.h"
+#include "data/GameData.h"
+#include "data/ResourceData.h"
+#include "data/TraceEventData.h"
+#include "engine/nodes/ProgressTimer.h"
+#include "features/city/build/BuildRules.h"
+#include "features/city/map/BuildingPanels.h"
+#include "shell/guide/CGameGuide.h"
+#include "toolkit/Layout.h"
+#include "toolkit/text/CNumberTools.h"
+#include "toolkit/views/ScrollView.h"
+#include "widgets/WindowParts.h"
+
+namespace wuxia {
+namespace {
+
+struct ResourceField {
+    std::string_view icon;
+    Point iconPlace;
+    float countX;
+    std::int64_t UserInfo::*amount;
+};
+
+constexpr ResourceField kResourceFields[] = {
+    {"ico_shi_003.png", {257, 28}, 287, &UserInfo::stone},
+    {"ico_mu_003.png", {374, 28}, 414, &UserInfo::lumber},
+    {"ico_tongbi_003.png", {495, 29}, 530, &UserInfo::copper},
+    {"ico_yuanbao_003.png", {616, 31}, 657, &UserInfo::ingots},
+};
+
+bool isTracingBuilding()
+{
+    return traceEvents().isEventRunning(eTraceEventType::MoveToBuilding);
+}
+
+} // namespace
+
+void endBuildingTrace()
+{
+    if (!isTracingBuilding())
+        return;
+    traceEvents().unregisterEvent(eTraceEventType::MoveToBuilding);
+    if (auto* pointers = CGameGuide::getSingletonPtr())
+        pointers->hideTraceArrow();
+}
+
+GameBuildBasePanel::GameBuildBasePanel(const PanelTraits& traits, bool showOpenItems)
+    : PanelBase(traits), m_showOpenItems(showOpenItems)
+{
+    scheduleUpdate();
+}
+
+void GameBuildBasePanel::setBuildId(int buildingId)
+{
+    removeAllChildren();
+    m_list = nullptr;
+    m_buildId = buildingId;
+    m_lastTimeLeft = 0;
+
+    loadAtlas("build_panel.plist");
+    const BuildInfo building = buildingRecord(buildingId);
+    buildFrames();
+    buildTitle(building.level);
+    buildResourceStrip();
+    buildPicture(building);
+    _showNextLevelInfo(building);
+    buildCountdown();
+}
+
+void GameBuildBasePanel::buildFrames()
+{
+    addFramedBoard(this, areaFromTopLeft(0, 0, kDesignSize));
+    add(nineSlice("t_zhutikuang_003.png", {590, 214}), {.at = fromTopLeft(344, 73), .anchor = kTopLeft});
+    add(nineSlice("t_zhutikuang_002.png", {915, 267}), {.at = fromTopLeft(22, 291), .anchor = kTopLeft});
+    add(nineSlice("t_zhutikuang_003.png", {893, 248}), {.at = fromTopLeft(34, 300), .anchor = kTopLeft, .z = 1});
+    add(menu(kControlPriority), {.z = 7})
+        ->add(button("t_guanbi_001.png", [this] { exit(); }), {.at = fromTopLeft(952, 8), .anchor = kTopRight});
+}
+
+void GameBuildBasePanel::buildTitle(int level)
+{
+    add(sprite("t_zhubiaoti_001.png"), {.at = fromTopLeft(9, 10), .anchor = kTopLeft});
+    add(sprite(ResourceData::GetBuildLabel(m_buildId)), {.at = fromTopLeft(75, 34)});
+    if (level <= 0)
+        return;
+    add(sprite("t_jianzhudengji_001.png"), {.at = fromTopLeft(137, 10), .anchor = kTopLeft});
+    add(sprite("t_LV_001.png"), {.at = fromTopLeft(162, 24), .anchor = kTopLeft});
+    add(create<CNumberTools>(level, "t_shuzi_001.png"), {.at = fromTopLeft(189, 33), .anchor = kLeft});
+}
+
+void GameBuildBasePanel::buildResourceStrip()
+{
+    add(nineSlice("t_ziyuanxinxidi_001.png", {589, 43}), {.at = fromTopLeft(243, 20), .anchor = kTopLeft});
+    for (const auto& [icon, iconPlace, countX, amount] : kResourceFields) {
+        add(sprite(icon), {.at = fromTopLeft(iconPlace.x, iconPlace.y), .anchor = kTopLeft, .z = 1});
+        add(label(utilString::resourcenumTostring(user().*amount), 18, kPlainText),
+            {.at = fromTopLeft(countX, 41), .anchor = kLeft, .z = 1});
+    }
+    m_clock = add(label("", 18, kPlainText), {.at = fromTopLeft(785, 40)});
+}
+
+void GameBuildBasePanel::buildPicture(const BuildInfo& building)
+{
+    Node* ground = add(sprite("under_jianzhudi_04.png"), {.at = fromTopLeft(26, 73), .anchor = kTopLeft});
+    ground->setScaleY(1 - 30 / ground->getHeight());
+
+    const int shownLevel = building.level == 0 && building.hasLevels ? 1 : building.level;
+    if (buildingLevelRow(m_buildId, shownLevel).Pic.empty())
+        return;
+    Node* picture = add(sprite(buildingPicture(m_buildId, shownLevel)), {.at = fromTopLeft(187, 175)});
+    picture->setScale(std::min({1.f, 305 / picture->getWidth(), 190 / picture->getHeight()}));
+}
+
+void GameBuildBasePanel::buildCountdown()
+{
+    m_countdown = add(group(), {.at = fromTopLeft(190, 267), .z = 1});
+    m_countdown->add(sprite("t_yuanshencunliangdi_001.png"));
+    m_bar = m_countdown->add(create<ProgressTimer>("t_yuanshencunliang_001.png"));
+    m_timeLeft = m_countdown->add(label("", 15, kPlainText));
+}
+
+void GameBuildBasePanel::addActionButton(MenuItem* button)
+{
+    add(menu(kControlPriority), {.z = 2})->add(button, {.at = fromTopLeft(736, 479)});
+    if (auto* pointers = CGameGuide::getSingletonPtr(); pointers && isTracingBuilding())
+        pointers->showTraceArrow(button->getPosition());
+}
+
+void GameBuildBasePanel::exit()
+{
+    endBuildingTrace();
+    close();
+}
+
+void GameBuildBasePanel::_setProgressTimerPercentage(float percent)
+{
+    m_bar->setPercentage(percent);
+}
+
+void GameBuildBasePanel::_setProgressTimerTime(std::int64_t seconds)
+{
+    m_timeLeft->setText(utilString::timeTostring4(seconds));
+}
+
+void GameBuildBasePanel::update(float)
+{
+    if (!isVisible() || !m_clock)
+        return;
+    m_clock->setText(utilString::ServertimeTostring(gameData().GetServerTime()));
+    if (m_countsDown && !updateCountdown()) {
+        exit();
+        return getParent()->removeFromParent();
+    }
+    updateArrows();
+}
+
+bool GameBuildBasePanel::updateCountdown()
+{
+    const BuildInfo building = buildingRecord(m_buildId);
+    const std::int64_t left = upgradeTimeLeft(building);
+    if (building.level < buildingRow(m_buildId).levelLimit) {
+        const int duration = buildingLevelRow(m_buildId, building.level + 1).Time;
+        _setProgressTimerTime(left);
+        _setProgressTimerPercentage(duration > 0 ? 100.f * static_cast<float>(left) / static_cast<float>(duration) : 0);
+    }
+    const bool wasRunning = std::exchange(m_lastTimeLeft, left) > 0;
+    return left > 0 || !wasRunning;
+}
+
+void GameBuildBasePanel::updateArrows()
+{
+    if (!m_list)
+        return;
+    const float offset = m_list->getContentOffset().y;
+    m_upArrow->setVisible(offset > m_list->minContainerOffset().y + 5);
+    m_downArrow->setVisible(offset < -5);
+}
+
+} // namespace wuxia

@@ -1,0 +1,222 @@
+#include "features/city/build/BuildPanels.h"
+
+#include "config/CityTables.h"
+#include "config/MethodTables.h"
+#include "data/GameData.h"
+#include "demo/server/Session.h"
+#include "features/city/build/BuildRules.h"
+#include "features/city/build/BuyBuildCoolingDialog.h"
+#include "features/city/build/CGamePromptPanel.h"
+#include "features/city/build/GameBuildingPanel.h"
+#include "protocol/messages/Build.h"
+#include "shell/guide/NewbieGuideHelper.h"
+#include "shell/net/Messages.h"
+#include "tests/play/PlayTest.h"
+#include "toolkit/Layout.h"
+
+namespace wuxia::test {
+namespace {
+
+using namespace std::chrono_literals;
+using Window = EWindowShowId;
+
+constexpr int kHall = building::kMethodHall;
+
+class BuildPanels : public PlayTest {
+protected:
+    /// The method hall's second level costs 400 stone and 480 lumber, and takes two minutes.
+    void SetUp() override
+    {
+        ASSERT_TRUE(logIn("master", [](demo::Session& session) {
+            session.player.user.stone = session.player.user.lumber = 2000;
+            session.player.buildings[kHall].level = 1;
+            session.player.buildings[building::kInn].level = 0;
+        }));
+        // The pack's table has no column for the limit.
+        for (const auto& [id, row] : BuildConfig::instance()->rows())
+            editRow(id).levelLimit = 10;
+        driver->runFor(1);
+    }
+
+    static BuildConfigData& editRow(int id) { return const_cast<BuildConfigData&>(buildingRow(id)); }
+    static BuildInfo hall() { return buildingRecord(kHall); }
+
+    void open(Window window, int buildingId)
+    {
+        openWindow(window, buildingId);
+        driver->step();
+    }
+
+    void startUpgrade()
+    {
+        sendAndLock(msg::UpgradeBuilding{kHall});
+        ASSERT_TRUE(waitForUnlock());
+        ASSERT_TRUE(hall().upgrading);
+    }
+
+    void shoot(std::string_view name)
+    {
+        driver->runFor(0.6f);
+        driver->screenshot(Strprintf("build/%s", name));
+    }
+};
+
+TEST_F(BuildPanels, BuildingNamesTheFirstLackAndOtherwiseTakesItsCost)
+{
+    const auto pressBuild = [this](int stone, int lumber) {
+        user().stone = stone;
+        user().lumber = lumber;
+        open(Window::Build, building::kInn);
+        driver->tapPicture("button_jianzao_001.png");
+    };
+    editRow(building::kInn).preconditions = {{{201, 1}, {kHall, 2}}};
+    pressBuild(99, 119);
+    EXPECT_TRUE(waitForKey("shitoubuzu"));
+    driver->runFor(3);
+    pressBuild(100, 119);
+    EXPECT_TRUE(waitForKey("mucaibuzu"));
+    driver->runFor(3);
+    pressBuild(100, 120);
+    EXPECT_TRUE(waitForKey("jianzaotiaojianbuzu"));
+    shoot("build");
+    driver->runFor(3);
+
+    editRow(building::kInn).preconditions[1].level = 1;
+    pressBuild(100, 120);
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_FALSE(windows().isVisible(Window::Build));
+    EXPECT_EQ(std::tuple(buildingRecord(building::kInn).level, user().stone, user().lumber), std::tuple(1, 1900, 1880));
+}
+
+TEST_F(BuildPanels, AnUpgradeTakesTheQueueAndItsEndRemovesThePanelThatCountsItDown)
+{
+    MethodTecConfigData next{.Level = 2, .materialReduction = 2500};
+    next.attributes.hit = 150;
+    const_cast<MethodTecConfig*>(MethodTecConfig::instance())->insert(std::move(next));
+    open(Window::BuildUpgrade, kHall);
+    shoot("upgrade");
+    EXPECT_FALSE(driver->showsText("75%"));
+    driver->drag(fromTopLeft(600, 260), fromTopLeft(600, -40));
+    EXPECT_TRUE(driver->waitForText("75%"));
+    EXPECT_TRUE(driver->showsText("+1.5%"));
+    driver->tapPicture("jianzao_shengji_001.png");
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(std::tuple(hall().upgrading, user().stone, user().lumber), std::tuple(true, 1600, 1520));
+
+    open(Window::BuildUpgrade, building::kWall);
+    driver->tapPicture("jianzao_shengji_001.png");
+    EXPECT_TRUE(waitForKey("duilieyiman"));
+
+    open(Window::BuildUpgrade, kHall);
+    server.advanceTime(110s);
+    shoot("upgrading");
+    ASSERT_TRUE(driver->runUntil([] { return hall().level == 2 && !BuildUpgradePanel::getSingletonPtr(); }));
+    EXPECT_FALSE(windows().isVisible(Window::BuildUpgrade));
+}
+
+TEST_F(BuildPanels, TheGuidesUpgradeNeedsNoQueue)
+{
+    startUpgrade();
+    open(Window::BuildUpgrade, building::kForge);
+    guide().showNewbieGuidePanel(GuideId::SkillUpgrade, 7);
+    driver->tapPicture("jianzao_shengji_001.png");
+    ASSERT_TRUE(waitForUnlock());
+    const BuildInfo forge = buildingRecord(building::kForge);
+    EXPECT_EQ(std::pair(forge.upgrading, forge.usesQueue), std::pair(true, false));
+    EXPECT_TRUE(guide().isAt(GuideId::SkillUpgrade, 8));
+}
+
+TEST_F(BuildPanels, AnUpgradeIsBoughtOffAndARefusedPriceIsAskedAgain)
+{
+    startUpgrade();
+    const std::int64_t ingots = user().ingots;
+    open(Window::BuildQuickUpgrade, kHall);
+    driver->tapPicture("jianzao_shunjianwancheng_001.png");
+    shoot("quick-upgrade");
+
+    // A clock that runs ahead makes the client offer too little.
+    gameData().SetSeverTime(hall().endTime - 10);
+    tapKey("queding");
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_FALSE(windows().isVisible(Window::BuildQuickUpgrade));
+    EXPECT_TRUE(hall().upgrading);
+
+    driver->runFor(1);
+    const std::int64_t price = gameData().GetCoolIngot(hall().endTime);
+    tapKey("queding");
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_GT(price, 0);
+    EXPECT_EQ(std::tuple(hall().upgrading, hall().level, user().ingots), std::tuple(false, 2, ingots - price));
+}
+
+TEST_F(BuildPanels, EachBuildingTellsWhatItsNextLevelBrings)
+{
+    const std::pair<int, std::string> lines[] = {
+        {building::kWall, "1000" + text("arrow_right") + "1200"},
+        {building::kStorage, text("cangku_next_level_02")},
+        {building::kForge, text("dabaoji")},
+        {building::kSpiritHall, text("jiesuoxindeyuanshen")},
+        {building::kInvestiture, text("kaifangxindexuanjie")},
+    };
+    for (const auto& [id, line] : lines) {
+        open(Window::BuildUpgrade, id);
+        shoot(Strprintf("next-level-%d", id));
+        EXPECT_TRUE(driver->showsText(line));
+    }
+    driver->tapPicture("t_guanbi_001.png");
+    EXPECT_FALSE(windows().isVisible(Window::BuildUpgrade));
+
+    open(Window::BuildInfo, building::kInn);
+    shoot("info");
+    EXPECT_TRUE(driver->showsText(buildingRow(building::kInn).DetailComment));
+}
+
+TEST_F(BuildPanels, TheDrawerSellsQueuesAndItsOfferGoesWhenTheUpgradeEnds)
+{
+    startUpgrade();
+    GetCurScenePanel()->add(create<CGamePromptPanel>());
+    driver->tap({35, screenCenter().y});
+    ASSERT_TRUE(waitForKey("jianzhushengjizhong"));
+    driver->tapPicture("button_addcd_01.png");
+    tapKey("queding");
+    ASSERT_TRUE(waitForKey("duiliekongxian"));
+    EXPECT_EQ(user().buildQueues, 2);
+    shoot("drawer");
+
+    driver->tapPicture("button_cdover_01.png");
+    ASSERT_TRUE(BuyBuildCoolingDialog::getSingletonPtr());
+    server.advanceTime(120s);
+    EXPECT_TRUE(driver->runUntil([] { return !BuyBuildCoolingDialog::getSingletonPtr(); }, 1));
+
+    user().buildQueues = 100;
+    driver->step();
+    EXPECT_FALSE(driver->showsText(text("goumaishijianduilie")));
+    driver->tapPicture("button_CD_01.png");
+    driver->runFor(0.6f);
+    EXPECT_FALSE(driver->showsText(text("duiliekongxian")));
+}
+
+TEST_F(BuildPanels, TheSingleWindowEndsAnUpgradeAtAFixedPrice)
+{
+    EXPECT_EQ(std::pair(fixedCoolingPrice(59, 60), fixedCoolingPrice(60, 60)), std::pair(1L, 2L));
+
+    startUpgrade();
+    editRow(kHall).DetailComment = std::string(30, '\n').insert(0, buildingRow(kHall).DetailComment) + "end";
+    auto* panel = create<GameBuildingPanel>(kHall, true);
+    GetCurScenePanel()->add(create<PanelContainer>(panel));
+    panel->setShown(true);
+    shoot("single-window");
+    EXPECT_TRUE(driver->showsPicture("under_huakuai_001.png"));
+
+    driver->tapPicture("button_shuaxin_002.png");
+    shoot("cooling-layer");
+    driver->tapPicture("button_queding_01.png");
+    EXPECT_TRUE(driver->waitForPicture("button_shengji_002.png", 1));
+    EXPECT_EQ(hall().level, 2);
+
+    driver->tapPicture("button_guanbi_01.png");
+    EXPECT_FALSE(panel->isVisible());
+}
+
+} // namespace
+} // namespace wuxia::test
