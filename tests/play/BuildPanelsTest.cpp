@@ -90,7 +90,7 @@ TEST_F(BuildPanels, BuildingNamesTheFirstLackAndOtherwiseTakesItsCost)
 
 TEST_F(BuildPanels, AnUpgradeTakesTheQueueAndItsEndRemovesThePanelThatCountsItDown)
 {
-    MethodTecConfigData next{.Level = 2, .materialReduction = 2500};
+    MethodTecConfigData next{.level = 2, .materialReduction = 2500};
     next.attributes.hit = 150;
     const_cast<MethodTecConfig*>(MethodTecConfig::instance())->insert(std::move(next));
     open(Window::BuildUpgrade, kHall);
