@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include <climits>
 #include <cstdlib>
 
 namespace wuxia::test {
@@ -62,13 +63,15 @@ protected:
                 fmt::print(stderr, "{} {}: scene {}, guide {}\n", event, next.name,
                            static_cast<int>(GetCurSceneState()), static_cast<int>(guide().getCurrentId()));
             (this->*next.happen)();
-            declineToExit();
-            ASSERT_TRUE(inputComesBack()) << "after " << next.name << ", " << describeRequests();
+            ASSERT_TRUE(declineToExit());
+            ASSERT_TRUE(inputComesBack()) << "after " << next.name << ", " << describeRequests(5);
             m_eventsAtLogin = GetCurSceneState() == sceneState::Login ? m_eventsAtLogin + 1 : 0;
             if (m_eventsAtLogin > kEventsAtLogin) {
                 ASSERT_TRUE(logInAgain());
             }
         }
+        if (m_traces)
+            fmt::print(stderr, "{}\n", describeRequests(INT_MAX));
     }
 
 private:
@@ -81,7 +84,8 @@ private:
     const Event& pickEvent()
     {
         static constexpr Event kEvents[] = {
-            {"tapButton", 430, &Monkey::tapButton},
+            {"tapButton", 330, &Monkey::tapButton},
+            {"followGuide", 150, &Monkey::followGuide},
             {"tapPicture", 200, &Monkey::tapPicture},
             {"tapAnywhere", 50, &Monkey::tapAnywhere},
             {"tapWithTwoFingers", 40, &Monkey::tapWithTwoFingers},
@@ -109,29 +113,58 @@ private:
 
     Point anywhere() { return {m_dice.randFloat(0, visibleSize().width), m_dice.randFloat(0, visibleSize().height)}; }
 
+    struct Target {
+        std::string name;
+        Point at;
+    };
+
+    /// Of a few draws the one tried least, so that what is rarely on screen gets its turn.
+    Point leastTried(const std::function<Target()>& drawTarget)
+    {
+        Target best = drawTarget();
+        for (int more = below(6); more > 0; --more)
+            if (Target other = drawTarget(); m_tries[other.name] < m_tries[best.name])
+                best = std::move(other);
+        ++m_tries[best.name];
+        return best.at;
+    }
+
     Point someButton()
     {
         const auto buttons = buttonsInView();
         if (buttons.empty())
             return somePicture();
-        auto menus = buttons.begin();
-        while (std::next(menus) != buttons.end() && oneIn(2))
-            ++menus;
-        return menus->second[below(menus->second.size())];
+        return leastTried([&] {
+            auto menus = buttons.begin();
+            while (std::next(menus) != buttons.end() && !oneIn(3))
+                ++menus;
+            const Point at = menus->second[below(menus->second.size())];
+            return Target{fmt::format("{} {:.0f} {:.0f}", menus->first, at.x / 40, at.y / 40), at};
+        });
     }
 
-    /// Rows, buildings and the guide's marks are no buttons. What is drawn last is least likely to be covered.
+    /// Rows and buildings are no buttons.
     Point somePicture()
     {
         const auto pictures = driver->pictures();
         if (pictures.empty())
             return anywhere();
-        return pictures[pictures.size() - 1 - below(below(pictures.size()) + 1)].bounds.center();
+        return leastTried([&] {
+            const Sighting& picture = pictures[below(pictures.size())];
+            return Target{picture.name, picture.bounds.center()};
+        });
     }
 
     void tapButton() { tapAndLinger(someButton()); }
     void tapPicture() { tapAndLinger(somePicture()); }
     void tapAnywhere() { tapAndLinger(anywhere()); }
+
+    void followGuide()
+    {
+        const Node* marked = guide().getButtonWithIdStep(guide().getCurrentId(), guide().getCurrentStep());
+        const Node* ring = marked ? marked->findChild(NewbieGuideHelper::kMarkTag) : nullptr;
+        tapAndLinger(ring && ring->isOnStage() ? ring->getWorldPosition() : someButton());
+    }
 
     void tapAndLinger(Point at)
     {
@@ -208,12 +241,12 @@ private:
 
     bool isAskingToExit() const { return driver->findText(text("exitTip_3")).has_value(); }
 
-    void declineToExit()
+    testing::AssertionResult declineToExit()
     {
         if (!isAskingToExit())
-            return;
-        driver->tap({1, 1});
-        EXPECT_TRUE(driver->runUntil([this] { return !isAskingToExit(); }));
+            return testing::AssertionSuccess();
+        tapKey("exitTip_2");
+        return driver->runUntil([this] { return !isAskingToExit(); });
     }
 
     /// Neither the locker nor the loading scene may hold the player for good.
@@ -226,12 +259,11 @@ private:
         return driver->runUntil(isFree);
     }
 
-    std::string describeRequests()
+    std::string describeRequests(std::size_t count)
     {
-        constexpr std::size_t kShown = 5;
         std::string description = "the latest requests first:";
         const auto requests = server.requests();
-        for (const demo::Envelope& request : requests | std::views::reverse | std::views::take(kShown))
+        for (const demo::Envelope& request : requests | std::views::reverse | std::views::take(count))
             description += fmt::format(" {}/{}", request.id.main, request.id.sub);
         return description;
     }
@@ -249,6 +281,7 @@ private:
     const int m_seed = fromEnvironment("WUXIA_MONKEY_SEED", 1);
     const bool m_traces = fromEnvironment("WUXIA_MONKEY_TRACE", 0) != 0;
     Random m_dice{m_seed};
+    std::map<std::string, int> m_tries;
     std::string m_account;
     int m_eventsAtLogin = 0;
 };
@@ -261,6 +294,25 @@ TEST_F(Monkey, CannotBreakTheGameOfANewPlayer)
 TEST_F(Monkey, CannotBreakTheGameOfAVeteran)
 {
     playAs("master");
+}
+
+using Relogin = PlayTest;
+
+TEST_F(Relogin, WinsOverASwitchOfScenesAtAnyFrame)
+{
+    launch();
+    bool wasLoading = false;
+    for (int frames = 0; !wasLoading; ++frames) {
+        ASSERT_LT(frames, 60);
+        ASSERT_TRUE(waitForServerList());
+        InitSceneTo(SceneInitType::Login);
+        driver->step(frames);
+        wasLoading = GetCurSceneState() == sceneState::Loading;
+        goToLoginScene();
+        driver->step();
+        ASSERT_EQ(GetCurSceneState(), sceneState::Login) << "after " << frames << " frames";
+    }
+    EXPECT_TRUE(waitForServerList());
 }
 
 } // namespace

@@ -102,8 +102,13 @@ void TempSceneTo(sceneState state)
 
 void goToLoginScene()
 {
-    if (SceneBase* scene = createScene(sceneState::Login))
-        director().replaceScene(scene);
+    SceneBase* login = createScene(sceneState::Login);
+    if (!login)
+        return;
+    // In its last frame the old scene could still unload the login's pictures, or finish a switch of its own.
+    if (Scene* leaving = runningScene())
+        leaving->forEachInTree([](Node& node) { node.setPaused(true); });
+    director().replaceScene(login);
 }
 
 void ExitQunYingFightPlayback()
