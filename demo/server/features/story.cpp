@@ -9,6 +9,10 @@ namespace {
 
 constexpr int kBeforeTheBeginning = -1;
 
+/// The guides whose screens all exist: the first gate, the first skill, buying stamina and the spirits. Each of the
+/// others leads to a screen that cannot open, or follows one that does, and would never end.
+constexpr int kPlayableGuides[] = {1001, 1002, 1011, 1015};
+
 /// The client reports some guides twice, at their start and at their end; the gifts go out once.
 void finishGuide(Session& session, const msg::FinishGuide& request)
 {
@@ -53,10 +57,18 @@ void beginStory(Session& session)
     player.user.gateStory = {copy};
 }
 
+void passUnplayableGuides(Session& session)
+{
+    for (const int id : std::views::keys(session.table<NewStepConfig>().rows()))
+        if (std::ranges::count(kPlayableGuides, id) == 0)
+            session.player.passedGuides.insert(id);
+}
+
 } // namespace
 
 void serveStory(Handlers& handlers)
 {
+    handlers.newPlayer.add(passUnplayableGuides);
     handlers.newPlayer.add(beginStory);
     handlers.on<msg::FinishGuide>(finishGuide);
     handlers.on<msg::SetStoryProgress>(setProgress);

@@ -15,6 +15,8 @@ namespace {
 constexpr float kShortestDelay = 0.1f;
 constexpr int kShortestWrappedText = 12;
 constexpr float kOneLine = 1000;
+constexpr Size kSpeechBox{312, 90};
+constexpr float kSpeechLift = 125;
 
 /// A long text is broken near its middle.
 float speechWidth(const std::vector<SegmentAndColor>& runs)
@@ -109,13 +111,16 @@ void NewbieGuidePanel::showDialog()
     Point fairyAt{atLeft ? 150 : visibleSize().width - 150, bottomMargin() + 100};
     if (atLeft && m_target.y == screenCenter().y)
         fairyAt = {130, screenCenter().y};
+    // A skill icon in the middle of the bottom edge would lie under her words.
+    const Point boxAt{atLeft ? 220 : -220, -44};
+    if (Rect(fairyAt + boxAt - kSpeechBox.center(), kSpeechBox).contains(m_target))
+        fairyAt.y += kSpeechLift;
 
     Node* speech = add(group(), {.at = fairyAt, .z = 2});
     Sprite* fairy = speech->add(sprite("zhiyin_xianv_002.png"), {.z = 2});
     fairy->setFlipX(atLeft);
     fairy->run(act::fadeIn(0.2f));
-    speech->add(sprite("zhiyin_di_001.png"), {.at = {atLeft ? 220 : -220, -44}, .z = 1, .scale = 1.5f})
-        ->setFlipX(atLeft);
+    speech->add(sprite("zhiyin_di_001.png"), {.at = boxAt, .z = 1, .scale = 1.5f})->setFlipX(atLeft);
 
     m_dialogLabel = richLabel(m_dialog.runs, 20, speechWidth(m_dialog.runs));
     speech->add(m_dialogLabel, {.at = {atLeft ? 90 : -90 - m_dialogLabel->getWidth(), -15}, .z = 2});

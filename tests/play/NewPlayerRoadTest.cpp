@@ -1,0 +1,139 @@
+#include "data/GameData.h"
+#include "demo/pack/world/Numbers.h"
+#include "demo/server/Rules.h"
+#include "demo/server/Session.h"
+#include "features/story/StorySystem.h"
+#include "shell/guide/NewbieGuideHelper.h"
+#include "tests/play/PlayTest.h"
+
+namespace wuxia::test {
+namespace {
+
+constexpr auto kAccount = "newcomer";
+constexpr auto kPassword = "1234";
+constexpr Point kAnywhere{480, 400};
+constexpr float kLongFight = 300;
+
+const Node* currentRing()
+{
+    Node* button = guide().getButtonWithIdStep(guide().getCurrentId(), guide().getCurrentStep());
+    return button ? button->findChild(NewbieGuideHelper::kMarkTag) : nullptr;
+}
+
+/// Plays by taps alone; the game's state is only looked at.
+class NewPlayerRoad : public PlayTest {
+protected:
+    void look(std::string_view name)
+    {
+        const char* test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        driver->screenshot(Strprintf("road/%s/%02d-%s", test, ++m_pictures, name));
+    }
+
+    void createRole()
+    {
+        launch();
+        ASSERT_TRUE(waitForServerList());
+        driver->runFor(2);
+        look("login");
+        submitLogin(kAccount, kPassword);
+        ASSERT_TRUE(waitForScene(sceneState::RoleCreation));
+        driver->tapPicture("sezi_01.png");
+        driver->runFor(1);
+        look("role");
+        driver->tapPicture("denglu_kaishi_001.png");
+        ASSERT_TRUE(waitForScene(sceneState::Campaign));
+    }
+
+    void hearStory()
+    {
+        ASSERT_TRUE(driver->runUntil(StorySystem::IsStorySystemRunning));
+        driver->runFor(3);
+        look("story");
+        for (int taps = 0; taps < 40 && StorySystem::IsStorySystemRunning(); ++taps)
+            driver->tap(kAnywhere);
+    }
+
+    /// Taps the ring of that step, once the fairy has had her say.
+    void followGuide(GuideId id, int step, std::string_view picture)
+    {
+        ASSERT_TRUE(driver->runUntil([&] { return guide().isAt(id, step); }, kLongFight));
+        driver->runFor(3);
+        look(picture);
+        const Node* ring = currentRing();
+        const auto speechBox = driver->findPicture("zhiyin_di_001.png");
+        ASSERT_TRUE(ring && speechBox) << driver->describeScreen();
+        EXPECT_FALSE(speechBox->bounds.contains(ring->getWorldPosition())) << "her words hide the ring: " << picture;
+        driver->tap(ring->getWorldPosition());
+    }
+
+    void waitForStars()
+    {
+        ASSERT_TRUE(driver->waitForPicture("ico_star_big_01.png", kLongFight));
+        driver->runFor(4);
+        look("won");
+    }
+
+    void winFirstGate()
+    {
+        ASSERT_NO_FATAL_FAILURE(createRole());
+        ASSERT_NO_FATAL_FAILURE(hearStory());
+        ASSERT_NO_FATAL_FAILURE(followGuide(GuideId::FirstGate, 2, "map"));
+        ASSERT_NO_FATAL_FAILURE(followGuide(GuideId::FirstGate, 3, "gates"));
+        ASSERT_NO_FATAL_FAILURE(followGuide(GuideId::AngerSkill, 1, "skill"));
+        ASSERT_NO_FATAL_FAILURE(waitForStars());
+    }
+
+    void goHome()
+    {
+        driver->runFor(3);
+        look("map");
+        driver->tapPicture("button_goback_002.png");
+        ASSERT_TRUE(waitForScene(sceneState::City));
+        driver->runFor(6);
+        look("city");
+    }
+
+private:
+    int m_pictures = 0;
+};
+
+TEST_F(NewPlayerRoad, LeadsFromTheLoginOverTheFirstGateIntoTheCity)
+{
+    ASSERT_NO_FATAL_FAILURE(winFirstGate());
+    EXPECT_TRUE(driver->showsPicture("word_pingjia_03.png")) << "the verdict on three stars";
+    tapKey("balance_ok");
+    ASSERT_NO_FATAL_FAILURE(goHome());
+
+    EXPECT_FALSE(guide().isRunningNewbieGuide());
+    server.withPlayer(kAccount, [](demo::Session& session) { EXPECT_EQ(session.player.copies[1].gatesCleared, 1); });
+}
+
+TEST_F(NewPlayerRoad, EveryGuideThatComesLaterCanBeFollowedToItsEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(winFirstGate());
+    server.withPlayer(kAccount, [](demo::Session& session) {
+        demo::grant(session, {SGoods::value(PureNumType::Prestige, 20'000)});
+        session.player.user.stamina = 0;
+    });
+
+    // Entering the city starts the one guide that is due.
+    for (int visit = 0; visit == 0 || guide().isRunningNewbieGuide(); ++visit) {
+        ASSERT_LT(visit, 10);
+        launch();
+        ASSERT_TRUE(waitForServerList());
+        submitLogin(kAccount, kPassword);
+        ASSERT_TRUE(waitForScene(sceneState::City));
+        ASSERT_GE(user().level, demo::opens::kAptitude) << "the last feature to open";
+        driver->runFor(4);
+        for (int taps = 0; !guide().isAt(GuideId::None); ++taps) {
+            ASSERT_LT(taps, 10) << "trapped in guide " << static_cast<int>(guide().getCurrentId());
+            look("later");
+            const Node* ring = currentRing();
+            driver->tap(ring ? ring->getWorldPosition() : kAnywhere);
+            driver->runFor(4);
+        }
+    }
+}
+
+} // namespace
+} // namespace wuxia::test
