@@ -18,6 +18,7 @@ namespace {
 constexpr int kFiles = 40;
 constexpr int kSprites = 300;
 constexpr int kSpritesPerLabel = 3;
+constexpr int kTurns = 20;
 
 Scene* crowdedScene(const test::TempDir& resources)
 {
@@ -42,7 +43,7 @@ Scene* crowdedScene(const test::TempDir& resources)
 
 int run()
 {
-    const test::OffscreenContext context(960, 576, test::OffscreenContext::Threads::All);
+    const test::OffscreenContext context;
     if (!context.isValid()) {
         fmt::print(stderr, "no off-screen GL context\n");
         return 1;
@@ -52,11 +53,9 @@ int run()
     FontCache::instance()->setDefaultFont(WUXIA_TEXT_FONT);
     director.replaceScene(crowdedScene(sandbox.resources));
 
-    const double floor = oneCallFrameMilliseconds();
-    const double crowded = frameMilliseconds([&] { director.step(kFrameInterval); });
-    fmt::print("one_call_frame_ms {:.2f}\n", floor);
-    fmt::print("crowded_frame_ms {:.2f}\n", crowded);
-    fmt::print("crowded_frame_ratio {:.2f}\n", crowded / floor);
+    const auto crowded = OneCallFrame().compare([&] { director.step(kFrameInterval); }, kTurns);
+    fmt::print("one_call_frame_ms {:.2f}\n", crowded.floorMs);
+    fmt::print("crowded_frame_ratio {:.2f}\n", crowded.ratio());
     fmt::print("crowded_draw_calls {}\n", director.getRenderer().drawCalls());
     return 0;
 }

@@ -1,19 +1,16 @@
 #include "bench/FrameTiming.h"
 
+#include "bench/CpuTime.h"
 #include "engine/Director.h"
-#include "engine/draw/GlDevice.h"
 #include "engine/draw/TextureStore.h"
 
 #include <GLES2/gl2.h>
 
 #include <algorithm>
-#include <chrono>
 #include <random>
 
 namespace wuxia::bench {
 namespace {
-
-constexpr int kFrames = 101;
 
 void addQuad(Batch& batch, const Rect& target, const Rect& source)
 {
@@ -22,43 +19,65 @@ void addQuad(Batch& batch, const Rect& target, const Rect& source)
                                   source.origin() + source.size().at(corner), Pixel{255, 255, 255, 255}});
 }
 
-} // namespace
-
-double frameMilliseconds(const std::function<void()>& drawFrame)
+double finishedFrameMilliseconds(const std::function<void()>& drawFrame)
 {
-    std::vector<double> times;
-    for (int i = 0; i < kFrames; ++i) {
-        const auto start = std::chrono::steady_clock::now();
+    glFinish();
+    return cpuMilliseconds([&] {
         drawFrame();
         glFinish();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::ranges::sort(times);
-    return times[kFrames / 2];
+    });
 }
 
-double oneCallFrameMilliseconds()
+} // namespace
+
+OneCallFrame::OneCallFrame()
 {
     constexpr float kSide = 1024;
     constexpr Size kQuad{56, 56};
     const Image image(kSide, kSide, {90, 60, 30, 200});
-    Batch batch{.state = {.texture = createGlTexture(image.width, image.height, image.pixels.data())}};
+    m_batch.state.texture = createGlTexture(image.width, image.height, image.pixels.data());
 
     for (int layer = 0; layer < 2; ++layer)
-        addQuad(batch, {{}, kDesignSize}, {{}, kDesignSize * (1 / kSide)});
+        addQuad(m_batch, {{}, kDesignSize}, {{}, kDesignSize * (1 / kSide)});
     std::minstd_rand random;
     for (int i = 0; i < 400; ++i) {
         const Point corner{random() % 904, random() % 520};
-        addQuad(batch, {corner, kQuad}, {{}, kQuad * (1 / kSide)});
+        addQuad(m_batch, {corner, kQuad}, {{}, kQuad * (1 / kSide)});
     }
+}
 
-    GlDevice device;
-    const double time = frameMilliseconds([&] {
-        device.begin({{}, kDesignSize});
-        device.draw({&batch, 1});
-    });
-    glDeleteTextures(1, &batch.state.texture);
-    return time;
+OneCallFrame::~OneCallFrame()
+{
+    glDeleteTextures(1, &m_batch.state.texture);
+}
+
+OneCallFrame::Comparison OneCallFrame::compare(const std::function<void()>& drawFrame, int turns)
+{
+    const auto drawFloor = [this] {
+        m_device.begin({{}, kDesignSize});
+        m_device.draw({&m_batch, 1});
+    };
+    Comparison best{HUGE_VAL, HUGE_VAL};
+    for (int turn = 0; turn < turns; ++turn) {
+        best.floorMs = std::min(best.floorMs, finishedFrameMilliseconds(drawFloor));
+        best.frameMs = std::min(best.frameMs, finishedFrameMilliseconds(drawFrame));
+    }
+    return best;
+}
+
+// The renderer uses neither culling nor GL's scissor, so it leaves both as they are set here.
+WithoutPixels::WithoutPixels()
+{
+    glCullFace(GL_FRONT_AND_BACK);
+    glEnable(GL_CULL_FACE);
+    glScissor(0, 0, 0, 0);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+WithoutPixels::~WithoutPixels()
+{
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 } // namespace wuxia::bench

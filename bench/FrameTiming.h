@@ -1,14 +1,39 @@
 #pragma once
 
+#include "engine/draw/GlDevice.h"
+
 #include <functional>
 
 namespace wuxia::bench {
 
-/// The median time of a frame in milliseconds, with GL finished after each.
-double frameMilliseconds(const std::function<void()>& drawFrame);
-
 /// The floor that frames are compared with: two full-screen layers and 400 blended quads of 56 points in one draw
-/// call, at 960 by 576 in the current context.
-double oneCallFrameMilliseconds();
+/// call, at 960 by 576. The current context must rasterise on this thread, and outlive this.
+class OneCallFrame {
+public:
+    struct Comparison {
+        double floorMs;
+        double frameMs;
+
+        double ratio() const { return frameMs / floorMs; }
+    };
+
+    OneCallFrame();
+    ~OneCallFrame();
+
+    /// Draws the floor and the frame in turns, with GL finished after each, and keeps the best time of either.
+    Comparison compare(const std::function<void()>& drawFrame, int turns);
+
+private:
+    GlDevice m_device;
+    Batch m_batch;
+};
+
+/// While this lives GL drops every triangle. A frame then costs all but its pixels: the game's logic, the walk of
+/// the scene, batching, uploads and the GL calls themselves.
+class WithoutPixels {
+public:
+    WithoutPixels();
+    ~WithoutPixels();
+};
 
 } // namespace wuxia::bench

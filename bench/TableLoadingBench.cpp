@@ -1,10 +1,15 @@
-// Loads tables of 2,000 rows, and sets that against reading the same files and parsing them with rapidxml alone.
+// Loads all tables of the demo pack, then four of 2,000 rows, and sets each against reading the same files and
+// parsing them with rapidxml alone.
 
+#include "base/FileWrapping.h"
 #include "base/Files.h"
+#include "bench/CpuTime.h"
 #include "config/CampaignTables.h"
 #include "config/CharacterManager.h"
 #include "config/GoodsTables.h"
 #include "config/HeroTables.h"
+#include "config/LoadingSteps.h"
+#include "tests/support/DemoPack.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -12,23 +17,42 @@
 #include <rapidxml/rapidxml.hpp>
 #include <unistd.h>
 
-#include <chrono>
-
 namespace wuxia {
 namespace {
 
 constexpr int kRows = 2000;
 constexpr int kRuns = 60;
 
-double fastestMilliseconds(auto run)
+/// Parses and loads in turns, and compares the best time of either.
+double loadRatio(std::string_view name, const std::vector<std::string>& paths, const std::function<void()>& load)
 {
-    auto fastest = std::chrono::steady_clock::duration::max();
-    for (int i = 0; i < kRuns; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        fastest = std::min(fastest, std::chrono::steady_clock::now() - start);
+    const auto parse = [&] {
+        for (const std::string& path : paths) {
+            std::string text = utilFile::HandelData(readFile(path).value()).value();
+            rapidxml::xml_document<> document;
+            document.parse<0>(text.data());
+            benchmark::DoNotOptimize(document.first_node());
+        }
+    };
+    double parseMs = HUGE_VAL;
+    double loadMs = HUGE_VAL;
+    for (int run = 0; run < kRuns; ++run) {
+        parseMs = std::min(parseMs, bench::cpuMilliseconds(parse));
+        loadMs = std::min(loadMs, bench::cpuMilliseconds(load));
     }
-    return std::chrono::duration<double, std::milli>(fastest).count();
+    fmt::print(stderr, "{:<10} parse {:.2f} ms, load {:.2f} ms, ratio {:.2f}\n", name, parseMs, loadMs,
+               loadMs / parseMs);
+    return loadMs / parseMs;
+}
+
+double demoPackRatio()
+{
+    const std::filesystem::path pack = test::demoPackFolder();
+    std::vector<std::string> paths;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(pack / "config"))
+        if (file.path().extension() == ".xml")
+            paths.push_back(file.path());
+    return loadRatio("demo pack", paths, [&] { loadAllTables(ConfigTables(pack)); });
 }
 
 /// Rows with the given attributes, in which {0} is the row's id, and a number in every other column of the table.
@@ -51,18 +75,12 @@ std::string tableText(std::string_view attributes)
 }
 
 template <class T>
-void measure(const std::filesystem::path& folder, std::string_view name, std::string_view attributes)
+double largeTableRatio(const std::filesystem::path& folder, std::string_view name, std::string_view attributes)
 {
     const std::string path = folder / T::kPath;
     saveFile(path, tableText<T>(attributes));
 
-    const double parse = fastestMilliseconds([&] {
-        std::string text = readFile(path).value();
-        rapidxml::xml_document<> document;
-        document.parse<0>(text.data());
-        benchmark::DoNotOptimize(document.first_node());
-    });
-    const double load = fastestMilliseconds([&] {
+    return loadRatio(name, {path}, [&] {
         ConfigTables tables(folder);
         if constexpr (std::is_same_v<T, GateConfig>) {
             tables.add<MonsterConfig>({.ID = 1});
@@ -70,8 +88,6 @@ void measure(const std::filesystem::path& folder, std::string_view name, std::st
         }
         benchmark::DoNotOptimize(tables.get<T>().size());
     });
-    fmt::print("table_{0}_parse_ms {1:.2f}\ntable_{0}_load_ms {2:.2f}\ntable_{0}_load_per_parse {3:.2f}\n", name, parse,
-               load, load / parse);
 }
 
 } // namespace
@@ -84,13 +100,18 @@ int main()
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_MMAP_THRESHOLD, 1 << 24);
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("wuxia-tables-{}", getpid());
-    measure<GoodConfig>(
-        folder, "goods",
-        R"(ID="{0}" N="精铁长剑" D="百炼精铁所铸，剑身轻灵，最宜初入江湖之人。" I="item_{0}.png" Tip="null" AH="0")");
-    measure<HeroConfig>(
-        folder, "heroes",
-        R"(Hero_ID="{0}" Hero_Name="沈听澜" Hero_SkillID="101,102,103" Hero_Type="2" Desc="少年时孤身渡江，一剑成名，从此浪迹天涯。")");
-    measure<MonsterConfig>(folder, "monsters", R"(ID="{0}" N="黑风寨喽啰" F="1" Q="1")");
-    measure<GateConfig>(folder, "gates", R"(ID="{0}" GN="黑风寨前山" GI="1" S="mountain.jpg" DI="101,50;102,25")");
+    fmt::print("table_load_ratio {:.2f}\n", demoPackRatio());
+    const double worst = std::max({
+        largeTableRatio<GoodConfig>(
+            folder, "goods",
+            R"(ID="{0}" N="精铁长剑" D="百炼精铁所铸，剑身轻灵，最宜初入江湖之人。" I="item_{0}.png" Tip="null" AH="0")"),
+        largeTableRatio<HeroConfig>(
+            folder, "heroes",
+            R"(Hero_ID="{0}" Hero_Name="沈听澜" Hero_SkillID="101,102,103" Hero_Type="2" Desc="少年时孤身渡江，一剑成名，从此浪迹天涯。")"),
+        largeTableRatio<MonsterConfig>(folder, "monsters", R"(ID="{0}" N="黑风寨喽啰" F="1" Q="1")"),
+        largeTableRatio<GateConfig>(folder, "gates",
+                                    R"(ID="{0}" GN="黑风寨前山" GI="1" S="mountain.jpg" DI="101,50;102,25")"),
+    });
+    fmt::print("large_table_load_ratio_worst {:.2f}\n", worst);
     std::filesystem::remove_all(folder);
 }

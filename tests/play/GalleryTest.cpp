@@ -1,31 +1,10 @@
-#include "data/city/CityRecords.h"
 #include "shell/window/Panels.h"
 #include "shell/window/WindowsShowManager.h"
+#include "tests/play/Exhibits.h"
 #include "tests/play/PlayTest.h"
 
 namespace wuxia::test {
 namespace {
-
-/// Windows open in the city with the argument 0, unless they are listed here.
-struct Exhibit {
-    EWindowShowId window;
-    sceneState scene = sceneState::City;
-    int argument = 0;
-};
-
-constexpr Exhibit kSpecialExhibits[] = {
-    {EWindowShowId::GateSelection, sceneState::Campaign, 1},
-    {EWindowShowId::Build, sceneState::City, building::kSpiritHall},
-    {EWindowShowId::BuildUpgrade, sceneState::City, building::kMethodHall},
-    {EWindowShowId::BuildQuickUpgrade, sceneState::City, building::kInvestiture},
-    {EWindowShowId::BuildInfo, sceneState::City, building::kStorage},
-};
-
-Exhibit exhibitOf(EWindowShowId window)
-{
-    const auto found = std::ranges::find(kSpecialExhibits, window, &Exhibit::window);
-    return found != std::end(kSpecialExhibits) ? *found : Exhibit{window};
-}
 
 class Gallery : public PlayTest, public testing::WithParamInterface<Size> {};
 

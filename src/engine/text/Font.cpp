@@ -51,14 +51,21 @@ struct Font::Face {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
 
-    explicit Face(std::string file) : bytes(std::move(file))
+    explicit Face(std::string_view file)
     {
-        if (FT_Init_FreeType(&library) != 0 ||
-            FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()), bytes.size(), 0, &face) != 0 ||
-            !FT_IS_SCALABLE(face))
+        if (FT_Init_FreeType(&library) != 0 || !open(file) || !FT_IS_SCALABLE(face))
             face = nullptr;
     }
     ~Face() { FT_Done_FreeType(library); }
+
+    bool open(std::string_view file)
+    {
+        // A Chinese font is many megabytes of which little is used, so only a wrapped one is read whole.
+        if (const auto path = findFile(file); path && FT_New_Face(library, path->c_str(), 0, &face) == 0)
+            return true;
+        bytes = utilFile::getFileData(file).value_or("");
+        return FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()), bytes.size(), 0, &face) == 0;
+    }
 
     float inEms(FT_Long units) const { return static_cast<float>(units) / face->units_per_EM; }
 
@@ -83,7 +90,7 @@ struct Font::Face {
     }
 };
 
-Font::Font(std::string bytes) : m_face(std::make_unique<Face>(std::move(bytes))) {}
+Font::Font(std::string_view file) : m_face(std::make_unique<Face>(file)) {}
 
 Font::~Font() = default;
 
@@ -136,7 +143,7 @@ std::shared_ptr<Font> FontCache::get(std::string_view name)
 
     std::shared_ptr<Font> font;
     if (name == m_defaultFile || (!name.empty() && fileExists(name)))
-        font = std::make_shared<Font>(utilFile::getFileData(name).value_or(""));
+        font = std::make_shared<Font>(name);
     if (name == m_defaultFile)
         check(font->isValid(), "missing font %s", name);
     else if (!font || !font->isValid())

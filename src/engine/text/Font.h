@@ -17,8 +17,8 @@ struct Glyph {
 /// A typeface. Its measures are whole points and the same at every view scale, so widths simply add up.
 class Font {
 public:
-    /// Bytes that are no font give one that measures plausibly and draws nothing.
-    explicit Font(std::string bytes);
+    /// A file that is missing or no font gives one that measures plausibly and draws nothing.
+    explicit Font(std::string_view file);
     ~Font();
 
     bool isValid() const;
