@@ -52,6 +52,16 @@ double demoPackRatio()
     for (const auto& file : std::filesystem::recursive_directory_iterator(pack / "config"))
         if (file.path().extension() == ".xml")
             paths.push_back(file.path());
+
+    // The table of models takes its timings from their animation files.
+    const ConfigTables tables(pack);
+    for (const CharacterData& model : std::views::values(tables.get<CharacterManager>().rows())) {
+        std::set<std::string> timed{model.beatFile, model.attackFile, model.skillFile};
+        if (model.appearTime > 0)
+            timed.insert(model.bornFile);
+        for (const std::string& file : timed)
+            paths.push_back(pack / file);
+    }
     return loadRatio("demo pack", paths, [&] { loadAllTables(ConfigTables(pack)); });
 }
 

@@ -8,6 +8,8 @@
 #include <freetype/ftglyph.h>
 #include <freetype/ftstroke.h>
 
+#include <fstream>
+
 namespace wuxia {
 namespace {
 
@@ -44,9 +46,39 @@ Glyph glyphOf(const FT_BitmapGlyphRec& rendered)
     return {std::make_shared<Texture>("", size, std::move(paint)), {rendered.left - 1, rendered.top - height - 1}};
 }
 
+/// Lets FreeType read a file piece by piece. Left to itself it maps the file, and nearly all of it becomes resident.
+class FileStream {
+public:
+    bool openFace(FT_Library library, const std::string& path, FT_Face& face)
+    {
+        m_file.open(path, std::ios::binary | std::ios::ate);
+        if (!m_file)
+            return false;
+        m_stream = {
+            .size = static_cast<unsigned long>(m_file.tellg()), .descriptor = {.pointer = &m_file}, .read = read};
+        const FT_Open_Args source{.flags = FT_OPEN_STREAM, .stream = &m_stream};
+        return FT_Open_Face(library, &source, 0, &face) == 0;
+    }
+
+private:
+    /// A count of 0 is a seek, for which 0 means success.
+    static unsigned long read(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count)
+    {
+        if (count == 0)
+            return offset > stream->size;
+        auto& file = *static_cast<std::ifstream*>(stream->descriptor.pointer);
+        file.clear();
+        return file.seekg(offset).read(reinterpret_cast<char*>(buffer), count).gcount();
+    }
+
+    std::ifstream m_file;
+    FT_StreamRec m_stream{};
+};
+
 } // namespace
 
 struct Font::Face {
+    FileStream stream;
     std::string bytes;
     FT_Library library = nullptr;
     FT_Face face = nullptr;
@@ -61,7 +93,7 @@ struct Font::Face {
     bool open(std::string_view file)
     {
         // A Chinese font is many megabytes of which little is used, so only a wrapped one is read whole.
-        if (const auto path = findFile(file); path && FT_New_Face(library, path->c_str(), 0, &face) == 0)
+        if (const auto path = findFile(file); path && stream.openFace(library, *path, face))
             return true;
         bytes = utilFile::getFileData(file).value_or("");
         return FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()), bytes.size(), 0, &face) == 0;
