@@ -18,12 +18,13 @@ constexpr std::int64_t kSeed = 2024;
 
 PlayTest::PlayTest()
     : m_serverTime(FakeClock::kDefaultStart),
-      // The server tells the client of more than it has screens and handlers for.
-      m_allowedChecks{"CmdID_invalide"}, server({.packFolder = demoPackFolder(),
-                                                 .debugMoney = true,
-                                                 .clock = [this] { return static_cast<std::int64_t>(m_serverTime); },
-                                                 .seed = kSeed,
-                                                 .recordRequests = true})
+      // The login stream tells of mail and of the melee, which the client has no handlers for.
+      m_allowedChecks{"wMainCmdID_invalide 240/", "wMainCmdID_invalide 255/"},
+      server({.packFolder = demoPackFolder(),
+              .debugMoney = true,
+              .clock = [this] { return static_cast<std::int64_t>(m_serverTime); },
+              .seed = kSeed,
+              .recordRequests = true})
 {}
 
 PlayTest::~PlayTest()

@@ -256,7 +256,7 @@ TEST_F(Widgets, HeartsStandOnOneSheet)
     driver.runFor(3.5f);
     driver.screenshot("widgets_hearts");
     EXPECT_TRUE(driver.showsText("90/")) << "level 1 costs no experience";
-    EXPECT_TRUE(driver.showsText(Strprintf("lv%d开放", XinFaOpenCount::instance()->getMinOpenLevel(4))));
+    EXPECT_TRUE(driver.showsText(Strprintf("lv%d%s", XinFaOpenCount::instance()->getMinOpenLevel(4), text("kaifang"))));
 }
 
 } // namespace

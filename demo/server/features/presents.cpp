@@ -1,5 +1,4 @@
 #include "config/PlayerTables.h"
-#include "demo/pack/world/Numbers.h"
 #include "demo/server/Handlers.h"
 #include "demo/server/Rules.h"
 #include "protocol/messages/Rewards.h"
@@ -11,6 +10,7 @@ using msg::Present;
 
 /// The demo's one gift code; every player may use it once.
 constexpr std::string_view kGiftCode = "JIANGHU";
+constexpr int kSmallExpPill = 4001;
 
 struct GiftCodes {
     static constexpr std::string_view kName = "giftCodes";
@@ -21,7 +21,7 @@ WUXIA_SAVED(GiftCodes, redeemed)
 std::vector<msg::PreviewGoods> presentOfSize(int size)
 {
     return previewOf({SGoods::value(PureNumType::Copper, 5000 * size), SGoods::value(PureNumType::Ingots, 20 * size),
-                      SGoods::item(expPill(1), size)});
+                      SGoods::item(kSmallExpPill, size)});
 }
 
 void wrapPresents(Session& session)
