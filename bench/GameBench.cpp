@@ -82,7 +82,8 @@ double percentile(std::vector<double> values, std::size_t percent)
 struct FrameCost {
     double ratio = 0;
     int drawCalls = 0;
-    double cpuMs = 0; ///< The 99th percentile: the rare frame that loads a picture is not a frame's usual work.
+    double cpuMs = 0; ///< The 99th percentile, which leaves out the few frames that decode a new picture.
+    double longestCpuMs = 0;
 };
 
 void drawFrame()
@@ -103,6 +104,7 @@ public:
         fmt::print("frame_ratio_worst {:.2f}\n", m_worst.ratio);
         fmt::print("draw_calls_worst {}\n", m_worst.drawCalls);
         fmt::print("frame_cpu_ms_worst {:.2f}\n", m_worst.cpuMs);
+        fmt::print("frame_cpu_ms_longest {:.1f}\n", m_worst.longestCpuMs);
 
         ASSERT_NO_FATAL_FAILURE(measureRounds());
         fmt::print("memory_mb {:.0f}\n", statusMegabytes("VmHWM:") - emptyWindow);
@@ -186,12 +188,13 @@ private:
             glFinish();
         }
         cost.cpuMs = percentile(cpuTimes, 99);
+        cost.longestCpuMs = percentile(cpuTimes, 100);
 
         fmt::print(stderr, "{:<12}{:7}{:10.2f}{:7.2f}{:7}{:12.2f}{:7.2f}{:9.2f}\n", screen, cpuTimes.size(),
                    percentile(floorTimes, 50), cost.ratio, cost.drawCalls, percentile(cpuTimes, 50), cost.cpuMs,
-                   percentile(cpuTimes, 100));
+                   cost.longestCpuMs);
         m_worst = {std::max(m_worst.ratio, cost.ratio), std::max(m_worst.drawCalls, cost.drawCalls),
-                   std::max(m_worst.cpuMs, cost.cpuMs)};
+                   std::max(m_worst.cpuMs, cost.cpuMs), std::max(m_worst.longestCpuMs, cost.longestCpuMs)};
     }
 
     void measureRounds()
