@@ -1,6 +1,7 @@
 # Compiler and linker settings shared by every target.
 
 set(WUXIA_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanitize=")
+option(WUXIA_FUZZ "Build the libFuzzer programs; needs clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -28,13 +29,18 @@ if(WUXIA_SANITIZE)
     add_link_options(-fsanitize=${WUXIA_SANITIZE})
 endif()
 
+if(WUXIA_FUZZ)
+    # The warnings that count are those of GCC.
+    add_compile_options(-fsanitize=fuzzer-no-link -w)
+endif()
+
 find_program(MOLD_PROGRAM mold)
 if(MOLD_PROGRAM)
     add_link_options(-fuse-ld=mold)
 endif()
 
 find_program(CCACHE_PROGRAM ccache)
-if(CCACHE_PROGRAM)
+if(CCACHE_PROGRAM AND NOT WUXIA_FUZZ)
     # Relative paths let all checkouts on a machine share one cache.
     set(CMAKE_CXX_COMPILER_LAUNCHER
         env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1

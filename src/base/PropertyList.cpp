@@ -6,6 +6,9 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace wuxia {
 
 namespace {
@@ -17,6 +20,38 @@ const T& heldOrEmpty(const auto& variant)
     const T* held = std::get_if<T>(&variant);
     return held ? *held : empty;
 }
+
+/// TinyXML recurses once for each level and has no limit of its own, so a downloaded file could overflow the stack.
+/// Each element does look for its document, which is the chance to see how deep the parser has gone.
+class ShallowDocument : public TiXmlDocument {
+public:
+    bool parse(std::string_view text)
+    {
+        // TinyXML steps over a whole UTF-8 sequence without looking for the end of the text.
+        m_text = std::string(text).append(4, '\0');
+        m_parseFrame = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+        Parse(m_text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+        return !Error() && !m_tooDeep;
+    }
+
+    using TiXmlDocument::ToDocument;
+
+    const TiXmlDocument* ToDocument() const override
+    {
+        constexpr std::uintptr_t kStackBudget = 64 << 10;
+        if (!m_tooDeep && m_parseFrame > reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) + kStackBudget) {
+            // An exception would leak the open elements; with no tag left to read, the parser unwinds by itself.
+            std::ranges::replace(m_text, '<', '?');
+            m_tooDeep = true;
+        }
+        return this;
+    }
+
+private:
+    mutable std::string m_text;
+    mutable bool m_tooDeep = false;
+    std::uintptr_t m_parseFrame = 0;
+};
 
 /// Builds the first dictionary of a document from the elements and texts that a visit passes.
 class DictMaker : public TiXmlVisitor {
@@ -205,11 +240,8 @@ std::string printPropertyList(const PlistValue& root)
 
 std::optional<PlistValue> utilFile::createDictionaryWithContents(std::string_view text)
 {
-    // TinyXML steps over a whole UTF-8 sequence without looking for the end of the text.
-    const std::string padded = std::string(text).append(4, '\0');
-    TiXmlDocument document;
-    document.Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    if (document.Error())
+    ShallowDocument document;
+    if (!document.parse(text))
         return std::nullopt;
     DictMaker maker;
     document.Accept(&maker);
