@@ -43,7 +43,11 @@ std::vector<Body> samples()
     std::string bottomless;
     for (int level = 0; level < 100'000; ++level)
         bottomless += "<a>";
-    return {asBytes(*utilZip::compressContents(bottomless)), asBytes(list), asBytes(table), asBytes(compressed), asBytes(*FileDecrypt::saveString(table)),
+    return {asBytes(*utilZip::compressContents(bottomless)),
+            asBytes(list),
+            asBytes(table),
+            asBytes(compressed),
+            asBytes(*FileDecrypt::saveString(table)),
             asBytes(*FileDecrypt::saveString(compressed))};
 }
 

@@ -15,15 +15,30 @@ void replay(const FuzzTarget& target)
     target.finish();
 }
 
-TEST(FuzzSamples, DoNoHarmAsPackets) { replay(kPackets); }
+TEST(FuzzSamples, DoNoHarmAsPackets)
+{
+    replay(kPackets);
+}
 
-TEST(FuzzSamples, DoNoHarmAsMessages) { replay(kMessages); }
+TEST(FuzzSamples, DoNoHarmAsMessages)
+{
+    replay(kMessages);
+}
 
-TEST(FuzzSamples, DoNoHarmAsFightRecords) { replay(kFightRecords); }
+TEST(FuzzSamples, DoNoHarmAsFightRecords)
+{
+    replay(kFightRecords);
+}
 
-TEST(FuzzSamples, DoNoHarmAsDataFiles) { replay(kDataFiles); }
+TEST(FuzzSamples, DoNoHarmAsDataFiles)
+{
+    replay(kDataFiles);
+}
 
-TEST(FuzzSamples, DoNoHarmAsPackages) { replay(kPackages); }
+TEST(FuzzSamples, DoNoHarmAsPackages)
+{
+    replay(kPackages);
+}
 
 } // namespace
 } // namespace wuxia::test
