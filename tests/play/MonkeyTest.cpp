@@ -3,7 +3,11 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/ui/MenuItem.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/system/CGameExitDialog.h"
 #include "shell/system/CGameSystem.h"
+#include "shell/window/Panels.h"
+#include "shell/window/WindowsShowManager.h"
+#include "tests/play/Exhibits.h"
 #include "tests/play/PlayTest.h"
 
 #include <fmt/format.h>
@@ -39,6 +43,12 @@ std::map<int, std::vector<Point>> buttonsInView()
     return buttons;
 }
 
+bool isAskingToExit()
+{
+    return std::ranges::any_of(GetGameSystemPtr()->getChildren(),
+                               [](Node* child) { return dynamic_cast<CGameExitDialog*>(child) && child->isVisible(); });
+}
+
 /// Plays at random. WUXIA_MONKEY_SEED and WUXIA_MONKEY_EVENTS choose the run, and WUXIA_MONKEY_TRACE=1 prints it.
 class Monkey : public PlayTest {
 protected:
@@ -51,7 +61,7 @@ protected:
     void playAs(std::string_view accountPrefix)
     {
         const int events = fromEnvironment("WUXIA_MONKEY_EVENTS", kShortRun);
-        for (int event = 0; event < events; ++event) {
+        for (int event = 0; event < events && !HasFailure(); ++event) {
             SCOPED_TRACE(fmt::format("seed {}, event {}", m_seed, event));
             if (event % kEventsPerAccount == 0) {
                 m_account = fmt::format("{}{}", accountPrefix, event / kEventsPerAccount);
@@ -91,6 +101,7 @@ private:
             {"tapWithTwoFingers", 40, &Monkey::tapWithTwoFingers},
             {"tapTwiceInOneFrame", 40, &Monkey::tapTwiceInOneFrame},
             {"holdAndCancel", 10, &Monkey::holdAndCancel},
+            {"openSomeWindow", 40, &Monkey::openSomeWindow},
             {"drag", 80, &Monkey::drag},
             {"type", 30, &Monkey::type},
             {"wait", 100, &Monkey::wait},
@@ -202,6 +213,17 @@ private:
         touchDispatcher().cancel(0);
     }
 
+    /// A short cut to the windows that lie many taps deep.
+    void openSomeWindow()
+    {
+        const PanelOpener& opener = panelOpeners()[below(panelOpeners().size())];
+        const Exhibit exhibit = exhibitOf(opener.window);
+        if (exhibit.scene != sceneState::City || GetCurSceneState() != sceneState::City || windows().isPanelOpen())
+            return tapButton();
+        opener.open(exhibit.argument);
+        driver->step();
+    }
+
     void drag()
     {
         const Point from = somePicture();
@@ -239,14 +261,15 @@ private:
         driver->step();
     }
 
-    bool isAskingToExit() const { return driver->findText(text("exitTip_3")).has_value(); }
-
     testing::AssertionResult declineToExit()
     {
         if (!isAskingToExit())
             return testing::AssertionSuccess();
-        tapKey("exitTip_2");
-        return driver->runUntil([this] { return !isAskingToExit(); });
+        // A switch of scenes may take the question away meanwhile.
+        driver->runFor(1);
+        if (const auto stay = driver->findText(text("exitTip_2")))
+            driver->tap(stay->bounds.center());
+        return driver->runUntil([] { return !isAskingToExit(); });
     }
 
     /// Neither the locker nor the loading scene may hold the player for good.
