@@ -54,6 +54,10 @@ void run(BodyView input)
     game->receive(id, input.last(in.remaining()));
 }
 
+constexpr std::string_view kOnceHarmful[] = {
+    "f8 1d04 | e803 0000000000000000 ffffff7f 00000000 01000000", // A payment that brings two billion VIP levels.
+};
+
 /// For each message: no body, and the ways in which a success begins, whole or as a last part.
 std::vector<Body> samples()
 {
@@ -67,6 +71,7 @@ std::vector<Body> samples()
                 inputs.emplace_back(hex(name + start + result)).resize(64);
         }
     }
+    std::ranges::transform(kOnceHarmful, std::back_inserter(inputs), hex);
     return inputs;
 }
 

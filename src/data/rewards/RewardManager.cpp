@@ -105,7 +105,9 @@ void RewardManager::checkLastVipLevelToVipReward(int previousVipLevel)
 {
     if (user().vipLevel <= previousVipLevel)
         return;
-    for (int level = user().vipLevel; level > previousVipLevel; --level)
+    // Both levels come from outside, and each one between them takes an entry.
+    constexpr int kBeyondAnyVipLevel = 255;
+    for (int level = std::min(user().vipLevel, kBeyondAnyVipLevel); level > std::max(previousVipLevel, -1); --level)
         onSetVipRewardState(level, false);
     tell(&IRewardListener::onVipRewardStateChanged);
 }
