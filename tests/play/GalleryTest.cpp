@@ -1,35 +1,69 @@
+#include "data/city/CityRecords.h"
+#include "features/campaign/sweep/CFBRaidPanel.h"
+#include "features/city/build/CGamePromptPanel.h"
+#include "features/city/build/GameBuildingPanel.h"
+#include "features/city/map/BuildControlBtn.h"
 #include "shell/window/Panels.h"
 #include "shell/window/WindowsShowManager.h"
 #include "tests/play/Exhibits.h"
 #include "tests/play/PlayTest.h"
+#include "toolkit/Layout.h"
+#include "widgets/FaceChooseLayer.h"
 
 namespace wuxia::test {
 namespace {
 
-class Gallery : public PlayTest, public testing::WithParamInterface<Size> {};
+class Gallery : public PlayTest, public testing::WithParamInterface<Size> {
+protected:
+    void SetUp() override
+    {
+        launch({.screen = GetParam()});
+        ASSERT_TRUE(logIn("master1"));
+    }
+
+    /// In a new scene, so that no exhibit stands on another.
+    void exhibit(std::string_view name, sceneState scene, const std::function<void()>& open)
+    {
+        TempSceneTo(scene);
+        driver->step();
+        ASSERT_TRUE(waitForScene(scene));
+        open();
+        driver->runFor(1);
+        driver->screenshot(Strprintf("gallery/%gx%g/%s", GetParam().width, GetParam().height, name));
+    }
+};
 
 // The fixture fails it on any missing picture, frame, animation or text.
 TEST_P(Gallery, EveryRegisteredWindowOpens)
 {
-    const Size screen = GetParam();
-    launch({.screen = screen});
-    ASSERT_TRUE(logIn("master1"));
     ASSERT_FALSE(panelOpeners().empty());
-
     for (const PanelOpener& opener : panelOpeners()) {
-        const auto [window, scene, argument] = exhibitOf(opener.window);
-        const std::string name = Strprintf("gallery/%gx%g/window-%02d", screen.width, screen.height, window);
-        SCOPED_TRACE(name);
-
-        // A new scene for each, so that no window stands on another.
-        TempSceneTo(scene);
-        driver->step();
-        ASSERT_TRUE(waitForScene(scene));
-        opener.open(argument);
-        driver->runFor(1);
-        EXPECT_TRUE(windows().isVisible(window));
-        driver->screenshot(name);
+        const Exhibit place = exhibitOf(opener.window);
+        const std::string name = Strprintf("window-%02d", place.window);
+        exhibit(name, place.scene, [&] { opener.open(place.argument); });
+        EXPECT_TRUE(windows().isVisible(place.window)) << name;
     }
+}
+
+TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
+{
+    using enum sceneState;
+    exhibit("face-picker", City, [] { GetCurScenePanel()->add(create<FaceChooseLayer>(FacePanelType::WorldChat)); });
+    exhibit("operation-row", City,
+            [] { GetCurScenePanel()->add(create<BuildControlBtn>())->SetBuild(building::kInn); });
+    exhibit("build-queue", City, [] { GetCurScenePanel()->add(create<CGamePromptPanel>())->ShowPromptPanel(true); });
+    exhibit("single-window", City, [] {
+        auto* panel = create<GameBuildingPanel>(building::kStorage, true);
+        GetCurScenePanel()->add(create<PanelContainer>(panel));
+        panel->setShown(true);
+    });
+    exhibit("gate-sweep", Campaign, [this] {
+        openWindow(EWindowShowId::GateSelection, 1);
+        driver->runFor(1);
+        driver->tap(fromTopLeft(132, 328));
+    });
+    EXPECT_TRUE(driver->showsText(text("kaishisaodang")));
+    exhibit("chapter-sweep", Campaign, [] { CFBRaidPanel::showPanelPerUiLoading(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Gallery, testing::Values(Size{960, 576}, Size{1280, 720}, Size{1024, 768}),
