@@ -2,34 +2,17 @@
 
 #include "base/Strings.h"
 #include "config/CityTables.h"
-#include "data/GameData.h"
-#include "data/ResourceData.h"
 #include "data/TraceEventData.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "features/city/build/BuildRules.h"
 #include "features/city/map/BuildingPanels.h"
 #include "shell/guide/CGameGuide.h"
 #include "toolkit/Layout.h"
-#include "toolkit/text/CNumberTools.h"
 #include "toolkit/views/ScrollView.h"
 #include "widgets/WindowParts.h"
 
 namespace wuxia {
 namespace {
-
-struct ResourceField {
-    std::string_view icon;
-    Point iconPlace;
-    float countX;
-    std::int64_t UserInfo::*amount;
-};
-
-constexpr ResourceField kResourceFields[] = {
-    {"ico_shi_003.png", {257, 28}, 287, &UserInfo::stone},
-    {"ico_mu_003.png", {374, 28}, 414, &UserInfo::lumber},
-    {"ico_tongbi_003.png", {495, 29}, 530, &UserInfo::copper},
-    {"ico_yuanbao_003.png", {616, 31}, 657, &UserInfo::ingots},
-};
 
 bool isTracingBuilding()
 {
@@ -63,8 +46,9 @@ void GameBuildBasePanel::setBuildId(int buildingId)
     loadAtlas("build_panel.plist");
     const BuildInfo building = buildingRecord(buildingId);
     buildFrames();
-    buildTitle(building.level);
-    buildResourceStrip();
+    addBuildingTitle(this, m_buildId, building.level);
+    m_resources = addResourceStrip(this);
+    m_resources.showAmounts();
     buildPicture(building);
     _showNextLevelInfo(building);
     buildCountdown();
@@ -76,30 +60,7 @@ void GameBuildBasePanel::buildFrames()
     add(nineSlice("t_zhutikuang_003.png", {590, 214}), {.at = fromTopLeft(344, 73), .anchor = kTopLeft});
     add(nineSlice("t_zhutikuang_002.png", {915, 267}), {.at = fromTopLeft(22, 291), .anchor = kTopLeft});
     add(nineSlice("t_zhutikuang_003.png", {893, 248}), {.at = fromTopLeft(34, 300), .anchor = kTopLeft, .z = 1});
-    add(menu(kControlPriority), {.z = 7})
-        ->add(button("t_guanbi_001.png", [this] { exit(); }), {.at = fromTopLeft(952, 8), .anchor = kTopRight});
-}
-
-void GameBuildBasePanel::buildTitle(int level)
-{
-    add(sprite("t_zhubiaoti_001.png"), {.at = fromTopLeft(9, 10), .anchor = kTopLeft});
-    add(sprite(ResourceData::GetBuildLabel(m_buildId)), {.at = fromTopLeft(75, 34)});
-    if (level <= 0)
-        return;
-    add(sprite("t_jianzhudengji_001.png"), {.at = fromTopLeft(137, 10), .anchor = kTopLeft});
-    add(sprite("t_LV_001.png"), {.at = fromTopLeft(162, 24), .anchor = kTopLeft});
-    add(create<CNumberTools>(level, "t_shuzi_001.png"), {.at = fromTopLeft(189, 33), .anchor = kLeft});
-}
-
-void GameBuildBasePanel::buildResourceStrip()
-{
-    add(nineSlice("t_ziyuanxinxidi_001.png", {589, 43}), {.at = fromTopLeft(243, 20), .anchor = kTopLeft});
-    for (const auto& [icon, iconPlace, countX, amount] : kResourceFields) {
-        add(sprite(icon), {.at = fromTopLeft(iconPlace.x, iconPlace.y), .anchor = kTopLeft, .z = 1});
-        add(label(utilString::resourcenumTostring(user().*amount), 18, kPlainText),
-            {.at = fromTopLeft(countX, 41), .anchor = kLeft, .z = 1});
-    }
-    m_clock = add(label("", 18, kPlainText), {.at = fromTopLeft(785, 40)});
+    addCloseButton(add(menu(kControlPriority), {.z = 7}), [this] { exit(); });
 }
 
 void GameBuildBasePanel::buildPicture(const BuildInfo& building)
@@ -147,9 +108,9 @@ void GameBuildBasePanel::_setProgressTimerTime(std::int64_t seconds)
 
 void GameBuildBasePanel::update(float)
 {
-    if (!isVisible() || !m_clock)
+    if (!isVisible() || !m_resources.clock)
         return;
-    m_clock->setText(utilString::ServertimeTostring(gameData().GetServerTime()));
+    m_resources.showClock();
     if (m_countsDown && !updateCountdown()) {
         exit();
         return getParent()->removeFromParent();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/city/CityRecords.h"
+#include "features/city/build/BuildingWindowParts.h"
 #include "shell/window/Panel.h"
 
 namespace wuxia {
@@ -41,8 +42,6 @@ protected:
 
 private:
     void buildFrames();
-    void buildTitle(int level);
-    void buildResourceStrip();
     void buildPicture(const BuildInfo& building);
     void buildCountdown();
     /// False once the upgrade has ended.
@@ -65,7 +64,7 @@ private:
     bool m_countsDown = false;
     std::int64_t m_lastTimeLeft = 0;
 
-    Label* m_clock = nullptr;
+    ResourceStrip m_resources;
     Node* m_countdown = nullptr;
     ProgressTimer* m_bar = nullptr;
     Label* m_timeLeft = nullptr;

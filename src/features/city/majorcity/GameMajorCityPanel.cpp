@@ -1,7 +1,6 @@
 #include "features/city/majorcity/GameMajorCityPanel.h"
 
 #include "base/Configuration.h"
-#include "base/Strings.h"
 #include "config/CityTables.h"
 #include "data/GameData.h"
 #include "features/city/majorcity/BuildingTableView.h"
@@ -17,21 +16,6 @@ namespace {
 
 constexpr int kControlPriority = GameMajorCityPanel::kTraits.touchPriority - 1;
 constexpr int kDebugPriority = 100;
-
-struct Amount {
-    std::int64_t UserInfo::*value;
-    std::string_view icon;
-    float iconX;
-    float iconY;
-    float labelX;
-};
-
-constexpr std::array kAmounts{
-    Amount{&UserInfo::stone, "ico_shi_003.png", 257, 28, 287},
-    Amount{&UserInfo::lumber, "ico_mu_003.png", 374, 28, 414},
-    Amount{&UserInfo::copper, "ico_tongbi_003.png", 495, 29, 530},
-    Amount{&UserInfo::ingots, "ico_yuanbao_003.png", 616, 31, 657},
-};
 
 } // namespace
 
@@ -50,14 +34,7 @@ void GameMajorCityPanel::buildTitleRow()
     add(sprite("t_zhubiaoti_001.png"), {.at = fromTopLeft(10, 10), .anchor = kTopLeft});
     add(sprite("t_wenzi_zhucheng.png"), {.at = fromTopLeft(28, 17), .anchor = kTopLeft, .z = 1});
     m_level = add(create<CNumberTools>(0, "t_shuzi_001.png"), {.at = fromTopLeft(187, 33), .z = 1});
-
-    add(nineSlice("t_ziyuanxinxidi_001.png", {589, 43}), {.at = fromTopLeft(243, 20), .anchor = kTopLeft});
-    for (std::size_t i = 0; const Amount& amount : kAmounts) {
-        add(sprite(amount.icon), {.at = fromTopLeft(amount.iconX, amount.iconY), .anchor = kTopLeft, .z = 1});
-        m_amounts[i++] =
-            add(label("", 18, kPlainText), {.at = fromTopLeft(amount.labelX, 41), .anchor = kLeft, .z = 1});
-    }
-    m_clock = add(label("", 18, kPlainText), {.at = fromTopLeft(785, 40)});
+    m_resources = addResourceStrip(this);
 }
 
 void GameMajorCityPanel::buildDescription()
@@ -88,9 +65,7 @@ void GameMajorCityPanel::buildList()
 
 void GameMajorCityPanel::buildButtons()
 {
-    add(menu(kControlPriority), {.z = 2})
-        ->add(button("t_guanbi_001.png", [this] { HideMajorCityPanel(); }),
-              {.at = fromTopLeft(952, 8), .anchor = kTopRight});
+    addCloseButton(add(menu(kControlPriority), {.z = 2}), [this] { HideMajorCityPanel(); });
     if (Cheat::instance()->isOn())
         add(menu(kDebugPriority), {.z = 3})
             ->add(button("t_anniu_001.png", [this] { add(create<GainMoneyDialog>(), {.z = 9}); }),
@@ -100,8 +75,7 @@ void GameMajorCityPanel::buildButtons()
 void GameMajorCityPanel::ShowMajorCityPanel()
 {
     open([this] {
-        for (std::size_t i = 0; const Amount& amount : kAmounts)
-            m_amounts[i++]->setText(utilString::resourcenumTostring(user().*amount.value));
+        m_resources.showAmounts();
         update(0);
     });
 }
@@ -112,7 +86,7 @@ void GameMajorCityPanel::update(float)
         return;
     if (const BuildInfo* hall = gameData().GetBuildInfo(building::kMainHall))
         m_level->SetValue(hall->level);
-    m_clock->setText(utilString::ServertimeTostring(gameData().GetServerTime()));
+    m_resources.showClock();
     if (m_knob)
         m_knob->setPosition(m_track->getPosition() + Point{0, 50 - 100 * m_description->getScrollPercentage()});
 }

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "features/city/build/BuildingWindowParts.h"
 #include "shell/window/Panel.h"
-
-#include <array>
 
 namespace wuxia {
 
 class CNumberTools;
-class Label;
 class ScrollLabelEx;
 
 /// The seat of the sect: its wealth, the server's clock, and a list of five other buildings.
@@ -29,8 +27,7 @@ private:
     void buildButtons();
 
     CNumberTools* m_level = nullptr;
-    Label* m_clock = nullptr;
-    std::array<Label*, 4> m_amounts{};
+    ResourceStrip m_resources;
     ScrollLabelEx* m_description = nullptr;
     /// Null when the description fits its box.
     Node* m_track = nullptr;

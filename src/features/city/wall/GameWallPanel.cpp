@@ -1,8 +1,8 @@
 #include "features/city/wall/GameWallPanel.h"
 
 #include "data/GameData.h"
-#include "data/ResourceData.h"
 #include "engine/nodes/ProgressTimer.h"
+#include "features/city/build/BuildingWindowParts.h"
 #include "features/city/wall/WallBuildPanel.h"
 #include "features/city/wall/WallDefencePanel.h"
 #include "toolkit/Layout.h"
@@ -24,11 +24,11 @@ GameWallPanel::GameWallPanel()
 {
     loadAtlas("wall_panel.plist");
     addFramedBoard(this, areaFromTopLeft(0, 0, kDesignSize));
-    buildTitle();
+    m_level = addBuildingTitle(this, building::kWall, wallLevel());
     buildProtection();
 
     auto* buttons = add(menu(wallPriority::kTab), {.z = 3});
-    buttons->add(button("t_guanbi_001.png", [this] { _exit(); }), {.at = fromTopLeft(952, 8), .anchor = kTopRight});
+    addCloseButton(buttons, [this] { _exit(); });
     m_tabs = {{
         {kDefenceTab, buttons->add(tabButton("bufang", kDefenceTab), {.at = fromTopLeft(496, 10), .anchor = kTopLeft}),
          add(create<WallDefencePanel>(), {.z = 2})},
@@ -37,17 +37,6 @@ GameWallPanel::GameWallPanel()
     }};
     _selectPanel(kDefenceTab);
     scheduleUpdate();
-}
-
-void GameWallPanel::buildTitle()
-{
-    add(sprite("t_zhubiaoti_001.png"), {.at = fromTopLeft(9, 10), .anchor = kTopLeft});
-    add(sprite(ResourceData::GetBuildLabel(building::kWall)), {.at = fromTopLeft(75, 34)});
-    if (wallLevel() > 0) {
-        add(sprite("t_jianzhudengji_001.png"), {.at = fromTopLeft(137, 10), .anchor = kTopLeft});
-        add(sprite("t_LV_001.png"), {.at = fromTopLeft(162, 24), .anchor = kTopLeft});
-        m_level = add(create<CNumberTools>(0, "t_shuzi_001.png"), {.at = fromTopLeft(189, 33), .anchor = kLeft});
-    }
 }
 
 void GameWallPanel::buildProtection()

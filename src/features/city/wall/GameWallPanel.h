@@ -33,7 +33,6 @@ private:
         Node* page = nullptr;
     };
 
-    void buildTitle();
     void buildProtection();
     MenuItem* tabButton(std::string_view textKey, int tab);
     void _menuPanel(int tab) { _selectPanel(tab); }
