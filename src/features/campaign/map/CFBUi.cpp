@@ -8,6 +8,7 @@
 #include "features/campaign/map/CFBScene.h"
 #include "features/mainui/MainUiHooks.h"
 #include "shell/dialogs/GameBuyThew.h"
+#include "shell/guide/GuideMarks.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
@@ -155,11 +156,8 @@ void CFBUi::buildChatPrompt()
 
 Node* CFBUi::createCircleAndFinger()
 {
-    auto* both = group();
-    both->add(sprite("zhiyin_xuanzekuang_001.png"))->run(act::pulse(0.5f, 1.05f));
-    both->add(sprite("zhujiemian_shouzhi_001.png"), {.at = {80, -50}, .anchor = kBottomRight})
-        ->run(act::forever(act::sequence(act::rotateTo(0.2f, -20), act::delay(1), act::rotateTo(0.2f, 0))));
-    return both;
+    // The guide's own mark, though it belongs to no step: it points the way back to the city.
+    return create<NodeCircle>(GuideStep{});
 }
 
 Point CFBUi::getLeaveItemMidPosition() const
