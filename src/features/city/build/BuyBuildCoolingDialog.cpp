@@ -13,10 +13,8 @@ namespace wuxia {
 
 bool buyOffUpgrade(int buildingId, std::int64_t price)
 {
-    if (user().ingots < price) {
-        showMessage("yuanbaobuzu");
+    if (!user().checkResouceEnough(true, price))
         return false;
-    }
     sendAndLock(msg::FinishWork{msg::WorkKind::Building, buildingId, static_cast<int>(price)});
     return true;
 }

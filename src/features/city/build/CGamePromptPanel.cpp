@@ -67,10 +67,7 @@ void CGamePromptPanelCell::menu_PrompItem()
 
 bool CGamePromptPanelCell::CheckBuyPrompNum()
 {
-    const bool affordable = user().ingots >= nextQueuePrice();
-    if (!affordable)
-        showMessage("yuanbaobuzu");
-    return affordable;
+    return user().checkResouceEnough(true, nextQueuePrice());
 }
 
 void CGamePromptPanelCell::menu_BuyPrompCertain()
