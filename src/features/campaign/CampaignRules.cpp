@@ -136,7 +136,8 @@ std::string chapterNumeral(int chapter)
 {
     if (chapter < 10)
         return std::to_string(chapter);
-    return chapter == 10 ? ":" : Strprintf(":%d", chapter % 10);
+    const int tens = chapter / 10, units = chapter % 10;
+    return (tens > 1 ? std::to_string(tens) : "") + ":" + (units > 0 ? std::to_string(units) : "");
 }
 
 int shownGateCount(const CopyConfigData& copy)

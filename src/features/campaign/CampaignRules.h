@@ -39,7 +39,7 @@ int GetFirstDebarFB(int type);
 /// The last open copy of a map unless it is cleared; else 0.
 int copyToPlayNext(MapId map);
 bool isChapterAwardWaiting(int mapIndex);
-/// In the glyphs of the chapter strip, where ':' is the character for ten.
+/// A Chinese numeral in the glyphs of the chapter strip, where ':' is the character for ten.
 std::string chapterNumeral(int chapter);
 
 // Gates

@@ -111,6 +111,9 @@ TEST_F(Campaign, ChapterNumbersFromTenOnUseTheGlyphForTen)
     EXPECT_EQ(chapterNumeral(9), "9");
     EXPECT_EQ(chapterNumeral(10), ":");
     EXPECT_EQ(chapterNumeral(15), ":5");
+    // The strip starts at '1', so a tens digit leads and a zero is left out.
+    EXPECT_EQ(chapterNumeral(20), "2:");
+    EXPECT_EQ(chapterNumeral(36), "3:6");
 }
 
 TEST_F(Campaign, FiveGatesAreShownButSixAreCounted)
