@@ -170,6 +170,11 @@ int gateToPlayNext(const CopyConfigData& copy)
     return std::min(gatesCleared(copy.CopyID) + 1, shownGateCount(copy));
 }
 
+bool canBeSwept(int copyId, int gateNumber)
+{
+    return starsOf(copyId, gateNumber) == kAllStars && user().level >= featureLevels().Sweep;
+}
+
 bool hasDrops(const GateConfigData& gate)
 {
     return std::ranges::any_of(gate.drops, [](int id) { return id > 0; });

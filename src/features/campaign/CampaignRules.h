@@ -54,6 +54,8 @@ bool CheckOpenGate(int copyId, int gateNumber);
 int starsOf(int copyId, int gateNumber);
 /// The first gate that is not won yet, or else the last.
 int gateToPlayNext(const CopyConfigData& copy);
+/// A gate won with all its stars can be swept once the player's level allows sweeping.
+bool canBeSwept(int copyId, int gateNumber);
 
 enum class FBAwardType { Item = -1, Copper, Experience, Prestige };
 

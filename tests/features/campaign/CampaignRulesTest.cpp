@@ -116,6 +116,17 @@ TEST_F(Campaign, ChapterNumbersFromTenOnUseTheGlyphForTen)
     EXPECT_EQ(chapterNumeral(36), "3:6");
 }
 
+TEST_F(Campaign, OnlyAGateWonWithAllItsStarsCanBeSwept)
+{
+    tables.add<NewOpenLevelConfig>({.Sweep = 20});
+    gameData().CreateCopyInfo(1) = {1, 0, 2, {3, 2}};
+    EXPECT_TRUE(canBeSwept(1, 1));
+    EXPECT_FALSE(canBeSwept(1, 2));
+    EXPECT_FALSE(canBeSwept(1, 3));
+    user().level = 19;
+    EXPECT_FALSE(canBeSwept(1, 1));
+}
+
 TEST_F(Campaign, FiveGatesAreShownButSixAreCounted)
 {
     tables.add<CopyConfig>({.CopyID = 60, .CopyType = kEliteCopy, .gates = {1, 2, 3, 4, 5, 6}});

@@ -2,7 +2,6 @@
 
 #include "base/Strings.h"
 #include "data/Lookup.h"
-#include "data/UserInfo.h"
 #include "shell/system/CGameSystem.h"
 #include "toolkit/Layout.h"
 #include "widgets/goods/GoodsIcons.h"
@@ -56,7 +55,7 @@ CGateItem::CGateItem(const CopyConfigData& copy, int number, int menuPriority, C
     const float middle = getWidth() / 2;
     m_stamp = add(sprite("judian_wenzi_yitiaozhan.png"), {.at = centerOf(this), .visible = false});
     m_attempts = add(label("", 18, kValueText), {.at = {middle, 150}});
-    if (stars == kAllStars && user().level >= featureLevels().Sweep)
+    if (canBeSwept(copy.CopyID, number))
         m_sweep = add(menu(menuPriority))
                       ->add(captionButton("t_anniu_047.png", {"saodang", 22}, std::move(callbacks.onAttack)),
                             {.at = {middle, -30}, .scale = 0.8f});
