@@ -1,7 +1,7 @@
 #include "features/city/storage/CGameStoragePanel.h"
 
+#include "base/Format.h"
 #include "base/Random.h"
-#include "base/Strings.h"
 #include "config/CityTables.h"
 #include "data/GameData.h"
 #include "data/SettingInfo.h"

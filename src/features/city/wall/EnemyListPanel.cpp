@@ -1,6 +1,6 @@
 #include "features/city/wall/EnemyListPanel.h"
 
-#include "base/Strings.h"
+#include "base/Format.h"
 #include "config/PlayerTables.h"
 #include "features/city/wall/WallParts.h"
 #include "toolkit/Layout.h"

@@ -1,6 +1,6 @@
 #include "features/city/wall/HeroItems.h"
 
-#include "base/Strings.h"
+#include "base/Format.h"
 #include "config/CharacterManager.h"
 #include "config/HeroTables.h"
 #include "config/SkillTables.h"

@@ -1,6 +1,6 @@
 #include "features/city/wall/WallBuildPanel.h"
 
-#include "base/Strings.h"
+#include "base/Format.h"
 #include "data/city/CityRecords.h"
 #include "features/city/map/BuildingPanels.h"
 #include "features/city/wall/WallParts.h"

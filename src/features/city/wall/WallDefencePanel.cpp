@@ -1,6 +1,6 @@
 #include "features/city/wall/WallDefencePanel.h"
 
-#include "base/Strings.h"
+#include "base/Format.h"
 #include "config/HeroTables.h"
 #include "data/GameData.h"
 #include "data/ResourceData.h"
