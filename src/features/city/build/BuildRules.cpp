@@ -100,7 +100,7 @@ BuildInfo buildingRecord(int buildingId)
 
 const BuildConfigData& buildingRow(int buildingId)
 {
-    return orBlank(BuildConfig::instance()->find(buildingId));
+    return orBlank(BuildConfig::instance()->GetBuildConfigData(buildingId));
 }
 
 const BuildDetailConfigData& buildingLevelRow(int buildingId, int level)

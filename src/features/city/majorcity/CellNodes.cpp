@@ -61,7 +61,7 @@ void BaseCellNode::drawLock()
 {
     m_lock = add(group());
     m_lock->add(sprite("t_talvorsuolian_001.png"), {.at = {20, 80}, .anchor = kBottomLeft});
-    if (const BuildConfigData* row = BuildConfig::instance()->find(m_buildingId))
+    if (const BuildConfigData* row = BuildConfig::instance()->GetBuildConfigData(m_buildingId))
         m_lock->add(
             label(Strprintf("%slv%d%s", row->BuildName, row->AppearCondition, text("cityprompt7")), 18, kPlainText),
             {.at = {115, 80}});
@@ -84,7 +84,7 @@ void BaseCellNode::update(float)
 
 void BaseCellNode::showState(const BuildInfo& record)
 {
-    if (const BuildConfigData* row = BuildConfig::instance()->find(m_buildingId))
+    if (const BuildConfigData* row = BuildConfig::instance()->GetBuildConfigData(m_buildingId))
         m_title->setText(Strprintf("%s-lv%d", row->BuildName, record.level));
 
     const StateLook* look = findElementBy(kStateLooks, &StateLook::state, record.GetLevelUpState());
