@@ -10,6 +10,7 @@
 #include "features/login/servers/ServerInfo.h"
 #include "protocol/messages/Login.h"
 #include "shell/host/Cooperation.h"
+#include "shell/loading/PreloadLists.h"
 #include "shell/loading/SceneInit.h"
 #include "shell/net/Messages.h"
 #include "shell/net/Network.h"
@@ -21,7 +22,7 @@ void OnSUB_S_PRE_LOGON_SUCCESS(const msg::LoginAccepted& accepted)
 {
     user().newRole = accepted.newRole;
     user().wordFilterOn = accepted.wordFilterSwitch != 0;
-    utilUserDefault::instance()->setBoolForKey("SceneCityPushStoryRes", accepted.newRole);
+    utilUserDefault::instance()->setBoolForKey(kCityStorySetting, accepted.newRole);
     InitSceneTo(accepted.newRole ? SceneInitType::RoleCreation : SceneInitType::City, true,
                 [] { network().SendGetCharacterInfo(); });
 }
@@ -31,7 +32,7 @@ void OnSUB_S_REQ_CHARACTER_INFO_ERROR(const msg::LoginRefused& refusal)
     static const std::map<int, void (*)()> kExplanations{
         {msg::kMainVersionTooOld, [] { sceneLoginMgr::instance()->mainversionErr(); }},
         {msg::kSubVersionTooOld, [] { sceneLoginMgr::instance()->subversionErr(); }},
-        {msg::kPlayTimeUsedUp, [] { showMessage("fangchenmi_tip", 10); }},
+        {msg::kPlayTimeUsedUp, [] { showMessage("fangchenmi_tip", kLongNotice); }},
         {msg::kLoggedInElsewhere, [] { showMessage("nidezhanghaoyizaibiechudenglu"); }},
         {msg::kAccountClosed, [] { showMessage("fenghao_prompt"); }},
     };

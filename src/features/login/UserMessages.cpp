@@ -10,8 +10,6 @@
 namespace wuxia {
 namespace {
 
-constexpr float kLongNotice = 10;
-
 /// False when the player has no such resource building.
 bool setPeasants(int resourceId, int peasants)
 {

@@ -18,7 +18,6 @@ public:
     void RegisterCallBack(std::function<void()> onOk, std::function<void()> onClose);
     /// With OK alone, a tap anywhere confirms.
     void SetItemVisible(bool ok, bool cancel);
-    CColorLabel* getLabel() const { return m_label; }
 
     void ShowGameMessageDlg(std::string_view text, bool animated);
     void HideGameMessageDlg(bool animated);

@@ -13,7 +13,6 @@ public:
     HelpTitleItem(const InterfaceConfigData& topic, std::function<void(int id)> onTap);
 
     int getId() const { return m_id; }
-    bool isChosen() const { return m_chosen; }
     void setIsChoosed(bool chosen);
 
     /// Fade it out and in. It takes no taps while it is hidden.
