@@ -14,6 +14,12 @@
 
 namespace wuxia {
 
+int staminaPurchasesLeft()
+{
+    const auto* vip = VipConfig::instance()->GetVipConfigData(user().vipLevel);
+    return vip ? vip->MaxBuyThewCount - user().purchases.stamina : 0;
+}
+
 void GameBuyThew::show()
 {
     runningScene()->add(create<GameBuyThew>(), {.z = layer::kDialogs});
@@ -44,14 +50,12 @@ GameBuyThew::GameBuyThew()
 
 void GameBuyThew::update(float)
 {
-    const int bought = user().purchases.stamina;
-    const auto* next = BuyResConsumeConfig::instance()->getBuyResConsumeData(bought + 1);
-    const auto* vip = VipConfig::instance()->GetVipConfigData(user().vipLevel);
+    const auto* next = BuyResConsumeConfig::instance()->getBuyResConsumeData(user().purchases.stamina + 1);
     const auto& limits = AttributeLimitConfig::instance()->GetAttributeLimitConfigData();
 
     m_price->setText(next ? std::to_string(next->YuanBaoForThew) : "-");
     m_amount->setText(utilString::resourcenumTostring(limits.BuyThewCount));
-    m_purchasesLeft->setText(Strprintf("%d%s", vip ? vip->MaxBuyThewCount - bought : 0, text("ci")));
+    m_purchasesLeft->setText(Strprintf("%d%s", staminaPurchasesLeft(), text("ci")));
 }
 
 } // namespace wuxia

@@ -6,6 +6,9 @@ namespace wuxia {
 
 class Label;
 
+/// How many more times the player's VIP level lets them buy stamina today.
+int staminaPurchasesLeft();
+
 /// Buys stamina. It stays open after a purchase and shows the price of the next.
 class GameBuyThew : public Dialog {
 public:

@@ -1,11 +1,11 @@
 #include "base/Check.h"
 #include "base/Configuration.h"
-#include "config/PlayerTables.h"
 #include "data/GameData.h"
 #include "data/rewards/RewardManager.h"
 #include "features/mainui/bar/CGameUiButton.h"
 #include "protocol/messages/City.h"
 #include "protocol/messages/Rewards.h"
+#include "shell/dialogs/GameBuyThew.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/host/Cooperation.h"
 #include "shell/net/Messages.h"
@@ -129,9 +129,7 @@ void CGameUiButton::confirmBuyThew()
 
 void CGameUiButton::onEventBuyThewSuccess()
 {
-    const auto* vip = VipConfig::instance()->GetVipConfigData(user().vipLevel);
-    const int purchasesLeft = vip ? vip->MaxBuyThewCount - user().purchases.stamina : 0;
-    showText(Strprintf("%s%d%s", text("buythewsuccess"), purchasesLeft, text("buythewsuccess1")));
+    showText(Strprintf("%s%d%s", text("buythewsuccess"), staminaPurchasesLeft(), text("buythewsuccess1")));
 }
 
 } // namespace wuxia
