@@ -5,20 +5,6 @@
 #include "toolkit/Layout.h"
 
 namespace wuxia {
-namespace {
-
-/// The page is hidden at first.
-WebView* addPage(Node* frame, const std::string& url)
-{
-    frame->add(nineSlice("t_zhutikuang_003.png", {614, 299}), {.at = {339, 177}});
-    auto* page = frame->add(create<WebView>());
-    page->setDelegate(WebViewManager::instance());
-    page->displayWebView(url, fromBottomLeft(178, 406), {604, 290});
-    page->hideWebView();
-    return page;
-}
-
-} // namespace
 
 Node* settingFrame(std::string_view titlePicture, int menuPriority, std::function<void()> onClose)
 {
@@ -32,38 +18,29 @@ Node* settingFrame(std::string_view titlePicture, int menuPriority, std::functio
     return frame;
 }
 
-SettingAbout::SettingAbout()
+SettingWebPage::SettingWebPage(const PanelTraits& traits, const Page& page) : PanelBase(traits)
 {
-    Node* frame = settingFrame("t_wenzi_guanyu.png", kTraits.touchPriority - 1, [this] { HideSettingAboutPanel(); });
-    m_page = addPage(addBoard(frame), configuration::instance()->aboutUrl);
+    auto* frame = addBoard(settingFrame(page.titlePicture, traits.touchPriority - 1, [this] { hidePage(); }));
+    frame->add(nineSlice("t_zhutikuang_003.png", {614, 299}), {.at = {339, 177}});
+    m_page = frame->add(create<WebView>());
+    m_page->setDelegate(WebViewManager::instance());
+    m_page->displayWebView(page.url, fromBottomLeft(178, 406), {604, 290});
+    m_page->hideWebView();
 }
 
-void SettingAbout::ShowSettingAboutPanel()
+void SettingWebPage::showPage()
 {
     open([this] { m_page->showWebView(); });
 }
 
-void SettingAbout::HideSettingAboutPanel()
+void SettingWebPage::hidePage()
 {
     m_page->hideWebView();
     close();
 }
 
-SettingQA::SettingQA()
-{
-    Node* frame = settingFrame("t_wenzi_QA.png", kTraits.touchPriority - 1, [this] { HideSettingQAPanel(); });
-    m_page = addPage(addBoard(frame), configuration::instance()->qaUrl);
-}
+SettingAbout::SettingAbout() : Panel(Page{"t_wenzi_guanyu.png", configuration::instance()->aboutUrl}) {}
 
-void SettingQA::ShowSettingQAPanel()
-{
-    open([this] { m_page->showWebView(); });
-}
-
-void SettingQA::HideSettingQAPanel()
-{
-    m_page->hideWebView();
-    close();
-}
+SettingQA::SettingQA() : Panel(Page{"t_wenzi_QA.png", configuration::instance()->qaUrl}) {}
 
 } // namespace wuxia

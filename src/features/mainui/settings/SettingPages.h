@@ -9,34 +9,45 @@ class WebView;
 /// The frame of the settings' sub-windows, with a title and a close button.
 Node* settingFrame(std::string_view titlePicture, int menuPriority, std::function<void()> onClose);
 
+/// A settings sub-window that shows one web page, hidden while the window is.
+class SettingWebPage : public PanelBase {
+protected:
+    struct Page {
+        std::string_view titlePicture;
+        std::string url;
+    };
+
+    SettingWebPage(const PanelTraits& traits, const Page& page);
+
+    void showPage();
+    void hidePage();
+
+private:
+    WebView* m_page;
+};
+
 /// The web page about the game.
-class SettingAbout : public Panel<SettingAbout> {
+class SettingAbout : public Panel<SettingAbout, SettingWebPage> {
 public:
     static constexpr PanelTraits kTraits{
         .window = EWindowShowId::About, .touchPriority = 152, .takesScreenshot = false};
 
     SettingAbout();
 
-    void ShowSettingAboutPanel();
-    void HideSettingAboutPanel();
-
-private:
-    WebView* m_page;
+    void ShowSettingAboutPanel() { showPage(); }
+    void HideSettingAboutPanel() { hidePage(); }
 };
 
 /// The web page of questions and answers.
-class SettingQA : public Panel<SettingQA> {
+class SettingQA : public Panel<SettingQA, SettingWebPage> {
 public:
     static constexpr PanelTraits kTraits{
         .window = EWindowShowId::Questions, .touchPriority = 150, .takesScreenshot = false};
 
     SettingQA();
 
-    void ShowSettingQAPanel();
-    void HideSettingQAPanel();
-
-private:
-    WebView* m_page;
+    void ShowSettingQAPanel() { showPage(); }
+    void HideSettingQAPanel() { hidePage(); }
 };
 
 } // namespace wuxia
