@@ -3,6 +3,7 @@
 #include "base/Check.h"
 #include "data/Lookup.h"
 #include "features/mainui/bar/CGameUiButton.h"
+#include "shell/guide/GuideMarks.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"
@@ -91,19 +92,7 @@ void OpenUiButtonLayer::buildEmblem(const char* icon, const char* name)
 
 void OpenUiButtonLayer::buildHint()
 {
-    const float middle = screenCenter().x;
-    m_hint = add(group());
-    m_hint->add(sprite("t_wenzi_dianjijingxingxiayibu.png"), {.at = {middle, 88}});
-    m_hint->add(sprite("t_shouzhi_001.png"), {.at = {middle + 153, 92}, .anchor = {0.2f, 0.5f}})
-        ->run(act::forever(act::sequence(act::rotateBy(0.2f, -15), act::rotateBy(0.2f, 15), act::delay(0.5f))));
-    m_hint->add(sprite(), {.at = {middle + 143, 118}, .visible = false})
-        ->run(act::forever(act::sequence(act::delay(0.2f), act::show(),
-                                         act::animate("texiao/ui/dianjitexiao_1_tx/dianjitexiao_1_tx.ani"), act::hide(),
-                                         act::delay(0.036f))));
-    for (Node* part : m_hint->getChildren()) {
-        part->setOpacity(0);
-        part->run(act::fadeIn(kOpeningSeconds));
-    }
+    m_hint = add(tapToGoOnPrompt(), {.at = {screenCenter().x, 0}});
 }
 
 bool OpenUiButtonLayer::onTouchBegan(const Touch&)

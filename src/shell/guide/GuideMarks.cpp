@@ -9,6 +9,7 @@ namespace {
 constexpr std::string_view kRing = "zhiyin_xuanzekuang_001.png";
 constexpr std::string_view kFinger = "zhujiemian_shouzhi_001.png";
 constexpr float kSlidePointsPerSecond = 200;
+constexpr float kPromptFadeSeconds = 0.8f;
 
 Action ringPulse()
 {
@@ -40,6 +41,23 @@ Node* slidingFinger(Point from, Point to)
                                        act::fadeOut(0.2f), act::place(from))));
     mark->add(sprite(kRing), {.at = to})->run(ringPulse());
     return mark;
+}
+
+Node* tapToGoOnPrompt()
+{
+    Node* prompt = group();
+    prompt->add(sprite("t_wenzi_dianjijingxingxiayibu.png"), {.at = {0, 88}});
+    prompt->add(sprite("t_shouzhi_001.png"), {.at = {153, 92}, .anchor = {0.2f, 0.5f}})
+        ->run(act::forever(act::sequence(act::rotateBy(0.2f, -15), act::rotateBy(0.2f, 15), act::delay(0.5f))));
+    prompt->add(sprite(), {.at = {143, 118}, .visible = false})
+        ->run(act::forever(act::sequence(act::delay(0.2f), act::show(),
+                                         act::animate("texiao/ui/dianjitexiao_1_tx/dianjitexiao_1_tx.ani"), act::hide(),
+                                         act::delay(0.036f))));
+    for (Node* part : prompt->getChildren()) {
+        part->setOpacity(0);
+        part->run(act::fadeIn(kPromptFadeSeconds));
+    }
+    return prompt;
 }
 
 } // namespace wuxia

@@ -23,4 +23,7 @@ private:
 /// A finger that slides, again and again, from one point into a ring at another.
 Node* slidingFinger(Point from, Point to);
 
+/// "Tap to go on" with a tapping finger, fading in. Placed at the middle of the bottom edge.
+Node* tapToGoOnPrompt();
+
 } // namespace wuxia

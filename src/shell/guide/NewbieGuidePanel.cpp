@@ -3,6 +3,7 @@
 #include "base/Strings.h"
 #include "config/GuideTables.h"
 #include "engine/nodes/DrawNode.h"
+#include "shell/guide/GuideMarks.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "toolkit/Layout.h"
 #include "toolkit/effects/GuideArrows.h"
@@ -181,16 +182,7 @@ void NewbieGuidePanel::showStoryBoard(const std::vector<SegmentAndColor>& runs)
 
 void NewbieGuidePanel::showTouchScreenPrompt()
 {
-    Node* prompt = add(group(), {.at = {screenCenter().x, 0}});
-    prompt->add(sprite("t_wenzi_dianjijingxingxiayibu.png"), {.at = {0, 88}});
-    prompt->add(sprite("t_shouzhi_001.png"), {.at = {153, 92}, .anchor = {0.2f, 0.5f}})
-        ->run(act::forever(act::sequence(act::rotateBy(0.2f, -15), act::rotateBy(0.2f, 15), act::delay(0.5f))));
-    prompt->add(sprite(), {.at = {143, 118}})
-        ->run(act::forever(act::sequence(act::delay(0.2f), act::show(),
-                                         act::animate("texiao/ui/dianjitexiao_1_tx/dianjitexiao_1_tx.ani"), act::hide(),
-                                         act::delay(0.036f))));
-    for (Node* child : prompt->getChildren())
-        child->run(act::fadeIn(0.8f));
+    add(tapToGoOnPrompt(), {.at = {screenCenter().x, 0}});
 }
 
 void NewbieGuidePanel::update(float)
