@@ -1,5 +1,6 @@
 #include "shell/dialogs/LevelNotEnoughLayer.h"
 
+#include "shell/system/CGameSystemMessage.h"
 #include "toolkit/Layout.h"
 
 namespace wuxia {
@@ -17,9 +18,7 @@ LevelNotEnoughLayer::LevelNotEnoughLayer()
 
     notice->setCascadeOpacityEnabled(true);
     notice->setOpacity(0);
-    const Action rise = act::moveBy(0.2f, {0, 40});
-    notice->run(act::sequence(act::spawn(rise, act::fadeIn(0.2f)), act::delay(1), act::spawn(rise, act::fadeOut(0.2f)),
-                              act::call([this] { removeFromParent(); })));
+    notice->run(act::sequence(floatingNoticePass(1), act::call([this] { removeFromParent(); })));
 }
 
 } // namespace wuxia

@@ -25,6 +25,14 @@ MessageQueue& queue()
 
 } // namespace
 
+Action floatingNoticePass(float seconds)
+{
+    constexpr float kFadeSeconds = 0.2f;
+    const Action rise = act::moveBy(kFadeSeconds, {0, 40});
+    return act::sequence(act::spawn(act::fadeIn(kFadeSeconds), rise), act::delay(seconds),
+                         act::spawn(act::fadeOut(kFadeSeconds), rise));
+}
+
 CGameSystemMessage::CGameSystemMessage()
     : m_strip(add(nineSlice("t_tishixinxi_001.png"), {.visible = false})),
       m_label(m_strip->add(boxLabel("", 25, kValueText, {}, HAlign::Center)))
@@ -74,12 +82,10 @@ void CGameSystemMessage::_showSystemMsg(std::string_view text, float seconds)
     m_strip->setOpacity(0);
     m_strip->setVisible(true);
     m_strip->stopAllActions();
-    const Action rise = act::moveBy(0.2f, {0, 40});
-    m_strip->run(act::sequence(act::spawn(act::fadeIn(0.2f), rise), act::delay(seconds),
-                               act::spawn(act::fadeOut(0.2f), rise), act::hide(), act::call([this] {
-                                   m_label->setText("");
-                                   m_enabled = true;
-                               })));
+    m_strip->run(act::sequence(floatingNoticePass(seconds), act::hide(), act::call([this] {
+        m_label->setText("");
+        m_enabled = true;
+    })));
 }
 
 void CGameSystemMessage::_showTaskComplete()

@@ -9,6 +9,9 @@ namespace wuxia {
 class Label;
 class NineSlice;
 
+/// How a floating notice passes: it fades in while it rises into place, stays for `seconds`, and rises on as it fades.
+Action floatingNoticePass(float seconds);
+
 /// The strip of floating messages, which also plays the task-complete effect once no text is waiting.
 /// Its queue outlives the scene.
 class CGameSystemMessage : public Layer {
