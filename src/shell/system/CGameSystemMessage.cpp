@@ -83,9 +83,9 @@ void CGameSystemMessage::_showSystemMsg(std::string_view text, float seconds)
     m_strip->setVisible(true);
     m_strip->stopAllActions();
     m_strip->run(act::sequence(floatingNoticePass(seconds), act::hide(), act::call([this] {
-        m_label->setText("");
-        m_enabled = true;
-    })));
+                                   m_label->setText("");
+                                   m_enabled = true;
+                               })));
 }
 
 void CGameSystemMessage::_showTaskComplete()

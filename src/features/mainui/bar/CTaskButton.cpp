@@ -5,10 +5,13 @@
 #include "toolkit/Layout.h"
 
 namespace wuxia {
+namespace {
 
 using Status = EM_TASK_BUTTON_STATUS;
 
 constexpr float kIconScale = 0.55f;
+
+} // namespace
 
 CTaskButton::CTaskButton(Callback callback) : MenuItem(std::move(callback))
 {
