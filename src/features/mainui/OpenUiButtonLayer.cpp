@@ -2,6 +2,7 @@
 
 #include "base/Check.h"
 #include "data/Lookup.h"
+#include "data/city/CityRecords.h"
 #include "features/mainui/bar/CGameUiButton.h"
 #include "shell/guide/GuideMarks.h"
 #include "shell/guide/NewbieGuideHelper.h"
@@ -23,17 +24,18 @@ struct Announcement {
 };
 
 using enum OpenNewButtonType;
+using namespace building;
 
 constexpr Announcement kAnnouncements[] = {
     {Good, "zhujiemian_ico_003.png", "xingongneng_wenzi_wupin.png", Home::RightToggle},
-    {Synthe, "button_kuaijie_29.png", "xingongneng_wenzi_hecheng.png", Home::Building, 6},
+    {Synthe, "button_kuaijie_29.png", "xingongneng_wenzi_hecheng.png", Home::Building, kForge},
     {Daily, "zhujiemian_ico_010.png", "xingongneng_wenzi_richang.png", Home::RightToggle},
-    {Xinfa, "button_kuaijie_17.png", "xingongneng_wenzi_xinfa.png", Home::Building, 9, {-40, 5}},
+    {Xinfa, "button_kuaijie_17.png", "xingongneng_wenzi_xinfa.png", Home::Building, kHeartHill, {-40, 5}},
     {Friend, "zhujiemian_ico_005.png", "xingongneng_wenzi_haoyou.png", Home::LeftToggle},
-    {Pvp, "button_kuaijie_30.png", "xingongneng_wenzi_lunjian.png", Home::Building, 17},
+    {Pvp, "button_kuaijie_30.png", "xingongneng_wenzi_lunjian.png", Home::Building, kArena},
     {Boss, "zhujiemian_ico_001.png", "xingongneng_wenzi_bosszhan.png", Home::LeftToggle},
-    {Shop, "button_kuaijie_35.png", "xingongneng_wenzi_shenmishangren.png", Home::Building, 100, {-50, 0}},
-    {Tower, "button_kuaijie_36.png", "xingongneng_wenzi_shilianzhen.png", Home::Building, 14},
+    {Shop, "button_kuaijie_35.png", "xingongneng_wenzi_shenmishangren.png", Home::Building, kMerchant, {-50, 0}},
+    {Tower, "button_kuaijie_36.png", "xingongneng_wenzi_shilianzhen.png", Home::Building, kTower},
     {Gang, "zhujiemian_ico_002.png", "xingongneng_wenzi_bangpai.png", Home::RightToggle},
 };
 

@@ -12,7 +12,6 @@ using enum GuideId;
 using Feature = OpenNewButtonType;
 using Facts = const GuideFacts&;
 
-constexpr int kPoemPavilion = 18;
 constexpr int kFourthCopy = 4;
 
 /// By id, from FirstAnnouncement on.
@@ -78,7 +77,7 @@ constexpr Rule kRules[] = {
     {BuyStamina,      Anywhere, None,            [](Facts facts) { return facts.stamina < 1; }},
     {Recruit,         City,     None,            [](Facts facts) { return facts.someoneCanBeRecruited; }},
     {HeartUpgrade,    City,     Market},
-    {Poem,            City,     None,            built<kPoemPavilion>},
+    {Poem,            City,     None,            built<building::kPoemPavilion>},
     {AfterSecondCopy, Anywhere, NextGate,        cleared<2>},
     {AfterMail,       Anywhere, Mail},
     {SecondGate,      Anywhere, Formation},
@@ -104,9 +103,9 @@ constexpr GuideId kMenuBarGuides[] = {Strengthen, SkillUpgrade, Aptitude, RankUp
 constexpr GuideId kCampaignGuides[] = {
     FirstGate, FirstTask, Equip,    Strengthen,      Combine, SecondGate, SecondSkill,  AfterSecondCopy, AfterMail,
     Promote,   Market,    HeroCare, AfterFourthCopy, Mail,    NextGate,   AfterPromote, AfterCombine};
-constexpr int kGuidedBuildings[] = {building::kInn,       building::kMethodHall, building::kSpiritHall,
-                                    building::kHeartHill, building::kTower,      building::kArena,
-                                    kPoemPavilion,        building::kMerchant};
+constexpr int kGuidedBuildings[] = {building::kInn,          building::kMethodHall, building::kSpiritHall,
+                                    building::kHeartHill,    building::kTower,      building::kArena,
+                                    building::kPoemPavilion, building::kMerchant};
 
 bool isAmong(const auto& list, const auto& value)
 {
