@@ -98,6 +98,23 @@ TEST_F(Windows, TheLoaderHandsOnItsArgumentAndItsStill)
     EXPECT_EQ(stills(), 1);
 }
 
+TEST_F(Windows, LoadersThatRunAtOnceLeaveNoStillBehind)
+{
+    openPanel(RecordId::Mail, 1);
+    openPanel(RecordId::Mail, 2);
+    ASSERT_TRUE(driver.runUntil([] { return MailPanel::ifVisible() && MailPanel::ifVisible()->argument == 2; }));
+    MailPanel::getSingletonPtr()->hide();
+    EXPECT_EQ(stills(), 0);
+
+    openPanel(RecordId::Mail);
+    openPanel(RecordId::Settings);
+    ASSERT_TRUE(driver.runUntil([] { return MailPanel::ifVisible() && SettingsPanel::ifVisible(); }));
+    EXPECT_EQ(stills(), 2);
+    SettingsPanel::getSingletonPtr()->hide();
+    MailPanel::getSingletonPtr()->hide();
+    EXPECT_EQ(stills(), 0);
+}
+
 TEST_F(Windows, AnUnregisteredRecordIsLoggedAndLeavesNothingUp)
 {
     const auto children = city->getChildren().size();

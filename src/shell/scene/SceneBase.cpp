@@ -72,8 +72,13 @@ Sprite* SceneBase::takeStill()
 
 void SceneBase::showScreenshot(bool byLoader)
 {
-    if (std::exchange(m_loaderTookStill, byLoader) && !byLoader)
+    // A panel's own call claims a still that a loader took for it.
+    if (!byLoader && m_loaderStills > 0) {
+        --m_loaderStills;
         return;
+    }
+    if (byLoader)
+        ++m_loaderStills;
     notify(kTakingScreenshot, true);
     Sprite* still = takeStill();
     notify(kTakingScreenshot, false);
@@ -95,8 +100,10 @@ void SceneBase::hideScreenshot()
 
 void SceneBase::dropUnclaimedScreenshot()
 {
-    if (std::exchange(m_loaderTookStill, false))
+    if (m_loaderStills > 0) {
+        --m_loaderStills;
         hideScreenshot();
+    }
 }
 
 } // namespace wuxia

@@ -48,7 +48,8 @@ private:
     sceneState m_target = sceneState::None;
     std::function<void()> m_onCurtainClosed;
     std::vector<Node*> m_stills;
-    bool m_loaderTookStill = false;
+    /// Taken by loaders and not yet claimed by their panels; several loaders may run at once.
+    int m_loaderStills = 0;
 };
 
 /// The empty layers into which a scene's panels and dialogs go.
