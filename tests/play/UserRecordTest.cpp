@@ -5,6 +5,7 @@
 #include "protocol/messages/Login.h"
 #include "protocol/messages/User.h"
 #include "shell/host/Cooperation.h"
+#include "shell/net/Messages.h"
 #include "shell/system/CGameSystem.h"
 #include "tests/play/PlayTest.h"
 
@@ -23,6 +24,19 @@ protected:
 
     static bool isLocked() { return GetGameSystemPtr()->isLocked(); }
 };
+
+struct LongRequest {
+    static constexpr MessageId kId{3, 29};
+    std::string text = std::string(4096, 'x');
+    void fields(auto& io) { io(text); }
+};
+
+TEST_F(UserRecord, ARequestTooLongToSendTakesNoHoldThatNoReplyWouldRelease)
+{
+    ASSERT_TRUE(logIn("master"));
+    sendAndLock(LongRequest{});
+    EXPECT_FALSE(isLocked());
+}
 
 TEST_F(UserRecord, AVeteranIsLoadedForTheCityAndReportedToTheHost)
 {

@@ -32,6 +32,14 @@ bool detail::sendBody(MessageId id, bool inParts, BodyView body)
     return inParts ? network().SendDataMax2k(id, body) : network().SendData(id, body);
 }
 
+void detail::lockAfterSending(bool sent)
+{
+    // Without a link the locker offers the relogin. A request refused on a live link gets no reply that would
+    // release a hold.
+    if (sent || !network().getNetConnected())
+        lockInput();
+}
+
 void detail::setMessageHandler(MessageId id, bool inParts, std::function<void(BodyView)> handler)
 {
     network().setHandler(id, inParts, std::move(handler));

@@ -22,6 +22,7 @@ namespace wuxia {
 
 namespace detail {
 bool sendBody(MessageId id, bool inParts, BodyView body);
+void lockAfterSending(bool sent);
 void setMessageHandler(MessageId id, bool inParts, std::function<void(BodyView)> handler);
 } // namespace detail
 
@@ -35,8 +36,7 @@ bool send(const Request& request)
 /// Also takes a hold on the input locker, which the reply's handler releases.
 void sendAndLock(const msg::Message auto& request)
 {
-    send(request);
-    lockInput();
+    detail::lockAfterSending(send(request));
 }
 
 /// The handler's parameter names its message. A layout that depends on a table takes that fact too.
