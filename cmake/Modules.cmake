@@ -3,6 +3,7 @@
 # Headers are included by their path from src/ ("engine/Node.h") or from the root ("demo/server/DemoServer.h").
 include_directories(${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
 
+# The source of targets that compile nothing of their own: the precompiled headers, and libwuxia.so.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Empty.cpp CONTENT "")
 
 function(wuxia_precompiled_header target)
@@ -17,7 +18,7 @@ wuxia_precompiled_header(common_headers)
 
 function(wuxia_sources variable folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
-    set(${variable} ${sources} ${PROJECT_BINARY_DIR}/Empty.cpp PARENT_SCOPE)
+    set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
 # wuxia_module(<folder> [USES <module>...] [LIBRARIES <library>...])
