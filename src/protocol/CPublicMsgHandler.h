@@ -28,8 +28,6 @@ public:
     /// To be called once a frame. Delivers all events in the order of posting, also those posted meanwhile.
     void update();
 
-    bool hasEvents() const { return !m_queue.Empty(); }
-
 private:
     SocketListener& m_listener;
     CQueue m_queue;
