@@ -11,9 +11,6 @@ namespace {
 
 using namespace buildSettings;
 
-constexpr std::size_t kCheckOffset = 2;
-constexpr std::size_t kVersionOffset = 3;
-constexpr std::size_t kScrambledOffset = 4;
 constexpr std::size_t kWordSize = 4;
 
 constexpr auto kReceivingTable = [] {
@@ -68,7 +65,7 @@ std::size_t ClientCrypt::EncryptBuffer(std::span<std::uint8_t> buffer, std::size
     if (length < kPacketHeaderSize || wireLength > buffer.size())
         return 0;
 
-    const auto scrambled = buffer.first(length).subspan(kScrambledOffset);
+    const auto scrambled = buffer.first(length).subspan(kPacketIdOffset);
     std::uint8_t check = 0;
     for (std::uint8_t& byte : scrambled) {
         check -= byte;
@@ -86,8 +83,8 @@ std::size_t ClientCrypt::EncryptBuffer(std::span<std::uint8_t> buffer, std::size
     }
     buffer[0] = static_cast<std::uint8_t>(wireLength);
     buffer[1] = static_cast<std::uint8_t>(wireLength >> 8);
-    buffer[kCheckOffset] = check;
-    buffer[kVersionOffset] = kPacketVersion;
+    buffer[kPacketCheckOffset] = check;
+    buffer[kPacketVersionOffset] = kPacketVersion;
     return wireLength;
 }
 
@@ -96,9 +93,9 @@ bool ClientCrypt::CrevasseBuffer(std::span<std::uint8_t> packet)
     if (packet.size() < kPacketHeaderSize)
         return false;
 
-    const auto scrambled = packet.subspan(kScrambledOffset);
+    const auto scrambled = packet.subspan(kPacketIdOffset);
     chain(scrambled, m_receiveKey, false);
-    std::uint8_t sum = packet[kCheckOffset];
+    std::uint8_t sum = packet[kPacketCheckOffset];
     for (std::uint8_t& byte : scrambled) {
         byte = static_cast<std::uint8_t>(kReceivingTable[byte] - m_receiveOffset);
         m_receiveOffset += kScramblerStep;

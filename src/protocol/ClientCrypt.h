@@ -9,6 +9,10 @@ namespace wuxia {
 
 /// A packet is a uint16 length, a check byte, a version byte, the two message ids and the body.
 inline constexpr std::size_t kPacketHeaderSize = 8;
+inline constexpr std::size_t kPacketCheckOffset = 2;
+inline constexpr std::size_t kPacketVersionOffset = 3;
+/// Where the ids begin, and with them the scrambled part.
+inline constexpr std::size_t kPacketIdOffset = 4;
 inline constexpr std::size_t kMaxPacketSize = 4096;
 inline constexpr std::size_t kMaxPacketBody = kMaxPacketSize - kPacketHeaderSize;
 inline constexpr std::uint8_t kPacketVersion = 1;

@@ -6,18 +6,12 @@
 #include <ctime>
 
 namespace wuxia {
-namespace {
-
-constexpr std::size_t kVersionOffset = 3;
-constexpr std::size_t kIdOffset = 4;
-
-} // namespace
 
 BodyView PacketStream::seal(MessageId id, BodyView body)
 {
     if (body.size() > kMaxPacketBody)
         return {};
-    std::memcpy(&m_outgoing[kIdOffset], &id, sizeof id);
+    std::memcpy(&m_outgoing[kPacketIdOffset], &id, sizeof id);
     std::ranges::copy(body, &m_outgoing[kPacketHeaderSize]);
 
     std::optional<std::uint32_t> seed;
@@ -34,7 +28,7 @@ std::optional<Packet> PacketStream::next()
 
     const std::size_t seedSize = m_side == Side::Server && m_receivedPackets == 0 ? kSeedSize : 0;
     const std::size_t length = utilNet::MessageIn(m_received).readUint16();
-    if (m_received[kVersionOffset] != kPacketVersion)
+    if (m_received[kPacketVersionOffset] != kPacketVersion)
         return fail("RecvData Err(Packet version err)");
     if (length > kMaxPacketSize + seedSize || length < kPacketHeaderSize + seedSize)
         return fail("RecvData Err(Packet size too long)");
@@ -52,7 +46,7 @@ std::optional<Packet> PacketStream::next()
         return fail("RecvData Err(Packet check err)");
     ++m_receivedPackets;
 
-    utilNet::MessageIn ids(packet.subspan(kIdOffset));
+    utilNet::MessageIn ids(packet.subspan(kPacketIdOffset));
     return Packet{{ids.readUint16(), ids.readUint16()}, packet.subspan(kPacketHeaderSize)};
 }
 
