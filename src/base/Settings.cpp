@@ -61,7 +61,7 @@ void utilUserDefault::load()
     for (const XmlNode item : document.root().children("item")) {
         const std::string key = item.GetStringProperty("key");
         const std::string value = item.GetStringProperty("value");
-        check(!key.empty(), "");
+        check(!key.empty(), "a setting without a key");
         switch (const auto type = static_cast<ItemType>(item.GetIntProperty("type"))) {
         case ItemType::Bool: set(key, utilString::ToInt(value) == 1); break;
         case ItemType::Int: set(key, utilString::ToInt(value)); break;
