@@ -15,8 +15,7 @@
 namespace wuxia {
 namespace {
 
-constexpr int kNapMilliseconds = 500;
-constexpr int kCheckAfterMilliseconds = 5000;
+constexpr std::chrono::milliseconds kCheckAfter{5000};
 constexpr int kIdleLimitSeconds = 30;
 /// How soon a connect that hangs notices Uninit().
 constexpr int kConnectPollMilliseconds = 20;
@@ -84,21 +83,21 @@ public:
     CDetectThread(CClientSocket& socket, std::chrono::milliseconds nap) : m_socket(socket), m_nap(nap) {}
     ~CDetectThread() override { StopThread(); }
 
-    void InitNetworkThread() { m_elapsedMilliseconds = 0; }
+    void InitNetworkThread() { m_elapsed = {}; }
 
 private:
     bool RepetitionRun() override
     {
         if (sleepFor(m_nap))
-            m_elapsedMilliseconds += kNapMilliseconds;
-        if (m_elapsedMilliseconds > kCheckAfterMilliseconds)
-            m_socket.DetectSocket(static_cast<float>(std::exchange(m_elapsedMilliseconds, 0)) / 1000);
+            m_elapsed += kWatchdogNap;
+        if (m_elapsed > kCheckAfter)
+            m_socket.DetectSocket(std::chrono::duration<float>(std::exchange(m_elapsed, {})).count());
         return true;
     }
 
     CClientSocket& m_socket;
     std::chrono::milliseconds m_nap;
-    int m_elapsedMilliseconds = 0;
+    std::chrono::milliseconds m_elapsed{};
 };
 
 CClientSocket::CClientSocket(std::chrono::milliseconds watchdogNap)

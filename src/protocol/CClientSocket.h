@@ -25,8 +25,10 @@ public:
         std::uint32_t receivedPackets = 0;
     };
 
-    /// The watchdog counts each of its naps as half a second, so tests hurry it with a shorter one.
-    explicit CClientSocket(std::chrono::milliseconds watchdogNap = std::chrono::milliseconds(500));
+    /// The watchdog counts each of its naps as this long, so tests hurry it with a shorter one.
+    static constexpr std::chrono::milliseconds kWatchdogNap{500};
+
+    explicit CClientSocket(std::chrono::milliseconds watchdogNap = kWatchdogNap);
     ~CClientSocket();
 
     /// The handler must outlive the socket.

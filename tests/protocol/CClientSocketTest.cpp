@@ -105,7 +105,7 @@ std::string describe(const std::optional<Packet>& packet)
 
 class ClientSocket : public testing::Test, SocketListener {
 protected:
-    explicit ClientSocket(std::chrono::milliseconds watchdogNap = 500ms) : m_socket(watchdogNap)
+    explicit ClientSocket(std::chrono::milliseconds watchdogNap = CClientSocket::kWatchdogNap) : m_socket(watchdogNap)
     {
         m_socket.Init(m_handler);
     }
