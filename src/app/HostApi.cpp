@@ -25,7 +25,7 @@ struct Run {
     std::optional<Rect> keyboardPlace;
 };
 
-std::unique_ptr<Run> s_run;
+std::unique_ptr<Run> theRun;
 
 std::optional<Rect> focusedFieldInPixels()
 {
@@ -51,7 +51,7 @@ void followKeyboardFocus(Run& run)
 
 std::optional<std::string> start(const Launch& launch, Host& host)
 {
-    if (s_run)
+    if (theRun)
         return "the game is already running";
 
     setDebugOutput(launch.verbose);
@@ -60,7 +60,7 @@ std::optional<std::string> start(const Launch& launch, Host& host)
     setWritablePath(launch.stateFolder);
 
     audio().openDevice();
-    s_run.reset(new Run{Director(launch.surface), AppDelegate(host)});
+    theRun.reset(new Run{Director(launch.surface), AppDelegate(host)});
     if (Cooperation::instance()->type() != CooperationType::Account &&
         Cooperation::instance()->type() != CooperationType::PlatformKit) {
         stop();
@@ -71,42 +71,42 @@ std::optional<std::string> start(const Launch& launch, Host& host)
 
 void stop()
 {
-    if (!s_run)
+    if (!theRun)
         return;
-    s_run.reset();
+    theRun.reset();
     resetPaths();
 }
 
 std::optional<float> frame()
 {
-    if (!s_run)
+    if (!theRun)
         return std::nullopt;
     director().stepAt(std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
-    followKeyboardFocus(*s_run);
+    followKeyboardFocus(*theRun);
     return director().hasEnded() ? std::nullopt : std::optional(director().getFrameInterval());
 }
 
 void resize(Size surface)
 {
-    if (s_run && !surface.empty())
+    if (theRun && !surface.empty())
         director().setFrameSize(surface);
 }
 
 void enterBackground()
 {
-    if (s_run)
-        s_run->app.enterBackground();
+    if (theRun)
+        theRun->app.enterBackground();
 }
 
 void enterForeground()
 {
-    if (s_run)
-        s_run->app.enterForeground();
+    if (theRun)
+        theRun->app.enterForeground();
 }
 
 void touch(TouchPhase phase, int finger, Point pixel)
 {
-    if (!s_run)
+    if (!theRun)
         return;
     const Point world = director().pixelToWorld(pixel);
     switch (phase) {
@@ -119,7 +119,7 @@ void touch(TouchPhase phase, int finger, Point pixel)
 
 void pressKey(Key key)
 {
-    if (!s_run)
+    if (!theRun)
         return;
     switch (key) {
     case Key::Back: return director().pressBackKey();
@@ -130,44 +130,44 @@ void pressKey(Key key)
 
 void insertText(std::string_view text)
 {
-    if (s_run)
+    if (theRun)
         keyboard().insertText(text);
 }
 
 void setComposition(std::string_view text)
 {
-    if (s_run)
+    if (theRun)
         keyboard().setComposition(text);
 }
 
 void kitLoginSucceeded(int userId, std::string_view account, std::string_view message)
 {
-    if (s_run)
+    if (theRun)
         Cooperation::instance()->CooperationLoginResult(
             {.userId = userId, .message = std::string(message), .account = std::string(account)});
 }
 
 void kitLoginCancelled()
 {
-    if (s_run)
+    if (theRun)
         Cooperation::instance()->CooperationCancelResult();
 }
 
 void kitLoginFailed()
 {
-    if (s_run)
+    if (theRun)
         Cooperation::instance()->CooperationFailResult();
 }
 
 void videoFinished()
 {
-    if (s_run)
+    if (theRun)
         PlayVedio::playTitleVideoFinish();
 }
 
 void exitGame()
 {
-    if (s_run)
+    if (theRun)
         utilZelo::Exit();
 }
 

@@ -14,7 +14,7 @@ using jni::toJava;
 
 namespace {
 
-std::optional<jni::JavaHost> s_host;
+std::optional<jni::JavaHost> theHost;
 
 } // namespace
 
@@ -79,7 +79,7 @@ WUXIA_NATIVE(jstring, start)(JNIEnv* env, jclass, jstring stateFolder, jstring s
     const auto failure = hostApi::start({.stateFolder = fromJava(env, stateFolder),
                                          .storagePrefix = storagePrefix ? fromJava(env, storagePrefix) : "/sdcard",
                                          .surface = {width, height}},
-                                        s_host.emplace(env));
+                                        theHost.emplace(env));
     return failure ? toJava(env, *failure) : nullptr;
 }
 
