@@ -1,9 +1,9 @@
 #include "protocol/PacketStream.h"
 
+#include "base/Clock.h"
 #include "protocol/MessageIn.h"
 
 #include <algorithm>
-#include <ctime>
 
 namespace wuxia {
 
@@ -16,7 +16,7 @@ BodyView PacketStream::seal(MessageId id, BodyView body)
 
     std::optional<std::uint32_t> seed;
     if (m_side == Side::Client && m_dwSendPacketCount == 0)
-        seed = ClientCrypt::makeSeed(std::time(nullptr));
+        seed = ClientCrypt::makeSeed(unixTime());
     ++m_dwSendPacketCount;
     return {m_outgoing.data(), m_crypt.EncryptBuffer(m_outgoing, kPacketHeaderSize + body.size(), seed)};
 }
