@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "base/BuildSettings.h"
+#include "base/Clock.h"
 #include "base/Files.h"
 #include "base/Log.h"
 #include "engine/Director.h"
@@ -81,7 +82,7 @@ std::optional<float> frame()
 {
     if (!theRun)
         return std::nullopt;
-    director().stepAt(std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
+    director().stepAt(std::chrono::duration<double>(steadyTime().time_since_epoch()).count());
     followKeyboardFocus(*theRun);
     return director().hasEnded() ? std::nullopt : std::optional(director().getFrameInterval());
 }
