@@ -226,12 +226,12 @@ std::vector<SGoods> goodsOf(std::span<const RewardItem> items)
 
 std::vector<SGoods> goodsOf(std::span<const msg::PreviewGoods> previews)
 {
-    return convert(previews, [](const auto& shown) { return SGoods{GoodsKind{shown.kind}, shown.id, shown.count}; });
+    return convert(previews, [](const auto& shown) { return SGoods{shown.kind, shown.id, shown.count}; });
 }
 
 msg::PreviewGoods previewOf(const SGoods& goods)
 {
-    return {static_cast<int>(goods.kind), goods.id, static_cast<int>(goods.count)};
+    return {goods.kind, goods.id, static_cast<int>(goods.count)};
 }
 
 std::vector<msg::PreviewGoods> previewOf(const std::vector<SGoods>& goods)

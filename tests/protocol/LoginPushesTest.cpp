@@ -25,16 +25,16 @@ TEST(LoginPushes, OnlyTheStorageBringsThePeasantCounts)
 
 TEST(LoginPushes, AMailsKindDecidesWhetherTextsFollow)
 {
-    const MailRecord letter{7, 1, 2, 1, 3, {{PreviewGoods::kItem, 4, 5}}, "T", "b"};
+    const MailRecord letter{7, 1, 2, 1, 3, {{GoodsKind::Item, 4, 5}}, "T", "b"};
     EXPECT_TRUE(isOnWire(MailChanges{{9}, {{.id = 8, .kind = 14}, letter}},
                          "0100 09000000 0200 | 08000000 0e 00000000 00 0000000000000000 00"
                          "07000000 01 02000000 01 0300000000000000 01 02 04000000 05000000 0100 'T' 0100 'b'"));
-    EXPECT_TRUE(isOnWire(TempBag{{{PreviewGoods::kHeart, 4, 5}}}, "01 03 04000000 05000000"));
+    EXPECT_TRUE(isOnWire(TempBag{{{GoodsKind::Xinfa, 4, 5}}}, "01 03 04000000 05000000"));
 }
 
 TEST(LoginPushes, PresentsAndTheCalendar)
 {
-    const PreviewGoods copper{PreviewGoods::kValue, 3, 9};
+    const PreviewGoods copper{GoodsKind::Value, 3, 9};
     const Present present{1, {copper}};
     EXPECT_TRUE(isOnWire(DailyPresents{{present}}, "01 01 01 03000000 09000000 | 0000 0000 0000 0000 0000 0000"));
     EXPECT_TRUE(isOnWire(VipPresents{{present}}, "01 01 01 03000000 09000000 | 0000 0000", VipTableRows{2}));

@@ -48,7 +48,7 @@ TEST(PresentMessages, HaveTheirLayouts)
     EXPECT_TRUE(isOnWire(TakeFirstRechargePresentReply{.state = 2, .goods = kGoods}, "e803 02" + kGoodsBytes));
     EXPECT_TRUE(isOnWire(TakeVipPresentReply{.goods = kGoods, .vipLevel = 3}, "e803" + kGoodsBytes + "03000000"));
     EXPECT_TRUE(isOnWire(TakeNewcomerPresentReply{.goods = kGoods}, "e803" + kGoodsBytes));
-    EXPECT_TRUE(isOnWire(RedeemGiftCodeReply{.contents = {{PreviewGoods::kHeart, 8, 1}}, .goods = kGoods},
+    EXPECT_TRUE(isOnWire(RedeemGiftCodeReply{.contents = {{GoodsKind::Xinfa, 8, 1}}, .goods = kGoods},
                          "e803 01 03 08000000 01000000" + kGoodsBytes));
     EXPECT_TRUE(isOnWire(DailyPresentStates{{2, 1}}, "02 01 00 00 00 00 00"));
 }

@@ -36,7 +36,7 @@ TEST_F(ServerRules, GrantsReportNewTotalsAndOverflowIntoTheTemporaryBag)
 
         EXPECT_THAT(grant(session, {SGoods::item(kSword, 5)}).items,
                     ElementsAre(FieldsAre(4, kSword, 1, 1), FieldsAre(5, kSword, 1, 2)));
-        EXPECT_THAT(session.player.tempBag, ElementsAre(FieldsAre(msg::PreviewGoods::kItem, kSword, 3)));
+        EXPECT_THAT(session.player.tempBag, ElementsAre(FieldsAre(GoodsKind::Item, kSword, 3)));
     });
 }
 

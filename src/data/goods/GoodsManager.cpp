@@ -18,7 +18,7 @@ SGoods goodsOf(GoodsKind kind, int id, int count, CheckMessage failure)
 
 SGoods readGoodsFromNetMsg(const msg::PreviewGoods& goods)
 {
-    return goodsOf(GoodsKind{goods.kind}, goods.id, goods.count, "GoodsManager::readGoodsFromNetMsg err");
+    return goodsOf(goods.kind, goods.id, goods.count, "GoodsManager::readGoodsFromNetMsg err");
 }
 
 std::vector<SGoods> readGoodsFromNetMsg(std::span<const msg::PreviewGoods> list)

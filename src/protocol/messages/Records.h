@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Goods.h"
 #include "protocol/Fields.h"
 
 #include <vector>
@@ -9,9 +10,7 @@ namespace wuxia::msg {
 
 /// Goods that are only shown: the contents of a gift, a mail's attachment.
 struct PreviewGoods {
-    static constexpr int kValue = 1, kItem = 2, kHeart = 3;
-
-    int kind = kValue;
+    GoodsKind kind = GoodsKind::Value;
     /// For value goods, the currency.
     int id = 0;
     int count = 0;
@@ -19,7 +18,7 @@ struct PreviewGoods {
     void fields(auto& io)
     {
         io(as<std::int8_t>(kind));
-        if (kind >= kValue && kind <= kHeart)
+        if (kind >= GoodsKind::Value && kind <= GoodsKind::Xinfa)
             io(id, count);
     }
 };
