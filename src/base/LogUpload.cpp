@@ -139,7 +139,7 @@ bool Report::CheckReport()
 {
     const int userId = isSaveExit();
     if (userId != 0)
-        LogMgr::CreateInstance()->UploadLog("UnSafeEixtReprot", userId);
+        LogMgr::instance()->UploadLog("UnSafeEixtReprot", userId);
     return userId == 0;
 }
 
