@@ -46,8 +46,8 @@ AppDelegate::AppDelegate(Host& host)
     registerFeatures();
 
     goToLoginScene();
-    Report::GetInstance()->CheckReport();
-    Report::GetInstance()->SetSafeExit(false);
+    Report::instance()->CheckReport();
+    Report::instance()->SetSafeExit(false);
 }
 
 AppDelegate::~AppDelegate()
@@ -55,7 +55,7 @@ AppDelegate::~AppDelegate()
     // A guide cannot be taken up in the middle.
     if (!guide().isAt(GuideId::None))
         guide().sendFinishMessage(guide().getCurrentId());
-    Report::GetInstance()->SetSafeExit(true);
+    Report::instance()->SetSafeExit(true);
 
     // The scene goes first: its nodes still use the services as they die.
     director().resume();
@@ -70,14 +70,14 @@ AppDelegate::~AppDelegate()
 
 void AppDelegate::enterBackground()
 {
-    Report::GetInstance()->SetSafeExit(true);
+    Report::instance()->SetSafeExit(true);
     director().pause();
     musicPlayer().pauseMusic();
 }
 
 void AppDelegate::enterForeground()
 {
-    Report::GetInstance()->SetSafeExit(false);
+    Report::instance()->SetSafeExit(false);
     director().resume();
     musicPlayer().resumeMusic();
 }

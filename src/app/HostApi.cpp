@@ -186,7 +186,7 @@ int selectedServerId()
 
 void setAppInfo(std::string_view appName, std::string_view packageName, std::string_view versionName, int versionCode)
 {
-    CAppInfo& info = *CAppInfo::getInstance();
+    CAppInfo& info = *CAppInfo::instance();
     info.appName = appName;
     info.packageName = packageName;
     info.setVersionName(versionName);

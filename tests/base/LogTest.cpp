@@ -143,15 +143,15 @@ TEST_F(LogUpload, OnlyARunThatDiedWithAUserIsReported)
     const auto restartAndCheck = [] {
         writeLog(LogLevel::Normal, "last words");
         shutDownServices();
-        return Report::GetInstance()->CheckReport();
+        return Report::instance()->CheckReport();
     };
     EXPECT_TRUE(restartAndCheck());
-    Report::GetInstance()->SetSafeExit(true);
+    Report::instance()->SetSafeExit(true);
     EXPECT_TRUE(restartAndCheck());
-    Report::GetInstance()->SetSafeExit(0, false);
+    Report::instance()->SetSafeExit(0, false);
     EXPECT_TRUE(restartAndCheck());
 
-    Report::GetInstance()->SetSafeExit(false);
+    Report::instance()->SetSafeExit(false);
     EXPECT_THAT(sandbox.storage.read("qzUserDefault.xml"), testing::HasSubstr("1001")) << "written at once";
     user.reset();
     EXPECT_FALSE(restartAndCheck());
