@@ -43,6 +43,7 @@ Scene* crowdedScene(const test::TempDir& resources)
 
 int run()
 {
+    rasteriseOnThisThread();
     const test::OffscreenContext context;
     if (!context.isValid()) {
         fmt::print(stderr, "no off-screen GL context\n");

@@ -7,6 +7,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 
 namespace wuxia::bench {
@@ -29,6 +30,12 @@ double finishedFrameMilliseconds(const std::function<void()>& drawFrame)
 }
 
 } // namespace
+
+void rasteriseOnThisThread()
+{
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", true);
+    setenv("LP_NUM_THREADS", "0", true);
+}
 
 OneCallFrame::OneCallFrame()
 {

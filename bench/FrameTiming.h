@@ -6,8 +6,12 @@
 
 namespace wuxia::bench {
 
+/// Thread time counts the pixels only when Mesa's software rasteriser draws them on the measuring thread, whatever the
+/// environment or the machine's graphics card would choose. To be called before the first GL context is made.
+void rasteriseOnThisThread();
+
 /// The floor that frames are compared with: two full-screen layers and 400 blended quads of 56 points in one draw
-/// call, at 960 by 576. The current context must rasterise on this thread, and outlive this.
+/// call, at 960 by 576. The current context must outlive this.
 class OneCallFrame {
 public:
     struct Comparison {

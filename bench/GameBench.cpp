@@ -282,6 +282,7 @@ double bestLaunchMilliseconds()
 
 int main()
 {
+    wuxia::bench::rasteriseOnThisThread();
     fmt::print("launch_ms {:.0f}\n", wuxia::bench::bestLaunchMilliseconds());
     wuxia::bench::GameBench().TestBody();
     return testing::UnitTest::GetInstance()->Failed();
