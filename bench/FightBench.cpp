@@ -1,11 +1,10 @@
 // Computes five-against-five fights with skills, buffs and spirits on one core, from setup to record.
 
+#include "bench/CpuTime.h"
 #include "fight/FightLog.h"
 #include "tests/fight/FightTables.h"
 
 #include <benchmark/benchmark.h>
-
-#include <ctime>
 
 namespace wuxia {
 namespace {
@@ -14,15 +13,16 @@ constexpr int kSetups = 500;
 
 double fightsPerSecond(const ConfigTables& tables, const std::vector<FightSetup>& setups, int fights, FightLog* log)
 {
-    const std::clock_t start = std::clock();
-    for (int seed = 0; seed < fights; ++seed) {
-        if (log)
-            log->Clear();
-        Fight fight(tables, setups[seed % kSetups], Random(seed), {.log = log});
-        fight.playToEnd();
-        benchmark::DoNotOptimize(fight);
-    }
-    return fights * static_cast<double>(CLOCKS_PER_SEC) / static_cast<double>(std::clock() - start);
+    const double milliseconds = bench::cpuMilliseconds([&] {
+        for (int seed = 0; seed < fights; ++seed) {
+            if (log)
+                log->Clear();
+            Fight fight(tables, setups[seed % kSetups], Random(seed), {.log = log});
+            fight.playToEnd();
+            benchmark::DoNotOptimize(fight);
+        }
+    });
+    return fights * 1000 / milliseconds;
 }
 
 double actionsPerFight(const ConfigTables& tables, const std::vector<FightSetup>& setups)
