@@ -7,7 +7,7 @@
 namespace wuxia {
 namespace {
 
-int s_nextViewId = 0;
+int theNextViewId = 0;
 
 void logUnless(bool hostDidIt, std::string_view line)
 {
@@ -17,7 +17,7 @@ void logUnless(bool hostDidIt, std::string_view line)
 
 } // namespace
 
-WebView::WebView() : m_id(s_nextViewId++) {}
+WebView::WebView() : m_id(theNextViewId++) {}
 
 WebView::~WebView()
 {
