@@ -5,7 +5,7 @@ namespace wuxia::demo {
 namespace {
 
 using enum Reach;
-using E = Effect;
+using E = BufKind;
 
 constexpr int kHeroFragment = 16;
 
@@ -42,15 +42,15 @@ constexpr Hero kHeroes[] = {
      "在大漠火山口练刀二十年，刀出鞘时，连风都是烫的。", "来，接我一刀再说话。"},
     {110002, "林小舟", kSword, 2, kStriker, {"顺水推舟", "pierce", Front}, {"点水", "pierce", Weakest},
      "渡口船家的孩子，每天偷看剑阁弟子练剑，竟也学得有模有样。", "总有一天，我也能御剑过江。"},
-    {130002, "苏晚晴", kSword, 2, kTrickster, {"落英缤纷", "petals", MiddleRow, {E::Hit, 15}}, {"雨霁", "heal", None, {E::Heal, 18, MostHurt}},
+    {130002, "苏晚晴", kSword, 2, kTrickster, {"落英缤纷", "petals", MiddleRow, {E::Hit, 15}}, {"雨霁", "heal", None, {E::Blood, 18, MostHurt}},
      "江南书香门第的小姐，以剑代笔，招招都有出处。", "雨停了，该出剑了。"},
     {kFirstHero, "叶孤鸿", kSword, 2, kStriker, {"孤鸿掠影", "cross", FrontRow}, {"惊鸿一瞥", "pierce", Weakest, {E::Crit, 15, Self}},
      "剑阁大弟子。师门遭劫那夜他恰在山下，从此不肯原谅自己。", "这一次，我不会再来迟。"},
     {kSecondHero, "白无霜", kSword, 2, kStriker, {"霜天一线", "ice", Line, {}, 25}, {"寒梅映雪", "ice", BackRow, {E::UniDF, 20}},
      "雪山上长大的剑客，一夜白头，话少，剑快。", "别挡路。"},
-    {120003, "清风", kQi, 3, kHealer, {"清心咒", "heal", None, {E::Heal, 28, MostHurt}}, {"小周天", "palm", Front},
+    {120003, "清风", kQi, 3, kHealer, {"清心咒", "heal", None, {E::Blood, 28, MostHurt}}, {"小周天", "palm", Front},
      "青霞观的小道童，扫了八年地，扫出一身纯正内力。", "师父说，打架之前先吃饭。"},
-    {130003, "药婆婆", kQi, 3, kHealer, {"妙手回春", "blessing", None, {E::Heal, 18, All}}, {"固本培元", "heal", None, {E::FullBlood, 15, FrontRow}},
+    {130003, "药婆婆", kQi, 3, kHealer, {"妙手回春", "blessing", None, {E::Blood, 18, All}}, {"固本培元", "heal", None, {E::FullBlood, 15, FrontRow}},
      "背着葫芦走遍天下，救人从不收钱，骂人从不留情。", "张嘴，吃药！"},
     {140003, "柳如烟", kQi, 3, kTrickster, {"烟锁重楼", "curse", BackRow, {E::UniAttack, 25}}, {"迷迭香", "curse", None, {}, 35},
      "烟雨楼的主人，一柄团扇后面，藏着半个江湖的秘密。", "客官，想打听点什么？"},
@@ -60,7 +60,7 @@ constexpr Hero kHeroes[] = {
      "桃溪村的庄稼汉，一根扁担挑得动两头牛。", "打完这架，俺还得回去插秧。"},
     {120004, "慧石", kStaff, 4, kGuard, {"当头棒喝", "smash", Front, {}, 40}, {"金钟罩", "shield", None, {E::UniDF, 35, Self}},
      "伏虎寺的小和尚，念经总打瞌睡，练棍从不偷懒。", "施主，得罪了。"},
-    {140004, "醉丐", kStaff, 4, kTrickster, {"醉打山门", "smash", Strongest, {E::PhyAttack, 25}}, {"再来一壶", "heal", None, {E::Heal, 22, Self}},
+    {140004, "醉丐", kStaff, 4, kTrickster, {"醉打山门", "smash", Strongest, {E::PhyAttack, 25}}, {"再来一壶", "heal", None, {E::Blood, 22, Self}},
      "没人知道他的名字，只知道他越醉越能打。", "嗝……谁请我喝酒，我就帮谁。"},
     {150004, "了尘大师", kStaff, 4, kGuard, {"金刚伏魔", "quake", All, {E::Tenacity, 15}}, {"慈悲为怀", "blessing", None, {E::UniDF, 25, All}},
      "伏虎寺方丈，年轻时是名震一方的大盗，如今只盗人心中的恶念。", "放下屠刀，先喝杯茶。"},

@@ -33,10 +33,10 @@ std::string describe(const Rider& rider)
                             : rider.allies == Reach::Self ? "自身"
                                                           : fmt::format("己方{}", infoOf(rider.allies).words);
     switch (rider.effect) {
-    case Effect::Heal: return fmt::format("为{}疗伤", who);
-    case Effect::Anger: return "每回合积蓄怒气";
-    case Effect::Poison: return "使目标中毒";
-    case Effect::Burn: return "使目标灼伤";
+    case BufKind::Blood: return fmt::format("为{}疗伤", who);
+    case BufKind::Anger: return "每回合积蓄怒气";
+    case BufKind::Poison: return "使目标中毒";
+    case BufKind::Burn: return "使目标灼伤";
     default: return fmt::format("{}{}的{}", helps ? "提升" : "削弱", who, kEffectWords[static_cast<int>(rider.effect)]);
     }
 }
@@ -48,7 +48,7 @@ std::string describe(const Move& move)
         parts.push_back(fmt::format("攻击敌方{}", infoOf(move.reach).words));
     if (move.stunPercent > 0)
         parts.push_back(move.reach == Reach::None ? "有机会使敌方前排眩晕" : "有机会使其眩晕");
-    if (move.rider.effect != Effect::None)
+    if (move.rider.effect != BufKind::None)
         parts.push_back(describe(move.rider));
     return fmt::format("{}。", fmt::join(parts, "，"));
 }
@@ -67,12 +67,12 @@ std::string steady(int base)
 Row riderCells(const Move& move)
 {
     const Rider& rider = move.rider;
-    const bool present = rider.effect != Effect::None;
+    const bool present = rider.effect != BufKind::None;
     const bool helps = rider.allies != Reach::None;
     // The four chances and anger change by a flat amount, everything else by a share.
-    const bool isChance = rider.effect >= Effect::Hit && rider.effect <= Effect::Tenacity;
-    const int flat = isChance ? rider.percent * 100 : rider.effect == Effect::Anger ? rider.percent : 0;
-    const int rounds = !present ? 0 : rider.effect == Effect::Heal ? 1 : kRiderRounds;
+    const bool isChance = rider.effect >= BufKind::Hit && rider.effect <= BufKind::Tenacity;
+    const int flat = isChance ? rider.percent * 100 : rider.effect == BufKind::Anger ? rider.percent : 0;
+    const int rounds = !present ? 0 : rider.effect == BufKind::Blood ? 1 : kRiderRounds;
     const std::string none = steady(0);
     return series("ET{}", 3, {static_cast<int>(rider.effect)}) + series("EV{}", 3, {rising(flat)}, none) +
            series("ES{}", 3, {rising(flat == 0 ? rider.percent * 100 : 0)}, none) +

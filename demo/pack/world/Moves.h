@@ -1,6 +1,7 @@
 #pragma once
 
 #include "demo/pack/world/World.h"
+#include "fight/sides/FightBufManager.h"
 
 namespace wuxia::demo {
 
@@ -22,26 +23,9 @@ enum class Reach {
     Line
 };
 
-enum class Effect {
-    None,
-    PhyAttack,
-    UniAttack,
-    PhyDF,
-    UniDF,
-    Hit,
-    Dodge,
-    Crit,
-    Tenacity,
-    FullBlood,
-    Heal,
-    Anger,
-    Poison,
-    Burn
-};
-
 /// A buff: on allies when it has a reach of its own, otherwise on the enemies that the move strikes.
 struct Rider {
-    Effect effect = Effect::None;
+    BufKind effect = BufKind::None;
     int percent = 0; ///< For anger, points.
     Reach allies = Reach::None;
 };
