@@ -11,7 +11,7 @@ constexpr int kQuestions = 20;
 
 void writeBoss(World& world)
 {
-    writeMove(world, {"天崩地裂", "quake", Reach::All}, {.id = kBossSkill, .career = kSabre, .quality = 5});
+    writeMove(world, {"天崩地裂", "quake", TargetRange::All}, {.id = kBossSkill, .career = kSabre, .quality = 5});
     for (int level = 1; level <= kBossLevels; ++level) {
         HeroAttributeData values = Leaning{.phyAttack = 250, .uniAttack = 200, .defence = 60}.appliedTo(
             plainBase(5) + plainGrowth(5) * (opens::kBoss + 4 * level));

@@ -4,7 +4,7 @@
 namespace wuxia::demo {
 namespace {
 
-using enum Reach;
+using enum TargetRange;
 using E = BufKind;
 
 constexpr int kHeroFragment = 16;
@@ -28,9 +28,9 @@ struct Hero {
 
 // clang-format off
 constexpr Hero kHeroes[] = {
-    {110001, "石敢", kSabre, 1, kGuard, {"开山刀", "slash", Front}, {"硬骨头", "shield", None, {E::PhyDF, 30, Self}},
+    {110001, "石敢", kSabre, 1, kGuard, {"开山刀", "slash", FrontOne}, {"硬骨头", "shield", None, {E::PhyDF, 30, Self}},
      "本是黑风寨的小喽啰，因不肯劫掠乡邻被逐下山，如今替人看家护院。", "俺不识字，但认得好人。"},
-    {120001, "燕小七", kSabre, 1, kStriker, {"燕返", "cross", Back}, {"掠水", "slash", Anyone, {E::Dodge, 15, Self}},
+    {120001, "燕小七", kSabre, 1, kStriker, {"燕返", "cross", BackOne}, {"掠水", "slash", RandomOne, {E::Dodge, 15, Self}},
      "镖局里最小的姑娘，刀比人还高，跑得比马还快。", "这趟镖，我押定了！"},
     {130001, "雷万山", kSabre, 1, kGuard, {"奔雷斩", "thunder", FrontRow, {}, 20}, {"虎啸", "rage", None, {E::PhyAttack, 15, All}},
      "威远镖局总镖头，嗓门如雷，三十年没丢过一趟镖。", "有我在，天塌不下来。"},
@@ -40,15 +40,15 @@ constexpr Hero kHeroes[] = {
      "戍边十年的将军，遭人构陷后解甲，只带走了一口刀。", "城可以丢，人不能退。"},
     {150001, "赤焰刀王", kSabre, 1, kStriker, {"焚天烈焰", "inferno", All, {E::Burn, 4}}, {"燎原", "fire", FrontRow, {E::Burn, 3}},
      "在大漠火山口练刀二十年，刀出鞘时，连风都是烫的。", "来，接我一刀再说话。"},
-    {110002, "林小舟", kSword, 2, kStriker, {"顺水推舟", "pierce", Front}, {"点水", "pierce", Weakest},
+    {110002, "林小舟", kSword, 2, kStriker, {"顺水推舟", "pierce", FrontOne}, {"点水", "pierce", LeastBlood},
      "渡口船家的孩子，每天偷看剑阁弟子练剑，竟也学得有模有样。", "总有一天，我也能御剑过江。"},
-    {130002, "苏晚晴", kSword, 2, kTrickster, {"落英缤纷", "petals", MiddleRow, {E::Hit, 15}}, {"雨霁", "heal", None, {E::Blood, 18, MostHurt}},
+    {130002, "苏晚晴", kSword, 2, kTrickster, {"落英缤纷", "petals", MiddleRow, {E::Hit, 15}}, {"雨霁", "heal", None, {E::Blood, 18, LowestBloodShare}},
      "江南书香门第的小姐，以剑代笔，招招都有出处。", "雨停了，该出剑了。"},
-    {kFirstHero, "叶孤鸿", kSword, 2, kStriker, {"孤鸿掠影", "cross", FrontRow}, {"惊鸿一瞥", "pierce", Weakest, {E::Crit, 15, Self}},
+    {kFirstHero, "叶孤鸿", kSword, 2, kStriker, {"孤鸿掠影", "cross", FrontRow}, {"惊鸿一瞥", "pierce", LeastBlood, {E::Crit, 15, Self}},
      "剑阁大弟子。师门遭劫那夜他恰在山下，从此不肯原谅自己。", "这一次，我不会再来迟。"},
     {kSecondHero, "白无霜", kSword, 2, kStriker, {"霜天一线", "ice", Line, {}, 25}, {"寒梅映雪", "ice", BackRow, {E::UniDF, 20}},
      "雪山上长大的剑客，一夜白头，话少，剑快。", "别挡路。"},
-    {120003, "清风", kQi, 3, kHealer, {"清心咒", "heal", None, {E::Blood, 28, MostHurt}}, {"小周天", "palm", Front},
+    {120003, "清风", kQi, 3, kHealer, {"清心咒", "heal", None, {E::Blood, 28, LowestBloodShare}}, {"小周天", "palm", FrontOne},
      "青霞观的小道童，扫了八年地，扫出一身纯正内力。", "师父说，打架之前先吃饭。"},
     {130003, "药婆婆", kQi, 3, kHealer, {"妙手回春", "blessing", None, {E::Blood, 18, All}}, {"固本培元", "heal", None, {E::FullBlood, 15, FrontRow}},
      "背着葫芦走遍天下，救人从不收钱，骂人从不留情。", "张嘴，吃药！"},
@@ -58,19 +58,19 @@ constexpr Hero kHeroes[] = {
      "青霞观观主，上知天文，下知地理，唯独算不准自己的棋。", "此事，贫道早已料到。"},
     {110004, "阿牛", kStaff, 4, kGuard, {"扁担横扫", "smash", FrontRow}, {"牛脾气", "rage", None, {E::Tenacity, 20, Self}},
      "桃溪村的庄稼汉，一根扁担挑得动两头牛。", "打完这架，俺还得回去插秧。"},
-    {120004, "慧石", kStaff, 4, kGuard, {"当头棒喝", "smash", Front, {}, 40}, {"金钟罩", "shield", None, {E::UniDF, 35, Self}},
+    {120004, "慧石", kStaff, 4, kGuard, {"当头棒喝", "smash", FrontOne, {}, 40}, {"金钟罩", "shield", None, {E::UniDF, 35, Self}},
      "伏虎寺的小和尚，念经总打瞌睡，练棍从不偷懒。", "施主，得罪了。"},
-    {140004, "醉丐", kStaff, 4, kTrickster, {"醉打山门", "smash", Strongest, {E::PhyAttack, 25}}, {"再来一壶", "heal", None, {E::Blood, 22, Self}},
+    {140004, "醉丐", kStaff, 4, kTrickster, {"醉打山门", "smash", MostBlood, {E::PhyAttack, 25}}, {"再来一壶", "heal", None, {E::Blood, 22, Self}},
      "没人知道他的名字，只知道他越醉越能打。", "嗝……谁请我喝酒，我就帮谁。"},
     {150004, "了尘大师", kStaff, 4, kGuard, {"金刚伏魔", "quake", All, {E::Tenacity, 15}}, {"慈悲为怀", "blessing", None, {E::UniDF, 25, All}},
      "伏虎寺方丈，年轻时是名震一方的大盗，如今只盗人心中的恶念。", "放下屠刀，先喝杯茶。"},
-    {120005, "唐小蝶", kDarts, 5, kTrickster, {"蝶恋花", "poison", Anyone, {E::Poison, 5}}, {"穿花", "needles", Back},
+    {120005, "唐小蝶", kDarts, 5, kTrickster, {"蝶恋花", "poison", RandomOne, {E::Poison, 5}}, {"穿花", "needles", BackOne},
      "百机门的小师妹，袖子里的机关比点心还多。", "猜猜我哪只手里有镖？"},
-    {130005, "夜枭", kDarts, 5, kStriker, {"无声夺命", "needles", MostHurt}, {"鹰眼", "rage", None, {E::Hit, 20, All}},
+    {130005, "夜枭", kDarts, 5, kStriker, {"无声夺命", "needles", LowestBloodShare}, {"鹰眼", "rage", None, {E::Hit, 20, All}},
      "只在夜里出手的刺客，收了钱却常常放走目标。", "……你没见过我。"},
     {140005, "花千影", kDarts, 5, kTrickster, {"漫天花雨", "petals", All, {E::Poison, 3}}, {"乱红", "needles", MiddleRow, {E::Dodge, 15}},
      "红衣如火，千面千影，见过她真容的人都说不清她的模样。", "好看的花，都带刺。"},
-    {150005, "千手先生", kDarts, 5, kStriker, {"一针定乾坤", "needles", LifeDoor, {E::Crit, 20}, 30}, {"机关算尽", "rage", None, {E::UniAttack, 20, All}},
+    {150005, "千手先生", kDarts, 5, kStriker, {"一针定乾坤", "needles", BornDoor, {E::Crit, 20}, 30}, {"机关算尽", "rage", None, {E::UniAttack, 20, All}},
      "百机门门主，看似文弱书生，一抬手便是三百六十枚银针。", "失礼，针已经到了。"},
 };
 

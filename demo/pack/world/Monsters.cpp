@@ -6,7 +6,7 @@
 namespace wuxia::demo {
 namespace {
 
-using enum Reach;
+using enum TargetRange;
 
 struct BreedInfo {
     Breed breed;
@@ -18,17 +18,17 @@ struct BreedInfo {
 
 // clang-format off
 constexpr BreedInfo kBreeds[] = {
-    {kBandit, "山贼", kSabre, {"乱刀", "slash", Front}, {"此山是我开，留下买路财！", "点子扎手，并肩子上！", "好汉饶命……"}},
-    {kThug, "山贼打手", kStaff, {"闷棍", "smash", Front, {}, 15}, {"哪来的小子，找打！", "哎哟，还真有两下子。", "别、别打脸！"}},
-    {kThief, "飞贼", kDarts, {"冷镖", "needles", Back}, {"追得上我再说吧。", "怎么甩不掉！", "东西还你就是了！"}},
+    {kBandit, "山贼", kSabre, {"乱刀", "slash", FrontOne}, {"此山是我开，留下买路财！", "点子扎手，并肩子上！", "好汉饶命……"}},
+    {kThug, "山贼打手", kStaff, {"闷棍", "smash", FrontOne, {}, 15}, {"哪来的小子，找打！", "哎哟，还真有两下子。", "别、别打脸！"}},
+    {kThief, "飞贼", kDarts, {"冷镖", "needles", BackOne}, {"追得上我再说吧。", "怎么甩不掉！", "东西还你就是了！"}},
     {kSwordsman, "恶剑客", kSword, {"连环刺", "pierce", Line}, {"我的剑，很久没见血了。", "这是什么剑法？", "我不服……"}},
     {kSorcerer, "妖道", kQi, {"鬼火", "fire", FrontRow, {BufKind::Burn, 2}}, {"天灵灵，地灵灵！", "我的符怎么不灵了？", "贫道先走一步……"}},
-    {kRebel, "叛军", kStaff, {"突刺", "pierce", Front}, {"军营重地，擅闯者死！", "稳住阵脚！", "快去禀报将军！"}},
-    {kAssassin, "黑衣刺客", kSword, {"背刺", "cross", Weakest}, {"有人买你的命。", "这单生意亏了。", "教主不会放过你……"}},
-    {kPoisoner, "毒女", kDarts, {"蚀骨散", "poison", Anyone, {BufKind::Poison, 3}}, {"闻闻看，香不香？", "你怎么还不倒下？", "解药给你，放我走。"}},
-    {kWolf, "灰狼", kSabre, {"撕咬", "slash", MostHurt}, {"嗷呜——", "呜……", "呜呜……"}},
+    {kRebel, "叛军", kStaff, {"突刺", "pierce", FrontOne}, {"军营重地，擅闯者死！", "稳住阵脚！", "快去禀报将军！"}},
+    {kAssassin, "黑衣刺客", kSword, {"背刺", "cross", LeastBlood}, {"有人买你的命。", "这单生意亏了。", "教主不会放过你……"}},
+    {kPoisoner, "毒女", kDarts, {"蚀骨散", "poison", RandomOne, {BufKind::Poison, 3}}, {"闻闻看，香不香？", "你怎么还不倒下？", "解药给你，放我走。"}},
+    {kWolf, "灰狼", kSabre, {"撕咬", "slash", LowestBloodShare}, {"嗷呜——", "呜……", "呜呜……"}},
     {kTiger, "猛虎", kSabre, {"虎扑", "cross", FrontRow}, {"吼——！", "吼！", "呜……"}},
-    {kBear, "黑熊", kStaff, {"熊掌", "smash", Front, {}, 25}, {"嗷——！", "呼哧，呼哧……", "呜……"}},
+    {kBear, "黑熊", kStaff, {"熊掌", "smash", FrontOne, {}, 25}, {"嗷——！", "呼哧，呼哧……", "呜……"}},
     {kBronzeMan, "铜人", kStaff, {"铜臂", "palm", FrontRow}, {"闯阵者，止步。", "咔……咔咔……", "试炼……通过……"}},
     {kBanditChief, "黑风寨主", kSabre, {"黑风斩", "slash", FrontRow}, {"敢上黑风寨，胆子不小！", "小的们，都给我上！", "剑谱不在我手里啊……"}},
     {kSpiderLady, "毒蛛夫人", kDarts, {"天罗毒网", "poison", All, {BufKind::Poison, 2}}, {"进了我的网，就别想出去。", "竟敢弄破我的网！", "将军会替我报仇的……"}},

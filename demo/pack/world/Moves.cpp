@@ -21,17 +21,17 @@ constexpr ReachInfo kReaches[] = {
 constexpr std::string_view kEffectWords[] = {"",     "武攻", "绝攻", "武防", "绝防",
                                              "命中", "闪避", "暴击", "韧性", "气血上限"};
 
-const ReachInfo& infoOf(Reach reach)
+const ReachInfo& infoOf(TargetRange reach)
 {
     return kReaches[static_cast<int>(reach)];
 }
 
 std::string describe(const Rider& rider)
 {
-    const bool helps = rider.allies != Reach::None;
-    const std::string who = !helps                        ? "目标"
-                            : rider.allies == Reach::Self ? "自身"
-                                                          : fmt::format("己方{}", infoOf(rider.allies).words);
+    const bool helps = rider.allies != TargetRange::None;
+    const std::string who = !helps                              ? "目标"
+                            : rider.allies == TargetRange::Self ? "自身"
+                                                                : fmt::format("己方{}", infoOf(rider.allies).words);
     switch (rider.effect) {
     case BufKind::Blood: return fmt::format("为{}疗伤", who);
     case BufKind::Anger: return "每回合积蓄怒气";
@@ -44,10 +44,10 @@ std::string describe(const Rider& rider)
 std::string describe(const Move& move)
 {
     std::vector<std::string> parts;
-    if (move.reach != Reach::None)
+    if (move.reach != TargetRange::None)
         parts.push_back(fmt::format("攻击敌方{}", infoOf(move.reach).words));
     if (move.stunPercent > 0)
-        parts.push_back(move.reach == Reach::None ? "有机会使敌方前排眩晕" : "有机会使其眩晕");
+        parts.push_back(move.reach == TargetRange::None ? "有机会使敌方前排眩晕" : "有机会使其眩晕");
     if (move.rider.effect != BufKind::None)
         parts.push_back(describe(move.rider));
     return fmt::format("{}。", fmt::join(parts, "，"));
@@ -68,7 +68,7 @@ Row riderCells(const Move& move)
 {
     const Rider& rider = move.rider;
     const bool present = rider.effect != BufKind::None;
-    const bool helps = rider.allies != Reach::None;
+    const bool helps = rider.allies != TargetRange::None;
     // The four chances and anger change by a flat amount, everything else by a share.
     const bool isChance = rider.effect >= BufKind::Hit && rider.effect <= BufKind::Tenacity;
     const int flat = isChance ? rider.percent * 100 : rider.effect == BufKind::Anger ? rider.percent : 0;
@@ -92,14 +92,15 @@ Row effectRow(const Move& move, const MoveUse& use)
     const bool stuns = move.stunPercent > 0;
     return Row{
                {"ID", use.id},
-               {"NA", steady(use.passive                ? 0
-                             : move.reach == Reach::All ? 45
-                                                        : 30)},
+               {"NA", steady(use.passive                      ? 0
+                             : move.reach == TargetRange::All ? 45
+                                                              : 30)},
                {"ET", static_cast<int>(move.reach)},
                {"AA", rising(rate / 500)},
                {"APS", rising(rate - innerRate)},
                {"AUS", rising(innerRate)},
-               {"VR", static_cast<int>(stuns && move.reach == Reach::None ? Reach::FrontRow : Reach::None)},
+               {"VR",
+                static_cast<int>(stuns && move.reach == TargetRange::None ? TargetRange::FrontRow : TargetRange::None)},
                {"VS", rising(move.stunPercent * 100)},
                {"VO", steady(stuns ? 1 : 0)},
                {"VH", 0},
@@ -131,8 +132,8 @@ bool coversTheSide(std::string_view look)
 void writeMove(World& world, const Move& move, const MoveUse& use)
 {
     const std::string name = fmt::format("{}{}", use.tier > 1 ? "真·" : "", move.name);
-    const bool strikes = move.reach != Reach::None;
-    const bool fromAfar = !strikes || move.reach == Reach::All || use.career == kQi || use.career == kDarts;
+    const bool strikes = move.reach != TargetRange::None;
+    const bool fromAfar = !strikes || move.reach == TargetRange::All || use.career == kQi || use.career == kDarts;
     world.picture(
         fmt::format("skillName/skill_{}.png 300x80 skill-name {} q{}", use.id, name, std::max(use.quality, 2)));
     world.table("config/UniConfig.xml")

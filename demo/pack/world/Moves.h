@@ -2,39 +2,22 @@
 
 #include "demo/pack/world/World.h"
 #include "fight/sides/FightBufManager.h"
+#include "fight/sides/FightSkillManager.h"
 
 namespace wuxia::demo {
-
-/// Whom a move reaches, on the side that it is aimed at.
-enum class Reach {
-    None,
-    Front,
-    Back,
-    FrontRow,
-    MiddleRow,
-    BackRow,
-    All,
-    Anyone,
-    Weakest,
-    Strongest,
-    LifeDoor,
-    Self,
-    MostHurt,
-    Line
-};
 
 /// A buff: on allies when it has a reach of its own, otherwise on the enemies that the move strikes.
 struct Rider {
     BufKind effect = BufKind::None;
     int percent = 0; ///< For anger, points.
-    Reach allies = Reach::None;
+    TargetRange allies = TargetRange::None;
 };
 
 /// A skill, from which its rows, its price in anger and its description follow.
 struct Move {
     std::string_view name;
     std::string_view look; ///< The effect "fx_<look>".
-    Reach reach = Reach::None;
+    TargetRange reach = TargetRange::None;
     Rider rider;
     int stunPercent = 0;
 };
