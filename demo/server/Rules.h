@@ -13,7 +13,7 @@ namespace wuxia::demo {
 /// never have made.
 using msg::kBagFull;
 using msg::kHeartBagFull;
-inline constexpr std::int16_t kNotEnoughIngots = 1080;
+using msg::kIngotsShort;
 inline constexpr std::int16_t kNotAllowed = 1001;
 
 inline constexpr int kHeartBagCells = 80;

@@ -30,7 +30,7 @@ void buyStamina(Session& session, const msg::BuyStamina&)
     if (!vip || !price || player.purchases.stamina >= vip->MaxBuyThewCount)
         return session.refuse<msg::BuyStaminaReply>(msg::kPurchasesUsedUp);
     if (!charge(session, PureNumType::Ingots, price->YuanBaoForThew))
-        return session.refuse<msg::BuyStaminaReply>(msg::kIngotsShort);
+        return session.refuse<msg::BuyStaminaReply>(kIngotsShort);
 
     grant(session, {SGoods::value(PureNumType::Stamina, session.limits().BuyThewCount)});
     countDailyTask(session, DailyTask::BuyStamina);

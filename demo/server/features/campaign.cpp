@@ -28,7 +28,7 @@ void resetEliteCopy(Session& session, const msg::ResetEliteCopy& request)
     const auto& limits = session.limits();
     const auto exhausted = std::ranges::count_if(today->attempts, [&](int made) { return made >= limits.CreamNum; });
     if (!charge(session, PureNumType::Ingots, exhausted * limits.ResetYuanBao))
-        return session.refuse<msg::ResetEliteCopyReply>(kNotEnoughIngots);
+        return session.refuse<msg::ResetEliteCopyReply>(kIngotsShort);
     ++today->paidResets;
     today->attempts = {};
     session.send(msg::ResetEliteCopyReply{.copyId = request.copyId, .premium = player.user.premium});

@@ -133,7 +133,7 @@ void hurry(Session& session, const msg::FinishWork& request, int& level, std::in
     } else if (request.ingots < price) {
         reply.result = reply.kWrongPrice;
     } else if (!charge(session, PureNumType::Ingots, price)) {
-        reply.result = kNotEnoughIngots;
+        reply.result = kIngotsShort;
     } else {
         endTime = 0;
         reply.level = ++level;
@@ -209,7 +209,7 @@ void sell(Session& session, std::int64_t& stock, int& purchasesToday, int price,
     if (!vip || purchasesToday >= vip->MaxBuyResCount)
         return session.refuse<Reply>(msg::kPurchasesUsedUp);
     if (!charge(session, PureNumType::Ingots, price))
-        return session.refuse<Reply>(msg::kIngotsShort);
+        return session.refuse<Reply>(kIngotsShort);
     stock += batch;
     session.send(Reply{.amount = stock, .ingots = session.player.user.premium, .purchasesToday = ++purchasesToday});
 }

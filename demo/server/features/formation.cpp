@@ -64,7 +64,7 @@ void hurryMethod(Session& session, const msg::ClearMethodCoolDown& request)
     if (!method || method->endTime == 0)
         return session.send(msg::ClearMethodCoolDownReply{msg::kMethodNotLevellingUp, session.now()});
     if (!buyTime(session, method->endTime, request.ingots))
-        return session.refuse<msg::ClearMethodCoolDownReply>(kNotEnoughIngots);
+        return session.refuse<msg::ClearMethodCoolDownReply>(kIngotsShort);
     session.send(msg::ClearMethodCoolDownReply{
         .serverTime = session.now(), .method = finishLevelUp(*method), .ingots = session.player.user.premium});
 }
@@ -95,7 +95,7 @@ void hurrySpirits(Session& session, const msg::ClearSpiritCoolDown& request)
     if (!store || store->coolingEndTime == 0)
         return session.send(msg::ClearSpiritCoolDownReply{msg::kCoolDownOver, session.now()});
     if (!buyTime(session, store->coolingEndTime, request.ingots))
-        return session.refuse<msg::ClearSpiritCoolDownReply>(kNotEnoughIngots);
+        return session.refuse<msg::ClearSpiritCoolDownReply>(kIngotsShort);
     store->coolingEndTime = 0;
     session.send(msg::ClearSpiritCoolDownReply{
         .serverTime = session.now(), .spiritId = store->id, .ingots = session.player.user.premium});

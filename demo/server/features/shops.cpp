@@ -72,7 +72,7 @@ void refreshShop(Session& session, const msg::RefreshShop& request)
     msg::ShopStock& stock = session.player.shops.at(request.shopType);
     const int price = session.table<MysticalShopConf>().getRefreshYuanbao(MysticalShopEnter{request.shopType + 1});
     if (!charge(session, PureNumType::Ingots, price))
-        return session.refuse<msg::RefreshShopReply>(kNotEnoughIngots);
+        return session.refuse<msg::RefreshShopReply>(kIngotsShort);
 
     restock(session, stock);
     msg::RefreshShopReply reply{.shopType = request.shopType, .premium = session.player.user.premium};
