@@ -15,6 +15,8 @@ using msg::kBagFull;
 using msg::kHeartBagFull;
 using msg::kIngotsShort;
 inline constexpr std::int16_t kNotAllowed = 1001;
+/// The same, for the replies that have only a byte for their result.
+inline constexpr std::int8_t kRefused = 1;
 
 inline constexpr int kHeartBagCells = 80;
 inline constexpr int kMaxStack = 9999;

@@ -8,8 +8,6 @@ namespace wuxia::demo {
 namespace {
 
 constexpr int kMostQueues = 3;
-/// The result of the replies that have only a byte for it.
-constexpr std::int8_t kWorkRefused = 1;
 
 /// Takes the stone and lumber that a level costs. Null, with nothing taken, when the player cannot reach it.
 const BuildDetailConfigData* payForLevel(Session& session, int buildingId, int level)
@@ -45,7 +43,7 @@ void build(Session& session, const msg::CreateBuilding& request)
     Player& player = session.player;
     msg::BuildingRecord* building = find(player.buildings, request.buildingId);
     if (!building || building->level != 0 || !payForLevel(session, building->id, 1))
-        return session.send(msg::CreateBuildingReply{request.buildingId, kWorkRefused});
+        return session.send(msg::CreateBuildingReply{request.buildingId, kRefused});
     building->level = session.table<BuildConfig>().find(building->id)->CanLevelUp() ? 1 : 0;
     session.send(msg::CreateBuildingReply{.buildingId = building->id,
                                           .stone = player.user.stone,
@@ -60,7 +58,7 @@ void upgrade(Session& session, const msg::UpgradeBuilding& request)
     const bool mayStart = building && building->endTime == 0 && (request.guided || hasFreeQueue(player));
     const BuildDetailConfigData* next = mayStart ? payForLevel(session, building->id, building->level + 1) : nullptr;
     if (!next)
-        return session.send(msg::UpgradeBuildingReply{request.buildingId, kWorkRefused});
+        return session.send(msg::UpgradeBuildingReply{request.buildingId, kRefused});
     building->endTime = session.now() + next->Time;
     building->queued = !request.guided;
     session.send(msg::UpgradeBuildingReply{.buildingId = building->id,

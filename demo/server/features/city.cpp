@@ -10,8 +10,6 @@ namespace wuxia::demo {
 namespace {
 
 constexpr int kLumber = 1, kStone = 2;
-/// The result of the one-byte replies for a request that the client should never have made.
-constexpr std::int8_t kRefused = 1;
 constexpr int kVeteranStorageLevel = 9;
 /// No table prices stone and lumber.
 constexpr int kMaterialPrice = 20, kMaterialBatch = 2000;
