@@ -182,6 +182,16 @@ bool charge(Session& session, PureNumType type, std::int64_t cost)
     return cost >= 0 && amountOf(session.player, type) >= cost && addAmount(session.player, type, -cost);
 }
 
+bool chargeMaterials(Player& player, std::int64_t stone, std::int64_t lumber)
+{
+    auto& user = player.user;
+    if (stone < 0 || lumber < 0 || user.stone < stone || user.lumber < lumber)
+        return false;
+    user.stone -= stone;
+    user.lumber -= lumber;
+    return true;
+}
+
 msg::GoodsList grant(Session& session, const std::vector<SGoods>& goods)
 {
     msg::GoodsList changes;

@@ -32,6 +32,8 @@ msg::ValueGoods totalOf(const Player& player, PureNumType type);
 
 /// Takes the cost, stamina too; false, with nothing taken, when the player has less or the cost is negative.
 [[nodiscard]] bool charge(Session& session, PureNumType type, std::int64_t cost);
+/// The same for stone and lumber, which are no currency, taken together.
+[[nodiscard]] bool chargeMaterials(Player& player, std::int64_t stone, std::int64_t lumber);
 
 /// Gives currencies, items and hearts. What finds no room goes into the temporary bag, so ask roomFor() first where
 /// the reply can refuse. Goods that the tables do not know are failed checks.

@@ -12,12 +12,10 @@ constexpr int kMostQueues = 3;
 /// Takes the stone and lumber that a level costs. Null, with nothing taken, when the player cannot reach it.
 const BuildDetailConfigData* payForLevel(Session& session, int buildingId, int level)
 {
-    auto& user = session.player.user;
+    Player& player = session.player;
     const BuildDetailConfigData* row = session.table<BuildDetailConfig>().find(buildingId, level);
-    if (!row || user.level < level || user.stone < row->Stone || user.lumber < row->Lumber)
+    if (!row || player.user.level < level || !chargeMaterials(player, row->Stone, row->Lumber))
         return nullptr;
-    user.stone -= row->Stone;
-    user.lumber -= row->Lumber;
     return row;
 }
 

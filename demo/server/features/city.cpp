@@ -109,13 +109,11 @@ void raiseTechnique(Session& session, const msg::RaiseHillTechnique& request)
     const auto* next = hill ? session.table<HillTecConfig>().find(hill->id, hill->work.level + 1) : nullptr;
     if (!next || hill->work.endTime != 0 || hill->work.level >= user.level)
         return session.refuse<msg::RaiseHillTechniqueReply>(kRefused);
-    if (user.stone < next->Stone || user.lumber < next->Lumber)
+    if (!chargeMaterials(session.player, next->Stone, next->Lumber))
         return session.send(msg::RaiseHillTechniqueReply{.resourceId = hill->id,
                                                          .result = msg::RaiseHillTechniqueReply::kStockShort,
                                                          .stone = user.stone,
                                                          .lumber = user.lumber});
-    user.stone -= next->Stone;
-    user.lumber -= next->Lumber;
     hill->work.endTime = session.now() + next->Time;
     session.send(workStarted(session, *hill));
 }
