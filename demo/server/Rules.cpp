@@ -381,6 +381,11 @@ void openWhatTheLevelAllows(Session& session)
             player.spirits[id] = {.id = id, .level = 1, .stock = spirits.find(id)->InitNum};
 }
 
+std::int64_t hurryPrice(const Session& session, std::int64_t endTime)
+{
+    return (endTime - session.now() - 1) / std::max(session.limits().CoolingTimeValue, 1) + 1;
+}
+
 void recoverStamina(Session& session)
 {
     const auto& limits = session.limits();

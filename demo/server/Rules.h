@@ -70,6 +70,9 @@ void addPrestige(Session& session, int prestige);
 /// the client adds the other two by the same rule.
 void openWhatTheLevelAllows(Session& session);
 
+/// The ingots that end now a wait until `endTime`: one for each cooling period begun.
+std::int64_t hurryPrice(const Session& session, std::int64_t endTime);
+
 /// Adds the stamina that has come back since the last call, up to the limit, and pushes it.
 void recoverStamina(Session& session);
 

@@ -123,7 +123,7 @@ void hurry(Session& session, const msg::FinishWork& request, int& level, std::in
 {
     msg::FinishWorkReply reply{.serverTime = session.now(), .kind = request.kind, .id = request.id};
     const std::int64_t rest = endTime - session.now();
-    const std::int64_t price = (rest - 1) / std::max(session.limits().CoolingTimeValue, 1) + 1;
+    const std::int64_t price = hurryPrice(session, endTime);
     if (rest <= 0) {
         reply.result = reply.kWrongTime;
     } else if (request.ingots < price) {

@@ -18,8 +18,7 @@ msg::Materials materialsOf(const Player& player)
 /// Charges for the time left, but no more than the player was shown.
 bool buyTime(Session& session, std::int64_t endTime, int offered)
 {
-    const int secondsPerIngot = std::max(1, session.limits().CoolingTimeValue);
-    const std::int64_t price = (endTime - session.now() - 1) / secondsPerIngot + 1;
+    const std::int64_t price = hurryPrice(session, endTime);
     // The two clocks may differ by a second, and so the prices by one ingot.
     return offered >= price - 1 && charge(session, PureNumType::Ingots, std::min<std::int64_t>(price, offered));
 }
