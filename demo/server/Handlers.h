@@ -79,8 +79,6 @@ public:
     Hook<> afterRequest;
     /// For each level that the player reaches.
     Hook<int> levelUp;
-    /// When a playing client's link has ended.
-    Hook<> logout;
 
     const Route* route(MessageId id) const;
     const Hook<BodyView>* observers(MessageId id) const;

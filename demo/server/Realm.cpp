@@ -95,12 +95,6 @@ std::vector<Session*> Realm::players()
     return players;
 }
 
-Session* Realm::findPlayer(int userId)
-{
-    const auto* account = find(m_accounts, userId);
-    return account ? &(*account)->session : nullptr;
-}
-
 Session* Realm::findPlayerNamed(std::string_view roleName)
 {
     for (Session* session : players())
@@ -274,8 +268,7 @@ void Realm::hangUp(Link& link)
         return;
     session->m_link = nullptr;
     session->m_pushes.clear();
-    if (std::exchange(session->m_playing, false))
-        m_handlers.logout.run(*session);
+    session->m_playing = false;
 }
 
 } // namespace wuxia::demo

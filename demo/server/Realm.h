@@ -29,7 +29,6 @@ public:
     /// Every player who has a role, online or not, by id.
     std::vector<Session*> players();
     /// Each gives null when there is none.
-    Session* findPlayer(int userId);
     Session* findPlayerNamed(std::string_view roleName);
     Session* findAccount(std::string_view account);
     /// To everybody who is playing.
