@@ -31,9 +31,8 @@ void welcome(Session& session, const msg::CreateRoleReply& reply)
 {
     if (reply.result != msg::kSuccess)
         return;
-    for (Session* listener : session.realm().players())
-        listener->push(
-            msg::RollingNotice{.textId = kWelcomeText, .time = session.now(), .items = {{.name = reply.role.name}}});
+    session.realm().broadcast(
+        msg::RollingNotice{.textId = kWelcomeText, .time = session.now(), .items = {{.name = reply.role.name}}});
 }
 
 } // namespace
