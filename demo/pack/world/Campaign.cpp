@@ -1,3 +1,4 @@
+#include "config/CampaignTables.h"
 #include "demo/pack/world/Monsters.h"
 #include "demo/pack/world/Subjects.h"
 
@@ -144,7 +145,7 @@ void writeCopy(World& world, Bestiary& bestiary, int copy, bool elite)
     world.table("config/CopyConfig.xml")
         .add(Row{{"CopyID", id},
                  {"CopyName", place.name},
-                 {"CopyType", elite ? 2 : 1},
+                 {"CopyType", elite ? kEliteCopy : kNormalCopy},
                  {"PreCopy", fmt::format("{}", fmt::join(before, ";"))},
                  {"CopyLevel", std::max(level - 3, 1)},
                  {"ShowLevel", level},

@@ -3,8 +3,6 @@
 namespace wuxia::demo {
 namespace {
 
-constexpr int kEquipmentType = 5, kScrollType = 6, kMaterialType = 11, kGiftBagType = 12, kPillType = 13,
-              kConversionType = 14, kHeroCardType = 15, kCauldronType = 18, kAptitudeType = 19;
 constexpr int kForCopper = 1, kForIngots = 2;
 
 struct Gear {
@@ -45,7 +43,7 @@ void writeRecipe(World& world, int tier, int kind)
         fmt::format("记载着把{}改铸为#f39800{}#ffffff的方法。", gear.names[tier - 1], gear.names[tier]);
     world.table("config/GoodConfig.xml")
         .add(goodsRow(scroll(tier, kind), fmt::format("{}图谱", gear.names[tier]), graded("scroll", tier + 1),
-                      kScrollType, tier + 1, description));
+                      GoodsType::Scroll, tier + 1, description));
 
     const int chapterStart = (tier - 1) * kCopiesPerChapter;
     world.table("config/EquipCombineConfig.xml")
@@ -73,7 +71,8 @@ void writeEquipment(World& world, int tier, int kind)
     const int id = equipment(tier, kind);
     const int rate = std::max(tier - 3, 0) * 300;
     world.table("config/GoodConfig.xml")
-        .add(goodsRow(id, gear.names[tier - 1], graded(gear.icon, tier), kEquipmentType, tier, kPraise[tier - 1]));
+        .add(
+            goodsRow(id, gear.names[tier - 1], graded(gear.icon, tier), GoodsType::Equipment, tier, kPraise[tier - 1]));
     world.table("config/EquipConfig.xml")
         .add(Row{{"Equip_ID", id},
                  {"Pos", isWeapon ? 1 : kind - kArmour + 2},
@@ -96,19 +95,19 @@ void writeGradedGoods(World& world, int grade)
     const int index = grade - 1;
     const int exp = 200 * grade * grade * grade, aptitude = 50 * grade * grade;
     world.table("config/GoodConfig.xml")
-        .add(goodsRow(skillBook(grade), kBooks[index], graded("book", grade), kMaterialType, grade,
+        .add(goodsRow(skillBook(grade), kBooks[index], graded("book", grade), GoodsType::Material, grade,
                       "参悟之后，可以提升侠客的绝招。") +
              inStore(kForIngots, 20 * grade * grade, 5, 30 + grade))
-        .add(goodsRow(expPill(grade), kPills[index], graded("pill", grade), kPillType, grade,
+        .add(goodsRow(expPill(grade), kPills[index], graded("pill", grade), GoodsType::ExpPill, grade,
                       fmt::format("侠客服下后增加#3ad657{}#ffffff点经验。", exp)) +
              inStore(kForIngots, exp / 40, 1, 10 + grade) + Row{Cell("E", exp)})
-        .add(goodsRow(aptitudePill(grade), kStones[index], graded("gem", grade), kAptitudeType, grade,
+        .add(goodsRow(aptitudePill(grade), kStones[index], graded("gem", grade), GoodsType::AptitudePill, grade,
                       fmt::format("培养侠客时增加#3ad657{}#ffffff点资质经验。", aptitude)) +
              Row{Cell("AA", aptitude)});
 
     const int level = grade == 1 ? 1 : 10 * index;
     world.table("config/GoodConfig.xml")
-        .add(goodsRow(giftBag(grade), fmt::format("{}级行囊", level), graded("bag", grade), kGiftBagType, grade,
+        .add(goodsRow(giftBag(grade), fmt::format("{}级行囊", level), graded("bag", grade), GoodsType::GiftBag, grade,
                       fmt::format("{}级可以打开，装着行走江湖的盘缠。", level)) +
              Row{{"P", 0}, {"Tip", "行囊里的东西已放入背包"}});
     world.table("config/GiftBagConfig.xml")
@@ -123,38 +122,41 @@ void writeGradedGoods(World& world, int grade)
 void writeSundries(World& world)
 {
     world.table("config/GoodConfig.xml")
-        .add(goodsRow(kIron, "精铁", "iron.png", kMaterialType, 1, "千锤百炼的铁锭，合成装备少不了它。") +
+        .add(goodsRow(kIron, "精铁", "iron.png", GoodsType::Material, 1, "千锤百炼的铁锭，合成装备少不了它。") +
              inStore(kForCopper, 3000, 5, 21))
-        .add(goodsRow(kSilk, "蚕丝", "silk.png", kMaterialType, 2, "柔韧的丝线，合成装备的材料。") +
+        .add(goodsRow(kSilk, "蚕丝", "silk.png", GoodsType::Material, 2, "柔韧的丝线，合成装备的材料。") +
              inStore(kForCopper, 5000, 5, 22))
-        .add(goodsRow(kJade, "青玉", "jade.png", kMaterialType, 2, "温润养气，合成装备、修习绝招都用得上。") +
+        .add(goodsRow(kJade, "青玉", "jade.png", GoodsType::Material, 2, "温润养气，合成装备、修习绝招都用得上。") +
              inStore(kForIngots, 25, 5, 23))
-        .add(goodsRow(kPearl, "夜明珠", "pearl.png", kMaterialType, 4, "暗室生辉，可助侠客领悟更高一层的绝招。") +
+        .add(goodsRow(kPearl, "夜明珠", "pearl.png", GoodsType::Material, 4, "暗室生辉，可助侠客领悟更高一层的绝招。") +
              inStore(kForIngots, 60, 1, 24))
-        .add(goodsRow(kFeather, "金翎", "feather.png", kMaterialType, 3, "大漠金雕的翎羽，合成上品装备的材料。"))
-        .add(goodsRow(kCauldron, "聚气香炉", "incense.png", kCauldronType, 4, "点燃之后，上阵的侠客都能增长经验。") +
+        .add(goodsRow(kFeather, "金翎", "feather.png", GoodsType::Material, 3, "大漠金雕的翎羽，合成上品装备的材料。"))
+        .add(goodsRow(kCauldron, "聚气香炉", "incense.png", GoodsType::ExpCauldron, 4,
+                      "点燃之后，上阵的侠客都能增长经验。") +
              Row{{"E", 2000}, {"Tip", "上阵侠客的经验增加了"}})
-        .add(goodsRow(kConversionCharm, "易兵符", "token.png", kConversionType, 3,
+        .add(goodsRow(kConversionCharm, "易兵符", "token.png", GoodsType::Conversion, 3,
                       "把一件兵器换成同等级的另一种兵器。") +
              inStore(kForIngots, 50, 1, 41))
-        .add(goodsRow(kBun, "肉包子", "bun.png", kPillType, 2, "刚出笼的包子，吃下恢复#3ad65720#ffffff点体力。") +
+        .add(goodsRow(kBun, "肉包子", "bun.png", GoodsType::ExpPill, 2,
+                      "刚出笼的包子，吃下恢复#3ad65720#ffffff点体力。") +
              inStore(kForIngots, 15, 1, 1) + Row{Cell("Tip", "体力恢复了")})
-        .add(goodsRow(kHeroInvitation, "英雄帖", "letter.png", kHeroCardType, 3, "请来一位蓝色品质的侠客。") +
+        .add(goodsRow(kHeroInvitation, "英雄帖", "letter.png", GoodsType::HeroCard, 3, "请来一位蓝色品质的侠客。") +
              inStore(kForIngots, 300, 1, 51) + Row{Cell("AH", "130001:25;130002:25;130003:25;130005:25")})
-        .add(goodsRow(kMasterInvitation, "宗师帖", "ticket.png", kHeroCardType, 5, "请来一位金色品质的侠客。") +
+        .add(goodsRow(kMasterInvitation, "宗师帖", "ticket.png", GoodsType::HeroCard, 5, "请来一位金色品质的侠客。") +
              Row{Cell("AH", "150001:25;150003:25;150004:25;150005:25")});
 }
 
 } // namespace
 
-Row goodsRow(int id, std::string_view name, std::string_view icon, int type, int quality, std::string_view description)
+Row goodsRow(int id, std::string_view name, std::string_view icon, GoodsType type, int quality,
+             std::string_view description)
 {
     const int worth = quality * quality;
     return {{"ID", id},
             {"N", name},
             {"D", description},
             {"I", icon},
-            {"T", type},
+            {"T", static_cast<int>(type)},
             {"P", 50 * worth},
             {"Tip", "null"},
             {"Q", quality},

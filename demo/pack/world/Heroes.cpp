@@ -7,8 +7,6 @@ namespace {
 using enum TargetRange;
 using E = BufKind;
 
-constexpr int kHeroFragment = 16;
-
 /// What the hero is good at; also the number of the picture that says so.
 enum Role { kStriker = 1, kGuard = 2, kTrickster = 4, kHealer = 5 };
 
@@ -174,8 +172,8 @@ void writeHero(World& world, const Hero& hero, int number)
 
     const std::string description = fmt::format("集齐{}枚可招募{}，也可用来提升其品质。", 10 * quality, hero.name);
     world.table("config/GoodConfig.xml")
-        .add(goodsRow(piecesOf(hero.id), fmt::format("{}信物", hero.name), std::to_string(hero.id), kHeroFragment,
-                      quality, description) +
+        .add(goodsRow(piecesOf(hero.id), fmt::format("{}信物", hero.name), std::to_string(hero.id),
+                      GoodsType::HeroFragment, quality, description) +
              Row{{"MT", 2}, {"MC", 6 * quality}, {"HN", 40 * quality}, {"DN", 30 * quality}, {"FN", 30 * quality}});
 }
 

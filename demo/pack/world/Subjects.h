@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/GoodsTables.h"
 #include "demo/pack/world/Numbers.h"
 #include "demo/pack/world/Rows.h"
 
@@ -21,6 +22,7 @@ void writeRewards(World& world);
 std::vector<int> eliteCopiesThatDrop(int hero);
 
 /// A row of the goods table, priced by its quality and not in the store.
-Row goodsRow(int id, std::string_view name, std::string_view icon, int type, int quality, std::string_view description);
+Row goodsRow(int id, std::string_view name, std::string_view icon, GoodsType type, int quality,
+             std::string_view description);
 
 } // namespace wuxia::demo
