@@ -1,7 +1,5 @@
-#include "base/Settings.h"
 #include "shell/host/Cooperation.h"
 #include "shell/host/WebView.h"
-#include "shell/system/CGameSystem.h"
 #include "tests/play/PlayTest.h"
 
 namespace wuxia::test {
