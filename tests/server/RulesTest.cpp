@@ -18,6 +18,13 @@ TEST_F(ServerRules, ACostIsTakenWholeOrNotAtAll)
         EXPECT_FALSE(charge(session, PureNumType::Stamina, -1));
         EXPECT_TRUE(charge(session, PureNumType::Stamina, 20));
         EXPECT_EQ(session.player.user.stamina, 0);
+
+        msg::CharacterInfo& user = session.player.user;
+        user.stone = user.lumber = 100;
+        EXPECT_FALSE(chargeMaterials(session.player, 40, 101));
+        EXPECT_FALSE(chargeMaterials(session.player, -1, 0));
+        EXPECT_TRUE(chargeMaterials(session.player, 40, 100));
+        EXPECT_THAT(std::tuple(user.stone, user.lumber), FieldsAre(60, 0));
     });
 }
 
