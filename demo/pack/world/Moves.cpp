@@ -12,14 +12,18 @@ struct ReachInfo {
     int power = 0; ///< Damage to each target, in percent of a plain attack.
 };
 
+/// In the order of TargetRange.
 constexpr ReachInfo kReaches[] = {
     {"", 0},           {"前排一人", 210}, {"后排一人", 200},   {"前排", 140},       {"中排", 145},
     {"后排", 135},     {"全体", 95},      {"随机一人", 230},   {"气血最少者", 195}, {"气血最多者", 220},
     {"生门之人", 205}, {"自身", 0},       {"伤势最重者", 195}, {"一列", 150},
 };
+static_assert(std::size(kReaches) == static_cast<std::size_t>(TargetRange::Line) + 1);
 
+/// The attributes that a rider raises or lowers, in the order of BufKind.
 constexpr std::string_view kEffectWords[] = {"",     "武攻", "绝攻", "武防", "绝防",
                                              "命中", "闪避", "暴击", "韧性", "气血上限"};
+static_assert(std::size(kEffectWords) == static_cast<std::size_t>(BufKind::FullBlood) + 1);
 
 const ReachInfo& infoOf(TargetRange reach)
 {
