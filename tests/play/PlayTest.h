@@ -63,6 +63,7 @@ private:
     void beforeFrame();
     void expectNoComplaints() const;
 
+    /// Made before the server, whose clock reads it.
     std::atomic<double> m_serverTime;
     std::vector<std::string> m_allowedChecks;
 
