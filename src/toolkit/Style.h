@@ -16,6 +16,8 @@ inline constexpr Color kLackText{219, 7, 14};
 inline constexpr Color kGainText{58, 214, 87};
 inline constexpr Color kIvoryText{235, 234, 201};
 inline constexpr Color kTitleText{244, 195, 17};
+/// The name at the head of an information board.
+inline constexpr Color kNameText{132, 123, 98};
 /// Darkens a pressed button, and writes the caption of a second choice.
 inline constexpr Color kPressedTint{166, 166, 166};
 

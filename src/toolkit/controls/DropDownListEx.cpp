@@ -16,7 +16,7 @@ SelectBox::SelectBox(const std::vector<std::string>& items, Node* background, fl
                                  {.at = rowOrigin(index) + row.center()});
         item->add(label(items[index], 18), {.at = row.center()});
     }
-    m_highlight = background->add(create<ColorLayer>(Color{0, 0, 255}, std::uint8_t{0}, row), {.visible = false});
+    m_highlight = background->add(create<ColorLayer>(kBlue, std::uint8_t{0}, row), {.visible = false});
 }
 
 Point SelectBox::rowOrigin(int index) const

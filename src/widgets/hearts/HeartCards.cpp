@@ -113,7 +113,7 @@ HeartChooseIcon::HeartChooseIcon(int uid, int heroId, int replacedUid)
 }
 
 HeartInfoBoard::HeartInfoBoard()
-    : m_name(add(label("", 20, {132, 123, 98}), {.at = {112, 88}})), m_level(addField({101, 59}, kValueText)),
+    : m_name(add(label("", 20, kNameText), {.at = {112, 88}})), m_level(addField({101, 59}, kValueText)),
       m_exp(addField({101, 38}, kValueText)), m_attribute(addField({20, 17}, kPlainText)),
       m_value(addField({101, 17}, kValueText))
 {
