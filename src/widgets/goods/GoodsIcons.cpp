@@ -6,8 +6,8 @@
 #include "config/ConfigTables.h"
 #include "config/GoodsTables.h"
 #include "data/goods/Currency.h"
-#include "engine/nodes/ClippingNode.h"
 #include "toolkit/Layout.h"
+#include "toolkit/controls/ClippingWindow.h"
 #include "widgets/hearts/HeartIcon.h"
 
 namespace wuxia {
@@ -37,10 +37,7 @@ Node* fragmentIcon(int heroId, bool hideMark)
     Node* icon = centredGroup(frame->getContentSize());
     icon->add(frame, {.at = centerOf(icon), .z = -1});
 
-    constexpr Size kWindow{67, 67};
-    auto* stencil = create<ColorLayer>(kBlack, 255, kWindow);
-    stencil->setPosition(-kWindow.center());
-    auto* window = icon->add(create<ClippingNode>(stencil), {.at = centerOf(icon)});
+    auto* window = icon->add(clippingWindow({67, 67}), {.at = centerOf(icon)});
     window->setCascadeOpacityEnabled(true);
     if (const CharacterData* model = CharacterManager::instance()->GetCharacterDataByHeroId(heroId))
         window->add(sprite(Strprintf("head/%d.png", model->id)), {.at = model->iconOffset});
