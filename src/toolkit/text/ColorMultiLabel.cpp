@@ -3,20 +3,12 @@
 #include "engine/draw/Renderer.h"
 #include "engine/nodes/ColorLayer.h"
 #include "engine/text/Label.h"
-#include "engine/ui/ScrollCore.h"
+#include "toolkit/views/ScrollViewEx.h"
 
 namespace wuxia {
 namespace {
 
 constexpr float kRevealPointsPerSecond = 200;
-
-bool isScrolledOutOfView(const Node& node, Point world)
-{
-    for (const auto* view = node.findAncestor<ScrollCore>(); view; view = view->findAncestor<ScrollCore>())
-        if (!view->getViewRect().contains(world))
-            return true;
-    return false;
-}
 
 } // namespace
 
@@ -189,7 +181,7 @@ void ColorMultiLabel::drawTree(Renderer& renderer, const Affine& toWorld)
 bool ColorMultiLabel::onTouchBegan(const Touch& touch)
 {
     const Rect text{{0, -getHeight()}, getContentSize()};
-    return isShown() && text.contains(toLocal(touch.location)) && !isScrolledOutOfView(*this, touch.location);
+    return isShown() && text.contains(toLocal(touch.location)) && isInScrollWindows(*this, touch.location);
 }
 
 void ColorMultiLabel::onTouchEnded(const Touch& touch)

@@ -9,4 +9,12 @@ bool isInView(const ScrollCore& view, const Node& node)
     return view.getViewRect().intersects({node.getWorldPosition() - anchor, size});
 }
 
+bool isInScrollWindows(const Node& node, Point world)
+{
+    for (const auto* view = node.findAncestor<ScrollCore>(); view; view = view->findAncestor<ScrollCore>())
+        if (!view->getViewRect().contains(world))
+            return false;
+    return true;
+}
+
 } // namespace wuxia

@@ -24,5 +24,7 @@ public:
 
 /// Whether a node of the content reaches into the window. The node's scale is not applied.
 bool isInView(const ScrollCore& view, const Node& node);
+/// Whether a point of the world lies within the window of every scroll view around the node; true outside any.
+bool isInScrollWindows(const Node& node, Point world);
 
 } // namespace wuxia
