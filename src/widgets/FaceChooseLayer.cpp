@@ -3,8 +3,8 @@
 #include "base/Files.h"
 #include "shell/scene/Scenes.h"
 #include "toolkit/Layout.h"
-#include "toolkit/resources/utilZelo.h"
 #include "toolkit/text/FaceLabel.h"
+#include "toolkit/views/ScrollViewEx.h"
 #include "widgets/CGameTopInfo.h"
 
 #include <ranges>
@@ -57,21 +57,19 @@ void FaceItem::setFaceId(int id)
     m_face->setVisible(id != 0);
     m_face->stopAllActions();
     if (id != 0)
-        m_face->run(act::forever(utilZelo::createAnimation(faceAnimationFile(id))));
+        m_face->run(act::forever(act::animate(faceAnimationFile(id))));
 }
 
 bool FaceItem::onTouchBegan(const Touch& touch)
 {
-    const auto* pages = findAncestor<ScrollCore>();
-    m_touchStart = touch.location;
     m_armed = isShown() && m_face->getWorldBounds().contains(touch.location) &&
-              (!pages || pages->getViewRect().contains(touch.location));
+              isInScrollWindows(*this, touch.location);
     return m_armed;
 }
 
 void FaceItem::onTouchMoved(const Touch& touch)
 {
-    if ((touch.location - m_touchStart).length() >= kTapReach)
+    if (distance(touch.start, touch.location) >= kTapReach)
         m_armed = false;
 }
 

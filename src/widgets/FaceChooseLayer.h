@@ -31,7 +31,6 @@ public:
 private:
     Sprite* m_face;
     int m_faceId = 0;
-    Point m_touchStart;
     bool m_armed = false;
 };
 
