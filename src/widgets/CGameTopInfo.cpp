@@ -157,7 +157,7 @@ void CGameTopInfo::FadeOutNumber(EM_GAMETOPINFO slot, std::int64_t amount)
     const Number* number = findNumber(slot);
     if (!check(number, "FadeOutNumber failed"))
         return;
-    add(label(Strprintf("+%s", std::to_string(amount)), 20, kGainText),
+    add(label(Strprintf("+%d", amount), 20, kGainText),
         {.at = number->label->getPosition() - Point{0, 40}, .anchor = kLeft})
         ->run(act::sequence(act::spawn(act::moveBy(0.5f, {0, 15}), act::fadeOut(0.5f)), act::removeSelf()));
 }

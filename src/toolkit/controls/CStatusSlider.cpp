@@ -35,10 +35,8 @@ void CStatusSlider::UpdateStatusSlider(const sStatusSliderInfo& info)
     setValue(static_cast<double>(info.current));
     if (!m_caption)
         return;
-    const std::string current = std::to_string(info.current);
-    const std::string maximum = std::to_string(info.maximum);
-    m_caption->setText(m_name.empty() ? Strprintf("%s / %s", current, maximum)
-                                      : Strprintf("%s: %s / %s", m_name, current, maximum));
+    m_caption->setText(m_name.empty() ? Strprintf("%d / %d", info.current, info.maximum)
+                                      : Strprintf("%s: %d / %d", m_name, info.current, info.maximum));
 }
 
 } // namespace wuxia

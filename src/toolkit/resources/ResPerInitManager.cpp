@@ -49,7 +49,7 @@ ResPerInitManager::~ResPerInitManager()
 
 void ResPerInitManager::EndLoadRes()
 {
-    if (check(!m_brackets.empty(), "EndLoadRes 与 StartLoadRes 不匹配"))
+    if (check(!m_brackets.empty(), "EndLoadRes without StartLoadRes"))
         m_brackets.pop_back();
 }
 

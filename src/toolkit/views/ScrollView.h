@@ -12,8 +12,8 @@ float nearestBoundary(float offset, float width);
 
 /// The scroll view for free-form content, which can settle on cell or page boundaries:
 ///
-///     auto* view = add(create<ScrollView>(Size{600, 400}, ScrollDirection::Vertical, kPriority - 1), {.at = {20,
-///     30}}); view->setRows(rows);
+///     auto* view = add(create<ScrollView>(Size{600, 400}, ScrollDirection::Vertical, kPriority - 1));
+///     view->setRows(rows);
 class ScrollView : public CScrollViewControl {
 public:
     explicit ScrollView(Size viewSize, Node* container = nullptr);
