@@ -2,6 +2,7 @@
 
 #include "engine/nodes/MotionStreak.h"
 #include "engine/nodes/ParticleSystem.h"
+#include "toolkit/Layout.h"
 #include "toolkit/resources/utilZelo.h"
 
 namespace wuxia {
@@ -14,7 +15,7 @@ StarParticle::StarParticle()
 bool StarParticle::onTouchBegan(const Touch& touch)
 {
     removeTrail();
-    m_trail = add(create<Node>());
+    m_trail = add(group());
     m_trail->add(create<MotionStreak>(1.f, 0.f, 60.f, kWhite, m_streakFile));
     if (ParticleSystem* sparks = utilZelo::createParticleSystemQuad(m_particleFile))
         m_trail->add(sparks)->setDuration(ParticleSettings::kEndless);

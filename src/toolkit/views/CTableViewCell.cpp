@@ -1,6 +1,6 @@
 #include "toolkit/views/CTableViewCell.h"
 
-#include "engine/text/Label.h"
+#include "toolkit/Layout.h"
 
 namespace wuxia {
 
@@ -22,7 +22,7 @@ void CTableViewCell::onUpdateViewCell(int index)
 {
     auto* number = findChild<Label>(kNumberTag);
     if (!number)
-        number = add(create<Label>("", 30.f), {.at = getContentSize().center(), .tag = kNumberTag});
+        number = add(label("", 30), {.at = getContentSize().center(), .tag = kNumberTag});
     number->setText(std::to_string(index));
 }
 

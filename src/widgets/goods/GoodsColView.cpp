@@ -1,5 +1,6 @@
 #include "widgets/goods/GoodsColView.h"
 
+#include "toolkit/Layout.h"
 #include "widgets/goods/GoodsIcons.h"
 
 namespace wuxia {
@@ -16,7 +17,7 @@ void GoodsColView::setGoods(std::span<const SGoods> goods)
     for (const SGoods& entry : goods) {
         // Goods of no kind keep their place, so that a tap's index stays that of the list.
         Node* icon = GoodsInfo::createGoodsIconSprite(entry);
-        icons.push_back({icon ? icon : create<Node>(), GoodsInfo::createGoodsNameColorLabel(entry),
+        icons.push_back({icon ? icon : group(), GoodsInfo::createGoodsNameColorLabel(entry),
                          entry.kind == GoodsKind::Xinfa});
     }
     setIcons(std::move(icons));
