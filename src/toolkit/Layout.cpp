@@ -90,9 +90,9 @@ Menu* menu(int touchPriority)
     return create<Menu>(touchPriority);
 }
 
-MenuItemScale* button(const Picture& picture, MenuItem::Callback callback, Press press)
+MenuItemScale* button(const ButtonFace& face, MenuItem::Callback callback, Press press)
 {
-    return CControlTools::GetButton2(picture, std::move(callback), press);
+    return CControlTools::GetButton2(face, std::move(callback), press);
 }
 
 MenuItemScale* captionButton(const ButtonFace& face, const Caption& caption, MenuItem::Callback callback, Press press)

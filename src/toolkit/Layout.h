@@ -54,8 +54,9 @@ ColorLayer* dimmer(std::uint8_t opacity = kDeepDim);
 
 /// Buttons take touches only as children of a menu.
 Menu* menu(int touchPriority = kMenuTouchPriority);
-/// The two everyday buttons, CControlTools::GetButton2 and GetLabelButton2. Both darken while pressed.
-MenuItemScale* button(const Picture& picture, MenuItem::Callback callback, Press press = Press::Shrinks);
+/// The two everyday buttons, CControlTools::GetButton2 and GetLabelButton2. Both darken while pressed, and stretch
+/// a face that has a size.
+MenuItemScale* button(const ButtonFace& face, MenuItem::Callback callback, Press press = Press::Shrinks);
 MenuItemScale* captionButton(const ButtonFace& face, const Caption& caption, MenuItem::Callback callback,
                              Press press = Press::Shrinks);
 /// An unseen area to tap.

@@ -54,6 +54,15 @@ TEST_F(Buttons, AreAtRestInTheirCallbackAndStayWhereItPutsThem)
     EXPECT_EQ(item->getPosition(), Point(300, 300));
 }
 
+TEST_F(Buttons, AFaceWithASizeIsStretchedToItAndTakesTapsAllOver)
+{
+    int taps = 0;
+    auto* item = buttons->add(button({face, {300, 60}}, [&] { ++taps; }), {.at = {400, 300}});
+    EXPECT_EQ(item->getContentSize(), Size(300, 60));
+    driver.tap({540, 320});
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(Buttons, ADisabledOneIsGreyUnderAColouredCaptionThatCanChange)
 {
     auto* item =
