@@ -24,6 +24,17 @@ Point fromBottomLeft(float right, float up)
     return fromCenter(right, up) - kDesignSize.center();
 }
 
+float barMargin()
+{
+    constexpr float kBarsHeight = 640;
+    return std::max(0.f, (visibleSize().height - kBarsHeight) / 2);
+}
+
+Point fromBarTop(float right, float down)
+{
+    return {right, visibleSize().height - barMargin() - down};
+}
+
 Point centerOf(const Node* node)
 {
     return node->getContentSize().center();

@@ -29,6 +29,11 @@ Point fromCenter(float right, float up);
 Point fromTopLeft(float right, float down);
 Point fromBottomLeft(float right, float up);
 
+/// How far the bars stand in from the top and the bottom of the window: half of what its height exceeds 640.
+float barMargin();
+/// A point measured from the left of the window, and downwards from the top of the bars.
+Point fromBarTop(float right, float down);
+
 /// The middle of a node, in its own space.
 Point centerOf(const Node* node);
 

@@ -71,16 +71,6 @@ Host hostOf(GameTopInfoType type)
 
 } // namespace
 
-float barMargin()
-{
-    return std::max(0.f, (visibleSize().height - 640) / 2);
-}
-
-Point fromBarTop(float right, float down)
-{
-    return {right, visibleSize().height - barMargin() - down};
-}
-
 CGameTopInfo::CGameTopInfo(GameTopInfoType type)
 {
     const Host host = hostOf(type);

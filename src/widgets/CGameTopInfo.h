@@ -30,11 +30,6 @@ enum class GameTopInfoType {
 
 enum class EM_GAMETOPINFO { Ingots, Copper, Stamina };
 
-/// How far the bars stand below the top of the window: half of what its height exceeds 640.
-float barMargin();
-/// A point measured from the left of the window, and downwards from the top of the bars.
-Point fromBarTop(float right, float down);
-
 /// The strip with the player's ingots, copper and stamina, each a button that offers more. It follows the player's
 /// record by itself. Add it at the origin of the screen.
 class CGameTopInfo : public Layer {

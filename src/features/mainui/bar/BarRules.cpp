@@ -10,7 +10,7 @@
 #include "data/rewards/RewardManager.h"
 #include "engine/Director.h"
 #include "protocol/messages/Rewards.h"
-#include "widgets/CGameTopInfo.h"
+#include "toolkit/Layout.h"
 
 #include <cmath>
 
