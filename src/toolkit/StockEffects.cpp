@@ -36,6 +36,11 @@ Action act::glimmer(float fadeOutSeconds, float fadeInSeconds)
     return forever(sequence(fadeOut(fadeOutSeconds), fadeIn(fadeInSeconds)));
 }
 
+Action act::swell()
+{
+    return sequence(scaleTo(0.2f, 1.3f), scaleTo(0.2f, 1));
+}
+
 Action utilEffectAction::runCircleAction()
 {
     return act::sequence(act::scaleTo(0.4f, 0.98f), act::scaleTo(0.4f, 1.02f));

@@ -13,11 +13,13 @@ Sprite* playOnce(std::string_view animationFile, std::function<void()> onEnd = {
 /// A sprite that plays an ".ani" file for ever.
 Sprite* playLooped(std::string_view animationFile);
 
-/// Endless to-and-fro actions; `seconds` is the time of one way.
 namespace act {
+/// Endless to-and-fro actions; `seconds` is the time of one way.
 Action bob(float seconds, Point offset);
 Action pulse(float seconds, float firstScale, float secondScale = 1);
 Action glimmer(float fadeOutSeconds, float fadeInSeconds);
+/// Larger and back once, as a number does that has just changed.
+Action swell();
 } // namespace act
 
 namespace utilEffectAction {

@@ -10,6 +10,7 @@
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/window/Panels.h"
 #include "toolkit/Layout.h"
+#include "toolkit/StockEffects.h"
 #include "toolkit/text/CRollNumber.h"
 #include "toolkit/text/StrokeLabel.h"
 
@@ -114,7 +115,7 @@ void CGameTopInfo::SetTopInfo(EM_GAMETOPINFO slot, std::int64_t value, bool anim
     label->setText(slot == Stamina ? Strprintf("%d/%d", value, gameLimits().MaxThew)
                                    : utilString::resourcenumTostring(value));
     if (animate && value != number->shown && !label->isRunningAction(kPulseAction))
-        label->run(act::sequence(act::scaleTo(0.2f, 1.3f), act::scaleTo(0.2f, 1)), kPulseAction);
+        label->run(act::swell(), kPulseAction);
     number->shown = value;
 }
 

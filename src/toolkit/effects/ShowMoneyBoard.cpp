@@ -1,6 +1,7 @@
 #include "toolkit/effects/ShowMoneyBoard.h"
 
 #include "toolkit/Layout.h"
+#include "toolkit/StockEffects.h"
 #include "toolkit/text/StrokeLabel.h"
 
 namespace wuxia {
@@ -22,7 +23,7 @@ void ShowMoneyBoard::setNum(std::string_view amount)
 void ShowMoneyBoard::runScaleAction()
 {
     if (m_amount->runningActionCount() == 0)
-        m_amount->run(act::sequence(act::scaleTo(0.2f, 1.3f), act::scaleTo(0.2f, 1)));
+        m_amount->run(act::swell());
 }
 
 } // namespace wuxia
