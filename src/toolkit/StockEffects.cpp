@@ -21,6 +21,14 @@ Sprite* playLooped(std::string_view animationFile)
     return effect;
 }
 
+void loopAnimation(Sprite* sprite, std::string_view animationFile)
+{
+    sprite->stopAllActions();
+    sprite->setVisible(!animationFile.empty());
+    if (!animationFile.empty())
+        sprite->run(act::forever(act::animate(animationFile)));
+}
+
 Action act::bob(float seconds, Point offset)
 {
     return forever(sequence(moveBy(seconds, offset), moveBy(seconds, -offset)));

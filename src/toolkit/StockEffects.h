@@ -12,6 +12,8 @@ namespace wuxia {
 Sprite* playOnce(std::string_view animationFile, std::function<void()> onEnd = {});
 /// A sprite that plays an ".ani" file for ever.
 Sprite* playLooped(std::string_view animationFile);
+/// Lets a sprite play an ".ani" file for ever in place of whatever it ran. Without a file it stops and hides.
+void loopAnimation(Sprite* sprite, std::string_view animationFile);
 
 namespace act {
 /// Endless to-and-fro actions; `seconds` is the time of one way.

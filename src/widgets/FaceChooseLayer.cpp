@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "shell/scene/Scenes.h"
 #include "toolkit/Layout.h"
+#include "toolkit/StockEffects.h"
 #include "toolkit/text/FaceLabel.h"
 #include "toolkit/views/ScrollViewEx.h"
 #include "widgets/CGameTopInfo.h"
@@ -54,10 +55,7 @@ FaceItem::FaceItem(int touchPriority) : m_face(add(sprite()))
 void FaceItem::setFaceId(int id)
 {
     m_faceId = id;
-    m_face->setVisible(id != 0);
-    m_face->stopAllActions();
-    if (id != 0)
-        m_face->run(act::forever(act::animate(faceAnimationFile(id))));
+    loopAnimation(m_face, id != 0 ? faceAnimationFile(id) : "");
 }
 
 bool FaceItem::onTouchBegan(const Touch& touch)

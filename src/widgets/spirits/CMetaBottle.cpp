@@ -4,6 +4,7 @@
 #include "data/heroes/HeroInfo.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "toolkit/Layout.h"
+#include "toolkit/StockEffects.h"
 #include "widgets/spirits/SpiritRules.h"
 
 namespace wuxia {
@@ -27,15 +28,6 @@ std::string bottlePicture(std::string_view pattern, int kind)
 std::string bottleAnimation(int kind, std::string_view number)
 {
     return isKind(kind) ? Strprintf("texiao/ui/tx_yuanshen/tx_yuanshen_%s.ani", number) : "";
-}
-
-/// Without a file the sprite stops and hides.
-void loop(Sprite* effect, const std::string& animationFile = {})
-{
-    effect->stopAllActions();
-    effect->setVisible(!animationFile.empty());
-    if (!animationFile.empty())
-        effect->run(act::forever(act::animate(animationFile)));
 }
 
 } // namespace
@@ -79,22 +71,22 @@ void SpiritBottle::showLevel(float percent)
     m_level->stopAllActions();
     m_level->setVisible(false);
     m_background->setVisible(full);
-    loop(m_liquid, CMetaBottle::GetMetaLiquidActionFile(m_kind, liquidBucket(percent)));
-    loop(m_fullGlow, full ? CMetaBottle::GetMetaMetaEnoughFile(m_kind) : "");
-    loop(m_splash);
-    loop(m_brimming);
+    loopAnimation(m_liquid, CMetaBottle::GetMetaLiquidActionFile(m_kind, liquidBucket(percent)));
+    loopAnimation(m_fullGlow, full ? CMetaBottle::GetMetaMetaEnoughFile(m_kind) : "");
+    loopAnimation(m_splash, {});
+    loopAnimation(m_brimming, {});
 }
 
 void SpiritBottle::pour(float fromPercent, float toPercent)
 {
-    loop(m_liquid);
+    loopAnimation(m_liquid, {});
     m_level->stopAllActions();
     m_level->setPercentage(fromPercent);
     m_level->setVisible(true);
     m_level->run(act::sequence(act::progressTo(kPourSeconds, toPercent), act::call([this] { update(0); })));
     if (toPercent > fromPercent) {
-        loop(m_splash, CMetaBottle::GetMetaFillEffectFile(m_kind));
-        loop(m_brimming, toPercent >= 100 ? CMetaBottle::GetMetaFillEnoughFile(m_kind) : "");
+        loopAnimation(m_splash, CMetaBottle::GetMetaFillEffectFile(m_kind));
+        loopAnimation(m_brimming, toPercent >= 100 ? CMetaBottle::GetMetaFillEnoughFile(m_kind) : "");
     }
 }
 
