@@ -60,8 +60,8 @@ void FaceItem::setFaceId(int id)
 
 bool FaceItem::onTouchBegan(const Touch& touch)
 {
-    m_armed = isShown() && m_face->getWorldBounds().contains(touch.location) &&
-              isInScrollWindows(*this, touch.location);
+    m_armed =
+        isShown() && m_face->getWorldBounds().contains(touch.location) && isInScrollWindows(*this, touch.location);
     return m_armed;
 }
 

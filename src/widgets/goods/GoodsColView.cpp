@@ -17,8 +17,8 @@ void GoodsColView::setGoods(std::span<const SGoods> goods)
     for (const SGoods& entry : goods) {
         // Goods of no kind keep their place, so that a tap's index stays that of the list.
         Node* icon = GoodsInfo::createGoodsIconSprite(entry);
-        icons.push_back({icon ? icon : group(), GoodsInfo::createGoodsNameColorLabel(entry),
-                         entry.kind == GoodsKind::Xinfa});
+        icons.push_back(
+            {icon ? icon : group(), GoodsInfo::createGoodsNameColorLabel(entry), entry.kind == GoodsKind::Xinfa});
     }
     setIcons(std::move(icons));
 }
