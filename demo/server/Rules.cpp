@@ -386,14 +386,6 @@ std::int64_t hurryPrice(const Session& session, std::int64_t endTime)
     return (endTime - session.now() - 1) / std::max(session.limits().CoolingTimeValue, 1) + 1;
 }
 
-std::optional<std::int64_t> acceptedHurryPrice(const Session& session, std::int64_t endTime, std::int64_t offered)
-{
-    const std::int64_t price = hurryPrice(session, endTime);
-    if (offered < price - 1)
-        return std::nullopt;
-    return std::min(price, offered);
-}
-
 void recoverStamina(Session& session)
 {
     const auto& limits = session.limits();

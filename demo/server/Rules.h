@@ -3,7 +3,6 @@
 #include "base/Goods.h"
 #include "demo/server/Session.h"
 
-#include <optional>
 #include <span>
 
 /// The rules that several features share. They change the player and return what the reply must carry; what no reply
@@ -73,9 +72,6 @@ void openWhatTheLevelAllows(Session& session);
 
 /// The ingots that end now a wait until `endTime`: one for each cooling period begun.
 std::int64_t hurryPrice(const Session& session, std::int64_t endTime);
-/// What to charge for ending that wait now, for an offer of the price that the player was shown; nothing when the
-/// offer falls short. The two clocks may differ by a second, and so the prices by one ingot.
-std::optional<std::int64_t> acceptedHurryPrice(const Session& session, std::int64_t endTime, std::int64_t offered);
 
 /// Adds the stamina that has come back since the last call, up to the limit, and pushes it.
 void recoverStamina(Session& session);

@@ -28,18 +28,6 @@ TEST_F(ServerRules, ACostIsTakenWholeOrNotAtAll)
     });
 }
 
-TEST_F(ServerRules, AHurryChargesNoMoreThanWasShownAndForgivesTheClocksSecond)
-{
-    withLi([](Session& session) {
-        const std::int64_t endTime = session.now() + 36'000;
-        const std::int64_t price = hurryPrice(session, endTime);
-        ASSERT_GT(price, 1);
-        EXPECT_EQ(acceptedHurryPrice(session, endTime, price + 5), price);
-        EXPECT_EQ(acceptedHurryPrice(session, endTime, price - 1), price - 1);
-        EXPECT_EQ(acceptedHurryPrice(session, endTime, price - 2), std::nullopt);
-    });
-}
-
 TEST_F(ServerRules, GrantsReportNewTotalsAndOverflowIntoTheTemporaryBag)
 {
     withLi([](Session& session) {

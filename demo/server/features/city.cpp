@@ -123,12 +123,12 @@ void hurry(Session& session, const msg::FinishWork& request, int& level, std::in
 {
     msg::FinishWorkReply reply{.serverTime = session.now(), .kind = request.kind, .id = request.id};
     const std::int64_t rest = endTime - session.now();
-    const auto price = acceptedHurryPrice(session, endTime, request.ingots);
+    const std::int64_t price = hurryPrice(session, endTime);
     if (rest <= 0) {
         reply.result = reply.kWrongTime;
-    } else if (!price) {
+    } else if (request.ingots < price) {
         reply.result = reply.kWrongPrice;
-    } else if (!charge(session, PureNumType::Ingots, *price)) {
+    } else if (!charge(session, PureNumType::Ingots, price)) {
         reply.result = kIngotsShort;
     } else {
         endTime = 0;

@@ -15,10 +15,12 @@ msg::Materials materialsOf(const Player& player)
     return {player.user.stone, player.user.lumber, player.user.copper};
 }
 
+/// Charges for the time left, but no more than the player was shown.
 bool buyTime(Session& session, std::int64_t endTime, int offered)
 {
-    const auto price = acceptedHurryPrice(session, endTime, offered);
-    return price && charge(session, PureNumType::Ingots, *price);
+    const std::int64_t price = hurryPrice(session, endTime);
+    // The two clocks may differ by a second, and so the prices by one ingot.
+    return offered >= price - 1 && charge(session, PureNumType::Ingots, std::min<std::int64_t>(price, offered));
 }
 
 void saveMethods(Session& session, const msg::SaveMethods& request)
