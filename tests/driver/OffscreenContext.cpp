@@ -22,10 +22,10 @@ EGLDisplay display()
 
 } // namespace
 
-OffscreenContext::OffscreenContext(int width, int height, Threads threads)
+OffscreenContext::OffscreenContext(int width, int height)
 {
-    if (threads == Threads::One)
-        setenv("LP_NUM_THREADS", "0", false); // Mesa's software rasteriser then works on the calling thread.
+    // Mesa's software rasteriser then works on the calling thread, as many test programs run side by side.
+    setenv("LP_NUM_THREADS", "0", false);
 
     // clang-format off
     const EGLint wanted[] = {

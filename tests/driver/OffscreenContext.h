@@ -6,13 +6,7 @@ namespace wuxia::test {
 /// and must outlive the renderer that draws with it.
 class OffscreenContext {
 public:
-    enum class Threads {
-        One, ///< For tests, many of which run side by side.
-        All  ///< For benchmarks: as a window would draw.
-    };
-
-    /// The first context of a process decides the threads of all.
-    explicit OffscreenContext(int width = 960, int height = 576, Threads threads = Threads::One);
+    explicit OffscreenContext(int width = 960, int height = 576);
     ~OffscreenContext();
     OffscreenContext(const OffscreenContext&) = delete;
     OffscreenContext& operator=(const OffscreenContext&) = delete;
