@@ -3,6 +3,7 @@
 #include "base/Check.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/Scheduler.h"
+#include "engine/draw/Renderer.h"
 #include "engine/input/TouchDispatcher.h"
 
 #include <map>
@@ -148,19 +149,23 @@ Affine Node::toWorldTransform() const
     return m_parent ? m_parent->toWorldTransform() * toParentTransform() : toParentTransform();
 }
 
+std::pair<int, std::uint64_t> Node::drawOrder(const Node* node)
+{
+    return {node->m_z, node->m_arrival};
+}
+
 /// The visitor may add and remove children: the walk goes on from where the visited child stood.
 template <class Visitor>
 void Node::forEachChild(Visitor visitor)
 {
-    const auto order = [](const Node* node) { return std::pair(node->m_z, node->m_arrival); };
     for (std::size_t i = 0; i < m_children.size();) {
         const Ref<Node> child = m_children[i];
-        const auto place = order(child);
+        const auto place = drawOrder(child);
         visitor(*child);
         if (i < m_children.size() && m_children[i] == child.get())
             ++i;
         else
-            i = std::ranges::upper_bound(m_children, place, {}, order) - m_children.begin();
+            i = std::ranges::upper_bound(m_children, place, {}, drawOrder) - m_children.begin();
     }
 }
 
@@ -212,8 +217,7 @@ void Node::attachPlaced(Node* child, const Placement& placement)
 
 void Node::insertChild(Ref<Node> child)
 {
-    const auto order = [](const Node* node) { return std::pair(node->m_z, node->m_arrival); };
-    const auto place = std::ranges::upper_bound(m_children, order(child), {}, order);
+    const auto place = std::ranges::upper_bound(m_children, drawOrder(child), {}, drawOrder);
     m_children.insert(place, std::move(child));
 }
 
@@ -312,8 +316,7 @@ Color Node::getDisplayedColor() const
 {
     if (!m_parent || !m_parent->m_cascadesColor)
         return m_color;
-    const Color above = m_parent->getDisplayedColor();
-    return {multiplied(m_color.r, above.r), multiplied(m_color.g, above.g), multiplied(m_color.b, above.b)};
+    return tinted(m_color, m_parent->getDisplayedColor());
 }
 
 std::uint8_t Node::getDisplayedOpacity() const

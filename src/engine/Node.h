@@ -302,6 +302,8 @@ private:
     void enter();
     void exit();
     void cleanUp();
+    /// Siblings stand by rising z, and equals in the order added.
+    static std::pair<int, std::uint64_t> drawOrder(const Node* node);
     void insertChild(Ref<Node> child);
     template <class Visitor>
     void forEachChild(Visitor visitor);
