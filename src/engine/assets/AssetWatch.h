@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Service.h"
+#include "base/Subscription.h"
 
 #include <functional>
 #include <string_view>
@@ -9,21 +10,21 @@ namespace wuxia {
 
 enum class AssetKind { Texture, Atlas, Animation };
 
-/// Tells one observer of every file that the caches are asked for, whether or not it was loaded already.
+/// Tells its observers of every file that the caches are asked for, whether or not it was loaded already.
 class AssetWatch : public Service<AssetWatch> {
 public:
     using Observer = std::function<void(AssetKind kind, std::string_view file)>;
 
-    void setObserver(Observer observer) { m_observer = std::move(observer); }
+    [[nodiscard]] Subscription observe(Observer observer) { return m_observers.add(std::move(observer)); }
 
     static void report(AssetKind kind, std::string_view file)
     {
-        if (const AssetWatch* watch = existing(); watch && watch->m_observer)
-            watch->m_observer(kind, file);
+        if (const AssetWatch* watch = existing())
+            watch->m_observers.forEach([&](const Observer& observer) { observer(kind, file); });
     }
 
 private:
-    Observer m_observer;
+    ListenerList<Observer> m_observers;
 };
 
 } // namespace wuxia

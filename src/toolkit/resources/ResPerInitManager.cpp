@@ -32,19 +32,13 @@ std::string userRecordPath(int panelId)
 
 ResPerInitManager::ResPerInitManager()
 {
-    AssetWatch::instance()->setObserver([this](AssetKind kind, std::string_view file) {
+    m_watching = AssetWatch::instance()->observe([this](AssetKind kind, std::string_view file) {
         switch (kind) {
         case AssetKind::Atlas: return AddPlistFile(file);
         case AssetKind::Texture: return AddTextureFile(file);
         case AssetKind::Animation: return AddAniFile(file);
         }
     });
-}
-
-ResPerInitManager::~ResPerInitManager()
-{
-    if (auto* watch = AssetWatch::existing())
-        watch->setObserver({});
 }
 
 void ResPerInitManager::EndLoadRes()

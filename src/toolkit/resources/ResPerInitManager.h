@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Service.h"
+#include "base/Subscription.h"
 
 #include <cstdint>
 #include <map>
@@ -22,7 +23,6 @@ struct ResPerInitData {
 class ResPerInitManager : public Service<ResPerInitManager> {
 public:
     ResPerInitManager();
-    ~ResPerInitManager();
 
     /// Brackets nest; the innermost gets the files, and id 0 drops them. Screens use a RecordingScope.
     void StartLoadRes(int panelId) { m_brackets.push_back(panelId); }
@@ -49,6 +49,7 @@ private:
 
     std::vector<int> m_brackets;
     std::map<int, Record> m_records;
+    Subscription m_watching;
 };
 
 /// What is loaded during its life goes into the record with that id.

@@ -120,7 +120,7 @@ TEST_F(Assets, WhatIsMissingIsLoggedAndHarmless)
 TEST_F(Assets, EveryRequestIsReportedEvenWhenLoaded)
 {
     std::vector<std::pair<AssetKind, std::string>> reports;
-    AssetWatch::instance()->setObserver(
+    const Subscription watching = AssetWatch::instance()->observe(
         [&](AssetKind kind, std::string_view file) { reports.emplace_back(kind, file); });
     animations.load("hero/walk.ani");
     frames.loadAtlas("hero/sheet.plist");
