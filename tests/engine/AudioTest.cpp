@@ -39,17 +39,17 @@ TEST_F(AudioTest, ASoundIsReadInPiecesAndRewound)
     EXPECT_EQ(reader->read(60).size(), 6000u);
 }
 
-TEST_F(AudioTest, WithoutADeviceSoundsAreStillReported)
+TEST_F(AudioTest, WithoutADeviceTheMusicStillKeepsItsState)
 {
-    std::vector<std::string> played;
-    sound.setListener([&](const Audio::Played& what) { played.push_back(what.file); });
     sound.playMusic("tune.ogg", true);
-    sound.playEffect("beep.wav");
+    EXPECT_NE(sound.playEffect("beep.wav"), sound.playEffect("beep.wav"));
     sound.pauseMusic();
     EXPECT_FALSE(sound.isMusicPlaying());
     sound.resumeMusic();
     EXPECT_TRUE(sound.isMusicPlaying());
-    EXPECT_EQ(played, (std::vector<std::string>{"tune.ogg", "beep.wav"}));
+    EXPECT_EQ(sound.getMusic(), "tune.ogg");
+    sound.stopMusic();
+    EXPECT_FALSE(sound.isMusicPlaying());
 }
 
 TEST_F(AudioTest, ADeviceTakesMoreEffectsThanVoicesAndSurvivesBadFiles)

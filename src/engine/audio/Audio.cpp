@@ -30,8 +30,6 @@ void Audio::playMusic(std::string_view file, bool loop)
     m_musicPaused = false;
     if (m_device)
         m_device->playMusic(m_music, loop);
-    if (m_listener)
-        m_listener({m_music, true, loop});
 }
 
 void Audio::stopMusic()
@@ -59,8 +57,6 @@ Audio::EffectId Audio::playEffect(std::string_view file, bool loop)
     const EffectId id = ++m_lastEffect;
     if (m_device)
         m_device->playEffect(id, std::string(file), loop);
-    if (m_listener)
-        m_listener({std::string(file), false, loop});
     return id;
 }
 

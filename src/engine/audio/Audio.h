@@ -2,7 +2,6 @@
 
 #include "base/Service.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,12 +16,6 @@ public:
     /// Never 0.
     using EffectId = unsigned;
 
-    struct Played {
-        std::string file;
-        bool isMusic = false;
-        bool loops = false;
-    };
-
     Audio();
     ~Audio();
 
@@ -30,8 +23,6 @@ public:
     bool openDevice();
     /// Keeps the music flowing; the director calls it every frame.
     void update();
-    /// Hears of everything that is started, with or without a device.
-    void setListener(std::function<void(const Played&)> listener) { m_listener = std::move(listener); }
 
     /// Replaces the present tune.
     void playMusic(std::string_view file, bool loop);
@@ -57,7 +48,6 @@ public:
 
 private:
     std::unique_ptr<SoundDevice> m_device;
-    std::function<void(const Played&)> m_listener;
     std::string m_music;
     bool m_musicPaused = false;
     float m_musicVolume = 1;
