@@ -30,9 +30,7 @@ Director::Director(Size framePixels)
 
 Director::~Director()
 {
-    dropScene();
-    m_nextScene.reset();
-    drainReleasePool();
+    dropScenes();
 
     mainActionManager().clear();
     mainActionManager().setTimeScale(1);
@@ -103,9 +101,7 @@ void Director::stepAt(double now, Drawing drawing)
 void Director::step(float dt, Drawing drawing)
 {
     if (m_ending) {
-        dropScene();
-        m_nextScene.reset();
-        drainReleasePool();
+        dropScenes();
         m_ended = true;
     }
     if (m_paused || m_ended)
@@ -149,6 +145,13 @@ void Director::dropScene()
     m_scene->exit();
     m_scene->cleanUp();
     m_scene.reset();
+}
+
+void Director::dropScenes()
+{
+    dropScene();
+    m_nextScene.reset();
+    drainReleasePool();
 }
 
 void Director::drawScene()

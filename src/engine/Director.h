@@ -4,7 +4,6 @@
 #include "engine/action/Scheduler.h"
 #include "engine/scene/Scene.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -79,6 +78,8 @@ public:
 private:
     void swapScenes();
     void dropScene();
+    /// The running scene and the one that was to follow, and what only the pool still held.
+    void dropScenes();
     void drawScene();
 
     std::unique_ptr<Renderer> m_renderer;
