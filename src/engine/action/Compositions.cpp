@@ -64,11 +64,6 @@ protected:
     std::vector<Member> m_members;
 };
 
-bool hasReached(double seconds, double moment)
-{
-    return seconds >= moment - kTimeTolerance;
-}
-
 class Sequence : public Composition {
 public:
     using Composition::Composition;
@@ -88,7 +83,7 @@ public:
             // A timed last member stays open until stop(), so that an easing can overshoot its end and come back.
             if (m_current + 1 == m_members.size() && member.duration() > 0)
                 return member.seek(target, seconds == duration() ? member.duration() : seconds - m_currentStart);
-            if (member.duration() > 0 && !hasReached(seconds, m_currentStart + member.duration()))
+            if (member.duration() > 0 && !reaches(seconds, m_currentStart + member.duration()))
                 return member.seek(target, seconds - m_currentStart);
             member.finish(target);
             m_currentStart += member.duration();
@@ -121,7 +116,7 @@ public:
             if (m_done[i] || member.isCutOff())
                 continue;
             // The longest members stay open until stop(), as in a sequence.
-            const bool endsEarly = member.duration() < duration() && hasReached(seconds, member.duration());
+            const bool endsEarly = member.duration() < duration() && reaches(seconds, member.duration());
             m_done[i] = endsEarly || member.duration() == 0;
             if (m_done[i])
                 member.finish(target);

@@ -15,6 +15,12 @@ inline constexpr float kFrameInterval = 1.f / 40;
 /// Forgives the rounding in a sum of frame times, so that forty frames make a second.
 inline constexpr double kTimeTolerance = 1e-5;
 
+/// Whether a run of `seconds` has come to `moment`, within that tolerance.
+constexpr bool reaches(double seconds, double moment)
+{
+    return seconds >= moment - kTimeTolerance;
+}
+
 /// Counts the time that an action or a timer has been running.
 class RunningTime {
 public:
@@ -24,7 +30,7 @@ public:
         m_seconds += m_started || dt < kFrameInterval ? dt : kFrameInterval;
         m_started = true;
     }
-    bool hasReached(double seconds) const { return m_seconds >= seconds - kTimeTolerance; }
+    bool hasReached(double seconds) const { return reaches(m_seconds, seconds); }
     double seconds() const { return m_seconds; }
     void setSeconds(double seconds) { m_seconds = seconds; }
 
