@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Ref.h"
 #include "engine/input/Touch.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace wuxia {

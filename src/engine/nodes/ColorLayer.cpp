@@ -17,7 +17,7 @@ ColorLayer::ColorLayer(Color color, std::uint8_t opacity, Size size) : ColorLaye
 
 void ColorLayer::draw(Renderer& renderer, const Affine& toWorld)
 {
-    renderer.drawQuad(paintOf(*this), toWorld, {.target = {{}, Node::getContentSize()}});
+    renderer.drawQuad(paintOf(*this), toWorld, {.target = {{}, getContentSize()}});
 }
 
 } // namespace wuxia
