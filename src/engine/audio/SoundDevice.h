@@ -38,6 +38,11 @@ public:
     void setEffectsVolume(float volume);
 
 private:
+    /// Queued on the music's source, so that one plays while the others are refilled.
+    static constexpr std::size_t kMusicBuffers = 4;
+    /// The effects that sound at once.
+    static constexpr std::size_t kVoices = 24;
+
     struct Voice {
         ALuint source = 0;
         ALuint buffer = 0;
@@ -51,10 +56,10 @@ private:
     ALCdevice* m_device;
     ALCcontext* m_context;
     ALuint m_musicSource = 0;
-    std::array<ALuint, 4> m_musicBuffers{};
+    std::array<ALuint, kMusicBuffers> m_musicBuffers{};
     std::unique_ptr<SoundReader> m_music;
     bool m_musicLoops = false;
-    std::array<Voice, 24> m_voices;
+    std::array<Voice, kVoices> m_voices;
     std::map<std::string, ALuint> m_effects;
 };
 
