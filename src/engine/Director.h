@@ -31,7 +31,6 @@ public:
     void setFrameSize(Size pixels) { m_frameSize = pixels; }
     /// The world from (0, 0) to here is shown. At first it is kDesignSize, extended to the frame's aspect ratio.
     Size getVisibleSize() const { return m_visibleSize; }
-    void setVisibleSize(Size points) { m_visibleSize = points; }
     /// Pixels per point.
     float getViewScale() const;
     Viewport getViewport() const;

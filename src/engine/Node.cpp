@@ -523,11 +523,6 @@ void Node::removeObserver(std::string_view name)
     extras().observers.erase(std::string(name));
 }
 
-void Node::stopObservingAll()
-{
-    extras().observers.clear();
-}
-
 void Node::keep(Subscription subscription)
 {
     extras().subscriptions.push_back(std::move(subscription));

@@ -271,7 +271,6 @@ public:
     {
         removeObserver(notification.name);
     }
-    void stopObservingAll();
     /// Keeps any other subscription until the node's end.
     void keep(Subscription subscription);
 

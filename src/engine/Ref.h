@@ -13,8 +13,6 @@ public:
     RefCounted(const RefCounted&) = delete;
     RefCounted& operator=(const RefCounted&) = delete;
 
-    int referenceCount() const { return m_references; }
-
 protected:
     RefCounted() = default;
     virtual ~RefCounted();

@@ -9,13 +9,6 @@ ClippingNode::~ClippingNode()
     stageStencil(false);
 }
 
-void ClippingNode::setStencil(Node* stencil)
-{
-    stageStencil(false);
-    m_stencil = stencil;
-    stageStencil(isOnStage());
-}
-
 void ClippingNode::stageStencil(bool onStage)
 {
     if (m_stencil && !m_stencil->getParent() && m_stencil->isOnStage() != onStage)

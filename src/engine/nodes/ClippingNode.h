@@ -14,7 +14,6 @@ public:
 
     /// With no stencil, or a hidden one, nothing shows (everything, when inverted).
     Node* getStencil() const { return m_stencil; }
-    void setStencil(Node* stencil);
 
     void setInverted(bool inverted) { m_rule.inverted = inverted; }
     /// Below 1, only the stencil's texels of a greater alpha let the children through.

@@ -18,7 +18,6 @@ public:
 
     /// The part that stretches, measured from the picture's top-left corner. All zero means the middle third.
     const Rect& getInsets() const { return m_insets; }
-    void setInsets(const Rect& insets) { m_insets = insets; }
 
     std::string_view shownPicture() const override { return m_picture.name(); }
 

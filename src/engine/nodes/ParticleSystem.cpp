@@ -130,7 +130,7 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& toWorld)
                        dimmed(tint.color.b, blue.at(progress))};
         paint.opacity = dimmed(tint.opacity, alpha.at(progress));
 
-        const Point at = particle.position + (m_followEmitter ? Point{} : toLocal * particle.birthplace);
+        const Point at = particle.position + toLocal * particle.birthplace;
         const Point axis = direction(-particle.spin.at(progress)) * particle.size.at(progress);
         renderer.drawQuad(paint, toWorld * Affine{axis.x, axis.y, -axis.y, axis.x, at.x, at.y}, unitQuad);
     }

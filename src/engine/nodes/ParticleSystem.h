@@ -7,7 +7,7 @@
 
 namespace wuxia {
 
-/// Emits particles from its position while it is on stage.
+/// Emits particles from its position while it is on stage. They stay where they were born when it or an ancestor moves.
 class ParticleSystem : public Node {
 public:
     /// From a particle property list.
@@ -16,8 +16,6 @@ public:
 
     /// Seconds of emitting, or ParticleSettings::kEndless.
     void setDuration(float seconds) { m_settings.duration = seconds; }
-    /// By default particles stay where they were born when the emitter or an ancestor moves.
-    void setParticlesFollowEmitter(bool follow) { m_followEmitter = follow; }
     /// Has the node remove itself once it has stopped and its last particle is gone.
     void setRemovesWhenFinished(bool removes) { m_removesWhenFinished = removes; }
 
@@ -26,7 +24,6 @@ public:
     /// Starts again with no particles.
     void restart();
     bool isEmitting() const { return m_emitting; }
-    std::size_t particleCount() const { return m_particles.size(); }
 
     void update(float dt) override;
     std::string_view shownPicture() const override { return m_settings.picture.name(); }
@@ -67,7 +64,6 @@ private:
     float m_elapsed = 0;
     float m_owed = 0;
     bool m_emitting = true;
-    bool m_followEmitter = false;
     bool m_removesWhenFinished = false;
 };
 

@@ -27,7 +27,6 @@ public:
     void setOutline(float points, Color color = kBlack);
 
     int lineCount() const { return m_layout.lineCount; }
-    const TextLayout& getLayout() const { return m_layout; }
 
     std::string_view shownText() const override { return m_text; }
 

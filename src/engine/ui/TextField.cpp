@@ -38,12 +38,6 @@ void TextField::setString(std::string_view text)
     refresh();
 }
 
-void TextField::setPlaceholder(std::string_view placeholder)
-{
-    m_placeholder = placeholder;
-    refresh();
-}
-
 void TextField::setPlaceholderColor(Color color)
 {
     m_placeholderColor = color;

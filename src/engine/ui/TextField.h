@@ -29,8 +29,7 @@ public:
     /// A subclass that shows something other than what was typed overrides both.
     virtual const std::string& getString() const { return m_text; }
     virtual void setString(std::string_view text);
-    /// Shown while the text is empty.
-    void setPlaceholder(std::string_view placeholder);
+    /// The placeholder's, which shows while the text is empty.
     void setPlaceholderColor(Color color);
     void setColor(Color color) override;
 
