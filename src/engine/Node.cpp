@@ -24,11 +24,6 @@ namespace {
 
 constexpr std::string_view kUpdateTimer = "Node::update";
 
-std::uint8_t multiplied(std::uint8_t a, std::uint8_t b)
-{
-    return static_cast<std::uint8_t>(a * b / 255);
-}
-
 std::vector<Ref<Node>>& keptAlive()
 {
     static std::vector<Ref<Node>> nodes;

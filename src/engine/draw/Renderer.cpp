@@ -90,8 +90,8 @@ Polygon polygonOf(const Rect& rect)
 
 Pixel premultiplied(Color color, std::uint8_t opacity, Blend blend)
 {
-    const auto dim = [opacity](std::uint8_t channel) { return static_cast<std::uint8_t>(channel * opacity / 255); };
-    return {dim(color.r), dim(color.g), dim(color.b), blend == Blend::Additive ? std::uint8_t{0} : opacity};
+    return {multiplied(color.r, opacity), multiplied(color.g, opacity), multiplied(color.b, opacity),
+            blend == Blend::Additive ? std::uint8_t{0} : opacity};
 }
 
 bool isUprightRectangle(const Polygon& polygon)
@@ -362,7 +362,7 @@ void Renderer::drawTriangles(const Paint& paint, const Affine& toWorld, std::spa
         for (const Corner& corner : corners.first(3)) {
             const Color color = tinted(corner.color, paint.color);
             polygon.add({toPixels * corner.position, corner.texel,
-                         premultiplied(color, corner.opacity * paint.opacity / 255, paint.blend),
+                         premultiplied(color, multiplied(corner.opacity, paint.opacity), paint.blend),
                          paint.gray ? 1.f : 0.f});
         }
         m_impl->draw(paint, polygon);

@@ -13,11 +13,16 @@ namespace wuxia {
 
 enum class Blend : std::uint8_t { Normal, Additive };
 
+/// A channel or an opacity through another, each out of 255.
+constexpr std::uint8_t multiplied(std::uint8_t a, std::uint8_t b)
+{
+    return static_cast<std::uint8_t>(a * b / 255);
+}
+
 /// One colour seen through another.
 constexpr Color tinted(Color color, Color tint)
 {
-    return {static_cast<std::uint8_t>(color.r * tint.r / 255), static_cast<std::uint8_t>(color.g * tint.g / 255),
-            static_cast<std::uint8_t>(color.b * tint.b / 255)};
+    return {multiplied(color.r, tint.r), multiplied(color.g, tint.g), multiplied(color.b, tint.b)};
 }
 
 /// How a shape is filled.
