@@ -14,7 +14,7 @@ namespace wuxia {
 
 namespace {
 
-constexpr float kDefaultPointsPerInch = 160;
+constexpr float kPointsPerInch = 160;
 
 Director* currentDirector = nullptr;
 
@@ -73,11 +73,6 @@ Point Director::worldToPixel(Point world) const
 {
     const Point fromBottom = world * getViewScale() + getViewport().pixels.origin();
     return {fromBottom.x, m_frameSize.height - fromBottom.y};
-}
-
-float Director::getPointsPerInch() const
-{
-    return m_dotsPerInch ? *m_dotsPerInch / getViewScale() : kDefaultPointsPerInch;
 }
 
 void Director::pause()
@@ -177,7 +172,7 @@ Scene* runningScene()
 
 float pointsToInches(float points)
 {
-    return points / (currentDirector ? currentDirector->getPointsPerInch() : kDefaultPointsPerInch);
+    return points / kPointsPerInch;
 }
 
 Size extendedToAspect(Size design, Size frame)

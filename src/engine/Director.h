@@ -37,9 +37,6 @@ public:
     /// From a pixel of the surface, counted from its top-left corner, and back.
     Point pixelToWorld(Point pixel) const;
     Point worldToPixel(Point world) const;
-    /// Until the host names a density, an inch is 160 points.
-    void setDotsPerInch(float pixels) { m_dotsPerInch = pixels; }
-    float getPointsPerInch() const;
 
     /// How long the host should make a frame last, in seconds.
     float getFrameInterval() const { return m_frameInterval; }
@@ -84,7 +81,6 @@ private:
     std::unique_ptr<Renderer> m_renderer;
     Size m_frameSize;
     Size m_visibleSize;
-    std::optional<float> m_dotsPerInch;
     float m_frameInterval = kFrameInterval;
     std::optional<double> m_lastStepTime;
     std::uint64_t m_frameCount = 0;
@@ -98,9 +94,10 @@ private:
 /// The current director; there must be one.
 Director& director();
 
-/// These also work without a director: kDesignSize, no scene, 160 points to the inch.
+/// These also work without a director: kDesignSize, no scene.
 Size visibleSize();
 Scene* runningScene();
+/// The host reports 160 dots per inch times the view scale, so an inch is always 160 points.
 float pointsToInches(float points);
 
 /// `design`, lengthened on one side to the aspect ratio of `frame`.
