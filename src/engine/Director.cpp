@@ -111,7 +111,6 @@ void Director::step(float dt, Drawing drawing)
     if (drawing == Drawing::Rasterise)
         m_renderer->drawFrame(getViewport(), [this] { drawScene(); });
     drainReleasePool();
-    ++m_frameCount;
 }
 
 Image Director::capture()

@@ -62,7 +62,6 @@ public:
     void step(float dt, Drawing drawing = Drawing::Rasterise);
     /// One frame at that reading, in seconds, of any steady clock.
     void stepAt(double now, Drawing drawing = Drawing::Rasterise);
-    std::uint64_t getFrameCount() const { return m_frameCount; }
 
     /// The running scene as it stands, drawn off screen. May be called from any callback.
     Image capture();
@@ -83,7 +82,6 @@ private:
     Size m_visibleSize;
     float m_frameInterval = kFrameInterval;
     std::optional<double> m_lastStepTime;
-    std::uint64_t m_frameCount = 0;
     Ref<Scene> m_scene;
     Ref<Scene> m_nextScene;
     bool m_paused = false;
