@@ -120,9 +120,12 @@ TEST_F(Assets, WhatIsMissingIsLoggedAndHarmless)
 TEST_F(Assets, EveryRequestIsReportedEvenWhenLoaded)
 {
     std::vector<std::pair<AssetKind, std::string>> reports;
-    const Subscription watching = AssetWatch::instance()->observe(
-        [&](AssetKind kind, std::string_view file) { reports.emplace_back(kind, file); });
-    animations.load("hero/walk.ani");
+    {
+        const Subscription watching = AssetWatch::instance()->observe(
+            [&](AssetKind kind, std::string_view file) { reports.emplace_back(kind, file); });
+        animations.load("hero/walk.ani");
+        frames.loadAtlas("hero/sheet.plist");
+    }
     frames.loadAtlas("hero/sheet.plist");
     EXPECT_THAT(reports,
                 ElementsAre(Pair(AssetKind::Animation, "hero/walk.ani"), Pair(AssetKind::Atlas, "hero/sheet.plist"),
