@@ -13,7 +13,7 @@ namespace wuxia {
 
 float battleInset()
 {
-    return std::max(0.f, (visibleSize().height - 640) / 2);
+    return std::max(0.f, (visibleSize().height - kBattleSize.height) / 2);
 }
 
 Point onBattlefield(Point design)

@@ -10,6 +10,9 @@ namespace wuxia {
 class Sprite;
 enum class FightType;
 
+/// The part of the screen that a battle is laid out for; a taller screen shows more of the ground.
+inline constexpr Size kBattleSize{960, 640};
+
 /// How far the screen's furniture keeps from the top and the bottom of a tall screen.
 float battleInset();
 

@@ -2,6 +2,7 @@
 
 #include "base/Check.h"
 #include "base/Files.h"
+#include "features/battle/Battlefield.h"
 #include "features/battle/FightManager.h"
 #include "features/battle/FightScene.h"
 #include "features/battle/FightSceneLayer.h"
@@ -63,7 +64,7 @@ StoryFight::StoryFight()
 
 void StoryFight::addSkipButton()
 {
-    const Size margins = marginsAround({960, 640});
+    const Size margins = marginsAround(kBattleSize);
     const Point at{visibleSize().width - 42 - margins.width, visibleSize().height - 75 - margins.height};
     add(menu())
         ->add(button("t_anniu_055.png", [this] { skip(); }), {.at = at, .visible = false})
