@@ -3,7 +3,6 @@
 #include "base/Check.h"
 #include "config/CampaignTables.h"
 #include "config/HeroTables.h"
-#include "config/MethodTables.h"
 #include "data/GameData.h"
 #include "fight/FightLog.h"
 #include "fight/sides/SideBuilders.h"

@@ -2,7 +2,6 @@
 
 #include "base/Log.h"
 #include "config/CampaignTables.h"
-#include "engine/Director.h"
 #include "engine/action/Actions.h"
 #include "engine/nodes/ClippingNode.h"
 #include "features/battle/FightEnding.h"
