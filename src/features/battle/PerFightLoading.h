@@ -5,8 +5,8 @@
 
 namespace wuxia {
 
-/// Leads from a screen into a battle of the user's fight type: closes the curtain, loads, resets the scene's
-/// FightScene, opens the curtain, starts the fight or the gate's story, and removes itself.
+/// Leads from a screen into a battle of the user's fight type: closes the curtain, loads and hands the pictures to GL,
+/// resets the scene's FightScene, opens the curtain, starts the fight or the gate's story, and removes itself.
 class PerFightLoading : public Node {
 public:
     /// Adds one to the running scene.
