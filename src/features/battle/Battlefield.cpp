@@ -28,16 +28,16 @@ Point standingPlace(FightSide side, int slot)
 
 void showBattlefield(Sprite& background, FightType type)
 {
-    std::string file = "1020_cj.jpg";
+    std::string file(kDuelGround);
     float offset = 1013;
     if (type == FightType::Gate) {
         const auto* gate = GateConfig::instance()->GetGateConfigData(user().campaign.gateId);
         if (!check(gate, "gateConfigData invalide"))
             return;
-        file = gate->background;
+        file = "fightScene/" + gate->background;
         offset = static_cast<float>(gate->backgroundOffset);
     }
-    background.setPicture("fightScene/" + file);
+    background.setPicture(file);
     background.setAnchor(kLeft);
     background.setScale(1.25f);
 

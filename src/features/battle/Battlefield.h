@@ -32,6 +32,9 @@ constexpr int standingZ(int slot)
     return 102 + 3 * (slot % kLineCount) - slot / kLineCount;
 }
 
+/// The ground of every fight but a gate's, which has one of its own.
+inline constexpr std::string_view kDuelGround = "fightScene/1020_cj.jpg";
+
 /// Makes the sprite the ground of the coming fight.
 void showBattlefield(Sprite& background, FightType type);
 

@@ -11,6 +11,7 @@
 #include "engine/assets/TextureCache.h"
 #include "engine/draw/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "features/battle/Battlefield.h"
 #include "features/battle/FightEnding.h"
 #include "features/battle/FightManager.h"
 #include "features/battle/FightScene.h"
@@ -24,8 +25,6 @@
 
 namespace wuxia {
 namespace {
-
-constexpr const char* kDuelGround = "fightScene/1020_cj.jpg";
 
 PerLoadData everyFightsResources()
 {
