@@ -18,6 +18,7 @@ inline constexpr Color kIvoryText{235, 234, 201};
 inline constexpr Color kTitleText{244, 195, 17};
 /// The name at the head of an information board.
 inline constexpr Color kNameText{132, 123, 98};
+inline constexpr Color kAshText{191, 186, 182};
 /// Darkens a pressed button, and writes the caption of a second choice.
 inline constexpr Color kPressedTint{166, 166, 166};
 

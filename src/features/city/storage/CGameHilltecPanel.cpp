@@ -55,15 +55,15 @@ void CGameHilltecPanel::buildColumn(Column& column, float left, Menu* buttons)
 {
     const auto at = [left](float right, float down) { return fromTopLeft(left + right, down); };
 
-    column.outputNow = addOutputRow(*column.hill, left, 264, kStorageText);
+    column.outputNow = addOutputRow(*column.hill, left, 264, kAshText);
     column.outputNext = addOutputRow(*column.hill, left, 316, kValueText);
     add(sprite("t_zhixiangjiantou_001.png"), {.at = at(292, 290)});
 
-    add(label(text("shengjisuoxu"), 18, kStorageText), {.at = at(288, 348)});
+    add(label(text("shengjisuoxu"), 18, kAshText), {.at = at(288, 348)});
     add(sprite("ico_shi_003.png"), {.at = at(188, 380)});
-    column.stoneCost = add(label("", 18, kStorageText), {.at = at(203, 378), .anchor = kLeft});
+    column.stoneCost = add(label("", 18, kAshText), {.at = at(203, 378), .anchor = kLeft});
     add(sprite("ico_mu_003.png"), {.at = at(330, 380)});
-    column.woodCost = add(label("", 18, kStorageText), {.at = at(345, 378), .anchor = kLeft});
+    column.woodCost = add(label("", 18, kAshText), {.at = at(345, 378), .anchor = kLeft});
     add(sprite("t_fengexian_002.png"), {.at = at(288, 406), .rotation = 90});
 
     const int kind = column.hill->kind;

@@ -145,7 +145,7 @@ void CGameStoragePanel::buildSite(Site& site, const SiteLayout& layout)
     add(sprite("t_xinxibeijing_001.png"), {.at = at(layout.board)});
     site.stock = add(create<CStatusSlider>("t_yuanshentiaodi_001.png", "t_yuanshentiao_001.png", text("zongcunliang")),
                      {.at = at(layout.stock)});
-    site.stock->getCaption()->setColor(kStorageText);
+    site.stock->getCaption()->setColor(kAshText);
 
     add(label(text(layout.speedKey), 20, kValueText), {.at = fromTopLeft(128, layout.speedY)});
     add(sprite(site.hill->icon), {.at = fromTopLeft(202, layout.speedY)});
@@ -157,7 +157,7 @@ void CGameStoragePanel::buildSite(Site& site, const SiteLayout& layout)
     site.head = add(sprite(kFarmerHead), {.at = at(layout.head)});
     site.headCount = site.head->add(label("0", 15), {.at = {44, 8}});
 
-    add(label(text(site.hill->techniqueKey), 18, kStorageText), {.at = fromTopLeft(865, layout.techniqueY)});
+    add(label(text(site.hill->techniqueKey), 18, kAshText), {.at = fromTopLeft(865, layout.techniqueY)});
     site.technique = add(label("", 18, kValueText), {.at = fromTopLeft(910, layout.techniqueY), .anchor = kLeft});
 }
 
@@ -165,7 +165,7 @@ void CGameStoragePanel::buildYard()
 {
     add(nineSlice("t_shuzhiditu_001.png", {150, 30}), {.at = fromTopLeft(691, 101)});
     add(label(text("nongming:"), 20, kValueText), {.at = fromTopLeft(656, 101)});
-    m_idleCount = add(label("", 20, kStorageText), {.at = fromTopLeft(688, 101), .anchor = kLeft});
+    m_idleCount = add(label("", 20, kAshText), {.at = fromTopLeft(688, 101), .anchor = kLeft});
     for (int seat = 0; seat < kYardSeats; ++seat)
         add(sprite("cangku_nongmindizuo_001.png"), {.at = yardSeat(seat)});
     m_yard = add(group());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/Color.h"
 #include "base/Geometry.h"
 #include "data/city/CityRecords.h"
 
@@ -28,7 +27,6 @@ inline constexpr std::array kHills{
          "characterModel/nongming-1/nongming_1_attack.ani", "characterModel/nongming-1/nongming_1_walk_01.ani"},
 };
 
-inline constexpr Color kStorageText{191, 186, 182};
 inline constexpr int kYardSeats = 25;
 
 /// In ingots; each farmer costs more than the last.

@@ -15,7 +15,6 @@ class Label;
 
 inline constexpr Notification<> kSpiritPanelClosed{"CGameMetaPanel::HideMetaPanel"};
 
-inline constexpr Color kSpiritCaption{191, 186, 182};
 inline constexpr float kStoreBottleScale = 1.8f;
 
 /// The store of spirits below the player's heroes. The server decides every change; the panel redraws on its replies.

@@ -79,7 +79,7 @@ CMetaStoreCell::CMetaStoreCell(CGameMetaPanel& panel) : m_panel(panel)
 {
     add(sprite("neili_ditu_01.png"), {.at = kCell.center()});
     add(nineSlice("t_xinxikuang_001.png", {146, 38}), {.at = {92.5f, 50}});
-    m_name = add(label("", 20, kSpiritCaption), {.at = {92.5f, 50}});
+    m_name = add(label("", 20, kAshText), {.at = {92.5f, 50}});
     m_bottle = add(create<CMetaBottleEx>(), {.at = kBottleHome});
     m_bottle->setScale(kStoreBottleScale);
 

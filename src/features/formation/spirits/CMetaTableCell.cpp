@@ -26,7 +26,7 @@ CMetaTableCell::CMetaTableCell(CGameMetaPanel& panel, int menuPriority) : m_pane
 {
     add(nineSlice("t_xinxikuang_001.png", {153, 92}), {.at = {105, 63}});
     m_name = add(label("", 20), {.at = {105, 90}});
-    m_level = add(label("", 20, kSpiritCaption), {.at = {105, 63}});
+    m_level = add(label("", 20, kAshText), {.at = {105, 63}});
     m_fightLabel = add(label("", 20, kGoldText), {.at = {105, 36}});
     m_roll = add(create<CRollNumber>());
     m_model = add(create<HeroModelNode>(), {.at = {105, 146}, .z = 3});
