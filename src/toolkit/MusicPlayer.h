@@ -16,8 +16,12 @@ inline constexpr int kGateFightMusic = 1004;
 inline constexpr int kLoginMusic = 1005;
 
 inline constexpr int kButton = 5012;
+/// Reward icons on their way to the top bar.
+inline constexpr int kRewardFlight = 5023;
 inline constexpr int kVictory = 5033;
 inline constexpr int kWindowClosed = 5052;
+/// Coins change hands: a purchase, a sale or a claim.
+inline constexpr int kCoins = 5055;
 inline constexpr int kSuccess = 5056;
 } // namespace sound
 

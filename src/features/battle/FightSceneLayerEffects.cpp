@@ -27,7 +27,6 @@ constexpr int kMethodBannerZ = 301;
 
 constexpr int kShakeTag = 1;
 constexpr int kMiddleSlot = 4;
-constexpr int kMethodBreaksSound = 5012;
 
 constexpr std::string_view kFingerStrike = "texiao/20008_fxs/20008_fxs.ani";
 /// Effects that are painted as they hit the right side.
@@ -165,7 +164,7 @@ void FightSceneLayer::PlayMethodDisappear(FightSide side)
             showBonusTips(side, slot, bonus, false, 0.3f);
         }
     }
-    playSound(kMethodBreaksSound);
+    playSound(sound::kButton);
 }
 
 void FightSceneLayer::showBonusTips(FightSide side, int slot, SlotBonus bonus, bool gained, float delay) const

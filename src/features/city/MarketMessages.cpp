@@ -10,8 +10,6 @@
 namespace wuxia {
 namespace {
 
-constexpr int kCopperSound = 5055;
-
 /// Leaves the two everyday refusals to the market panel; takes the ingots of a purchase that went through.
 bool settlePurchase(const auto& reply, emResType resource, std::string_view tag)
 {
@@ -38,7 +36,7 @@ void OnSUB_S_BUY_COPPER(const msg::BuyCopperReply& reply)
     notify(kCopperBought);
     showText(Strprintf("%s%s%s%s", text("chenggong"), text("goumai"), utilString::resourcenumTostring(gain),
                        text("tongbi")));
-    playSound(kCopperSound);
+    playSound(sound::kCoins);
 }
 
 void OnSUB_S_BUY_STONE(const msg::BuyStoneReply& reply)

@@ -19,7 +19,7 @@
 namespace wuxia {
 namespace {
 
-constexpr int kCitySounds[] = {sound::kButton, 5020, 5021, 5022, 5023};
+constexpr int kCitySounds[] = {sound::kButton, 5020, 5021, 5022, sound::kRewardFlight};
 
 struct CityVisits : Service<CityVisits> {
     bool any = false;

@@ -13,7 +13,6 @@
 namespace wuxia {
 namespace {
 
-constexpr int kCoinSound = 5023;
 constexpr int kIcons = 3;
 constexpr float kIconGap = 0.15f;
 constexpr float kFlightSeconds = 0.5f;
@@ -68,7 +67,7 @@ GetCoinEffectLayer::GetCoinEffectLayer(std::vector<GetCoinEffectParam> gains) : 
 {
     if (CGameTopInfo* bar = topBar())
         bar->SetUpdateTopInfo(false);
-    playSound(kCoinSound);
+    playSound(sound::kRewardFlight);
     for (const GetCoinEffectParam& gain : m_gains) {
         if (isToldInWords(gain.kind)) {
             showText(Strprintf("%s+%d", nameWithPureNumType(gain.kind), gain.amount));

@@ -18,7 +18,6 @@
 namespace wuxia {
 namespace {
 
-constexpr int kClaimSound = 5055;
 constexpr float kCoinInterval = 0.15f;
 
 Label* addCaption(Node* frame, std::string_view key, Point at, float size = 23)
@@ -209,7 +208,7 @@ void CGameUserPanel::showVipBonus(const VipConfigData& row)
 
 void CGameUserPanel::menu_AwardItem()
 {
-    playSound(kClaimSound);
+    playSound(sound::kCoins);
     sendAndLock(msg::TakeSalary{});
 }
 
