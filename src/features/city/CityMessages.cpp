@@ -150,7 +150,7 @@ void OnSUB_S_SYNC_VOLATILE_DATA(const msg::VolatileAmounts& push)
 
 void OnSUB_S_HILL_TEC_LEVEL_UP(const msg::RaiseHillTechniqueReply& reply)
 {
-    if (settle(reply, __func__, {.soft = {{reply.kStockShort, SoftCode::kSilent}}}))
+    if (settle(reply, __func__, tolerating({reply.kStockShort})))
         if (ResourceInfo* hill = ownedHill(reply.resourceId))
             hill->startUpgrade(reply.endTime);
     if (reply.carriesAmounts())
@@ -179,10 +179,7 @@ void OnSUB_S_NEW_BUILD_BY_BANNERET(const msg::BuildingsOpened& push)
 
 void OnSUB_S_KILL_LEVEL_UP_TIME(const msg::FinishWorkReply& reply)
 {
-    const bool finished =
-        settle(reply, __func__,
-               {.soft = {{reply.kWrongPrice, SoftCode::kSilent}, {reply.kWrongTime, SoftCode::kSilent}},
-                .unlock = Unlock::Always});
+    const bool finished = settle(reply, __func__, tolerating({reply.kWrongPrice, reply.kWrongTime}, Unlock::Always));
     if (finished || reply.clocksDisagree())
         gameData().SetSeverTime(reply.serverTime);
     if (reply.clocksDisagree())

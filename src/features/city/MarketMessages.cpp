@@ -13,9 +13,7 @@ namespace {
 /// Leaves the two everyday refusals to the market panel; takes the ingots of a purchase that went through.
 bool settlePurchase(const auto& reply, emResType resource, std::string_view tag)
 {
-    const ReplyRule rule{.soft = {{msg::kIngotsShort, SoftCode::kSilent}, {msg::kPurchasesUsedUp, SoftCode::kSilent}},
-                         .unlock = Unlock::Always};
-    if (settle(reply, tag, rule)) {
+    if (settle(reply, tag, tolerating({msg::kIngotsShort, msg::kPurchasesUsedUp}, Unlock::Always))) {
         user().setCoin1(reply.ingots, tag);
         return true;
     }

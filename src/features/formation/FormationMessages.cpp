@@ -11,15 +11,6 @@
 namespace wuxia {
 namespace {
 
-/// These refusals show nothing; their bodies put the client's records right.
-ReplyRule tolerating(std::initializer_list<int> codes, Unlock unlock = Unlock::UnlessFatal)
-{
-    ReplyRule rule{.unlock = unlock};
-    for (const int code : codes)
-        rule.soft.push_back({code, SoftCode::kSilent});
-    return rule;
-}
-
 void storeMaterials(const msg::Materials& materials, std::string_view tag)
 {
     user().setStone(materials.stone, tag);

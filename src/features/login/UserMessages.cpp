@@ -91,10 +91,7 @@ void OnSUB_S_UPDATE_NAME(const msg::RandomNameReply& reply)
 
 void OnSUB_S_SET_NAME(const msg::CreateRoleReply& reply)
 {
-    const bool accepted =
-        settle(reply, __func__,
-               {.soft = {{msg::kNameInvalid, SoftCode::kSilent}, {msg::kNameTaken, SoftCode::kSilent}},
-                .unlock = Unlock::Always});
+    const bool accepted = settle(reply, __func__, tolerating({msg::kNameInvalid, msg::kNameTaken}, Unlock::Always));
     SelectRole* layer = SelectRole::getSingletonPtr();
     if (!layer)
         return;

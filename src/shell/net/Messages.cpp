@@ -45,6 +45,14 @@ void detail::setMessageHandler(MessageId id, bool inParts, std::function<void(Bo
     network().setHandler(id, inParts, std::move(handler));
 }
 
+ReplyRule tolerating(std::initializer_list<int> codes, Unlock unlock)
+{
+    ReplyRule rule{.unlock = unlock};
+    for (const int code : codes)
+        rule.soft.push_back({code, SoftCode::kSilent});
+    return rule;
+}
+
 bool settleResult(int result, bool succeeded, std::string_view tag, const ReplyRule& rule)
 {
     const auto soft = std::ranges::find(rule.soft, result, &SoftCode::code);

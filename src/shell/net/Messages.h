@@ -4,6 +4,7 @@
 #include "shell/system/Prompts.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -65,6 +66,9 @@ struct ReplyRule {
     std::vector<SoftCode> soft;
     Unlock unlock = Unlock::UnlessFatal;
 };
+
+/// A rule under which these refusals show nothing, for a handler that answers them itself.
+ReplyRule tolerating(std::initializer_list<int> codes, Unlock unlock = Unlock::UnlessFatal);
 
 /// Deals with a result code and the locker, and returns whether the request succeeded. A code that is neither
 /// success nor soft is fatal, and is logged under `tag`.
