@@ -7,6 +7,7 @@
 #include "toolkit/Layout.h"
 #include "widgets/HeroModelNode.h"
 #include "widgets/spirits/MethodItem.h"
+#include "widgets/spirits/SpiritRules.h"
 
 namespace wuxia::test {
 namespace {

@@ -2,9 +2,16 @@
 
 #include "base/Check.h"
 #include "config/HeroTables.h"
+#include "config/SpiritTables.h"
 #include "data/GameData.h"
 
 namespace wuxia {
+
+int storeCapacity(const MetaInfo& store)
+{
+    const auto* row = MetaMaxNumConfig::instance()->GetMetaMaxNumData(store.metaId, user().level);
+    return check(row, "GetMetaMaxNumData failed") ? row->MaxNum : 0;
+}
 
 int spiritCapacity(int xuanRank)
 {
@@ -14,7 +21,7 @@ int spiritCapacity(int xuanRank)
 
 int fillPercent(int count, int capacity)
 {
-    return capacity > 0 ? static_cast<int>(std::int64_t{count} * 100 / capacity) : 0;
+    return capacity > 0 ? static_cast<int>(std::min<std::int64_t>(100, std::int64_t{count} * 100 / capacity)) : 0;
 }
 
 int liquidBucket(float percent)

@@ -5,9 +5,14 @@
 
 namespace wuxia {
 
+struct MetaInfo;
+
+/// The most that the player's store of a kind holds at the player's level. A missing row is a failed check and
+/// gives 0.
+int storeCapacity(const MetaInfo& store);
 /// The most spirits that a hero of that rank carries. A rank without a row is a failed check and gives 0.
 int spiritCapacity(int xuanRank);
-/// Rounded down; 0 for a capacity of 0.
+/// Rounded down and at most 100, so that an overfull bottle shows full; 0 for a capacity of 0.
 int fillPercent(int count, int capacity);
 /// Which of the five liquids, 20 to 100, shows a fill; 0 for an empty or overfull bottle.
 int liquidBucket(float percent);

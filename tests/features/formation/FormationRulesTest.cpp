@@ -55,6 +55,8 @@ TEST_F(FormationRules, AnOverfullHeroTakesNothingFromTheReserve)
 
 TEST_F(FormationRules, TheLiquidFollowsTheFillAndTheKind)
 {
+    for (const auto& [count, capacity, percent] : {std::tuple{19, 100, 19}, {2, 3, 66}, {5, 0, 0}, {150, 100, 100}})
+        EXPECT_EQ(fillPercent(count, capacity), percent) << count << "/" << capacity;
     for (const auto& [percent, bucket] :
          {std::pair{0.f, 0}, {0.5f, 20}, {19.9f, 20}, {20, 40}, {80, 100}, {100, 100}, {101, 0}})
         EXPECT_EQ(liquidBucket(percent), bucket) << percent;

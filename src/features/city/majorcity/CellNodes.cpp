@@ -3,7 +3,6 @@
 #include "base/Check.h"
 #include "base/Strings.h"
 #include "config/CityTables.h"
-#include "config/SpiritTables.h"
 #include "data/GameData.h"
 #include "data/Lookup.h"
 #include "features/city/majorcity/GameMajorCityPanel.h"
@@ -191,12 +190,13 @@ SpiritCellNode::Bottle SpiritCellNode::drawBottle(int kind)
 void SpiritCellNode::fillBottle(Bottle& bottle, const MetaInfo& spirit)
 {
     bottle.level->setText(Strprintf("lv%d", spirit.level));
-    const auto* row = MetaMaxNumConfig::instance()->GetMetaMaxNumData(spirit.metaId, user().level);
-    if (!row || row->MaxNum <= 0)
+    const int capacity = storeCapacity(spirit);
+    if (capacity <= 0)
         return;
-    bottle.fullGlow->setVisible(spirit.stock == row->MaxNum);
+    bottle.fullGlow->setVisible(spirit.stock == capacity);
 
-    const int band = liquidBucket(std::min(100.f, 100.f * spirit.stock / row->MaxNum));
+    // The exact fill, not fillPercent's whole one: a sliver of a spirit already shows liquid here.
+    const int band = liquidBucket(std::min(100.f, 100.f * spirit.stock / capacity));
     if (std::exchange(bottle.band, band) == band)
         return;
     bottle.liquid->stopAllActions();

@@ -7,6 +7,7 @@
 #include "features/formation/spirits/SpiritStore.h"
 #include "toolkit/Layout.h"
 #include "toolkit/controls/CStatusSlider.h"
+#include "widgets/spirits/SpiritRules.h"
 
 namespace wuxia {
 namespace {

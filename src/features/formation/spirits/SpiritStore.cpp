@@ -53,12 +53,6 @@ const MetaInfo* requireStore(int kind)
     return store;
 }
 
-int storeCapacity(const MetaInfo& store)
-{
-    const auto* row = MetaMaxNumConfig::instance()->GetMetaMaxNumData(store.metaId, user().level);
-    return check(row, "GetMetaMaxNumData failed") ? row->MaxNum : 0;
-}
-
 int missingFromStore(const MetaInfo& store)
 {
     return std::max(0, storeCapacity(store) - store.stock);

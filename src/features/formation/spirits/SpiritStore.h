@@ -11,8 +11,7 @@ inline constexpr int kTopSpiritLevel = 120;
 
 /// The player's store of a kind; null, and a failed check, when it is not open yet.
 const MetaInfo* requireStore(int kind);
-/// The most that the store holds at the player's level. A missing row is a failed check and gives 0, here and below.
-int storeCapacity(const MetaInfo& store);
+/// A missing row is a failed check and gives 0, here and below.
 int missingFromStore(const MetaInfo& store);
 /// In copper: for all that is missing, and for the next level.
 std::int64_t productionPrice(const MetaInfo& store);
