@@ -3,9 +3,9 @@
 #include "base/Check.h"
 #include "config/CampaignTables.h"
 #include "config/GoodsTables.h"
-#include "config/PlayerTables.h"
 #include "data/GameData.h"
 #include "data/contests/CampaignProgress.h"
+#include "shell/dialogs/GameBuyThew.h"
 #include "shell/guide/NewbieGuideHelper.h"
 
 namespace wuxia {
@@ -61,11 +61,8 @@ bool IsNewGuide(GateChoice gate)
 
 AgainObstacle obstacleToFightingAgain(int copyType, int staminaCost)
 {
-    if (!user().checkThewEnough(false, staminaCost)) {
-        const auto* vip = VipConfig::instance()->GetVipConfigData(user().vipLevel);
-        const bool mayBuy = vip && user().purchases.stamina < vip->MaxBuyThewCount;
-        return mayBuy ? AgainObstacle::NeedsStamina : AgainObstacle::NoPurchasesLeft;
-    }
+    if (!user().checkThewEnough(false, staminaCost))
+        return staminaPurchasesLeft() > 0 ? AgainObstacle::NeedsStamina : AgainObstacle::NoPurchasesLeft;
     const CampaignPosition& at = user().campaign;
     if (copyType == kEliteCopy && isGateExhausted(at.copyId, at.gateNumber))
         return resetsLeft(at.copyId) > 0 ? AgainObstacle::NeedsReset : AgainObstacle::NoResetsLeft;
