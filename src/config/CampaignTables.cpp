@@ -71,11 +71,7 @@ CopyConfigData CopyConfig::read(RowReader& row)
 
 std::vector<const CopyConfigData*> CopyConfig::GetCopyConfigDatByTypeLocal(int type, int map) const
 {
-    std::vector<const Row*> copies;
-    for (const auto& [id, copy] : rows())
-        if (copy.CopyType == type && copy.LocatedMap == map)
-            copies.push_back(&copy);
-    return copies;
+    return rowsIf([&](const Row& copy) { return copy.CopyType == type && copy.LocatedMap == map; });
 }
 
 int Encounter::GetTotalGroup() const

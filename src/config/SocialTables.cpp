@@ -121,11 +121,7 @@ PartyConfigData PartyConfig::read(RowReader& row)
 
 std::vector<const PartyConfigData*> PartyConfig::getPartyDatas() const
 {
-    std::vector<const Row*> sects;
-    for (const auto& [id, sect] : rows())
-        if (!sect.heroes.empty())
-            sects.push_back(&sect);
-    return sects;
+    return rowsIf([](const Row& sect) { return !sect.heroes.empty(); });
 }
 
 int PartyConfig::getIdIndex(int id) const

@@ -108,6 +108,16 @@ protected:
         return nullptr;
     }
 
+    /// In the order of the key, as are the keys below.
+    std::vector<const Row*> rowsIf(auto matches) const
+    {
+        std::vector<const Row*> found;
+        for (const auto& [id, row] : m_rows)
+            if (matches(row))
+                found.push_back(&row);
+        return found;
+    }
+
     std::vector<int> keysIf(auto matches) const
     {
         std::vector<int> keys;
