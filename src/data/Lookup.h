@@ -57,6 +57,16 @@ std::vector<int> keysWhere(const auto& map, const auto& matches)
     return keys;
 }
 
+/// Pointers to the values that match, in the order of their keys.
+auto valuesWhere(auto& map, const auto& matches)
+{
+    std::vector<decltype(&map.begin()->second)> values;
+    for (auto& [key, value] : map)
+        if (std::invoke(matches, value))
+            values.push_back(&value);
+    return values;
+}
+
 template <class Key, class Value>
 std::vector<Value> valuesOf(const std::map<Key, Value>& map)
 {

@@ -115,10 +115,7 @@ void HeroManager::equipXinfa(int heroId, int slot, int uid)
 
 std::vector<HeroInfo*> HeroManager::GetActiveHeros(bool sorted)
 {
-    std::vector<HeroInfo*> active;
-    for (auto& [id, hero] : m_heroes)
-        if (!hero.fired)
-            active.push_back(&hero);
+    auto active = valuesWhere(m_heroes, [](const HeroInfo& hero) { return !hero.fired; });
     if (sorted)
         std::ranges::sort(active, _sortHeroAlgorithm);
     return active;
@@ -126,11 +123,7 @@ std::vector<HeroInfo*> HeroManager::GetActiveHeros(bool sorted)
 
 std::vector<HeroInfo*> HeroManager::GetFiredHeros()
 {
-    std::vector<HeroInfo*> fired;
-    for (auto& [id, hero] : m_heroes)
-        if (hero.fired)
-            fired.push_back(&hero);
-    return fired;
+    return valuesWhere(m_heroes, &HeroInfo::fired);
 }
 
 std::vector<HeroInfo*> HeroManager::GetSenderHeros(bool sorted)
