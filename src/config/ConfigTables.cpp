@@ -4,16 +4,10 @@
 #include "base/FileWrapping.h"
 #include "base/Files.h"
 #include "config/RowReader.h"
-#include "config/Table.h"
 
 #include <atomic>
 
 namespace wuxia {
-
-void detail::reportMissingRow(std::string_view message)
-{
-    failCheck("%s", message);
-}
 
 void ConfigTables::useFolder(std::filesystem::path folder)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Check.h"
 #include "config/ConfigTables.h"
 
 #include <map>
@@ -53,8 +54,6 @@ const Value* findIn(const std::map<int, Value>& values, int key)
     return found == values.end() ? nullptr : &found->second;
 }
 
-void reportMissingRow(std::string_view message);
-
 } // namespace detail
 
 /// Rows in the order of an integer key.
@@ -72,23 +71,22 @@ public:
     void insert(Row&& row) { detail::store<keep>(m_rows, row.*key, std::move(row)); }
 
 protected:
-    /// As find(), but a missing row is a failed check.
-    const Row* require(int id, std::string_view message) const
+    /// As find(), but a missing row is a failed check, reported where the lookup was asked for.
+    const Row* require(int id, CheckMessage message) const
     {
         const Row* row = find(id);
-        if (!row)
-            detail::reportMissingRow(message);
+        check(row, message);
         return row;
     }
 
     /// A missing row is a failed check the first time, and reads as an empty one.
-    const Row& findOrBlank(int id, std::string_view message = {}) const
+    const Row& findOrBlank(int id, CheckMessage message = "") const
     {
         if (const Row* row = find(id))
             return *row;
         const auto [blank, isNew] = m_blanks.try_emplace(id);
         if (isNew)
-            detail::reportMissingRow(message);
+            failCheck(message);
         return blank->second;
     }
 

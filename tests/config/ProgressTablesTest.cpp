@@ -45,6 +45,8 @@ TEST_F(ProgressTables, LevelsKnowTheirNextStep)
     EXPECT_EQ(vip.GetNextLevelExp(1), 60);
     EXPECT_EQ(vip.GetPvpNum(1), 6);
     EXPECT_EQ(vip.GetResetCopyNum(2), 0);
+    ASSERT_EQ(log.failures().size(), 1U);
+    EXPECT_EQ(log.failures()[0].file, "PlayerTables.cpp");
     EXPECT_THAT(takeFailures(), ElementsAre("GetResetCopyNum"));
 
     const auto& stove = load<PartyBurner>(
