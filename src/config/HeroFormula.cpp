@@ -261,7 +261,7 @@ int HeroFormula::getFightNumWithTroopAttribute(const HeroLayers& layers, SkillAt
 }
 
 int HeroFormula::fightNum(const HeroAttributeData& attributes, SkillAtLevel active, SkillAtLevel passive,
-                          const char* failure) const
+                          CheckMessage failure) const
 {
     const auto coefficient = [&](SkillAtLevel skill) {
         if (skill.id == 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Check.h"
 #include "base/HeroAttributeData.h"
 
 namespace wuxia {
@@ -123,7 +124,7 @@ public:
 private:
     XinfaRateData fighterXinfaRates(int xinfaId, int level) const;
     int fightNum(const HeroAttributeData& attributes, SkillAtLevel active, SkillAtLevel passive,
-                 const char* failure) const;
+                 CheckMessage failure) const;
 
     const ConfigTables& m_tables;
 };
