@@ -27,12 +27,15 @@ void UserFile::prepare()
         return;
     }
 
+    bool completed = false;
     for (const auto name : {kWorldMsg, kFriendMsg, kFlowerMsg, kFriendPrompt}) {
         if (!document.root().child(name)) {
             document.root().AddNode(name);
-            document.Save(path());
+            completed = true;
         }
     }
+    if (completed)
+        document.Save(path());
 }
 
 UserFile::UserFile()
