@@ -1,5 +1,6 @@
 #include "data/heroes/MetaInfo.h"
 
+#include "config/HeroFormula.h"
 #include "data/GameData.h"
 
 namespace wuxia {
