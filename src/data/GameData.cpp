@@ -153,8 +153,7 @@ bool GameData::CheckBuildOpen(int type) const
 
 bool GameData::IsBuildPrompFull() const
 {
-    const int busy =
-        countValues(m_buildings, [](const BuildInfo& b) { return b.level > 0 && b.upgrading && b.usesQueue; });
+    const int busy = countValues(m_buildings, &BuildInfo::holdsQueue);
     check(busy <= m_user.buildQueues, "BuildPromp failed");
     return busy == m_user.buildQueues;
 }

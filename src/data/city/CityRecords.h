@@ -47,6 +47,8 @@ struct BuildInfo {
     std::int64_t endTime = 0;
     bool usesQueue = false;
 
+    /// A built one whose running upgrade takes one of the player's build queues.
+    bool holdsQueue() const { return level > 0 && upgrading && usesQueue; }
     const BuildConfigData* GetBuildConfigData() const;
     const BuildDetailConfigData* GetBuildDetailConfigData() const;
     const BuildDetailConfigData* GetBuildNextLevelDetailConfigData() const;
