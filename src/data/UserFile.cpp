@@ -56,9 +56,9 @@ void UserFile::save() const
         m_document.Save(path());
 }
 
-std::int64_t timeOf(XmlNode element)
+void EntryReader::operator()(std::string_view name, std::int64_t& value) const
 {
-    return utilString::ToInt64(element.GetStringProperty("time"));
+    value = utilString::ToInt64(entry.GetStringProperty(name));
 }
 
 XmlNode childWith(XmlNode parent, std::string_view attribute, int value)

@@ -2,7 +2,9 @@
 
 #include "base/Xml.h"
 
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
 namespace wuxia {
 
@@ -31,8 +33,32 @@ private:
     CRapidxmlDoc m_document;
 };
 
-/// A time attribute, which needs 64 bits.
-std::int64_t timeOf(XmlNode element);
+/// Writes the attributes of a saved entry. With EntryReader, one list of fields serves both ways:
+/// `fields(EntryWriter{entry}, record)` saves what `fields(EntryReader{entry}, record)` loads.
+struct EntryWriter {
+    XmlNode entry;
+
+    void operator()(std::string_view name, std::int64_t value) { entry.SetIntProperty(name, value); }
+    void operator()(std::string_view name, const std::string& value) { entry.SetStringProperty(name, value); }
+    template <class Enum>
+    requires std::is_enum_v<Enum>
+    void operator()(std::string_view name, Enum value) { entry.SetIntProperty(name, static_cast<std::int64_t>(value)); }
+};
+
+/// A missing attribute reads as 0 or empty.
+struct EntryReader {
+    XmlNode entry;
+
+    void operator()(std::string_view name, int& value) const { value = entry.GetIntProperty(name); }
+    void operator()(std::string_view name, bool& value) const { value = entry.GetIntProperty(name) != 0; }
+    /// Times need all 64 bits.
+    void operator()(std::string_view name, std::int64_t& value) const;
+    void operator()(std::string_view name, std::string& value) const { value = entry.GetStringProperty(name); }
+    template <class Enum>
+    requires std::is_enum_v<Enum>
+    void operator()(std::string_view name, Enum& value) const { value = static_cast<Enum>(entry.GetIntProperty(name)); }
+};
+
 /// The first child whose attribute has that value, or null.
 XmlNode childWith(XmlNode parent, std::string_view attribute, int value);
 /// Removes the children after the first `count`, and gives the attribute `key` of each.

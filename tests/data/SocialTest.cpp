@@ -70,6 +70,34 @@ TEST_F(SavedFile, KeepsTheNewestThirtyWorldLinesAndNotices)
     EXPECT_EQ(chat().getVecSystemMsg().at(0).items.at(0).name, "Li");
 }
 
+TEST_F(SavedFile, ReadsEveryFieldOfTheEntriesThatItHoldsAlready)
+{
+    saveFile(UserFile::path(),
+             R"(<Root><WorldMsg><System type="1" promptInfoId="8" time="5000000001">)"
+             R"(<SystemItem type="5" itemType="2" id="3" name="Li" num="4"/></System>)"
+             R"(<Player type="2" playerId="9" nickname="Wu" head="1" banneret="30" time="5000000000" content="hi")"
+             R"( sex="1" vip="2"/></WorldMsg><FriendMsg><BigMessage playerId="9">)"
+             R"(<Message chatMsgId="4" sender="1" time="5000000002" content="yo"/></BigMessage></FriendMsg>)"
+             R"(<FlowerMsg><Message flowerMsgId="6" sender="1" playerId="9" nickname="Wu" flowerId="3")"
+             R"( time="5000000003"/></FlowerMsg><FriendPrompt/></Root>)");
+    logIn(7);
+
+    const PlayerMsg line = chat().getVecPlayerMsg(ChatChannel::World).at(0);
+    EXPECT_EQ(
+        std::tuple(line.playerId, line.nickname, line.head, line.banneret, line.time, line.content, line.sex, line.vip),
+        std::tuple(9, "Wu", 1, 30, 5'000'000'000, "hi", 1, 2));
+    const SystemMsg notice = chat().getVecSystemMsg().at(0);
+    const SystemMsgItem item = notice.items.at(0);
+    EXPECT_EQ(std::tuple(notice.promptInfoId, notice.time, item.type, item.itemType, item.id, item.name, item.num),
+              std::tuple(8, 5'000'000'001, SystemMsgItem::Type::Hero, 2, 3, "Li", 4));
+    const FriendChatInfo message = friends().getMapFriendChatInfo(9)->at(4);
+    EXPECT_EQ(std::tuple(message.playerId, message.sender, message.time, message.content),
+              std::tuple(9, true, 5'000'000'002, "yo"));
+    const FlowerMsgInfo flowers = friends().getMapFlowerMsgInfo().at(6);
+    EXPECT_EQ(std::tuple(flowers.sender, flowers.playerId, flowers.nickname, flowers.flowerId, flowers.time),
+              std::tuple(true, 9, "Wu", 3, 5'000'000'003));
+}
+
 TEST_F(SavedFile, AReadConversationStaysReadAtTheNextLogin)
 {
     friends().loadFriendChatInfo({.playerId = 1, .chatMsgId = 4});

@@ -25,58 +25,62 @@ void append(std::deque<Entry>& entries, const Entry& entry, std::size_t limit)
     entries.push_back(entry);
 }
 
+void lineFields(auto&& io, auto& line)
+{
+    io("playerId", line.playerId);
+    io("nickname", line.nickname);
+    io("head", line.head);
+    io("banneret", line.banneret);
+    io("time", line.time);
+    io("content", line.content);
+    io("sex", line.sex);
+    io("vip", line.vip);
+}
+
 void write(XmlNode section, const PlayerMsg& line)
 {
     XmlNode entry = section.prependNode("Player");
     entry.SetIntProperty("type", kLineEntry);
-    entry.SetIntProperty("playerId", line.playerId);
-    entry.SetStringProperty("nickname", line.nickname);
-    entry.SetIntProperty("head", line.head);
-    entry.SetIntProperty("banneret", line.banneret);
-    entry.SetIntProperty("time", line.time);
-    entry.SetStringProperty("content", line.content);
-    entry.SetIntProperty("sex", line.sex);
-    entry.SetIntProperty("vip", line.vip);
+    lineFields(EntryWriter{entry}, line);
 }
 
 PlayerMsg readLine(XmlNode entry)
 {
-    return {.playerId = entry.GetIntProperty("playerId"),
-            .nickname = entry.GetStringProperty("nickname"),
-            .head = entry.GetIntProperty("head"),
-            .banneret = entry.GetIntProperty("banneret"),
-            .channel = ChatChannel::World,
-            .time = timeOf(entry),
-            .content = entry.GetStringProperty("content"),
-            .sex = entry.GetIntProperty("sex"),
-            .vip = entry.GetIntProperty("vip")};
+    PlayerMsg line{.channel = ChatChannel::World};
+    lineFields(EntryReader{entry}, line);
+    return line;
+}
+
+void noticeFields(auto&& io, auto& notice)
+{
+    io("promptInfoId", notice.promptInfoId);
+    io("time", notice.time);
+}
+
+void itemFields(auto&& io, auto& item)
+{
+    io("type", item.type);
+    io("itemType", item.itemType);
+    io("id", item.id);
+    io("name", item.name);
+    io("num", item.num);
 }
 
 void write(XmlNode section, const SystemMsg& notice)
 {
     XmlNode entry = section.prependNode("System");
     entry.SetIntProperty("type", kNoticeEntry);
-    entry.SetIntProperty("promptInfoId", notice.promptInfoId);
-    entry.SetIntProperty("time", notice.time);
-    for (const SystemMsgItem& item : notice.items) {
-        XmlNode element = entry.AddNode("SystemItem");
-        element.SetIntProperty("type", static_cast<int>(item.type));
-        element.SetIntProperty("itemType", item.itemType);
-        element.SetIntProperty("id", item.id);
-        element.SetStringProperty("name", item.name);
-        element.SetIntProperty("num", item.num);
-    }
+    noticeFields(EntryWriter{entry}, notice);
+    for (const SystemMsgItem& item : notice.items)
+        itemFields(EntryWriter{entry.AddNode("SystemItem")}, item);
 }
 
 SystemMsg readNotice(XmlNode entry)
 {
-    SystemMsg notice{.promptInfoId = entry.GetIntProperty("promptInfoId"), .time = timeOf(entry)};
+    SystemMsg notice;
+    noticeFields(EntryReader{entry}, notice);
     for (const XmlNode element : entry.children("SystemItem"))
-        notice.items.push_back({.type = SystemMsgItem::Type{element.GetIntProperty("type")},
-                                .itemType = element.GetIntProperty("itemType"),
-                                .id = element.GetIntProperty("id"),
-                                .name = element.GetStringProperty("name"),
-                                .num = element.GetIntProperty("num")});
+        itemFields(EntryReader{element}, notice.items.emplace_back());
     return notice;
 }
 

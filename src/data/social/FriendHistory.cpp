@@ -15,43 +15,46 @@ constexpr std::size_t kMaxFlowerMessages = 30;
 
 constexpr std::string_view kReadMarks = "maxReadFriendMsg";
 
+void messageFields(auto&& io, auto& message)
+{
+    io("chatMsgId", message.chatMsgId);
+    io("sender", message.sender);
+    io("time", message.time);
+    io("content", message.content);
+}
+
 void write(XmlNode conversation, const FriendChatInfo& message)
 {
-    XmlNode entry = conversation.prependNode("Message");
-    entry.SetIntProperty("chatMsgId", message.chatMsgId);
-    entry.SetIntProperty("sender", message.sender);
-    entry.SetIntProperty("time", message.time);
-    entry.SetStringProperty("content", message.content);
+    messageFields(EntryWriter{conversation.prependNode("Message")}, message);
 }
 
 FriendChatInfo readMessage(int playerId, XmlNode entry)
 {
-    return {.playerId = playerId,
-            .chatMsgId = entry.GetIntProperty("chatMsgId"),
-            .sender = entry.GetIntProperty("sender") != 0,
-            .time = timeOf(entry),
-            .content = entry.GetStringProperty("content")};
+    FriendChatInfo message{.playerId = playerId};
+    messageFields(EntryReader{entry}, message);
+    return message;
+}
+
+void flowerFields(auto&& io, auto& message)
+{
+    io("flowerMsgId", message.flowerMsgId);
+    io("sender", message.sender);
+    io("playerId", message.playerId);
+    io("nickname", message.nickname);
+    io("flowerId", message.flowerId);
+    io("time", message.time);
 }
 
 void write(XmlNode section, const FlowerMsgInfo& message)
 {
-    XmlNode entry = section.prependNode("Message");
-    entry.SetIntProperty("flowerMsgId", message.flowerMsgId);
-    entry.SetIntProperty("sender", message.sender);
-    entry.SetIntProperty("playerId", message.playerId);
-    entry.SetStringProperty("nickname", message.nickname);
-    entry.SetIntProperty("flowerId", message.flowerId);
-    entry.SetIntProperty("time", message.time);
+    flowerFields(EntryWriter{section.prependNode("Message")}, message);
 }
 
 FlowerMsgInfo readFlowerMessage(XmlNode entry)
 {
-    return {.flowerMsgId = entry.GetIntProperty("flowerMsgId"),
-            .sender = entry.GetIntProperty("sender") != 0,
-            .playerId = entry.GetIntProperty("playerId"),
-            .nickname = entry.GetStringProperty("nickname"),
-            .flowerId = entry.GetIntProperty("flowerId"),
-            .time = timeOf(entry)};
+    FlowerMsgInfo message;
+    flowerFields(EntryReader{entry}, message);
+    return message;
 }
 
 /// Gives the section of read marks the children that it lacks; true when there were any.
