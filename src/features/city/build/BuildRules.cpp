@@ -141,7 +141,7 @@ BuildQueues buildQueues()
 
     int busy = 0;
     for (const auto& [id, building] : gameData().GetBuildInfos())
-        if (busy < owned && building.level > 0 && building.upgrading && building.usesQueue)
+        if (busy < owned && building.holdsQueue())
             queues[busy++] = {true, id, building.endTime};
     return queues;
 }
