@@ -188,6 +188,14 @@ int HeroFormula::GetMetaTecAddAttribute(int metaId, int index, int tecLevel) con
     return technique ? technique->GetAddAttribute(index) : 0;
 }
 
+HeroAttributeData HeroFormula::metaTecBonuses(int metaId, int tecLevel) const
+{
+    HeroAttributeData bonuses;
+    for (const SpiritGift& gift : kSpiritGifts)
+        bonuses.*gift.attribute = GetMetaTecAddAttribute(metaId, gift.tecIndex, tecLevel);
+    return bonuses;
+}
+
 EquipRateData HeroFormula::getEquipRateData(int equipId) const
 {
     const auto* row = m_tables.get<EquipConfig>().GetEquipConfigData(equipId);

@@ -88,6 +88,8 @@ public:
     HeroAttributeData getHeroMetaAttribute(int metaId, int metaLevel, int count, int tecLevel) const;
     /// Index 0 is blood; the others are those of AttributeType.
     int GetMetaTecAddAttribute(int metaId, int index, int tecLevel) const;
+    /// The technique's bonuses to all nine attributes, where the shown layer takes only those of the spirit's kind.
+    HeroAttributeData metaTecBonuses(int metaId, int tecLevel) const;
     EquipRateData getEquipRateData(int equipId) const;
     XinfaRateData getXinfaRateData(int xinfaId, int level) const;
 

@@ -12,20 +12,8 @@ void FightMetaManager::Init(const ConfigTables& tables, const CarriedMeta& carri
     m_remaining = carried.count;
     m_share = static_cast<float>(carried.count);
     m_each = {};
-    if (const auto* row = tables.get<MetaProConfig>().GetMetaProData(carried.id, carried.level)) {
-        const auto technique = [&](int index) {
-            return HeroFormula(tables).GetMetaTecAddAttribute(carried.id, index, carried.tecLevel);
-        };
-        m_each = row->attributes + HeroAttributeData{.blood = technique(0),
-                                                     .phyAttack = technique(1),
-                                                     .phyDF = technique(3),
-                                                     .uniAttack = technique(2),
-                                                     .uniDF = technique(4),
-                                                     .hit = technique(5),
-                                                     .dodge = technique(7),
-                                                     .crit = technique(6),
-                                                     .tenacity = technique(8)};
-    }
+    if (const auto* row = tables.get<MetaProConfig>().GetMetaProData(carried.id, carried.level))
+        m_each = row->attributes + HeroFormula(tables).metaTecBonuses(carried.id, carried.tecLevel);
 }
 
 float FightMetaManager::GetMetaPercent() const
