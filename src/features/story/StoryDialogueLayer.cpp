@@ -2,7 +2,6 @@
 
 #include "config/StoryTables.h"
 #include "data/UserInfo.h"
-#include "shell/guide/NewbieGuidePanel.h"
 #include "toolkit/Layout.h"
 #include "toolkit/text/ColorMultiLabel.h"
 
@@ -36,7 +35,7 @@ SegmentAndColor runOf(int textId)
 
 StoryDialogueLayer::StoryDialogueLayer()
 {
-    setY(NewbieGuidePanel::bottomMargin());
+    setY(barMargin());
 }
 
 void StoryDialogueLayer::PlayDialogue(int dialogueId)

@@ -45,11 +45,6 @@ NewbieGuidePanel::NewbieGuidePanel(GuideStep at) : m_at(at)
     setTouchEnabled(true);
 }
 
-float NewbieGuidePanel::bottomMargin()
-{
-    return std::max(0.f, (visibleSize().height - 640) / 2);
-}
-
 Point NewbieGuidePanel::getFairyPosWithTarget(Point target)
 {
     const auto [width, height] = visibleSize();
@@ -109,7 +104,7 @@ void NewbieGuidePanel::showAllThing(float delay)
 void NewbieGuidePanel::showDialog()
 {
     const bool atLeft = isFairyAtLeft();
-    Point fairyAt{atLeft ? 150 : visibleSize().width - 150, bottomMargin() + 100};
+    Point fairyAt{atLeft ? 150 : visibleSize().width - 150, barMargin() + 100};
     if (atLeft && m_target.y == screenCenter().y)
         fairyAt = {130, screenCenter().y};
     // A skill icon in the middle of the bottom edge would lie under her words.
@@ -135,7 +130,7 @@ void NewbieGuidePanel::showFlyItems(const std::array<Point, 4>& destinations)
     if (!row || !makeIcon)
         return;
 
-    const Point start{isFairyAtLeft() ? 130 : visibleSize().width - 130, bottomMargin() + 100};
+    const Point start{isFairyAtLeft() ? 130 : visibleSize().width - 130, barMargin() + 100};
     for (std::size_t index = 0; index < destinations.size(); ++index) {
         const auto [itemId, count] = row->goods[index];
         if (itemId <= 0)

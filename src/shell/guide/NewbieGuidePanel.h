@@ -38,8 +38,6 @@ public:
 
     explicit NewbieGuidePanel(GuideStep at);
 
-    /// How far the 640 points of height that the overlay is laid out for begin above the bottom edge.
-    static float bottomMargin();
     /// Where a fairy would hover beside the target, and which way she would look.
     static Point getFairyPosWithTarget(Point target);
     static bool getIsFairyFaceRightWithTarget(Point target);
