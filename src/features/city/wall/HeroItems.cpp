@@ -10,6 +10,7 @@
 #include "features/city/wall/WallParts.h"
 #include "shell/window/Panels.h"
 #include "toolkit/Layout.h"
+#include "toolkit/views/ScrollViewEx.h"
 
 namespace wuxia {
 namespace {
@@ -91,7 +92,7 @@ AddFriendItem::AddFriendItem()
     add(label(text("tianjiahaoyou"), 30, kPlainText), {.at = {229, 62}, .z = 1});
     listenForTaps(
         *this, wallPriority::kWindow,
-        [this](Point point) { return containsWorldPoint(point) && isInListWindow(*this, point); },
+        [this](Point point) { return containsWorldPoint(point) && isInScrollWindows(*this, point); },
         [](Point) { showPanel(RecordId::Friends); });
 }
 

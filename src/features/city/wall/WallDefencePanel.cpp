@@ -33,7 +33,7 @@ BattleInfoItem::BattleInfoItem()
     auto* background = add(sprite("chengqiang_junqingbeijing_001.png"), {.anchor = kBottomLeft});
     add(sprite("chengqiang_junqingluxiang_001.png"), {.at = {329, background->getHeight() / 2}, .z = 1});
     listenForTaps(
-        *this, wallPriority::kTab, [this](Point point) { return isInListWindow(*this, point); },
+        *this, wallPriority::kTab, [this](Point point) { return isInScrollWindows(*this, point); },
         [background](Point point) {
             if (background->containsWorldPoint(point))
                 askToConfirm({.text = {{text("chakanbenchangluxiang"), kPlainText}}, .onConfirm = _watchVideo});

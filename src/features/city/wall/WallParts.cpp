@@ -1,7 +1,7 @@
 #include "features/city/wall/WallParts.h"
 
-#include "engine/ui/ScrollCore.h"
 #include "toolkit/Layout.h"
+#include "toolkit/views/ScrollViewEx.h"
 
 namespace wuxia {
 namespace {
@@ -12,7 +12,7 @@ public:
 
     bool onTouchBegan(const Touch& touch) override
     {
-        return isInListWindow(*this, touch.location) && Menu::onTouchBegan(touch);
+        return isInScrollWindows(*this, touch.location) && Menu::onTouchBegan(touch);
     }
 };
 
@@ -26,12 +26,6 @@ MenuItem* wallButton(std::string_view textKey, MenuItem::Callback callback)
 Menu* rowMenu()
 {
     return create<RowMenu>();
-}
-
-bool isInListWindow(const Node& node, Point world)
-{
-    const auto* list = node.findAncestor<ScrollCore>();
-    return !list || list->getViewRect().contains(world);
 }
 
 void listenForTaps(Node& node, int priority, std::function<bool(Point)> accepts, std::function<void(Point)> onTap)

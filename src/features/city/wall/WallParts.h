@@ -23,9 +23,6 @@ MenuItem* wallButton(std::string_view textKey, MenuItem::Callback callback);
 /// A menu for a row of a list: it takes no touch outside the list's window.
 Menu* rowMenu();
 
-/// Whether a point of world space lies in the window of the list that holds the node.
-bool isInListWindow(const Node& node, Point world);
-
 /// Calls back for a touch that begins where `accepts` says, while the node is shown, and never strays. It does not
 /// swallow, so a list underneath still scrolls. Both functions take a point of world space.
 void listenForTaps(Node& node, int priority, std::function<bool(Point)> accepts, std::function<void(Point)> onTap);
