@@ -58,7 +58,7 @@ void LoginScene::buildButtons()
     auto* buttons = add(menu(kControlPriority));
     m_start = buttons->add(button("denglu_kaishi_001.png", [this] { onStartPressed(); }), {.at = fromCenter(0, -195)});
     m_serverButton =
-        buttons->add(CControlTools::GetButton2(
+        buttons->add(button(
                          {"fuwuqi_di.png", {272, 73}}, [this] { m_servers->ShowServerLayer(); }, Press::Still),
                      {.at = fromCenter(345, -215)});
     m_start->setEnabled(false);
