@@ -103,6 +103,16 @@ MenuItemScale* GetButton4(std::string_view imageFile, Callback callback, Press p
     return GetButton2(Picture(TextureCache::instance()->load(imageFile)), std::move(callback), press);
 }
 
+Node* GetPressedImage(const ButtonFace& face)
+{
+    return Look(face).tinted();
+}
+
+Node* GetGrayImage(const ButtonFace& face)
+{
+    return Look(face).gray();
+}
+
 MenuItemScale* GetSpriteButton2(const ButtonFace& face, const Picture& icon, Callback callback, Press press,
                                 Point iconOffset)
 {

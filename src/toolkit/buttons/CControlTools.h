@@ -43,6 +43,9 @@ MenuItemScale* GetButton2(const ButtonFace& face, Callback callback, Press press
 MenuItemScale* GetButton3(const ButtonFace& face, Callback callback, Press press = Press::Shrinks);
 /// GetButton2 for an image file, even if a frame has the same name.
 MenuItemScale* GetButton4(std::string_view imageFile, Callback callback, Press press = Press::Shrinks);
+/// The pressed and the disabled images of GetButton3, for a button of a class of its own.
+Node* GetPressedImage(const ButtonFace& face);
+Node* GetGrayImage(const ButtonFace& face);
 
 /// With an icon on the face.
 MenuItemScale* GetSpriteButton2(const ButtonFace& face, const Picture& icon, Callback callback,

@@ -12,20 +12,6 @@ namespace {
 
 constexpr float kFanRadius = 261;
 
-Sprite* pressedSprite(const Picture& image)
-{
-    Sprite* pressed = sprite(image);
-    pressed->setColor(kPressedTint);
-    return pressed;
-}
-
-Sprite* graySprite(const Picture& image)
-{
-    Sprite* gray = sprite(image);
-    gray->setGray(true);
-    return gray;
-}
-
 Picture mailImage()
 {
     return GetButtonFile(BarButton::Mail);
@@ -52,12 +38,12 @@ Action LUiButtonBase::swing(float seconds, float from, float to)
 
 LUiButton* GetLUiButton(const Picture& image, MenuItem::Callback callback)
 {
-    return create<LUiButton>(sprite(image), pressedSprite(image), nullptr, std::move(callback));
+    return create<LUiButton>(sprite(image), CControlTools::GetPressedImage(image), nullptr, std::move(callback));
 }
 
 GameMailButton::GameMailButton(Callback callback)
-    : LUiButton(sprite(mailImage()), pressedSprite(mailImage()), graySprite(mailImage()), std::move(callback),
-                Press::Still)
+    : LUiButton(sprite(mailImage()), CControlTools::GetPressedImage(mailImage()),
+                CControlTools::GetGrayImage(mailImage()), std::move(callback), Press::Still)
 {
     scheduleUpdate();
 }
