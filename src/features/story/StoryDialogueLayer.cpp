@@ -10,7 +10,6 @@ namespace {
 
 /// In place of the id of a head, a name or a text.
 constexpr int kPlayer = 0;
-constexpr Color kPlayerNameColor{255, 0, 0};
 
 std::string headOf(const DialogueConfigData& line)
 {
@@ -26,7 +25,7 @@ std::string speakerOf(const DialogueConfigData& line)
 SegmentAndColor runOf(int textId)
 {
     if (textId == kPlayer)
-        return {user().name, kPlayerNameColor};
+        return {user().name, kRed};
     const StoryTextConfigData& row = StoryTextConfig::instance()->GetStoryTextConfigData(textId);
     return {row.content, ColorConfig::instance()->GetColorConfigData(row.colorId).color};
 }

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kSampleRows = 10;
 constexpr int kSampleHero = 50002, kSampleSkill = 400411;
-constexpr Color kSkillNameColor{132, 123, 98};
 
 /// The id, or the table's first when it has no such row.
 template <class Table>
@@ -64,7 +63,7 @@ void HeroChooser::showSkillBoard(int skillId, Point point)
     m_skillBoard = add(group(), {.at = point + Point{74, -22}, .z = 6});
     m_skillBoard->add(nineSlice("t_tubiaoxuanze_001.png", {150, 43}), {.anchor = kBottomRight, .z = 1});
     m_skillBoard->add(sprite("t_tubiaoxiangxixinxi_001.png"), {.anchor = kBottomLeft});
-    m_skillBoard->add(label(skill->name, 20, kSkillNameColor), {.at = {107, 88}, .z = 1});
+    m_skillBoard->add(label(skill->name, 20, kNameText), {.at = {107, 88}, .z = 1});
     m_skillBoard->add(boxLabel(skill->description, 15, kPlainText, {200, 102}),
                       {.at = {10, 68}, .anchor = kTopLeft, .z = 1});
 }
