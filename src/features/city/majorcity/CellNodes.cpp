@@ -9,6 +9,7 @@
 #include "features/city/map/BuildingPanels.h"
 #include "features/city/storage/StorageRules.h"
 #include "toolkit/Layout.h"
+#include "toolkit/StockEffects.h"
 #include "toolkit/text/LineSpacingLabel.h"
 #include "widgets/spirits/CMetaBottle.h"
 #include "widgets/spirits/SpiritRules.h"
@@ -199,10 +200,7 @@ void SpiritCellNode::fillBottle(Bottle& bottle, const MetaInfo& spirit)
     const int band = liquidBucket(std::min(100.f, 100.f * spirit.stock / capacity));
     if (std::exchange(bottle.band, band) == band)
         return;
-    bottle.liquid->stopAllActions();
-    bottle.liquid->setVisible(band != 0);
-    if (band != 0)
-        bottle.liquid->run(act::forever(act::animate(CMetaBottle::GetMetaLiquidActionFile(spirit.metaId, band))));
+    loopAnimation(bottle.liquid, CMetaBottle::GetMetaLiquidActionFile(spirit.metaId, band));
 }
 
 StorageTecCellNode::StorageTecCellNode(int buildingId, float pictureScale) : BaseCellNode(buildingId, pictureScale)
