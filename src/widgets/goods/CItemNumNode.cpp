@@ -1,14 +1,13 @@
 #include "widgets/goods/CItemNumNode.h"
 
+#include "base/Strings.h"
 #include "toolkit/Layout.h"
 
 namespace wuxia {
 
 std::string badgeText(bool isLevel, int number)
 {
-    constexpr int kLargestInFull = 99'999;
-    const std::string digits =
-        number <= kLargestInFull ? std::to_string(number) : Strprintf("%d%s", number / 10'000, text("wan"));
+    const std::string digits = utilString::resourcenumTostring(number);
     return isLevel ? "lv" + digits : digits;
 }
 

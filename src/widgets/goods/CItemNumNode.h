@@ -8,7 +8,7 @@ namespace wuxia {
 
 class Label;
 
-/// "85", "lv7"; above 99,999 in whole ten thousands.
+/// "85", "lv7"; a large number shortened as every amount is (utilString::resourcenumTostring).
 std::string badgeText(bool isLevel, int number);
 
 /// The count or level on an icon. Its position is its bottom-right corner.
