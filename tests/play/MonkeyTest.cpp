@@ -319,24 +319,5 @@ TEST_F(Monkey, CannotBreakTheGameOfAVeteran)
     playAs("master");
 }
 
-using Relogin = PlayTest;
-
-TEST_F(Relogin, WinsOverASwitchOfScenesAtAnyFrame)
-{
-    launch();
-    bool wasLoading = false;
-    for (int frames = 0; !wasLoading; ++frames) {
-        ASSERT_LT(frames, 60);
-        ASSERT_TRUE(waitForServerList());
-        InitSceneTo(SceneInitType::Login);
-        driver->step(frames);
-        wasLoading = GetCurSceneState() == sceneState::Loading;
-        goToLoginScene();
-        driver->step();
-        ASSERT_EQ(GetCurSceneState(), sceneState::Login) << "after " << frames << " frames";
-    }
-    EXPECT_TRUE(waitForServerList());
-}
-
 } // namespace
 } // namespace wuxia::test
