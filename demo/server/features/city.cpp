@@ -9,7 +9,7 @@
 namespace wuxia::demo {
 namespace {
 
-constexpr int kLumber = 1, kStone = 2;
+constexpr int kLumber = msg::kLumberResourceId, kStone = msg::kStoneResourceId;
 constexpr int kVeteranStorageLevel = 9;
 /// No table prices stone and lumber.
 constexpr int kMaterialPrice = 20, kMaterialBatch = 2000;

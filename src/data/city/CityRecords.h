@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Geometry.h"
+#include "protocol/messages/City.h"
 
 #include <cstdint>
 #include <string>
@@ -60,8 +61,8 @@ struct BuildInfo {
 
 /// The production of the lumber yard or the stone quarry.
 struct ResourceInfo {
-    static constexpr int kLumber = 1;
-    static constexpr int kStone = 2;
+    static constexpr int kLumber = msg::kLumberResourceId;
+    static constexpr int kStone = msg::kStoneResourceId;
 
     int id = 0;
     /// The level of its technique.

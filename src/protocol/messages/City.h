@@ -7,6 +7,8 @@ namespace wuxia::msg {
 
 /// Messages that name this building also carry the peasant counts.
 inline constexpr int kStorageBuildingId = 3;
+/// The resource ids of the two hills, by which messages name their technique, its work and their peasants.
+inline constexpr int kLumberResourceId = 1, kStoneResourceId = 2;
 
 struct PeasantCounts {
     int idle = 0;
