@@ -124,7 +124,7 @@ void RaiseFpsMomently(float seconds)
 
 void Exit()
 {
-    Report::GetInstance()->SetSafeExit(true);
+    Report::instance()->SetSafeExit(true);
     director().end();
 }
 

@@ -1,8 +1,7 @@
 #include "features/battle/fighter/FightSceneMeta.h"
 
-#include "engine/action/Actions.h"
-#include "engine/assets/Animation.h"
 #include "toolkit/Layout.h"
+#include "toolkit/StockEffects.h"
 #include "widgets/spirits/CMetaBottle.h"
 
 namespace wuxia {
@@ -28,10 +27,7 @@ void FightSceneMeta::SetValue(int percent)
     if (m_kind == 0 || fifths == std::exchange(m_fifths, fifths))
         return;
     m_glow->setVisible(fifths == 5);
-    m_liquid->setVisible(fifths > 0);
-    m_liquid->stopAllActions();
-    if (fifths > 0)
-        m_liquid->run(act::forever(act::animate(CMetaBottle::GetMetaLiquidActionFile(m_kind, fifths * 20))));
+    loopAnimation(m_liquid, fifths > 0 ? CMetaBottle::GetMetaLiquidActionFile(m_kind, fifths * 20) : "");
 }
 
 } // namespace wuxia

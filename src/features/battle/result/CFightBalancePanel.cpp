@@ -70,7 +70,7 @@ void confirmBuyRestGate(int copyId)
 
 CFightBalancePanel::CFightBalancePanel()
 {
-    keep(GameEventSet::shareEventManager()->SubscribeEvent(
+    keep(GameEventSet::instance()->SubscribeEvent(
         kEventFightWinBalance, MemberFunctionSlot(this, &CFightBalancePanel::onEventWinBalance)));
     setVisible(false);
 }

@@ -56,7 +56,7 @@ void returnToBoss()
 
 FightBalancePanel2::FightBalancePanel2()
 {
-    keep(GameEventSet::shareEventManager()->SubscribeEvent(
+    keep(GameEventSet::instance()->SubscribeEvent(
         kEventPvpFightBalance, MemberFunctionSlot(this, &FightBalancePanel2::onEventBalance)));
     add(dimmer());
     setZ(FightScene::kResultZ);

@@ -61,7 +61,7 @@ void OnSUB_S_REP_COPY_GATE_FINISH(const msg::GateVerdict& verdict)
     applyGateWin(verdict.win);
     if (auto* panel = CFightBalancePanel::getSingletonPtr())
         panel->setResult(resultOf(verdict.win));
-    GameEventSet::shareEventManager()->FireEvent(kEventFightWinBalance);
+    GameEventSet::instance()->FireEvent(kEventFightWinBalance);
 }
 
 } // namespace wuxia
