@@ -3,8 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <concepts>
+#include <numbers>
 
 namespace wuxia {
+
+/// Angles are kept in degrees, and positive turns clockwise, as nodes do; the maths wants radians.
+constexpr float radians(float degrees)
+{
+    return degrees * std::numbers::pi_v<float> / 180;
+}
 
 template <class T>
 concept Arithmetic = std::integral<T> || std::floating_point<T>;

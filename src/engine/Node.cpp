@@ -7,7 +7,6 @@
 #include "engine/input/TouchDispatcher.h"
 
 #include <map>
-#include <numbers>
 
 namespace wuxia {
 
@@ -127,8 +126,8 @@ const Affine& Node::toParentTransform() const
 
     Affine shape = Affine::scaling(m_scale.x, m_scale.y);
     if (m_rotation != 0) {
-        const float radians = m_rotation * std::numbers::pi_v<float> / 180;
-        shape = Affine{std::cos(radians), -std::sin(radians), std::sin(radians), std::cos(radians)} * shape;
+        const float angle = radians(m_rotation);
+        shape = Affine{std::cos(angle), -std::sin(angle), std::sin(angle), std::cos(angle)} * shape;
     }
     if (m_extras)
         shape = shape * m_extras->distortion;

@@ -4,8 +4,6 @@
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 
-#include <numbers>
-
 namespace wuxia::act {
 
 namespace {
@@ -129,11 +127,6 @@ float percentageOf(Node& node)
 {
     const auto* timer = dynamic_cast<ProgressTimer*>(&node);
     return timer ? timer->getPercentage() : 0;
-}
-
-float radians(float degrees)
-{
-    return degrees * std::numbers::pi_v<float> / 180;
 }
 
 } // namespace

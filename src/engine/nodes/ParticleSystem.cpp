@@ -2,8 +2,6 @@
 
 #include "engine/nodes/NodePaint.h"
 
-#include <numbers>
-
 namespace wuxia {
 namespace {
 
@@ -11,8 +9,8 @@ constexpr float kShortestLife = 0.001f;
 
 Point direction(float degrees)
 {
-    const float radians = degrees * std::numbers::pi_v<float> / 180;
-    return {std::cos(radians), std::sin(radians)};
+    const float angle = radians(degrees);
+    return {std::cos(angle), std::sin(angle)};
 }
 
 std::uint8_t dimmed(std::uint8_t channel, float share)

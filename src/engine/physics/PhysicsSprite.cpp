@@ -45,7 +45,7 @@ void PhysicsSprite::setPosition(Point position)
 void PhysicsSprite::placeBody() const
 {
     if (m_body)
-        m_body->SetTransform({getPosition().x, getPosition().y}, -getRotation() * b2_pi / 180);
+        m_body->SetTransform({getPosition().x, getPosition().y}, -radians(getRotation()));
 }
 
 void PhysicsSprite::destroyBody()

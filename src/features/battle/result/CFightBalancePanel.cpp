@@ -70,8 +70,8 @@ void confirmBuyRestGate(int copyId)
 
 CFightBalancePanel::CFightBalancePanel()
 {
-    keep(GameEventSet::instance()->SubscribeEvent(
-        kEventFightWinBalance, MemberFunctionSlot(this, &CFightBalancePanel::onEventWinBalance)));
+    keep(GameEventSet::instance()->SubscribeEvent(kEventFightWinBalance,
+                                                  MemberFunctionSlot(this, &CFightBalancePanel::onEventWinBalance)));
     setVisible(false);
 }
 

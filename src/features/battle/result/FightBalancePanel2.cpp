@@ -56,8 +56,8 @@ void returnToBoss()
 
 FightBalancePanel2::FightBalancePanel2()
 {
-    keep(GameEventSet::instance()->SubscribeEvent(
-        kEventPvpFightBalance, MemberFunctionSlot(this, &FightBalancePanel2::onEventBalance)));
+    keep(GameEventSet::instance()->SubscribeEvent(kEventPvpFightBalance,
+                                                  MemberFunctionSlot(this, &FightBalancePanel2::onEventBalance)));
     add(dimmer());
     setZ(FightScene::kResultZ);
     setVisible(false);

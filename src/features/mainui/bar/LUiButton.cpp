@@ -5,7 +5,6 @@
 #include "toolkit/Layout.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace wuxia {
 namespace {
@@ -21,8 +20,8 @@ Picture mailImage()
 
 Point LUiButtonBase::GetButtonPosWithAngle(float degrees)
 {
-    const float radians = degrees * std::numbers::pi_v<float> / 180;
-    return {kFanRadius * std::cos(radians) - 80, screenCenter().y - kFanRadius * std::sin(radians)};
+    const float angle = radians(degrees);
+    return {kFanRadius * std::cos(angle) - 80, screenCenter().y - kFanRadius * std::sin(angle)};
 }
 
 void LUiButtonBase::setButtonAngle(float degrees)
