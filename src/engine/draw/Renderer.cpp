@@ -308,6 +308,12 @@ void Renderer::setRasterising(bool on)
     m_impl->rasterising = on;
 }
 
+void Renderer::prepare(const Texture& texture)
+{
+    if (m_impl->rasterising && GlDevice::hasContext())
+        m_impl->textures.prepare(texture);
+}
+
 int Renderer::drawCalls() const
 {
     return m_impl->drawCalls;

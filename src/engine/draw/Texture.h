@@ -11,7 +11,8 @@ namespace wuxia {
 struct TexturePlace;
 
 /// A picture that can be drawn; one pixel is one design point. Its size is known at once, but its pixels are made
-/// and handed to GL only when it is first rasterised, so textures work without a GL context.
+/// and handed to GL only when it is first rasterised or prepared (Renderer::prepare), so textures work without a GL
+/// context.
 class Texture {
 public:
     /// `paint` is called whenever the renderer needs the pixels.

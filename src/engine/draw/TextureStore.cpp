@@ -62,7 +62,21 @@ const TexturePlace& TextureStore::place(const Texture& texture)
 {
     if (texture.m_sharedPlace && texture.m_sharedPlace->handle)
         return *texture.m_sharedPlace;
-    return texture.m_shareable && fitsPage(texture.size()) ? sharedPlace(texture) : ownPlace(texture);
+    return sharesPage(texture) ? sharedPlace(texture) : ownPlace(texture);
+}
+
+void TextureStore::prepare(const Texture& texture)
+{
+    const std::shared_ptr<TexturePlace>& placed = sharesPage(texture) ? texture.m_sharedPlace : texture.m_ownPlace;
+    if (placed && placed->handle)
+        return;
+    sweep();
+    place(texture);
+}
+
+bool TextureStore::sharesPage(const Texture& texture)
+{
+    return texture.m_shareable && fitsPage(texture.size());
 }
 
 const TexturePlace& TextureStore::ownPlace(const Texture& texture)

@@ -24,6 +24,10 @@ public:
     /// A place in a GL texture of its own, for shaders that sample around the picture.
     const TexturePlace& ownPlace(const Texture& texture);
 
+    /// Hands the texture to GL as `place` would, unless it is there already. What pictures that no longer exist held
+    /// is freed first, so that their GL textures and the new one are not held at once.
+    void prepare(const Texture& texture);
+
     /// Frees the GL textures of pictures that no longer exist.
     void sweep();
     /// Lets go of all GL textures without deleting them.
@@ -36,6 +40,7 @@ private:
         int used = 0;
     };
 
+    static bool sharesPage(const Texture& texture);
     const TexturePlace& sharedPlace(const Texture& texture);
     std::optional<Point> reserve(int width, int height);
     void emptyPage();

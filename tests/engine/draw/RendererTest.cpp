@@ -1,8 +1,11 @@
+#include "engine/draw/TextureStore.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/ColorLayer.h"
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/Sprite.h"
 #include "tests/engine/draw/Canvas.h"
+
+#include <GLES2/gl2.h>
 
 namespace wuxia::test {
 namespace {
@@ -114,6 +117,69 @@ TEST_F(Drawing, NothingIsDecodedUntilItIsRasterisedInView)
     EXPECT_THAT(read(1, 1), ElementsAre("r"));
     render();
     EXPECT_EQ(painted, 1);
+}
+
+/// A half-clear red that counts how often it is painted.
+class CountedTexture {
+public:
+    explicit CountedTexture(Size size)
+        : texture(std::make_shared<Texture>("", size, [this, size] {
+              ++painted;
+              return Image(size.width, size.height, {128, 0, 0, 128});
+          }))
+    {}
+
+    int painted = 0;
+    TexturePtr texture;
+};
+
+TEST_F(Drawing, APreparedPictureIsNotPaintedAgainAndLooksAsIfDrawnFirst)
+{
+    // On the shared page, and too long for it.
+    for (const Size size : {Size{10, 10}, Size{600, 10}}) {
+        CountedTexture prepared(size);
+        CountedTexture drawn(size);
+        renderer.prepare(*prepared.texture);
+        renderer.prepare(*prepared.texture);
+        EXPECT_EQ(prepared.painted, 1);
+
+        root->removeAllChildren();
+        place<Sprite>({0, 0}, Picture(prepared.texture).withRect({0, 0, 10, 10}));
+        place<Sprite>({10, 0}, Picture(drawn.texture).withRect({0, 0, 10, 10}));
+        EXPECT_EQ(pixelAt(5, 5), (Pixel{128, 0, 0, 255}));
+        EXPECT_EQ(pixelAt(5, 5), pixelAt(15, 5));
+        EXPECT_EQ(prepared.painted, 1);
+    }
+}
+
+TEST_F(Drawing, NothingIsPreparedWhileRasterisingIsOff)
+{
+    CountedTexture counted({10, 10});
+    renderer.setRasterising(false);
+    renderer.prepare(*counted.texture);
+    EXPECT_EQ(counted.painted, 0);
+}
+
+TEST_F(Drawing, PreparingFreesWhatGonePicturesHeldBeforeItUploads)
+{
+    TextureStore store{[] {}};
+    auto gone = std::make_shared<Texture>(Image(600, 10));
+    store.prepare(*gone);
+    const unsigned handle = store.place(*gone).handle;
+    gone.reset();
+    ASSERT_TRUE(glIsTexture(handle));
+
+    const Texture next(Image(600, 10));
+    store.prepare(next);
+    // GL may give the freed name to the new texture.
+    EXPECT_TRUE(!glIsTexture(handle) || store.place(next).handle == handle);
+}
+
+TEST(Preparing, WithoutAGlContextPaintsNothing)
+{
+    CountedTexture counted({10, 10});
+    Renderer().prepare(*counted.texture);
+    EXPECT_EQ(counted.painted, 0);
 }
 
 TEST_F(Drawing, ACaptureShowsAgainAtItsSizeInPoints)
