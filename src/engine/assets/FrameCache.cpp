@@ -79,6 +79,12 @@ std::vector<std::string> FrameCache::frameNames(std::string_view file) const
     return names;
 }
 
+TexturePtr FrameCache::texture(std::string_view file) const
+{
+    const auto found = m_atlases.find(file);
+    return found == m_atlases.end() || found->second.frames.empty() ? nullptr : found->second.frames.front()->texture;
+}
+
 SpriteFramePtr FrameCache::find(std::string_view name) const
 {
     const auto found = m_frames.find(name);

@@ -22,6 +22,8 @@ public:
     /// Empty for an atlas that is not loaded.
     std::vector<std::string> frameNames(std::string_view file) const;
 
+    /// The texture that the atlas's frames lie in; null for an atlas that is not loaded or has no frame.
+    TexturePtr texture(std::string_view file) const;
     /// Null when no loaded atlas has that frame.
     SpriteFramePtr find(std::string_view name) const;
 

@@ -6,7 +6,7 @@
 namespace wuxia {
 
 /// The loading screen of scene switches and battles: reads the tables the first time, frees what the next screen does
-/// not need and loads what it does. Its owner removes it.
+/// not need, and loads what it does and hands its pictures to GL. Its owner removes it.
 class LoadingUiLayer : public LoadingLayer {
 public:
     enum class Look { Ring, FullScreen };

@@ -1,0 +1,54 @@
+#include "base/Files.h"
+#include "engine/assets/TextureCache.h"
+#include "shell/loading/LoadingUiLayer.h"
+#include "tests/shell/ShellFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace wuxia::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+class Loading : public ShellFixture {
+protected:
+    /// A copy of a picture of the pack, cut short, so that decoding it leaves a failed check.
+    void damage(std::string_view file)
+    {
+        const std::string bytes = readFile(demoPackFolder() + "/" + std::string(file)).value();
+        sandbox.resources.write(file, bytes.substr(0, bytes.size() - 24));
+    }
+
+    /// Runs a loading to its end, on frames that draw nothing.
+    void load(PerLoadData keep, PerLoadData load)
+    {
+        auto* loading = city->add(create<LoadingUiLayer>(LoadingUiLayer::Look::Ring));
+        loading->SetKeepData(std::move(keep));
+        loading->SetPerLoadData(std::move(load));
+        bool finished = false;
+        loading->StartLoading([&] { finished = true; });
+        ASSERT_TRUE(driver.runUntil([&] { return finished; }));
+        loading->removeFromParent();
+    }
+};
+
+TEST_F(Loading, DecodesThePicturesItLoadsYetFreesThemWithTheCaches)
+{
+    const std::array pictures{"font/word_zd_28.png", "fbBalance_panel.png", "texiao/shouji_01/shouji_frames.png"};
+    for (const std::string_view picture : pictures)
+        damage(picture);
+
+    load({.images = {pictures[0]}},
+         {.atlases = {"fbBalance_panel.plist"}, .animations = {"texiao/shouji_01/shouji.ani"}});
+    EXPECT_THAT(log.failedChecks(),
+                UnorderedElementsAre(HasSubstr(pictures[0]), HasSubstr(pictures[1]), HasSubstr(pictures[2])));
+    log.clear();
+
+    load({}, {});
+    for (const std::string_view picture : pictures)
+        EXPECT_FALSE(TextureCache::instance()->contains(picture)) << picture;
+}
+
+} // namespace
+} // namespace wuxia::test
