@@ -5,11 +5,6 @@
 #include "config/ContestTables.h"
 #include "data/GameData.h"
 #include "engine/Director.h"
-#include "engine/assets/Animation.h"
-#include "engine/assets/AnimationCache.h"
-#include "engine/assets/FrameCache.h"
-#include "engine/assets/TextureCache.h"
-#include "engine/draw/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "features/battle/Battlefield.h"
 #include "features/battle/FightEnding.h"
@@ -43,40 +38,6 @@ PerLoadData everyFightsResources()
             if (heroId != 0)
                 data.AddHeroSkill(heroId);
     return data;
-}
-
-/// Those of the files that the loading has put into the caches.
-std::vector<TexturePtr> texturesOf(const PerLoadData& files)
-{
-    std::vector<TexturePtr> textures;
-    for (const std::string& file : files.images)
-        if (TextureCache::instance()->contains(file))
-            textures.push_back(TextureCache::instance()->load(file));
-    for (const std::string& file : files.atlases) {
-        // An atlas has one texture.
-        const std::vector<std::string> frames = FrameCache::instance()->frameNames(file);
-        if (const SpriteFramePtr frame = frames.empty() ? nullptr : FrameCache::instance()->find(frames.front()))
-            textures.push_back(frame->texture);
-    }
-    for (const std::string& file : files.animations)
-        if (AnimationCache::instance()->isLoaded(file))
-            for (const Animation::Frame& frame : AnimationCache::instance()->load(file)->frames)
-                textures.push_back(frame.picture->texture);
-    std::ranges::sort(textures);
-    textures.erase(std::ranges::unique(textures).begin(), textures.end());
-    return textures;
-}
-
-/// A picture is decoded and handed to GL when it is first drawn, which costs a frame up to tens of milliseconds for an
-/// effect sheet. Drawing them all once, off screen and behind the closed doors, spares the frames of the fight.
-void uploadPictures(const PerLoadData& files)
-{
-    const std::vector<TexturePtr> textures = texturesOf(files);
-    Renderer& renderer = director().getRenderer();
-    renderer.capture({.visible = {1, 1}, .pixels = {0, 0, 1, 1}}, [&] {
-        for (const TexturePtr& texture : textures)
-            renderer.drawQuad({.texture = texture.get()}, {}, {.target = {0, 0, 1, 1}, .source = texture->bounds()});
-    });
 }
 
 void addMonsters(PerLoadData& data, FightType type)
@@ -168,8 +129,6 @@ void PerFightLoading::initToFight()
     default: failCheck("nothing to load for a fight of type %d", type);
     }
 
-    m_files = keep;
-    m_files.append(load);
     loading->SetKeepData(std::move(keep));
     loading->SetPerLoadData(std::move(load));
     loading->StartLoading([this] { changToFight(); });
@@ -179,7 +138,6 @@ void PerFightLoading::initToFight()
 void PerFightLoading::changToFight()
 {
     playFightMusic(user().fightType);
-    uploadPictures(m_files);
     FightScene* screen = FightScene::getSingletonPtr();
     screen->setVisible(true);
     if (opensWithStory())

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Node.h"
-#include "shell/loading/PerLoadData.h"
 
 namespace wuxia {
 
@@ -20,8 +19,6 @@ private:
     void startFight();
 
     Node* m_loading = nullptr;
-    /// Those that the loading leaves in the caches.
-    PerLoadData m_files;
 };
 
 /// Posted behind the closed curtain, for the screen that the battle takes the place of.
