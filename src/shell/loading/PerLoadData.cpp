@@ -7,6 +7,7 @@
 #include "config/SkillTables.h"
 #include "data/contests/UserFightInfo.h"
 #include "data/heroes/HeroManager.h"
+#include "fight/sides/FightBufManager.h"
 
 namespace wuxia {
 namespace {
@@ -14,10 +15,10 @@ namespace {
 constexpr int kStunMark = 81001;
 constexpr int kFirstBuffMark = 81003;
 
-constexpr std::pair<int, std::string_view> kBuffAnimations[] = {
-    {10, "texiao/hpup_01/hpup_01.ani"},
-    {12, "texiao/ui/zdtx_81002/zdtx_81002.ani"},
-    {13, "texiao/ui/zdtx_81003/zdtx_81003.ani"},
+constexpr std::pair<BufKind, std::string_view> kBuffAnimations[] = {
+    {BufKind::Blood, "texiao/hpup_01/hpup_01.ani"},
+    {BufKind::Poison, "texiao/ui/zdtx_81002/zdtx_81002.ani"},
+    {BufKind::Burn, "texiao/ui/zdtx_81003/zdtx_81003.ani"},
 };
 
 bool isNamed(std::string_view file)
@@ -60,7 +61,7 @@ void addMarks(PerLoadData& data, const SkillEffect& effect)
         data.animations.push_back(markAnimation(kStunMark));
     for (const BuffSlot& buff : effect.buffs)
         for (const auto& [kind, file] : kBuffAnimations)
-            if (buff.kind == kind)
+            if (BufKind{buff.kind} == kind)
                 data.animations.emplace_back(file);
 }
 
