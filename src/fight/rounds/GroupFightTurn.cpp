@@ -109,14 +109,22 @@ void GroupFightManager::runBuffsDown(FightDescribed& action)
         return;
     }
 
-    if (!actor.bufs.empty()) {
-        std::array<int, kBuffedAttributes.size()> before{};
-        for (std::size_t i = 0; i < before.size(); ++i)
-            before[i] = (own.*kBuffedAttributes[i].value)(slot);
+    // Attributes change only when a buff goes, and most turns it does not.
+    if (!actor.bufs.runsOutThisRound()) {
         actor.bufs.DecresseEffRound();
+    } else {
+        const auto attributes = [&] {
+            std::array<int, kBuffedAttributes.size()> values{};
+            for (std::size_t i = 0; i < values.size(); ++i)
+                values[i] = (own.*kBuffedAttributes[i].value)(slot);
+            return values;
+        };
+        const auto before = attributes();
+        actor.bufs.DecresseEffRound();
+        const auto after = attributes();
         for (std::size_t i = 0; i < before.size(); ++i) {
-            if (const int change = (own.*kBuffedAttributes[i].value)(slot)-before[i])
-                action.expiredBufs.push_back({kBuffedAttributes[i].kind, change});
+            if (after[i] != before[i])
+                action.expiredBufs.push_back({kBuffedAttributes[i].kind, after[i] - before[i]});
         }
     }
     own.BloodCorrect(slot);

@@ -6,6 +6,15 @@
 
 namespace wuxia {
 
+namespace {
+
+int roundsAfterTurn(const FightBuf& buf)
+{
+    return buf.justAdded ? buf.rounds : buf.rounds - 1;
+}
+
+} // namespace
+
 bool FightBuf::IsValid() const
 {
     return rounds > 0 && ((kind >= BufKind::PhyAttack && kind <= BufKind::Burn) || kind == BufKind::Stun);
@@ -25,12 +34,15 @@ void FightBufManager::AddBuf(const FightBuf& buf)
 void FightBufManager::DecresseEffRound()
 {
     for (FightBuf& buf : m_bufs) {
-        if (buf.justAdded)
-            buf.justAdded = false;
-        else
-            --buf.rounds;
+        buf.rounds = roundsAfterTurn(buf);
+        buf.justAdded = false;
     }
     std::erase_if(m_bufs, [](const FightBuf& buf) { return buf.rounds <= 0; });
+}
+
+bool FightBufManager::runsOutThisRound() const
+{
+    return std::ranges::any_of(m_bufs, [](const FightBuf& buf) { return roundsAfterTurn(buf) <= 0; });
 }
 
 int FightBufManager::GetMaxAddBufValue(BufKind kind, int base) const

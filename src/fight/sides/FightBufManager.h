@@ -43,6 +43,8 @@ public:
     void AddBuf(const FightBuf& buf);
     /// One round passes.
     void DecresseEffRound();
+    /// DecresseEffRound() would remove a buff. Until one goes, no attribute changes.
+    bool runsOutThisRound() const;
 
     /// At least 0.
     int GetMaxAddBufValue(BufKind kind, int base) const;
