@@ -29,6 +29,7 @@ void FightBufManager::AddBuf(const FightBuf& buf)
 {
     check(buf.IsValid(), "fightBuf invalide");
     m_bufs.push_back(buf);
+    m_kinds |= bitOf(buf.kind);
 }
 
 void FightBufManager::DecresseEffRound()
@@ -38,6 +39,9 @@ void FightBufManager::DecresseEffRound()
         buf.justAdded = false;
     }
     std::erase_if(m_bufs, [](const FightBuf& buf) { return buf.rounds <= 0; });
+    m_kinds = 0;
+    for (const FightBuf& buf : m_bufs)
+        m_kinds |= bitOf(buf.kind);
 }
 
 bool FightBufManager::runsOutThisRound() const
@@ -48,6 +52,8 @@ bool FightBufManager::runsOutThisRound() const
 int FightBufManager::GetMaxAddBufValue(BufKind kind, int base) const
 {
     int best = 0;
+    if (!holds(bitOf(kind)))
+        return best;
     for (const FightBuf& buf : m_bufs) {
         if (buf.kind == kind)
             best = std::max(best, buf.amount(base));
@@ -57,25 +63,33 @@ int FightBufManager::GetMaxAddBufValue(BufKind kind, int base) const
 
 int FightBufManager::GetMaxSubBufValue(BufKind kind, int base) const
 {
+    const bool blood = kind == BufKind::Blood;
     int worst = 0;
+    if (!holds(blood ? bitOf(BufKind::Poison) | bitOf(BufKind::Burn) : bitOf(kind)))
+        return worst;
     for (const FightBuf& buf : m_bufs) {
         const bool drainsBlood = buf.kind == BufKind::Poison || buf.kind == BufKind::Burn;
-        if (kind == BufKind::Blood ? drainsBlood : buf.kind == kind)
+        if (blood ? drainsBlood : buf.kind == kind)
             worst = std::min(worst, buf.amount(base));
     }
     return worst;
 }
 
-int FightBufManager::GetBufAttribute(BufKind kind, int base) const
+int FightBufManager::bufAttribute(BufKind kind, int base) const
 {
     if (!check(kind >= BufKind::PhyAttack && kind <= BufKind::FullBlood, "buff kind %d is no attribute", kind))
         return 0;
-    return GetMaxAddBufValue(kind, base) + GetMaxSubBufValue(kind, base);
-}
-
-bool FightBufManager::IsBufAttribute(BufKind kind) const
-{
-    return std::ranges::find(m_bufs, kind, &FightBuf::kind) != m_bufs.end();
+    // The strongest gain and the strongest loss, in one pass.
+    int best = 0;
+    int worst = 0;
+    for (const FightBuf& buf : m_bufs) {
+        if (buf.kind == kind) {
+            const int amount = buf.amount(base);
+            best = std::max(best, amount);
+            worst = std::min(worst, amount);
+        }
+    }
+    return best + worst;
 }
 
 } // namespace wuxia

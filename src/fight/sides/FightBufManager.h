@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace wuxia {
@@ -51,13 +52,24 @@ public:
     /// At most 0. For Blood it looks at Poison and Burn, and only at those.
     int GetMaxSubBufValue(BufKind kind, int base) const;
     /// For the nine attributes.
-    int GetBufAttribute(BufKind kind, int base) const;
-    bool IsBufAttribute(BufKind kind) const;
+    int GetBufAttribute(BufKind kind, int base) const { return holds(bitOf(kind)) ? bufAttribute(kind, base) : 0; }
+    bool IsBufAttribute(BufKind kind) const { return holds(bitOf(kind)); }
 
     bool empty() const { return m_bufs.empty(); }
 
 private:
+    /// Only the kinds up to 31 can be asked about; a buff of any other kind counts for nothing.
+    static constexpr std::uint32_t bitOf(BufKind kind)
+    {
+        const auto code = static_cast<int>(kind);
+        return code >= 0 && code < 32 ? 1U << code : 0;
+    }
+    bool holds(std::uint32_t kinds) const { return (m_kinds & kinds) != 0; }
+    int bufAttribute(BufKind kind, int base) const;
+
     std::vector<FightBuf> m_bufs;
+    /// The bits of the kinds in m_bufs: the attributes are asked for all the time, mostly of kinds that are absent.
+    std::uint32_t m_kinds = 0;
 };
 
 } // namespace wuxia
