@@ -102,6 +102,24 @@ struct FightDescribed {
     /// Ordered by side, then by position.
     std::vector<FightRecordCharacterData> touched;
 
+    /// Empties it for another turn. Its lists keep their storage, so that a fight allocates little after its first
+    /// steps.
+    void restart(int actor)
+    {
+        const auto emptied = [](auto& list) {
+            list.clear();
+            return std::move(list);
+        };
+        *this = {.attacker = actor,
+                 .turnEffects = emptied(turnEffects),
+                 .expiredBufs = emptied(expiredBufs),
+                 .hurts = emptied(hurts),
+                 .bufs = emptied(bufs),
+                 .ownRefunds = emptied(ownRefunds),
+                 .otherRefunds = emptied(otherRefunds),
+                 .touched = emptied(touched)};
+    }
+
     /// The blow at that slot, or null.
     const FightHurtData* GetFightDstData(int position) const
     {

@@ -103,6 +103,8 @@ private:
     void decideWinner();
 
     void Action();
+    /// A spare action, emptied, or a new one.
+    FightDescribed nextAction(int actor);
     void takeTurn(FightDescribed& action);
     void applyTurnEffects(FightDescribed& action);
     void plainAttack(FightDescribed& action);
@@ -140,6 +142,8 @@ private:
     /// Automatic skills have not been chosen in this wave yet.
     bool m_newFight = true;
     std::vector<FightDescribed> m_actions;
+    /// Those of earlier steps, kept for the storage of their lists.
+    std::vector<FightDescribed> m_spareActions;
     PerSide<int> m_roundAnger;
 };
 

@@ -5,6 +5,8 @@
 #include "fight/rounds/ActionLines.h"
 #include "fight/rounds/GroupFightManager.h"
 
+#include <iterator>
+
 namespace wuxia {
 
 namespace {
@@ -31,15 +33,26 @@ constexpr std::array<BuffedAttribute, 9> kBuffedAttributes{{
 
 void GroupFightManager::Action()
 {
+    std::ranges::move(m_actions, std::back_inserter(m_spareActions));
     m_actions.clear();
     const SlotList actors = m_sides[m_atkSide].GetActionFighter();
     check(!actors.empty(), "atkerPoss invalide");
     for (int slot : actors) {
         if (!hasDecisions())
             break;
-        m_actions.push_back({.attacker = slot});
+        m_actions.push_back(nextAction(slot));
         takeTurn(m_actions.back());
     }
+}
+
+FightDescribed GroupFightManager::nextAction(int actor)
+{
+    if (m_spareActions.empty())
+        return {.attacker = actor};
+    FightDescribed action = std::move(m_spareActions.back());
+    m_spareActions.pop_back();
+    action.restart(actor);
+    return action;
 }
 
 void GroupFightManager::takeTurn(FightDescribed& action)
