@@ -6,6 +6,7 @@
 #include "fight/rounds/GroupFightManager.h"
 
 #include <iterator>
+#include <optional>
 
 namespace wuxia {
 
@@ -122,23 +123,19 @@ void GroupFightManager::runBuffsDown(FightDescribed& action)
         return;
     }
 
-    // Attributes change only when a buff goes, and most turns it does not.
-    if (!actor.bufs.runsOutThisRound()) {
-        actor.bufs.DecresseEffRound();
-    } else {
-        const auto attributes = [&] {
-            std::array<int, kBuffedAttributes.size()> values{};
-            for (std::size_t i = 0; i < values.size(); ++i)
-                values[i] = (own.*kBuffedAttributes[i].value)(slot);
-            return values;
-        };
-        const auto before = attributes();
-        actor.bufs.DecresseEffRound();
-        const auto after = attributes();
-        for (std::size_t i = 0; i < before.size(); ++i) {
-            if (after[i] != before[i])
-                action.expiredBufs.push_back({kBuffedAttributes[i].kind, after[i] - before[i]});
-        }
+    // An attribute changes only when a buff of its kind goes, and on most turns none does.
+    const BufKinds going = actor.bufs.runningOut();
+    std::array<std::optional<int>, kBuffedAttributes.size()> before;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (going.contains(kBuffedAttributes[i].kind))
+            before[i] = (own.*kBuffedAttributes[i].value)(slot);
+    }
+    actor.bufs.DecresseEffRound();
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (!before[i])
+            continue;
+        if (const int change = (own.*kBuffedAttributes[i].value)(slot) - *before[i])
+            action.expiredBufs.push_back({kBuffedAttributes[i].kind, change});
     }
     own.BloodCorrect(slot);
     action.after = vitals(m_atkSide, slot);

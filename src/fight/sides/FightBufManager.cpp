@@ -29,7 +29,7 @@ void FightBufManager::AddBuf(const FightBuf& buf)
 {
     check(buf.IsValid(), "fightBuf invalide");
     m_bufs.push_back(buf);
-    m_kinds |= bitOf(buf.kind);
+    m_kinds.add(buf.kind);
 }
 
 void FightBufManager::DecresseEffRound()
@@ -39,20 +39,25 @@ void FightBufManager::DecresseEffRound()
         buf.justAdded = false;
     }
     std::erase_if(m_bufs, [](const FightBuf& buf) { return buf.rounds <= 0; });
-    m_kinds = 0;
+    m_kinds = {};
     for (const FightBuf& buf : m_bufs)
-        m_kinds |= bitOf(buf.kind);
+        m_kinds.add(buf.kind);
 }
 
-bool FightBufManager::runsOutThisRound() const
+BufKinds FightBufManager::runningOut() const
 {
-    return std::ranges::any_of(m_bufs, [](const FightBuf& buf) { return roundsAfterTurn(buf) <= 0; });
+    BufKinds kinds;
+    for (const FightBuf& buf : m_bufs) {
+        if (roundsAfterTurn(buf) <= 0)
+            kinds.add(buf.kind);
+    }
+    return kinds;
 }
 
 int FightBufManager::GetMaxAddBufValue(BufKind kind, int base) const
 {
     int best = 0;
-    if (!holds(bitOf(kind)))
+    if (!m_kinds.contains(kind))
         return best;
     for (const FightBuf& buf : m_bufs) {
         if (buf.kind == kind)
@@ -65,7 +70,7 @@ int FightBufManager::GetMaxSubBufValue(BufKind kind, int base) const
 {
     const bool blood = kind == BufKind::Blood;
     int worst = 0;
-    if (!holds(blood ? bitOf(BufKind::Poison) | bitOf(BufKind::Burn) : bitOf(kind)))
+    if (!m_kinds.overlaps(blood ? BufKinds{BufKind::Poison, BufKind::Burn} : BufKinds{kind}))
         return worst;
     for (const FightBuf& buf : m_bufs) {
         const bool drainsBlood = buf.kind == BufKind::Poison || buf.kind == BufKind::Burn;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace wuxia {
@@ -25,6 +26,31 @@ enum class BufKind {
     Stun = 20,
 };
 
+/// A set of kinds of buff. Only the kinds up to 31 can be in it: a buff of any other kind counts for nothing.
+class BufKinds {
+public:
+    constexpr BufKinds() = default;
+    constexpr BufKinds(std::initializer_list<BufKind> kinds)
+    {
+        for (BufKind kind : kinds)
+            add(kind);
+    }
+
+    constexpr void add(BufKind kind) { m_bits |= bitOf(kind); }
+    constexpr bool contains(BufKind kind) const { return (m_bits & bitOf(kind)) != 0; }
+    constexpr bool overlaps(BufKinds other) const { return (m_bits & other.m_bits) != 0; }
+    constexpr bool empty() const { return m_bits == 0; }
+
+private:
+    static constexpr std::uint32_t bitOf(BufKind kind)
+    {
+        const auto code = static_cast<int>(kind);
+        return code >= 0 && code < 32 ? 1U << code : 0;
+    }
+
+    std::uint32_t m_bits = 0;
+};
+
 struct FightBuf {
     BufKind kind = BufKind::None;
     int value = 0;
@@ -44,32 +70,25 @@ public:
     void AddBuf(const FightBuf& buf);
     /// One round passes.
     void DecresseEffRound();
-    /// DecresseEffRound() would remove a buff. Until one goes, no attribute changes.
-    bool runsOutThisRound() const;
+    /// The kinds of which DecresseEffRound() would remove a buff. Until one goes, the attribute of its kind stays.
+    BufKinds runningOut() const;
 
     /// At least 0.
     int GetMaxAddBufValue(BufKind kind, int base) const;
     /// At most 0. For Blood it looks at Poison and Burn, and only at those.
     int GetMaxSubBufValue(BufKind kind, int base) const;
     /// For the nine attributes.
-    int GetBufAttribute(BufKind kind, int base) const { return holds(bitOf(kind)) ? bufAttribute(kind, base) : 0; }
-    bool IsBufAttribute(BufKind kind) const { return holds(bitOf(kind)); }
+    int GetBufAttribute(BufKind kind, int base) const { return m_kinds.contains(kind) ? bufAttribute(kind, base) : 0; }
+    bool IsBufAttribute(BufKind kind) const { return m_kinds.contains(kind); }
 
     bool empty() const { return m_bufs.empty(); }
 
 private:
-    /// Only the kinds up to 31 can be asked about; a buff of any other kind counts for nothing.
-    static constexpr std::uint32_t bitOf(BufKind kind)
-    {
-        const auto code = static_cast<int>(kind);
-        return code >= 0 && code < 32 ? 1U << code : 0;
-    }
-    bool holds(std::uint32_t kinds) const { return (m_kinds & kinds) != 0; }
     int bufAttribute(BufKind kind, int base) const;
 
     std::vector<FightBuf> m_bufs;
-    /// The bits of the kinds in m_bufs: the attributes are asked for all the time, mostly of kinds that are absent.
-    std::uint32_t m_kinds = 0;
+    /// Those in m_bufs: the attributes are asked for all the time, and mostly of kinds that are absent.
+    BufKinds m_kinds;
 };
 
 } // namespace wuxia
