@@ -103,8 +103,8 @@ private:
     void decideWinner();
 
     void Action();
-    /// A spare action, emptied, or a new one.
-    FightDescribed nextAction(int actor);
+    /// One that waits aside, or a new one.
+    FightDescribed spareAction();
     void takeTurn(FightDescribed& action);
     void applyTurnEffects(FightDescribed& action);
     void plainAttack(FightDescribed& action);
@@ -142,7 +142,7 @@ private:
     /// Automatic skills have not been chosen in this wave yet.
     bool m_newFight = true;
     std::vector<FightDescribed> m_actions;
-    /// Those of earlier steps, kept for the storage of their lists.
+    /// Those that earlier steps had and the last one did not need, kept for the storage of their lists.
     std::vector<FightDescribed> m_spareActions;
     PerSide<int> m_roundAnger;
 };

@@ -5,7 +5,6 @@
 #include "fight/rounds/ActionLines.h"
 #include "fight/rounds/GroupFightManager.h"
 
-#include <iterator>
 #include <optional>
 
 namespace wuxia {
@@ -34,25 +33,31 @@ constexpr std::array<BuffedAttribute, 9> kBuffedAttributes{{
 
 void GroupFightManager::Action()
 {
-    std::ranges::move(m_actions, std::back_inserter(m_spareActions));
-    m_actions.clear();
     const SlotList actors = m_sides[m_atkSide].GetActionFighter();
     check(!actors.empty(), "atkerPoss invalide");
+    // The actions keep the storage of their lists from step to step, and those that a step does not need wait aside.
+    std::size_t count = 0;
     for (int slot : actors) {
         if (!hasDecisions())
             break;
-        m_actions.push_back(nextAction(slot));
-        takeTurn(m_actions.back());
+        if (count == m_actions.size())
+            m_actions.push_back(spareAction());
+        FightDescribed& action = m_actions[count++];
+        action.restart(slot);
+        takeTurn(action);
+    }
+    while (m_actions.size() > count) {
+        m_spareActions.push_back(std::move(m_actions.back()));
+        m_actions.pop_back();
     }
 }
 
-FightDescribed GroupFightManager::nextAction(int actor)
+FightDescribed GroupFightManager::spareAction()
 {
     if (m_spareActions.empty())
-        return {.attacker = actor};
+        return {};
     FightDescribed action = std::move(m_spareActions.back());
     m_spareActions.pop_back();
-    action.restart(actor);
     return action;
 }
 
