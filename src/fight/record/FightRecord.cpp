@@ -3,6 +3,8 @@
 #include "fight/FightLog.h"
 #include "fight/sides/FightSideInfo.h"
 
+#include <span>
+
 namespace wuxia {
 
 namespace {
@@ -21,14 +23,15 @@ msg::AttackCode attackCode(AttackKind kind)
     return kCodes[static_cast<std::size_t>(kind)];
 }
 
-msg::RecordedAction recordedAction(const FightRecordTimeData& entry, FightLog* log)
+msg::RecordedAction recordedAction(const FightRecordTimeData& entry, std::span<const FightRecordCharacterData> touched,
+                                   FightLog* log)
 {
     logLine(log, "SendRecord Atk Character CharacterId:%d,Blood:%d,Pos:%d,AtkType:%d", entry.characterId, entry.blood,
             wireCode(entry.attacker), entry.kind);
     msg::RecordedAction action{entry.characterId, entry.blood, attackCode(entry.kind), wireCode(entry.attacker)};
     for (int assistor : entry.assistors)
         action.assistors.push_back(wireCode(assistor));
-    for (const FightRecordCharacterData& target : entry.touched) {
+    for (const FightRecordCharacterData& target : touched) {
         logLine(log, "SendRecord beEffect Character Size:%d,CharacterId:%d,Blood:%d,Pos:%d", wireCode(target.side),
                 target.characterId, target.blood, wireCode(target.position));
         action.touched.push_back({wireCode(target.side), target.characterId, wireCode(target.position), target.blood,
@@ -56,8 +59,11 @@ void FightRecord::NextSet(FightSide side)
 
 void FightRecord::AddFightTime(int characterId, const FightDescribed& action)
 {
-    m_waves.back().sets.back().entries.push_back(
-        {characterId, action.kind, action.attacker, action.after.blood, action.assistors, action.touched});
+    Wave& wave = m_waves.back();
+    ++wave.sets.back().entryCount;
+    wave.entries.push_back({characterId, action.kind, action.attacker, action.after.blood, action.assistors,
+                            static_cast<int>(action.touched.size())});
+    wave.touched.insert(wave.touched.end(), action.touched.begin(), action.touched.end());
 }
 
 std::int8_t FightRecord::GetTotalRound() const
@@ -73,11 +79,15 @@ msg::RecordedFight FightRecord::GetRecord(FightLog* log) const
     msg::RecordedFight record;
     for (const Wave& wave : m_waves) {
         msg::RecordedWave recorded{wireCode(record.waves.size()), static_cast<std::int8_t>(wave.rounds)};
+        auto entry = wave.entries.begin();
+        auto touched = wave.touched.begin();
         for (const FightRecordSetData& set : wave.sets) {
             msg::RecordedStep step{wireCode(set.side)};
             logLine(log, "SendRecord Atk Character Size: %d", step.side);
-            for (const FightRecordTimeData& entry : set.entries)
-                step.actions.push_back(recordedAction(entry, log));
+            for (int i = 0; i < set.entryCount; ++i, ++entry) {
+                step.actions.push_back(recordedAction(*entry, {touched, touched + entry->touchedCount}, log));
+                touched += entry->touchedCount;
+            }
             recorded.steps.push_back(std::move(step));
         }
         record.waves.push_back(std::move(recorded));

@@ -16,13 +16,15 @@ struct FightRecordTimeData {
     /// The actor's, after the action.
     int blood = 0;
     SlotList assistors;
-    std::vector<FightRecordCharacterData> touched;
+    /// How many of the wave's touched fighters, from where the last action's end, are this one's.
+    int touchedCount = 0;
 };
 
 /// One step: the actions of one row.
 struct FightRecordSetData {
     FightSide side = FightSide::Left;
-    std::vector<FightRecordTimeData> entries;
+    /// How many of the wave's actions, from where the last step's end, are this one's.
+    int entryCount = 0;
 };
 
 /// Who acted when and with what result: what the server checks a fight by.
@@ -44,9 +46,13 @@ public:
     msg::PvpOutcome GetPvpRes(int opponentId) const { return {GetTotalRound(), opponentId}; }
 
 private:
+    /// The actions of all steps follow each other in one list, and so do the fighters that they touched: a fight
+    /// fills them with a few allocations.
     struct Wave {
         int rounds = 1;
         std::vector<FightRecordSetData> sets;
+        std::vector<FightRecordTimeData> entries;
+        std::vector<FightRecordCharacterData> touched;
     };
 
     template <class Hero, class Describe>
