@@ -37,9 +37,11 @@ void GroupFightManager::plainAttack(FightDescribed& action)
     const int target = plainTarget(action.attacker);
     if (!check(target != kNoSlot, "fightDst invalide"))
         return;
-    const FighterInfo& victim = GetBeAtkFighterInfo(target);
-    logLine(m_log, lines().plainTarget, target, GetBeAtkSideInfo().GetFighterFullBlood(target), victim.blood,
-            victim.meta.GetMetaRemain());
+    if (m_log) { // which alone needs the full blood
+        const FighterInfo& victim = GetBeAtkFighterInfo(target);
+        logLine(m_log, lines().plainTarget, target, GetBeAtkSideInfo().GetFighterFullBlood(target), victim.blood,
+                victim.meta.GetMetaRemain());
+    }
 
     const TriggerState trigger = GetTriggerState(action, target);
     logLine(m_log, lines().plainTrigger, trigger);

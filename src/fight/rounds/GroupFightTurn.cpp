@@ -167,8 +167,10 @@ void GroupFightManager::listTouched(FightDescribed& action)
             action.touched.push_back({side, fighter.skills.characterId, slot, fighter.blood,
                                       fighter.meta.GetMetaRemain(), trigger == TriggerState::Dodge,
                                       trigger == TriggerState::Crit, stunned});
-            logLine(m_log, "FightLog: 影响方:%d 位置:%d 总血量:%d 当前血量:%d 元神:%d ", side, slot,
-                    m_sides[side].GetFighterFullBlood(slot), fighter.blood, fighter.meta.GetMetaRemain());
+            if (m_log) { // which alone needs the full blood
+                logLine(m_log, "FightLog: 影响方:%d 位置:%d 总血量:%d 当前血量:%d 元神:%d ", side, slot,
+                        m_sides[side].GetFighterFullBlood(slot), fighter.blood, fighter.meta.GetMetaRemain());
+            }
         }
     }
     logLine(m_log, "FightLog: 该回合统计结束<-<-<-<-<-<-<-<-<-<-");
