@@ -114,13 +114,9 @@ void GroupFightManager::settle(FightDescribed& action)
                "FightLog: 攻击方死亡回复怒气: 回复方:%d, 位置:%d, 增加怒气值:%d, 当前怒气值:%d");
         return;
     }
-    const SlotList hurt = action.hurtSlots();
-    const SlotList debuffed = action.buffedSlots(GetBeAtkSide());
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (hurt.contains(slot) || debuffed.contains(slot)) {
-            refund(GetBeAtkSide(), slot, action.otherRefunds,
-                   "FightLog: 被攻击方死亡回复怒气: 回复方:%d, 位置:%d 增加怒气值:%d, 当前怒气值:%d");
-        }
+    for (int slot : action.hurtSlots().sortedWith(action.buffedSlots(GetBeAtkSide()))) {
+        refund(GetBeAtkSide(), slot, action.otherRefunds,
+               "FightLog: 被攻击方死亡回复怒气: 回复方:%d, 位置:%d 增加怒气值:%d, 当前怒气值:%d");
     }
 }
 

@@ -153,9 +153,7 @@ void GroupFightManager::listTouched(FightDescribed& action)
         const bool defending = side != m_atkSide;
         const SlotList hurt = defending ? action.hurtSlots() : SlotList{};
         const SlotList buffed = action.buffedSlots(side);
-        for (int slot = 0; slot < kSlotCount; ++slot) {
-            if (!hurt.contains(slot) && !buffed.contains(slot))
-                continue;
+        for (int slot : hurt.sortedWith(buffed)) {
             const auto trigger = hurt.contains(slot) ? action.GetFightDstData(slot)->trigger : TriggerState::Normal;
             if (trigger != TriggerState::Dodge)
                 m_sides[side].MetaCorrect(slot);

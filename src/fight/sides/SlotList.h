@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <initializer_list>
 
@@ -43,6 +44,15 @@ public:
     constexpr const_iterator begin() const { return m_slots.data(); }
     constexpr const_iterator end() const { return m_slots.data() + m_size; }
     constexpr bool operator==(const SlotList&) const = default;
+
+    /// Those of both, in slot order.
+    constexpr SlotList sortedWith(const SlotList& other) const
+    {
+        SlotList both;
+        for (unsigned members = m_members | other.m_members; members != 0; members &= members - 1)
+            both.add(std::countr_zero(members));
+        return both;
+    }
 
 private:
     std::array<value_type, kSlotCount> m_slots{};
