@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Check.h"
 #include "fight/sides/FightBufManager.h"
 #include "fight/sides/FightMetaManager.h"
 #include "fight/sides/FightSkillManager.h"
@@ -37,7 +38,20 @@ struct FighterInfo {
     FightSkillManager skills;
     FightBufManager bufs;
 
-    bool Check(FighterCheck what) const;
+    /// Inline, since a side asks it of every fighter several times a step.
+    bool Check(FighterCheck what) const
+    {
+        switch (what) {
+        case FighterCheck::Present: return valid;
+        case FighterCheck::Alive: return alive();
+        case FighterCheck::CanAct: return !assisted && Check(FighterCheck::Awake);
+        case FighterCheck::Awake: return alive() && !Check(FighterCheck::Stunned);
+        case FighterCheck::Finished: return !alive() || acted;
+        case FighterCheck::Stunned: return bufs.IsBufAttribute(BufKind::Stun);
+        }
+        failCheck("type invalide");
+        return false;
+    }
     bool alive() const { return valid && blood > 0; }
 
     /// Between waves: blood, spirits, buffs and a skill that is paid for stay.
