@@ -130,17 +130,21 @@ void GroupFightManager::runBuffsDown(FightDescribed& action)
 
     // An attribute changes only when a buff of its kind goes, and on most turns none does.
     const BufKinds going = actor.bufs.runningOut();
-    std::array<std::optional<int>, kBuffedAttributes.size()> before;
-    for (std::size_t i = 0; i < before.size(); ++i) {
-        if (going.contains(kBuffedAttributes[i].kind))
-            before[i] = (own.*kBuffedAttributes[i].value)(slot);
-    }
-    actor.bufs.DecresseEffRound();
-    for (std::size_t i = 0; i < before.size(); ++i) {
-        if (!before[i])
-            continue;
-        if (const int change = (own.*kBuffedAttributes[i].value)(slot) - *before[i])
-            action.expiredBufs.push_back({kBuffedAttributes[i].kind, change});
+    if (going.empty()) {
+        actor.bufs.DecresseEffRound();
+    } else {
+        std::array<std::optional<int>, kBuffedAttributes.size()> before;
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (going.contains(kBuffedAttributes[i].kind))
+                before[i] = (own.*kBuffedAttributes[i].value)(slot);
+        }
+        actor.bufs.DecresseEffRound();
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (!before[i])
+                continue;
+            if (const int change = (own.*kBuffedAttributes[i].value)(slot) - *before[i])
+                action.expiredBufs.push_back({kBuffedAttributes[i].kind, change});
+        }
     }
     own.BloodCorrect(slot);
     action.after = vitals(m_atkSide, slot);
