@@ -138,13 +138,15 @@ public:
         toPixels = Affine::scaling(m_view.width / viewport.visible.width, m_view.height / viewport.visible.height);
         clips.assign(1, m_view);
         m_batches.reset(m_view.size());
-        if (m_live)
-            device.begin(viewport.pixels);
-        drawing();
         if (m_live) {
-            flush();
+            // Pictures of a screen that has just gone, as after a change of scene, free their GL textures before
+            // this frame uploads those of the screen that follows.
             textures.sweep();
+            device.begin(viewport.pixels);
         }
+        drawing();
+        if (m_live)
+            flush();
     }
 
     /// `polygon` has its texture coordinates in the texture's pixels.

@@ -175,6 +175,24 @@ TEST_F(Drawing, PreparingFreesWhatGonePicturesHeldBeforeItUploads)
     EXPECT_TRUE(!glIsTexture(handle) || store.place(next).handle == handle);
 }
 
+TEST_F(Drawing, WhatGonePicturesHeldIsFreedBeforeTheNextFrameUploads)
+{
+    const auto drawFrame = [this] { renderer.drawFrame({kView, {{}, kView}}, [this] { root->visit(renderer, {}); }); };
+    auto* sprite = place<Sprite>({0, 0}, Picture(std::make_shared<Texture>(Image(600, 10))).withRect({0, 0, 10, 10}));
+    drawFrame();
+    GLint gone = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &gone);
+    ASSERT_TRUE(glIsTexture(gone));
+
+    bool freedFirst = false;
+    sprite->setPicture(Picture(std::make_shared<Texture>("", Size{600, 10}, [&] {
+                                   freedFirst = !glIsTexture(gone);
+                                   return Image(600, 10);
+                               })).withRect({0, 0, 10, 10}));
+    drawFrame();
+    EXPECT_TRUE(freedFirst);
+}
+
 TEST(Preparing, WithoutAGlContextPaintsNothing)
 {
     CountedTexture counted({10, 10});
