@@ -6,6 +6,7 @@
 #include "engine/assets/AssetWatch.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace wuxia {
 
@@ -21,11 +22,18 @@ TexturePtr TextureCache::load(std::string_view file)
         return nullptr;
     debugLog("addImage:%s", file);
 
-    // The encoded bytes stay: they are small, and an update may replace the file.
+    // The encoded bytes go once they are decoded: from then on GL holds the picture, and the bytes of a loading's
+    // pictures add up to megabytes. Should GL lose it, the file is read again; a picture that an update has given
+    // another size is refused, since the frames cut from it would no longer fit.
     const std::string name(file);
-    auto decode = [name, size = *size, bytes = std::move(*bytes)] {
-        std::optional<Image> image = decodeImage(bytes);
-        return check(image, "damaged picture %s", name) ? std::move(*image) : Image(size.width, size.height);
+    auto encoded = std::make_shared<std::optional<std::string>>(std::move(bytes));
+    auto decode = [name, size = *size, encoded] {
+        const std::optional<std::string> bytes =
+            *encoded ? std::exchange(*encoded, std::nullopt) : utilFile::getFileData(name);
+        std::optional<Image> image = bytes ? decodeImage(*bytes) : std::nullopt;
+        if (!check(image, "damaged picture %s", name) || !check(image->size() == size, "resized picture %s", name))
+            return Image(size.width, size.height);
+        return std::move(*image);
     };
     return m_textures[name] = std::make_shared<Texture>(name, *size, std::move(decode));
 }

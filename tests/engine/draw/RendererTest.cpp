@@ -1,3 +1,4 @@
+#include "engine/assets/TextureCache.h"
 #include "engine/draw/TextureStore.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/ColorLayer.h"
@@ -11,6 +12,7 @@ namespace wuxia::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class Drawing : public Canvas {
 protected:
@@ -191,6 +193,30 @@ TEST_F(Drawing, WhatGonePicturesHeldIsFreedBeforeTheNextFrameUploads)
                                })).withRect({0, 0, 10, 10}));
     drawFrame();
     EXPECT_TRUE(freedFirst);
+}
+
+TEST_F(Drawing, AFilesPictureIsReadAgainAfterALostContextUnlessAnUpdateResizedIt)
+{
+    constexpr Pixel kRed{255, 0, 0, 255};
+    constexpr Pixel kBlue{0, 0, 255, 255};
+    // On the shared page, and too long for it.
+    for (const Size size : {Size{10, 10}, Size{600, 10}}) {
+        const std::string file = fmt::format("{}.png", size.width);
+        writeImage(file, Image(size.width, size.height, kRed));
+        root->removeAllChildren();
+        place<Sprite>({0, 0}, Picture(TextureCache::instance()->load(file)).withRect({0, 0, 10, 10}));
+        EXPECT_EQ(pixelAt(5, 5), kRed);
+
+        writeImage(file, Image(size.width, size.height, kBlue));
+        renderer.contextLost();
+        EXPECT_EQ(pixelAt(5, 5), kBlue);
+
+        writeImage(file, Image(size.width + 1, size.height, kRed));
+        renderer.contextLost();
+        EXPECT_EQ(pixelAt(5, 5), (Pixel{0, 0, 0, 255}));
+        EXPECT_THAT(log.failedChecks(), ElementsAre(HasSubstr("resized picture " + file)));
+        log.clear();
+    }
 }
 
 TEST(Preparing, WithoutAGlContextPaintsNothing)
