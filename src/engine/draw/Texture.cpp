@@ -6,7 +6,7 @@ Texture::Texture(std::string name, Size size, std::function<Image()> paint)
     : m_name(std::move(name)), m_size(size), m_paint(std::move(paint))
 {}
 
-Texture::Texture(Image image) : m_size(image.size()), m_paint([image = std::move(image)] { return image; }) {}
+Texture::Texture(Image image) : m_size(image.size()), m_image(std::make_shared<const Image>(std::move(image))) {}
 
 Texture::Texture(Image image, Size size) : Texture(std::move(image))
 {

@@ -29,10 +29,15 @@ public:
 private:
     friend class TextureStore;
 
+    /// Its pixels: those it was made of, or else painted into `scratch`.
+    const Image& pixels(Image& scratch) const { return m_image ? *m_image : (scratch = m_paint()); }
+
     std::string m_name;
     Size m_size;
     bool m_shareable = true;
     std::function<Image()> m_paint;
+    /// Kept for a lost context; the upload reads it in place rather than a copy.
+    std::shared_ptr<const Image> m_image;
     mutable std::shared_ptr<TexturePlace> m_sharedPlace;
     mutable std::shared_ptr<TexturePlace> m_ownPlace;
 };

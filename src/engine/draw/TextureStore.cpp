@@ -82,7 +82,8 @@ bool TextureStore::sharesPage(const Texture& texture)
 const TexturePlace& TextureStore::ownPlace(const Texture& texture)
 {
     if (!texture.m_ownPlace || !texture.m_ownPlace->handle) {
-        const Image image = texture.m_paint();
+        Image scratch;
+        const Image& image = texture.pixels(scratch);
         texture.m_ownPlace = m_own.emplace_back(std::make_shared<TexturePlace>(TexturePlace{
             .handle = createGlTexture(image.width, image.height, image.pixels.data()),
             .unit = {1 / std::max(1.f, texture.size().width), 1 / std::max(1.f, texture.size().height)},
@@ -94,7 +95,8 @@ const TexturePlace& TextureStore::ownPlace(const Texture& texture)
 
 const TexturePlace& TextureStore::sharedPlace(const Texture& texture)
 {
-    const Image image = withBorder(texture.m_paint());
+    Image scratch;
+    const Image image = withBorder(texture.pixels(scratch));
     std::optional<Point> corner = reserve(image.width, image.height);
     if (!corner) {
         m_drawPending();
