@@ -18,6 +18,21 @@ struct HeroAttributeData {
     int crit = 0;
     int tenacity = 0;
 
+    /// Each attribute as `valueOf(AttributeType)` gives it, asked in the order of the fields.
+    static constexpr HeroAttributeData byType(auto&& valueOf)
+    {
+        using enum AttributeType;
+        return {.blood = valueOf(Blood),
+                .phyAttack = valueOf(PhyAttack),
+                .phyDF = valueOf(PhyDF),
+                .uniAttack = valueOf(UniAttack),
+                .uniDF = valueOf(UniDF),
+                .hit = valueOf(Hit),
+                .dodge = valueOf(Dodge),
+                .crit = valueOf(Crit),
+                .tenacity = valueOf(Tenacity)};
+    }
+
     /// 0 for anger and for unknown codes.
     constexpr int operator[](AttributeType type) const
     {

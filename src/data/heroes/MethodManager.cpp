@@ -72,16 +72,7 @@ HeroAttributeData HoldMethodInfo::positionAttribute(int position) const
     const auto added = [&](AttributeType type) {
         return MethodManager::getMethodAddAttribute(methodId, level, static_cast<int>(type), position);
     };
-    using enum AttributeType;
-    return {.blood = added(Blood),
-            .phyAttack = added(PhyAttack),
-            .phyDF = added(PhyDF),
-            .uniAttack = added(UniAttack),
-            .uniDF = added(UniDF),
-            .hit = added(Hit),
-            .dodge = added(Dodge),
-            .crit = added(Crit),
-            .tenacity = added(Tenacity)};
+    return HeroAttributeData::byType(added);
 }
 
 MethodBuffData HoldMethodInfo::positionBuff(int position) const

@@ -17,16 +17,7 @@ HeroAttributeData bonusesOfRow(const MethodConfigData& method, const MethodProCo
     const auto bonus = [&](AttributeType type) {
         return method.IsHasTecAddAttribute(row * kLineCount, static_cast<int>(type)) ? level.attributes[type] : 0;
     };
-    using enum AttributeType;
-    return {.blood = bonus(Blood),
-            .phyAttack = bonus(PhyAttack),
-            .phyDF = bonus(PhyDF),
-            .uniAttack = bonus(UniAttack),
-            .uniDF = bonus(UniDF),
-            .hit = bonus(Hit),
-            .dodge = bonus(Dodge),
-            .crit = bonus(Crit),
-            .tenacity = bonus(Tenacity)};
+    return HeroAttributeData::byType(bonus);
 }
 
 } // namespace
