@@ -70,6 +70,8 @@ struct DemoServer::Parts {
                                  tick();
                                  realm.save();
                              },
+                         // A reply tells of a change only once it has been saved.
+                         .beforeWriting = [this] { realm.save(); },
                      });
     }
 
