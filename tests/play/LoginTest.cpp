@@ -117,16 +117,34 @@ TEST_F(Login, RemembersTheAccountAndOnlyOnRequestThePassword)
     EXPECT_TRUE(waitForScene(sceneState::RoleCreation));
 }
 
-TEST_F(Login, AWrongPasswordIsExplainedAndCanBeCorrected)
+TEST_F(Login, ARefusedAccountOrPasswordIsExplainedInADialogAndCanBeCorrected)
 {
     server.createAccount("dufu", "1234");
     open();
-    submitLogin("dufu", "4321");
-    EXPECT_TRUE(driver->waitForText(NetworkErrorManager::instance()->getErrorText(msg::kWrongPassword)));
-    ASSERT_TRUE(driver->runUntil(asksToRelogin));
-    driver->runFor(0.3f);
-    driver->screenshot("login-wrong-password");
-    tapKey("menuCertain");
+    const std::tuple<std::string_view, std::string_view, int> refusals[] = {
+        {"dufu", "4321", msg::kWrongPassword},
+        {"dufu", "", msg::kWrongPassword},
+        {"", "", msg::kAccountNameInvalid},
+    };
+    for (const auto& [account, password, code] : refusals) {
+        SCOPED_TRACE(code);
+        submitLogin(account, password);
+        const std::string reason = NetworkErrorManager::instance()->getErrorText(code);
+        ASSERT_NE(reason, Strprintf("ErrorCode: %d", code)) << "the pack has a text for it";
+        ASSERT_TRUE(driver->waitForText(reason));
+        driver->runFor(0.5f);
+        driver->screenshot(Strprintf("login-refused-%d", code));
+        const Rect board = driver->findPicture("renwu_dikuang_001.png").value().bounds;
+        EXPECT_TRUE(board.contains(driver->findText(reason)->bounds.center()));
+        EXPECT_TRUE(board.contains(driver->findText(text("queding"))->bounds.center()));
+        driver->runFor(1);
+        EXPECT_FALSE(asksToRelogin());
+        EXPECT_FALSE(network().getNetConnected());
+
+        tapKey("queding");
+        driver->runFor(1);
+        EXPECT_FALSE(driver->showsText(reason));
+    }
     submitLogin("dufu", "1234");
     EXPECT_TRUE(waitForScene(sceneState::RoleCreation));
 }
@@ -197,6 +215,11 @@ TEST_F(Login, ARefusedConnectionCanBeTriedAgain)
     submitLogin("dufu");
     ASSERT_TRUE(driver->runUntil(asksToRelogin));
     EXPECT_FALSE(driver->showsText(text("login_prompt")));
+    driver->runFor(0.3f);
+    driver->screenshot("login-relogin");
+    const Rect board = driver->findPicture("renwu_dikuang_001.png").value().bounds;
+    EXPECT_TRUE(board.contains(driver->findText(text("relogin"))->bounds.center()));
+    EXPECT_TRUE(board.contains(driver->findText(text("menuCertain"))->bounds.center()));
     server.setAccepting(true);
     expectReloginToWork();
 }
