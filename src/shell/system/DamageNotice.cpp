@@ -4,6 +4,7 @@
 #include "base/Strings.h"
 #include "base/Text.h"
 #include "shell/dialogs/CGameMessageDlg.h"
+#include "toolkit/Layout.h"
 #include "toolkit/resources/utilZelo.h"
 
 #include <algorithm>
@@ -29,6 +30,8 @@ void DamageNotice::update(float)
 
     const bool fresh = !m_dialog;
     if (fresh) {
+        // A loading may have let the dialog's atlases go since the scene began.
+        loadAtlases({"gameSystem.plist", "scale9sprite.plist"});
         m_dialog = add(create<CGameMessageDlg>(true));
         m_dialog->SetItemVisible(true, false);
     }
