@@ -24,13 +24,15 @@ constexpr std::size_t kMaxUploadSize = 4 << 20;
 constexpr std::size_t kUploadsKept = 16;
 /// Clients served at the same time.
 constexpr std::size_t kWorkers = 8;
-/// For the whole request, and for each part of the answer.
+/// For the whole request; and for each read of its body, and each write of the answer.
 constexpr auto kRequestPatience = 30s;
+constexpr auto kReadPatience = 5s;
 constexpr auto kWritePatience = 5s;
 constexpr int kBadRequest = 400, kUnavailable = 503;
 
 /// A connection whose reads end at a deadline: one for the request's head, then a later one for its body. Each read
-/// only waits for what is left, so a client that sends nothing, or its head a byte at a time, soon loses its worker.
+/// only waits for what is left, so a client that sends nothing, or its head a byte at a time, soon loses its worker; a
+/// body may also pause for a while only.
 class PatientStream final : public httplib::Stream {
 public:
     PatientStream(int socket, std::chrono::milliseconds headPatience)
@@ -71,7 +73,10 @@ public:
     socket_t socket() const override { return m_socket; }
 
 private:
-    Clock::time_point deadline() const { return m_headRead ? m_bodyDeadline : m_headDeadline; }
+    Clock::time_point deadline() const
+    {
+        return m_headRead ? std::min(m_bodyDeadline, Clock::now() + kReadPatience) : m_headDeadline;
+    }
 
     bool waitFor(short events, Clock::time_point until) const
     {
