@@ -74,8 +74,10 @@ bool Realm::save()
         id = written ? m_changed.erase(id) : std::next(id);
     }
     saved = m_folder.commit() && saved;
-    if (!saved)
+    // Rounds come with every turn of replies, so a disk that stays full is reported once.
+    if (!saved && !std::exchange(m_saveFailing, true))
         log(fmt::format("cannot save into {}", m_options.stateFolder.string()));
+    m_saveFailing = !saved;
     return saved;
 }
 

@@ -58,7 +58,8 @@ public:
     /// Sends what the last piece of game code has pushed, and runs the observers of what it has sent.
     void finishWork();
     /// Writes what has changed since the last round, each file with its own fsync, and returns when it is on the disk.
-    /// False, with a complaint, when something could not be saved; it is tried again in the next round.
+    /// False when something could not be saved, which is tried again in the next round; the first failure of a run
+    /// of them is complained of.
     bool save();
 
     /// Sees every whole request, and whether a handler exists for it.
@@ -98,6 +99,7 @@ private:
     /// Accounts by id, and the shared state, that may differ from their files.
     std::set<int> m_changed;
     bool m_featuresChanged = false;
+    bool m_saveFailing = false;
     std::deque<std::pair<Session*, Envelope>> m_toObserve;
 };
 

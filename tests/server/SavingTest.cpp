@@ -89,6 +89,21 @@ TEST_F(Saving, AnAccountThatNothingHasChangedKeepsItsFileAsItWas)
     EXPECT_EQ(copperOf("wang"), copperOf("li") + 1);
 }
 
+TEST_F(Saving, AFailedSaveIsReportedOnceAndTriedAgain)
+{
+    m_folder.write("state/accounts", "in the way");
+    BareClient li(server());
+    ASSERT_TRUE(li.logIn("li"));
+    ASSERT_TRUE(li.ask<KnockReply>(Knock{}));
+    EXPECT_THAT(complaints(), ElementsAre(HasSubstr("cannot save")));
+
+    std::filesystem::remove(m_folder.path("state/accounts"));
+    ASSERT_TRUE(li.ask<KnockReply>(Knock{}));
+    const auto saved = nlohmann::json::parse(m_folder.read("state/accounts/1001.json"));
+    EXPECT_EQ(saved["player"]["user"]["copper"], copperOf("li"));
+    EXPECT_THAT(complaints(), SizeIs(1));
+}
+
 TEST_F(Saving, WhatAReplyConfirmsOutlivesASuddenDeathRightAfterIt)
 {
     constexpr int kDeaths = 5;
