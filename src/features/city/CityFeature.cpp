@@ -7,6 +7,7 @@
 #include "features/city/map/MapLink.h"
 #include "features/city/storage/CGameHilltecPanel.h"
 #include "features/city/storage/CGameStoragePanel.h"
+#include "features/city/storage/StorageMessages.h"
 #include "features/city/wall/GameWallPanel.h"
 
 namespace wuxia {
@@ -16,6 +17,7 @@ void registerCity()
     MapLink::instance();
     registerCityMessages();
     registerMarketMessages();
+    registerStorageMessages();
     registerPanel(&GameMajorCityPanel::ShowMajorCityPanel);
     registerPanel(&CGameStoragePanel::ShowStoragePanel);
     registerPanel(&CGameHilltecPanel::ShowHilltecPanel);

@@ -1,7 +1,7 @@
 #include "features/login/LoginFeature.h"
 
 #include "features/login/LoginMessages.h"
-#include "features/login/UserMessages.h"
+#include "features/login/role/RoleMessages.h"
 #include "features/login/role/SceneSelect.h"
 #include "features/login/sceneLoginMgr.h"
 
@@ -10,7 +10,7 @@ namespace wuxia {
 void registerLogin()
 {
     registerLoginMessages();
-    registerUserMessages();
+    registerRoleMessages();
     registerScene(sceneState::Login, {[] { return sceneLoginMgr::instance()->createLoginScene(); }});
     registerScene(sceneState::RoleCreation, {makeScene<SceneSelect>});
 }

@@ -15,6 +15,7 @@
 #include "features/mainui/settings/SettingBug.h"
 #include "features/mainui/settings/SettingPages.h"
 #include "features/mainui/user/CGameUserPanel.h"
+#include "features/mainui/user/UserMessages.h"
 #include "shell/guide/NewbieGuideHelper.h"
 
 namespace wuxia {
@@ -66,6 +67,7 @@ void registerMainUi()
     registerTaskMessages();
     registerShopMessages();
     registerPresentMessages();
+    registerUserMessages();
 }
 
 } // namespace wuxia
