@@ -34,8 +34,6 @@ public:
     void UpdateGateItemByCream();
     void UpdateGateItemTip();
 
-    RaidLayer& raidLayer() const { return *m_raidLayer; }
-
     void update(float) override;
 
 private:
