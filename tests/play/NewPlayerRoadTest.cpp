@@ -16,7 +16,7 @@ constexpr float kLongFight = 300;
 
 const Node* currentRing()
 {
-    Node* button = guide().getButtonWithIdStep(guide().getCurrentId(), guide().getCurrentStep());
+    Node* button = guide().getButtonWithIdStep({guide().getCurrentId(), guide().getCurrentStep()});
     return button ? button->findChild(NewbieGuideHelper::kMarkTag) : nullptr;
 }
 
@@ -56,7 +56,7 @@ protected:
     /// Taps the ring of that step, once the fairy has had her say.
     void followGuide(GuideId id, int step, std::string_view picture)
     {
-        ASSERT_TRUE(driver->runUntil([&] { return guide().isAt(id, step); }, kLongFight));
+        ASSERT_TRUE(driver->runUntil([&] { return guide().isAt({id, step}); }, kLongFight));
         driver->runFor(3);
         look(picture);
         const Node* ring = currentRing();

@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "features/story/StoryLayer.h"
 #include "protocol/messages/Guide.h"
+#include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
 #include "shell/scene/SceneBase.h"
@@ -98,7 +99,7 @@ StoryScript guideScript(GuideId id, StoryStage stage)
 void CheckNewbieGuideHelper()
 {
     if (!guide().getIsIdPassed(GuideId::FirstGate) && !guide().isAt(GuideId::FirstGate))
-        guide().showNewbieGuidePanel(GuideId::FirstGate, 2);
+        guide().showNewbieGuidePanel(kFirstGateFirstCopy);
 }
 
 void CheckFBXuanGuan(int copyId, StoryStage told)
