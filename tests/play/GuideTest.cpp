@@ -139,12 +139,14 @@ TEST_F(Guide, TheMessageDialogHostsAStepOfTheFirstTask)
     EXPECT_TRUE(guide().isAt({GuideId::FirstTask, 7}));
 }
 
-TEST_F(Guide, QuittingFinishesTheCurrentGuide)
+TEST_F(Guide, AGuideLeftInTheMiddleIsNotPassed)
 {
     guide().showNewbieGuidePanel({kSpare, 2});
     quit();
-    launch();
-    EXPECT_TRUE(runUntilReally([&] { return !server.received<msg::FinishGuide>().empty(); }));
+    ASSERT_TRUE(logIn("master"));
+    driver->runFor(1);
+    EXPECT_THAT(reported(), IsEmpty());
+    EXPECT_FALSE(guide().getIsIdPassed(kSpare));
 }
 
 TEST_F(Guide, GiftsComeOnceThoughAGuideIsReportedTwice)

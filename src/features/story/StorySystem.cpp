@@ -98,6 +98,10 @@ StoryScript guideScript(GuideId id, StoryStage stage)
 
 void CheckNewbieGuideHelper()
 {
+    // A player who has come back to the city has been led from there to the campaign map, and hears the opening
+    // story before the guide goes on.
+    if (guide().advance(kFirstGateCampaignBuilding))
+        return;
     if (!guide().getIsIdPassed(GuideId::FirstGate) && !guide().isAt(GuideId::FirstGate))
         guide().showNewbieGuidePanel(kFirstGateFirstCopy);
 }

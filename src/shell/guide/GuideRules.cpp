@@ -179,10 +179,11 @@ std::optional<OpenNewButtonType> announcedFeature(GuideId id)
     return kAnnouncedFeatures[index];
 }
 
-int firstStepOf(GuideId id, bool rightRowUnfolded)
+int firstStepOf(GuideId id, bool inCity, bool rightRowUnfolded)
 {
-    // The first guide's own first step is the way out of the city, and a new player starts on the campaign map.
-    return id == FirstGate || (rightRowUnfolded && isAmong(kMenuBarGuides, id)) ? 2 : 1;
+    if (id == FirstGate)
+        return inCity ? kFirstGateCampaignBuilding.step : kFirstGateFirstCopy.step;
+    return rightRowUnfolded && isAmong(kMenuBarGuides, id) ? 2 : 1;
 }
 
 bool leadsToAnotherScene(GuideStep at)

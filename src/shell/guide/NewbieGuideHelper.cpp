@@ -91,6 +91,20 @@ bool NewbieGuideHelper::finishAt(GuideStep at, bool showNext)
     return true;
 }
 
+bool NewbieGuideHelper::finishAtReportingLater(GuideStep at)
+{
+    if (!isAt(at) || getIsIdPassed(at.id))
+        return false;
+    m_unreported.insert(at.id);
+    return finishAt(at);
+}
+
+void NewbieGuideHelper::reportPassed(GuideId id)
+{
+    if (m_unreported.erase(id) > 0)
+        sendFinishMessage(id);
+}
+
 bool NewbieGuideHelper::registerButton(GuideStep at, Node* node, Point offset)
 {
     if (getIsIdPassed(at.id))
@@ -159,16 +173,16 @@ GuideId NewbieGuideHelper::showGuidePanelWithLevel(bool show, bool skipSome, boo
         notify(kHideMailPanel);
     if (allowStory && startStory(id, StoryStage::Before))
         return GuideId::None;
-    start(id);
+    start(id, facts.inCity);
     return id;
 }
 
-void NewbieGuideHelper::start(GuideId id)
+void NewbieGuideHelper::start(GuideId id, bool inCity)
 {
     if (const auto feature = announcedFeature(id))
         return showOpenUiButtonLayer(*feature);
 
-    showNewbieGuidePanel({id, firstStepOf(id, hooks.isRightRowUnfolded && hooks.isRightRowUnfolded())});
+    showNewbieGuidePanel({id, firstStepOf(id, inCity, hooks.isRightRowUnfolded && hooks.isRightRowUnfolded())});
     if (id == GuideId::Equip || id == GuideId::Promote)
         user().guideOrdering = true;
     // The server's reply brings the goods that these use up on the way.
@@ -220,7 +234,8 @@ bool NewbieGuideHelper::pass(GuideId id)
 {
     if (id == GuideId::None || getIsIdPassed(id))
         return false;
-    sendFinishMessage(id);
+    if (!m_unreported.contains(id))
+        sendFinishMessage(id);
     user().passedGuides.push_back(static_cast<int>(id));
     return true;
 }
@@ -308,6 +323,7 @@ void NewbieGuideHelper::resetAllStates()
     m_lastFinished = GuideId::None;
     m_shown.clear();
     m_raised.clear();
+    m_unreported.clear();
 }
 
 Node* NewbieGuideHelper::createCircle(GuideStep at)

@@ -149,6 +149,9 @@ void CFightBalancePanel::callbackMaskActionFin()
 
 bool CFightBalancePanel::onEventWinBalance(const EventArgs&)
 {
+    // The server has taken the win.
+    if (IsNewGuide(m_result.gate))
+        guide().reportPassed(GuideId::FirstGate);
     if (!std::exchange(m_replyArrived, true))
         showWinBalanceAction();
     return true;

@@ -191,7 +191,8 @@ void CFBXuanGuan::menu_FightItem()
         return;
     SendFBAttackMsg();
 
-    guide().finishAt(kFirstGateFightButton);
+    // The first guide counts as passed once its gate is won.
+    guide().finishAtReportingLater(kFirstGateFightButton);
     if (guide().finishAt(kStrengthenFightButton))
         guide().showGuidePanelWithLevel();
     guide().advance(kNextGateFirstFight);

@@ -57,6 +57,7 @@ constexpr GuideTarget kGuideTargets[] = {
     {kSpiritHall, kSpiritsBuilding, {-10, 0}},
     {kHeartHill, kHeartsBuilding},
     {kHeartHill, kMarketHeartHill},
+    {kCampaign, kFirstGateCampaignBuilding, {-20, -20}},
     {kCampaign, kSecondGateCampaignBuilding, {-20, -20}},
     {kCampaign, kMailCampaignBuilding, {-20, -20}},
     {kTower, kTowerBuilding},
