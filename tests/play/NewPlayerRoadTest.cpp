@@ -1,13 +1,16 @@
+#include "config/CampaignTables.h"
 #include "data/GameData.h"
 #include "data/city/CityRecords.h"
 #include "demo/pack/world/Numbers.h"
 #include "demo/server/Rules.h"
 #include "demo/server/Session.h"
+#include "features/campaign/map/CFBScene.h"
 #include "features/city/map/BuildObject.h"
 #include "features/city/map/BulidScene.h"
 #include "features/story/StorySystem.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "tests/play/PlayTest.h"
+#include "toolkit/Layout.h"
 
 namespace wuxia::test {
 namespace {
@@ -153,6 +156,8 @@ public:
 
 protected:
     static constexpr std::string_view kSecondLine = "起了大火";
+    static constexpr int kFirstCopy = 1;
+    static constexpr std::string_view kEndingLine = "多谢少侠";
 
     void comeBack()
     {
@@ -206,6 +211,24 @@ protected:
 
     void atTheFirstVerdict() { ASSERT_NO_FATAL_FAILURE(winFirstGate()); }
 
+    /// Its ending is told after the last fight, before the campaign map.
+    void inTheEndingOfTheFirstCopy()
+    {
+        ASSERT_NO_FATAL_FAILURE(winFirstGate());
+        tapKey("balance_ok");
+        driver->runFor(3);
+        for (int gate = 2; gate <= demo::kGatesPerCopy; ++gate) {
+            driver->tap(fromMapCorner(CopyConfig::instance()->GetCopyConfigData(kFirstCopy)->BuildCenterPos));
+            driver->runFor(2);
+            ASSERT_TRUE(driver->tapPicture("button_zhandou.png")) << "gate " << gate;
+            ASSERT_NO_FATAL_FAILURE(waitForStars());
+            tapKey(gate < demo::kGatesPerCopy ? "balance_next" : "balance_ok");
+            driver->runFor(2);
+        }
+        ASSERT_TRUE(driver->waitForText(kEndingLine));
+        look("ending");
+    }
+
     void homeFromTheFirstGate()
     {
         ASSERT_NO_FATAL_FAILURE(winFirstGate());
@@ -246,6 +269,17 @@ protected:
         EXPECT_TRUE(driver->runUntil([] { return guide().isAt({GuideId::FirstGate, 3}); }));
     }
 
+    void ledToTheEnding()
+    {
+        ASSERT_TRUE(driver->waitForText(kEndingLine)) << "told again";
+        ASSERT_NO_FATAL_FAILURE(hearStory());
+        EXPECT_FALSE(StorySystem::IsStorySystemRunning());
+        server.withPlayer(kAccount, [](demo::Session& session) {
+            EXPECT_EQ(session.player.user.copyStory.copyId, kFirstCopy);
+            EXPECT_EQ(session.player.user.copyStory.step, 2) << "both parts told";
+        });
+    }
+
     /// As for one who stayed: no guide is due, and the menu bar is unfolded on the task that is done. The step taken
     /// is the way back to the campaign.
     void ledToTheTasks()
@@ -268,6 +302,7 @@ const NewPlayerComesBack::QuitPoint NewPlayerComesBack::kQuitPoints[] = {
     {"InTheFirstFightAtItsSkillGuide", &NewPlayerComesBack::inTheFirstFight, &NewPlayerComesBack::ledToTheFirstGate},
     {"AtTheVerdictOfTheFirstFight", &NewPlayerComesBack::atTheFirstVerdict, &NewPlayerComesBack::ledToTheTasks},
     {"BackInTheCityAfterTheFirstGate", &NewPlayerComesBack::homeFromTheFirstGate, &NewPlayerComesBack::ledToTheTasks},
+    {"InTheEndingOfTheFirstCopy", &NewPlayerComesBack::inTheEndingOfTheFirstCopy, &NewPlayerComesBack::ledToTheEnding},
 };
 
 TEST_P(NewPlayerComesBack, IsLedOn)

@@ -205,6 +205,14 @@ bool IsStorySystemRunning()
     return runningLayer() != nullptr;
 }
 
+int GetCopyWithUntoldEnding()
+{
+    for (const auto& [id, copy] : gameData().GetCopyInfos())
+        if (copy.isCleared() && IsNeedToStartFBStory(id, StoryStage::After))
+            return id;
+    return 0;
+}
+
 void StartBeginningStory()
 {
     StartFBStory(kBeginningCopy, StoryStage::Before);
