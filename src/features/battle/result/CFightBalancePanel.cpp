@@ -149,9 +149,8 @@ void CFightBalancePanel::callbackMaskActionFin()
 
 bool CFightBalancePanel::onEventWinBalance(const EventArgs&)
 {
-    // The server has taken the win.
-    if (IsNewGuide(m_result.gate))
-        guide().reportPassed(GuideId::FirstGate);
+    // The server has taken the win of the fight that the first guide led to.
+    guide().reportPassed(GuideId::FirstGate);
     if (!std::exchange(m_replyArrived, true))
         showWinBalanceAction();
     return true;

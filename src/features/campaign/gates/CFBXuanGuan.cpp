@@ -191,7 +191,7 @@ void CFBXuanGuan::menu_FightItem()
         return;
     SendFBAttackMsg();
 
-    // The first guide counts as passed once its gate is won.
+    // The first guide counts as passed once the fight that it leads to is won.
     guide().finishAtReportingLater(kFirstGateFightButton);
     if (guide().finishAt(kStrengthenFightButton))
         guide().showGuidePanelWithLevel();
