@@ -4,6 +4,7 @@
 #include "config/SpiritTables.h"
 #include "data/GameData.h"
 #include "features/city/CityGuideSteps.h"
+#include "features/formation/FormationMessages.h"
 #include "features/formation/ScreenParts.h"
 #include "features/formation/spirits/CMetaInfoPanel.h"
 #include "features/formation/spirits/CMetaStoreView.h"
@@ -59,6 +60,15 @@ CGameMetaPanel::CGameMetaPanel()
     buildSelection();
     m_dragBottle = add(create<CMetaBottleEx>(), {.z = kTopmostZ, .visible = false});
     m_dragBottle->setScale(kStoreBottleScale);
+
+    observe(kSpiritsChanged, [this] {
+        if (isVisible())
+            UpdateMetaPanel();
+    });
+    observe(kSpiritLevelledUp, [this](int kind) {
+        if (isVisible())
+            ShowLevelUpEffect(kind);
+    });
 }
 
 void CGameMetaPanel::buildBoard()
