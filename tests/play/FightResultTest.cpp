@@ -286,11 +286,11 @@ TEST_F(FightResults, TheFirstGateHandsOverToTheGuideInsteadOfTheNextGate)
     enterCampaign();
     std::erase(user().passedGuides, static_cast<int>(GuideId::FirstTask));
     showWin(winOf(1, 1));
-    EXPECT_TRUE(guide().isAt(GuideId::FirstTask, 1));
+    EXPECT_TRUE(guide().isAt({GuideId::FirstTask, 1}));
     driver->screenshot("result-guide");
 
     tapAndWait("balance_ok");
-    EXPECT_TRUE(guide().isAt(GuideId::FirstTask, 2));
+    EXPECT_TRUE(guide().isAt({GuideId::FirstTask, 2}));
     EXPECT_FALSE(windows().isVisible(EWindowShowId::GateSelection));
 }
 

@@ -188,15 +188,15 @@ TEST_F(Formation, TheGuideLeadsThroughChoosingTheSecondMethod)
 {
     ASSERT_TRUE(logIn());
     std::erase(user().passedGuides, static_cast<int>(GuideId::Methods));
-    guide().showNewbieGuidePanel(GuideId::Methods, 5, EWindowShowId::Formation);
+    guide().showNewbieGuidePanel({GuideId::Methods, 5}, EWindowShowId::Formation);
     openFormation();
     driver->runFor(2);
     pickMethod(2);
-    ASSERT_TRUE(guide().isAt(GuideId::Methods, 7));
+    ASSERT_TRUE(guide().isAt({GuideId::Methods, 7}));
     driver->runFor(2);
     driver->screenshot("formation/guide");
     drag(fromTopLeft(482, 91), circle(7));
-    ASSERT_TRUE(guide().isAt(GuideId::Methods, 8));
+    ASSERT_TRUE(guide().isAt({GuideId::Methods, 8}));
     driver->runFor(2);
     drag(fromTopLeft(482, 91), circle(4));
     EXPECT_TRUE(guide().getIsIdPassed(GuideId::Methods));

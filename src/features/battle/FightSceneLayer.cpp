@@ -17,6 +17,7 @@
 #include "features/battle/hud/BossTalk.h"
 #include "features/battle/hud/FightCounters.h"
 #include "features/battle/hud/FightSideInfoLayer.h"
+#include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
@@ -253,7 +254,7 @@ void FightSceneLayer::GameEnd(const FightUiGameEnd& end)
 
 void FightSceneLayer::ShowResult(bool won)
 {
-    guide().advance(GuideId::SecondGate, 4);
+    guide().advance(kSecondGateSkillIcon);
     m_screen.removeControls();
     showFightResult(m_screen, m_type, won);
 }

@@ -6,6 +6,7 @@
 #include "config/PlayerTables.h"
 #include "data/GameData.h"
 #include "data/Lookup.h"
+#include "features/formation/FormationGuideSteps.h"
 #include "features/formation/FormationMessages.h"
 #include "features/formation/ScreenParts.h"
 #include "features/formation/board/CBZHeroView.h"
@@ -34,7 +35,7 @@ struct FingerHint {
 };
 
 constexpr FingerHint kFingerHints[] = {
-    {{GuideId::Formation, 3}, 1}, {{GuideId::Formation, 4}, 2}, {{GuideId::Methods, 7}, 7}, {{GuideId::Methods, 8}, 4}};
+    {kFormationFirstDrag, 1}, {kFormationSecondDrag, 2}, {kMethodsFirstDrag, 7}, {kMethodsSecondDrag, 4}};
 
 } // namespace
 
@@ -83,7 +84,7 @@ void CFBBuZhen::buildButtons()
 {
     Menu* buttons = add(menu(getTouchPriority() - 3), {.z = kControlsZ});
     Node* close = buttons->add(button("t_anniu_055.png", [this] { menu_CloseItem(); }), {.at = fromTop(920, 68)});
-    guide().registerButton(GuideId::Formation, 5, close);
+    guide().registerButton(kFormationCloseButton, close);
     m_settingButton =
         buttons->add(button("buzhen_gongjisheding_001.png", [this] { menu_SettingItem(); }), {.at = fromTop(78, 234)});
     m_fightButton =
@@ -124,8 +125,7 @@ void CFBBuZhen::buildReserve()
 void CFBBuZhen::registerFingers()
 {
     for (const auto& [at, slot] : kFingerHints)
-        guide().registerFinger(at.id, at.step, add(group()), fromTopLeft(482, 91),
-                               FormationBoard::GetCirclePosition(slot));
+        guide().registerFinger(at, add(group()), fromTopLeft(482, 91), FormationBoard::GetCirclePosition(slot));
 }
 
 void CFBBuZhen::ShowBuZhen()

@@ -1,6 +1,7 @@
 #include "data/GameData.h"
 #include "data/ResourceData.h"
 #include "features/formation/CFBBuZhen.h"
+#include "features/formation/FormationGuideSteps.h"
 #include "features/formation/ScreenParts.h"
 #include "features/formation/board/CBZHeroView.h"
 #include "features/formation/board/FormationBoard.h"
@@ -170,15 +171,15 @@ void CFBBuZhen::guideAfterPlacing()
 
     if (m_scene == sceneState::City) {
         const bool nobodyLeft = heroes().GetActiveHeros().size() == 2;
-        if (guide().isAt(GuideId::Formation, 3) && nobodyLeft) {
-            guide().deactivateButton(GuideId::Formation, 0);
-            guide().showNewbieGuidePanel(GuideId::Formation, 5);
-        } else if (!guide().advance(GuideId::Formation, 3)) {
-            guide().advance(GuideId::Formation, 4);
+        if (guide().isAt(kFormationFirstDrag) && nobodyLeft) {
+            guide().deactivateButton(GuideId::Formation);
+            guide().showNewbieGuidePanel(kFormationCloseButton);
+        } else if (!guide().advance(kFormationFirstDrag)) {
+            guide().advance(kFormationSecondDrag);
         }
     }
-    if (!guide().advance(GuideId::Methods, 7))
-        guide().finishAt(GuideId::Methods, 8);
+    if (!guide().advance(kMethodsFirstDrag))
+        guide().finishAt(kMethodsSecondDrag);
 }
 
 int CFBBuZhen::ImitationFillMeta(int heroId)

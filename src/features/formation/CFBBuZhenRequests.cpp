@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "data/heroes/Lineup.h"
 #include "features/formation/CFBBuZhen.h"
+#include "features/formation/FormationGuideSteps.h"
 #include "protocol/messages/Spirits.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
@@ -47,7 +48,7 @@ void CFBBuZhen::ReceiveFillMetaFinish()
 
 void CFBBuZhen::menu_CloseItem()
 {
-    if (guide().finishAt(GuideId::Formation, 5))
+    if (guide().finishAt(kFormationCloseButton))
         guide().showGuidePanelWithLevel();
     if (m_methodId != 0) {
         SendFillMetaInfo();

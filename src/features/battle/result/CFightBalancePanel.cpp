@@ -12,6 +12,7 @@
 #include "data/contests/CampaignProgress.h"
 #include "data/heroes/Lineup.h"
 #include "engine/nodes/ProgressTimer.h"
+#include "features/battle/BattleGuideSteps.h"
 #include "features/mainui/reminders/UpgradeMsgManager.h"
 #include "features/story/StorySystem.h"
 #include "protocol/messages/City.h"
@@ -148,6 +149,8 @@ void CFightBalancePanel::callbackMaskActionFin()
 
 bool CFightBalancePanel::onEventWinBalance(const EventArgs&)
 {
+    // The server has taken the win of the fight that the first guide led to.
+    guide().reportPassed(GuideId::FirstGate);
     if (!std::exchange(m_replyArrived, true))
         showWinBalanceAction();
     return true;
@@ -185,10 +188,11 @@ void CFightBalancePanel::drawButtons()
     m_onButton =
         buttons->add(captionButton(face, {onward, 25}, [this] { menu_OkItem(); }), {.at = fromCenter(326, -190)});
 
-    guide().registerButton(GuideId::FirstTask, 1, m_onButton);
-    guide().registerButton(GuideId::SecondGate, 5, m_onButton);
+    guide().registerButton(kFirstTaskResultButton, m_onButton);
+    guide().registerButton(kSecondGateResultButton, m_onButton);
     if (guide().isAt(GuideId::NextGate) && guide().getCurrentStep() > 0)
-        guide().registerButton(GuideId::NextGate, guide().getCurrentStep() == 1 ? 1 : 3, m_onButton);
+        guide().registerButton(guide().isAt(kNextGateFirstResult) ? kNextGateFirstResult : kNextGateSecondResult,
+                               m_onButton);
     setButtonEnabled(false);
 }
 
@@ -213,7 +217,7 @@ void CFightBalancePanel::setButtonEnabled(bool enabled)
     m_againButton->setEnabled(enabled);
     m_onButton->setEnabled(enabled);
     if (IsNewGuide(m_result.gate) && !guide().getIsIdPassed(GuideId::FirstTask) && !guide().isAt(GuideId::FirstTask)) {
-        guide().showNewbieGuidePanel(GuideId::FirstTask, 1);
+        guide().showNewbieGuidePanel(kFirstTaskResultButton);
         guide().sendFinishMessage(GuideId::FirstTask);
     }
 }

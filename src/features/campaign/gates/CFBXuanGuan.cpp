@@ -5,6 +5,8 @@
 #include "data/Lookup.h"
 #include "data/TraceEventData.h"
 #include "data/heroes/Lineup.h"
+#include "features/battle/BattleGuideSteps.h"
+#include "features/campaign/CampaignGuideSteps.h"
 #include "features/campaign/gates/GateItems.h"
 #include "features/campaign/map/CFBScene.h"
 #include "features/campaign/map/CFBUi.h"
@@ -13,6 +15,7 @@
 #include "features/story/StorySystem.h"
 #include "protocol/messages/Campaign.h"
 #include "shell/dialogs/GameCommonDialog.h"
+#include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
 #include "toolkit/Layout.h"
@@ -22,8 +25,7 @@ namespace wuxia {
 namespace {
 
 /// The steps that point at the fight button; closing the panel takes the guide back to the copy on the map.
-constexpr GuideStep kStepsUndoneByClosing[] = {
-    {GuideId::FirstGate, 3}, {GuideId::Strengthen, 9}, {GuideId::SecondGate, 3}};
+constexpr GuideStep kStepsUndoneByClosing[] = {kFirstGateFightButton, kStrengthenFightButton, kSecondGateFightButton};
 
 } // namespace
 
@@ -39,7 +41,7 @@ void CFBXuanGuan::ShowXuanGuanPanel(int copyId, int gateId)
         return;
     if (StorySystem::IsNeedToStartFBStory(copyId, StoryStage::Before))
         return StorySystem::StartFBStory(copyId, StoryStage::Before);
-    guide().advance(GuideId::FirstGate, 2);
+    guide().advance(kFirstGateFirstCopy);
     if (CheckOpenFB(copyId))
         open([&] { showCopy(*copyRow(copyId), gateId); });
 }
@@ -189,10 +191,11 @@ void CFBXuanGuan::menu_FightItem()
         return;
     SendFBAttackMsg();
 
-    guide().finishAt(GuideId::FirstGate, 3);
-    if (guide().finishAt(GuideId::Strengthen, 9))
+    // The first guide counts as passed once the fight that it leads to is won.
+    guide().finishAtReportingLater(kFirstGateFightButton);
+    if (guide().finishAt(kStrengthenFightButton))
         guide().showGuidePanelWithLevel();
-    guide().advance(GuideId::NextGate, 2);
+    guide().advance(kNextGateFirstFight);
 }
 
 void CFBXuanGuan::SendFBAttackMsg()
@@ -250,9 +253,9 @@ void CFBXuanGuan::menu_CloseItem()
     if (m_raidLayer->IsFbRaid(true))
         return;
     HideXuanGuanPanel();
-    for (const auto& [id, step] : kStepsUndoneByClosing) {
-        if (guide().isAt(id, step)) {
-            guide().showNewbieGuidePanel(id, step - 1);
+    for (const GuideStep& at : kStepsUndoneByClosing) {
+        if (guide().isAt(at)) {
+            guide().showNewbieGuidePanel(at.previous());
             CFBScene::getSingletonPtr()->UpdateFBMap();
         }
     }

@@ -2,6 +2,7 @@
 
 #include "config/CityTables.h"
 #include "data/GameData.h"
+#include "features/city/CityGuideSteps.h"
 #include "features/city/CityMessages.h"
 #include "features/city/build/BuildRules.h"
 #include "features/city/build/BuyBuildCoolingDialog.h"
@@ -93,12 +94,12 @@ void BuildBuildPanel::setBuildId(int buildingId)
 
 void BuildBuildPanel::_build()
 {
-    if (guide().isAt(GuideId::SkillUpgrade, 4))
-        guide().showNewbieGuidePanel(GuideId::SkillUpgrade, 12);
-    else if (guide().isAt(GuideId::BuyStamina, 3))
-        guide().showNewbieGuidePanel(GuideId::BuyStamina, 11);
-    else if (!guide().advance(GuideId::Tower, 3))
-        guide().advance(GuideId::Aptitude, 3);
+    if (guide().isAt(kSkillUpgradeBuildPanel))
+        guide().showNewbieGuidePanel(kSkillUpgradeForgeReady);
+    else if (guide().isAt(kBuyStaminaBuildPanel))
+        guide().showNewbieGuidePanel(kBuyStaminaMethodHallReady);
+    else if (!guide().advance(kTowerBuildPanel))
+        guide().advance(kAptitudeBuildPanel);
 
     if (!checkRequirements())
         return;
@@ -125,12 +126,12 @@ void BuildUpgradePanel::setBuildId(int buildingId)
 
 void BuildUpgradePanel::_upgrade()
 {
-    if (!guide().advance(GuideId::SkillUpgrade, 7))
-        guide().advance(GuideId::BuyStamina, 6);
+    if (!guide().advance(kSkillUpgradeUpgradePanel))
+        guide().advance(kBuyStaminaUpgradePanel);
     if (!checkRequirements())
         return;
 
-    const bool guided = guide().isAt(GuideId::SkillUpgrade, 8) || guide().isAt(GuideId::BuyStamina, 7);
+    const bool guided = guide().isAt(kSkillUpgradeUpgrading) || guide().isAt(kBuyStaminaUpgrading);
     if (!guided && gameData().IsBuildPrompFull())
         return showMessage("duilieyiman");
     sendAndLock(msg::UpgradeBuilding{buildId(), guided});

@@ -5,6 +5,7 @@
 #include "config/CityTables.h"
 #include "data/GameData.h"
 #include "data/SettingInfo.h"
+#include "features/city/CityGuideSteps.h"
 #include "features/city/storage/CGameHilltecPanel.h"
 #include "features/city/storage/StorageMessages.h"
 #include "protocol/messages/User.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr std::string_view kFarmerHead = "cangku_nongmintouxiang_001.png";
 constexpr Color kDropTint{125, 125, 125};
 constexpr float kTripSeconds = 3;
-constexpr int kStoneGuideStep = 5, kWoodGuideStep = 6;
 
 Point at(Point fromCorner)
 {
@@ -49,14 +49,17 @@ bool hasRoomForAFarmer(const Hill& hill)
     return record != nullptr;
 }
 
-/// The guide wants the first farmer on the stone hill, and the second in the woods.
-bool passesTheGuide(const Hill& hill)
+/// The guide's step that puts a farmer on this hill.
+GuideStep guideStepOn(const Hill& hill)
 {
-    const bool isStone = hill.kind == ResourceInfo::kStone;
-    if (guide().isAt(GuideId::Hearts, isStone ? kWoodGuideStep : kStoneGuideStep))
-        return false;
-    guide().advance(GuideId::Hearts, isStone ? kStoneGuideStep : kWoodGuideStep);
-    return true;
+    return hill.kind == ResourceInfo::kStone ? kHeartsStoneHill : kHeartsWoodHill;
+}
+
+/// The guide wants the first farmer on the stone hill, and the second in the woods.
+bool guideAllows(const Hill& hill)
+{
+    const GuideStep other = hill.kind == ResourceInfo::kStone ? kHeartsWoodHill : kHeartsStoneHill;
+    return !guide().isAt(other);
 }
 
 void assign(const ResourceInfo& hill, int change)
@@ -301,8 +304,9 @@ void CGameStoragePanel::dropNothing()
 
 void CGameStoragePanel::putToWork(Site& site)
 {
-    if (!hasRoomForAFarmer(*site.hill) || !passesTheGuide(*site.hill))
+    if (!hasRoomForAFarmer(*site.hill) || !guideAllows(*site.hill))
         return;
+    guide().advance(guideStepOn(*site.hill));
     assign(*gameData().GetResourceInfo(site.hill->kind), +1);
     changeIdleShown(-1);
     walk(*site.hill, yardGate(), site.workSpot->getPosition(), [&site] { ++site.workersShown; })->setFlipX(true);

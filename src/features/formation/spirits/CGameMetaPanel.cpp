@@ -3,6 +3,7 @@
 #include "base/Strings.h"
 #include "config/SpiritTables.h"
 #include "data/GameData.h"
+#include "features/city/CityGuideSteps.h"
 #include "features/formation/FormationMessages.h"
 #include "features/formation/ScreenParts.h"
 #include "features/formation/spirits/CMetaInfoPanel.h"
@@ -151,7 +152,7 @@ void CGameMetaPanel::ShowMetaPanel()
         return;
     open([this] { buildLists(); });
     scheduleUpdate();
-    guide().advance(GuideId::Spirits, 1);
+    guide().advance(kSpiritsBuilding);
 }
 
 void CGameMetaPanel::HideMetaPanel()
