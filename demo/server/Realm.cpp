@@ -179,8 +179,10 @@ bool Realm::logIn(Link& link, BodyView body)
         return false;
 
     Account* account = accountNamed(request.account);
-    if (account ? !account->password.matches(request.password) : !isAccountName(request.account)) {
-        send(link, msg::LoginRefused{msg::kWrongPassword});
+    const std::uint16_t refusal = account ? (account->password.matches(request.password) ? 0 : msg::kWrongPassword)
+                                          : (isAccountName(request.account) ? 0 : msg::kAccountNameInvalid);
+    if (refusal != 0) {
+        send(link, msg::LoginRefused{refusal});
         hangUp(link);
         return true;
     }

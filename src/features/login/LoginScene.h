@@ -55,6 +55,8 @@ private:
     void onProgress(int percent) override;
     void onError(EasyDownload::ErrorCode error) override;
     void onSuccess(const std::string& storageFile, bool isPackage) override;
+    /// Tells the player, and asks again after a pause that grows with each failure.
+    void retryServerList();
     void offerServers();
 
     Node* m_form = nullptr;
@@ -65,6 +67,8 @@ private:
     SelectServerLayer* m_servers = nullptr;
     Node* m_notice = nullptr;
     bool m_loaded = false;
+    /// Of the server list, since the scene was made.
+    int m_failures = 0;
     EasyDownload m_download{"", ""};
 };
 
