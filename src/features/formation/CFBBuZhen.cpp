@@ -40,6 +40,7 @@ constexpr FingerHint kFingerHints[] = {
 CFBBuZhen::CFBBuZhen() : m_scene(GetCurSceneState()), m_height(std::clamp(getHeight(), 576.f, 640.f))
 {
     setTouchPriority(formationTouchPriority());
+    check(isFormationScene(m_scene), "init failed");
     loadAtlas("buzhen_panel.plist");
     buildScenery();
     buildNumbers();
@@ -129,6 +130,7 @@ void CFBBuZhen::ShowBuZhen()
     open([this] {
         m_visit = {};
         m_visit.reserve.ResetFillMetaInfo();
+        check(isFormationScene(m_scene), "initMethodListView failed");
         m_picker->initMethodListView();
         if (check(methods().GetCurMethodID() != 0, "GetCurMethodID failed"))
             SetMethodId(methods().GetCurMethodID());
@@ -143,12 +145,14 @@ void CFBBuZhen::ShowBuZhen()
     m_fightButton->setVisible(false);
     if (m_scene == sceneState::Campaign)
         scheduleOnce("fightButton", 0.5f, [this] { m_fightButton->setVisible(true); });
+    check(isFormationScene(m_scene), "ShowBuZhen failed");
     scheduleUpdate();
     notify(kFormationOpened);
 }
 
 void CFBBuZhen::HideBuZhen(bool attacking)
 {
+    check(isFormationScene(m_scene), "HideBuZhen failed");
     if (std::exchange(m_standsOnStill, false))
         sceneHideScreenshot();
     unscheduleUpdate();

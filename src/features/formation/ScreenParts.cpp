@@ -21,6 +21,12 @@ int formationTouchPriority()
     }
 }
 
+bool isFormationScene(sceneState state)
+{
+    using enum sceneState;
+    return state == City || state == Campaign || state == Arena || state == Tower || state == Boss;
+}
+
 void hostGuideStep(Node* node, GuideStep at, bool hosts)
 {
     if (!hosts)
