@@ -1,6 +1,7 @@
 #include "features/city/CityFeature.h"
 
 #include "features/city/CityMessages.h"
+#include "features/city/CityResources.h"
 #include "features/city/MarketMessages.h"
 #include "features/city/build/BuildPanels.h"
 #include "features/city/majorcity/GameMajorCityPanel.h"
@@ -8,12 +9,14 @@
 #include "features/city/storage/CGameHilltecPanel.h"
 #include "features/city/storage/CGameStoragePanel.h"
 #include "features/city/wall/GameWallPanel.h"
+#include "shell/loading/PreloadLists.h"
 
 namespace wuxia {
 
 void registerCity()
 {
     MapLink::instance();
+    registerKeptResources(keepCityRes);
     registerCityMessages();
     registerMarketMessages();
     registerPanel(&GameMajorCityPanel::ShowMajorCityPanel);

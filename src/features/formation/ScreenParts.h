@@ -10,7 +10,8 @@ namespace wuxia {
 class Node;
 class Sprite;
 
-/// The formation screen's touch priority in the running scene. The panels that open over it count down from there.
+/// The formation screen's touch priority, as the running scene's entry gives it; 0 and a failed check in a scene that
+/// gives none. The panels that open over it count down from there.
 int formationTouchPriority();
 /// The city, the campaign map, the arena, the tower and the boss have a formation screen.
 bool isFormationScene(sceneState state);

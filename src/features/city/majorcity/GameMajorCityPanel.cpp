@@ -15,7 +15,7 @@ namespace wuxia {
 namespace {
 
 constexpr int kControlPriority = GameMajorCityPanel::kTraits.touchPriority - 1;
-constexpr int kDebugPriority = 100;
+constexpr int kDebugPriority = priority::kMajorCityDebug;
 
 } // namespace
 

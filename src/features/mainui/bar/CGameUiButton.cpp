@@ -22,7 +22,7 @@
 namespace wuxia {
 namespace {
 
-constexpr int kTouchPriority = 214;
+constexpr int kTouchPriority = priority::kCityBar;
 constexpr int kCircleTag = 10001;
 constexpr BarGroup kGroups[] = {BarGroup::TopRow, BarGroup::LeftFan, BarGroup::RightRow};
 
