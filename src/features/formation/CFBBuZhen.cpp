@@ -6,6 +6,7 @@
 #include "config/PlayerTables.h"
 #include "data/GameData.h"
 #include "data/Lookup.h"
+#include "features/formation/FormationMessages.h"
 #include "features/formation/ScreenParts.h"
 #include "features/formation/board/CBZHeroView.h"
 #include "features/formation/board/FormationBoard.h"
@@ -48,6 +49,10 @@ CFBBuZhen::CFBBuZhen() : m_scene(GetCurSceneState()), m_height(std::clamp(getHei
     buildReserve();
     registerFingers();
     observe(kSpiritPanelClosed, [this] { reloadSpirits(); });
+    observe(kFormationSpiritsFilled, [this] {
+        if (isVisible())
+            ReceiveFillMetaFinish();
+    });
 }
 
 Point CFBBuZhen::fromTop(float right, float down) const

@@ -35,8 +35,6 @@ public:
     void UpdateGateItemByCream();
     void UpdateGateItemTip();
 
-    RaidLayer& raidLayer() const { return *m_raidLayer; }
-
     void update(float) override;
 
 private:
