@@ -48,7 +48,7 @@ bool CFBBuZhen::onTouchBegan(const Touch& touch)
 void CFBBuZhen::grabFromList(int heroId)
 {
     // A hero that has just been placed may still be waiting to leave the list.
-    if (m_methodId == 0 || m_drag.heroId != 0 || draft().contains(heroId))
+    if (m_visit.methodId == 0 || m_drag.heroId != 0 || draft().contains(heroId))
         return;
     grab(heroId, kNoSlot);
     m_heroList->setDraggedHero(heroId);
@@ -57,7 +57,7 @@ void CFBBuZhen::grabFromList(int heroId)
 
 void CFBBuZhen::grab(int heroId, int slot)
 {
-    const HeroInfo* hero = m_reserve.hero(heroId);
+    const HeroInfo* hero = m_visit.reserve.hero(heroId);
     m_drag.heroId = heroId;
     m_drag.fromSlot = slot;
     m_drag.icon = add(hero ? createDragHeroIcon(*hero) : group(), {.z = kDragIconZ});
@@ -184,7 +184,7 @@ void CFBBuZhen::guideAfterPlacing()
 
 int CFBBuZhen::ImitationFillMeta(int heroId)
 {
-    const int added = m_reserve.ImitationFillMeta(heroId);
+    const int added = m_visit.reserve.ImitationFillMeta(heroId);
     if (added != 0) {
         const auto& positions = draft().positions;
         const auto slot = static_cast<int>(std::ranges::find(positions, heroId) - positions.begin());

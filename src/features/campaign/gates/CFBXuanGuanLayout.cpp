@@ -193,7 +193,7 @@ void CFBXuanGuan::InitXuanGuanPanel()
     slideIn(m_copyName, -195, 32, 0.2f, {{0.1f, 45}, {0.1f, 15}, {0.1f, 25}});
     slideIn(m_dropTitle, -195, 436, 0.2f, {{0.1f, 80}, {0.1f, 50}, {0.1f, 60}});
 
-    for (CGateItem* gate : m_gates)
+    for (CGateItem* gate : m_visit.gates)
         flyIn(gate, gate->getNumber() - 1, placeOfGate(gate->getNumber()));
     for (int place = 0; Node * drop : m_dropMenu->getChildren()) {
         flyIn(drop, place, placeOfDrop(place));
@@ -221,7 +221,7 @@ void CFBXuanGuan::ChangeLayer()
     coming->setVisible(true);
     moveIn(coming, -way, {}, 0.2f);
 
-    if (toGates && m_selected && isGateExhausted(m_copy->CopyID, m_selected->getNumber()))
+    if (toGates && m_visit.selected && isGateExhausted(m_visit.copy->CopyID, m_visit.selected->getNumber()))
         SelectGateItem(0);
 }
 

@@ -37,7 +37,7 @@ void registerBuildingPanel(void (T::*show)())
 
 void BuildWorkPanel::showCost(std::string_view verbKey, const BuildDetailConfigData& level, bool judged)
 {
-    m_lacks = {.stone = judged && user().stone < level.Stone, .wood = judged && user().lumber < level.Lumber};
+    m_lacks = {.stone = judged && user().stone < level.Stone, .lumber = judged && user().lumber < level.Lumber};
 
     Node* needs = add(group(), {.z = 2});
     needs->add(label(text(verbKey) + text("suoxuziyuan"), 20, kPlainText), {.at = fromTopLeft(203, 452)});
@@ -46,7 +46,7 @@ void BuildWorkPanel::showCost(std::string_view verbKey, const BuildDetailConfigD
     needs->add(label(std::to_string(level.Stone), 20, colorOfNeed(m_lacks.stone)),
                {.at = fromTopLeft(320, 453), .anchor = kLeft});
     needs->add(sprite("ico_mu_003.png"), {.at = fromTopLeft(423, 453)});
-    needs->add(label(std::to_string(level.Lumber), 20, colorOfNeed(m_lacks.wood)),
+    needs->add(label(std::to_string(level.Lumber), 20, colorOfNeed(m_lacks.lumber)),
                {.at = fromTopLeft(445, 453), .anchor = kLeft});
     for (const float down : {478.f, 531.f})
         needs->add(sprite("t_fengexian_002.png"), {.at = fromTopLeft(321, down), .rotation = 90})->setScaleY(1.5f);
@@ -67,7 +67,7 @@ bool BuildWorkPanel::checkRequirements()
 {
     if (m_lacks.stone)
         showMessage("shitoubuzu");
-    else if (m_lacks.wood)
+    else if (m_lacks.lumber)
         showMessage("mucaibuzu");
     else if (m_lacks.leaderLevel)
         add(create<LevelNotEnoughLayer>(), {.z = kNoticeZ});
