@@ -275,6 +275,13 @@ TEST_F(Hearts, CombiningAllSparesTheLockedTheWornAndTheGolden)
     EXPECT_THAT(bagPositions(), ElementsAre(1, 2, 0, 3));
 }
 
+TEST_F(Hearts, CombiningAllWithNothingToMergeIntoStillEatsTheBag)
+{
+    hearts().lockXinfa(2, true);
+    hearts().combineAll(0, 0, 0, {{5, 1}});
+    EXPECT_THAT(bagPositions(), ElementsAre(2, 1));
+}
+
 TEST_F(Hearts, HuntingClosesEveryUsedPlaceButTheFirst)
 {
     hearts().loadXinfaFindInfo({.placeOpen = {true}});
