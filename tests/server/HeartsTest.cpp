@@ -123,5 +123,39 @@ TEST_F(HeartServer, AHeartDroppedOnAnotherEatsItUnlessItIsLockedAndTheTidyCloses
     EXPECT_EQ(positions.back(), std::ssize(positions));
 }
 
+TEST_F(HeartServer, AHeroWearsOneHeartOfATypeAndSwapsWithTheBag)
+{
+    constexpr int kHero = 140009;
+    withMaster([&](demo::Session& session) {
+        session.player.heroes.at(kHero).level = 30;
+        session.player.hearts = {{901, {.uid = 901, .heartId = 2001, .level = 1, .position = 1}},
+                                 {902, {.uid = 902, .heartId = 2002, .level = 1, .position = 2}},
+                                 {903, {.uid = 903, .heartId = 3001, .level = 1, .position = 3}}};
+    });
+    const auto wear = [&](int uid, int slot) {
+        const auto reply = client.ask<msg::DragToEquipPosReply>(msg::DragToEquipPos{uid, kHero, slot});
+        return reply->result == msg::kSuccess ? std::pair(reply->otherUid, reply->otherPosition) : std::pair(-1, -1);
+    };
+    EXPECT_EQ(wear(901, 1), std::pair(0, 0));
+    // From the bag onto a worn slot: the worn heart takes the bag position.
+    EXPECT_EQ(wear(902, 1), std::pair(901, 2));
+    EXPECT_EQ(wear(903, 2), std::pair(0, 0));
+    // 903 is of the same type.
+    EXPECT_EQ(wear(901, 3), std::pair(-1, -1));
+    EXPECT_EQ(wear(901, 2), std::pair(903, 2));
+    EXPECT_EQ(wear(902, 9), std::pair(-1, -1));
+    // From one slot to another.
+    EXPECT_EQ(wear(902, 3), std::pair(0, 0));
+
+    const auto hearts = heartsOnServer();
+    const auto placeOf = [&](int uid) {
+        const msg::HeartRecord& heart = hearts.at(uid);
+        return std::tuple(heart.position, heart.heroId, heart.slot);
+    };
+    EXPECT_EQ(placeOf(901), std::tuple(0, kHero, 2));
+    EXPECT_EQ(placeOf(902), std::tuple(0, kHero, 3));
+    EXPECT_EQ(placeOf(903), std::tuple(2, 0, 0));
+}
+
 } // namespace
 } // namespace wuxia::test

@@ -8,6 +8,7 @@
 #include "shell/system/CGameLocker.h"
 #include "tests/shell/ShellFixture.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace wuxia::test {
@@ -207,6 +208,27 @@ TEST_F(HeartReplies, AOneKeyHuntSumsTheCopperOfItsWorthlessFinds)
     EXPECT_EQ(told[0].items[0].uid, 60);
     EXPECT_TRUE(told[0].fragmentFound);
     EXPECT_EQ(told[0].stopReason, msg::kAutoFindBagFull);
+}
+
+TEST_F(HeartReplies, AHuntStoresItsFindAndTellsThePanelInItsOrder)
+{
+    std::vector<std::string> told;
+    const auto found = observe(kHeartFound, [&](const HeartFound& heart) {
+        told.push_back(fmt::format("heart {} {} {} {} {}", heart.place, heart.heartId, heart.openedPlace,
+                                   heart.cashMode, heart.uid));
+    });
+    const auto places = observe(kHuntPlacesChanged, [&] { told.push_back("places"); });
+    hearts().loadXinfaFindInfo({.placeOpen = {true, false, true}});
+    lockInput();
+    receive(msg::FindHeartReply{msg::kSuccess, 3, 4, true, 900, 14, {.kind = kPlain, .uid = 60, .position = 5}});
+    EXPECT_FALSE(locked());
+    EXPECT_THAT(told, ElementsAre("heart 3 2001 4 true 60", "places"));
+    EXPECT_EQ(hearts().getHighestPlaceId(), 4);
+    EXPECT_FALSE(hearts().getXinfafindInfo().placeOpen[2]);
+    EXPECT_TRUE(hearts().getXinfafindInfo().cashMode);
+    EXPECT_EQ(user().copper, 900);
+    const XinfaBagItem& heart = *hearts().getXinfaBagItem(60);
+    EXPECT_EQ(std::tuple(heart.xinfaId, heart.level, heart.bagPos), std::tuple(kPlain, 1, 5));
 }
 
 TEST_F(HeartReplies, AHuntWithAFullBagOnlySaysSo)
