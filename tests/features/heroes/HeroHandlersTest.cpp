@@ -1,3 +1,4 @@
+#include "config/HeroTables.h"
 #include "data/GameData.h"
 #include "features/heroes/HeroMessages.h"
 #include "features/mainui/reminders/UpgradeMsgManager.h"
@@ -19,7 +20,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int kHero = 7, kOther = 8;
+/// Two heroes of the demo pack.
+constexpr int kHero = 140009, kOther = 150007;
 /// A sword of the demo pack, and its experience cauldron.
 constexpr int kSword = 10101, kCauldron = 4101;
 
@@ -70,6 +72,8 @@ protected:
         lockInput();
         EXPECT_TRUE(locked());
     }
+
+    ~HeroHandlers() override { EXPECT_THAT(log.failedChecks(), IsEmpty()); }
 
     template <class Message>
     void receive(const Message& message)
@@ -251,6 +255,9 @@ TEST_F(HeroHandlers, AnAptitudeFeedStoresTheRiseAndTakesTheEatenHeroesOutOfTheFo
     heroes().LoadUsrHeroInfo({.heroId = kOther});
     methods().LoadMethod(1, std::vector<HoldMethodInfo>{{.methodId = 1, .positions = {kOther, kHero}}});
     item(20, kSword, -1, kOther);
+    const int fightNumBefore = heroes().GetHeroByID(kHero)->getFightNum();
+    std::vector<int> remembered;
+    const Subscription watching = observe(kRememberFightNum, [&](int fightNum) { remembered.push_back(fightNum); });
 
     receive(msg::FeedAptitudeReply{msg::kSuccess, kHero, 3, 120, {kOther}, {{20, kSword, 1, 5}}});
 
@@ -258,6 +265,8 @@ TEST_F(HeroHandlers, AnAptitudeFeedStoresTheRiseAndTakesTheEatenHeroesOutOfTheFo
                 testing::FieldsAre(3, 120));
     EXPECT_EQ(heroes().GetHeroByID(kOther), nullptr);
     EXPECT_FALSE(methods().MethodContainHero(kOther));
+    EXPECT_THAT(remembered, ElementsAre(fightNumBefore));
+    EXPECT_NE(heroes().GetHeroByID(kHero)->getFightNum(), fightNumBefore);
     EXPECT_THAT(std::tuple(pack().GetPackItemInfo(20)->position, pack().GetPackItemInfo(20)->heroId),
                 testing::FieldsAre(5, 0));
     EXPECT_THAT(posted, ElementsAre(kHeroInfoDirty.name, kHeroInfoDirty.name, kAptitudeFed.name));
@@ -280,7 +289,7 @@ TEST_F(HeroHandlers, ADismissedHeroLeavesTheTroopAndItsSpiritsGoBack)
     EXPECT_EQ(user().copper, 800);
     EXPECT_THAT(posted, ElementsAre(kHeroOverviewStars.name));
     driver.runFor(0.1f);
-    EXPECT_TRUE(driver.showsText(" left, spirits back"));
+    EXPECT_TRUE(driver.showsText(HeroConfig::instance()->GetHeroConfig(kHero)->Hero_Name + " left, spirits back"));
     EXPECT_FALSE(locked());
 }
 
