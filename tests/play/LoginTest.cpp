@@ -69,6 +69,24 @@ TEST_F(Login, SendsWhatWasTypedAndTheBuildsVersion)
     EXPECT_TRUE(waitForScene(sceneState::RoleCreation));
 }
 
+TEST_F(Login, ARequestOf2045BytesGoesOutAndOneOf2046IsRefused)
+{
+    launch();
+    ASSERT_TRUE(logIn());
+    constexpr MessageId kLongest{99, 1}, kTooLong{99, 3};
+    std::vector<std::string> traced;
+    const Subscription tracing = network().traced.add([&](std::string_view line) { traced.emplace_back(line); });
+    EXPECT_TRUE(network().SendData(kLongest, Body(2045, 7)));
+    EXPECT_FALSE(network().SendData(kTooLong, Body(2046, 7)));
+    EXPECT_THAT(traced, ElementsAre("send data err(datasize is too long),main:99,sub:3"));
+    driver->step(2);
+    std::vector<std::pair<MessageId, std::size_t>> arrived;
+    for (const demo::Envelope& request : server.requests())
+        if (request.id.main == 99)
+            arrived.emplace_back(request.id, request.body.size());
+    EXPECT_THAT(arrived, ElementsAre(std::pair(kLongest, 2045)));
+}
+
 TEST_F(Login, TheTitleFillsEveryScreen)
 {
     for (const Size screen : {Size{960, 576}, Size{1280, 720}, Size{1024, 768}}) {

@@ -2,6 +2,7 @@
 
 #include "base/EasyDownload.h"
 #include "shell/scene/SceneBase.h"
+#include "toolkit/TouchPriorities.h"
 
 namespace wuxia {
 
@@ -28,7 +29,7 @@ public:
 
 protected:
     /// The controls come after the selection layer, which covers them.
-    static constexpr int kControlPriority = 4;
+    static constexpr int kControlPriority = priority::kLoginControls;
 
     explicit LoginScene(Point logoOffset);
 
