@@ -140,7 +140,8 @@ void OnSUB_S_REQ_HERO_DEL(const msg::DismissHeroReply& reply)
         storeStock(reply.spirits, __func__);
     showText(Strprintf("%s%s%s", heroName(reply.heroId), text("yilikaiduiwu"),
                        spiritsBack ? text("suopeidaidezhenhunyifanhuikucun") : std::string()));
-    heroes().fireHero(reply.heroId);
+    if (heldHero(reply.heroId, __func__))
+        heroes().fireHero(reply.heroId);
     methods().RemoveHeroFromMethod(reply.heroId);
     if (inCity())
         notify(kHeroOverviewStars);
