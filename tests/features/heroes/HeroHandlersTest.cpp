@@ -61,7 +61,7 @@ protected:
         registerHeroMessages();
         for (const auto notification :
              {kHeroInfoDirty, kEquipInfoDirty, kSkillInfoDirty, kHeartInfoDirty, kPassExpInfoDirty, kExperiencePassed,
-              kUpdatePackPanel, kAptitudeFed, kHeroOverviewStars})
+              kUpdatePackPanel, kAptitudeFed, kAptitudeRose, kHeroOverviewStars})
             m_watching.push_back(
                 observe(notification, [this, notification] { posted.emplace_back(notification.name); }));
         m_watching.push_back(observe(kShowLevelUpAttribute, [this](EquipSwap swap) { swaps.push_back(swap); }));
@@ -189,6 +189,17 @@ TEST_F(HeroHandlers, LevelsAreWrittenAsTheyComeAndOnlyARiseIsAnnounced)
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_THAT(std::tuple(notices[0].heroId, notices[0].level), testing::FieldsAre(kOther, 12));
     // The push answers no request, so the request's hold stays.
+    EXPECT_TRUE(locked());
+}
+
+TEST_F(HeroHandlers, ARiseOfAptitudeThatComesUnaskedLeavesTheLockerToTheRequest)
+{
+    heroes().LoadUsrHeroInfo({.heroId = kHero, .aptitudeLevel = 2});
+    item(40, kSword, 2);
+    receive(msg::AptitudeLevelUp{msg::kSuccess, kHero, 3, {40, kSword, 0, 2}});
+    EXPECT_EQ(heroes().GetHeroByID(kHero)->aptitudeLevel, 3);
+    EXPECT_EQ(pack().GetPackItemInfo(40), nullptr);
+    EXPECT_THAT(posted, ElementsAre(kHeroInfoDirty.name, kAptitudeRose.name));
     EXPECT_TRUE(locked());
 }
 
