@@ -379,7 +379,7 @@ void rejoin(Session& session, const msg::RejoinHero& request)
 {
     Player& player = session.player;
     msg::HeroRecord* hero = find(player.heroes, request.heroId);
-    if (!hero || !hero->fired)
+    if (!hero || !hero->fired || !session.table<HeroConfig>().find(hero->id))
         return session.refuse<msg::RejoinHeroReply>(kNotAllowed);
     if (!charge(session, PureNumType::Ingots, session.limits().HeroReJoinYuanBao))
         return session.refuse<msg::RejoinHeroReply>(kIngotsShort);
