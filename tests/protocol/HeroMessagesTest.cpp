@@ -68,6 +68,7 @@ const std::pair<std::string_view, Check> kBodies[] = {
     {"hero levels", pinned(HeroLevels{kSuccess, {{7, 12, 340}}}, "e803 0100 07000000 0c000000 54010000")},
 
     {"pass experience", pinned(PassExperience{7, 8, 42}, "07000000 08000000 2a000000")},
+    {"pass experience, no cauldron named", cutShort(PassExperience{7, 8}, "07000000 08000000")},
     {"pass experience reply",
      pinned(PassExperienceReply{kSuccess,
                                 {7, 1, 0, 0, 1, 0, 70, 1, 0, 0},

@@ -87,6 +87,30 @@ TEST_F(HeroServer, ASkillRequestMayLeaveOutItsKindWhichMeansTheActiveSkill)
               kNotAllowed);
 }
 
+TEST_F(HeroServer, PassingExperienceWithoutACauldronStripsTheSenderAndLiftsTheReceiver)
+{
+    BareClient& client = loggedIn();
+    int sword = 0;
+    withLi([&](Session& session) {
+        msg::HeroRecord& sender = *addHero(session, 8);
+        std::tie(sender.level, sender.exp, sender.skillLevel) = std::tuple(3, 5, 4);
+        addHero(session, 9);
+        msg::BagRecord& entry = session.player.bag.at(grant(session, {SGoods::item(kSword, 1)}).items.at(0).uid);
+        std::tie(entry.position, entry.heroId) = std::tuple(-1, 8);
+        sender.equipment[0] = sword = entry.uid;
+    });
+
+    const auto passed = client.ask<msg::PassExperienceReply>(msg::PassExperience{8, 9});
+    ASSERT_TRUE(passed);
+    EXPECT_EQ(passed->result, msg::kSuccess);
+    EXPECT_THAT(passed->receiver, FieldsAre(9, 3, 5, 0, 0, 0, 90, 4, 0, 1));
+    EXPECT_THAT(std::tuple(passed->sender.level, passed->sender.skillLevel), FieldsAre(1, 1));
+    EXPECT_THAT(passed->items, ElementsAre(FieldsAre(sword, kSword, 1, 0)));
+    EXPECT_THAT(bagEntry(sword).value(), FieldsAre(5, 0, sword, kSword, 1, 0));
+    EXPECT_EQ(client.ask<msg::PassExperienceReply>(msg::PassExperience{9, 8, 77})->result, kNotAllowed)
+        << "no such cauldron";
+}
+
 TEST_F(HeroServer, ADismissedHeroLeavesTheFormationAndRejoinsAsAFreshRecruit)
 {
     BareClient& client = loggedIn();

@@ -184,12 +184,13 @@ bool activeSkill(msg::SkillKind kind)
     return kind != msg::SkillKind::Passive;
 }
 
-/// Both skill requests come with or without their kind, so they are read here.
+/// For a request that some screens send without its last field, whose length tells the two forms apart.
 template <class Request>
-void onSkillRequest(Handlers& handlers, void (*handle)(Session&, const Request&))
+void onEitherForm(Handlers& handlers, void (*handle)(Session&, const Request&), std::size_t shortSize,
+                  std::size_t longSize)
 {
-    handlers.onBody(Request::kId, {false, [handle](Session& session, BodyView body) {
-                                       if (body.size() != 4 && body.size() != 5)
+    handlers.onBody(Request::kId, {false, [=](Session& session, BodyView body) {
+                                       if (body.size() != shortSize && body.size() != longSize)
                                            return false;
                                        handle(session, msg::decode<Request>(body));
                                        return true;
@@ -349,16 +350,18 @@ void passGrowth(const HeroConfigData& senderRow, const HeroConfigData& receiverR
     sender.passedTo = receiver.id;
 }
 
+/// The window of passing modes names no cauldron, and passes for free.
 void passExperience(Session& session, const msg::PassExperience& request)
 {
     Player& player = session.player;
     msg::HeroRecord* sender = activeHero(player, request.senderId);
     msg::HeroRecord* receiver = activeHero(player, request.receiverId);
-    msg::BagRecord* cauldron = find(player.bag, request.cauldronUid);
+    const msg::BagRecord* cauldron = find(player.bag, request.cauldronUid);
     const auto* goods = cauldron ? session.table<GoodConfig>().find(cauldron->itemId) : nullptr;
+    const bool cauldronFine = request.cauldronUid == 0 || (goods && goods->type == GoodsType::ExpCauldron);
     const auto* senderRow = sender ? session.table<HeroConfig>().find(sender->id) : nullptr;
     const auto* receiverRow = receiver ? session.table<HeroConfig>().find(receiver->id) : nullptr;
-    if (!senderRow || !receiverRow || sender == receiver || !goods || goods->type != GoodsType::ExpCauldron ||
+    if (!senderRow || !receiverRow || sender == receiver || !cauldronFine ||
         sender->level < session.limits().SendPowerOpenLevel || receiver->level > sender->level)
         return session.refuse<msg::PassExperienceReply>(kNotAllowed);
 
@@ -366,8 +369,10 @@ void passExperience(Session& session, const msg::PassExperience& request)
         return session.refuse<msg::PassExperienceReply>(room);
     msg::PassExperienceReply reply;
     stripHero(session, *sender, reply.items, reply.hearts);
-    const auto used = takeItems(player, {{goods->ID, 1}});
-    reply.items.insert(reply.items.end(), used->begin(), used->end());
+    if (goods) {
+        const auto used = takeItems(player, {{goods->ID, 1}});
+        reply.items.insert(reply.items.end(), used->begin(), used->end());
+    }
     reply.spirits = returnSpirits(player, *sender);
     passGrowth(*senderRow, *receiverRow, *sender, *receiver);
     reply.sender = trainingOf(*sender);
@@ -477,12 +482,12 @@ void serveHeroes(Handlers& handlers)
 {
     handlers.on<msg::InviteBackHero>(inviteBack);
     handlers.on<msg::SetEquipment>(setEquipment);
-    onSkillRequest(handlers, upgradeSkill);
+    onEitherForm(handlers, upgradeSkill, 4, 5);
     handlers.on<msg::DismissHero>(dismiss);
-    onSkillRequest(handlers, learnSkill);
+    onEitherForm(handlers, learnSkill, 4, 5);
     handlers.on<msg::BuyHeroPlace>(buyHeroPlace);
     handlers.on<msg::RankUpHero>(rankUp);
-    handlers.on<msg::PassExperience>(passExperience);
+    onEitherForm(handlers, passExperience, 8, 12);
     handlers.on<msg::RejoinHero>(rejoin);
     handlers.on<msg::FeedAptitude>(feedAptitude);
 }

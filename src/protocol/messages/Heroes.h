@@ -11,14 +11,14 @@ enum class SkillKind : std::int8_t { Unnamed = 0, Active = 1, Passive = 2 };
 
 namespace detail {
 
-/// A skill kind that the skill library leaves out of its requests, which the hero screen adds: written only when
-/// named, and read as Unnamed from a body that ends before it.
-void optionalKind(auto& io, SkillKind& kind)
+/// A last field that some senders leave out: written only when set, and read as unset from a body that ends before it.
+template <class T>
+void optionalLast(auto& io, T& value)
 {
-    if (reading(io) || kind != SkillKind::Unnamed)
-        io(kind);
-    if (static_cast<int>(kind) < 0)
-        kind = SkillKind::Unnamed;
+    if (reading(io) || value != T{})
+        io(value);
+    if (reading(io) && value == static_cast<T>(-1))
+        value = T{};
 }
 
 } // namespace detail
@@ -114,7 +114,7 @@ struct UpgradeSkill {
     void fields(auto& io)
     {
         io(heroId);
-        detail::optionalKind(io, kind);
+        detail::optionalLast(io, kind);
     }
 };
 
@@ -166,7 +166,7 @@ struct LearnSkill {
     void fields(auto& io)
     {
         io(heroId);
-        detail::optionalKind(io, kind);
+        detail::optionalLast(io, kind);
     }
 };
 
@@ -251,14 +251,19 @@ struct HeroLevels {
     }
 };
 
-/// The sender passes its growth to the receiver, which uses up an experience cauldron.
+/// The sender passes its growth to the receiver.
 struct PassExperience {
     static constexpr MessageId kId{221, 1034};
     int senderId = 0;
     int receiverId = 0;
+    /// The experience cauldron to use up; the window of passing modes names none.
     int cauldronUid = 0;
 
-    void fields(auto& io) { io(senderId, receiverId, cauldronUid); }
+    void fields(auto& io)
+    {
+        io(senderId, receiverId);
+        detail::optionalLast(io, cauldronUid);
+    }
 };
 
 struct PassExperienceReply {
