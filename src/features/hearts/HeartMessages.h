@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Notification.h"
+#include "features/heroes/HeroMessages.h"
 
 #include <vector>
 
@@ -41,8 +42,8 @@ inline constexpr Notification<> kHuntPlacesChanged{"GameFindHeartPanel::updatePl
 inline constexpr Notification<int> kXiangruiCalled{"GameFindHeartPanel::setCashModeCallback"};
 inline constexpr Notification<int> kHeartBought{"GameFindHeartPanel::scrollViewAddItem"};
 
-/// The hero screen: a heart moved between the bag and a hero, or merged.
-inline constexpr Notification<> kHeartInfoDirty{"GameHeroPanel::setHeartInfoDirty"};
+/// The hero screen hears of a heart that moves between the bag and a hero, or is merged, by kHeartInfoDirty.
+
 /// The upgrade panel: the chosen hearts have been merged into its heart.
 inline constexpr Notification<> kHeartUpgraded{"HeartUpgradePanel::upgradeCallback"};
 /// The heart overview: the bag has changed; a heart has been unlocked, which the slots show too.
