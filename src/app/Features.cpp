@@ -4,6 +4,7 @@
 #include "features/campaign/CampaignFeature.h"
 #include "features/city/CityFeature.h"
 #include "features/formation/FormationFeature.h"
+#include "features/heroes/HeroesFeature.h"
 #include "features/inn/InnFeature.h"
 #include "features/login/LoginFeature.h"
 #include "features/mainui/MainUiFeature.h"
@@ -24,6 +25,7 @@ void registerFeatures()
     registerBattle();
     registerFormation();
     registerCampaign();
+    registerHeroes();
     registerInn();
 }
 

@@ -114,6 +114,25 @@ TEST_F(InnServer, FragmentsRecruitAHeroAndThenRaiseIt)
     withLi([](Session& session) { EXPECT_EQ(session.player.heroes.at(kRecruit).quality, 2); });
 }
 
+TEST_F(InnServer, ADismissedHeroComesBackFreshWithWhatItWore)
+{
+    withLi([](Session& session) {
+        demo::grant(session, {SGoods::item(kPieces, 10)});
+        demo::addHero(session, kRecruit)->quality = 3;
+        session.player.heroes.at(kRecruit).fired = true;
+        session.player.heroes.at(kRecruit).equipment[0] = 55;
+        session.player.firedHeroes.insert(kRecruit);
+    });
+    BareClient client(server());
+    ASSERT_TRUE(client.logIn("li"));
+    EXPECT_EQ(client.ask<msg::ImproveHeroReply>(msg::ImproveHero{kRecruit})->quality, 1);
+    withLi([](Session& session) {
+        const msg::HeroRecord& hero = session.player.heroes.at(kRecruit);
+        EXPECT_EQ(std::tuple(hero.fired, hero.quality, hero.equipment[0]), std::tuple(false, 1, 55));
+        EXPECT_FALSE(session.player.firedHeroes.contains(kRecruit));
+    });
+}
+
 TEST_F(InnServer, ANewDayRefillsTheFreeDrawsAndSaysSo)
 {
     BareClient client(server());

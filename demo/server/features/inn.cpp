@@ -78,6 +78,21 @@ bool owns(const Player& player, int heroId)
     return player.heroes.contains(heroId) && !player.firedHeroes.contains(heroId);
 }
 
+/// A dismissed hero comes back as a fresh recruit, still wearing what it left with, as one that rejoins does.
+msg::HeroRecord* recruit(Session& session, int heroId)
+{
+    Player& player = session.player;
+    std::optional<decltype(msg::HeroRecord::equipment)> worn;
+    if (const msg::HeroRecord* left = find(player.heroes, heroId); left && left->fired) {
+        worn = left->equipment;
+        player.heroes.erase(heroId);
+    }
+    msg::HeroRecord* fresh = addHero(session, heroId);
+    if (fresh && worn)
+        fresh->equipment = *worn;
+    return fresh;
+}
+
 /// A draw of a kind that the tables have nothing for finds something else.
 std::optional<msg::InnDrawResult> drawOne(Session& session, const Finds& finds, const Odds& odds)
 {
@@ -130,7 +145,7 @@ void giveResults(Session& session, msg::InnDrawReply& reply)
         } else if (owns(session.player, result.id) || recruited.contains(result.id)) {
             const HeroConfigData& row = *session.table<HeroConfig>().find(result.id);
             goods.push_back(SGoods::item(row.PieceId, row.InviteNum));
-        } else if (addHero(session, result.id)) {
+        } else if (recruit(session, result.id)) {
             recruited.insert(result.id);
             reply.heroIds.push_back(result.id);
         }
@@ -199,7 +214,7 @@ void improve(Session& session, const msg::ImproveHero& request)
     if (hero)
         ++hero->quality;
     else
-        hero = addHero(session, request.heroId);
+        hero = recruit(session, request.heroId);
     session.send(msg::ImproveHeroReply{.heroId = request.heroId, .quality = hero->quality, .items = *taken});
 }
 

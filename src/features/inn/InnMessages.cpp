@@ -5,6 +5,7 @@
 #include "config/HeroTables.h"
 #include "data/GameData.h"
 #include "data/goods/GoodsManager.h"
+#include "features/heroes/HeroMessages.h"
 #include "protocol/messages/Inn.h"
 #include "shell/net/Messages.h"
 #include "toolkit/MusicPlayer.h"
@@ -23,13 +24,18 @@ int startingQuality(int heroId)
     return check(row, "GetHeroConfig failed") ? row->Hero_Qua : 0;
 }
 
-/// A dismissed hero whose record the player still holds comes back as a fresh recruit, as the server records it,
-/// and is no longer listed as dismissed.
+/// A dismissed hero whose record the player still holds comes back as a fresh recruit that wears what it left with,
+/// as the server records it, and is no longer listed as dismissed.
 void recruit(int heroId, int quality)
 {
-    if (const HeroInfo* held = heroes().GetHeroByID(heroId); held && held->fired)
+    const HeroInfo* held = heroes().GetHeroByID(heroId);
+    const bool returning = held && held->fired;
+    const auto worn = held ? held->equipUids : decltype(held->equipUids){};
+    if (returning)
         heroes().removeHeroByID(heroId);
     heroes().addHeroByID(heroId, quality);
+    if (HeroInfo* fresh = heroes().GetHeroByID(heroId); fresh && returning)
+        fresh->equipUids = worn;
     user().removeFireHeroId(heroId);
 }
 

@@ -24,8 +24,6 @@ struct GetNewHeroParams {
 
 /// The inn's places have a new state: the inn panel re-reads them.
 inline constexpr Notification<> kInnPlacesChanged{"GameInnPanel::updatePanel"};
-/// The hero screen rebuilds its lists and the current hero.
-inline constexpr Notification<> kHeroInfoDirty{"GameHeroPanel::setHeroInfoDirty"};
 /// One result to present over everything, on the running scene's system layer.
 inline constexpr Notification<GetNewHeroParams> kShowNewHero{"GetNewHeroLayer::create"};
 /// A draw of any other number of results, even none, presented as a grid on the system layer.
@@ -35,7 +33,8 @@ inline constexpr Notification<> kHeroRunSkill{"HeroBaseInfoNode::heroRunSkill"};
 /// A hero was recruited with its fragments: the fragment list recounts them.
 inline constexpr Notification<> kFragmentCountsDirty{"HeroLeftPanelHeroFragmentTable::setCellNumDirty"};
 
-/// The draws at the inn, its daily reset, and recruiting or raising heroes with their fragments.
+/// The draws at the inn, its daily reset, and recruiting or raising heroes with their fragments. The replies also
+/// tell the hero screen by kHeroInfoDirty (features/heroes/HeroMessages.h).
 void registerInnMessages();
 
 } // namespace wuxia

@@ -1,6 +1,7 @@
 #include "features/inn/InnMessages.h"
 
 #include "data/GameData.h"
+#include "features/heroes/HeroMessages.h"
 #include "protocol/messages/Inn.h"
 #include "shell/net/Network.h"
 #include "shell/scene/SceneBase.h"
@@ -142,13 +143,13 @@ TEST_F(InnHandlers, RaisingAnOwnedHeroRunsItsSkillAndShowsNoNewHero)
 
 TEST_F(InnHandlers, RecruitingWithFragmentsShowsTheNewHeroAndBringsADismissedOneBackFresh)
 {
-    heroes().LoadUsrHeroInfo({.heroId = kSabre, .fired = true, .level = 30, .quality = 4});
+    heroes().LoadUsrHeroInfo({.heroId = kSabre, .fired = true, .level = 30, .quality = 4, .equipUids = {0, 61}});
     user().firedHeroes = {kSabre};
     receive(msg::ImproveHeroReply{.heroId = kSabre, .quality = 1});
 
     const HeroInfo* hero = heroes().GetHeroByID(kSabre);
     ASSERT_NE(hero, nullptr);
-    EXPECT_EQ(std::tuple(hero->fired, hero->level, hero->quality), std::tuple(false, 1, 1));
+    EXPECT_EQ(std::tuple(hero->fired, hero->level, hero->quality, hero->equipUids[1]), std::tuple(false, 1, 1, 61));
     EXPECT_FALSE(heroes().getIsHeroFired(kSabre));
     EXPECT_THAT(single, ElementsAre(GetNewHeroParams{Kind::NewHero, kSabre, 1, 0, 0}));
     EXPECT_THAT(told, ElementsAre(kShowNewHero.name, kFragmentCountsDirty.name, kHeroInfoDirty.name));
