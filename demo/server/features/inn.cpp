@@ -155,8 +155,8 @@ void giveResults(Session& session, msg::InnDrawReply& reply)
     reply.hearts = given.hearts;
 }
 
-/// Takes a free draw where there is one, or the price; false when the player cannot pay. Says whether the draw must
-/// find a hero.
+/// Takes a free draw where there is one, or the price; false, with nothing taken, when the player cannot pay. The
+/// special place's first paid draw sets `heroAssured`.
 bool payForDraw(Session& session, const msg::InnDraw& request, const HeroGetConfigData& prices, bool& heroAssured)
 {
     msg::InnInfo& inn = session.player.inn;
