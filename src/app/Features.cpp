@@ -4,6 +4,7 @@
 #include "features/campaign/CampaignFeature.h"
 #include "features/city/CityFeature.h"
 #include "features/formation/FormationFeature.h"
+#include "features/items/ItemsFeature.h"
 #include "features/login/LoginFeature.h"
 #include "features/mainui/MainUiFeature.h"
 #include "features/story/StoryFeature.h"
@@ -21,6 +22,7 @@ void registerFeatures()
     registerBattle();
     registerFormation();
     registerCampaign();
+    registerItems();
 }
 
 } // namespace wuxia
