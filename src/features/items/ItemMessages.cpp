@@ -85,9 +85,11 @@ const HeroConfigData* recruitFromCard(int heroId)
     return row;
 }
 
-/// A gift bag with a next stage stays in the bag as that stage.
-void turnIntoNextGiftBag(int uid, int usedItemId)
+/// A gift bag with a next stage stays in the bag as that stage, unless the reply says how the entry stands.
+void turnIntoNextGiftBag(int uid, int usedItemId, std::span<const msg::ItemGoods> reported)
 {
+    if (std::ranges::find(reported, uid, &msg::ItemGoods::uid) != reported.end())
+        return;
     const auto* gift = GiftBagConfig::instance()->GetGiftBagConfigData(usedItemId);
     if (!check(gift, "GetGiftBagConfigData failed") || gift->Next_Good_ID == 0)
         return;
@@ -133,7 +135,7 @@ void OnSUB_S_REP_GOOD_USE(const msg::UseItemReply& reply)
     if (row)
         showTip(*row);
     if (type == GoodsType::GiftBag)
-        turnIntoNextGiftBag(reply.uid, row->ID);
+        turnIntoNextGiftBag(reply.uid, row->ID, reply.items);
     if (card)
         showText(Strprintf("%s%s%s: %s", text("huode"), ResourceData::GetStrByQua(card->Hero_Qua), text("xiake"),
                            card->Hero_Name));

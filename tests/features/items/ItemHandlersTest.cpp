@@ -89,13 +89,19 @@ TEST_F(ItemHandlers, AUseOfAnItemThatTheBagLacksStillAppliesTheRest)
     EXPECT_FALSE(isLocked());
 }
 
-TEST_F(ItemHandlers, AGiftBagWithANextStageBecomesIt)
+TEST_F(ItemHandlers, AGiftBagWithANextStageBecomesItUnlessTheReplySaysOtherwise)
 {
     pack().CreatePackItemInfo(7, kFirstGiftBag, 1, 4);
     answer(msg::UseItemReply{.uid = 7, .items = {{8, kPill, 3, 5}}});
     EXPECT_EQ(entry(7), std::tuple(kSecondGiftBag, 1, 4, 0));
     EXPECT_EQ(entry(8), std::tuple(kPill, 3, 5, 0));
     EXPECT_EQ(pack().GetPackItemInfo(7)->type, GoodsType::GiftBag);
+
+    // One bag of a stack: the rest stays as it was.
+    pack().CreatePackItemInfo(7, kFirstGiftBag, 5, 4);
+    answer(msg::UseItemReply{.uid = 7, .items = {{7, kFirstGiftBag, 4, 4}, {9, kSecondGiftBag, 1, 6}}});
+    EXPECT_EQ(entry(7), std::tuple(kFirstGiftBag, 4, 4, 0));
+    EXPECT_EQ(entry(9), std::tuple(kSecondGiftBag, 1, 6, 0));
 }
 
 TEST_F(ItemHandlers, AConvertedWeaponComesOffItsWearer)
