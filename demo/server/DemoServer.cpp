@@ -52,7 +52,8 @@ struct Meddling {
 
 struct DemoServer::Parts {
     explicit Parts(const ServerOptions& options)
-        : realm(options), web(options.webPort, options.stateFolder.empty() ? "" : options.stateFolder / "uploads")
+        : realm(options), web(options.webPort, options.stateFolder.empty() ? "" : options.stateFolder / "uploads",
+                              options.webHeadPatience)
     {
         realm.beforeSending = [this](Link& link, Envelope& message) { return meddling.letThrough(link, message); };
         realm.onRequest = [this](const Envelope& request, bool handled) {
@@ -70,6 +71,8 @@ struct DemoServer::Parts {
                                  tick();
                                  realm.save();
                              },
+                         // A reply tells of a change only once it has been saved.
+                         .beforeWriting = [this] { realm.save(); },
                      });
     }
 

@@ -8,6 +8,7 @@
 #include "features/city/map/MapLink.h"
 #include "features/city/storage/CGameHilltecPanel.h"
 #include "features/city/storage/CGameStoragePanel.h"
+#include "features/city/storage/StorageMessages.h"
 #include "features/city/wall/GameWallPanel.h"
 #include "shell/loading/PreloadLists.h"
 
@@ -19,6 +20,7 @@ void registerCity()
     registerKeptResources(keepCityRes);
     registerCityMessages();
     registerMarketMessages();
+    registerStorageMessages();
     registerPanel(&GameMajorCityPanel::ShowMajorCityPanel);
     registerPanel(&CGameStoragePanel::ShowStoragePanel);
     registerPanel(&CGameHilltecPanel::ShowHilltecPanel);

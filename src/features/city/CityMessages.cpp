@@ -3,8 +3,8 @@
 #include "base/Check.h"
 #include "config/CityTables.h"
 #include "data/GameData.h"
+#include "features/city/CityGuideSteps.h"
 #include "features/city/harvest/CollectResManager.h"
-#include "features/city/map/BulidScene.h"
 #include "features/mainui/reminders/UpgradeMsgManager.h"
 #include "protocol/messages/Build.h"
 #include "shell/guide/NewbieGuideHelper.h"
@@ -45,12 +45,6 @@ void storePeasants(const msg::PeasantCounts& counts)
     gameData().CreateRescourceInfo(ResourceInfo::kLumber).peasants = counts.atLumberYard;
 }
 
-void refreshMap(int buildingId)
-{
-    if (auto* map = BulidScene::getSingletonPtr())
-        map->UpdateBuildImage(buildingId);
-}
-
 void reachLevel(BuildInfo& info, int level)
 {
     info.level = level;
@@ -78,15 +72,17 @@ void finishHillTechnique(int id, int level)
 
 void guideOnAfterUpgrade(int buildingId)
 {
-    const auto isAtAny = [](GuideId id, std::initializer_list<int> steps) {
-        return std::ranges::any_of(steps, [id](int step) { return guide().isAt(id, step); });
+    const auto isAtAny = [](std::initializer_list<GuideStep> steps) {
+        return std::ranges::any_of(steps, [](GuideStep at) { return guide().isAt(at); });
     };
-    if (guide().isAt(GuideId::Hearts, 3))
-        guide().showNewbieGuidePanel(GuideId::Hearts, 3);
-    else if (buildingId == building::kForge && isAtAny(GuideId::SkillUpgrade, {8, 9, 11}))
-        guide().showNewbieGuidePanel(GuideId::SkillUpgrade, 12);
-    else if (buildingId == building::kMethodHall && isAtAny(GuideId::BuyStamina, {7, 8, 10}))
-        guide().showNewbieGuidePanel(GuideId::BuyStamina, 11);
+    if (guide().isAt(kHeartsOperateButton))
+        guide().showNewbieGuidePanel(kHeartsOperateButton);
+    else if (buildingId == building::kForge &&
+             isAtAny({kSkillUpgradeUpgrading, kSkillUpgradeFinishNowButton, kSkillUpgradeCoolingDialog}))
+        guide().showNewbieGuidePanel(kSkillUpgradeForgeReady);
+    else if (buildingId == building::kMethodHall &&
+             isAtAny({kBuyStaminaUpgrading, kBuyStaminaFinishNowButton, kBuyStaminaCoolingDialog}))
+        guide().showNewbieGuidePanel(kBuyStaminaMethodHallReady);
 }
 
 void tellTheCity(Notification<> notification)
@@ -114,7 +110,7 @@ void OnSUB_S_BUILD_CREATE(const msg::CreateBuildingReply& reply)
         const BuildConfigData* row = info->GetBuildConfigData();
         info->level = row && row->CanLevelUp() ? 1 : 0;
         gameData().autoAppearElement(reply.buildingId);
-        refreshMap(reply.buildingId);
+        notify(kBuildingChanged, reply.buildingId);
     }
 }
 
@@ -126,7 +122,7 @@ void OnSUB_S_BUILD_LEVEL_UP(const msg::UpgradeBuildingReply& reply)
     if (BuildInfo* info = ownedBuilding(reply.buildingId)) {
         info->startUpgrade(reply.endTime);
         info->usesQueue = reply.queued > 0;
-        refreshMap(reply.buildingId);
+        notify(kBuildingChanged, reply.buildingId);
     }
 }
 
@@ -134,7 +130,7 @@ void OnSUB_S_BUILD_LEVEL_UP_FINISH(const msg::BuildingsUpgraded& push)
 {
     for (const auto& [id, level] : push.buildings) {
         if (finishBuilding(id, level)) {
-            refreshMap(id);
+            notify(kBuildingChanged, id);
             guideOnAfterUpgrade(id);
         }
     }
@@ -168,8 +164,7 @@ void OnSUB_S_NEW_BUILD_BY_BANNERET(const msg::BuildingsOpened& push)
     for (const auto& [id, level] : push.buildings) {
         BuildInfo& info = gameData().CreateBuildInfo(id);
         reachLevel(info, level);
-        if (auto* map = BulidScene::getSingletonPtr())
-            map->CreateBuildObject(info);
+        notify(kBuildingGranted, info);
     }
     if (push.namesStorage()) {
         storePeasants(push.peasants);

@@ -2,7 +2,7 @@
 
 #include "base/Format.h"
 #include "features/login/LoginMessages.h"
-#include "features/login/UserMessages.h"
+#include "features/login/role/RoleMessages.h"
 #include "features/login/role/SceneSelect.h"
 #include "features/login/sceneLoginMgr.h"
 #include "shell/loading/PerLoadData.h"
@@ -22,7 +22,7 @@ void PushSceneSelectRes(PerLoadData& data)
 void registerLogin()
 {
     registerLoginMessages();
-    registerUserMessages();
+    registerRoleMessages();
     registerScene(sceneState::Login, {[] { return sceneLoginMgr::instance()->createLoginScene(); }});
     registerScene(sceneState::RoleCreation, {.make = makeScene<SceneSelect>, .preload = PushSceneSelectRes});
 }

@@ -16,6 +16,7 @@
 #include "features/mainui/settings/SettingBug.h"
 #include "features/mainui/settings/SettingPages.h"
 #include "features/mainui/user/CGameUserPanel.h"
+#include "features/mainui/user/UserMessages.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/loading/PreloadLists.h"
 
@@ -75,6 +76,7 @@ void registerMainUi()
     registerTaskMessages();
     registerShopMessages();
     registerPresentMessages();
+    registerUserMessages();
 }
 
 } // namespace wuxia
