@@ -281,7 +281,7 @@ void strengthen(Session& session, const msg::StrengthenEquip& request)
         ++piece->count;
     }
     const msg::CharacterInfo& user = session.player.user;
-    // From ten on the client takes it for another kind of strike.
+    // The client counts nine off a gain of ten or more.
     session.send(msg::StrengthenEquipReply{.mode = gained > 0 ? 1 : 0,
                                            .gained = std::min(gained, 9),
                                            .uid = piece->uid,
