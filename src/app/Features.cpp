@@ -4,6 +4,7 @@
 #include "features/campaign/CampaignFeature.h"
 #include "features/city/CityFeature.h"
 #include "features/formation/FormationFeature.h"
+#include "features/heroes/HeroesFeature.h"
 #include "features/items/ItemsFeature.h"
 #include "features/login/LoginFeature.h"
 #include "features/mainui/MainUiFeature.h"
@@ -25,6 +26,7 @@ void registerFeatures()
     registerFormation();
     registerCampaign();
     registerItems();
+    registerHeroes();
 }
 
 } // namespace wuxia
