@@ -58,7 +58,7 @@ msg::UseAmounts amountsOf(const Player& player)
 }
 
 msg::UseItemReply used(const Session& session, int uid, int first, int second, std::vector<msg::ItemGoods> items,
-                       std::vector<msg::HeroLevel> heroes = {})
+                       std::vector<msg::GrownHero> heroes = {})
 {
     return {.uid = uid,
             .firstValue = first,

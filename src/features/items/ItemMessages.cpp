@@ -125,7 +125,7 @@ void OnSUB_S_REP_GOOD_USE(const msg::UseItemReply& reply)
         takeOffConverted(reply.firstValue);
     const HeroConfigData* card = type == GoodsType::HeroCard ? recruitFromCard(reply.secondValue) : nullptr;
     storeAmounts(reply.amounts, __func__);
-    for (const msg::HeroLevel& grown : reply.heroes) {
+    for (const msg::GrownHero& grown : reply.heroes) {
         if (const HeroInfo* hero = heroes().GetHeroByID(grown.heroId); hero && hero->level < grown.level)
             upgradeMessages().addHeroUpgradeMsg(grown.heroId, grown.level);
         storeHeroLevel(grown.heroId, grown.level, grown.exp, __func__);

@@ -68,7 +68,7 @@ struct UseAmounts {
     }
 };
 
-struct HeroLevel {
+struct GrownHero {
     int heroId = 0;
     int level = 0;
     int exp = 0;
@@ -85,7 +85,7 @@ struct UseItemReply {
     /// For a conversion item the weapon it became, for a hero card the hero.
     int secondValue = 0;
     UseAmounts amounts;
-    std::vector<HeroLevel> heroes;
+    std::vector<GrownHero> heroes;
     std::vector<ItemGoods> items;
 
     void fields(auto& io)
