@@ -6,6 +6,7 @@
 #include "features/formation/FormationFeature.h"
 #include "features/heroes/HeroesFeature.h"
 #include "features/inn/InnFeature.h"
+#include "features/items/ItemsFeature.h"
 #include "features/login/LoginFeature.h"
 #include "features/mainui/MainUiFeature.h"
 #include "features/story/StoryFeature.h"
@@ -25,6 +26,7 @@ void registerFeatures()
     registerBattle();
     registerFormation();
     registerCampaign();
+    registerItems();
     registerHeroes();
     registerInn();
 }
