@@ -42,5 +42,22 @@ TEST(SecretStore, WithoutASessionBusThereIsNoneAndItSaysWhyOnce)
     EXPECT_EQ(said, "wuxia: no secret service (no session bus)\n");
 }
 
+/// Only on a session bus with a secret service: tests/desktop/secret-service starts both.
+TEST(SecretStore, KeepsOneSecretOfEachNameForEachFolder)
+{
+    if (!std::getenv("WUXIA_SECRET_SERVICE"))
+        GTEST_SKIP() << "no secret service to use";
+    const TempDir folders;
+    desktop::SecretStore store(folders.path("state"));
+    EXPECT_EQ(store.read("account.key").state, StoredSecret::State::Missing);
+    EXPECT_TRUE(store.write("account.key", "first"));
+    EXPECT_TRUE(store.write("account.key", "second"));
+    EXPECT_TRUE(store.write("other.key", "third"));
+    const StoredSecret found = store.read("account.key");
+    EXPECT_EQ(found.state, StoredSecret::State::Found);
+    EXPECT_EQ(found.value, "second");
+    EXPECT_EQ(desktop::SecretStore(folders.path("elsewhere")).read("account.key").state, StoredSecret::State::Missing);
+}
+
 } // namespace
 } // namespace wuxia::test
