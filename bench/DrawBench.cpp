@@ -1,5 +1,6 @@
 // A crowded screen: two full-screen layers, 300 sprites from 40 image files and 100 labels between them.
 
+#include "base/AllocatorPolicy.h"
 #include "bench/FrameTiming.h"
 #include "engine/Director.h"
 #include "engine/nodes/Sprite.h"
@@ -50,6 +51,7 @@ int run()
         return 1;
     }
     const test::Sandbox sandbox;
+    setAllocatorPolicy();
     Director director;
     FontCache::instance()->setDefaultFont(WUXIA_TEXT_FONT);
     director.replaceScene(crowdedScene(sandbox.resources));

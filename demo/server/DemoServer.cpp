@@ -61,7 +61,8 @@ void removeUnfinishedSaves(const Realm& realm)
 
 struct DemoServer::Parts {
     explicit Parts(const ServerOptions& options)
-        : realm(options), web(options.webPort, options.stateFolder.empty() ? "" : options.stateFolder / "uploads")
+        : realm(options), web(options.webPort, options.stateFolder.empty() ? "" : options.stateFolder / "uploads",
+                              options.webHeadPatience)
     {
         removeUnfinishedSaves(realm);
         realm.beforeSending = [this](Link& link, Envelope& message) { return meddling.letThrough(link, message); };
@@ -80,6 +81,8 @@ struct DemoServer::Parts {
                                  tick();
                                  realm.save();
                              },
+                         // A reply tells of a change only once it has been saved.
+                         .beforeWriting = [this] { realm.save(); },
                      });
     }
 

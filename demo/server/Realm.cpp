@@ -58,14 +58,27 @@ void Realm::loadAccounts()
     }
 }
 
-void Realm::save()
+bool Realm::save()
 {
-    bool saved = m_folder.save(kRealmFile, [this](Archive archive) { keep(archive, m_features); });
-    for (const auto& entry : m_accounts)
-        saved &= m_folder.save(fmt::format("{}/{}.json", kAccountFolder, entry.first),
-                               [&](Archive archive) { entry.second->keepIn(archive); });
-    if (!saved)
+    bool saved = true;
+    if (std::exchange(m_featuresChanged, false) &&
+        !m_folder.save(kRealmFile, [this](Archive archive) { keep(archive, m_features); })) {
+        m_featuresChanged = true;
+        saved = false;
+    }
+    for (auto id = m_changed.begin(); id != m_changed.end();) {
+        Account& account = *m_accounts.at(*id);
+        const bool written = m_folder.save(fmt::format("{}/{}.json", kAccountFolder, *id),
+                                           [&](Archive archive) { account.keepIn(archive); });
+        saved = saved && written;
+        id = written ? m_changed.erase(id) : std::next(id);
+    }
+    saved = m_folder.commit() && saved;
+    // Rounds come with every turn of replies, so a disk that stays full is reported once.
+    if (!saved && !std::exchange(m_saveFailing, true))
         log(fmt::format("cannot save into {}", m_options.stateFolder.string()));
+    m_saveFailing = !saved;
+    return saved;
 }
 
 void Realm::log(std::string_view line) const
@@ -89,18 +102,29 @@ void Realm::setTime(std::int64_t time)
 std::vector<Session*> Realm::players()
 {
     std::vector<Session*> players;
-    for (const auto& [id, account] : m_accounts)
-        if (account->session.player.hasRole())
+    for (const auto& [id, account] : m_accounts) {
+        if (account->session.player.hasRole()) {
             players.push_back(&account->session);
+            m_changed.insert(id);
+        }
+    }
     return players;
+}
+
+Session* Realm::playerNamed(std::string_view roleName)
+{
+    for (const auto& [id, account] : m_accounts)
+        if (account->session.player.hasRole() && account->session.player.user.name == roleName)
+            return &account->session;
+    return nullptr;
 }
 
 Session* Realm::findPlayerNamed(std::string_view roleName)
 {
-    for (Session* session : players())
-        if (session->player.user.name == roleName)
-            return session;
-    return nullptr;
+    Session* session = playerNamed(roleName);
+    if (session)
+        changed(*session);
+    return session;
 }
 
 Realm::Account* Realm::accountNamed(std::string_view name)
@@ -114,7 +138,14 @@ Realm::Account* Realm::accountNamed(std::string_view name)
 Session* Realm::findAccount(std::string_view name)
 {
     Account* account = accountNamed(name);
+    if (account)
+        changed(account->session);
     return account ? &account->session : nullptr;
+}
+
+void Realm::changed(Session& session)
+{
+    m_changed.insert(session.player.id());
 }
 
 void Realm::broadcast(const Envelope& message)
@@ -179,8 +210,10 @@ bool Realm::logIn(Link& link, BodyView body)
         return false;
 
     Account* account = accountNamed(request.account);
-    if (account ? !account->password.matches(request.password) : !isAccountName(request.account)) {
-        send(link, msg::LoginRefused{msg::kWrongPassword});
+    const std::uint16_t refusal = account ? (account->password.matches(request.password) ? 0 : msg::kWrongPassword)
+                                          : (isAccountName(request.account) ? 0 : msg::kAccountNameInvalid);
+    if (refusal != 0) {
+        send(link, msg::LoginRefused{refusal});
         hangUp(link);
         return true;
     }
@@ -216,6 +249,7 @@ bool Realm::dispatch(Session& session, const Envelope& request)
 
 void Realm::catchUp(Session& session)
 {
+    changed(session);
     if (const std::int64_t today = serverDay(now()); session.player.day != today) {
         session.player.day = today;
         m_handlers.newDay.run(session);
@@ -241,6 +275,7 @@ void Realm::finishWork()
             return;
         const auto [session, message] = std::move(m_toObserve.front());
         m_toObserve.pop_front();
+        changed(*session);
         m_handlers.observers(message.id)->run(*session, message.body);
     }
 }

@@ -6,6 +6,7 @@
 #include "demo/server/state/StateFolder.h"
 
 #include <deque>
+#include <set>
 
 namespace wuxia::demo {
 
@@ -26,11 +27,14 @@ public:
     /// The clock runs on from there.
     void setTime(std::int64_t time);
 
-    /// Every player who has a role, online or not, by id.
+    /// Every player who has a role, online or not, by id. These and the finders below count the sessions that they give
+    /// as changed, so that a handler may change another player than its own.
     std::vector<Session*> players();
     /// Each gives null when there is none.
     Session* findPlayerNamed(std::string_view roleName);
     Session* findAccount(std::string_view account);
+    /// To be saved in the next round: what a handler changes in its own session is saved without this.
+    void changed(Session& session);
     /// To everybody who is playing.
     void broadcast(const Envelope& message);
 
@@ -38,6 +42,7 @@ public:
     template <class State>
     State& state()
     {
+        m_featuresChanged = true;
         return m_features.get<State>();
     }
 
@@ -52,7 +57,10 @@ public:
     void tick();
     /// Sends what the last piece of game code has pushed, and runs the observers of what it has sent.
     void finishWork();
-    void save();
+    /// Writes what has changed since the last round, each file with its own fsync, and returns when it is on the disk.
+    /// False when something could not be saved, which is tried again in the next round; the first failure of a run
+    /// of them is complained of.
+    bool save();
 
     /// Sees every whole request, and whether a handler exists for it.
     std::function<void(const Envelope&, bool handled)> onRequest;
@@ -74,6 +82,7 @@ private:
 
     void loadAccounts();
     Account* accountNamed(std::string_view name);
+    Session* playerNamed(std::string_view roleName);
     bool logIn(Link& link, BodyView body);
     bool dispatch(Session& session, const Envelope& request);
     void catchUp(Session& session);
@@ -87,6 +96,10 @@ private:
     FeatureStates m_features;
     int m_lastUserId = 1000;
     std::map<int, std::unique_ptr<Account>> m_accounts;
+    /// Accounts by id, and the shared state, that may differ from their files.
+    std::set<int> m_changed;
+    bool m_featuresChanged = false;
+    bool m_saveFailing = false;
     std::deque<std::pair<Session*, Envelope>> m_toObserve;
 };
 

@@ -27,6 +27,8 @@ struct ServerOptions {
     /// A random one when unset.
     std::optional<std::int64_t> seed;
     std::chrono::milliseconds keepAliveInterval = std::chrono::seconds(10);
+    /// How long an HTTP client may take from its connect to the end of its request's head.
+    std::chrono::milliseconds webHeadPatience = std::chrono::seconds(2);
     /// Whether DemoServer::requests() keeps what arrives, passwords included.
     bool recordRequests = false;
     /// Takes the server's complaints; they go to the standard error stream when unset.

@@ -8,12 +8,14 @@
 #include "features/mainui/MainUiFeature.h"
 #include "features/story/StoryFeature.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/net/SessionMessages.h"
 
 namespace wuxia {
 
 void registerFeatures()
 {
     registerGuide();
+    registerSessionMessages();
     registerLogin();
     registerStory();
     registerMainUi();

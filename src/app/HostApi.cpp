@@ -1,6 +1,7 @@
 #include "app/HostApi.h"
 
 #include "app/AppDelegate.h"
+#include "base/AllocatorPolicy.h"
 #include "base/BuildSettings.h"
 #include "base/Clock.h"
 #include "base/Files.h"
@@ -54,6 +55,7 @@ std::optional<std::string> start(const Launch& launch, Host& host)
 {
     if (theRun)
         return "the game is already running";
+    setAllocatorPolicy();
 
     setDebugOutput(launch.verbose);
     setSearchPaths(launch.assetFolders);

@@ -50,6 +50,8 @@ public:
     static GameEventSet* shareEventManager() { return instance(); }
 };
 
+/// The game's only named events: the two battle results, which the result panels wait for, and a stamina purchase
+/// that nobody announces. Replies tell screens through notifications (engine/Notification.h).
 inline constexpr std::string_view kEventFightWinBalance = "EventFightWinBalance";
 inline constexpr std::string_view kEventPvpFightBalance = "EventPvpFightBalance";
 inline constexpr std::string_view kEventBuyThewSuccess = "BuyThewSuccess";

@@ -41,6 +41,7 @@ BuildConfigData BuildConfig::read(RowReader& row)
         .BuildName = row.text("BuildName"),
         .BuildIcon = row.text("BuildIcon"),
         .BuildPic = row.text("BuildPic"),
+        .levelLimit = row.optionalInteger("LevelLimit"),
         .AppearCondition = row.integer("AppearCondition"),
         .DetailComment = row.text("DetailComment"),
         .BriefComment = row.text("BriefComment"),

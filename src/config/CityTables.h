@@ -19,7 +19,7 @@ struct BuildConfigData {
     std::string BuildName;
     std::string BuildIcon;
     std::string BuildPic;
-    int levelLimit = 0;                          ///< No column fills it.
+    int levelLimit = 0;                          ///< The top level; 0 for a building without levels.
     std::array<Precondition, 2> preconditions{}; ///< No column fills them.
     int AppearCondition = 0;                     ///< The player level that opens the building.
     std::string DetailComment;

@@ -1,6 +1,7 @@
 #include "config/ConfigTables.h"
 
 #include "base/Check.h"
+#include "base/DamagedFiles.h"
 #include "base/FileWrapping.h"
 #include "base/Files.h"
 #include "config/RowReader.h"
@@ -81,8 +82,13 @@ void ConfigTables::load(Table& table, std::string_view path, bool optional) cons
 
     std::optional<std::string> text = readFile(path);
     CRapidxmlDoc document;
-    if (!check(text && document.parse(std::move(*text)) && document.root(), "%s reading fail", path))
+    if (!check(text && document.parse(std::move(*text)) && document.root(), "%s reading fail", path)) {
+        // The game's own tables come with it: one that is there but unreadable was damaged, and only a table that
+        // may be missing can be done without.
+        if (m_source == Source::SearchPaths && hasFile(path))
+            reportDamagedFile(path, !optional);
         return;
+    }
 
     RowReader reader;
     for (const XmlNode item : document.root().children("Item")) {

@@ -19,7 +19,8 @@
 ///
 ///     auto* board = add(nineSlice("t_zhutikuang_011.png", {638, 435}), {.at = screenCenter()});
 ///     board->add(label(text("yinyue"), 30, kGoldText), {.at = {80, 133}, .anchor = kLeft});
-///     board->add(menu(153))->add(button("t_anniu_055.png", [this] { close(); }), {.at = {630, 425}});
+///     board->add(menu(kTraits.touchPriority - 1))->add(button("t_anniu_055.png", [this] { close(); }), {.at = {630,
+///     425}});
 namespace wuxia {
 
 Point screenCenter();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Color.h"
+#include "toolkit/TouchPriorities.h"
 
 #include <climits>
 #include <cstdint>
@@ -27,23 +28,5 @@ inline constexpr std::uint8_t kDeepDim = 204;
 inline constexpr std::uint8_t kLightDim = 128;
 
 inline constexpr int kTopmostZ = INT_MAX;
-
-/// Touch priorities of the layers that come before every panel, the most urgent first. Panels lie between 0 and 221.
-/// A window's controls take a number just below the window's own.
-namespace priority {
-inline constexpr int kReloginMenu = INT_MIN;
-inline constexpr int kRelogin = INT_MIN + 1;
-inline constexpr int kExitMenu = INT_MIN + 1;
-inline constexpr int kExit = INT_MIN + 2;
-inline constexpr int kVersionMenu = INT_MIN + 3;
-inline constexpr int kVersion = INT_MIN + 4;
-inline constexpr int kLocker = INT_MIN + 5;
-inline constexpr int kLoading = INT_MIN + 7;
-inline constexpr int kGuide = INT_MIN + 9;
-inline constexpr int kItemTip = INT_MIN + 11;
-inline constexpr int kStory = INT_MIN + 12;
-inline constexpr int kDialogMenu = INT_MIN + 13;
-inline constexpr int kDialog = INT_MIN + 14;
-} // namespace priority
 
 } // namespace wuxia

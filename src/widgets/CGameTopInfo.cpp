@@ -29,21 +29,21 @@ struct Host {
 };
 
 constexpr Host kHosts[] = {
-    {GameTopInfoType::City, 214},
-    {GameTopInfoType::FindHeart, 102, Top::DesignFrame},
-    {GameTopInfoType::InnMode3, 20, Top::DesignFrame},
-    {GameTopInfoType::InnMode4, 2, Top::DesignFrame},
-    {GameTopInfoType::InnMode5, 6, Top::DesignFrame},
-    {GameTopInfoType::InnMode6, 2, Top::DesignFrame},
-    {GameTopInfoType::InnMode8, 0, Top::DesignFrame},
-    {GameTopInfoType::Shop, 158},
-    {GameTopInfoType::User, 113},
-    {GameTopInfoType::CampaignMap, 29},
-    {GameTopInfoType::GateSelection, 16},
-    {GameTopInfoType::Tower, 18, Top::Window, false},
-    {GameTopInfoType::TowerGate, 12, Top::Window, false},
-    {GameTopInfoType::TreasureBox, 12, Top::Window, false},
-    {GameTopInfoType::Formation, 92},
+    {GameTopInfoType::City, priority::kCityBar},
+    {GameTopInfoType::FindHeart, priority::kHeartSearchTopBar, Top::DesignFrame},
+    {GameTopInfoType::InnMode3, priority::kInnTopBar3, Top::DesignFrame},
+    {GameTopInfoType::InnMode4, priority::kInnTopBar4, Top::DesignFrame},
+    {GameTopInfoType::InnMode5, priority::kInnTopBar5, Top::DesignFrame},
+    {GameTopInfoType::InnMode6, priority::kInnTopBar6, Top::DesignFrame},
+    {GameTopInfoType::InnMode8, priority::kInnTopBar8, Top::DesignFrame},
+    {GameTopInfoType::Shop, priority::kShopTopBar},
+    {GameTopInfoType::User, priority::kUserPanel - 1},
+    {GameTopInfoType::CampaignMap, priority::kCampaignHud},
+    {GameTopInfoType::GateSelection, priority::kGateSelection - 1},
+    {GameTopInfoType::Tower, priority::kTowerTopBar, Top::Window, false},
+    {GameTopInfoType::TowerGate, priority::kTowerGateTopBar, Top::Window, false},
+    {GameTopInfoType::TreasureBox, priority::kTowerGateTopBar, Top::Window, false},
+    {GameTopInfoType::Formation, priority::kFormationTopBar},
 };
 
 struct SlotLook {

@@ -27,11 +27,8 @@ bool faceExists(int number)
 /// The list comes just before the layer, and the slots just before the list.
 int layerPriority(FacePanelType type)
 {
-    switch (GetCurSceneState()) {
-    case sceneState::City: return type == FacePanelType::FriendChat ? 132 : 125;
-    case sceneState::Campaign: return 22;
-    default: return 0;
-    }
+    const ScenePriorities& scene = currentScenePriorities();
+    return (type == FacePanelType::FriendChat ? scene.friendFacePicker : scene.facePicker).value_or(0);
 }
 
 Point frameCorner(FacePanelType type)

@@ -199,6 +199,16 @@ TEST_F(Methods, SkillPriorityFollowsTheRowsOfTheSetting)
         ElementsAre(2, 5, 6, 7, 7, 7));
 }
 
+TEST_F(Methods, AMissingCurrentMethodIsReportedOnceForEachId)
+{
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(methods().getMethodHeroNum(), 0);
+    methods().SetMethod(4);
+    EXPECT_FALSE(methods().MethodContainHero(1));
+    EXPECT_FALSE(methods().MethodContainHero(1));
+    EXPECT_THAT(log.failedChecks(), ElementsAre("GetCurMethodID failed", "GetMethod failed"));
+}
+
 TEST_F(Methods, AppearWithThePlayersLevelAndRiseWithTheHall)
 {
     for (const auto& [id, level] : {std::pair{1, 1}, {2, 30}, {3, 10}, {4, 40}})

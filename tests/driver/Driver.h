@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/AllocatorPolicy.h"
 #include "engine/Director.h"
 #include "engine/draw/Image.h"
 #include "tests/driver/OffscreenContext.h"
@@ -92,6 +93,10 @@ private:
     bool tapWhenStill(const std::function<std::optional<Sighting>()>& find, std::string_view what);
 
     OffscreenContext m_context;
+    /// Set by the app's start-up, before its director exists.
+    struct AllocatorPolicy {
+        AllocatorPolicy() { setAllocatorPolicy(); }
+    } m_allocatorPolicy;
     FakeClock m_clock;
     Director m_director;
     std::function<void()> m_frameHook;

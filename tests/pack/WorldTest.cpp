@@ -337,6 +337,12 @@ TEST_F(DemoWorld, HasARowForEveryLevel)
     }
     for (const auto& [id, method] : rows<MethodConfig>())
         EXPECT_EQ(std::ssize(rows<MethodProConfig>().at(id)), method.Max_Level);
+    for (const auto& [id, building] : rows<BuildConfig>())
+        for (int level = 1; level <= building.levelLimit; ++level)
+            EXPECT_TRUE(tables.get<BuildDetailConfig>().find(id, level)) << "building " << id << " level " << level;
+    // The main hall, and the buildings that its list shows with their levels.
+    for (const int levelled : {1, 6, 3, 7, 5, 16})
+        EXPECT_GT(rows<BuildConfig>().at(levelled).levelLimit, 1) << "building " << levelled;
 }
 
 TEST_F(DemoWorld, HasTheRowsThatTheGameKnowsByNumber)

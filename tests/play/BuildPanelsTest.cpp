@@ -32,7 +32,7 @@ protected:
             session.player.buildings[kHall].level = 1;
             session.player.buildings[building::kInn].level = 0;
         }));
-        // The pack's table has no column for the limit.
+        // Every building rises to level 10 here, the inn too.
         for (const auto& [id, row] : BuildConfig::instance()->rows())
             editRow(id).levelLimit = 10;
         driver->runFor(1);

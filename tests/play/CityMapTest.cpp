@@ -9,6 +9,7 @@
 #include "features/city/map/BulidScene.h"
 #include "features/city/map/MapRules.h"
 #include "features/mainui/bar/CGameUiButton.h"
+#include "protocol/messages/City.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
@@ -119,7 +120,8 @@ TEST_F(CityMap, AClosedBuildingTellsItsLevelAndOpensWithIt)
     user().setBanneret(16, "test");
     EXPECT_TRUE(map().findBuilding(kMerchant)->GetActivate());
     EXPECT_FALSE(map().findBuilding(kMethodHall)->GetActivate()) << "only the server opens a building";
-    map().CreateBuildObject(gameData().CreateBuildInfo(kMethodHall));
+    server.push(msg::BuildingsOpened{{{kMethodHall, 1}}});
+    driver->step();
     EXPECT_TRUE(map().findBuilding(kMethodHall)->GetActivate());
     EXPECT_EQ(map().GetBuildCount(), count);
 }

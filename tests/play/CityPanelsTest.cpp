@@ -283,6 +283,29 @@ TEST_F(CityPanels, TheMajorCityFollowsItsBuildingsAndOpensThem)
     EXPECT_TRUE(driver->runUntil([] { return windows().isVisible(Window::Storage); }));
 }
 
+TEST_F(CityPanels, TheMajorCityTellsWhichBuildingsCanRiseFurther)
+{
+    enter(building::kMainHall, Window::MajorCity, [](demo::Session& session) {
+        session.player.buildings[building::kStorage].level =
+            session.table<BuildConfig>().find(building::kStorage)->levelLimit;
+        session.player.buildings[building::kMethodHall].endTime = session.now() + 600;
+    });
+    // A state runs down a column, a character to a line.
+    std::string screen;
+    for (const std::string& line : driver->visibleTexts())
+        screen += line;
+    const auto shown = [&](const char* key) {
+        std::ptrdiff_t count = 0;
+        for (auto at = screen.find(text(key)); at != screen.npos; at = screen.find(text(key), at + 1))
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(shown("cityprompt4"), 1) << "at the top level";
+    EXPECT_EQ(shown("cityprompt3"), 1) << "upgrading";
+    EXPECT_EQ(shown("cityprompt2"), 2) << "can be upgraded";
+    shoot("major-city-levels");
+}
+
 TEST_F(CityPanels, TheWallsTabsOpenTheirWindowsOnATapOnly)
 {
     enter(building::kWall, Window::Wall);

@@ -103,6 +103,48 @@ TEST_F(FightPartsTest, EveryStateEffectShowsForItsRoundsAndLeavesNothingBehind)
     EXPECT_EQ(picturesShown(), plain);
 }
 
+TEST_F(FightPartsTest, AnEffectGivenNoRoundsOutlastsEveryRound)
+{
+    allowFailedCheck("lasts no round");
+    FightCharacter* fighter = enter(FightSide::Left, 4);
+    driver->runFor(2);
+    const std::size_t plain = picturesShown();
+    fighter->AddEffect(StateEffect::Burn, 0);
+    fighter->AddEffect(StateEffect::Poison, 1);
+    driver->step();
+    EXPECT_EQ(picturesShown(), plain + 2);
+
+    fighter->ReleaseEffects();
+    fighter->ReleaseEffects();
+    driver->step();
+    EXPECT_EQ(picturesShown(), plain + 1);
+    EXPECT_TRUE(driver->showsPicture("81003"));
+}
+
+TEST_F(FightPartsTest, AStoredSkillNeitherShowsNorHidesAMark)
+{
+    using enum FightCharacter::SkillMark;
+    FightCharacter* fighter = enter(FightSide::Left, 4);
+    driver->runFor(2);
+    const auto marks = [this] {
+        driver->step();
+        return std::ranges::count_if(driver->visiblePictures(),
+                                     [](const std::string& name) { return name.find("zd_jzfd") != std::string::npos; });
+    };
+    fighter->SetSkillState(Combination);
+    EXPECT_EQ(marks(), 1);
+    fighter->SetSkillState(Stored);
+    EXPECT_EQ(marks(), 1);
+    fighter->SetUiState(FightCharacter::UiState::Busy);
+    EXPECT_EQ(marks(), 0);
+    fighter->SetUiState(FightCharacter::UiState::Idle);
+    EXPECT_EQ(marks(), 0);
+    fighter->SetSkillState(Unique);
+    EXPECT_EQ(marks(), 1);
+    fighter->SetSkillState(None);
+    EXPECT_EQ(marks(), 0);
+}
+
 TEST_F(FightPartsTest, TheFallenStayDownWhateverReachesThemAfterwards)
 {
     FightCharacter* fighter = enter(FightSide::Left, 4);
@@ -132,6 +174,43 @@ TEST_F(FightPartsTest, TipsComeOneAtATimeByTheirDelay)
     EXPECT_TRUE(driver->waitForText("7", 1));
     driver->runFor(2);
     EXPECT_TRUE(tips->getChildren().empty());
+}
+
+TEST_F(FightPartsTest, RisingTipsTakeTurnsAtThreeHeightsAndStartAgainAfterAQuietSpell)
+{
+    auto* tips = stage->add(create<FightTextTip>(), {.at = screenCenter()});
+    const auto heal = [&](int value) { tips->AddTip({.kind = static_cast<int>(BufKind::Blood), .value = value}); };
+    // Where each stops, seen while it is fully shown.
+    std::map<std::string, float, std::less<>> heights;
+    const auto watch = [&](float seconds) {
+        for (; seconds > 0; seconds -= 1.f / 40) {
+            driver->step();
+            for (Node* tip : tips->getChildren())
+                if (tip->getOpacity() == 255)
+                    heights[std::string(tip->getChildren().front()->shownText())] = tip->getPosition().y;
+        }
+    };
+    for (int value = 1; value <= 4; ++value)
+        heal(value);
+    watch(2.5f);
+    heal(5);
+    watch(2);
+    EXPECT_THAT(heights, testing::ElementsAre(testing::Pair("+1", 50), testing::Pair("+2", 24), testing::Pair("+3", 76),
+                                              testing::Pair("+4", 50), testing::Pair("+5", 50)));
+}
+
+TEST_F(FightPartsTest, ATipOfNoKnownKindIsReportedAndShowsNothing)
+{
+    allowFailedCheck("tip of no kind");
+    allowFailedCheck("type invalide");
+    auto* tips = stage->add(create<FightTextTip>(), {.at = screenCenter()});
+    tips->AddTip({.kind = 0, .value = 5});
+    tips->AddTip({.kind = 15, .value = 5});
+    driver->runFor(0.5f);
+    EXPECT_EQ(tips->getChildren().size(), 2);
+    EXPECT_THAT(driver->visiblePictures(), testing::IsEmpty());
+    EXPECT_THAT(driver->visibleTexts(), testing::IsEmpty());
+    EXPECT_EQ(std::ranges::count(log.failedChecks(), "tip of no kind"), 1);
 }
 
 TEST_F(FightPartsTest, TheBannersAndFullScreenEffectsFindTheirPictures)

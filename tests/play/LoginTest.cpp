@@ -10,6 +10,11 @@
 #include "shell/net/NetworkErrorManager.h"
 #include "shell/system/CGameSystem.h"
 #include "tests/play/PlayTest.h"
+#include "tests/support/Waiting.h"
+
+#include <httplib.h>
+
+#include <thread>
 
 namespace wuxia::test {
 namespace {
@@ -62,6 +67,24 @@ TEST_F(Login, SendsWhatWasTypedAndTheBuildsVersion)
 
     server.release();
     EXPECT_TRUE(waitForScene(sceneState::RoleCreation));
+}
+
+TEST_F(Login, ARequestOf2045BytesGoesOutAndOneOf2046IsRefused)
+{
+    launch();
+    ASSERT_TRUE(logIn());
+    constexpr MessageId kLongest{99, 1}, kTooLong{99, 3};
+    std::vector<std::string> traced;
+    const Subscription tracing = network().traced.add([&](std::string_view line) { traced.emplace_back(line); });
+    EXPECT_TRUE(network().SendData(kLongest, Body(2045, 7)));
+    EXPECT_FALSE(network().SendData(kTooLong, Body(2046, 7)));
+    EXPECT_THAT(traced, ElementsAre("send data err(datasize is too long),main:99,sub:3"));
+    driver->step(2);
+    std::vector<std::pair<MessageId, std::size_t>> arrived;
+    for (const demo::Envelope& request : server.requests())
+        if (request.id.main == 99)
+            arrived.emplace_back(request.id, request.body.size());
+    EXPECT_THAT(arrived, ElementsAre(std::pair(kLongest, 2045)));
 }
 
 TEST_F(Login, TheTitleFillsEveryScreen)
@@ -117,16 +140,34 @@ TEST_F(Login, RemembersTheAccountAndOnlyOnRequestThePassword)
     EXPECT_TRUE(waitForScene(sceneState::RoleCreation));
 }
 
-TEST_F(Login, AWrongPasswordIsExplainedAndCanBeCorrected)
+TEST_F(Login, ARefusedAccountOrPasswordIsExplainedInADialogAndCanBeCorrected)
 {
     server.createAccount("dufu", "1234");
     open();
-    submitLogin("dufu", "4321");
-    EXPECT_TRUE(driver->waitForText(NetworkErrorManager::instance()->getErrorText(msg::kWrongPassword)));
-    ASSERT_TRUE(driver->runUntil(asksToRelogin));
-    driver->runFor(0.3f);
-    driver->screenshot("login-wrong-password");
-    tapKey("menuCertain");
+    const std::tuple<std::string_view, std::string_view, int> refusals[] = {
+        {"dufu", "4321", msg::kWrongPassword},
+        {"dufu", "", msg::kWrongPassword},
+        {"", "", msg::kAccountNameInvalid},
+    };
+    for (const auto& [account, password, code] : refusals) {
+        SCOPED_TRACE(code);
+        submitLogin(account, password);
+        const std::string reason = NetworkErrorManager::instance()->getErrorText(code);
+        ASSERT_NE(reason, Strprintf("ErrorCode: %d", code)) << "the pack has a text for it";
+        ASSERT_TRUE(driver->waitForText(reason));
+        driver->runFor(0.5f);
+        driver->screenshot(Strprintf("login-refused-%d", code));
+        const Rect board = driver->findPicture("renwu_dikuang_001.png").value().bounds;
+        EXPECT_TRUE(board.contains(driver->findText(reason)->bounds.center()));
+        EXPECT_TRUE(board.contains(driver->findText(text("queding"))->bounds.center()));
+        driver->runFor(1);
+        EXPECT_FALSE(asksToRelogin());
+        EXPECT_FALSE(network().getNetConnected());
+
+        tapKey("queding");
+        driver->runFor(1);
+        EXPECT_FALSE(driver->showsText(reason));
+    }
     submitLogin("dufu", "1234");
     EXPECT_TRUE(waitForScene(sceneState::RoleCreation));
 }
@@ -175,19 +216,89 @@ TEST_F(Login, KeepsAskingForAServerListThatIsUnreachableOrBroken)
 {
     server.replaceServerList("");
     launch();
-    ASSERT_TRUE(waitForKey("zhengzailianjie"));
+    ASSERT_TRUE(waitForKey("fuwuqiliebiaoshibai"));
     driver->screenshot("login-connecting");
     submitLogin("dufu");
     EXPECT_FALSE(driver->showsText(text("login_prompt")));
 
     server.replaceServerList("<Root><Item");
     ASSERT_TRUE(runUntilReally([&] { return log.contains("onSuccess"); }));
-    EXPECT_TRUE(driver->showsText(text("zhengzailianjie")));
+    EXPECT_TRUE(driver->showsText(text("fuwuqiliebiaoshibai")));
 
     server.replaceServerList(std::nullopt);
     ASSERT_TRUE(waitForServerList());
-    EXPECT_FALSE(driver->showsText(text("zhengzailianjie")));
+    EXPECT_FALSE(driver->showsText(text("fuwuqiliebiaoshibai")));
     EXPECT_TRUE(logIn("dufu"));
+}
+
+/// Serves the server list badly, on a loopback port of its own.
+class BrokenListSite {
+public:
+    enum class Fault { Status500, CutBody };
+
+    explicit BrokenListSite(Fault fault)
+    {
+        m_site.Get("/serverList.xml", [this, fault](const httplib::Request&, httplib::Response& response) {
+            ++requests;
+            if (fault == Fault::Status500)
+                return response.set_content("no list today", "text/plain"), void(response.status = 500);
+            response.set_content_provider(1000, "text/xml", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                sink.write("<Root><Item", 11);
+                return false; // ends the connection a long way short of the length announced
+            });
+        });
+        m_port = m_site.bind_to_any_port("127.0.0.1");
+        m_thread = std::jthread([this] { m_site.listen_after_bind(); });
+    }
+    ~BrokenListSite() { m_site.stop(); }
+
+    std::string base() const { return Strprintf("http://127.0.0.1:%d", m_port); }
+
+    std::atomic<int> requests = 0;
+
+private:
+    httplib::Server m_site;
+    int m_port = 0;
+    std::jthread m_thread;
+};
+
+TEST_F(Login, AServerListThatFailsIsAskedForLessAndLessOftenAndThePlayerIsTold)
+{
+    const auto count = [&](std::string_view line) {
+        const std::vector<std::string> lines = log.debugLines();
+        return std::ranges::count_if(lines, [&](const std::string& l) { return l.find(line) != l.npos; });
+    };
+    for (const auto fault : {BrokenListSite::Fault::Status500, BrokenListSite::Fault::CutBody}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        BrokenListSite site(fault);
+        log.clear();
+        launch({.settings = {{"updateVersionWeb", site.base()}}});
+
+        // A minute of play, in which each frame first lets the fetch under way end: only stepped time counts.
+        constexpr int kFrames = 60 * 40;
+        std::vector<float> askedAt;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            ASSERT_TRUE(eventually([&] { return count("error when download package") == count("fetching"); }));
+            const auto asked = static_cast<std::size_t>(count("fetching"));
+            if (asked > askedAt.size())
+                askedAt.push_back(static_cast<float>(frame) / 40);
+            driver->step();
+        }
+        EXPECT_EQ(site.requests, static_cast<int>(askedAt.size()));
+        ASSERT_GE(askedAt.size(), 6u);
+        EXPECT_LE(askedAt.size(), 15u) << "in a minute";
+        std::vector<float> pauses;
+        for (std::size_t i = 1; i < askedAt.size(); ++i)
+            pauses.push_back(askedAt[i] - askedAt[i - 1]);
+        EXPECT_LT(pauses.front(), 2) << "the first failure may be a passing one";
+        for (std::size_t i = 1; i < pauses.size(); ++i)
+            EXPECT_GE(pauses[i], pauses[i - 1] - 0.1f);
+        EXPECT_GE(pauses.back(), 5);
+        EXPECT_LE(pauses.back(), 10);
+
+        EXPECT_TRUE(driver->showsText(text("fuwuqiliebiaoshibai")));
+    }
+    driver->screenshot("login-no-server-list");
 }
 
 TEST_F(Login, ARefusedConnectionCanBeTriedAgain)
@@ -197,6 +308,11 @@ TEST_F(Login, ARefusedConnectionCanBeTriedAgain)
     submitLogin("dufu");
     ASSERT_TRUE(driver->runUntil(asksToRelogin));
     EXPECT_FALSE(driver->showsText(text("login_prompt")));
+    driver->runFor(0.3f);
+    driver->screenshot("login-relogin");
+    const Rect board = driver->findPicture("renwu_dikuang_001.png").value().bounds;
+    EXPECT_TRUE(board.contains(driver->findText(text("relogin"))->bounds.center()));
+    EXPECT_TRUE(board.contains(driver->findText(text("menuCertain"))->bounds.center()));
     server.setAccepting(true);
     expectReloginToWork();
 }

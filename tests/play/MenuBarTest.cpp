@@ -11,6 +11,8 @@
 #include "features/mainui/SceneGame.h"
 #include "features/mainui/bar/BarTips.h"
 #include "features/mainui/bar/CGameUiButton.h"
+#include "protocol/messages/Rewards.h"
+#include "protocol/messages/Tasks.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
 #include "tests/play/PlayTest.h"
@@ -287,6 +289,10 @@ TEST_F(MenuBar, TheOnlineBoxCountsDownAndGivesWayToTheNext)
     EXPECT_EQ(user().copper, copper + box.CopperCoin);
     EXPECT_GT(user().onlineReward.boxId, box.Id);
     EXPECT_FALSE(driver->showsText(text("kelingqu")));
+
+    server.push(msg::OnlineRewardState{});
+    driver->step();
+    EXPECT_FALSE(bar().GetUIButton(OnlineBox)) << "no box is left";
 }
 
 TEST_F(MenuBar, ARunningBossAndMeleeTakeTheFirstPlacesOfTheTopRow)
@@ -348,6 +354,17 @@ TEST_F(MenuBar, TaskButtonsFollowTheActiveChainsAndTheTipsOpen)
     EXPECT_EQ(bar().GetTaskButtonPosId(20000), Point());
     driver->runFor(5);
     EXPECT_FALSE(driver->showsText(text("renwukaiqi")));
+}
+
+TEST_F(MenuBar, ANewTaskUnfoldsTheFoldedRowOfTheTaskButton)
+{
+    ASSERT_TRUE(logIn());
+    bar().SetUIRButtonShrink(false);
+    ASSERT_FALSE(bar().isRightUnfolded());
+    server.push(msg::TasksStarted{.tasks = {{.chainId = 1, .taskId = 20000, .status = msg::TaskRecord::kRunning}}});
+    driver->step();
+    driver->runFor(1);
+    EXPECT_TRUE(bar().isRightUnfolded());
 }
 
 } // namespace

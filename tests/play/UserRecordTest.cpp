@@ -1,7 +1,7 @@
 #include "config/CampaignTables.h"
 #include "data/GameData.h"
 #include "demo/server/Session.h"
-#include "features/login/UserMessages.h"
+#include "features/city/storage/StorageMessages.h"
 #include "protocol/messages/Login.h"
 #include "protocol/messages/User.h"
 #include "shell/host/Cooperation.h"

@@ -73,6 +73,17 @@ public:
         return messages.empty() ? std::nullopt : std::optional(messages.back());
     }
 
+    /// The bodies of the packets of one id in the inbox, as they came, oldest first.
+    std::vector<Body> bodies(MessageId id)
+    {
+        settle();
+        std::vector<Body> bodies;
+        for (const auto& [received, body] : m_inbox)
+            if (received == id)
+                bodies.push_back(body);
+        return bodies;
+    }
+
     /// The ids of the packets in the inbox, as "1/2".
     std::vector<std::string> ids()
     {

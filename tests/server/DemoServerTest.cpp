@@ -2,7 +2,11 @@
 #include "tests/server/SmallWorld.h"
 #include "tests/support/Waiting.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace wuxia::test {
 namespace {
@@ -24,6 +28,33 @@ struct Saga {
 
 using Knock = msg::Empty<901, 1>;
 using KnockReply = msg::ResultOnly<901, 2>;
+
+/// A connection to the server's HTTP port that sends only what it is told to.
+class WebConnection {
+public:
+    explicit WebConnection(const std::string& base)
+    {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(base.substr(base.rfind(':') + 1)))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    ~WebConnection() { ::close(m_socket); }
+
+    void send(std::string_view bytes) { ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// Whether the server has closed it, after whatever answer it gave.
+    bool closed()
+    {
+        pollfd entry{.fd = m_socket, .events = POLLIN, .revents = 0};
+        for (std::array<char, 256> buffer{}; ::poll(&entry, 1, 0) > 0;)
+            if (::recv(m_socket, buffer.data(), buffer.size(), 0) <= 0)
+                return true;
+        return false;
+    }
+
+private:
+    int m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+};
 
 TEST_F(Server, LongMessagesTravelInPartsBothWays)
 {
@@ -160,6 +191,50 @@ TEST_F(Server, ServesItsListAndTakesLogsOverHttp)
     EXPECT_EQ(web.Post(demo::WebPort::kUploadPath, form)->status, 200);
     EXPECT_THAT(server().logUploads(), ElementsAre(FieldsAre("../../x", "packed")));
     EXPECT_EQ(m_folder.read("state/uploads/______x.log"), "packed");
+}
+
+TEST_F(Server, TwoSilentWebClientsDoNotKeepAThirdWaiting)
+{
+    // Long enough that only serving them side by side lets the third through.
+    m_options.webHeadPatience = 10min;
+    WebConnection first(server().serverListBase()), second(server().serverListBase());
+    first.send("GET /serverL");
+
+    const auto list = httplib::Client(server().serverListBase()).Get("/serverList.xml");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->status, 200);
+    EXPECT_FALSE(first.closed() || second.closed());
+}
+
+TEST_F(Server, AWebClientHasLittleTimeForTheHeadOfItsRequestHoweverItSendsIt)
+{
+    m_options.webHeadPatience = 200ms;
+    WebConnection silent(server().serverListBase()), trickling(server().serverListBase());
+    trickling.send("GET /serverList.xml HTTP/1.1\r\n");
+    EXPECT_TRUE(eventually([&] {
+        trickling.send("X");
+        std::this_thread::sleep_for(10ms);
+        return trickling.closed();
+    }));
+    EXPECT_TRUE(eventually([&] { return silent.closed(); }));
+}
+
+TEST_F(Server, KeepsOnlyTheLatestLogsAndRefusesAnOversizedOne)
+{
+    m_options.stateFolder = m_folder.path("state");
+    httplib::Client web(server().serverListBase());
+    const auto upload = [&](const std::string& name, const std::string& content) {
+        const auto result = web.Post(demo::WebPort::kUploadPath, {{"uploadFile", content, name, ""}});
+        return result ? result->status : 0;
+    };
+    EXPECT_THAT(upload("huge", std::string(5 << 20, 'x')), AnyOf(413, 0));
+    for (int log = 0; log < 40; ++log)
+        EXPECT_EQ(upload(fmt::format("log{}", log), "text"), 200);
+
+    std::vector<std::string> logs = m_folder.files();
+    std::erase_if(logs, [](const std::string& name) { return !name.starts_with("state/uploads/"); });
+    EXPECT_THAT(logs, AllOf(SizeIs(16), Contains("state/uploads/log39.log"), Not(Contains("state/uploads/huge.log"))));
+    EXPECT_THAT(server().logUploads(), AllOf(SizeIs(16), Contains(FieldsAre("log39", "text"))));
 }
 
 TEST_F(Server, WhatAKilledServerLeftHalfSavedIsGoneAtTheNextStart)

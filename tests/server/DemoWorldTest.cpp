@@ -1,3 +1,7 @@
+#include "base/BuildSettings.h"
+#include "base/Files.h"
+#include "base/HttpClient.h"
+#include "base/PropertyList.h"
 #include "config/HeroTables.h"
 #include "demo/server/Rules.h"
 #include "tests/server/BareClient.h"
@@ -30,6 +34,26 @@ protected:
                                   .seed = 1,
                                   .log = [](std::string_view complaint) { ADD_FAILURE() << complaint; }};
 };
+
+TEST_F(DemoWorld, TakesLogsWhereThePackAndTheBuildSendThem)
+{
+    const auto settings = utilFile::createDictionaryWithContentsOfFile(demoPackFolder() + "/configuration.plist");
+    ASSERT_TRUE(settings);
+    const std::string base = (*settings)["updateVersionWeb"].asString();
+    const std::string upload = (*settings)["updateLogWeb"].asString();
+    EXPECT_EQ(base, buildSettings::kServerListBase);
+    EXPECT_EQ(upload, buildSettings::kLogUploadUrl);
+    ASSERT_TRUE(upload.starts_with(base + "/"));
+
+    // The same path on the port that this server happens to have.
+    demo::DemoServer server(m_options);
+    const std::string log = m_state.path("x.log");
+    ASSERT_TRUE(saveFile(log, "packed"));
+    EXPECT_EQ(HttpClient().postFile(server.serverListBase() + upload.substr(base.size()), "uploadFile", log,
+                                    [](int) { return true; }),
+              HttpClient::kSuccess);
+    EXPECT_THAT(server.logUploads(), ElementsAre(Field(&demo::LogUpload::content, "packed")));
+}
 
 TEST_F(DemoWorld, ANewPlayerIsReadyForTheFirstGate)
 {

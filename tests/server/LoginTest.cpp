@@ -1,6 +1,7 @@
 #include "demo/server/Rules.h"
 #include "protocol/messages/User.h"
 #include "tests/server/SmallWorld.h"
+#include "tests/support/Wire.h"
 
 namespace wuxia::test {
 namespace {
@@ -73,25 +74,34 @@ TEST_F(Login, ListsTooLongForAPacketAreSpreadOverSeveral)
     EXPECT_EQ(items, 600u);
 }
 
-TEST_F(Login, AWrongPasswordIsRefusedAndLeavesTheOwnerPlaying)
+TEST_F(Login, RefusalsCarryTheirCodesAndOnlyASecondLoginEndsTheFirst)
 {
+    // The requests and the answers byte for byte: account and password with 16-bit lengths, platform user id,
+    // version major and minor, platform code; the answer 1/11 is a 16-bit code.
+    constexpr std::string_view kVersionAndPlatform = "00000000 01000000 01000000 00000000";
+    const std::pair<std::string_view, std::string_view> refusals[] = {
+        {"0200 'li' 0000", "6500"},         // no password, for an account that has one
+        {"0200 'li' 0500 '12345'", "6500"}, // a wrong one
+        {"0000 0000", "6600"},              // no account
+        {"0100 ff 0000", "6600"},           // an account that is not UTF-8
+    };
     BareClient owner(server()), stranger(server());
     ASSERT_TRUE(owner.logIn("li", "123456"));
-    for (const auto& [account, password] : {std::pair{"li", ""}, {"li", "12345"}, {"", ""}, {"\xff", ""}}) {
-        EXPECT_FALSE(stranger.logIn(account, password));
-        EXPECT_EQ(stranger.last<msg::LoginRefused>().value().result, msg::kWrongPassword);
+    for (const auto& [credentials, answer] : refusals) {
+        SCOPED_TRACE(credentials);
+        stranger.connect();
+        stranger.forget();
+        stranger.send({msg::LoginRequest::kId, hex(std::string(credentials) + std::string(kVersionAndPlatform))});
+        EXPECT_THAT(stranger.bodies({1, 11}), ElementsAre(hex(answer)));
+        EXPECT_THAT(stranger.bodies({1, 120}), IsEmpty());
         EXPECT_FALSE(stranger.connected());
     }
     EXPECT_TRUE(owner.connected());
-}
 
-TEST_F(Login, ASecondLoginEndsTheFirst)
-{
-    BareClient first(server()), second(server());
-    ASSERT_TRUE(first.logIn("li"));
-    ASSERT_TRUE(second.logIn("li"));
-    EXPECT_EQ(first.last<msg::LoginRefused>().value().result, msg::kLoggedInElsewhere);
-    EXPECT_FALSE(first.connected());
+    BareClient second(server());
+    ASSERT_TRUE(second.logIn("li", "123456"));
+    EXPECT_THAT(owner.bodies({1, 11}), ElementsAre(hex("6900"))) << "logged in elsewhere";
+    EXPECT_FALSE(owner.connected());
     EXPECT_TRUE(second.ask<msg::RandomNameReply>(msg::RandomName{}));
 }
 

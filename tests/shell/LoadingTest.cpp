@@ -1,3 +1,4 @@
+#include "base/DamagedFiles.h"
 #include "base/Files.h"
 #include "engine/assets/TextureCache.h"
 #include "shell/loading/LoadingUiLayer.h"
@@ -43,6 +44,12 @@ TEST_F(Loading, DecodesThePicturesItLoadsYetFreesThemWithTheCaches)
          {.atlases = {"fbBalance_panel.plist"}, .animations = {"texiao/shouji_01/shouji.ani"}});
     EXPECT_THAT(log.failedChecks(),
                 UnorderedElementsAre(HasSubstr(pictures[0]), HasSubstr(pictures[1]), HasSubstr(pictures[2])));
+    std::vector<std::string> told;
+    for (const DamagedFiles::File& file : DamagedFiles::instance()->untold())
+        told.push_back(file.path);
+    EXPECT_THAT(told, UnorderedElementsAre(pictures[0], pictures[1], pictures[2]));
+    driver.step();
+    EXPECT_TRUE(driver.showsText(pictures[0])) << "told by the system layer, on pictures that are still there";
     log.clear();
 
     load({}, {});

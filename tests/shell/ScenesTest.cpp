@@ -1,3 +1,6 @@
+#include "engine/assets/FrameCache.h"
+#include "engine/assets/TextureCache.h"
+#include "shell/loading/PreloadLists.h"
 #include "shell/loading/SceneInit.h"
 #include "tests/shell/ShellFixture.h"
 
@@ -22,6 +25,27 @@ TEST_F(Scenes, ASwitchClosesTheCurtainLoadsAndOpensIt)
     ASSERT_TRUE(driver.runUntil([] { return GetCurSceneState() == sceneState::City; }));
     driver.runFor(0.3f);
     EXPECT_THAT(static_cast<BareCity*>(currentScene())->hooks, testing::ElementsAre("enter start", "enter finish"));
+}
+
+TEST_F(Scenes, TheLoadingPreparesTheListOfTheTargetsEntryAndKeepsWhatFeaturesKeep)
+{
+    registerKeptResources([](PerLoadData& data) { data.atlases.emplace_back("select_role.plist"); });
+    registerScene(sceneState::Campaign,
+                  {.make = [] { return create<SceneBase>(sceneState::Campaign); },
+                   .preload =
+                       [](PerLoadData& data) {
+                           data.append({.atlases = {"fbScene_scene.plist"}, .images = {"hero_xuanze_01.jpg"}});
+                       }});
+    const auto loadedAfterSwitchTo = [&](SceneInitType type, sceneState state) {
+        InitSceneTo(type);
+        EXPECT_TRUE(driver.runUntil([&] { return GetCurSceneState() == state; }));
+        return std::array{FrameCache::instance()->isLoaded("select_role.plist"),
+                          FrameCache::instance()->isLoaded("fbScene_scene.plist"),
+                          TextureCache::instance()->contains("hero_xuanze_01.jpg")};
+    };
+
+    EXPECT_THAT(loadedAfterSwitchTo(SceneInitType::Campaign, sceneState::Campaign), testing::Each(true));
+    EXPECT_THAT(loadedAfterSwitchTo(SceneInitType::City, sceneState::City), testing::ElementsAre(true, false, false));
 }
 
 TEST_F(Scenes, TheLoadingSceneOffersReloginWhenItWaitsWithoutALink)

@@ -57,9 +57,28 @@ TEST_F(SystemLayer, TheLockerCountsItsHoldsAndSpeaksOnlyAfterASecond)
     EXPECT_FALSE(driver.showsText("waiting"));
     locker->HideGameLocker();
     driver.runFor(0.6f);
-    EXPECT_TRUE(driver.showsText("waiting."));
+    EXPECT_TRUE(driver.showsText("waiting"));
     locker->HideGameLocker();
     EXPECT_FALSE(locker->isVisible());
+}
+
+TEST_F(SystemLayer, TheLockersDotsGoOnWhereTheLastLockerLeftThemInAnyScene)
+{
+    sandbox.setTexts({{"zhengzaihuoqushuju", "waiting"}});
+    // The dots of the locker that is up, once it speaks.
+    const auto nextDots = [this](CGameLocker* locker) {
+        locker->ShowGameLocker();
+        EXPECT_TRUE(driver.waitForText("waiting", 2));
+        const std::string shown = driver.findText("waiting").value().name;
+        locker->HideGameLocker();
+        return std::ranges::count(shown, '.');
+    };
+    const auto first = nextDots(city->add(create<CGameLocker>()));
+    const auto second = nextDots(city->add(create<CGameLocker>()));
+    driver.show(create<BareCity>());
+    const auto third = nextDots(runningScene()->add(create<CGameLocker>()));
+    EXPECT_EQ(second, (first + 1) % 6);
+    EXPECT_EQ(third, (first + 2) % 6);
 }
 
 TEST_F(SystemLayer, ARequestWithoutALinkOffersReloginAndDoesNotLock)

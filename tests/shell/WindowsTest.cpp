@@ -1,8 +1,14 @@
+#include "base/Clock.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/nodes/ColorLayer.h"
 #include "engine/nodes/Sprite.h"
+#include "shell/loading/PerUiLoading.h"
 #include "shell/window/Panel.h"
 #include "tests/shell/ShellFixture.h"
+#include "toolkit/resources/ResPerInitManager.h"
+
+#include <span>
 
 namespace wuxia::test {
 namespace {
@@ -30,6 +36,26 @@ public:
     int closings = 0;
 };
 
+/// Each look at it finds 12 ms more gone than the game's clock says, as if every file took that long to load.
+class SlowLoads : public Clock {
+public:
+    explicit SlowLoads(const Clock& game) : m_game(game) {}
+
+    WallTime wallTime() const override { return m_game.wallTime(); }
+    SteadyTime steadyTime() const override { return m_game.steadyTime() + std::chrono::milliseconds(12) * m_looks++; }
+
+private:
+    const Clock& m_game;
+    mutable std::atomic<int> m_looks = 0;
+    Subscription m_installed = useClock(*this);
+};
+
+constexpr std::array<std::string_view, 10> kHeartIcons{
+    "icon_heart/ico_xinfa_baoji.png",   "icon_heart/ico_xinfa_gongji.png",    "icon_heart/ico_xinfa_juefang.png",
+    "icon_heart/ico_xinfa_juegong.png", "icon_heart/ico_xinfa_mingzhong.png", "icon_heart/ico_xinfa_qixue.png",
+    "icon_heart/ico_xinfa_qixue2.png",  "icon_heart/ico_xinfa_renxing.png",   "icon_heart/ico_xinfa_shanbi.png",
+    "icon_heart/ico_xinfa_wufang.png"};
+
 using MailPanel = TestPanel<EWindowShowId::Mail, RecordId::Mail>;
 using HeroPanel = TestPanel<EWindowShowId::Hero, RecordId::Hero>;
 using SettingsPanel = TestPanel<EWindowShowId::Settings, RecordId::Settings>;
@@ -41,6 +67,15 @@ protected:
         registerPanel(&MailPanel::show);
         registerPanel(&HeroPanel::show);
         registerPanel(&SettingsPanel::show);
+    }
+
+    /// Gives the record that many pictures to load.
+    static void recordFiles(RecordId record, std::size_t count)
+    {
+        auto* records = ResPerInitManager::instance();
+        const RecordingScope recording(record);
+        for (const std::string_view picture : std::span(kHeartIcons).first(count))
+            records->AddTextureFile(picture);
     }
 
     std::ptrdiff_t stills() const
@@ -115,12 +150,40 @@ TEST_F(Windows, LoadersThatRunAtOnceLeaveNoStillBehind)
     EXPECT_EQ(stills(), 0);
 }
 
-TEST_F(Windows, AnUnregisteredRecordIsLoggedAndLeavesNothingUp)
+TEST_F(Windows, AnUnregisteredRecordIsLoggedLoadedAndLeavesNothingUp)
 {
+    recordFiles(RecordId::Guild, 1);
     const auto children = city->getChildren().size();
     openPanel(RecordId::Guild);
     EXPECT_TRUE(log.contains("no panel is registered for record 42"));
+    EXPECT_TRUE(
+        std::ranges::any_of(city->getChildren(), [](Node* child) { return dynamic_cast<PerUiLoading*>(child); }));
+    driver.step();
+    EXPECT_TRUE(TextureCache::instance()->contains(kHeartIcons[0]));
     EXPECT_EQ(city->getChildren().size(), children);
+}
+
+TEST_F(Windows, TheLoaderWorksInSlicesOfAFrameAndSwallowsTouchesMeanwhile)
+{
+    int taps = 0;
+    city->map->listenToTouches({.priority = 200, .ended = [&](const Touch&) { ++taps; }});
+    recordFiles(RecordId::Mail, 10);
+    SlowLoads slow(driver.clock());
+    openPanel(RecordId::Mail);
+    for (const auto* shown : {"30%", "60%", "90%"}) {
+        driver.step();
+        EXPECT_TRUE(driver.showsText(shown));
+        EXPECT_FALSE(MailPanel::ifVisible()) << shown;
+    }
+    driver.step();
+    EXPECT_TRUE(MailPanel::ifVisible());
+
+    MailPanel::getSingletonPtr()->hide();
+    recordFiles(RecordId::Mail, 10);
+    openPanel(RecordId::Mail);
+    driver.tap(Point{100, 100});
+    EXPECT_EQ(taps, 0);
+    EXPECT_FALSE(MailPanel::ifVisible());
 }
 
 TEST_F(Windows, ASecondTapOnCloseDoesNotCloseTwice)

@@ -1,6 +1,7 @@
 #include "tests/toolkit/ViewFixture.h"
 #include "toolkit/views/IconGridView.h"
 #include "toolkit/views/ScrollMenu.h"
+#include "toolkit/views/ScrollViewEx.h"
 
 namespace wuxia::test {
 namespace {
@@ -15,6 +16,35 @@ protected:
         return view;
     }
 };
+
+TEST_F(ScrollViews, PassColourAndOpacityOnOnlyWhereTheCascadesAreOn)
+{
+    auto* view = stage->add(create<ScrollViewEx>());
+    EXPECT_EQ(view->getViewSize(), Size(200, 200));
+    Node* container = view->getContainer();
+    Node* content = container->add(group());
+    content->setColor({200, 200, 200});
+    content->setOpacity(200);
+    stage->setColor({10, 10, 10});
+    stage->setOpacity(10);
+    view->setColor({200, 100, 50});
+    view->setOpacity(200);
+
+    const auto looks = [](const Node* node) {
+        return std::pair(node->getDisplayedColor(), node->getDisplayedOpacity());
+    };
+    EXPECT_EQ(looks(view), std::pair(Color{200, 100, 50}, std::uint8_t{200}));
+    EXPECT_EQ(looks(container), std::pair(kWhite, std::uint8_t{255}));
+
+    view->setCascadeColorEnabled(true);
+    view->setCascadeOpacityEnabled(true);
+    EXPECT_EQ(looks(container), std::pair(Color{200, 100, 50}, std::uint8_t{200}));
+    EXPECT_EQ(looks(content), std::pair(Color{200, 200, 200}, std::uint8_t{200}));
+
+    container->setCascadeColorEnabled(true);
+    container->setCascadeOpacityEnabled(true);
+    EXPECT_EQ(looks(content), std::pair(Color{156, 78, 39}, std::uint8_t{156})) << "truncated";
+}
 
 TEST_F(ScrollViews, SettleOnTheNearestCellWithinTheContent)
 {

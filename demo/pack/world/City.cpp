@@ -36,20 +36,23 @@ constexpr Building kBuildings[] = {
 };
 // clang-format on
 
-/// The information panel lists their values where it would write their rules.
-constexpr int kShowingLevelValues[] = {2, 3, 5, 6, 7, 16};
+/// Those that rise by levels, up to the top one; the others are places to go. The information panel lists a levelled
+/// building's values where it would write its rules.
+constexpr int kLevelledBuildings[] = {1, 2, 3, 5, 6, 7, 16};
 
 void writeBuilding(World& world, const Building& building)
 {
     const std::string picture = fmt::format("build_{}.png", building.id);
     const std::string portrait = fmt::format("portrait_{}.png", building.id);
     const std::string plate = fmt::format("build_name_{}.png", building.id);
+    const bool levelled = std::ranges::count(kLevelledBuildings, building.id) != 0;
     world.picture(fmt::format("{} 124x34 label {} gold+45 inset=12,6", plate, building.name));
     world.table("config/BuildConfig.xml")
         .add({{"BuildID", building.id},
               {"BuildName", building.name},
               {"BuildIcon", plate},
               {"BuildPic", picture},
+              {"LevelLimit", levelled ? kTopBuildingLevel : 0},
               {"AppearCondition", building.level},
               {"DetailComment", building.detail},
               {"BriefComment", building.brief},
@@ -58,7 +61,7 @@ void writeBuilding(World& world, const Building& building)
               {"levelPos", "0,-60"},
               {"BuildingAniPos", "0,-60"},
               {"BuildFinAniPos", "0,-60"}});
-    if (std::ranges::count(kShowingLevelValues, building.id) == 0)
+    if (!levelled)
         world.table("config/BuildingComment.xml").add({{"BuildID", building.id}, {"RuleComment", building.brief}});
     for (int level = 0; level <= kTopBuildingLevel; ++level)
         world.table("config/BuildDetailConfig.xml")

@@ -30,13 +30,7 @@ constexpr auto kLinger = 2s;
 
 class GamePort::Connection final : public Link {
 public:
-    Connection(tcp::socket socket, const Events& events)
-        : m_socket(std::move(socket)), m_linger(m_socket.get_executor()), m_events(events)
-    {
-        asio::error_code ignored;
-        m_socket.set_option(tcp::no_delay(true), ignored);
-        m_clientPort = m_socket.remote_endpoint(ignored).port();
-    }
+    Connection(tcp::socket socket, Loop& loop);
 
     bool isOpen() const { return m_open; }
 
@@ -65,7 +59,7 @@ public:
         if (m_backlog.size() > kMaxBacklog)
             drop();
         else
-            write();
+            writeSoon();
         return !bytes.empty();
     }
 
@@ -73,29 +67,15 @@ public:
     {
         if (!markClosed())
             return;
-        write();
+        writeSoon();
         m_linger.expires_after(kLinger);
         m_linger.async_wait([this, alive = shared_from_this()](asio::error_code) { drop(); });
     }
 
-private:
-    void deliver(std::size_t count)
-    {
-        m_stream.received(count);
-        while (m_open) {
-            const auto packet = m_stream.next();
-            if (!packet)
-                break;
-            if (packet->id != msg::KeepAlive::kId)
-                m_events.packet(*this, packet->id, packet->body);
-        }
-        if (!m_stream.error().empty())
-            close();
-    }
-
+    /// Starts writing the backlog; only the loop's flush calls it, once what has been sent may go out.
     void write()
     {
-        if (!m_writing.empty())
+        if (!m_writing.empty() || !m_socket.is_open())
             return;
         if (m_backlog.empty()) {
             asio::error_code ignored;
@@ -109,6 +89,23 @@ private:
                               m_writing.clear();
                               error ? drop() : write();
                           });
+    }
+
+private:
+    void writeSoon();
+
+    void deliver(std::size_t count)
+    {
+        m_stream.received(count);
+        while (m_open) {
+            const auto packet = m_stream.next();
+            if (!packet)
+                break;
+            if (packet->id != msg::KeepAlive::kId)
+                m_events.packet(*this, packet->id, packet->body);
+        }
+        if (!m_stream.error().empty())
+            close();
     }
 
     void drop()
@@ -130,6 +127,7 @@ private:
 
     tcp::socket m_socket;
     asio::steady_timer m_linger;
+    Loop& m_loop;
     const Events& m_events;
     std::uint16_t m_clientPort = 0;
     bool m_open = true;
@@ -160,7 +158,7 @@ struct GamePort::Loop {
                 return;
             if (!error) {
                 std::erase_if(connections, [](const auto& connection) { return connection.expired(); });
-                const auto connection = std::make_shared<Connection>(std::move(socket), events);
+                const auto connection = std::make_shared<Connection>(std::move(socket), *this);
                 connections.push_back(connection);
                 connection->read();
             }
@@ -179,6 +177,23 @@ struct GamePort::Loop {
         });
     }
 
+    /// Behind all that is queued already, so that one flush follows a whole turn of the loop.
+    void writeSoon(const std::shared_ptr<Connection>& connection)
+    {
+        toWrite.push_back(connection);
+        if (!std::exchange(flushQueued, true))
+            asio::post(context, [this] { flush(); });
+    }
+
+    void flush()
+    {
+        flushQueued = false;
+        if (events.beforeWriting)
+            events.beforeWriting();
+        for (const auto& connection : std::exchange(toWrite, {}))
+            connection->write();
+    }
+
     Events events;
     std::uint16_t port = 0;
     asio::io_context context{1};
@@ -187,8 +202,24 @@ struct GamePort::Loop {
     asio::steady_timer keepAliveTimer{context};
     /// A connection is owned by its pending operations.
     std::vector<std::weak_ptr<Connection>> connections;
+    /// Those with something to write, when the game code has done its turn.
+    std::vector<std::shared_ptr<Connection>> toWrite;
+    bool flushQueued = false;
     std::thread thread;
 };
+
+GamePort::Connection::Connection(tcp::socket socket, Loop& loop)
+    : m_socket(std::move(socket)), m_linger(m_socket.get_executor()), m_loop(loop), m_events(loop.events)
+{
+    asio::error_code ignored;
+    m_socket.set_option(tcp::no_delay(true), ignored);
+    m_clientPort = m_socket.remote_endpoint(ignored).port();
+}
+
+void GamePort::Connection::writeSoon()
+{
+    m_loop.writeSoon(std::static_pointer_cast<Connection>(shared_from_this()));
+}
 
 GamePort::GamePort(std::uint16_t port, std::chrono::milliseconds keepAliveInterval, Events events)
     : m_loop(new Loop{.events = std::move(events), .port = port})

@@ -15,6 +15,9 @@ public:
         /// Once for every link, and never from inside a call to it. The reason is empty unless it sent nonsense.
         std::function<void(Link&, std::string_view reason)> closed;
         std::function<void()> everySecond;
+        /// Before any of what has been sent goes out: once for all that the game code sends until the loop is idle.
+        /// What it does, such as saving what the replies confirm, is done before a client learns of them.
+        std::function<void()> beforeWriting;
     };
 
     /// Port 0 is any free one.

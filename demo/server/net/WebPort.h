@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -18,8 +19,9 @@ class WebPort {
 public:
     static constexpr const char* kUploadPath = "/uploadLog";
 
-    /// Port 0 is any free one. Uploads are also written into the folder, if one is given.
-    WebPort(std::uint16_t port, std::filesystem::path uploadFolder);
+    /// Port 0 is any free one. Uploads are also written into the folder, if one is given, which keeps the latest few.
+    /// A client has `headPatience` from its connect to the end of its request's head.
+    WebPort(std::uint16_t port, std::filesystem::path uploadFolder, std::chrono::milliseconds headPatience);
     ~WebPort();
 
     /// 0 when the port could not be opened.

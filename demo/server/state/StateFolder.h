@@ -2,8 +2,10 @@
 
 #include "demo/server/state/Archive.h"
 
+#include <array>
 #include <filesystem>
 #include <map>
+#include <set>
 
 namespace wuxia::demo {
 
@@ -16,12 +18,20 @@ public:
     std::vector<std::string> list(const std::string& folder) const;
     /// False for a missing or damaged file.
     bool load(const std::string& name, const std::function<void(Archive)>& read);
-    /// Touches the disk only when the contents have changed.
+    /// Touches the disk only when the contents have changed. A file that it writes is on the disk when it returns,
+    /// though its new name may await commit().
     bool save(const std::string& name, const std::function<void(Archive)>& fill);
+    /// Makes the names of the files that save() has written since as lasting as their contents.
+    bool commit();
 
 private:
+    using Digest = std::array<unsigned char, 32>;
+    static Digest digestOf(std::string_view text);
+
     std::filesystem::path m_path;
-    std::map<std::string, std::string> m_onDisk;
+    /// Of what each file holds, which is all that is needed to tell whether it has changed.
+    std::map<std::string, Digest> m_onDisk;
+    std::set<std::filesystem::path> m_renamedIn;
 };
 
 } // namespace wuxia::demo

@@ -149,8 +149,16 @@ const HoldMethodInfo* MethodManager::GetMethod(int methodId) const
 const HoldMethodInfo& MethodManager::current() const
 {
     static constexpr HoldMethodInfo kNone;
-    const HoldMethodInfo* method = GetCurMethod();
-    return check(m_currentId != 0, "GetCurMethodID failed") && check(method, "GetMethod failed") ? *method : kNone;
+    if (const HoldMethodInfo* method = GetCurMethod())
+        return *method;
+    // Screens ask this every frame, and a player may hold no method at all: said once for each current id.
+    if (std::exchange(m_missingReported, m_currentId) != m_currentId) {
+        if (m_currentId == 0)
+            failCheck("GetCurMethodID failed");
+        else
+            failCheck("GetMethod failed");
+    }
+    return kNone;
 }
 
 std::vector<HoldMethodInfo> MethodManager::GetHoldMethodInfo() const

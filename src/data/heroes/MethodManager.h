@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -126,6 +127,8 @@ private:
 
     int m_currentId = 0;
     std::map<int, HoldMethodInfo> m_methods;
+    /// The current id whose method was found missing last.
+    mutable std::optional<int> m_missingReported;
 };
 
 MethodManager& methods();

@@ -1,6 +1,8 @@
 #include "engine/assets/AssetLists.h"
 
 #include "base/Check.h"
+#include "base/DamagedFiles.h"
+#include "base/Files.h"
 #include "base/Strings.h"
 
 #include <array>
@@ -24,7 +26,8 @@ std::array<float, 4> numbersIn(std::string_view text)
 std::optional<PlistValue> readAssetList(std::string_view file)
 {
     std::optional<PlistValue> list = utilFile::createDictionaryWithContentsOfFile(file);
-    check(list, "cannot read the property list %s", file);
+    if (!check(list, "cannot read the property list %s", file) && fileExists(file))
+        reportDamagedFile(file);
     return list;
 }
 

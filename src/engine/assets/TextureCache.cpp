@@ -1,6 +1,7 @@
 #include "engine/assets/TextureCache.h"
 
 #include "base/Check.h"
+#include "base/DamagedFiles.h"
 #include "base/Files.h"
 #include "base/Log.h"
 #include "engine/assets/AssetWatch.h"
@@ -18,6 +19,8 @@ TexturePtr TextureCache::load(std::string_view file)
 
     std::optional<std::string> bytes = utilFile::getFileData(file);
     const std::optional<Size> size = bytes ? imageSize(*bytes) : std::nullopt;
+    if (!size && fileExists(file))
+        reportDamagedFile(file);
     if (!check(size, "missing picture %s", file))
         return nullptr;
     debugLog("addImage:%s", file);
@@ -31,8 +34,10 @@ TexturePtr TextureCache::load(std::string_view file)
         const std::optional<std::string> bytes =
             *encoded ? std::exchange(*encoded, std::nullopt) : utilFile::getFileData(name);
         std::optional<Image> image = bytes ? decodeImage(*bytes) : std::nullopt;
-        if (!check(image, "damaged picture %s", name) || !check(image->size() == size, "resized picture %s", name))
+        if (!check(image, "damaged picture %s", name) || !check(image->size() == size, "resized picture %s", name)) {
+            reportDamagedFile(name);
             return Image(size.width, size.height);
+        }
         return std::move(*image);
     };
     return m_textures[name] = std::make_shared<Texture>(name, *size, std::move(decode));

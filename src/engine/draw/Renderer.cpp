@@ -6,10 +6,6 @@
 #include <algorithm>
 #include <array>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace wuxia {
 namespace {
 
@@ -290,26 +286,7 @@ private:
     std::uint8_t m_stencilLevel = 0;
 };
 
-namespace {
-
-/// Decoded pictures and the GL textures made of them come and go by megabytes. glibc would carve them out of its heap
-/// once one such block has been freed, as it raises its threshold for mapping to the largest block given back, and the
-/// holes that they leave stay resident. Mapped on their own, they return to the system when freed.
-void mapLargeBlocks()
-{
-#ifdef __GLIBC__
-    constexpr int kLargeBlock = 1 << 20;
-    static const bool once = mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-    (void)once;
-#endif
-}
-
-} // namespace
-
-Renderer::Renderer() : m_impl(std::make_unique<Impl>())
-{
-    mapLargeBlocks();
-}
+Renderer::Renderer() : m_impl(std::make_unique<Impl>()) {}
 
 Renderer::~Renderer() = default;
 

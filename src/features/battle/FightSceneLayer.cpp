@@ -36,6 +36,16 @@ constexpr float kPauseRetrySeconds = 0.5f;
 constexpr float kMethodBannerSeconds = 1.25f;
 constexpr float kResultDelay = 1;
 
+FightCharacter::SkillMark markOf(AttackKind paid)
+{
+    switch (paid) {
+    case AttackKind::Plain: return FightCharacter::SkillMark::None;
+    case AttackKind::Unique: return FightCharacter::SkillMark::Unique;
+    case AttackKind::Combination: return FightCharacter::SkillMark::Combination;
+    default: return FightCharacter::SkillMark::Stored;
+    }
+}
+
 } // namespace
 
 FightSceneLayer::FightSceneLayer(FightScene& screen) : m_screen(screen)
@@ -262,7 +272,7 @@ void FightSceneLayer::PlayerUseSkill(int slot)
 void FightSceneLayer::SetShowReadyForSkill(FightSide side, int slot)
 {
     if (FightCharacter* fighter = GetFightCharacter(side, slot))
-        fighter->SetSkillState(sideInfo(side).fighters[slot].skills.paid != AttackKind::Plain);
+        fighter->SetSkillState(markOf(sideInfo(side).fighters[slot].skills.paid));
 }
 
 void FightSceneLayer::SetShowReadyForSpeSkill(FightSide side, int slot)

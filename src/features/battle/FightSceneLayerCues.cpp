@@ -98,7 +98,7 @@ void FightSceneLayer::showSkillStart(FightCharacter& fighter, const FightUiFight
         fighter.SetSpeSkillState(false);
     } else {
         PlayFullScreenAni(cue.side, cue.valueA);
-        fighter.SetSkillState(false);
+        fighter.SetSkillState(FightCharacter::SkillMark::None);
         fighter.PlayBeforeSkillEffect();
     }
     const auto quality = static_cast<std::size_t>(fighter.GetQuality());

@@ -1,16 +1,42 @@
 #include "features/campaign/CampaignFeature.h"
 
+#include "features/battle/FightSceneResources.h"
 #include "features/campaign/CampaignMessages.h"
 #include "features/campaign/SceneFB.h"
 #include "features/campaign/gates/CFBXuanGuan.h"
 #include "features/campaign/map/CFBUi.h"
+#include "features/story/StoryResources.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/loading/PreloadLists.h"
 
 namespace wuxia {
+namespace {
+
+void PushSceneFbRes(PerLoadData& data)
+{
+    PushSceneFightRes(data);
+    pushStoryDialogueRes(data);
+    data.append({.atlases = {"fbScene_ui.plist", "fbScene_scene.plist"}});
+}
+
+void keepCampaignRes(PerLoadData& data)
+{
+    data.atlases.emplace_back("fbScene_ui.plist");
+    data.images.emplace_back("tx_lianyu.png");
+}
+
+} // namespace
 
 void registerCampaign()
 {
-    registerScene(sceneState::Campaign, {makeScene<SceneFB>, findSingleton<CFBPanel>, findSingleton<CFBDialog>});
+    registerScene(sceneState::Campaign, {.make = makeScene<SceneFB>,
+                                         .panelLayer = findSingleton<CFBPanel>,
+                                         .dialogLayer = findSingleton<CFBDialog>,
+                                         .preload = PushSceneFbRes,
+                                         .priorities = {.formation = priority::kCampaignFormation,
+                                                        .facePicker = priority::kCampaignFacePicker,
+                                                        .friendFacePicker = priority::kCampaignFacePicker}});
+    registerKeptResources(keepCampaignRes);
     registerPanel<CFBXuanGuan>([](CFBXuanGuan& panel, int copyId) { panel.ShowXuanGuanPanel(copyId); });
     registerCampaignMessages();
 

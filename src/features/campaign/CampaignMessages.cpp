@@ -3,10 +3,6 @@
 #include "base/Check.h"
 #include "data/GameData.h"
 #include "data/contests/CampaignProgress.h"
-#include "features/campaign/gates/CFBXuanGuan.h"
-#include "features/campaign/map/CFBScene.h"
-#include "features/campaign/sweep/CFBRaidPanel.h"
-#include "features/campaign/sweep/RaidLayer.h"
 #include "features/mainui/MainUiHooks.h"
 #include "features/mainui/reminders/UpgradeMsgManager.h"
 #include "shell/net/Messages.h"
@@ -14,20 +10,12 @@
 namespace wuxia {
 namespace {
 
-void refreshMap()
-{
-    if (auto* maps = CFBScene::getSingletonPtr())
-        maps->UpdateFBMap();
-}
-
 void showRenewedAttempts()
 {
-    if (auto* panel = CFBXuanGuan::ifVisible()) {
-        panel->UpdateResetInfo();
-        panel->UpdateGateItemByCream();
-        panel->SelectGateItemByReset();
-    }
-    refreshMap();
+    notify(kResetsChanged);
+    notify(kEliteAttemptsChanged);
+    notify(kSelectAfterReset);
+    notify(kCampaignMapChanged);
 }
 
 void OnSUB_S_REQ_DAY_COPY_CREAM_INFO(const msg::EliteCopiesRenewed&)
@@ -83,13 +71,11 @@ void OnSUB_S_REQ_SWEEP(const msg::SweepGateReply& reply)
         if (hero.levelledUp)
             upgradeMessages().addHeroUpgradeMsg(hero.heroId, hero.level);
 
-    if (auto* panel = CFBXuanGuan::ifVisible()) {
-        panel->raidLayer().AddToRaidScroll(roundOf(reply.win));
-        panel->raidLayer().SetWaitForRespon(false);
-    }
-    if (auto* panel = CFBRaidPanel::ifVisible())
-        panel->AddToRaidScroll(roundOf(reply.win));
-    refreshMap();
+    const sFBRaidInfo round = roundOf(reply.win);
+    notify(kSweepRound, round);
+    notify(kSweepWaiting, false);
+    notify(kRaidPanelRound, round);
+    notify(kCampaignMapChanged);
 }
 
 } // namespace

@@ -1,6 +1,23 @@
 #pragma once
 
+#include "engine/Notification.h"
+#include "features/campaign/sweep/RaidScroll.h"
+
 namespace wuxia {
+
+/// The elite attempts have been renewed: what the gate selection redraws while it is visible, in this order.
+inline constexpr Notification<> kResetsChanged{"CFBXuanGuan::UpdateResetInfo"};
+inline constexpr Notification<> kEliteAttemptsChanged{"CFBXuanGuan::UpdateGateItemByCream"};
+inline constexpr Notification<> kSelectAfterReset{"CFBXuanGuan::SelectGateItemByReset"};
+
+/// A round of a sweep, for the gate selection's sweep page and for the sweep panel while they are visible; then
+/// the page stops waiting for an answer.
+inline constexpr Notification<sFBRaidInfo> kSweepRound{"CFBXuanGuan::AddToRaidScroll"};
+inline constexpr Notification<bool> kSweepWaiting{"CFBXuanGuan::SetWaitForRespon"};
+inline constexpr Notification<sFBRaidInfo> kRaidPanelRound{"CFBRaidPanel::AddToRaidScroll"};
+
+/// Gates or chapters have changed: the map redraws.
+inline constexpr Notification<> kCampaignMapChanged{"CFBScene::UpdateFBMap"};
 
 /// Sweeps, elite resets and chapter awards.
 void registerCampaignMessages();

@@ -4,7 +4,6 @@
 #include "config/CityTables.h"
 #include "data/GameData.h"
 #include "features/city/harvest/CollectResManager.h"
-#include "features/city/map/BulidScene.h"
 #include "features/mainui/reminders/UpgradeMsgManager.h"
 #include "protocol/messages/Build.h"
 #include "shell/guide/NewbieGuideHelper.h"
@@ -43,12 +42,6 @@ void storePeasants(const msg::PeasantCounts& counts)
                                          .fifthValue = counts.fifthValue};
     gameData().CreateRescourceInfo(ResourceInfo::kStone).peasants = counts.atQuarry;
     gameData().CreateRescourceInfo(ResourceInfo::kLumber).peasants = counts.atLumberYard;
-}
-
-void refreshMap(int buildingId)
-{
-    if (auto* map = BulidScene::getSingletonPtr())
-        map->UpdateBuildImage(buildingId);
 }
 
 void reachLevel(BuildInfo& info, int level)
@@ -114,7 +107,7 @@ void OnSUB_S_BUILD_CREATE(const msg::CreateBuildingReply& reply)
         const BuildConfigData* row = info->GetBuildConfigData();
         info->level = row && row->CanLevelUp() ? 1 : 0;
         gameData().autoAppearElement(reply.buildingId);
-        refreshMap(reply.buildingId);
+        notify(kBuildingChanged, reply.buildingId);
     }
 }
 
@@ -126,7 +119,7 @@ void OnSUB_S_BUILD_LEVEL_UP(const msg::UpgradeBuildingReply& reply)
     if (BuildInfo* info = ownedBuilding(reply.buildingId)) {
         info->startUpgrade(reply.endTime);
         info->usesQueue = reply.queued > 0;
-        refreshMap(reply.buildingId);
+        notify(kBuildingChanged, reply.buildingId);
     }
 }
 
@@ -134,7 +127,7 @@ void OnSUB_S_BUILD_LEVEL_UP_FINISH(const msg::BuildingsUpgraded& push)
 {
     for (const auto& [id, level] : push.buildings) {
         if (finishBuilding(id, level)) {
-            refreshMap(id);
+            notify(kBuildingChanged, id);
             guideOnAfterUpgrade(id);
         }
     }
@@ -168,8 +161,7 @@ void OnSUB_S_NEW_BUILD_BY_BANNERET(const msg::BuildingsOpened& push)
     for (const auto& [id, level] : push.buildings) {
         BuildInfo& info = gameData().CreateBuildInfo(id);
         reachLevel(info, level);
-        if (auto* map = BulidScene::getSingletonPtr())
-            map->CreateBuildObject(info);
+        notify(kBuildingGranted, info);
     }
     if (push.namesStorage()) {
         storePeasants(push.peasants);

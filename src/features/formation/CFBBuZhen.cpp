@@ -6,6 +6,7 @@
 #include "config/PlayerTables.h"
 #include "data/GameData.h"
 #include "data/Lookup.h"
+#include "features/formation/FormationMessages.h"
 #include "features/formation/ScreenParts.h"
 #include "features/formation/board/CBZHeroView.h"
 #include "features/formation/board/FormationBoard.h"
@@ -40,6 +41,7 @@ constexpr FingerHint kFingerHints[] = {
 CFBBuZhen::CFBBuZhen() : m_scene(GetCurSceneState()), m_height(std::clamp(getHeight(), 576.f, 640.f))
 {
     setTouchPriority(formationTouchPriority());
+    check(isFormationScene(m_scene), "init failed");
     loadAtlas("buzhen_panel.plist");
     buildScenery();
     buildNumbers();
@@ -47,6 +49,10 @@ CFBBuZhen::CFBBuZhen() : m_scene(GetCurSceneState()), m_height(std::clamp(getHei
     buildReserve();
     registerFingers();
     observe(kSpiritPanelClosed, [this] { reloadSpirits(); });
+    observe(kFormationSpiritsFilled, [this] {
+        if (isVisible())
+            ReceiveFillMetaFinish();
+    });
 }
 
 Point CFBBuZhen::fromTop(float right, float down) const
@@ -131,6 +137,7 @@ void CFBBuZhen::ShowBuZhen()
         m_awaitsFill = false;
         m_drafts.clear();
         m_reserve.ResetFillMetaInfo();
+        check(isFormationScene(m_scene), "initMethodListView failed");
         m_picker->initMethodListView();
         if (check(methods().GetCurMethodID() != 0, "GetCurMethodID failed"))
             SetMethodId(methods().GetCurMethodID());
@@ -143,12 +150,14 @@ void CFBBuZhen::ShowBuZhen()
     m_fightButton->setVisible(false);
     if (m_scene == sceneState::Campaign)
         scheduleOnce("fightButton", 0.5f, [this] { m_fightButton->setVisible(true); });
+    check(isFormationScene(m_scene), "ShowBuZhen failed");
     scheduleUpdate();
     notify(kFormationOpened);
 }
 
 void CFBBuZhen::HideBuZhen(bool attacking)
 {
+    check(isFormationScene(m_scene), "HideBuZhen failed");
     if (std::exchange(m_standsOnStill, false))
         sceneHideScreenshot();
     unscheduleUpdate();

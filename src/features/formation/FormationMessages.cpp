@@ -2,8 +2,6 @@
 
 #include "base/Check.h"
 #include "data/GameData.h"
-#include "features/formation/CFBBuZhen.h"
-#include "features/formation/spirits/CGameMetaPanel.h"
 #include "protocol/messages/Spirits.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
@@ -59,12 +57,6 @@ void storeCarried(const msg::HeroSpirits& carried, const char* handler)
     }
 }
 
-void refreshSpiritPanel()
-{
-    if (auto* panel = CGameMetaPanel::ifVisible())
-        panel->UpdateMetaPanel();
-}
-
 void OnSUB_S_REQ_METHOD_UP_LEVEL(const msg::LevelUpMethodReply& reply)
 {
     const bool started = check(settle(reply, __func__, tolerating({msg::kMethodTooDear}, Unlock::Always)), __func__);
@@ -107,7 +99,7 @@ void OnSUB_S_REQ_PRODUCE_META(const msg::ProduceSpiritsReply& reply)
         return;
     storeProduction(reply.made, __func__);
     storeMaterials(reply.materials, "REQ_PRODUCE_META");
-    refreshSpiritPanel();
+    notify(kSpiritsChanged);
 }
 
 void OnSUB_S_REP_PRODUCE_ALL_META(const msg::AllSpiritsProduced& reply)
@@ -128,14 +120,14 @@ void OnSUB_S_META_REMOVE_COOLING(const msg::ClearSpiritCoolDownReply& reply)
         endCoolDown(reply.spiritId, __func__);
         user().setCoin1(reply.ingots, "META_REMOVE_COOLING");
     }
-    refreshSpiritPanel();
+    notify(kSpiritsChanged);
 }
 
 void OnSUB_S_META_COOLING_END(const msg::SpiritCoolDownsEnded& push)
 {
     for (const int spiritId : push.spiritIds)
         endCoolDown(spiritId, __func__);
-    refreshSpiritPanel();
+    notify(kSpiritsChanged);
     unlockInput();
 }
 
@@ -158,9 +150,8 @@ void OnSUB_S_REQ_LEVELUP_META(const msg::LevelUpSpiritReply& reply)
     if (MetaInfo* store = gameData().GetMetaInfo(reply.spiritId); check(store, __func__))
         store->level = reply.level;
     storeMaterials(reply.materials, "REQ_LEVELUP_META");
-    if (auto* panel = CGameMetaPanel::ifVisible())
-        panel->ShowLevelUpEffect(reply.spiritId);
-    refreshSpiritPanel();
+    notify(kSpiritLevelledUp, reply.spiritId);
+    notify(kSpiritsChanged);
 }
 
 void OnSUB_S_ASSIGN_META(const msg::AssignSpiritReply& reply)
@@ -172,7 +163,7 @@ void OnSUB_S_ASSIGN_META(const msg::AssignSpiritReply& reply)
     storeCarried({reply.heroId, reply.spiritId, reply.count}, __func__);
     for (const msg::SpiritStock& stock : reply.stocks)
         storeStock(stock, __func__);
-    refreshSpiritPanel();
+    notify(kSpiritsChanged);
 }
 
 void OnSUB_S_ASSIGN_FULL_META(const msg::FillSpiritsReply& reply)
@@ -183,8 +174,7 @@ void OnSUB_S_ASSIGN_FULL_META(const msg::FillSpiritsReply& reply)
         storeCarried(carried, __func__);
     for (const msg::SpiritStock& stock : reply.stocks)
         storeStock(stock, __func__);
-    if (auto* formation = CFBBuZhen::ifVisible())
-        formation->ReceiveFillMetaFinish();
+    notify(kFormationSpiritsFilled);
     notify(kSpiritsFilled);
 }
 
@@ -195,7 +185,7 @@ void OnSUB_S_UNASSIGN_META(const msg::UnassignSpiritReply& reply)
         return;
     storeCarried({.heroId = reply.heroId}, __func__);
     storeStock(reply.store, __func__);
-    refreshSpiritPanel();
+    notify(kSpiritsChanged);
 }
 
 } // namespace

@@ -11,14 +11,14 @@ namespace wuxia {
 
 int formationTouchPriority()
 {
-    switch (GetCurSceneState()) {
-    case sceneState::City: return 36;
-    case sceneState::Campaign:
-    case sceneState::Tower: return 15;
-    case sceneState::Arena: return 19;
-    case sceneState::Boss: return 13;
-    default: failCheck("registerWithTouchDispatcher failed"); return 0;
-    }
+    const std::optional<int> given = currentScenePriorities().formation;
+    return check(given.has_value(), "registerWithTouchDispatcher failed") ? *given : 0;
+}
+
+bool isFormationScene(sceneState state)
+{
+    using enum sceneState;
+    return state == City || state == Campaign || state == Arena || state == Tower || state == Boss;
 }
 
 void hostGuideStep(Node* node, GuideStep at, bool hosts)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/guide/GuideIds.h"
+#include "shell/scene/Scenes.h"
 
 #include <string>
 
@@ -9,8 +10,11 @@ namespace wuxia {
 class Node;
 class Sprite;
 
-/// The formation screen's touch priority in the running scene. The panels that open over it count down from there.
+/// The formation screen's touch priority, as the running scene's entry gives it; 0 and a failed check in a scene that
+/// gives none. The panels that open over it count down from there.
 int formationTouchPriority();
+/// The city, the campaign map, the arena, the tower and the boss have a formation screen.
+bool isFormationScene(sceneState state);
 
 /// Makes a node in a reused cell the button of a guide's step, or takes off the ring that it had as such.
 void hostGuideStep(Node* node, GuideStep at, bool hosts);

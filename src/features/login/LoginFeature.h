@@ -2,7 +2,7 @@
 
 namespace wuxia {
 
-/// The login scenes, role creation, and the messages that fill and keep up the user record.
+/// The login scenes and role creation, and the stream of messages that fills the player's state after a login.
 void registerLogin();
 
 } // namespace wuxia

@@ -14,12 +14,18 @@
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace wuxia {
 namespace {
 
 constexpr std::string_view kServerListFile = "/serverList.xml";
 /// How long the server list may take before the player is told.
 constexpr float kSilentWait = 2;
+/// The pause before asking again for a server list that failed, doubled at each failure up to the longest.
+constexpr float kFirstRetryPause = 0.5f;
+constexpr float kLongestRetryPause = 8;
 
 } // namespace
 
@@ -37,7 +43,7 @@ LoginScene::LoginScene(Point logoOffset) : SceneBase(sceneState::Login)
 
     observe(kServerSelected, [this] { updateSvrSelect(); });
     scheduleOnce("notice", kSilentWait, [this] {
-        if (!m_loaded)
+        if (!m_loaded && m_failures == 0)
             showNotice(text("zhengzailianjie"));
     });
     scheduleUpdate();
@@ -70,6 +76,7 @@ void LoginScene::buildButtons()
 
 void LoginScene::showNotice(std::string_view notice)
 {
+    m_notice->removeAllChildren();
     auto* words = m_notice->add(label(notice, 25, kIvoryText), {.z = 1});
     auto* box = m_notice->add(nineSlice("t_tishixinxi_001.png"));
     box->setContentSize({words->getWidth() + 80, box->getHeight()});
@@ -97,6 +104,7 @@ void LoginScene::update(float /*dt*/)
 
 void LoginScene::downloadServerList()
 {
+    debugLog("fetching the server list");
     m_download.setPackageUrl(configuration::instance()->updateVersionWeb + std::string(kServerListFile),
                              writablePath());
     m_download.update();
@@ -110,7 +118,7 @@ void LoginScene::onProgress(int percent)
 void LoginScene::onError(EasyDownload::ErrorCode error)
 {
     debugLog("onError:%d", error);
-    downloadServerList();
+    retryServerList();
 }
 
 void LoginScene::onSuccess(const std::string& storageFile, bool isPackage)
@@ -118,7 +126,17 @@ void LoginScene::onSuccess(const std::string& storageFile, bool isPackage)
     debugLog("onSuccess:%s,%d", storageFile, isPackage);
     m_loaded = ServerListConfig::instance()->loadServerListConfig(kServerListFile);
     if (!m_loaded)
-        downloadServerList();
+        retryServerList();
+}
+
+void LoginScene::retryServerList()
+{
+    // A server that fails at once would otherwise be asked again in every frame, for as long as it fails.
+    const float pause =
+        std::min(kFirstRetryPause * std::exp2(static_cast<float>(std::min(m_failures, 16))), kLongestRetryPause);
+    ++m_failures;
+    scheduleOnce("retry", pause, [this] { downloadServerList(); });
+    showNotice(text("fuwuqiliebiaoshibai"));
 }
 
 void LoginScene::offerServers()

@@ -2,6 +2,7 @@
 
 #include "base/EasyDownload.h"
 #include "shell/scene/SceneBase.h"
+#include "toolkit/TouchPriorities.h"
 
 namespace wuxia {
 
@@ -28,7 +29,7 @@ public:
 
 protected:
     /// The controls come after the selection layer, which covers them.
-    static constexpr int kControlPriority = 4;
+    static constexpr int kControlPriority = priority::kLoginControls;
 
     explicit LoginScene(Point logoOffset);
 
@@ -55,6 +56,8 @@ private:
     void onProgress(int percent) override;
     void onError(EasyDownload::ErrorCode error) override;
     void onSuccess(const std::string& storageFile, bool isPackage) override;
+    /// Tells the player, and asks again after a pause that grows with each failure.
+    void retryServerList();
     void offerServers();
 
     Node* m_form = nullptr;
@@ -65,6 +68,8 @@ private:
     SelectServerLayer* m_servers = nullptr;
     Node* m_notice = nullptr;
     bool m_loaded = false;
+    /// Of the server list, since the scene was made.
+    int m_failures = 0;
     EasyDownload m_download{"", ""};
 };
 

@@ -2,6 +2,7 @@
 
 #include "base/Check.h"
 #include "features/mainui/CGameUi.h"
+#include "features/mainui/MainUiResources.h"
 #include "features/mainui/SceneGame.h"
 #include "features/mainui/bar/BarMessages.h"
 #include "features/mainui/bar/CGameUiButton.h"
@@ -15,7 +16,9 @@
 #include "features/mainui/settings/SettingBug.h"
 #include "features/mainui/settings/SettingPages.h"
 #include "features/mainui/user/CGameUserPanel.h"
+#include "features/mainui/user/UserMessages.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/loading/PreloadLists.h"
 
 namespace wuxia {
 namespace {
@@ -50,7 +53,14 @@ void fillGuideHooks(GuideHooks& hooks)
 
 void registerMainUi()
 {
-    registerScene(sceneState::City, {makeScene<SceneGame>, findSingleton<CGamePanel>, findSingleton<CGameDialog>});
+    registerScene(sceneState::City, {.make = makeScene<SceneGame>,
+                                     .panelLayer = findSingleton<CGamePanel>,
+                                     .dialogLayer = findSingleton<CGameDialog>,
+                                     .preload = PushSceneCityRes,
+                                     .priorities = {.formation = priority::kCityFormation,
+                                                    .facePicker = priority::kCityFacePicker,
+                                                    .friendFacePicker = priority::kCityFriendFacePicker}});
+    registerKeptResources(keepMainUiRes);
     registerBarMessages();
     fillGuideHooks(guide().hooks);
     upgradeMessages().followPlayer();
@@ -66,6 +76,7 @@ void registerMainUi()
     registerTaskMessages();
     registerShopMessages();
     registerPresentMessages();
+    registerUserMessages();
 }
 
 } // namespace wuxia

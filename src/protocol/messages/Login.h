@@ -32,6 +32,8 @@ struct LoginAccepted {
 };
 
 inline constexpr std::uint16_t kWrongPassword = 101;
+/// Empty, too long, or not UTF-8.
+inline constexpr std::uint16_t kAccountNameInvalid = 102;
 inline constexpr std::uint16_t kLoggedInElsewhere = 105;
 inline constexpr std::uint16_t kMainVersionTooOld = 108;
 inline constexpr std::uint16_t kSubVersionTooOld = 109;

@@ -10,7 +10,7 @@
 namespace wuxia {
 namespace {
 
-constexpr int kPriority = 1;
+constexpr int kPriority = priority::kSmallDialog;
 constexpr int kMostDigits = 13;
 constexpr std::int64_t kTopLevel = 120;
 constexpr std::int64_t kTopVipLevel = 10;

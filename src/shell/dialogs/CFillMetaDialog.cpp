@@ -6,7 +6,7 @@
 namespace wuxia {
 namespace {
 
-constexpr int kPriority = 1;
+constexpr int kPriority = priority::kSmallDialog;
 
 } // namespace
 

@@ -9,7 +9,7 @@
 namespace wuxia {
 namespace {
 
-constexpr int kPriority = 1;
+constexpr int kPriority = priority::kSmallDialog;
 constexpr Size kView{581, 501};
 
 Node* page(std::string_view helpText)

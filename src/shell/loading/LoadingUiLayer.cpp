@@ -1,6 +1,7 @@
 #include "shell/loading/LoadingUiLayer.h"
 
 #include "base/Clock.h"
+#include "base/DamagedFiles.h"
 #include "base/Log.h"
 #include "base/Settings.h"
 #include "config/ConfigTables.h"
@@ -92,6 +93,10 @@ void LoadingUiLayer::update(float)
 {
     if (!isDone())
         return workForOneFrame();
+    // Without a file that the game cannot do without, it goes no further than this screen, and lets the player
+    // reach the dialog that says so.
+    if (const DamagedFiles* damaged = DamagedFiles::existing(); damaged && damaged->missesNeededFile())
+        return setTouchEnabled(false);
     unscheduleUpdate();
     m_onFinished();
 }

@@ -30,7 +30,8 @@ void PerUiLoading::OpenUiPanel()
 {
     auto* scene = findAncestor<SceneBase>();
     removeFromParent();
-    m_open();
+    if (m_open)
+        m_open();
     if (scene)
         scene->dropUnclaimedScreenshot();
 }

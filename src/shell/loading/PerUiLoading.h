@@ -8,6 +8,7 @@ namespace wuxia {
 /// Loads what a panel's resource record lists, opens the panel and removes itself. See openPanel().
 class PerUiLoading : public LoadingLayer {
 public:
+    /// Without `open` it only loads.
     PerUiLoading(RecordId record, std::function<void()> open);
 
     void update(float dt) override;

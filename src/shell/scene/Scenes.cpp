@@ -19,21 +19,14 @@ struct SceneRegistry : Service<SceneRegistry> {
     };
 };
 
-const SceneEntry* findEntry(sceneState state)
-{
-    const auto& entries = SceneRegistry::instance()->entries;
-    const auto found = entries.find(state);
-    return found != entries.end() ? &found->second : nullptr;
-}
-
 bool isRegistered(sceneState state)
 {
-    return check(findEntry(state), "no scene is registered for state %d", state);
+    return check(findScene(state), "no scene is registered for state %d", state);
 }
 
 Node* layerOfCurrentScene(Node* (*SceneEntry::*layer)())
 {
-    const SceneEntry* entry = findEntry(GetCurSceneState());
+    const SceneEntry* entry = findScene(GetCurSceneState());
     return entry && entry->*layer ? (entry->*layer)() : nullptr;
 }
 
@@ -44,9 +37,23 @@ void registerScene(sceneState state, SceneEntry entry)
     SceneRegistry::instance()->entries[state] = std::move(entry);
 }
 
+const SceneEntry* findScene(sceneState state)
+{
+    const auto& entries = SceneRegistry::instance()->entries;
+    const auto found = entries.find(state);
+    return found != entries.end() ? &found->second : nullptr;
+}
+
+const ScenePriorities& currentScenePriorities()
+{
+    static const ScenePriorities none;
+    const SceneEntry* entry = findScene(GetCurSceneState());
+    return entry ? entry->priorities : none;
+}
+
 SceneBase* createScene(sceneState state)
 {
-    SceneBase* scene = isRegistered(state) ? findEntry(state)->make() : nullptr;
+    SceneBase* scene = isRegistered(state) ? findScene(state)->make() : nullptr;
     if (scene)
         notify(kSceneCreated, scene);
     return scene;

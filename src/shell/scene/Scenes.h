@@ -4,12 +4,14 @@
 #include "engine/Ref.h"
 
 #include <functional>
+#include <optional>
 
 namespace wuxia {
 
 class CGameSystem;
 class Node;
 class SceneBase;
+struct PerLoadData;
 
 /// The running scene's tag. `Transition` is only ever a target: that scene runs as `None`.
 enum class sceneState {
@@ -41,6 +43,15 @@ inline constexpr int kLoading = 12;
 inline constexpr int kSystem = 14;
 } // namespace layer
 
+/// Touch priorities of windows that open over more than one scene, at the height that each scene gives them.
+/// A scene leaves out what it does not show.
+struct ScenePriorities {
+    std::optional<int> formation;
+    std::optional<int> facePicker;
+    /// The face picker of the chat with a friend.
+    std::optional<int> friendFacePicker;
+};
+
 /// What a feature tells the shell about its scene.
 struct SceneEntry {
     /// May give null.
@@ -48,9 +59,16 @@ struct SceneEntry {
     /// As a rule findSingleton<SomeLayer>; left out when the scene has none.
     Node* (*panelLayer)() = nullptr;
     Node* (*dialogLayer)() = nullptr;
+    /// What the loading before the scene prepares besides what every scene keeps (see PreloadLists.h).
+    void (*preload)(PerLoadData&) = nullptr;
+    ScenePriorities priorities;
 };
 
 void registerScene(sceneState state, SceneEntry entry);
+/// Null for a state that nobody has registered.
+const SceneEntry* findScene(sceneState state);
+/// Those of the running scene; none when it is unregistered.
+const ScenePriorities& currentScenePriorities();
 
 template <class T>
 SceneBase* makeScene()

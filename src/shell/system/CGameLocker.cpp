@@ -8,6 +8,8 @@ namespace {
 
 constexpr float kSilentSeconds = 1;
 constexpr int kMostDots = 5;
+/// Every locker goes on from where the last one left off, in this scene or an earlier one.
+int dots = 0;
 
 } // namespace
 
@@ -43,8 +45,8 @@ void CGameLocker::showColor()
 
 void CGameLocker::showLabel()
 {
-    m_label->setText(text("zhengzaihuoqushuju") + std::string(m_dots, '.'));
-    m_dots = (m_dots + 1) % (kMostDots + 1);
+    m_label->setText(text("zhengzaihuoqushuju") + std::string(dots, '.'));
+    dots = (dots + 1) % (kMostDots + 1);
 }
 
 } // namespace wuxia

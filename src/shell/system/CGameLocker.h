@@ -20,7 +20,6 @@ private:
     void showLabel();
 
     int m_holds = 0;
-    int m_dots = 0;
     Node* m_dim;
     Label* m_label;
 };

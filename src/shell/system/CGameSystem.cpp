@@ -5,6 +5,7 @@
 #include "shell/system/CGameLocker.h"
 #include "shell/system/CGameSystemMessage.h"
 #include "shell/system/CReloginDialog.h"
+#include "shell/system/DamageNotice.h"
 #include "shell/system/GameConfirmMessage.h"
 #include "toolkit/Layout.h"
 #include "toolkit/controls/TouchControl.h"
@@ -34,6 +35,7 @@ CGameSystem::CGameSystem(Node* scene)
     m_locker = add(create<CGameLocker>(), {.z = 4});
     m_exit = add(create<CGameExitDialog>(), {.z = 5});
     add(create<TouchEffectLayer>(), {.z = 6});
+    add(create<DamageNotice>(), {.z = 7});
 }
 
 void CGameSystem::ShowSystemMessage(std::string_view text, float seconds)

@@ -1,6 +1,7 @@
 #include "shell/system/CReloginDialog.h"
 
 #include "shell/debug/TestUnit.h"
+#include "shell/dialogs/DialogParts.h"
 #include "shell/scene/Scenes.h"
 #include "toolkit/Layout.h"
 
@@ -16,6 +17,8 @@ MenuItem* wordButton(std::string_view key, MenuItem::Callback callback)
 
 CReloginDialog::CReloginDialog() : Dialog(priority::kRelogin)
 {
+    // On a board of its own, so that it reads as a dialog and not as part of the scene below.
+    add(dialogBoard({720, 330}), {.at = screenCenter()});
     // Clear of the middle, where the floating message that tells the reason passes.
     add(label(text("relogin"), 50), {.at = fromCenter(0, 100)});
     auto* buttons = add(menu(priority::kReloginMenu));

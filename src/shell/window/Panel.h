@@ -12,7 +12,7 @@
 ///
 ///     class GameSettingPanel : public Panel<GameSettingPanel> {
 ///     public:
-///         static constexpr PanelTraits kTraits{EWindowShowId::Settings, RecordId::Settings, 156};
+///         static constexpr PanelTraits kTraits{EWindowShowId::Settings, RecordId::Settings, priority::kSettings};
 ///
 ///         GameSettingPanel();
 ///         void ShowSettingPanel() { open([this] { m_list->updateAllSetting(); }); }

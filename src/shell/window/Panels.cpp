@@ -24,8 +24,11 @@ const PanelOpener* findOpener(Id PanelOpener::*key, Id id)
 void openPanel(RecordId record, int argument)
 {
     const PanelOpener* opener = findOpener(&PanelOpener::record, record);
-    if (check(opener, "no panel is registered for record %d", record) && runningScene())
-        runningScene()->add(create<PerUiLoading>(record, std::bind_front(opener->open, argument)));
+    check(opener, "no panel is registered for record %d", record);
+    // Without a panel the record's files are still loaded, and the ring goes away with nothing opened.
+    if (runningScene())
+        runningScene()->add(
+            create<PerUiLoading>(record, opener ? std::bind_front(opener->open, argument) : std::function<void()>{}));
 }
 
 void showPanel(RecordId record, int argument)

@@ -6,10 +6,11 @@
 #include <vector>
 
 /// Opening panels by id, which is how a feature reaches the panels of a later one. An id that nobody has registered
-/// is a failed check and changes nothing on screen.
+/// is a failed check and opens nothing.
 namespace wuxia {
 
-/// Loads what the panel's resource record lists, behind a progress ring, and then opens it.
+/// Loads what the panel's resource record lists, behind a progress ring, and then opens it. A record without a panel
+/// is loaded all the same.
 void openPanel(RecordId record, int argument = 0);
 /// The same, but a panel that exists already opens at once.
 void showPanel(RecordId record, int argument = 0);

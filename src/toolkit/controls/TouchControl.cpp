@@ -1,8 +1,7 @@
 #include "toolkit/controls/TouchControl.h"
 
 #include "engine/nodes/DrawNode.h"
-
-#include <climits>
+#include "toolkit/TouchPriorities.h"
 
 namespace wuxia {
 
@@ -46,7 +45,7 @@ void TouchControl::onTouchEnded(const Touch& touch)
 
 TouchEffectLayer::TouchEffectLayer()
 {
-    setTouchPriority(INT_MIN);
+    setTouchPriority(priority::kTouchEffect);
     setSwallowsTouches(false);
 }
 

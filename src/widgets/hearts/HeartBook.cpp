@@ -11,7 +11,7 @@
 namespace wuxia {
 namespace {
 
-constexpr int kTouchPriority = 77;
+constexpr int kTouchPriority = priority::kHeartBook;
 
 } // namespace
 

@@ -7,7 +7,6 @@
 #include "tests/engine/draw/Canvas.h"
 
 #include <GLES2/gl2.h>
-#include <malloc.h>
 
 namespace wuxia::test {
 namespace {
@@ -219,21 +218,6 @@ TEST_F(Drawing, AFilesPictureIsReadAgainAfterALostContextUnlessAnUpdateResizedIt
         log.clear();
     }
 }
-
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-TEST(Rendering, PicturesOfAMegabyteAreMappedOnTheirOwnEvenAfterALargerOneWasFreed)
-{
-    const Renderer renderer;
-    // Freeing a mapped block of 4 MB would otherwise raise glibc's threshold for mapping to that size.
-    std::make_unique<Image>(1024, 1024).reset();
-    // Once the heap has no hole left to give, the next picture is mapped.
-    const std::size_t mapped = mallinfo2().hblkhd;
-    std::vector<Image> pictures;
-    while (pictures.size() < 40 && mallinfo2().hblkhd == mapped)
-        pictures.emplace_back(560, 560);
-    EXPECT_GT(mallinfo2().hblkhd, mapped);
-}
-#endif
 
 TEST(Preparing, WithoutAGlContextPaintsNothing)
 {

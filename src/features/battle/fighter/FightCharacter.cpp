@@ -47,11 +47,12 @@ FightCharacter::FightCharacter(const CharacterData& model) : m_ownModel(model)
 {
     m_aura = add(playLooped("texiao/tx_douqi_01/tx_douqi_01.ani"), {.anchor = {0.5, 0.3}, .z = kAuraZ});
     m_body = add(sprite(), {.z = kBodyZ});
-    m_readyMark = add(playLooped("texiao/zd_jzfd/zd_jzfd.ani"), {.z = kReadyMarkZ});
+    for (int mark = 0; Sprite * &readyMark : m_readyMarks)
+        readyMark = add(playLooped("texiao/zd_jzfd/zd_jzfd.ani"), {.z = kReadyMarkZ + mark++});
     m_plate = add(group(), {.z = kPlateZ});
     m_tip = add(create<FightTextTip>(), {.z = kTipZ});
     SetCharacterData(model);
-    showMarks();
+    SetUiState(m_uiState);
     setVisible(false);
 }
 
@@ -59,7 +60,8 @@ void FightCharacter::SetCharacterData(const CharacterData& model)
 {
     m_model = &model;
     m_body->setAnchor({0.5, model.standRatio});
-    m_readyMark->setPosition({0, model.headPosY + 40});
+    for (Sprite* readyMark : m_readyMarks)
+        readyMark->setPosition({0, model.headPosY + 40});
     m_tip->setPosition(middle());
     for (const auto& [effect, overlay] : m_overlays)
         overlay->setPosition(overlayPosition(effect));
@@ -109,27 +111,44 @@ void FightCharacter::SetMetaValue(float share)
 void FightCharacter::SetUiState(UiState state)
 {
     m_uiState = state;
-    showMarks();
+    m_plate->setVisible(isIdle());
+    if (!isIdle()) {
+        m_aura->setVisible(false);
+        for (Sprite* readyMark : m_readyMarks)
+            readyMark->setVisible(false);
+        return;
+    }
+    showReadyMark();
+    if (m_specialReady)
+        m_aura->setVisible(true);
 }
 
-void FightCharacter::SetSkillState(bool ready)
+void FightCharacter::SetSkillState(SkillMark mark)
 {
-    m_skillReady = ready;
-    showMarks();
+    m_skillMark = mark;
+    if (mark == SkillMark::None) {
+        for (Sprite* readyMark : m_readyMarks)
+            readyMark->setVisible(false);
+    } else if (isIdle()) {
+        showReadyMark();
+    }
+}
+
+void FightCharacter::showReadyMark()
+{
+    if (m_skillMark != SkillMark::Unique && m_skillMark != SkillMark::Combination)
+        return;
+    m_readyMarks[0]->setVisible(m_skillMark == SkillMark::Unique);
+    m_readyMarks[1]->setVisible(m_skillMark == SkillMark::Combination);
 }
 
 void FightCharacter::SetSpeSkillState(bool ready)
 {
     m_specialReady = ready;
-    showMarks();
-}
-
-void FightCharacter::showMarks()
-{
-    const bool idle = m_uiState == UiState::Idle && !m_dead;
-    m_plate->setVisible(idle);
-    m_readyMark->setVisible(idle && m_skillReady);
-    m_aura->setVisible(idle && m_specialReady);
+    if (!ready)
+        m_aura->setVisible(false);
+    else if (isIdle())
+        m_aura->setVisible(true);
 }
 
 Point FightCharacter::middle() const
@@ -333,7 +352,9 @@ void FightCharacter::PlayDisappear()
     playBody(act::forever(act::animate(m_model->standFile)));
     m_body->run(act::vanish());
     m_dead = true;
-    showMarks();
+    SetSkillState(SkillMark::None);
+    SetSpeSkillState(false);
+    SetUiState(m_uiState);
 }
 
 } // namespace wuxia

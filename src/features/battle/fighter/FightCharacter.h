@@ -2,6 +2,7 @@
 
 #include "features/battle/Battlefield.h"
 
+#include <array>
 #include <map>
 #include <span>
 
@@ -32,6 +33,9 @@ class FightCharacter : public SharesClock<Node> {
 public:
     /// While it acts a fighter shows nothing but its body.
     enum class UiState { Idle, Busy };
+    /// What the fighter has paid for: a unique skill and a combination each have a mark over the head. A skill that
+    /// is only stored is kept, but leaves the marks as they are.
+    enum class SkillMark { None, Unique, Stored, Combination };
 
     /// The model must outlive the fighter, which stays hidden until PlayAppear().
     explicit FightCharacter(const CharacterData& model);
@@ -63,7 +67,7 @@ public:
 
     void SetUiState(UiState state);
     /// The mark of a skill that is paid for, and the aura of a special skill.
-    void SetSkillState(bool ready);
+    void SetSkillState(SkillMark mark);
     void SetSpeSkillState(bool ready);
     void AddEffect(StateEffect effect, int rounds);
     /// One round of every effect passes.
@@ -103,7 +107,8 @@ private:
 
     void SetCharacterData(const CharacterData& model);
     void buildPlate(const AppearCharacter& character);
-    void showMarks();
+    bool isIdle() const { return m_uiState == UiState::Idle && !m_dead; }
+    void showReadyMark();
 
     /// Stops the body, and lets it play from its feet.
     void playBody(const Action& action);
@@ -118,7 +123,8 @@ private:
     bool GetPersonFlipX(bool flipped) const { return flipped != (m_side != FightSide::Left); }
     Point middle() const;
 
-    bool isHeld() const { return m_effects.contains(StateEffect::Ice) || m_effects.contains(StateEffect::FixedBody); }
+    bool isHeld() const { return roundsLeft(StateEffect::Ice) > 0 || roundsLeft(StateEffect::FixedBody) > 0; }
+    int roundsLeft(StateEffect effect) const;
     void SetShowEffect(StateEffect effect, bool on);
     void showOverlay(StateEffect effect, bool on);
     Point overlayPosition(StateEffect effect) const;
@@ -133,15 +139,16 @@ private:
     int m_blood = 0;
     bool m_dead = false;
     UiState m_uiState = UiState::Busy;
-    bool m_skillReady = false;
+    SkillMark m_skillMark = SkillMark::None;
     bool m_specialReady = false;
-    /// The rounds that each has left.
+    /// The rounds that each has left. One given no rounds is shown until the fighter falls.
     std::map<StateEffect, int> m_effects;
     std::map<StateEffect, Sprite*> m_overlays;
 
     Sprite* m_aura;
     Sprite* m_body;
-    Sprite* m_readyMark;
+    /// For a unique skill and for a combination.
+    std::array<Sprite*, 2> m_readyMarks;
     /// Name, profession, blood and spirits.
     Node* m_plate;
     CStatusSlider* m_bloodBar = nullptr;

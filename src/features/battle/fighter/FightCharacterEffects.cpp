@@ -73,11 +73,17 @@ void FightCharacter::ReleaseEffects()
     for (const auto& [effect, rounds] : std::map(m_effects)) {
         if (rounds > 1) {
             --m_effects[effect];
-        } else {
+        } else if (rounds == 1) {
             m_effects.erase(effect);
             SetShowEffect(effect, false);
         }
     }
+}
+
+int FightCharacter::roundsLeft(StateEffect effect) const
+{
+    const auto found = m_effects.find(effect);
+    return found != m_effects.end() ? found->second : 0;
 }
 
 void FightCharacter::SetShowEffect(StateEffect effect, bool on)

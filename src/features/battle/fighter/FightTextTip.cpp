@@ -67,16 +67,34 @@ Node* CreateNumSmall(int value, bool withSign, bool restrains = false)
     return number;
 }
 
-/// Side by side, with the middle of the whole on the origin.
-Node* centredRow(std::initializer_list<Node*> parts)
+/// What a tip shows, with its middle on the origin; empty for a kind that has no look.
+Node* tipBody(std::initializer_list<Node*> parts = {})
 {
-    float width = 0;
-    for (const Node* part : parts)
-        width += part->getWidth();
-    Node* row = group();
-    addRow(row, {-width / 2, 0}, parts);
-    utilUi::setAllCascadeOpacityEnabled(row);
-    return row;
+    Node* body = group();
+    if (parts.size() == 2) {
+        // Whole points, as the art is laid out.
+        Node* left = parts.begin()[0];
+        Node* right = parts.begin()[1];
+        const int a = static_cast<int>(left->getWidth());
+        const int b = static_cast<int>(right->getWidth());
+        body->add(left, {.at = {a - (a + b) / 2, 0}, .anchor = kRight});
+        body->add(right, {.at = {(a + b) / 2 - b, 0}, .anchor = kLeft});
+    } else {
+        for (Node* part : parts)
+            body->add(part, {.anchor = kCenter});
+    }
+    utilUi::setAllCascadeOpacityEnabled(body);
+    return body;
+}
+
+bool isAttribute(BufKind kind)
+{
+    return kind >= BufKind::PhyAttack && kind <= BufKind::Tenacity;
+}
+
+bool isCountedBuff(BufKind kind)
+{
+    return kind == BufKind::FullBlood || kind == BufKind::Anger || kind == BufKind::Poison || kind == BufKind::Burn;
 }
 
 void countDown(float& seconds, float dt)
@@ -88,6 +106,7 @@ void countDown(float& seconds, float dt)
 
 void FightTextTip::AddTip(const FightTextTipItem& tip)
 {
+    check(tip.kind != 0, "tip of no kind");
     if (BufKind{tip.kind} != BufKind::Stun)
         m_queue.insert(std::ranges::upper_bound(m_queue, tip.delay, {}, &FightTextTipItem::delay), tip);
 }
@@ -114,19 +133,22 @@ void FightTextTip::show(const FightTextTipItem& tip)
     const BufKind kind{tip.kind};
     if (kind == kDamage && tip.flag) {
         playSound(kCritSound);
-        SetAction(centredRow({CreateChar(kind, true), CreateNumBig(tip.value)}), Style::Burst);
+        SetAction(tipBody({CreateChar(kind, true), CreateNumBig(tip.value)}), Style::Burst);
     } else if (kind == kDamage) {
-        SetAction(centredRow({CreateNumSmall(tip.value, false, tip.restrains)}), Style::Rise);
+        SetAction(tipBody({CreateNumSmall(tip.value, false, tip.restrains)}), Style::Rise);
     } else if (kind == kDodged) {
-        SetAction(centredRow({CreateChar(kind, true)}), Style::Slide);
+        SetAction(tipBody({CreateChar(kind, true)}), Style::Slide);
     } else if (kind == BufKind::Blood) {
-        SetAction(centredRow({CreateNumSmall(tip.value, true)}), Style::Rise);
-    } else if (kind <= BufKind::Tenacity) {
-        SetAction(centredRow({CreateArrows(tip.flag), CreateChar(kind, tip.flag)}), Style::Rise);
-    } else {
+        SetAction(tipBody({CreateNumSmall(tip.value, true)}), Style::Rise);
+    } else if (isAttribute(kind)) {
+        SetAction(tipBody({CreateArrows(tip.flag), CreateChar(kind, tip.flag)}), Style::Rise);
+    } else if (isCountedBuff(kind)) {
         if (kind == BufKind::Poison || kind == BufKind::Burn)
             playSound(kind == BufKind::Poison ? kPoisonSound : kBurnSound);
-        SetAction(centredRow({CreateChar(kind, tip.value >= 1), CreateNumSmall(tip.value, true)}), Style::Rise);
+        SetAction(tipBody({CreateChar(kind, tip.value >= 1), CreateNumSmall(tip.value, true)}), Style::Rise);
+    } else {
+        failCheck("type invalide");
+        SetAction(tipBody(), Style::Rise);
     }
 }
 

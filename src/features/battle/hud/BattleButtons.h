@@ -4,7 +4,7 @@
 
 namespace wuxia {
 
-inline constexpr int kBattleMenuPriority = 5;
+inline constexpr int kBattleMenuPriority = priority::kBattleButtons;
 
 /// Gives a button another face, darker when pressed.
 inline void setButtonPicture(ImageMenuItem& item, const Picture& picture)

@@ -30,7 +30,7 @@
 namespace wuxia {
 namespace {
 
-constexpr int kMenuPriority = 3;
+constexpr int kMenuPriority = priority::kFightResult;
 constexpr int kStarSound = 5032;
 constexpr int kMostStars = 3;
 

@@ -14,7 +14,7 @@
 namespace wuxia {
 namespace {
 
-constexpr int kMenuPriority = 3;
+constexpr int kMenuPriority = priority::kFightResult;
 constexpr int kDefeatSound = 5034;
 
 struct Shortcut {

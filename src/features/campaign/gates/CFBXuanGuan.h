@@ -17,7 +17,8 @@ class Sprite;
 /// or resets an elite copy.
 class CFBXuanGuan : public Panel<CFBXuanGuan> {
 public:
-    static constexpr PanelTraits kTraits{EWindowShowId::GateSelection, RecordId::GateSelection, 17, false};
+    static constexpr PanelTraits kTraits{EWindowShowId::GateSelection, RecordId::GateSelection,
+                                         priority::kGateSelection, false};
 
     CFBXuanGuan();
 
@@ -33,8 +34,6 @@ public:
     void UpdateResetInfo();
     void UpdateGateItemByCream();
     void UpdateGateItemTip();
-
-    RaidLayer& raidLayer() const { return *m_raidLayer; }
 
     void update(float) override;
 

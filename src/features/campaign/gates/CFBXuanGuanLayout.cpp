@@ -1,4 +1,5 @@
 #include "data/GameData.h"
+#include "features/campaign/CampaignMessages.h"
 #include "features/campaign/gates/CFBXuanGuan.h"
 #include "features/campaign/gates/GateItems.h"
 #include "features/campaign/map/CFBUi.h"
@@ -79,6 +80,23 @@ CFBXuanGuan::CFBXuanGuan()
     buildTaskTarget();
     add(create<CGameTopInfo>(GameTopInfoType::GateSelection), {.z = 2});
     observe(kFormationClosed, [this] { UpdateGateItemTip(); });
+    const auto whileVisible = [this](void (CFBXuanGuan::*method)()) {
+        return [this, method] {
+            if (isVisible())
+                (this->*method)();
+        };
+    };
+    observe(kResetsChanged, whileVisible(&CFBXuanGuan::UpdateResetInfo));
+    observe(kEliteAttemptsChanged, whileVisible(&CFBXuanGuan::UpdateGateItemByCream));
+    observe(kSelectAfterReset, whileVisible(&CFBXuanGuan::SelectGateItemByReset));
+    observe(kSweepRound, [this](const sFBRaidInfo& round) {
+        if (isVisible())
+            m_raidLayer->AddToRaidScroll(round);
+    });
+    observe(kSweepWaiting, [this](bool waiting) {
+        if (isVisible())
+            m_raidLayer->SetWaitForRespon(waiting);
+    });
     scheduleUpdate();
 }
 

@@ -1,6 +1,7 @@
 #include "features/campaign/map/CFBScene.h"
 
 #include "data/TraceEventData.h"
+#include "features/campaign/CampaignMessages.h"
 #include "features/campaign/map/CFBMap.h"
 #include "features/campaign/map/CFBUi.h"
 #include "toolkit/Layout.h"
@@ -61,6 +62,7 @@ CFBScene::CFBScene()
     setTouchPriority(kSwipePriority);
     setTouchEnabled(true);
     musicPlayer().playMusic(sound::kMapMusic);
+    observe(kCampaignMapChanged, [this] { UpdateFBMap(); });
 }
 
 bool CFBScene::CreateFBMap(MapId map, EM_FBMAP_SCROLLTYPE scroll)

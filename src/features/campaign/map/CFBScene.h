@@ -4,6 +4,7 @@
 #include "features/campaign/CampaignRules.h"
 #include "shell/Singleton.h"
 #include "shell/window/WindowsShowManager.h"
+#include "toolkit/TouchPriorities.h"
 
 namespace wuxia {
 
@@ -21,7 +22,8 @@ enum class EM_FBMAP_SCROLLTYPE { Left, Right, Up, Down, Auto, None };
 /// Shows one chapter map at a time, and slides to its neighbours when swiped.
 class CFBScene : public Layer, public Singleton<CFBScene> {
 public:
-    static constexpr int kHudPriority = 29, kCopyMenuPriority = 31, kSwipePriority = 33;
+    static constexpr int kHudPriority = priority::kCampaignHud, kCopyMenuPriority = priority::kCampaignCopies,
+                         kSwipePriority = priority::kCampaignSwipe;
 
     CFBScene();
 

@@ -2,6 +2,7 @@
 
 #include "data/UserInfo.h"
 #include "data/goods/PackManager.h"
+#include "features/campaign/CampaignMessages.h"
 #include "features/campaign/map/CFBScene.h"
 #include "protocol/messages/Campaign.h"
 #include "shell/net/Messages.h"
@@ -27,6 +28,10 @@ CFBRaidPanel::CFBRaidPanel()
     m_button =
         board->add(menu(kTraits.touchPriority - 1))
             ->add(captionButton("t_anniu_036.png", {"menuCertain"}, [this] { menu_RaidItem(); }), {.at = {319, 58}});
+    observe(kRaidPanelRound, [this](const sFBRaidInfo& round) {
+        if (isVisible())
+            AddToRaidScroll(round);
+    });
 }
 
 void CFBRaidPanel::showPanelPerUiLoading()

@@ -11,7 +11,7 @@ class Label;
 /// Sweeps the first gate of every elite copy on the current map, one after the other. No screen opens it.
 class CFBRaidPanel : public Panel<CFBRaidPanel> {
 public:
-    static constexpr PanelTraits kTraits{.touchPriority = 15, .takesScreenshot = false, .z = 2};
+    static constexpr PanelTraits kTraits{.touchPriority = priority::kChapterSweep, .takesScreenshot = false, .z = 2};
 
     CFBRaidPanel();
 

@@ -14,7 +14,8 @@
 namespace wuxia {
 namespace {
 
-constexpr int kTogglePriority = 214, kRowPriority = 216, kListPriority = 219;
+constexpr int kTogglePriority = priority::kBuildQueueToggle, kRowPriority = priority::kBuildQueueRow,
+              kListPriority = priority::kBuildQueueList;
 constexpr float kSlideSeconds = 0.5f;
 /// The tag of that action of the toggle.
 constexpr int kBobbing = 77;

@@ -15,7 +15,7 @@ class ScrollView;
 /// its next level brings, and the countdown of its upgrade. An opener calls setBuildId() and then shows the panel.
 class GameBuildBasePanel : public PanelBase {
 public:
-    static constexpr int kTouchPriority = 106;
+    static constexpr int kTouchPriority = priority::kBuildingWindow;
 
     /// Builds everything anew. After that only the clock, the countdown and the list's arrows change.
     virtual void setBuildId(int buildingId);

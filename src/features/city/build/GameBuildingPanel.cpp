@@ -14,8 +14,8 @@
 namespace wuxia {
 namespace {
 
-constexpr int kPanelPriority = 106;
-constexpr int kCoolingPriority = 1;
+constexpr int kPanelPriority = priority::kBuildingWindow;
+constexpr int kCoolingPriority = priority::kSmallDialog;
 constexpr Color kInk{53, 30, 4};
 constexpr Color kPriceText{30, 255, 0};
 

@@ -15,7 +15,7 @@ namespace wuxia {
 namespace {
 
 constexpr int kControlPriority = GameMajorCityPanel::kTraits.touchPriority - 1;
-constexpr int kDebugPriority = 100;
+constexpr int kDebugPriority = priority::kMajorCityDebug;
 
 } // namespace
 
@@ -32,7 +32,7 @@ GameMajorCityPanel::GameMajorCityPanel()
 void GameMajorCityPanel::buildTitleRow()
 {
     add(sprite("t_zhubiaoti_001.png"), {.at = fromTopLeft(10, 10), .anchor = kTopLeft});
-    add(sprite("t_wenzi_zhucheng.png"), {.at = fromTopLeft(28, 17), .anchor = kTopLeft, .z = 1});
+    add(sprite("t_wenzi_zhucheng.png"), {.at = fromTopLeft(28, 25), .anchor = kTopLeft, .z = 1});
     m_level = add(create<CNumberTools>(0, "t_shuzi_001.png"), {.at = fromTopLeft(187, 33), .z = 1});
     m_resources = addResourceStrip(this);
 }

@@ -11,7 +11,7 @@ class ScrollLabelEx;
 /// The seat of the sect: its wealth, the server's clock, and a list of five other buildings.
 class GameMajorCityPanel : public Panel<GameMajorCityPanel> {
 public:
-    static constexpr PanelTraits kTraits{EWindowShowId::MajorCity, RecordId::MajorCity, 106};
+    static constexpr PanelTraits kTraits{EWindowShowId::MajorCity, RecordId::MajorCity, priority::kBuildingWindow};
 
     GameMajorCityPanel();
 

@@ -13,7 +13,7 @@ namespace {
 
 using enum BuildButton;
 
-constexpr int kTouchPriority = 214;
+constexpr int kTouchPriority = priority::kCityBar;
 
 /// By BuildButton.
 constexpr std::string_view kPictures[] = {

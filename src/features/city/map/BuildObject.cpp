@@ -28,9 +28,8 @@ void BuildObject::setBuildTexture(const Picture& picture)
 
 void BuildObject::ShowName()
 {
-    // Without a place of its own the plate hangs at the foot.
-    const Point place = m_row.namePosition == Point{} ? Point{0, -getHeight() / 2 - 10} : m_row.namePosition;
-    addNamePlate(m_row.BuildIcon, centerOf(this) + place);
+    // A building without a place of its own for the plate, such as the main hall, carries it on its middle.
+    addNamePlate(m_row.BuildIcon, centerOf(this) + m_row.namePosition);
 }
 
 void BuildObject::setSelect(bool selected)

@@ -6,6 +6,7 @@
 #include "data/OpenUiButtonManager.h"
 #include "data/TraceEventData.h"
 #include "engine/scene/ParallaxNode.h"
+#include "features/city/CityMessages.h"
 #include "features/city/map/BuildSceneLayer.h"
 #include "features/city/map/BuildSceneObject.h"
 #include "features/city/map/BuildingPanels.h"
@@ -82,6 +83,9 @@ BulidScene::BulidScene() : ScrollCore(visibleSize(), create<ParallaxNode>())
 
     addFixedChild(create<CanOperateShow>());
     setVisible(false);
+
+    observe(kBuildingChanged, [this](int buildingId) { UpdateBuildImage(buildingId); });
+    observe(kBuildingGranted, [this](const BuildInfo& info) { CreateBuildObject(info); });
 }
 
 void BulidScene::buildLayers()

@@ -3,6 +3,7 @@
 #include "engine/ui/ScrollCore.h"
 #include "shell/Singleton.h"
 #include "shell/window/WindowsShowManager.h"
+#include "toolkit/TouchPriorities.h"
 
 #include <array>
 
@@ -16,7 +17,7 @@ struct BuildInfo;
 /// Buildings are named by their ids; one that is not on the map is ignored.
 class BulidScene : public ScrollCore, public Singleton<BulidScene> {
 public:
-    static constexpr int kTouchPriority = 221;
+    static constexpr int kTouchPriority = priority::kCityMap;
 
     BulidScene();
 

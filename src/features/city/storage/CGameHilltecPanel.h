@@ -14,7 +14,7 @@ class Sprite;
 class CGameHilltecPanel : public Panel<CGameHilltecPanel> {
 public:
     static constexpr PanelTraits kTraits{
-        .window = EWindowShowId::HillTechnique, .touchPriority = 178, .takesScreenshot = false};
+        .window = EWindowShowId::HillTechnique, .touchPriority = priority::kHillTechniques, .takesScreenshot = false};
 
     static CGameHilltecPanel* getSingletonPtr(bool build = false);
     /// It has no resource record to load: open it by its window id.

@@ -6,7 +6,7 @@
 #include "data/GameData.h"
 #include "data/SettingInfo.h"
 #include "features/city/storage/CGameHilltecPanel.h"
-#include "features/login/UserMessages.h"
+#include "features/city/storage/StorageMessages.h"
 #include "protocol/messages/User.h"
 #include "shell/dialogs/GameCommonDialog.h"
 #include "shell/guide/NewbieGuideHelper.h"

@@ -14,7 +14,7 @@ class Sprite;
 /// The figures follow the player's drags at once; the numbers follow the server.
 class CGameStoragePanel : public Panel<CGameStoragePanel> {
 public:
-    static constexpr PanelTraits kTraits{EWindowShowId::Storage, RecordId::Storage, 180};
+    static constexpr PanelTraits kTraits{EWindowShowId::Storage, RecordId::Storage, priority::kStorage};
     /// The argument that opens the hill techniques on top.
     static constexpr int kWithTechniques = 1;
 

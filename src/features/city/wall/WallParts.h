@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/MenuItem.h"
+#include "toolkit/TouchPriorities.h"
 
 /// What the wall's tabs and the windows over them share.
 namespace wuxia {
@@ -9,7 +10,7 @@ class Menu;
 
 /// The wall panel's own priority, that of its tabs' controls, and those of a window that lies over it.
 namespace wallPriority {
-inline constexpr int kPanel = 191;
+inline constexpr int kPanel = priority::kWall;
 inline constexpr int kTabList = kPanel - 1;
 inline constexpr int kTab = kPanel - 2;
 inline constexpr int kWindow = kPanel - 3;

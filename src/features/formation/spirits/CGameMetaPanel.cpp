@@ -3,6 +3,7 @@
 #include "base/Strings.h"
 #include "config/SpiritTables.h"
 #include "data/GameData.h"
+#include "features/formation/FormationMessages.h"
 #include "features/formation/ScreenParts.h"
 #include "features/formation/spirits/CMetaInfoPanel.h"
 #include "features/formation/spirits/CMetaStoreView.h"
@@ -58,6 +59,15 @@ CGameMetaPanel::CGameMetaPanel()
     buildSelection();
     m_dragBottle = add(create<CMetaBottleEx>(), {.z = kTopmostZ, .visible = false});
     m_dragBottle->setScale(kStoreBottleScale);
+
+    observe(kSpiritsChanged, [this] {
+        if (isVisible())
+            UpdateMetaPanel();
+    });
+    observe(kSpiritLevelledUp, [this](int kind) {
+        if (isVisible())
+            ShowLevelUpEffect(kind);
+    });
 }
 
 void CGameMetaPanel::buildBoard()

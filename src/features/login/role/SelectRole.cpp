@@ -3,6 +3,7 @@
 #include "config/SensitiveWords.h"
 #include "data/UserInfo.h"
 #include "features/login/LeafAni.h"
+#include "features/login/role/RoleMessages.h"
 #include "features/login/role/RoleView3.h"
 #include "shell/net/Messages.h"
 #include "shell/scene/Scenes.h"
@@ -51,6 +52,11 @@ SelectRole::SelectRole()
     buildNameBox();
     buildButtons();
     add(create<LeafAni>());
+
+    observe(kRandomNameCame, [this](const SRoleInfo& role) { onResponseUpdateNameSuccess(role); });
+    observe(kNameRefusedAsInvalid, [this] { onResponseNameIsInvalid(); });
+    observe(kNameRefusedAsTaken, [this] { onResponseNameRepeated(); });
+    observe(kRoleCreated, [this](const SRoleInfo& role) { onResponseEnterGameSuccess(role); });
 }
 
 void SelectRole::buildNameBox()

@@ -2,6 +2,7 @@
 
 #include "shell/Singleton.h"
 #include "shell/window/ModalLayer.h"
+#include "toolkit/TouchPriorities.h"
 
 namespace wuxia {
 
@@ -11,7 +12,7 @@ struct SServerItem;
 /// The overlay of the login scenes in which the player picks a server. It starts hidden and empty.
 class SelectServerLayer : public ModalLayer, public Singleton<SelectServerLayer> {
 public:
-    static constexpr int kTouchPriority = 3;
+    static constexpr int kTouchPriority = priority::kServerList;
 
     SelectServerLayer();
 

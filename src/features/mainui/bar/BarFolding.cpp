@@ -79,6 +79,8 @@ void CGameUiButton::L_Button_Init()
 void CGameUiButton::L_Button_Expand(bool animate)
 {
     const Group& fan = buttonsIn(BarGroup::LeftFan);
+    if (fan.empty())
+        return;
     for (const auto& [id, item, index] : fan) {
         LUiButton& button = fanButton(item);
         const float from = button.GetButtonAngle();
@@ -97,6 +99,8 @@ void CGameUiButton::L_Button_Expand(bool animate)
 void CGameUiButton::L_Button_Shrink(bool animate)
 {
     const Group& fan = buttonsIn(BarGroup::LeftFan);
+    if (fan.empty())
+        return;
     for (const auto& [id, item, index] : fan) {
         LUiButton& button = fanButton(item);
         const float from = button.GetButtonAngle();
@@ -153,6 +157,8 @@ void CGameUiButton::R_Button_Init()
 void CGameUiButton::R_Button_Expand(bool animate)
 {
     const Group& row = buttonsIn(BarGroup::RightRow);
+    if (row.empty())
+        return;
     const int count = static_cast<int>(row.size());
     for (const auto& [id, item, index] : row) {
         const Point end = GetRExpandEndPos(count, index);
@@ -174,6 +180,8 @@ void CGameUiButton::R_Button_Expand(bool animate)
 void CGameUiButton::R_Button_Shrink(bool animate)
 {
     const Group& row = buttonsIn(BarGroup::RightRow);
+    if (row.empty())
+        return;
     for (const auto& [id, item, index] : row) {
         const Point end = GetRExpandEndPos(static_cast<int>(row.size()), index);
         item->stopAllActions();

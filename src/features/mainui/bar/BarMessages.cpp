@@ -4,7 +4,7 @@
 #include "data/GameData.h"
 #include "data/Lookup.h"
 #include "data/goods/GoodsManager.h"
-#include "features/mainui/bar/CGameUiButton.h"
+#include "features/mainui/MainUiHooks.h"
 #include "protocol/messages/City.h"
 #include "protocol/messages/Rewards.h"
 #include "shell/net/Messages.h"
@@ -45,7 +45,7 @@ void storeOnlineReward(const msg::OnlineRewardState& state)
 void onSUB_S_ON_LINE_STATE(const msg::OnlineRewardState& state)
 {
     storeOnlineReward(state);
-    rebuildMenuBar();
+    notify(kOnlineBoxChanged);
 }
 
 void onSUB_S_TAKE_ON_LINE_REWARD(const msg::TakeOnlineRewardReply& reply)
@@ -61,7 +61,7 @@ void onSUB_S_TAKE_ON_LINE_REWARD(const msg::TakeOnlineRewardReply& reply)
     user().setStone(reply.stone, __func__);
     GoodsManager::handleItemGoods(reply.items);
     if (taken) {
-        rebuildMenuBar();
+        notify(kOnlineBoxChanged);
         showMessage("lingquchenggong");
     }
 }

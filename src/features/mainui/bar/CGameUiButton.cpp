@@ -8,8 +8,10 @@
 #include "data/UserInfo.h"
 #include "data/rewards/TaskManager.h"
 #include "engine/nodes/ProgressTimer.h"
+#include "features/mainui/bar/BarMessages.h"
 #include "features/mainui/bar/CTaskButton.h"
 #include "features/mainui/bar/LUiButton.h"
+#include "features/mainui/messages/TaskMessages.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"
@@ -22,7 +24,7 @@
 namespace wuxia {
 namespace {
 
-constexpr int kTouchPriority = 214;
+constexpr int kTouchPriority = priority::kCityBar;
 constexpr int kCircleTag = 10001;
 constexpr BarGroup kGroups[] = {BarGroup::TopRow, BarGroup::LeftFan, BarGroup::RightRow};
 
@@ -77,6 +79,8 @@ CGameUiButton::CGameUiButton()
     m_buttonMenu = add(menu(kTouchPriority), {.z = 2});
 
     observe(kHideDailyTaskArrow, [this] { hideDailyTaskArrow(); });
+    observe(kOnlineBoxChanged, [this] { UpdateUIButtons(); });
+    observe(kUnfoldTaskRow, [this](bool animate) { SetUIRButtonExpand(animate); });
     keep(GameEventSet::instance()->SubscribeEvent(kEventBuyThewSuccess, [](const EventArgs&) {
         onEventBuyThewSuccess();
         return true;

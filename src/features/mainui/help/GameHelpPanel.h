@@ -34,7 +34,7 @@ private:
 /// The help book: the topics that the player's level has opened, and a picture for each.
 class GameHelpPanel : public Panel<GameHelpPanel> {
 public:
-    static constexpr PanelTraits kTraits{EWindowShowId::Help, RecordId::Help, 185};
+    static constexpr PanelTraits kTraits{EWindowShowId::Help, RecordId::Help, priority::kHelp};
 
     GameHelpPanel();
 

@@ -6,7 +6,6 @@
 #include "data/GameData.h"
 #include "data/goods/Currency.h"
 #include "data/goods/GoodsManager.h"
-#include "features/mainui/bar/CGameUiButton.h"
 #include "protocol/messages/Tasks.h"
 #include "shell/net/Messages.h"
 #include "shell/scene/Scenes.h"
@@ -37,8 +36,8 @@ void refreshTaskPanel()
 {
     if (windows().isVisible(EWindowShowId::Tasks))
         notify(kTasksChanged);
-    else if (CGameUiButton* bar = CGameUiButton::getSingletonPtr())
-        bar->SetUIRButtonExpand(true);
+    else
+        notify(kUnfoldTaskRow, true);
 }
 
 void OnSUB_S_CLEAR(const msg::DailyTasksCleared&)

@@ -22,6 +22,10 @@ struct OpenedDailyBox {
 /// Posted only in the city.
 inline constexpr Notification<OpenedDailyBox> kDailyBoxOpened{"GameDailyTaskPanel::getRewards"};
 
+/// The chains have changed while the task panel is hidden: the menu bar unfolds the row with the task button,
+/// animated or not.
+inline constexpr Notification<bool> kUnfoldTaskRow{"CGameUiButton::SetUIRButtonExpand"};
+
 /// The task chains, and the daily tasks with their boxes.
 void registerTaskMessages();
 

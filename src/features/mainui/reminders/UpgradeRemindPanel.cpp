@@ -17,7 +17,7 @@
 namespace wuxia {
 namespace {
 
-constexpr int kTouchPriority = INT_MIN + 8;
+constexpr int kTouchPriority = priority::kUpgradeNews;
 constexpr Color kNewsText{45, 227, 249};
 constexpr float kFontSize = 18;
 

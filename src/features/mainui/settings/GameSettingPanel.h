@@ -36,7 +36,7 @@ private:
 /// The player's options, and the way to log out.
 class GameSettingPanel : public Panel<GameSettingPanel> {
 public:
-    static constexpr PanelTraits kTraits{EWindowShowId::Settings, RecordId::Settings, 156};
+    static constexpr PanelTraits kTraits{EWindowShowId::Settings, RecordId::Settings, priority::kSettings};
 
     GameSettingPanel();
 

@@ -15,7 +15,7 @@ std::string_view reportComplaint(int category, std::string_view title, std::stri
 class SettingBug : public Panel<SettingBug> {
 public:
     static constexpr PanelTraits kTraits{
-        .window = EWindowShowId::BugReport, .touchPriority = 148, .takesScreenshot = false};
+        .window = EWindowShowId::BugReport, .touchPriority = priority::kBugReport, .takesScreenshot = false};
 
     SettingBug();
 

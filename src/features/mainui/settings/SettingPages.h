@@ -30,7 +30,7 @@ private:
 class SettingAbout : public Panel<SettingAbout, SettingWebPage> {
 public:
     static constexpr PanelTraits kTraits{
-        .window = EWindowShowId::About, .touchPriority = 152, .takesScreenshot = false};
+        .window = EWindowShowId::About, .touchPriority = priority::kAbout, .takesScreenshot = false};
 
     SettingAbout();
 
@@ -42,7 +42,7 @@ public:
 class SettingQA : public Panel<SettingQA, SettingWebPage> {
 public:
     static constexpr PanelTraits kTraits{
-        .window = EWindowShowId::Questions, .touchPriority = 150, .takesScreenshot = false};
+        .window = EWindowShowId::Questions, .touchPriority = priority::kQuestions, .takesScreenshot = false};
 
     SettingQA();
 

@@ -7,7 +7,7 @@
 #include "data/ResourceData.h"
 #include "data/goods/Currency.h"
 #include "engine/nodes/ProgressTimer.h"
-#include "features/login/UserMessages.h"
+#include "features/mainui/user/UserMessages.h"
 #include "protocol/messages/User.h"
 #include "shell/net/Messages.h"
 #include "toolkit/Layout.h"

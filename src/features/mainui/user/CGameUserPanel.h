@@ -15,7 +15,7 @@ class MenuItem;
 /// The player's own record, with what the next levels bring and the button that collects the salary.
 class CGameUserPanel : public Panel<CGameUserPanel> {
 public:
-    static constexpr PanelTraits kTraits{EWindowShowId::User, RecordId::User, 114};
+    static constexpr PanelTraits kTraits{EWindowShowId::User, RecordId::User, priority::kUserPanel};
 
     CGameUserPanel();
 

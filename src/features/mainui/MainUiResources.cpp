@@ -1,0 +1,24 @@
+#include "features/mainui/MainUiResources.h"
+
+#include "base/Settings.h"
+#include "features/story/StoryResources.h"
+#include "shell/loading/PreloadLists.h"
+
+namespace wuxia {
+
+void PushSceneCityRes(PerLoadData& data)
+{
+    if (utilUserDefault::instance()->getBoolForKey(kCityStorySetting))
+        pushStoryDialogueRes(data);
+    data.append({.atlases = {"gameScene_buildingName.plist", "gamescene_ui.plist", "vip_world.plist"},
+                 .animations = {"texiao/ui/zctx_yuan_01/zctx_yuan_01.ani"}});
+}
+
+void keepMainUiRes(PerLoadData& data)
+{
+    data.append({.atlases = {"gamescene_ui.plist", "vip_world.plist"},
+                 .images = {"zhujiemian_shuzi_001.png"},
+                 .animations = {"texiao/ui/zctx_yuan_01/zctx_yuan_01.ani"}});
+}
+
+} // namespace wuxia

@@ -1,0 +1,14 @@
+#include "features/story/StoryResources.h"
+
+#include "data/GameData.h"
+#include "shell/loading/PerLoadData.h"
+
+namespace wuxia {
+
+void pushStoryDialogueRes(PerLoadData& data)
+{
+    if (gameData().GetLoginFinish())
+        data.images.push_back(user().GetUserIcon());
+}
+
+} // namespace wuxia

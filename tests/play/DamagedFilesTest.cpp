@@ -1,0 +1,83 @@
+#include "base/Files.h"
+#include "tests/play/PlayTest.h"
+#include "tests/support/DemoPack.h"
+
+namespace wuxia::test {
+namespace {
+
+/// The game installed with some of the demo pack's files damaged: the damaged copies come first in the search path.
+class DamagedFiles : public PlayTest {
+protected:
+    enum class Damage { CutInHalf, GarbledMiddle };
+
+    void damage(const std::string& name, Damage damage)
+    {
+        std::string bytes = readFile(demoPackFolder() + "/" + name).value();
+        if (damage == Damage::CutInHalf)
+            bytes.resize(bytes.size() / 2);
+        else
+            for (std::size_t i = bytes.size() / 3; i < bytes.size() / 3 + 64; ++i)
+                bytes[i] = static_cast<char>(~bytes[i]);
+        stateFolder.write("demo/" + name, bytes);
+    }
+
+    /// The dialog that names the file, drawn whole. Its text wraps, also inside the file's name.
+    testing::AssertionResult tellsOf(std::string_view key, std::string_view file)
+    {
+        const std::string told = Strprintf(text(key), file);
+        const auto allText = [&] {
+            std::string all;
+            for (const std::string& line : driver->visibleTexts())
+                all += line;
+            return all;
+        };
+        if (!driver->runUntil([&] { return allText().find(told) != std::string::npos; }))
+            return testing::AssertionFailure() << "not told: " << told << "\n" << driver->describeScreen();
+        return driver->showsPicture("renwu_dikuang_001.png");
+    }
+};
+
+TEST_F(DamagedFiles, ALoginScreenWithADamagedLayoutOrPictureSaysWhichFileToRestore)
+{
+    allowFailedCheck("login/login_scene");
+    allowFailedCheck("missing picture denglu_");
+    allowFailedCheck("missing picture fuwuqi_");
+    const std::pair<std::string, Damage> damages[] = {{"login/login_scene.plist", Damage::CutInHalf},
+                                                      {"login/login_scene.png", Damage::GarbledMiddle}};
+    for (const auto& [file, how] : damages) {
+        SCOPED_TRACE(file);
+        damage(file, how);
+        launch();
+        // A picture is decoded when it is first drawn.
+        driver->capture();
+        ASSERT_TRUE(tellsOf("wenjiansunhuai", file));
+        driver->runFor(0.5f);
+        driver->screenshot("damaged-" + file.substr(file.rfind('.') + 1));
+        tapKey("queding");
+        driver->runFor(1);
+        EXPECT_FALSE(driver->showsText(text("queding")));
+        EXPECT_NE(GetCurSceneState(), sceneState::None) << "the game goes on as well as it can";
+        std::filesystem::remove(stateFolder.path("demo/" + file));
+    }
+}
+
+TEST_F(DamagedFiles, ADamagedTableThatTheGameNeedsStopsItAtTheLoadingScreen)
+{
+    allowFailedCheck("config/HeroConfig.xml reading fail");
+    allowFailedCheck("heroConfigData invalide");
+    damage("config/HeroConfig.xml", Damage::CutInHalf);
+    launch();
+    ASSERT_TRUE(waitForServerList());
+    submitLogin("dufu");
+    ASSERT_TRUE(tellsOf("wenjiansunhuai_buneng", "config/HeroConfig.xml"));
+    driver->runFor(10);
+    driver->screenshot("damaged-table");
+    EXPECT_EQ(GetCurSceneState(), sceneState::Loading);
+
+    tapKey("queding");
+    driver->runFor(1);
+    EXPECT_EQ(GetCurSceneState(), sceneState::None);
+}
+
+} // namespace
+} // namespace wuxia::test

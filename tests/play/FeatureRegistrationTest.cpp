@@ -1,0 +1,91 @@
+#include "base/Files.h"
+#include "base/Service.h"
+#include "data/GameData.h"
+#include "features/city/CityFeature.h"
+#include "features/city/storage/StorageMessages.h"
+#include "features/login/LoginFeature.h"
+#include "features/mainui/MainUiFeature.h"
+#include "protocol/messages/Login.h"
+#include "protocol/messages/User.h"
+#include "shell/net/Network.h"
+#include "tests/support/DemoPack.h"
+#include "tests/support/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+namespace wuxia::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+/// A feature's registration alone, on services of its own, with the demo pack's tables and no scene.
+class OneFeature : public testing::Test {
+protected:
+    OneFeature()
+    {
+        shutDownServices();
+        setSearchPaths({demoPackFolder()});
+    }
+    ~OneFeature() override
+    {
+        shutDownServices();
+        resetPaths();
+    }
+
+    static std::vector<MessageId> handled() { return network().handledMessages(); }
+
+    LogCapture log;
+};
+
+struct Ownership {
+    const char* feature;
+    void (*registration)();
+    std::vector<MessageId> owned;
+    std::vector<MessageId> others;
+};
+
+TEST_F(OneFeature, RegistersTheHandlersOfItsOwnStateAndNoOthers)
+{
+    using Ids = std::vector<MessageId>;
+    const Ids peasants{msg::BuyPeasantReply::kId, msg::AssignPeasantsReply::kId, msg::BorrowPeasantReply::kId,
+                       msg::PeasantsFreed::kId};
+    const Ids userRecord{msg::TakeSalaryReply::kId, msg::PrestigeChanged::kId, msg::SetCoinReply::kId};
+    const Ids login{msg::LoginAccepted::kId, msg::RandomNameReply::kId, msg::CreateRoleReply::kId};
+    const auto join = [](Ids ids, const Ids& more) {
+        ids.insert(ids.end(), more.begin(), more.end());
+        return ids;
+    };
+    const Ownership cases[] = {
+        {"city", registerCity, peasants, join(userRecord, login)},
+        {"mainui", registerMainUi, userRecord, join(peasants, login)},
+        {"login", registerLogin, login, join(peasants, userRecord)},
+    };
+    for (const auto& [feature, registration, owned, others] : cases) {
+        shutDownServices();
+        registration();
+        for (const MessageId id : owned)
+            EXPECT_THAT(handled(), Contains(id)) << feature << " " << id.main << "/" << id.sub;
+        for (const MessageId id : others)
+            EXPECT_THAT(handled(), Not(Contains(id))) << feature << " " << id.main << "/" << id.sub;
+    }
+    EXPECT_THAT(log.failedChecks(), testing::IsEmpty());
+}
+
+TEST_F(OneFeature, TheStorageHearsOfFreedPeasantsWithoutTheLogin)
+{
+    registerCity();
+    gameData().GetTotalResourceInfo().idlePeasants = 2;
+    std::vector<int> changes;
+    const Subscription watching = observe(kIdlePeasantsChanged, [&](int change) { changes.push_back(change); });
+
+    network().OnReceiveData(msg::PeasantsFreed::kId,
+                            msg::encode(msg::PeasantsFreed{.idlePeasants = 5, .allPeasants = 9}));
+    EXPECT_THAT(changes, ElementsAre(3));
+    EXPECT_EQ(gameData().GetTotalResourceInfo().allPeasants, 9);
+    EXPECT_THAT(log.failedChecks(), ElementsAre("GetGameSystemPtr failed")) << "only the locker, which needs a scene";
+}
+
+} // namespace
+} // namespace wuxia::test

@@ -1,0 +1,150 @@
+#include "base/Random.h"
+#include "protocol/CPublicMsgHandler.h"
+#include "tests/server/SmallWorld.h"
+#include "tests/support/Waiting.h"
+
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace wuxia::test {
+namespace {
+
+using namespace testing;
+using demo::Handlers;
+using demo::Session;
+
+using Knock = msg::Empty<901, 1>;
+using KnockReply = msg::ResultOnly<901, 2>;
+
+class Saving : public SmallWorld {
+protected:
+    Saving()
+    {
+        m_options.stateFolder = m_folder.path("state");
+        // Each knock adds a copper coin.
+        m_feature = [](Handlers& handlers) {
+            handlers.on<Knock>([](Session& session, const Knock&) {
+                ++session.player.user.copper;
+                session.send(KnockReply{});
+            });
+        };
+    }
+
+    std::int64_t copperOf(const std::string& account)
+    {
+        std::int64_t copper = -1;
+        server().withPlayer(account, [&](Session& session) { copper = session.player.user.copper; });
+        return copper;
+    }
+};
+
+/// A client with nothing but a socket, for a server in another process.
+class DistantClient : SocketListener {
+public:
+    explicit DistantClient(std::uint16_t port)
+    {
+        m_socket.Init(m_events);
+        m_socket.Connect("127.0.0.1", port);
+        EXPECT_TRUE(eventually([&] { return m_socket.isConnected(); }));
+    }
+
+    /// Sends, and returns once the reply has arrived.
+    bool ask(const demo::Envelope& request, MessageId reply)
+    {
+        const auto before = std::ranges::count(m_received, reply);
+        return m_socket.SendData(request.id, request.body) && eventually([&] {
+                   m_events.update();
+                   return std::ranges::count(m_received, reply) > before;
+               });
+    }
+
+private:
+    void OnConnected(bool) override {}
+    void OnDeconnected() override {}
+    void OnReceiveData(MessageId id, BodyView) override { m_received.push_back(id); }
+
+    std::vector<MessageId> m_received;
+    CPublicMsgHandler m_events{*this};
+    CClientSocket m_socket;
+};
+
+TEST_F(Saving, AnAccountThatNothingHasChangedKeepsItsFileAsItWas)
+{
+    server().createAccount("li");
+    stopServer();
+    // As an older server wrote it: all on one line, and without a member that has come since.
+    auto older = nlohmann::json::parse(m_folder.read("state/accounts/1001.json"));
+    older["player"].erase("passedGuides");
+    const std::string asWritten = older.dump();
+    m_folder.write("state/accounts/1001.json", asWritten);
+
+    BareClient wang(server());
+    ASSERT_TRUE(wang.logIn("wang"));
+    ASSERT_TRUE(wang.ask<KnockReply>(Knock{}));
+    stopServer();
+    EXPECT_TRUE(m_folder.read("state/accounts/1001.json") == asWritten) << "rewritten";
+    EXPECT_EQ(copperOf("wang"), copperOf("li") + 1);
+}
+
+TEST_F(Saving, AFailedSaveIsReportedOnceAndTriedAgain)
+{
+    m_folder.write("state/accounts", "in the way");
+    BareClient li(server());
+    ASSERT_TRUE(li.logIn("li"));
+    ASSERT_TRUE(li.ask<KnockReply>(Knock{}));
+    EXPECT_THAT(complaints(), ElementsAre(HasSubstr("cannot save")));
+
+    std::filesystem::remove(m_folder.path("state/accounts"));
+    ASSERT_TRUE(li.ask<KnockReply>(Knock{}));
+    const auto saved = nlohmann::json::parse(m_folder.read("state/accounts/1001.json"));
+    EXPECT_EQ(saved["player"]["user"]["copper"], copperOf("li"));
+    EXPECT_THAT(complaints(), SizeIs(1));
+}
+
+TEST_F(Saving, WhatAReplyConfirmsOutlivesASuddenDeathRightAfterIt)
+{
+    constexpr int kDeaths = 5;
+    Random dice(3);
+    server().createAccount("li");
+    std::int64_t knocked = copperOf("li");
+    stopServer();
+    for (int death = 0; death < kDeaths; ++death) {
+        int channel[2];
+        ASSERT_EQ(::pipe(channel), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Should the test itself die, the server does not stay behind.
+            ::alarm(60);
+            const demo::DemoServer server(m_options);
+            const std::uint16_t port = server.gamePort();
+            if (::write(channel[1], &port, sizeof port) != sizeof port)
+                ::_exit(1);
+            for (;;)
+                ::pause();
+        }
+        ::close(channel[1]);
+        std::uint16_t port = 0;
+        ASSERT_EQ(::read(channel[0], &port, sizeof port), static_cast<ssize_t>(sizeof port));
+        ::close(channel[0]);
+
+        {
+            DistantClient client(port);
+            EXPECT_TRUE(client.ask(msg::LoginRequest{"li"}, msg::LoginAccepted::kId));
+            for (int knock = dice.randInt(1, 4); knock > 0; --knock, ++knocked)
+                EXPECT_TRUE(client.ask(Knock{}, KnockReply::kId));
+            ::kill(child, SIGKILL);
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        }
+        EXPECT_EQ(copperOf("li"), knocked) << "after death " << death;
+        stopServer();
+    }
+}
+
+} // namespace
+} // namespace wuxia::test
