@@ -1,6 +1,6 @@
 // Computes five-against-five fights with skills, buffs and spirits on one core, from setup to record.
 
-#include "bench/CpuTime.h"
+#include "bench/ProcessMeasures.h"
 #include "fight/FightLog.h"
 #include "tests/fight/FightTables.h"
 

@@ -1,6 +1,6 @@
 #include "bench/FrameTiming.h"
 
-#include "bench/CpuTime.h"
+#include "bench/ProcessMeasures.h"
 #include "engine/Director.h"
 #include "engine/draw/TextureStore.h"
 

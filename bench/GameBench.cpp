@@ -1,8 +1,8 @@
 // Plays the whole game as a veteran and measures its launch, the frames of every screen, and its memory.
 // The demo server runs in this process, so the memory figures include it.
 
-#include "bench/CpuTime.h"
 #include "bench/FrameTiming.h"
+#include "bench/ProcessMeasures.h"
 #include "config/CampaignTables.h"
 #include "data/GameData.h"
 #include "data/heroes/Lineup.h"
@@ -49,17 +49,6 @@ struct Gate {
 /// Three waves and a boss.
 constexpr Gate kBusyGate{8, 5};
 constexpr Gate kQuickGate{2, 1};
-
-/// A line of /proc/self/status, such as "VmRSS:".
-double statusMegabytes(std::string_view field)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != field;) {
-    }
-    double kilobytes = 0;
-    status >> kilobytes;
-    return kilobytes / 1024;
-}
 
 /// Without what the allocator merely keeps at hand.
 double residentMegabytes()

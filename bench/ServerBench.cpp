@@ -2,6 +2,7 @@
 // and the memory that this costs it. Nobody is logged in, so all of it is upkeep.
 
 #include "base/Files.h"
+#include "bench/ProcessMeasures.h"
 #include "demo/server/DemoServer.h"
 #include "tests/support/DemoPack.h"
 #include "tests/support/TempDir.h"
@@ -21,23 +22,6 @@ using namespace std::chrono_literals;
 constexpr int kAccounts = 2900;
 constexpr int kFirstId = 1001;
 constexpr auto kIdleSpan = 20s;
-
-double statusMegabytes(std::string_view field)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != field;) {
-    }
-    double kilobytes = 0;
-    status >> kilobytes;
-    return kilobytes / 1024;
-}
-
-double processSeconds()
-{
-    timespec time{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
-}
 
 /// One veteran as the server makes it, and copies of it under other names.
 void fillRealm(const std::filesystem::path& folder)

@@ -3,7 +3,7 @@
 
 #include "base/FileWrapping.h"
 #include "base/Files.h"
-#include "bench/CpuTime.h"
+#include "bench/ProcessMeasures.h"
 #include "config/CampaignTables.h"
 #include "config/CharacterManager.h"
 #include "config/GoodsTables.h"

@@ -11,7 +11,6 @@
 #include "engine/Director.h"
 #include "engine/assets/TextureCache.h"
 #include "shell/debug/TestUnit.h"
-#include "shell/guide/NewbieGuideHelper.h"
 #include "shell/host/Cooperation.h"
 #include "shell/net/Network.h"
 #include "shell/scene/SceneBase.h"
@@ -66,9 +65,7 @@ AppDelegate::AppDelegate(Host& host)
 
 AppDelegate::~AppDelegate()
 {
-    // A guide cannot be taken up in the middle.
-    if (!guide().isAt(GuideId::None))
-        guide().sendFinishMessage(guide().getCurrentId());
+    // A guide that is left in the middle is not passed: it is due again when the player comes back, from its start.
     Report::instance()->SetSafeExit(true);
 
     // The scene goes first: its nodes still use the services as they die.

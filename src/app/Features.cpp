@@ -4,6 +4,7 @@
 #include "features/campaign/CampaignFeature.h"
 #include "features/city/CityFeature.h"
 #include "features/formation/FormationFeature.h"
+#include "features/heroes/HeroesFeature.h"
 #include "features/login/LoginFeature.h"
 #include "features/mainui/MainUiFeature.h"
 #include "features/story/StoryFeature.h"
@@ -23,6 +24,7 @@ void registerFeatures()
     registerBattle();
     registerFormation();
     registerCampaign();
+    registerHeroes();
 }
 
 } // namespace wuxia

@@ -22,8 +22,8 @@ void SettingInfo::loadSettingInfo()
     for (Option<int>* volume : {&o.music, &o.soundEffect})
         volume->value = stored.getIntegerForKey(keyOf(*volume), volume->value);
     for (Option<bool>* option :
-         {&o.use3G, &o.consumePrompt, &o.buyFarmerPrompt, &o.yuanshenRemind, &o.yuanbaoCombine, &o.yuanbaoStrong,
-          &o.yuanshenFill, &o.bossInspireRemind, &o.bossClearCD, &o.findHeartPrompt})
+         {&o.use3G, &o.consumePrompt, &o.buyFarmerPrompt, &o.yuanshenRemind, &o.combineWithIngots,
+          &o.strengthenWithIngots, &o.yuanshenFill, &o.bossInspireRemind, &o.bossClearCD, &o.findHeartPrompt})
         option->value = stored.getBoolForKey(keyOf(*option), option->value);
     applyVolumes();
 }

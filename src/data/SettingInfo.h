@@ -26,8 +26,8 @@ public:
     bool isShowConsumePrompt() const { return m_options.consumePrompt.value; }
     bool isShowBuyFarmerPrompt() const { return m_options.buyFarmerPrompt.value; }
     bool isShowYuanshenRemind() const { return m_options.yuanshenRemind.value; }
-    bool isShowYuanbaoCombine() const { return m_options.yuanbaoCombine.value; }
-    bool isShowYuanbaoStrong() const { return m_options.yuanbaoStrong.value; }
+    bool isShowYuanbaoCombine() const { return m_options.combineWithIngots.value; }
+    bool isShowYuanbaoStrong() const { return m_options.strengthenWithIngots.value; }
     bool isShowYuanshenFill() const { return m_options.yuanshenFill.value; }
     bool isShowWorldBossInspireRemind() const { return m_options.bossInspireRemind.value; }
     bool isShowWorldBossClearCD() const { return m_options.bossClearCD.value; }
@@ -56,8 +56,8 @@ private:
         Option<bool> consumePrompt{"ShowConsumePrompt_%d", true};
         Option<bool> buyFarmerPrompt{"ShowBuyFarmerPrompt_%d", true};
         Option<bool> yuanshenRemind{"YuanshenRemind_%d", false};
-        Option<bool> yuanbaoCombine{"ShowYuanbaoCombine_%d", true};
-        Option<bool> yuanbaoStrong{"ShowYuanbaoStrong_%d", false};
+        Option<bool> combineWithIngots{"ShowYuanbaoCombine_%d", true};
+        Option<bool> strengthenWithIngots{"ShowYuanbaoStrong_%d", false};
         Option<bool> yuanshenFill{"YuanshenFill_%d", false};
         Option<bool> bossInspireRemind{"ShowWorldBossInspirePrompt_%d", true};
         Option<bool> bossClearCD{"ShowWorldBossClearCD_%d", true};

@@ -126,8 +126,17 @@ struct SignInState {
     int signState = 0;
 };
 
-/// The player's own record. Handlers write most fields directly; the setters are for changes that are logged or
-/// that drive the game, and take a tag that names the caller in the log.
+/// The player's own record. Each resource has one name here and in the code above it (ingots, copper, stone, lumber,
+/// stamina, prestige, level); only the messages and the tables keep the names of the wire and of the XML.
+///
+/// When to use the setters: an amount that has a setter changes through it whenever the change answers something
+/// that the player or the server did, with a tag that names the handler or the request. The setter writes the change
+/// log, which shows where an amount came from, and setStone, setLumber and setBanneret tell the observers. An amount is
+/// written directly only where there is no change to trace: the character record at login, which fills the record for a
+/// new session; the debug dialog's level and prestige, which must not play a level-up; and the few replies that the log
+/// has always left out (the salary's copper, and the ingots of a bought build queue and of a hurried method). Counters
+/// without a setter (vigour, fragments, the shop coins, points) are plain fields. For a currency known by its
+/// PureNumType, setAndLogPureNumTypeCount() takes the setter and setPureNumTypeCount() the raw write.
 struct UserInfo {
     /// Stone and lumber set under this tag come from the collection timer itself and do not restart it.
     static constexpr std::string_view kCollectResourceTag = "CollectResource";

@@ -7,12 +7,14 @@
 #include "data/UserInfo.h"
 #include "data/goods/Currency.h"
 #include "shell/dialogs/GameBuyThew.h"
+#include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/window/Panels.h"
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"
 #include "toolkit/text/CRollNumber.h"
 #include "toolkit/text/StrokeLabel.h"
+#include "widgets/WidgetGuideSteps.h"
 
 namespace wuxia {
 namespace {
@@ -57,8 +59,8 @@ struct SlotLook {
 
 constexpr SlotLook kSlots[] = {
     {PureNumType::Ingots, "zhujiemian_yuanbao_001.png", -180, {}},
-    {PureNumType::Copper, "ico_tongbi_003.png", 20, {GuideId::Market, 2}},
-    {PureNumType::Stamina, "zhujiemian_jitui_001.png", 220, {GuideId::BuyStamina, 1}},
+    {PureNumType::Copper, "ico_tongbi_003.png", 20, kMarketCopperPlus},
+    {PureNumType::Stamina, "zhujiemian_jitui_001.png", 220, kBuyStaminaPlus},
 };
 
 constexpr int kPulseAction = 21199;
@@ -97,7 +99,7 @@ void CGameTopInfo::buildSlot(EM_GAMETOPINFO slot, Menu* buttons, float top, bool
         add(strokeLabel("0", 18), {.at = icon - Point{25, 0}, .anchor = kRight, .visible = visible});
 
     if (look.guideStep.id != GuideId::None)
-        guide().registerButton(look.guideStep.id, look.guideStep.step, plus);
+        guide().registerButton(look.guideStep, plus);
 }
 
 CGameTopInfo::Number* CGameTopInfo::findNumber(EM_GAMETOPINFO slot)
@@ -159,7 +161,7 @@ void CGameTopInfo::menu_InfoPlusItem(EM_GAMETOPINFO slot)
     case Ingots: showPanel(RecordId::Rewards, kRechargeTab); break;
     case Copper:
         openWindow(EWindowShowId::Market);
-        guide().advance(GuideId::Market, 2);
+        guide().advance(kMarketCopperPlus);
         break;
     case Stamina: BuyThew(); break;
     }
@@ -167,7 +169,7 @@ void CGameTopInfo::menu_InfoPlusItem(EM_GAMETOPINFO slot)
 
 void BuyThew()
 {
-    guide().finishAt(GuideId::BuyStamina, 1);
+    guide().finishAt(kBuyStaminaPlus);
     GameBuyThew::show();
 }
 

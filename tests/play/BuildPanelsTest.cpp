@@ -118,12 +118,12 @@ TEST_F(BuildPanels, TheGuidesUpgradeNeedsNoQueue)
 {
     startUpgrade();
     open(Window::BuildUpgrade, building::kForge);
-    guide().showNewbieGuidePanel(GuideId::SkillUpgrade, 7);
+    guide().showNewbieGuidePanel({GuideId::SkillUpgrade, 7});
     driver->tapPicture("jianzao_shengji_001.png");
     ASSERT_TRUE(waitForUnlock());
     const BuildInfo forge = buildingRecord(building::kForge);
     EXPECT_EQ(std::pair(forge.upgrading, forge.usesQueue), std::pair(true, false));
-    EXPECT_TRUE(guide().isAt(GuideId::SkillUpgrade, 8));
+    EXPECT_TRUE(guide().isAt({GuideId::SkillUpgrade, 8}));
 }
 
 TEST_F(BuildPanels, AnUpgradeIsBoughtOffAndARefusedPriceIsAskedAgain)

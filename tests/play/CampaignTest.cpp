@@ -83,12 +83,12 @@ TEST_F(CampaignPlay, ANewcomerIsShownTheFirstCopyAndTheLockedSecond)
     goToCampaign();
     driver->runFor(1);
     driver->screenshot("campaign/newcomer");
-    EXPECT_TRUE(guide().isAt(GuideId::FirstGate, 2));
+    EXPECT_TRUE(guide().isAt({GuideId::FirstGate, 2}));
     EXPECT_TRUE(driver->showsPicture("jianzhuming_suoding.png"));
 
     tapCopy(kVillage);
     driver->screenshot("campaign/newcomer-gates");
-    EXPECT_TRUE(guide().isAt(GuideId::FirstGate, 3));
+    EXPECT_TRUE(guide().isAt({GuideId::FirstGate, 3}));
     driver->tapPicture("button_zhandou.png");
     EXPECT_TRUE(guide().getIsIdPassed(GuideId::FirstGate));
 }

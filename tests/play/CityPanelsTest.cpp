@@ -220,10 +220,10 @@ TEST_F(CityPanels, RepliesAboutWorkKeepTheRecords)
     EXPECT_NEAR(gameData().GetServerTime(), 4000, 1);
     EXPECT_EQ(std::tuple(hall.upgrading, wrongPrices), std::tuple(true, 1));
 
-    guide().showNewbieGuidePanel(GuideId::BuyStamina, 8);
+    guide().showNewbieGuidePanel({GuideId::BuyStamina, 8});
     receive(msg::BuildingsUpgraded{{{hall.buildId, 2}}});
     EXPECT_EQ(std::tuple(hall.upgrading, hall.level, finishes), std::tuple(false, 2, 1));
-    EXPECT_TRUE(guide().isAt(GuideId::BuyStamina, 11));
+    EXPECT_TRUE(guide().isAt({GuideId::BuyStamina, 11}));
 }
 
 TEST_F(CityPanels, PurchasesAreKeptThoughNoMarketIsOpen)

@@ -241,6 +241,39 @@ TEST_F(FightResults, ItemsTheBoxAndNewLevelsArePlayedIn)
     EXPECT_TRUE(driver->waitForText(nameOf(demo::kBun)));
 }
 
+TEST_F(FightResults, TheNextResultWaitsForItsOwnVerdictAndShowsNothingOfTheLast)
+{
+    enterCampaign();
+    const std::string iron = GoodConfig::instance()->find(demo::kIron)->name;
+    msg::GateWin first = winOf(kEasyCopy, 1);
+    first.shownItem = demo::kIron;
+    first.copperGained = 876;
+    skipFight();
+    server.withPlayer("master", [&](demo::Session& session) { demo::addPrestige(session, 1'000'000); });
+    server.push(msg::GateVerdict{.won = true, .win = first});
+    screen().winPanel().showWinerPanel();
+    driver->runFor(3);
+    ASSERT_TRUE(driver->showsText("876"));
+    ASSERT_TRUE(driver->showsText(iron));
+    ASSERT_TRUE(driver->showsPicture("t_wenzi_sheng.png"));
+    tapKey("balance_next");
+
+    skipFight();
+    screen().winPanel().showWinerPanel();
+    driver->runFor(3);
+    EXPECT_FALSE(driver->showsText(text("balance_againItem"))) << "the last verdict stood in for this one";
+    EXPECT_FALSE(driver->showsPicture("word_pingjia_03.png"));
+
+    server.push(msg::GateVerdict{.won = true, .win = winOf(kEasyCopy, 1, 1)});
+    ASSERT_TRUE(waitForKey("balance_againItem"));
+    driver->runFor(3);
+    EXPECT_TRUE(driver->showsPicture("word_pingjia_01.png"));
+    EXPECT_FALSE(driver->showsText("876"));
+    EXPECT_FALSE(driver->showsText(iron));
+    EXPECT_FALSE(driver->showsPicture("t_wenzi_sheng.png"))
+        << "the level of the last result was taken as the one before";
+}
+
 TEST_F(FightResults, FightingAgainOffersStaminaAndThenGoesOnByItself)
 {
     enterCampaign([](demo::Session& session) { session.player.user.stamina = 5; });
@@ -286,11 +319,11 @@ TEST_F(FightResults, TheFirstGateHandsOverToTheGuideInsteadOfTheNextGate)
     enterCampaign();
     std::erase(user().passedGuides, static_cast<int>(GuideId::FirstTask));
     showWin(winOf(1, 1));
-    EXPECT_TRUE(guide().isAt(GuideId::FirstTask, 1));
+    EXPECT_TRUE(guide().isAt({GuideId::FirstTask, 1}));
     driver->screenshot("result-guide");
 
     tapAndWait("balance_ok");
-    EXPECT_TRUE(guide().isAt(GuideId::FirstTask, 2));
+    EXPECT_TRUE(guide().isAt({GuideId::FirstTask, 2}));
     EXPECT_FALSE(windows().isVisible(EWindowShowId::GateSelection));
 }
 

@@ -338,7 +338,7 @@ TEST_F(FightTest, TheFirstReadySkillHoldsTheFightUntilItIsTappedButNotOnAutomati
     chooseGate(kEasyCopy, kBossGate);
     FightScene::getSingletonPtr()->Reset();
     field().FightLogic();
-    ASSERT_TRUE(driver->runUntil([] { return guide().isAt(GuideId::AngerSkill, 1); }, kLongFight));
+    ASSERT_TRUE(driver->runUntil([] { return guide().isAt({GuideId::AngerSkill, 1}); }, kLongFight));
     driver->runFor(15);
     const int held = steps;
     driver->runFor(15);

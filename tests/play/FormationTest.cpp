@@ -1,5 +1,6 @@
 #include "protocol/messages/Formation.h"
 
+#include "base/Strings.h"
 #include "config/CampaignTables.h"
 #include "config/CharacterManager.h"
 #include "protocol/messages/CoolDowns.h"
@@ -42,6 +43,38 @@ protected:
         const auto* model = CharacterManager::instance()->GetCharacterDataByHeroId(heroId);
         return driver->findPicture(model->headPicture).value().bounds.center();
     }
+
+    /// The number in the fight value's box.
+    std::optional<std::int64_t> shownFightValue() const
+    {
+        const auto box = driver->findPicture("t_xinxikuang_001.png");
+        for (const Sighting& seen : box ? driver->texts() : std::vector<Sighting>{})
+            if (box->bounds.contains(seen.bounds.center()) && !seen.name.empty() &&
+                std::ranges::all_of(seen.name, [](char c) { return c >= '0' && c <= '9'; }))
+                return utilString::ToInt64(seen.name);
+        return std::nullopt;
+    }
+
+    /// The numbers shown, a frame each, until the box shows `last` or a second has passed.
+    std::vector<std::int64_t> watchFightValue(std::int64_t last)
+    {
+        std::vector<std::int64_t> seen;
+        for (int frame = 0; frame < 40 && (seen.empty() || seen.back() != last); ++frame) {
+            driver->step();
+            if (const auto value = shownFightValue())
+                seen.push_back(*value);
+        }
+        return seen;
+    }
+
+    static int fightValueWith(const HoldMethodInfo& method)
+    {
+        SpiritReserve reserve;
+        reserve.ResetFillMetaInfo();
+        return fightValueOf(method, reserve);
+    }
+
+    static int heldFightValue() { return fightValueWith(current()); }
 };
 
 TEST_F(Formation, DraggedHeroesAreSavedOnClosingAndFoundAgain)
@@ -188,18 +221,76 @@ TEST_F(Formation, TheGuideLeadsThroughChoosingTheSecondMethod)
 {
     ASSERT_TRUE(logIn());
     std::erase(user().passedGuides, static_cast<int>(GuideId::Methods));
-    guide().showNewbieGuidePanel(GuideId::Methods, 5, EWindowShowId::Formation);
+    guide().showNewbieGuidePanel({GuideId::Methods, 5}, EWindowShowId::Formation);
     openFormation();
     driver->runFor(2);
     pickMethod(2);
-    ASSERT_TRUE(guide().isAt(GuideId::Methods, 7));
+    ASSERT_TRUE(guide().isAt({GuideId::Methods, 7}));
     driver->runFor(2);
     driver->screenshot("formation/guide");
     drag(fromTopLeft(482, 91), circle(7));
-    ASSERT_TRUE(guide().isAt(GuideId::Methods, 8));
+    ASSERT_TRUE(guide().isAt({GuideId::Methods, 8}));
     driver->runFor(2);
     drag(fromTopLeft(482, 91), circle(4));
     EXPECT_TRUE(guide().getIsIdPassed(GuideId::Methods));
+}
+
+TEST_F(Formation, EachOpeningStartsFromTheHeldMethodAndRollsItsNumberUpFromZero)
+{
+    ASSERT_TRUE(logIn());
+    const HoldMethodInfo was = current();
+    openFormation();
+    drag(circle(0), kOffTheBoard);
+    closeTopWindow();
+    ASSERT_EQ(current().heroAt(0), 0);
+    const int fewer = heldFightValue();
+
+    // Meanwhile something else puts the hero back.
+    methods().SetMethod(was, false);
+    ASSERT_NE(heldFightValue(), fewer);
+
+    showPanel(RecordId::Formation);
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::Formation); }));
+    const std::vector<std::int64_t> rolled = watchFightValue(heldFightValue());
+    ASSERT_FALSE(rolled.empty());
+    EXPECT_LT(rolled.front(), heldFightValue() / 2) << "the number starts again from 0";
+    EXPECT_TRUE(std::ranges::is_sorted(rolled));
+    EXPECT_EQ(rolled.back(), heldFightValue());
+    EXPECT_TRUE(driver->showsText(text("BattleHeroPrompt") + ": 5/5")) << "the board of the last visit came back";
+}
+
+TEST_F(Formation, TheFightValueRollsOnFromTheNumberItShows)
+{
+    ASSERT_TRUE(logIn());
+    HoldMethodInfo shown = current();
+    const int newcomer = benchOf(shown)[0].heroId;
+    openFormation();
+    drag(circle(0), kOffTheBoard);
+    shown.positions[0] = 0;
+    const int low = fightValueWith(shown);
+    ASSERT_EQ(shownFightValue(), low);
+
+    driver->drag(placeOf(heroName(newcomer) + " Lv") + Point{0, 40}, circle(8));
+    driver->step(4);
+    shown.positions[8] = newcomer;
+    const std::int64_t rising = shownFightValue().value();
+    ASSERT_GT(rising, low);
+    ASSERT_LT(rising, fightValueWith(shown));
+
+    // While the number rises, another hero leaves.
+    driver->touchDown(circle(1));
+    for (int step = 1; step <= 10; ++step)
+        driver->touchMove(circle(1) + (kOffTheBoard - circle(1)) * (static_cast<float>(step) / 10));
+    const std::int64_t before = shownFightValue().value();
+    driver->touchUp(kOffTheBoard);
+    shown.positions[1] = 0;
+    const int target = fightValueWith(shown);
+    const std::vector<std::int64_t> rolled = watchFightValue(target);
+    ASSERT_FALSE(rolled.empty());
+    EXPECT_LT(std::abs(rolled.front() - before), std::abs(target - before) / 2)
+        << "the roll jumped instead of going on from " << before;
+    EXPECT_TRUE(std::ranges::is_sorted(rolled) || std::ranges::is_sorted(rolled, std::greater{}));
+    EXPECT_EQ(rolled.back(), target);
 }
 
 TEST_F(Formation, AMethodsLevelUpEndsByItselfAndARefusedHurryFreesTheInput)

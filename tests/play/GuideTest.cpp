@@ -55,12 +55,12 @@ protected:
 
 TEST_F(Guide, TheRingFollowsTheStepsAndTapsReachTheButtons)
 {
-    Node* first = addButton({300, 400}, [] { guide().advance(kSpare, 1); });
-    Node* second = addButton({700, 300}, [] { guide().advance(kSpare, 2) || guide().finishAt(kSpare, 3); });
-    guide().registerButton(kSpare, 1, first);
-    guide().registerButton(kSpare, 2, second);
-    guide().registerButton(kSpare, 3, second);
-    guide().showNewbieGuidePanel(kSpare, 1);
+    Node* first = addButton({300, 400}, [] { guide().advance({kSpare, 1}); });
+    Node* second = addButton({700, 300}, [] { guide().advance({kSpare, 2}) || guide().finishAt({kSpare, 3}); });
+    guide().registerButton({kSpare, 1}, first);
+    guide().registerButton({kSpare, 2}, second);
+    guide().registerButton({kSpare, 3}, second);
+    guide().showNewbieGuidePanel({kSpare, 1});
     EXPECT_TRUE(isRinged(first));
 
     driver->tap(first);
@@ -74,7 +74,7 @@ TEST_F(Guide, TheRingFollowsTheStepsAndTapsReachTheButtons)
     EXPECT_FALSE(isRinged(second));
     EXPECT_EQ(second->getZ(), 3);
     EXPECT_FALSE(driver->showsPicture(kFairy));
-    EXPECT_FALSE(guide().registerButton(kSpare, 1, first));
+    EXPECT_FALSE(guide().registerButton({kSpare, 1}, first));
     guide().finishId(kSpare);
     EXPECT_THAT(reported(), ElementsAre(1030));
 }
@@ -82,17 +82,17 @@ TEST_F(Guide, TheRingFollowsTheStepsAndTapsReachTheButtons)
 TEST_F(Guide, TheFairyShowsOnlyWhileTheStepHasAVisibleButton)
 {
     Node* doomed = addButton({300, 400});
-    guide().registerButton(kSpare, 1, doomed);
+    guide().registerButton({kSpare, 1}, doomed);
     doomed->removeFromParent();
     driver->step();
-    guide().showNewbieGuidePanel(kSpare, 1);
+    guide().showNewbieGuidePanel({kSpare, 1});
     driver->runFor(0.5f);
     EXPECT_FALSE(driver->showsPicture(kFairy));
 
     Node* replaced = addButton({300, 400});
     Node* latest = addButton({500, 400});
     for (Node* node : {replaced, latest, latest})
-        guide().registerButton(kSpare, 1, node);
+        guide().registerButton({kSpare, 1}, node);
     driver->step();
     EXPECT_TRUE(driver->showsPicture(kFairy));
     EXPECT_FALSE(isRinged(replaced));
@@ -107,22 +107,22 @@ TEST_F(Guide, AStepCanWaitForAWindow)
 {
     Node* window = runningScene()->add(group(), {.visible = false});
     const WindowBinding binding(EWindowShowId::HeroList, window);
-    guide().showNewbieGuidePanel(kSpare, 2, EWindowShowId::HeroList);
+    guide().showNewbieGuidePanel({kSpare, 2}, EWindowShowId::HeroList);
     driver->runFor(1);
     EXPECT_TRUE(guide().isAt(GuideId::None));
     window->setVisible(true);
     driver->step();
-    EXPECT_TRUE(guide().isAt(kSpare, 2));
+    EXPECT_TRUE(guide().isAt({kSpare, 2}));
 }
 
 TEST_F(Guide, OnlyAnUnplannedSceneChangeFinishesAGuide)
 {
-    guide().showNewbieGuidePanel(GuideId::FirstTask, 2);
+    guide().showNewbieGuidePanel({GuideId::FirstTask, 2});
     TempSceneTo(sceneState::Campaign);
     ASSERT_TRUE(waitForScene(sceneState::Campaign));
     EXPECT_THAT(reported(), IsEmpty());
 
-    guide().showNewbieGuidePanel(GuideId::FirstTask, 5);
+    guide().showNewbieGuidePanel({GuideId::FirstTask, 5});
     TempSceneTo(sceneState::City);
     EXPECT_THAT(reported(), ElementsAre(1003));
     EXPECT_TRUE(guide().isAt(GuideId::None));
@@ -130,21 +130,23 @@ TEST_F(Guide, OnlyAnUnplannedSceneChangeFinishesAGuide)
 
 TEST_F(Guide, TheMessageDialogHostsAStepOfTheFirstTask)
 {
-    guide().showNewbieGuidePanel(GuideId::FirstTask, 6);
+    guide().showNewbieGuidePanel({GuideId::FirstTask, 6});
     CGameMessageDlg::create(true, {}, {})->ShowGameMessageDlg("铜币 +100", false);
     driver->runFor(3);
     EXPECT_TRUE(driver->showsPicture(kFairy));
     driver->screenshot("guide/dialog");
-    driver->tap(guide().getButtonWithIdStep(GuideId::FirstTask, 6));
-    EXPECT_TRUE(guide().isAt(GuideId::FirstTask, 7));
+    driver->tap(guide().getButtonWithIdStep({GuideId::FirstTask, 6}));
+    EXPECT_TRUE(guide().isAt({GuideId::FirstTask, 7}));
 }
 
-TEST_F(Guide, QuittingFinishesTheCurrentGuide)
+TEST_F(Guide, AGuideLeftInTheMiddleIsNotPassed)
 {
-    guide().showNewbieGuidePanel(kSpare, 2);
+    guide().showNewbieGuidePanel({kSpare, 2});
     quit();
-    launch();
-    EXPECT_TRUE(runUntilReally([&] { return !server.received<msg::FinishGuide>().empty(); }));
+    ASSERT_TRUE(logIn("master"));
+    driver->runFor(1);
+    EXPECT_THAT(reported(), IsEmpty());
+    EXPECT_FALSE(guide().getIsIdPassed(kSpare));
 }
 
 TEST_F(Guide, GiftsComeOnceThoughAGuideIsReportedTwice)
@@ -165,8 +167,8 @@ TEST_F(Guide, EveryStepWithATextCanBeShown)
     Node* target = addButton({480, 400});
     for (int id = 1001; id <= 1035; ++id) {
         for (int step = 1; !NewStepTextConfig::instance()->getStepText(id, step).empty(); ++step) {
-            guide().registerButton(GuideId{id}, step, target);
-            guide().showNewbieGuidePanel(GuideId{id}, step);
+            guide().registerButton({GuideId{id}, step}, target);
+            guide().showNewbieGuidePanel({GuideId{id}, step});
             driver->runFor(0.3f);
             EXPECT_TRUE(driver->showsPicture(kFairy)) << id << "/" << step;
             if ((id == 1007 || id == 1019) && step == 3) {
@@ -174,15 +176,15 @@ TEST_F(Guide, EveryStepWithATextCanBeShown)
                 driver->screenshot(Strprintf("guide/%d", id));
             }
         }
-        guide().deactivateButton(GuideId{id}, 0);
+        guide().deactivateButton(GuideId{id});
     }
 }
 
 TEST_F(Guide, ThePointersAndTheLeadingFairyHaveTheirPictures)
 {
     auto* overlay = runningScene()->add(create<NewbieGuidePanel>(GuideStep{kSpare, 9}), {.z = layer::kGuide});
-    guide().registerFinger(kSpare, 9, runningScene()->add(group(), {.z = 7}), {700, 500}, {880, 400});
-    guide().activateButton(kSpare, 9);
+    guide().registerFinger({kSpare, 9}, runningScene()->add(group(), {.z = 7}), {700, 500}, {880, 400});
+    guide().activateButton({kSpare, 9});
     overlay->setExtras(
         {.bigArrow = Point{60, 300}, .smallArrow = Point{860, 150}, .storyBoard = {{{"且听我说", kWhite}}}});
     overlay->showAllThing(0);

@@ -172,7 +172,7 @@ private:
 
     void followGuide()
     {
-        const Node* marked = guide().getButtonWithIdStep(guide().getCurrentId(), guide().getCurrentStep());
+        const Node* marked = guide().getButtonWithIdStep({guide().getCurrentId(), guide().getCurrentStep()});
         const Node* ring = marked ? marked->findChild(NewbieGuideHelper::kMarkTag) : nullptr;
         tapAndLinger(ring && ring->isOnStage() ? ring->getWorldPosition() : someButton());
     }

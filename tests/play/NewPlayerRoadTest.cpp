@@ -1,10 +1,16 @@
+#include "config/CampaignTables.h"
 #include "data/GameData.h"
+#include "data/city/CityRecords.h"
 #include "demo/pack/world/Numbers.h"
 #include "demo/server/Rules.h"
 #include "demo/server/Session.h"
+#include "features/campaign/map/CFBScene.h"
+#include "features/city/map/BuildObject.h"
+#include "features/city/map/BulidScene.h"
 #include "features/story/StorySystem.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "tests/play/PlayTest.h"
+#include "toolkit/Layout.h"
 
 namespace wuxia::test {
 namespace {
@@ -16,7 +22,7 @@ constexpr float kLongFight = 300;
 
 const Node* currentRing()
 {
-    Node* button = guide().getButtonWithIdStep(guide().getCurrentId(), guide().getCurrentStep());
+    Node* button = guide().getButtonWithIdStep({guide().getCurrentId(), guide().getCurrentStep()});
     return button ? button->findChild(NewbieGuideHelper::kMarkTag) : nullptr;
 }
 
@@ -56,7 +62,7 @@ protected:
     /// Taps the ring of that step, once the fairy has had her say.
     void followGuide(GuideId id, int step, std::string_view picture)
     {
-        ASSERT_TRUE(driver->runUntil([&] { return guide().isAt(id, step); }, kLongFight));
+        ASSERT_TRUE(driver->runUntil([&] { return guide().isAt({id, step}); }, kLongFight));
         driver->runFor(3);
         look(picture);
         const Node* ring = currentRing();
@@ -134,6 +140,184 @@ TEST_F(NewPlayerRoad, EveryGuideThatComesLaterCanBeFollowedToItsEnd)
         }
     }
 }
+
+/// A new player leaves the game at some point of their first minutes and logs in again with a new client, and the
+/// game leads them on from there.
+class NewPlayerComesBack : public NewPlayerRoad, public testing::WithParamInterface<int> {
+public:
+    struct QuitPoint {
+        const char* name;
+        /// Plays by taps from the login to the point of leaving.
+        void (NewPlayerComesBack::*playTo)();
+        /// Asserts what leads the returning player on, and takes that step by a tap.
+        void (NewPlayerComesBack::*isLedOn)();
+    };
+    static const QuitPoint kQuitPoints[];
+
+protected:
+    static constexpr std::string_view kSecondLine = "起了大火";
+    static constexpr int kFirstCopy = 1;
+    static constexpr std::string_view kEndingLine = "多谢少侠";
+
+    void comeBack()
+    {
+        launch();
+        ASSERT_TRUE(waitForServerList());
+        submitLogin(kAccount, kPassword);
+        ASSERT_TRUE(waitForScene(sceneState::City));
+        driver->runFor(6);
+        look("back");
+    }
+
+    void storyStarts()
+    {
+        ASSERT_NO_FATAL_FAILURE(createRole());
+        ASSERT_TRUE(driver->runUntil(StorySystem::IsStorySystemRunning));
+        driver->runFor(1);
+    }
+
+    void storyHasBegun()
+    {
+        ASSERT_NO_FATAL_FAILURE(storyStarts());
+        for (int taps = 0; taps < 3 && !driver->findText(kSecondLine); ++taps) {
+            driver->runFor(3);
+            driver->tap(kAnywhere);
+        }
+        ASSERT_TRUE(driver->waitForText(kSecondLine));
+        look("second-line");
+    }
+
+    void onTheMap()
+    {
+        ASSERT_NO_FATAL_FAILURE(createRole());
+        ASSERT_NO_FATAL_FAILURE(hearStory());
+        ASSERT_TRUE(driver->runUntil([] { return guide().isAt({GuideId::FirstGate, 2}); }));
+    }
+
+    void atTheFirstGate()
+    {
+        ASSERT_NO_FATAL_FAILURE(onTheMap());
+        ASSERT_NO_FATAL_FAILURE(followGuide(GuideId::FirstGate, 2, "map"));
+        ASSERT_TRUE(driver->runUntil([] { return guide().isAt({GuideId::FirstGate, 3}); }));
+    }
+
+    void inTheFirstFight()
+    {
+        ASSERT_NO_FATAL_FAILURE(atTheFirstGate());
+        ASSERT_NO_FATAL_FAILURE(followGuide(GuideId::FirstGate, 3, "gates"));
+        ASSERT_TRUE(driver->runUntil([] { return guide().isAt({GuideId::AngerSkill, 1}); }, kLongFight));
+        look("fight");
+    }
+
+    void atTheFirstVerdict() { ASSERT_NO_FATAL_FAILURE(winFirstGate()); }
+
+    /// Its ending is told after the last fight, before the campaign map.
+    void inTheEndingOfTheFirstCopy()
+    {
+        ASSERT_NO_FATAL_FAILURE(winFirstGate());
+        tapKey("balance_ok");
+        driver->runFor(3);
+        for (int gate = 2; gate <= demo::kGatesPerCopy; ++gate) {
+            driver->tap(fromMapCorner(CopyConfig::instance()->GetCopyConfigData(kFirstCopy)->BuildCenterPos));
+            driver->runFor(2);
+            ASSERT_TRUE(driver->tapPicture("button_zhandou.png")) << "gate " << gate;
+            ASSERT_NO_FATAL_FAILURE(waitForStars());
+            tapKey(gate < demo::kGatesPerCopy ? "balance_next" : "balance_ok");
+            driver->runFor(2);
+        }
+        ASSERT_TRUE(driver->waitForText(kEndingLine));
+        look("ending");
+    }
+
+    void homeFromTheFirstGate()
+    {
+        ASSERT_NO_FATAL_FAILURE(winFirstGate());
+        tapKey("balance_ok");
+        ASSERT_NO_FATAL_FAILURE(goHome());
+    }
+
+    /// The ring on the way out of the city.
+    void campaignBuildingRinged()
+    {
+        ASSERT_TRUE(guide().isAt({GuideId::FirstGate, 1})) << static_cast<int>(guide().getCurrentId());
+        const Node* ring = currentRing();
+        ASSERT_TRUE(ring) << driver->describeScreen();
+        driver->tap(ring->getWorldPosition());
+        ASSERT_TRUE(waitForScene(sceneState::Campaign));
+    }
+
+    void ledToTheStory()
+    {
+        server.withPlayer(kAccount, [](demo::Session& session) {
+            EXPECT_EQ(session.player.user.copyStory.copyId, -1) << "the story is still to be told";
+        });
+        ASSERT_NO_FATAL_FAILURE(campaignBuildingRinged());
+        ASSERT_NO_FATAL_FAILURE(hearStory());
+        ASSERT_NO_FATAL_FAILURE(followGuide(GuideId::FirstGate, 2, "map"));
+        EXPECT_TRUE(driver->runUntil([] { return guide().isAt({GuideId::FirstGate, 3}); }));
+    }
+
+    void ledToTheFirstGate()
+    {
+        server.withPlayer(kAccount, [](demo::Session& session) {
+            EXPECT_EQ(session.player.user.copyStory.copyId, 0);
+            EXPECT_FALSE(session.player.passedGuides.contains(static_cast<int>(GuideId::FirstGate)));
+        });
+        ASSERT_NO_FATAL_FAILURE(campaignBuildingRinged());
+        EXPECT_FALSE(StorySystem::IsStorySystemRunning()) << "the story has been told";
+        ASSERT_NO_FATAL_FAILURE(followGuide(GuideId::FirstGate, 2, "map"));
+        EXPECT_TRUE(driver->runUntil([] { return guide().isAt({GuideId::FirstGate, 3}); }));
+    }
+
+    void ledToTheEnding()
+    {
+        ASSERT_TRUE(driver->waitForText(kEndingLine)) << "told again";
+        ASSERT_NO_FATAL_FAILURE(hearStory());
+        EXPECT_FALSE(StorySystem::IsStorySystemRunning());
+        server.withPlayer(kAccount, [](demo::Session& session) {
+            EXPECT_EQ(session.player.user.copyStory.copyId, kFirstCopy);
+            EXPECT_EQ(session.player.user.copyStory.step, 2) << "both parts told";
+        });
+    }
+
+    /// As for one who stayed: no guide is due, and the menu bar is unfolded on the task that is done. The step taken
+    /// is the way back to the campaign.
+    void ledToTheTasks()
+    {
+        server.withPlayer(kAccount, [](demo::Session& session) {
+            EXPECT_TRUE(session.player.passedGuides.contains(static_cast<int>(GuideId::FirstGate)));
+        });
+        EXPECT_FALSE(guide().isRunningNewbieGuide());
+        EXPECT_TRUE(driver->showsPicture("zhujiemian_ico_009.png")) << "the tasks button of the unfolded bar";
+        driver->tap(BulidScene::getSingletonPtr()->findBuilding(building::kCampaign)->getWorldPosition());
+        ASSERT_TRUE(waitForScene(sceneState::Campaign));
+    }
+};
+
+const NewPlayerComesBack::QuitPoint NewPlayerComesBack::kQuitPoints[] = {
+    {"InTheOpeningStory", &NewPlayerComesBack::storyStarts, &NewPlayerComesBack::ledToTheStory},
+    {"AfterTheFirstLineOfTheStory", &NewPlayerComesBack::storyHasBegun, &NewPlayerComesBack::ledToTheStory},
+    {"OnTheMapBeforeTheFirstGate", &NewPlayerComesBack::onTheMap, &NewPlayerComesBack::ledToTheFirstGate},
+    {"AtTheFirstGateBeforeItsFight", &NewPlayerComesBack::atTheFirstGate, &NewPlayerComesBack::ledToTheFirstGate},
+    {"InTheFirstFightAtItsSkillGuide", &NewPlayerComesBack::inTheFirstFight, &NewPlayerComesBack::ledToTheFirstGate},
+    {"AtTheVerdictOfTheFirstFight", &NewPlayerComesBack::atTheFirstVerdict, &NewPlayerComesBack::ledToTheTasks},
+    {"BackInTheCityAfterTheFirstGate", &NewPlayerComesBack::homeFromTheFirstGate, &NewPlayerComesBack::ledToTheTasks},
+    {"InTheEndingOfTheFirstCopy", &NewPlayerComesBack::inTheEndingOfTheFirstCopy, &NewPlayerComesBack::ledToTheEnding},
+};
+
+TEST_P(NewPlayerComesBack, IsLedOn)
+{
+    const QuitPoint& point = kQuitPoints[GetParam()];
+    ASSERT_NO_FATAL_FAILURE((this->*point.playTo)());
+    ASSERT_NO_FATAL_FAILURE(comeBack());
+    ASSERT_NO_FATAL_FAILURE((this->*point.isLedOn)());
+}
+
+INSTANTIATE_TEST_SUITE_P(QuitPoints, NewPlayerComesBack,
+                         testing::Range(0, static_cast<int>(std::size(NewPlayerComesBack::kQuitPoints))),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string(NewPlayerComesBack::kQuitPoints[info.param].name);
+                         });
 
 } // namespace
 } // namespace wuxia::test

@@ -169,13 +169,13 @@ TEST_F(Spirits, TheGuideLeadsToTheFirstHerosButton)
 {
     ASSERT_TRUE(logIn());
     std::erase(user().passedGuides, static_cast<int>(GuideId::Spirits));
-    guide().showNewbieGuidePanel(GuideId::Spirits, 1);
+    guide().showNewbieGuidePanel({GuideId::Spirits, 1});
     openStore();
     for (const int step : {2, 3}) {
-        ASSERT_TRUE(guide().isAt(GuideId::Spirits, step));
+        ASSERT_TRUE(guide().isAt({GuideId::Spirits, step}));
         driver->runFor(2);
         driver->screenshot(Strprintf("formation/spirit-guide-%d", step));
-        tapAndWait(guide().getButtonWithIdStep(GuideId::Spirits, step)->getWorldPosition());
+        tapAndWait(guide().getButtonWithIdStep({GuideId::Spirits, step})->getWorldPosition());
     }
     EXPECT_TRUE(guide().getIsIdPassed(GuideId::Spirits));
 }

@@ -75,7 +75,7 @@ TEST_F(Story, ANewPlayerHearsTheOpeningOnceAndIsHandedToTheGuide)
     const msg::CopyStoryProgress progress = saved("newcomer").copyStory;
     EXPECT_EQ(std::pair(progress.copyId, progress.step), std::pair(0, 1));
     EXPECT_FALSE(IsNeedToStartBeginningStory());
-    EXPECT_TRUE(guide().isAt(GuideId::FirstGate, 2));
+    EXPECT_TRUE(guide().isAt({GuideId::FirstGate, 2}));
     driver->runFor(3);
     driver->screenshot("story/handed-over");
 }
@@ -154,7 +154,7 @@ TEST_F(Story, AGuideThatALevelBringsIsIntroducedByItsStory)
     EXPECT_TRUE(IsStorySystemRunning());
     EXPECT_TRUE(guide().isAt(GuideId::None));
     tapThrough();
-    EXPECT_TRUE(guide().isAt(GuideId::Arena, 1));
+    EXPECT_TRUE(guide().isAt({GuideId::Arena, 1}));
 }
 
 TEST_F(Story, TheRecordedOpeningFightEndsInTheLastPages)

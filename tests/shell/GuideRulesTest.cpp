@@ -63,5 +63,21 @@ TEST(GuideRules, TheCityAnnouncesNewFeaturesBeforeAnyGuide)
     EXPECT_THAT(order, ElementsAre(Good, Pvp, Xinfa, Friend, Daily, Boss, Gang, Tower));
 }
 
+TEST(GuideRules, AGuideStartsWhereItsFirstButtonIs)
+{
+    struct Case {
+        GuideId id;
+        bool inCity;
+        bool rightRowUnfolded;
+        int step;
+    };
+    // The first guide from the city goes by the campaign building; one on the bar skips unfolding an unfolded bar.
+    for (const auto& [id, inCity, unfolded, step] :
+         {Case{GuideId::FirstGate, false, false, 2}, Case{GuideId::FirstGate, true, true, 1},
+          Case{GuideId::Strengthen, true, true, 2}, Case{GuideId::Strengthen, true, false, 1},
+          Case{GuideId::Inn, true, true, 1}})
+        EXPECT_EQ(firstStepOf(id, inCity, unfolded), step) << static_cast<int>(id) << " in city " << inCity;
+}
+
 } // namespace
 } // namespace wuxia::test

@@ -17,6 +17,7 @@
 #include "features/battle/hud/BossTalk.h"
 #include "features/battle/hud/FightCounters.h"
 #include "features/battle/hud/FightSideInfoLayer.h"
+#include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
@@ -81,13 +82,11 @@ void FightSceneLayer::Reset()
     // They still show the last fight until the sides appear.
     m_screen.getMyInfoNode()->setVisible(false);
     m_screen.getEnemyInfoNode()->setVisible(false);
-    m_paused = false;
 
-    m_type = user().fightType;
-    showBattlefield(*m_background, m_type);
-    m_manager = GetFightManager(m_type);
-    if (m_manager)
-        m_manager->Reset(this);
+    m_visit = {.type = user().fightType, .manager = GetFightManager(user().fightType)};
+    showBattlefield(*m_background, m_visit.type);
+    if (m_visit.manager)
+        m_visit.manager->Reset(this);
 }
 
 void FightSceneLayer::RemoveAllCharacter(FightSide side)
@@ -99,15 +98,15 @@ void FightSceneLayer::RemoveAllCharacter(FightSide side)
 
 void FightSceneLayer::FightLogic()
 {
-    if (!m_manager)
+    if (!m_visit.manager)
         return;
-    if (m_paused)
+    if (m_visit.paused)
         return run(act::after(kPauseRetrySeconds, [this] { FightLogic(); }));
 
-    m_manager->Logic();
-    const FightUiDescribed& step = m_manager->GetFightUiDescribed();
-    m_screen.roundCounter().SetCurRound(m_manager->GetGroupFightManager().round());
-    m_screen.roundCounter().setVisible(std::holds_alternative<FightUiFight>(step) && m_type != FightType::Story);
+    m_visit.manager->Logic();
+    const FightUiDescribed& step = m_visit.manager->GetFightUiDescribed();
+    m_screen.roundCounter().SetCurRound(m_visit.manager->GetGroupFightManager().round());
+    m_screen.roundCounter().setVisible(std::holds_alternative<FightUiFight>(step) && m_visit.type != FightType::Story);
 
     if (const auto* fight = std::get_if<FightUiFight>(&step))
         Fight(*fight);
@@ -146,12 +145,12 @@ void FightSceneLayer::FightRoundFinish()
 
 void FightSceneLayer::AppearCharacters(const FightUiAppearCharacter& step)
 {
-    const Encounter* encounter = m_manager->encounter();
-    const MonsterWave* wave = encounter ? &encounter->waves[m_manager->fight().GetCurGroup() - 1] : nullptr;
+    const Encounter* encounter = m_visit.manager->encounter();
+    const MonsterWave* wave = encounter ? &encounter->waves[m_visit.manager->fight().GetCurGroup() - 1] : nullptr;
     const bool bossSpeaks = wave && wave->boss != 0;
     m_screen.bossTalk().setVisible(bossSpeaks);
     m_screen.bossTalk().setGateInfo(bossSpeaks ? wave : nullptr);
-    if (m_type != FightType::Story)
+    if (m_visit.type != FightType::Story)
         fillHeaders();
 
     float end = 0;
@@ -184,7 +183,7 @@ float FightSceneLayer::appear(const AppearSide& side)
 
 void FightSceneLayer::fillHeaders()
 {
-    const FightSide first = m_manager->GetGroupFightManager().firstAtkSide();
+    const FightSide first = m_visit.manager->GetGroupFightManager().firstAtkSide();
     const int blood = _getCurrentBlood(FightSide::Left);
     m_screen.getMyInfoNode()->setSideInfo(
         {user().name, user().GetUserIcon(), user().level, blood, blood, sideInfo(FightSide::Left).method().id},
@@ -247,20 +246,20 @@ void FightSceneLayer::CharacterAppearFinish()
 
 void FightSceneLayer::GameEnd(const FightUiGameEnd& end)
 {
-    reportFight(m_type, m_manager->fight());
+    reportFight(m_visit.type, m_visit.manager->fight());
     run(act::after(kResultDelay, [this, won = end.won] { ShowResult(won); }));
 }
 
 void FightSceneLayer::ShowResult(bool won)
 {
-    guide().advance(GuideId::SecondGate, 4);
+    guide().advance(kSecondGateSkillIcon);
     m_screen.removeControls();
-    showFightResult(m_screen, m_type, won);
+    showFightResult(m_screen, m_visit.type, won);
 }
 
 void FightSceneLayer::PlayerUseSkill(int slot)
 {
-    GroupFightManager& fight = m_manager->GetGroupFightManager();
+    GroupFightManager& fight = m_visit.manager->GetGroupFightManager();
     if (!fight.CanUseSkill(FightSide::Left, slot))
         return;
     const int cost = fight.UseSkill(FightSide::Left, slot);
@@ -309,7 +308,7 @@ std::vector<SkillStateData> FightSceneLayer::GetSkillStates(FightSide side) cons
 
 const FightSideInfo& FightSceneLayer::sideInfo(FightSide side) const
 {
-    return m_manager->GetGroupFightManager().side(side);
+    return m_visit.manager->GetGroupFightManager().side(side);
 }
 
 int FightSceneLayer::_getCurrentBlood(FightSide side) const

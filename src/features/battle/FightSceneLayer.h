@@ -28,13 +28,13 @@ public:
     /// Starts the loop. Each step schedules the next, up to the result screen.
     void FightLogic();
     /// Holds the loop between two steps; the one that has begun plays to its end.
-    void SetPauseFightLogic(bool paused) { m_paused = paused; }
+    void SetPauseFightLogic(bool paused) { m_visit.paused = paused; }
     /// Pays for the skill of the own fighter in that slot, if it can use one.
     void PlayerUseSkill(int slot);
 
     /// Those of the last Reset; the manager is null before it, and for an unknown type.
-    FightType fightType() const { return m_type; }
-    FightManager* manager() const { return m_manager; }
+    FightType fightType() const { return m_visit.type; }
+    FightManager* manager() const { return m_visit.manager; }
     /// Null for an empty slot. The fallen stay, unseen, until their side is replaced.
     FightCharacter* GetFightCharacter(FightSide side, int slot) const;
     /// One for each occupied slot.
@@ -94,9 +94,14 @@ private:
     Node* m_darkLayer;
     WeakRef<Node> m_skillName;
     PerSide<std::array<FightCharacter*, kSlotCount>> m_fighters;
-    FightType m_type = FightType::None;
-    FightManager* m_manager = nullptr;
-    bool m_paused = false;
+    /// One fight, from Reset() on, which starts it afresh as a whole.
+    struct Visit {
+        FightType type = FightType::None;
+        FightManager* manager = nullptr;
+        bool paused = false;
+    };
+
+    Visit m_visit;
 };
 
 } // namespace wuxia

@@ -89,7 +89,7 @@ void FightSceneLayer::showDeath(FightCharacter& fighter, const FightUiFightDescr
 
     // Waves count from 1, and the simulation has moved on to the next already.
     if (auto* waves = FightGroupCountControl::getSingletonPtr(); waves && sideInfo(FightSide::Right).IsAllDead())
-        waves->PlaySuccess(m_manager->fight().GetCurGroup() - 2);
+        waves->PlaySuccess(m_visit.manager->fight().GetCurGroup() - 2);
 }
 
 void FightSceneLayer::showSkillStart(FightCharacter& fighter, const FightUiFightDescribed& cue)

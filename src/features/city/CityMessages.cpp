@@ -3,6 +3,7 @@
 #include "base/Check.h"
 #include "config/CityTables.h"
 #include "data/GameData.h"
+#include "features/city/CityGuideSteps.h"
 #include "features/city/harvest/CollectResManager.h"
 #include "features/mainui/reminders/UpgradeMsgManager.h"
 #include "protocol/messages/Build.h"
@@ -71,15 +72,17 @@ void finishHillTechnique(int id, int level)
 
 void guideOnAfterUpgrade(int buildingId)
 {
-    const auto isAtAny = [](GuideId id, std::initializer_list<int> steps) {
-        return std::ranges::any_of(steps, [id](int step) { return guide().isAt(id, step); });
+    const auto isAtAny = [](std::initializer_list<GuideStep> steps) {
+        return std::ranges::any_of(steps, [](GuideStep at) { return guide().isAt(at); });
     };
-    if (guide().isAt(GuideId::Hearts, 3))
-        guide().showNewbieGuidePanel(GuideId::Hearts, 3);
-    else if (buildingId == building::kForge && isAtAny(GuideId::SkillUpgrade, {8, 9, 11}))
-        guide().showNewbieGuidePanel(GuideId::SkillUpgrade, 12);
-    else if (buildingId == building::kMethodHall && isAtAny(GuideId::BuyStamina, {7, 8, 10}))
-        guide().showNewbieGuidePanel(GuideId::BuyStamina, 11);
+    if (guide().isAt(kHeartsOperateButton))
+        guide().showNewbieGuidePanel(kHeartsOperateButton);
+    else if (buildingId == building::kForge &&
+             isAtAny({kSkillUpgradeUpgrading, kSkillUpgradeFinishNowButton, kSkillUpgradeCoolingDialog}))
+        guide().showNewbieGuidePanel(kSkillUpgradeForgeReady);
+    else if (buildingId == building::kMethodHall &&
+             isAtAny({kBuyStaminaUpgrading, kBuyStaminaFinishNowButton, kBuyStaminaCoolingDialog}))
+        guide().showNewbieGuidePanel(kBuyStaminaMethodHallReady);
 }
 
 void tellTheCity(Notification<> notification)

@@ -6,6 +6,7 @@
 #include "config/PlayerTables.h"
 #include "data/GameData.h"
 #include "data/Lookup.h"
+#include "features/formation/FormationGuideSteps.h"
 #include "features/formation/FormationMessages.h"
 #include "features/formation/ScreenParts.h"
 #include "features/formation/board/CBZHeroView.h"
@@ -34,7 +35,7 @@ struct FingerHint {
 };
 
 constexpr FingerHint kFingerHints[] = {
-    {{GuideId::Formation, 3}, 1}, {{GuideId::Formation, 4}, 2}, {{GuideId::Methods, 7}, 7}, {{GuideId::Methods, 8}, 4}};
+    {kFormationFirstDrag, 1}, {kFormationSecondDrag, 2}, {kMethodsFirstDrag, 7}, {kMethodsSecondDrag, 4}};
 
 } // namespace
 
@@ -65,7 +66,7 @@ void CFBBuZhen::buildScenery()
     add(sprite("img/buzhen_ditu_01.jpg"), {.at = screenCenter()});
     add(sprite("buzhen_yuanhuan_01.png"), {.at = fromTop(480, 0), .anchor = kTopRight});
     add(mirroredSprite("buzhen_yuanhuan_01.png"), {.at = fromTop(480, 0), .anchor = kTopLeft});
-    m_board = add(create<FormationBoard>(m_reserve, [this](int heroId) { return ImitationFillMeta(heroId); }),
+    m_board = add(create<FormationBoard>(m_visit.reserve, [this](int heroId) { return ImitationFillMeta(heroId); }),
                   {.z = kBoardZ});
 }
 
@@ -83,7 +84,7 @@ void CFBBuZhen::buildButtons()
 {
     Menu* buttons = add(menu(getTouchPriority() - 3), {.z = kControlsZ});
     Node* close = buttons->add(button("t_anniu_055.png", [this] { menu_CloseItem(); }), {.at = fromTop(920, 68)});
-    guide().registerButton(GuideId::Formation, 5, close);
+    guide().registerButton(kFormationCloseButton, close);
     m_settingButton =
         buttons->add(button("buzhen_gongjisheding_001.png", [this] { menu_SettingItem(); }), {.at = fromTop(78, 234)});
     m_fightButton =
@@ -92,7 +93,7 @@ void CFBBuZhen::buildButtons()
                        {.at = centerOf(m_fightButton), .z = 1});
 
     const auto pick = [this](int methodId, Point from) {
-        if (m_methodId == 0)
+        if (m_visit.methodId == 0)
             return;
         SetMethodId(methodId);
         UpdateFightValue(from);
@@ -124,8 +125,7 @@ void CFBBuZhen::buildReserve()
 void CFBBuZhen::registerFingers()
 {
     for (const auto& [at, slot] : kFingerHints)
-        guide().registerFinger(at.id, at.step, add(group()), fromTopLeft(482, 91),
-                               FormationBoard::GetCirclePosition(slot));
+        guide().registerFinger(at, add(group()), fromTopLeft(482, 91), FormationBoard::GetCirclePosition(slot));
 }
 
 void CFBBuZhen::ShowBuZhen()
@@ -133,15 +133,15 @@ void CFBBuZhen::ShowBuZhen()
     if (m_scene != sceneState::Arena && !std::exchange(m_standsOnStill, true))
         sceneShowScreenshot(false);
     open([this] {
-        m_methodId = m_fightValue = 0;
-        m_awaitsFill = false;
-        m_drafts.clear();
-        m_reserve.ResetFillMetaInfo();
+        m_visit = {};
+        m_visit.reserve.ResetFillMetaInfo();
         check(isFormationScene(m_scene), "initMethodListView failed");
         m_picker->initMethodListView();
         if (check(methods().GetCurMethodID() != 0, "GetCurMethodID failed"))
             SetMethodId(methods().GetCurMethodID());
-        m_fightLabel->setText("0");
+        // A roll that the last visit left running would go on writing its numbers.
+        m_roll->stop();
+        showFightValue(0);
         UpdateFightValue();
     });
 
@@ -162,7 +162,7 @@ void CFBBuZhen::HideBuZhen(bool attacking)
         sceneHideScreenshot();
     unscheduleUpdate();
     setTouchEnabled(false);
-    m_methodId = 0;
+    m_visit.methodId = 0;
     if (attacking)
         return;
     close();
@@ -175,7 +175,7 @@ void CFBBuZhen::update(float)
     // Where a button or the method list lies over the arc, a touch reaches the arc but never this layer.
     if (m_drag.heroId != 0 && m_drag.fromSlot == kNoSlot && !m_heroList->isHeld())
         endDrag();
-    if (m_drag.reserve == ReserveDrag::None && m_reserve.runsLow())
+    if (m_drag.reserve == ReserveDrag::None && m_visit.reserve.runsLow())
         m_reserveTip->show();
     else
         m_reserveTip->hide();
@@ -184,7 +184,7 @@ void CFBBuZhen::update(float)
 void CFBBuZhen::SetMethodId(int methodId)
 {
     const HoldMethodInfo* held = methods().GetMethod(methodId);
-    if (methodId == m_methodId || !check(held, "GetMethod failed"))
+    if (methodId == m_visit.methodId || !check(held, "GetMethod failed"))
         return;
     m_picker->SetMethodItem(*held);
     const auto start = std::chrono::steady_clock::now();
@@ -196,8 +196,8 @@ void CFBBuZhen::SetMethodId(int methodId)
 void CFBBuZhen::ChangeMethod(const HoldMethodInfo& held)
 {
     clearBoard();
-    m_methodId = held.methodId;
-    m_drafts.try_emplace(m_methodId, held);
+    m_visit.methodId = held.methodId;
+    m_visit.drafts.try_emplace(m_visit.methodId, held);
     dropInactiveHeroes(draft());
     m_board->show(draft());
 
@@ -217,37 +217,43 @@ void CFBBuZhen::clearBoard()
 
 SBuzhenSetting CFBBuZhen::getBuzhenSetting() const
 {
-    const HoldMethodInfo* shown = findValue(m_drafts, m_methodId);
+    const HoldMethodInfo* shown = findValue(m_visit.drafts, m_visit.methodId);
     return shown ? shown->setting : SBuzhenSetting{};
 }
 
 void CFBBuZhen::setBuzhenSetting(const SBuzhenSetting& setting)
 {
-    if (HoldMethodInfo* shown = findValue(m_drafts, m_methodId))
+    if (HoldMethodInfo* shown = findValue(m_visit.drafts, m_visit.methodId))
         shown->setting = setting;
 }
 
 void CFBBuZhen::UpdateFightValue(std::optional<Point> from, int slot)
 {
-    if (m_methodId == 0)
+    if (m_visit.methodId == 0)
         return;
     updateBattleHeroPrompt();
-    const int before = std::exchange(m_fightValue, fightValueOf(draft(), m_reserve));
-    if (m_fightValue == before)
+    const int before = std::exchange(m_visit.fightValue, fightValueOf(draft(), m_visit.reserve));
+    if (m_visit.fightValue == before)
         return;
-    m_roll->RollScore(utilString::ToInt(m_fightLabel->getText()), m_fightValue, 0.5f,
-                      [this](std::int64_t value) { m_fightLabel->setText(std::to_string(value)); });
+    m_roll->RollScore(m_visit.shownFightValue, m_visit.fightValue, 0.5f,
+                      [this](std::int64_t value) { showFightValue(value); });
     if (!from)
         return;
 
     auto* stars = add(create<FlyStar>(), {.z = kReserveZ});
-    if (m_fightValue < before) {
+    if (m_visit.fightValue < before) {
         stars->setPosition(m_fightLabel->getWorldPosition());
         stars->runFightPowerDown();
     } else {
         stars->setParticlePostion(*from, m_fightLabel->getWorldPosition());
         stars->runFightPowerUp(slot);
     }
+}
+
+void CFBBuZhen::showFightValue(std::int64_t value)
+{
+    m_visit.shownFightValue = value;
+    m_fightLabel->setText(std::to_string(value));
 }
 
 void CFBBuZhen::updateBattleHeroPrompt()
@@ -276,9 +282,9 @@ void CFBBuZhen::updateBattleHeroPrompt()
 
 void CFBBuZhen::reloadSpirits()
 {
-    if (m_methodId == 0)
+    if (m_visit.methodId == 0)
         return;
-    m_reserve.ResetFillMetaInfo();
+    m_visit.reserve.ResetFillMetaInfo();
     m_board->clear();
     m_board->show(draft());
     UpdateFightValue();

@@ -64,7 +64,7 @@ private:
     Point fromTop(float right, float down) const;
     Point fromBottom(float right, float up) const { return fromTop(right, m_height - up); }
     Point reserveHome() const { return fromTop(880, 231); }
-    HoldMethodInfo& draft() { return m_drafts[m_methodId]; }
+    HoldMethodInfo& draft() { return m_visit.drafts[m_visit.methodId]; }
 
     void buildScenery();
     void buildReserve();
@@ -76,6 +76,7 @@ private:
     void clearBoard();
     /// With a point, stars fly from there to a number that has grown.
     void UpdateFightValue(std::optional<Point> from = {}, int slot = kNoSlot);
+    void showFightValue(std::int64_t value);
     void updateBattleHeroPrompt();
 
     void grabFromList(int heroId);
@@ -100,16 +101,24 @@ private:
     void SendAttackMsg();
     void SendChangeMethod(bool attacking);
 
+    /// What one opening of the screen has seen and done. Opening starts it afresh as a whole, so that nothing of the
+    /// last visit carries over.
+    struct Visit {
+        /// One for each method shown during this visit.
+        std::map<int, HoldMethodInfo> drafts;
+        /// 0 while the screen is not open.
+        int methodId = 0;
+        SpiritReserve reserve;
+        int fightValue = 0;
+        /// The number that the fight label shows, which rolls towards fightValue.
+        std::int64_t shownFightValue = 0;
+        bool awaitsFill = false;
+    };
+
     const sceneState m_scene;
     const float m_height;
-    /// One for each method shown during this visit.
-    std::map<int, HoldMethodInfo> m_drafts;
-    /// 0 while the screen is not open.
-    int m_methodId = 0;
-    SpiritReserve m_reserve;
+    Visit m_visit;
     Drag m_drag;
-    int m_fightValue = 0;
-    bool m_awaitsFill = false;
     bool m_standsOnStill = false;
 
     FormationBoard* m_board = nullptr;

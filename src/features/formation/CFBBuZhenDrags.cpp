@@ -1,6 +1,7 @@
 #include "data/GameData.h"
 #include "data/ResourceData.h"
 #include "features/formation/CFBBuZhen.h"
+#include "features/formation/FormationGuideSteps.h"
 #include "features/formation/ScreenParts.h"
 #include "features/formation/board/CBZHeroView.h"
 #include "features/formation/board/FormationBoard.h"
@@ -47,7 +48,7 @@ bool CFBBuZhen::onTouchBegan(const Touch& touch)
 void CFBBuZhen::grabFromList(int heroId)
 {
     // A hero that has just been placed may still be waiting to leave the list.
-    if (m_methodId == 0 || m_drag.heroId != 0 || draft().contains(heroId))
+    if (m_visit.methodId == 0 || m_drag.heroId != 0 || draft().contains(heroId))
         return;
     grab(heroId, kNoSlot);
     m_heroList->setDraggedHero(heroId);
@@ -56,7 +57,7 @@ void CFBBuZhen::grabFromList(int heroId)
 
 void CFBBuZhen::grab(int heroId, int slot)
 {
-    const HeroInfo* hero = m_reserve.hero(heroId);
+    const HeroInfo* hero = m_visit.reserve.hero(heroId);
     m_drag.heroId = heroId;
     m_drag.fromSlot = slot;
     m_drag.icon = add(hero ? createDragHeroIcon(*hero) : group(), {.z = kDragIconZ});
@@ -170,20 +171,20 @@ void CFBBuZhen::guideAfterPlacing()
 
     if (m_scene == sceneState::City) {
         const bool nobodyLeft = heroes().GetActiveHeros().size() == 2;
-        if (guide().isAt(GuideId::Formation, 3) && nobodyLeft) {
-            guide().deactivateButton(GuideId::Formation, 0);
-            guide().showNewbieGuidePanel(GuideId::Formation, 5);
-        } else if (!guide().advance(GuideId::Formation, 3)) {
-            guide().advance(GuideId::Formation, 4);
+        if (guide().isAt(kFormationFirstDrag) && nobodyLeft) {
+            guide().deactivateButton(GuideId::Formation);
+            guide().showNewbieGuidePanel(kFormationCloseButton);
+        } else if (!guide().advance(kFormationFirstDrag)) {
+            guide().advance(kFormationSecondDrag);
         }
     }
-    if (!guide().advance(GuideId::Methods, 7))
-        guide().finishAt(GuideId::Methods, 8);
+    if (!guide().advance(kMethodsFirstDrag))
+        guide().finishAt(kMethodsSecondDrag);
 }
 
 int CFBBuZhen::ImitationFillMeta(int heroId)
 {
-    const int added = m_reserve.ImitationFillMeta(heroId);
+    const int added = m_visit.reserve.ImitationFillMeta(heroId);
     if (added != 0) {
         const auto& positions = draft().positions;
         const auto slot = static_cast<int>(std::ranges::find(positions, heroId) - positions.begin());

@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "data/heroes/Lineup.h"
 #include "features/formation/CFBBuZhen.h"
+#include "features/formation/FormationGuideSteps.h"
 #include "protocol/messages/Spirits.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
@@ -23,7 +24,7 @@ bool isAttackable(FightType type)
 
 bool CFBBuZhen::SendFillMetaInfo()
 {
-    const msg::FillSpirits request{m_reserve.filledHeroIds()};
+    const msg::FillSpirits request{m_visit.reserve.filledHeroIds()};
     if (request.heroIds.empty())
         return false;
     sendAndLock(request);
@@ -32,24 +33,24 @@ bool CFBBuZhen::SendFillMetaInfo()
 
 void CFBBuZhen::onClickMetaBigBottle()
 {
-    m_awaitsFill = SendFillMetaInfo();
-    if (!m_awaitsFill)
+    m_visit.awaitsFill = SendFillMetaInfo();
+    if (!m_visit.awaitsFill)
         showPanel(RecordId::Spirits);
 }
 
 void CFBBuZhen::ReceiveFillMetaFinish()
 {
-    if (!std::exchange(m_awaitsFill, false))
+    if (!std::exchange(m_visit.awaitsFill, false))
         return;
-    m_reserve.ResetFillMetaInfo();
+    m_visit.reserve.ResetFillMetaInfo();
     showPanel(RecordId::Spirits);
 }
 
 void CFBBuZhen::menu_CloseItem()
 {
-    if (guide().finishAt(GuideId::Formation, 5))
+    if (guide().finishAt(kFormationCloseButton))
         guide().showGuidePanelWithLevel();
-    if (m_methodId != 0) {
+    if (m_visit.methodId != 0) {
         SendFillMetaInfo();
         SendChangeMethod(false);
     }
@@ -58,7 +59,7 @@ void CFBBuZhen::menu_CloseItem()
 
 void CFBBuZhen::menu_FightItem()
 {
-    if (m_methodId == 0)
+    if (m_visit.methodId == 0)
         return;
     const auto* gate = GateConfig::instance()->GetGateConfigData(user().campaign.gateId);
     if (!check(gate, "GetGateConfigData failed") || !user().checkThewEnough(true, gate->staminaCost))
@@ -87,7 +88,7 @@ void CFBBuZhen::SendAttackMsg()
     methods().SetMethod(draft(), true);
     const int target = user().arena.targetUserId;
     switch (user().fightType) {
-    case FightType::Gate: return sendAndLock(gateAttack(fightValueOf(draft(), m_reserve)));
+    case FightType::Gate: return sendAndLock(gateAttack(fightValueOf(draft(), m_visit.reserve)));
     case FightType::Tower:
         return sendAndLock(msg::AttackTower{user().tower.fightFloor, user().tower.fightId, gameData().getFightNum()});
     case FightType::Arena: return sendAndLock(msg::AttackArena{.anyOpponent = target == 0, .opponentId = target});
@@ -97,16 +98,16 @@ void CFBBuZhen::SendAttackMsg()
 
 void CFBBuZhen::SendChangeMethod(bool attacking)
 {
-    if (!attacking && m_methodId != methods().GetCurMethodID()) {
-        methods().SetMethod(m_methodId);
-        send(msg::ChooseMethod{m_methodId});
+    if (!attacking && m_visit.methodId != methods().GetCurMethodID()) {
+        methods().SetMethod(m_visit.methodId);
+        send(msg::ChooseMethod{m_visit.methodId});
         if (const MethodConfigData* row = draft().GetMethodConfigData(); check(row, "GetMethodConfigData failed"))
             showText(text("dangqianzhenfawei") + row->Name);
     }
 
     // An attack has stored and carried the shown method, so that is not among these.
     msg::SaveMethods request;
-    for (const HoldMethodInfo& method : changedMethods(m_drafts)) {
+    for (const HoldMethodInfo& method : changedMethods(m_visit.drafts)) {
         methods().SetMethod(method, false);
         request.lineups.push_back(lineupOf(method));
     }

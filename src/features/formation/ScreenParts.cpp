@@ -25,7 +25,7 @@ void hostGuideStep(Node* node, GuideStep at, bool hosts)
 {
     if (!hosts)
         return node->removeChildByTag(NewbieGuideHelper::kMarkTag);
-    guide().registerButton(at.id, at.step, node);
+    guide().registerButton(at, node);
     NewbieGuideHelper::circleRunAction(node->findChild(NewbieGuideHelper::kMarkTag));
 }
 

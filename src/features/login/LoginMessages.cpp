@@ -11,7 +11,6 @@
 #include "protocol/messages/Login.h"
 #include "shell/dialogs/CGameMessageDlg.h"
 #include "shell/host/Cooperation.h"
-#include "shell/loading/PreloadLists.h"
 #include "shell/loading/SceneInit.h"
 #include "shell/net/Messages.h"
 #include "shell/net/Network.h"

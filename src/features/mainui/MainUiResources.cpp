@@ -1,8 +1,9 @@
 #include "features/mainui/MainUiResources.h"
 
 #include "base/Settings.h"
+#include "features/login/LoginMessages.h"
 #include "features/story/StoryResources.h"
-#include "shell/loading/PreloadLists.h"
+#include "shell/loading/PerLoadData.h"
 
 namespace wuxia {
 

@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "features/story/StoryLayer.h"
 #include "protocol/messages/Guide.h"
+#include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
 #include "shell/scene/SceneBase.h"
@@ -97,8 +98,12 @@ StoryScript guideScript(GuideId id, StoryStage stage)
 
 void CheckNewbieGuideHelper()
 {
+    // A player who has come back to the city has been led from there to the campaign map, and hears the opening
+    // story before the guide goes on.
+    if (guide().advance(kFirstGateCampaignBuilding))
+        return;
     if (!guide().getIsIdPassed(GuideId::FirstGate) && !guide().isAt(GuideId::FirstGate))
-        guide().showNewbieGuidePanel(GuideId::FirstGate, 2);
+        guide().showNewbieGuidePanel(kFirstGateFirstCopy);
 }
 
 void CheckFBXuanGuan(int copyId, StoryStage told)
@@ -198,6 +203,14 @@ bool IsNeedToStartNewGuidStory(GuideId id, StoryStage stage)
 bool IsStorySystemRunning()
 {
     return runningLayer() != nullptr;
+}
+
+int GetCopyWithUntoldEnding()
+{
+    for (const auto& [id, copy] : gameData().GetCopyInfos())
+        if (copy.isCleared() && IsNeedToStartFBStory(id, StoryStage::After))
+            return id;
+    return 0;
 }
 
 void StartBeginningStory()

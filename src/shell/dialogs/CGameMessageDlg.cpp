@@ -1,6 +1,7 @@
 #include "shell/dialogs/CGameMessageDlg.h"
 
 #include "shell/dialogs/DialogParts.h"
+#include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/scene/Scenes.h"
 #include "toolkit/Layout.h"
@@ -29,7 +30,7 @@ CGameMessageDlg::CGameMessageDlg(bool removeOnClose) : m_removeOnClose(removeOnC
     auto* buttons = add(menu(priority::kDialogMenu));
     m_ok = buttons->add(captionButton("t_anniu_054.png", {"queding", 30, kGoldText}, [this] { confirm(); }),
                         {.at = fromTopLeft(603, 370)});
-    guide().registerButton(GuideId::FirstTask, 6, m_ok);
+    guide().registerButton(kFirstTaskMessageOk, m_ok);
     m_cancel = buttons->add(
         captionButton("t_anniu_054.png", {"quxiao", 30, kPressedTint}, [this] { HideGameMessageDlg(m_animated); }),
         {.at = fromTopLeft(358, 370)});
@@ -75,7 +76,7 @@ void CGameMessageDlg::HideGameMessageDlg(bool animated)
 
     const auto leave = [this] { m_removeOnClose ? removeFromParent() : setVisible(false); };
     animated ? popOut(leave) : leave();
-    guide().advance(GuideId::FirstTask, 6);
+    guide().advance(kFirstTaskMessageOk);
 }
 
 void CGameMessageDlg::onTouchEnded(const Touch&)

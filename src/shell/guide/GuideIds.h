@@ -48,9 +48,14 @@ enum class GuideId {
 };
 
 /// Steps count from 1. A guide that is current but not yet shown stands at step 0.
+/// Each feature names the steps it hosts in a table of its own (`features/<feature>/<Feature>GuideSteps.h`), after
+/// what the step points at; the steps that the guide's own rules speak of are named in `shell/guide/GuideSteps.h`.
 struct GuideStep {
     GuideId id = GuideId::None;
     int step = 0;
+
+    constexpr GuideStep next() const { return {id, step + 1}; }
+    constexpr GuideStep previous() const { return {id, step - 1}; }
 
     auto operator<=>(const GuideStep&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include "config/CampaignTables.h"
 #include "data/city/CityRecords.h"
+#include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/guide/NewbieGuidePanel.h"
 #include "toolkit/Layout.h"
@@ -70,7 +71,7 @@ Aim firstCopy()
 
 Aim secondGateSkill()
 {
-    const Node* icon = guide().getButtonWithIdStep(SecondGate, 4);
+    const Node* icon = guide().getButtonWithIdStep(kSecondGateSkillIcon);
     return icon ? Aim{icon->getWorldPosition()} : right();
 }
 

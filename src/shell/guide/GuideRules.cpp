@@ -1,6 +1,7 @@
 #include "shell/guide/GuideRules.h"
 
 #include "data/GameData.h"
+#include "shell/guide/GuideSteps.h"
 #include "shell/scene/Scenes.h"
 
 #include <algorithm>
@@ -92,12 +93,26 @@ constexpr Rule kRules[] = {
     {Mail,            Anywhere, AfterSecondCopy},
 };
 
-constexpr GuideStep kSceneChangingSteps[] = {
-    {FirstGate, 1}, {FirstGate, 2}, {FirstTask, 2}, {Strengthen, 8}, {Strengthen, 9}, {Arena, 1}, {BuyStamina, 1},
-    {Tower, 1}, {SecondGate, 1}, {SecondGate, 2}, {Market, 1}, {Mail, 9}, {AfterPromote, 1}, {AfterCombine, 1},
-    {AfterCombine, 2},
-};
 // clang-format on
+
+/// The steps whose buttons take the player to another scene, so that leaving the scene does not end the guide.
+constexpr GuideStep kSceneChangingSteps[] = {
+    kFirstGateCampaignBuilding,
+    kFirstGateFirstCopy,
+    kFirstTaskLeaveCampaign,
+    kStrengthenSecondCopy,
+    kStrengthenFightButton,
+    kArenaBuilding,
+    kBuyStaminaPlus,
+    kTowerBuilding,
+    kSecondGateCampaignBuilding,
+    kSecondGateFirstCopy,
+    kMarketLeaveCampaign,
+    kMailCampaignBuilding,
+    kAfterPromoteFourthCopy,
+    kAfterCombineFifthCopy,
+    kAfterCombineLeaveCampaign,
+};
 
 constexpr GuideId kMenuBarGuides[] = {Strengthen, SkillUpgrade, Aptitude, RankUp, Formation, Recruit};
 constexpr GuideId kCampaignGuides[] = {
@@ -164,10 +179,11 @@ std::optional<OpenNewButtonType> announcedFeature(GuideId id)
     return kAnnouncedFeatures[index];
 }
 
-int firstStepOf(GuideId id, bool rightRowUnfolded)
+int firstStepOf(GuideId id, bool inCity, bool rightRowUnfolded)
 {
-    // The first guide's own first step is the way out of the city, and a new player starts on the campaign map.
-    return id == FirstGate || (rightRowUnfolded && isAmong(kMenuBarGuides, id)) ? 2 : 1;
+    if (id == FirstGate)
+        return inCity ? kFirstGateCampaignBuilding.step : kFirstGateFirstCopy.step;
+    return rightRowUnfolded && isAmong(kMenuBarGuides, id) ? 2 : 1;
 }
 
 bool leadsToAnotherScene(GuideStep at)

@@ -33,8 +33,9 @@ GuideId dueGuide(const GuideFacts& facts, bool skipSome = false);
 /// Empty for an id that is no announcement.
 std::optional<OpenNewButtonType> announcedFeature(GuideId id);
 
-/// A guide that begins by unfolding the menu bar skips that step when the bar is unfolded.
-int firstStepOf(GuideId id, bool rightRowUnfolded);
+/// A guide that begins by unfolding the menu bar skips that step when the bar is unfolded. The first guide begins on
+/// the campaign map, where a new player starts, and in the city, where one who comes back starts, with the way there.
+int firstStepOf(GuideId id, bool inCity, bool rightRowUnfolded);
 bool leadsToAnotherScene(GuideStep at);
 /// Whether the guide has business on the campaign screens, so that they must not send the player home.
 bool playsInCampaign(GuideId id);

@@ -10,6 +10,7 @@
 #include "shell/guide/GuideMarks.h"
 #include "shell/guide/GuidePlacements.h"
 #include "shell/guide/GuideRules.h"
+#include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuidePanel.h"
 #include "shell/net/Messages.h"
 #include "shell/net/Network.h"
@@ -30,7 +31,7 @@ public:
         const Node* window = windows().getWindowNodeById(m_window);
         if (!window || !window->isVisible())
             return;
-        guide().showNewbieGuidePanel(m_at.id, m_at.step);
+        guide().showNewbieGuidePanel(m_at);
         removeFromParent();
     }
 
@@ -74,64 +75,77 @@ bool NewbieGuideHelper::getIsIdPassed(GuideId id) const
     return std::ranges::count(user().passedGuides, static_cast<int>(id)) > 0;
 }
 
-bool NewbieGuideHelper::advance(GuideId id, int fromStep, EWindowShowId wait)
+bool NewbieGuideHelper::advance(GuideStep from, EWindowShowId wait)
 {
-    if (!isAt(id, fromStep))
+    if (!isAt(from))
         return false;
-    showNewbieGuidePanel(id, fromStep + 1, wait);
+    showNewbieGuidePanel(from.next(), wait);
     return true;
 }
 
-bool NewbieGuideHelper::finishAt(GuideId id, int step, bool showNext)
+bool NewbieGuideHelper::finishAt(GuideStep at, bool showNext)
 {
-    if (!isAt(id, step))
+    if (!isAt(at))
         return false;
-    finishId(id, true, showNext);
+    finishId(at.id, true, showNext);
     return true;
 }
 
-bool NewbieGuideHelper::registerButton(GuideId id, int step, Node* node, Point offset)
+bool NewbieGuideHelper::finishAtReportingLater(GuideStep at)
 {
-    if (getIsIdPassed(id))
+    if (!isAt(at) || getIsIdPassed(at.id))
         return false;
-    m_buttons[{id, step}] = {node, offset};
-    if (m_shown.contains({id, step}))
-        activateButton(id, step);
+    m_unreported.insert(at.id);
+    return finishAt(at);
+}
+
+void NewbieGuideHelper::reportPassed(GuideId id)
+{
+    if (m_unreported.erase(id) > 0)
+        sendFinishMessage(id);
+}
+
+bool NewbieGuideHelper::registerButton(GuideStep at, Node* node, Point offset)
+{
+    if (getIsIdPassed(at.id))
+        return false;
+    m_buttons[at] = {node, offset};
+    if (m_shown.contains(at))
+        activateButton(at);
     return true;
 }
 
-bool NewbieGuideHelper::registerFinger(GuideId id, int step, Node* node, Point from, Point to)
+bool NewbieGuideHelper::registerFinger(GuideStep at, Node* node, Point from, Point to)
 {
-    if (getIsIdPassed(id))
+    if (getIsIdPassed(at.id))
         return false;
-    m_fingers[{id, step}] = {node, from, to};
-    if (m_shown.contains({id, step}))
-        activateButton(id, step);
+    m_fingers[at] = {node, from, to};
+    if (m_shown.contains(at))
+        activateButton(at);
     return true;
 }
 
-Node* NewbieGuideHelper::getButtonWithIdStep(GuideId id, int step) const
+Node* NewbieGuideHelper::getButtonWithIdStep(GuideStep at) const
 {
-    if (const auto button = m_buttons.find({id, step}); button != m_buttons.end() && button->second.node)
+    if (const auto button = m_buttons.find(at); button != m_buttons.end() && button->second.node)
         return button->second.node;
-    const auto finger = m_fingers.find({id, step});
+    const auto finger = m_fingers.find(at);
     return finger == m_fingers.end() ? nullptr : finger->second.node.get();
 }
 
-void NewbieGuideHelper::showNewbieGuidePanel(GuideId id, int step, EWindowShowId wait)
+void NewbieGuideHelper::showNewbieGuidePanel(GuideStep at, EWindowShowId wait)
 {
     Scene* scene = runningScene();
     if (!scene || !network().getIsSocketConnected())
         return;
     notify(kStopUpgradeReminders);
-    const GuideStep at{id, step};
     if (wait != EWindowShowId::None) {
         scene->add(create<WaitToShowGuideNode>(at, wait));
         return;
     }
 
     auto* overlay = create<NewbieGuidePanel>(at);
-    debugLog("NewbieGuidePanel id:%d,step:%d", static_cast<int>(id), step);
+    debugLog("NewbieGuidePanel id:%d,step:%d", static_cast<int>(at.id), at.step);
     placeGuideStep(*overlay, at);
     removeCurrentPanel();
     m_overlay = scene->add(overlay, {.z = layer::kGuide});
@@ -139,9 +153,9 @@ void NewbieGuideHelper::showNewbieGuidePanel(GuideId id, int step, EWindowShowId
     m_shown.insert(at);
 
     // In this order, because two steps in a row may use the same button.
-    if (step >= 2)
-        deactivateButton(id, step - 1);
-    activateButton(id, step);
+    if (at.step >= 2)
+        deactivateButton(at.previous());
+    activateButton(at);
 }
 
 GuideId NewbieGuideHelper::showGuidePanelWithLevel(bool show, bool skipSome, bool allowStory)
@@ -159,16 +173,16 @@ GuideId NewbieGuideHelper::showGuidePanelWithLevel(bool show, bool skipSome, boo
         notify(kHideMailPanel);
     if (allowStory && startStory(id, StoryStage::Before))
         return GuideId::None;
-    start(id);
+    start(id, facts.inCity);
     return id;
 }
 
-void NewbieGuideHelper::start(GuideId id)
+void NewbieGuideHelper::start(GuideId id, bool inCity)
 {
     if (const auto feature = announcedFeature(id))
         return showOpenUiButtonLayer(*feature);
 
-    showNewbieGuidePanel(id, firstStepOf(id, hooks.isRightRowUnfolded && hooks.isRightRowUnfolded()));
+    showNewbieGuidePanel({id, firstStepOf(id, inCity, hooks.isRightRowUnfolded && hooks.isRightRowUnfolded())});
     if (id == GuideId::Equip || id == GuideId::Promote)
         user().guideOrdering = true;
     // The server's reply brings the goods that these use up on the way.
@@ -184,7 +198,7 @@ bool NewbieGuideHelper::startStory(GuideId id, StoryStage stage) const
 void NewbieGuideHelper::showNextId()
 {
     if (const GuideId next = successorOf(m_current.id); next != GuideId::None)
-        showNewbieGuidePanel(next, 1);
+        showNewbieGuidePanel({next, 1});
 }
 
 void NewbieGuideHelper::showOpenUiButtonLayer(OpenNewButtonType feature) const
@@ -200,12 +214,12 @@ void NewbieGuideHelper::finishId(GuideId id, bool removeOverlay, bool showNext)
     if (!isAt(id))
         return;
 
-    deactivateButton(id, 0);
+    deactivateButton(id);
     if (removeOverlay)
         removeCurrentPanel();
     m_current = {successorOf(id), 0};
     if (showNext && m_current.id != GuideId::None)
-        showNewbieGuidePanel(m_current.id, 1);
+        showNewbieGuidePanel({m_current.id, 1});
 }
 
 void NewbieGuideHelper::finishIdNotRemovePanel(GuideId id)
@@ -220,7 +234,8 @@ bool NewbieGuideHelper::pass(GuideId id)
 {
     if (id == GuideId::None || getIsIdPassed(id))
         return false;
-    sendFinishMessage(id);
+    if (!m_unreported.contains(id))
+        sendFinishMessage(id);
     user().passedGuides.push_back(static_cast<int>(id));
     return true;
 }
@@ -253,23 +268,23 @@ void NewbieGuideHelper::continueInCity(bool storyIsRunning)
 {
     if (!storyIsRunning) {
         resetCurrentPanelNull();
-        if (!advance(GuideId::FirstTask, 2))
+        if (!advance(kFirstTaskLeaveCampaign))
             showGuidePanelWithLevel();
     }
 
     // The player has come home from a step on the campaign map: point the way out again.
-    constexpr GuideStep kStepsAbroad[] = {
-        {GuideId::SecondGate, 2}, {GuideId::Mail, 10}, {GuideId::AfterPromote, 2}, {GuideId::AfterCombine, 2}};
+    constexpr GuideStep kStepsAbroad[] = {kSecondGateFirstCopy, kMailOnCampaignMap, kAfterPromoteOnCampaignMap,
+                                          kAfterCombineLeaveCampaign};
     if (std::ranges::count(kStepsAbroad, m_current) > 0)
-        showNewbieGuidePanel(m_current.id, m_current.step - 1);
+        showNewbieGuidePanel(m_current.previous());
 }
 
 void NewbieGuideHelper::continueInCampaign()
 {
     showGuidePanelWithLevel();
-    if (advance(GuideId::FirstGate, 1) || advance(GuideId::SecondGate, 1))
+    if (advance(kFirstGateCampaignBuilding) || advance(kSecondGateCampaignBuilding))
         return;
-    if (finishAt(GuideId::Mail, 9))
+    if (finishAt(kMailCampaignBuilding))
         showGuidePanelWithLevel();
 }
 
@@ -308,11 +323,12 @@ void NewbieGuideHelper::resetAllStates()
     m_lastFinished = GuideId::None;
     m_shown.clear();
     m_raised.clear();
+    m_unreported.clear();
 }
 
-Node* NewbieGuideHelper::createCircle(GuideId id, int step)
+Node* NewbieGuideHelper::createCircle(GuideStep at)
 {
-    return create<NodeCircle>(GuideStep{id, step});
+    return create<NodeCircle>(at);
 }
 
 void NewbieGuideHelper::circleRunAction(Node* circle)
@@ -332,17 +348,16 @@ bool NewbieGuideHelper::_isFairyFaceRight_sceneMove(Point onMap, int buildingId)
     return row && onMap.x < row->position.x;
 }
 
-void NewbieGuideHelper::activateButton(GuideId id, int step)
+void NewbieGuideHelper::activateButton(GuideStep at)
 {
-    const GuideStep at{id, step};
-    Node* node = getButtonWithIdStep(id, step);
+    Node* node = getButtonWithIdStep(at);
     if (!node || node->findChild(kMarkTag))
         return;
 
     unmark(at);
     const auto button = m_buttons.find(at);
     const bool isButton = button != m_buttons.end() && button->second.node.get() == node;
-    Node* mark = isButton ? createCircle(id, step) : createFinger(m_fingers[at].from, m_fingers[at].to);
+    Node* mark = isButton ? createCircle(at) : createFinger(m_fingers[at].from, m_fingers[at].to);
     if (isButton)
         mark->setPosition(centerOf(node) + button->second.offset);
     m_marks[at] = node->add(mark, {.z = kTopmostZ, .tag = kMarkTag});
@@ -358,9 +373,19 @@ void NewbieGuideHelper::unmark(GuideStep at)
         raised.mapped().node->setZ(raised.mapped().z);
 }
 
-void NewbieGuideHelper::deactivateButton(GuideId id, int step)
+void NewbieGuideHelper::deactivateButton(GuideStep at)
 {
-    const auto matches = [&](GuideStep at) { return at.id == id && (step == 0 || at.step == step); };
+    deactivate(at);
+}
+
+void NewbieGuideHelper::deactivateButton(GuideId id)
+{
+    deactivate({id, 0});
+}
+
+void NewbieGuideHelper::deactivate(GuideStep which)
+{
+    const auto matches = [&](GuideStep at) { return at.id == which.id && (which.step == 0 || at.step == which.step); };
     const auto hasMatchingKey = [&](const auto& entry) { return matches(entry.first); };
 
     for (const auto& entry : std::map(m_raised))

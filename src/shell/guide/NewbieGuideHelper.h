@@ -14,11 +14,14 @@ namespace wuxia {
 /// Leads a new player through the game, one guide at a time. A screen that hosts a step registers the button when it
 /// builds it, and moves the guide on when it is pressed:
 ///
-///     guide().registerButton(GuideId::Inn, 2, m_drawButton);
-///     guide().advance(GuideId::Inn, 2);                           // shows step 3, if the guide stands at step 2
-///     guide().advance(GuideId::FirstTask, 4, EWindowShowId::Tasks); // the same, once that window is visible
-///     guide().finishAt(GuideId::Inn, 6);
+///     constexpr GuideStep kInnDrawButton{GuideId::Inn, 2};    // in the feature's table of steps
 ///
+///     guide().registerButton(kInnDrawButton, m_drawButton);
+///     guide().advance(kInnDrawButton);                         // shows step 3, if the guide stands at step 2
+///     guide().advance(kInnDrawButton, EWindowShowId::Inn);     // the same, once that window is visible
+///     guide().finishAt(kInnLastStep);
+///
+/// A check that asks where the guide stands never moves it on: the caller does.
 /// Registered nodes are only watched, and may die at any time.
 class NewbieGuideHelper final : public Service<NewbieGuideHelper>, private StateObserver {
 public:
@@ -32,22 +35,27 @@ public:
     GuideId getLastFinishedId() const { return m_lastFinished; }
     bool getIsIdPassed(GuideId id) const;
     bool isAt(GuideId id) const { return m_current.id == id; }
-    bool isAt(GuideId id, int step) const { return m_current == GuideStep{id, step}; }
+    bool isAt(GuideStep at) const { return m_current == at; }
 
-    /// These two act only when the guide stands at that step, and say whether it did.
-    bool advance(GuideId id, int fromStep, EWindowShowId wait = EWindowShowId::None);
-    bool finishAt(GuideId id, int step, bool showNext = false);
+    /// These two act only when the guide stands at that step, and say whether it did. `advance` shows the next step.
+    bool advance(GuideStep from, EWindowShowId wait = EWindowShowId::None);
+    bool finishAt(GuideStep at, bool showNext = false);
+    /// The same as finishAt, but the server hears of it only from reportPassed. For a guide whose last step starts
+    /// what it leads to: a player who leaves before that is over is led there again when they come back.
+    bool finishAtReportingLater(GuideStep at);
+    /// Tells the server of a guide that finishAtReportingLater has ended; does nothing for any other.
+    void reportPassed(GuideId id);
 
     /// The step's ring goes on the node's centre plus the offset, at once if the step is being shown.
     /// False, and ignored, when the guide has been passed.
-    bool registerButton(GuideId id, int step, Node* node, Point offset = {});
+    bool registerButton(GuideStep at, Node* node, Point offset = {});
     /// The same for a finger that slides between two points of the node.
-    bool registerFinger(GuideId id, int step, Node* node, Point from, Point to);
+    bool registerFinger(GuideStep at, Node* node, Point from, Point to);
     /// Null when the step has no living node.
-    Node* getButtonWithIdStep(GuideId id, int step) const;
+    Node* getButtonWithIdStep(GuideStep at) const;
 
     /// Makes the step current and shows it; with `wait`, only once that window is visible.
-    void showNewbieGuidePanel(GuideId id, int step, EWindowShowId wait = EWindowShowId::None);
+    void showNewbieGuidePanel(GuideStep at, EWindowShowId wait = EWindowShowId::None);
     /// Chooses the guide that is due and, with `show`, starts it unless one is current. `skipSome` leaves out the
     /// announcements of the bag and of friends. Gives None when it has started the guide's story instead.
     GuideId showGuidePanelWithLevel(bool show = true, bool skipSome = false, bool allowStory = true);
@@ -80,17 +88,18 @@ public:
     void resetAllStates();
 
     /// A ring with a tapping finger. A list that puts one into a reused cell restarts it with circleRunAction.
-    static Node* createCircle(GuideId id, int step);
+    static Node* createCircle(GuideStep at);
     static void circleRunAction(Node* circle);
     static Node* createFinger(Point from, Point to);
     /// Whether a point of the city map lies left of the building.
     static bool _isFairyFaceRight_sceneMove(Point onMap, int buildingId);
 
-    void activateButton(GuideId id, int step);
-    /// Step 0 stands for every step of the guide.
-    void deactivateButton(GuideId id, int step);
+    void activateButton(GuideStep at);
+    void deactivateButton(GuideStep at);
+    /// Every step of the guide.
+    void deactivateButton(GuideId id);
     /// Forgets the step's ring without removing it.
-    void removeCircleInMap(GuideId id, int step) { m_marks.erase({id, step}); }
+    void removeCircleInMap(GuideStep at) { m_marks.erase(at); }
 
 private:
     friend void registerGuide();
@@ -112,12 +121,14 @@ private:
     /// False when it had been passed already.
     bool pass(GuideId id);
     bool startStory(GuideId id, StoryStage stage) const;
-    void start(GuideId id);
+    void start(GuideId id, bool inCity);
     void onLeavingScene();
     void onStateReset() override { resetAllStates(); }
     void onLevelChanged(int level) override;
     /// Takes the step's ring or finger away and lowers its node again.
     void unmark(GuideStep at);
+    /// Step 0 stands for every step of the guide.
+    void deactivate(GuideStep at);
 
     GuideStep m_current;
     GuideId m_lastFinished = GuideId::None;
@@ -127,6 +138,8 @@ private:
     std::map<GuideStep, Finger> m_fingers;
     std::map<GuideStep, WeakRef<Node>> m_marks;
     std::map<GuideStep, Raised> m_raised;
+    /// Passed here, but not yet told to the server.
+    std::set<GuideId> m_unreported;
     std::vector<Subscription> m_subscriptions;
 };
 

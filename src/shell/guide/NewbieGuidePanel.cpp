@@ -182,7 +182,7 @@ void NewbieGuidePanel::showTouchScreenPrompt()
 
 void NewbieGuidePanel::update(float)
 {
-    setVisible(utilUi::getIsReallyVisible(guide().getButtonWithIdStep(m_at.id, m_at.step)));
+    setVisible(utilUi::getIsReallyVisible(guide().getButtonWithIdStep(m_at)));
 }
 
 bool NewbieGuidePanel::onTouchBegan(const Touch& touch)

@@ -3,12 +3,7 @@
 #include "shell/loading/PerLoadData.h"
 #include "shell/scene/Scenes.h"
 
-#include <string_view>
-
 namespace wuxia {
-
-/// A bool of the settings file: the city will open with a story.
-inline constexpr std::string_view kCityStorySetting = "SceneCityPushStoryRes";
 
 /// Adds a feature's part to what stays loaded through every scene. The parts run at each loading, in the order of
 /// their registration, after what the shell itself keeps.

@@ -28,6 +28,13 @@ void CRollNumber::RollScore(std::int64_t from, std::int64_t to, float seconds, V
     onValue(from);
 }
 
+void CRollNumber::stop()
+{
+    unschedule(kRollTimer);
+    m_onValue = {};
+    m_onFinished = {};
+}
+
 void CRollNumber::callbackRollScore(float dt)
 {
     m_phaseAge += dt;

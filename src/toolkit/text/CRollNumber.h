@@ -12,6 +12,8 @@ public:
     /// Reports `from` at once and `to` last. Either callback may remove the node or start another roll.
     void RollScore(std::int64_t from, std::int64_t to, float seconds, ValueCallback onValue,
                    std::function<void()> onFinished = {});
+    /// Ends a roll where it stands, without another report.
+    void stop();
 
 private:
     void callbackRollScore(float dt);

@@ -4,9 +4,11 @@
 #include "base/Text.h"
 #include "config/LimitTables.h"
 #include "engine/Director.h"
+#include "features/battle/BattleGuideSteps.h"
 #include "features/battle/FightManager.h"
 #include "features/battle/FightSceneLayer.h"
 #include "features/battle/hud/BattleButtons.h"
+#include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
@@ -24,10 +26,9 @@ constexpr int kBlazingAnger = 90;
 /// The guides that teach one hero's skill each. Without that hero they point at the first icon.
 struct SkillLesson {
     int heroId;
-    GuideId guide;
-    int step;
+    GuideStep at;
 };
-constexpr SkillLesson kSkillLessons[] = {{150007, GuideId::SecondGate, 4}, {140009, GuideId::SecondSkill, 2}};
+constexpr SkillLesson kSkillLessons[] = {{150007, kSecondGateSkillIcon}, {140009, kSecondSkillIcon}};
 
 } // namespace
 
@@ -128,7 +129,7 @@ void AngerSkillNode::_upDateSkillState()
         } else {
             icon.node->setState(SkillIconState::Ready);
             for (const SkillLesson& lesson : kSkillLessons)
-                guide().advance(lesson.guide, lesson.step - 1);
+                guide().advance(lesson.at.previous());
         }
     }
 }
@@ -146,8 +147,8 @@ void AngerSkillNode::offerIconsToGuide()
     for (const SkillLesson& lesson : kSkillLessons) {
         const auto own = std::ranges::find(m_icons, lesson.heroId, [](const Icon& icon) { return icon.hero.heroId; });
         SkillIconNode* node = own != m_icons.end() ? own->node : m_icons.front().node;
-        if (guide().getButtonWithIdStep(lesson.guide, lesson.step) != node)
-            guide().registerButton(lesson.guide, lesson.step, node);
+        if (guide().getButtonWithIdStep(lesson.at) != node)
+            guide().registerButton(lesson.at, node);
     }
 
     // The first guide stops the fight until an icon is tapped, which on automatic none can be.
@@ -156,13 +157,13 @@ void AngerSkillNode::offerIconsToGuide()
         guide().isAt(GuideId::AngerSkill))
         return;
     m_field.SetPauseFightLogic(true);
-    guide().registerButton(GuideId::AngerSkill, 1, ready->node);
-    guide().showNewbieGuidePanel(GuideId::AngerSkill, 1);
+    guide().registerButton(kAngerSkillIcon, ready->node);
+    guide().showNewbieGuidePanel(kAngerSkillIcon);
 }
 
 void AngerSkillNode::endFirstSkillGuide()
 {
-    guide().finishAt(GuideId::AngerSkill, 1);
+    guide().finishAt(kAngerSkillIcon);
     m_field.SetPauseFightLogic(false);
 }
 
@@ -170,8 +171,8 @@ void AngerSkillNode::_useSkillCallback(const Icon& icon)
 {
     playSound(kSkillTapSound);
     endFirstSkillGuide();
-    guide().finishAt(GuideId::SecondSkill, 2);
-    guide().advance(GuideId::SecondGate, 4);
+    guide().finishAt(kSecondSkillIcon);
+    guide().advance(kSecondGateSkillIcon);
     icon.node->runClickCircleEffect();
     m_field.PlayerUseSkill(icon.hero.slot);
 }

@@ -12,6 +12,7 @@
 #include "data/contests/CampaignProgress.h"
 #include "data/heroes/Lineup.h"
 #include "engine/nodes/ProgressTimer.h"
+#include "features/battle/BattleGuideSteps.h"
 #include "features/mainui/reminders/UpgradeMsgManager.h"
 #include "features/story/StorySystem.h"
 #include "protocol/messages/City.h"
@@ -88,10 +89,8 @@ T* CFightBalancePanel::put(T* node, Point offset, OptionalPoint anchor)
 
 void CFightBalancePanel::resetData()
 {
-    m_result = {};
-    m_replyArrived = m_curtainClosed = false;
-    m_levelBefore = user().level;
-    debugLog("CFightBalancePanel::resetData:%d", m_levelBefore);
+    m_visit = {.levelBefore = user().level};
+    debugLog("CFightBalancePanel::resetData:%d", m_visit.levelBefore);
 }
 
 void CFightBalancePanel::showWinerPanel()
@@ -114,7 +113,7 @@ void CFightBalancePanel::hideWinerPanel()
 void CFightBalancePanel::removeWinLayer()
 {
     setVisible(false);
-    m_curtainClosed = false;
+    m_visit.curtainClosed = false;
     if (m_winLayer)
         std::exchange(m_winLayer, nullptr)->removeFromParent();
 }
@@ -142,13 +141,15 @@ void CFightBalancePanel::drawEmptyRows()
 
 void CFightBalancePanel::callbackMaskActionFin()
 {
-    m_curtainClosed = true;
+    m_visit.curtainClosed = true;
     showWinBalanceAction();
 }
 
 bool CFightBalancePanel::onEventWinBalance(const EventArgs&)
 {
-    if (!std::exchange(m_replyArrived, true))
+    // The server has taken the win of the fight that the first guide led to.
+    guide().reportPassed(GuideId::FirstGate);
+    if (!std::exchange(m_visit.replyArrived, true))
         showWinBalanceAction();
     return true;
 }
@@ -158,7 +159,7 @@ void CFightBalancePanel::showWinBalanceAction()
     if (!isResultShown())
         return;
     drawWinBg();
-    m_winLayer->add(create<Magic>())->runMagic(fromCenter(-180, 0), m_result.stars);
+    m_winLayer->add(create<Magic>())->runMagic(fromCenter(-180, 0), m_visit.result.stars);
     m_winLayer->run(act::after(0.8f, [this] { callbackMagicActionFin(); }));
     drawWeiWangProgress();
 }
@@ -166,10 +167,10 @@ void CFightBalancePanel::showWinBalanceAction()
 void CFightBalancePanel::drawWinBg()
 {
     drawButtons();
-    put(sprite(Strprintf("word_pingjia_%02d.png", m_result.stars)), {146, 176});
+    put(sprite(Strprintf("word_pingjia_%02d.png", m_visit.result.stars)), {146, 176});
     for (const Row& row : kRows)
-        if (row.amount && m_result.*row.amount != 0)
-            put(label(std::to_string(m_result.*row.amount), 20, kGoldText), {135, row.y}, kLeft);
+        if (row.amount && m_visit.result.*row.amount != 0)
+            put(label(std::to_string(m_visit.result.*row.amount), 20, kGoldText), {135, row.y}, kLeft);
 
     if (const CopyInfo* fourth = gameData().GetCopyInfo(4); fourth && fourth->gatesCleared == 4 && user().level > 8)
         guide().showGuidePanelWithLevel();
@@ -178,17 +179,18 @@ void CFightBalancePanel::drawWinBg()
 void CFightBalancePanel::drawButtons()
 {
     const ButtonFace face("t_anniu_054.png", {132, 64});
-    const std::string_view onward = hasNextGate() && !IsNewGuide(m_result.gate) ? "balance_next" : "balance_ok";
+    const std::string_view onward = hasNextGate() && !IsNewGuide(m_visit.result.gate) ? "balance_next" : "balance_ok";
     Menu* buttons = m_winLayer->add(menu(kMenuPriority));
     m_againButton = buttons->add(captionButton(face, {"balance_againItem", 25}, [this] { menu_AgainItem(); }),
                                  {.at = fromCenter(131, -190)});
     m_onButton =
         buttons->add(captionButton(face, {onward, 25}, [this] { menu_OkItem(); }), {.at = fromCenter(326, -190)});
 
-    guide().registerButton(GuideId::FirstTask, 1, m_onButton);
-    guide().registerButton(GuideId::SecondGate, 5, m_onButton);
+    guide().registerButton(kFirstTaskResultButton, m_onButton);
+    guide().registerButton(kSecondGateResultButton, m_onButton);
     if (guide().isAt(GuideId::NextGate) && guide().getCurrentStep() > 0)
-        guide().registerButton(GuideId::NextGate, guide().getCurrentStep() == 1 ? 1 : 3, m_onButton);
+        guide().registerButton(guide().isAt(kNextGateFirstResult) ? kNextGateFirstResult : kNextGateSecondResult,
+                               m_onButton);
     setButtonEnabled(false);
 }
 
@@ -212,26 +214,27 @@ void CFightBalancePanel::setButtonEnabled(bool enabled)
 {
     m_againButton->setEnabled(enabled);
     m_onButton->setEnabled(enabled);
-    if (IsNewGuide(m_result.gate) && !guide().getIsIdPassed(GuideId::FirstTask) && !guide().isAt(GuideId::FirstTask)) {
-        guide().showNewbieGuidePanel(GuideId::FirstTask, 1);
+    if (IsNewGuide(m_visit.result.gate) && !guide().getIsIdPassed(GuideId::FirstTask) &&
+        !guide().isAt(GuideId::FirstTask)) {
+        guide().showNewbieGuidePanel(kFirstTaskResultButton);
         guide().sendFinishMessage(GuideId::FirstTask);
     }
 }
 
 void CFightBalancePanel::callbackMagicActionFin()
 {
-    if (m_result.rewardItem != 0)
+    if (m_visit.result.rewardItem != 0)
         showFlyItemAction();
     else
         showFirstStarAction();
     debugLog("callbackMagicActionFin:%d", user().level);
-    if (user().level != m_levelBefore)
+    if (user().level != m_visit.levelBefore)
         playLevelupAction();
 }
 
 void CFightBalancePanel::showFlyItemAction()
 {
-    put(ResourceData::GetGoodItemSprite(m_result.rewardItem), {getWidth() / 2, -60})
+    put(ResourceData::GetGoodItemSprite(m_visit.result.rewardItem), {getWidth() / 2, -60})
         ->run(act::sequence(act::moveTo(0.05f, screenCenter() + kRewardPlace),
                             act::call([this] { callbackFlyItemActionFin(); })));
     showHeroAction();
@@ -239,17 +242,17 @@ void CFightBalancePanel::showFlyItemAction()
 
 void CFightBalancePanel::callbackFlyItemActionFin()
 {
-    presentItem(m_result.rewardItem, kRewardPlace);
+    presentItem(m_visit.result.rewardItem, kRewardPlace);
     m_winLayer->run(act::after(0.4f, [this] { showFirstStarAction(); }));
 }
 
 void CFightBalancePanel::showHeroAction()
 {
-    if (m_result.heroItem == 0)
+    if (m_visit.result.heroItem == 0)
         return;
-    put(ResourceData::GetGoodItemSprite(m_result.heroItem), {})
+    put(ResourceData::GetGoodItemSprite(m_visit.result.heroItem), {})
         ->run(act::sequence(act::fadeIn(0.01f), act::moveTo(0.15f, screenCenter() + kBonusPlace),
-                            act::call([this] { presentItem(m_result.heroItem, kBonusPlace); })));
+                            act::call([this] { presentItem(m_visit.result.heroItem, kBonusPlace); })));
 }
 
 void CFightBalancePanel::presentItem(int itemId, Point place)
@@ -269,7 +272,7 @@ void CFightBalancePanel::showStarAction(int index)
 {
     m_winLayer->add(create<Star>())->runStar(screenCenter() + starPlace(index));
     playSound(kStarSound);
-    if (index + 1 < m_result.stars)
+    if (index + 1 < m_visit.result.stars)
         m_winLayer->run(act::after(0.2f, [this, index] { showStarAction(index + 1); }));
     else
         showBoxAction();
@@ -277,7 +280,7 @@ void CFightBalancePanel::showStarAction(int index)
 
 void CFightBalancePanel::showBoxAction()
 {
-    if (m_result.boxItem == 0)
+    if (m_visit.result.boxItem == 0)
         return;
     Node* boxCurtain = m_winLayer->add(dimmer());
     put(create<TreasureBox>(), {})->runTreasureBox([this, boxCurtain] { showBoxItemAction(boxCurtain); });
@@ -285,12 +288,12 @@ void CFightBalancePanel::showBoxAction()
 
 void CFightBalancePanel::showBoxItemAction(Node* boxCurtain)
 {
-    Node* item = put(ResourceData::GetGoodItemSprite(m_result.boxItem), {});
+    Node* item = put(ResourceData::GetGoodItemSprite(m_visit.result.boxItem), {});
     utilUi::setAllCascadeOpacityEnabled(item);
     item->setOpacity(0);
     item->run(
         act::sequence(act::fadeIn(2), act::moveTo(0.15f, screenCenter() + kBonusPlace), act::call([this, boxCurtain] {
-                          presentItem(m_result.boxItem, kBonusPlace);
+                          presentItem(m_visit.result.boxItem, kBonusPlace);
                           boxCurtain->run(act::fadeTo(0.3f, 0));
                       })));
 }
@@ -315,7 +318,7 @@ void CFightBalancePanel::menu_OkItem()
     continueGuidesAfterWin();
     leaveBattle(kBackToCampaign);
 
-    const GateChoice won = m_result.gate;
+    const GateChoice won = m_visit.result.gate;
     const std::optional<GateChoice> next = getNextGateID(won);
     if (next && !IsNewGuide(won))
         notify(kShowGateSelection, *next);
@@ -334,7 +337,7 @@ void CFightBalancePanel::menu_AgainItem()
 
 void CFightBalancePanel::showHeroLevelupPrompt() const
 {
-    for (const msg::HeroGrowth& hero : m_result.levelledHeroes)
+    for (const msg::HeroGrowth& hero : m_visit.result.levelledHeroes)
         upgradeMessages().addHeroUpgradeMsg(hero.heroId, hero.level);
 }
 

@@ -20,7 +20,7 @@ public:
     /// Forgets the last result, and notes the player's level so that a rise can be celebrated.
     void resetData();
     /// It counts as having come when kEventFightWinBalance is fired.
-    void setResult(tagFightResData result) { m_result = std::move(result); }
+    void setResult(tagFightResData result) { m_visit.result = std::move(result); }
 
     void showWinerPanel();
     void hideWinerPanel();
@@ -29,10 +29,10 @@ public:
 
     /// Attacks the same gate again, or offers to buy what that takes. The purchase's reply calls this once more.
     void againCopy();
-    bool hasNextGate() const { return isResultShown() && getNextGateID(m_result.gate); }
+    bool hasNextGate() const { return isResultShown() && getNextGateID(m_visit.result.gate); }
 
 private:
-    bool isResultShown() const { return m_replyArrived && m_curtainClosed; }
+    bool isResultShown() const { return m_visit.replyArrived && m_visit.curtainClosed; }
     /// Adds a node to the win layer, placed from the middle of the screen.
     template <class T>
     T* put(T* node, Point offset, OptionalPoint anchor = {});
@@ -68,10 +68,16 @@ private:
     void showRestGatePrompt(int copyId);
     void ask(Question question);
 
-    tagFightResData m_result;
-    bool m_replyArrived = false;
-    bool m_curtainClosed = false;
-    int m_levelBefore = 0;
+    /// One result, from the fight's end to the player's leaving it. resetData() starts it afresh as a whole, so that
+    /// nothing of the last result carries over.
+    struct Visit {
+        tagFightResData result;
+        bool replyArrived = false;
+        bool curtainClosed = false;
+        int levelBefore = 0;
+    };
+
+    Visit m_visit;
 
     /// Holds all that is shown, and runs the actions, so that they end with it.
     Node* m_winLayer = nullptr;

@@ -5,7 +5,9 @@
 #include "config/GoodsTables.h"
 #include "data/GameData.h"
 #include "data/contests/CampaignProgress.h"
+#include "features/battle/BattleGuideSteps.h"
 #include "shell/dialogs/GameBuyThew.h"
+#include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
 
 namespace wuxia {
@@ -79,19 +81,19 @@ void continueGuidesAfterWin()
     };
 
     startDueGuideIf(passed(SecondSkill) && !passed(Equip));
-    guide().finishAt(AfterMail, 1);
-    guide().advance(FirstTask, 1);
-    guide().advance(AfterCombine, 1);
+    guide().finishAt(kAfterMailThirdCopy);
+    guide().advance(kFirstTaskResultButton);
+    guide().advance(kAfterCombineFifthCopy);
     startDueGuideIf(progressIn(3).isCleared() && !passed(Promote));
     startDueGuideIf(progressIn(6).isCleared());
     startDueGuideIf(progressIn(4).isCleared() && !passed(AfterFourthCopy));
-    startDueGuideIf(guide().finishAt(SecondGate, 5));
+    startDueGuideIf(guide().finishAt(kSecondGateResultButton));
 
     // In this order one tap takes the guide one step only.
-    guide().advance(NextGate, 1);
-    startDueGuideIf(guide().finishAt(NextGate, 5));
-    guide().advance(NextGate, 4);
-    guide().advance(NextGate, 3);
+    guide().advance(kNextGateFirstResult);
+    startDueGuideIf(guide().finishAt(kNextGateLastFight));
+    guide().advance(kNextGateSecondFight);
+    guide().advance(kNextGateSecondResult);
     startDueGuideIf(passed(NextGate) && !passed(AfterSecondCopy));
 
     if (progressIn(3).gatesCleared == 5 && !passed(Promote))

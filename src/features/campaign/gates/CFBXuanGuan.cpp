@@ -5,6 +5,8 @@
 #include "data/Lookup.h"
 #include "data/TraceEventData.h"
 #include "data/heroes/Lineup.h"
+#include "features/battle/BattleGuideSteps.h"
+#include "features/campaign/CampaignGuideSteps.h"
 #include "features/campaign/gates/GateItems.h"
 #include "features/campaign/map/CFBScene.h"
 #include "features/campaign/map/CFBUi.h"
@@ -13,6 +15,7 @@
 #include "features/story/StorySystem.h"
 #include "protocol/messages/Campaign.h"
 #include "shell/dialogs/GameCommonDialog.h"
+#include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
 #include "toolkit/Layout.h"
@@ -22,8 +25,7 @@ namespace wuxia {
 namespace {
 
 /// The steps that point at the fight button; closing the panel takes the guide back to the copy on the map.
-constexpr GuideStep kStepsUndoneByClosing[] = {
-    {GuideId::FirstGate, 3}, {GuideId::Strengthen, 9}, {GuideId::SecondGate, 3}};
+constexpr GuideStep kStepsUndoneByClosing[] = {kFirstGateFightButton, kStrengthenFightButton, kSecondGateFightButton};
 
 } // namespace
 
@@ -39,23 +41,22 @@ void CFBXuanGuan::ShowXuanGuanPanel(int copyId, int gateId)
         return;
     if (StorySystem::IsNeedToStartFBStory(copyId, StoryStage::Before))
         return StorySystem::StartFBStory(copyId, StoryStage::Before);
-    guide().advance(GuideId::FirstGate, 2);
+    guide().advance(kFirstGateFirstCopy);
     if (CheckOpenFB(copyId))
         open([&] { showCopy(*copyRow(copyId), gateId); });
 }
 
 void CFBXuanGuan::showCopy(const CopyConfigData& copy, int gateId)
 {
-    m_copy = &copy;
+    m_visit = {.copy = &copy};
     m_copyName->setText(copy.CopyName);
     if (const GateConfigData* first = gateRow(copy.gates.front()))
         showBackground(*first);
 
     m_gateMenu->removeAllChildren();
-    m_gates.clear();
     for (int number = 1; number <= shownGateCount(copy); ++number) {
         if (copy.gates[number - 1] != 0)
-            m_gates.push_back(
+            m_visit.gates.push_back(
                 m_gateMenu->add(create<CGateItem>(copy, number, kMenuPriority,
                                                   CGateItem::Callbacks{[this, number] { SelectGateItem(number); },
                                                                        [this, number] { menu_AttackItem(number); }})));
@@ -94,7 +95,7 @@ void CFBXuanGuan::callbackRunFightItemEffect()
 
 void CFBXuanGuan::ShowTaskTarget(int gateId)
 {
-    if (CGateItem* const* gate = findElementBy(m_gates, &CGateItem::getGateId, gateId)) {
+    if (CGateItem* const* gate = findElementBy(m_visit.gates, &CGateItem::getGateId, gateId)) {
         m_taskTarget->setPosition(placeOfGate((*gate)->getNumber()) + Point{68, -30});
         m_taskTarget->setVisible(true);
     }
@@ -102,10 +103,10 @@ void CFBXuanGuan::ShowTaskTarget(int gateId)
 
 void CFBXuanGuan::SelectGateItem(int gateNumber)
 {
-    CGateItem* const* gate = findElementBy(m_gates, &CGateItem::getNumber, gateNumber);
-    m_selected = gate ? *gate : nullptr;
-    if (m_selected) {
-        user().campaign = {m_copy->CopyID, m_copy->CopyType, m_selected->getGateId(), gateNumber};
+    CGateItem* const* gate = findElementBy(m_visit.gates, &CGateItem::getNumber, gateNumber);
+    m_visit.selected = gate ? *gate : nullptr;
+    if (m_visit.selected) {
+        user().campaign = {m_visit.copy->CopyID, m_visit.copy->CopyType, m_visit.selected->getGateId(), gateNumber};
         user().fightType = FightType::Gate;
     }
     UpdateDropItem(selectedGate());
@@ -114,12 +115,12 @@ void CFBXuanGuan::SelectGateItem(int gateNumber)
 
 void CFBXuanGuan::SelectGateItemByReset()
 {
-    SelectGateItem(gateToPlayNext(*m_copy));
+    SelectGateItem(gateToPlayNext(*m_visit.copy));
 }
 
 const GateConfigData* CFBXuanGuan::selectedGate() const
 {
-    return m_selected ? GateConfig::instance()->GetGateConfigData(m_selected->getGateId()) : nullptr;
+    return m_visit.selected ? GateConfig::instance()->GetGateConfigData(m_visit.selected->getGateId()) : nullptr;
 }
 
 void CFBXuanGuan::UpdateDropItem(const GateConfigData* gate)
@@ -135,13 +136,13 @@ void CFBXuanGuan::UpdateDropItem(const GateConfigData* gate)
 
 void CFBXuanGuan::UpdateResetInfo()
 {
-    m_resetsLeft->setVisible(m_copy->CopyType == kEliteCopy);
-    m_resetsLeft->setText(Strprintf("%s %d", text("shenyucishu"), resetsLeft(m_copy->CopyID)));
+    m_resetsLeft->setVisible(m_visit.copy->CopyType == kEliteCopy);
+    m_resetsLeft->setText(Strprintf("%s %d", text("shenyucishu"), resetsLeft(m_visit.copy->CopyID)));
 }
 
 void CFBXuanGuan::UpdateGateItemByCream()
 {
-    for (CGateItem* gate : m_gates)
+    for (CGateItem* gate : m_visit.gates)
         gate->updateByCream();
 }
 
@@ -153,7 +154,7 @@ void CFBXuanGuan::UpdateGateItemTip()
     m_tip->stopAllActions();
     m_tip->setVisible(gate && m_tip->getVisible());
     if (m_tip->isVisible()) {
-        m_tip->setPosition(placeOfGate(m_selected->getNumber()) - Point{0, 40});
+        m_tip->setPosition(placeOfGate(m_visit.selected->getNumber()) - Point{0, 40});
         m_tip->run(act::bob(1, {0, 10}));
     }
 }
@@ -171,8 +172,8 @@ void CFBXuanGuan::UpdateXuanGuanPanel()
     m_greenCircle->setVisible(gate && gate->power < own);
     m_redCircle->setVisible(gate && gate->power >= own);
     if (gate) {
-        m_greenCircle->setPosition(m_selected->getPosition());
-        m_redCircle->setPosition(m_selected->getPosition());
+        m_greenCircle->setPosition(m_visit.selected->getPosition());
+        m_redCircle->setPosition(m_visit.selected->getPosition());
         m_tip->setFightNum(gate->power, own);
     }
     m_fight->setEnabled(gate);
@@ -189,10 +190,11 @@ void CFBXuanGuan::menu_FightItem()
         return;
     SendFBAttackMsg();
 
-    guide().finishAt(GuideId::FirstGate, 3);
-    if (guide().finishAt(GuideId::Strengthen, 9))
+    // The first guide counts as passed once the fight that it leads to is won.
+    guide().finishAtReportingLater(kFirstGateFightButton);
+    if (guide().finishAt(kStrengthenFightButton))
         guide().showGuidePanelWithLevel();
-    guide().advance(GuideId::NextGate, 2);
+    guide().advance(kNextGateFirstFight);
 }
 
 void CFBXuanGuan::SendFBAttackMsg()
@@ -207,9 +209,9 @@ void CFBXuanGuan::menu_MethodItem()
 
 void CFBXuanGuan::menu_AttackItem(int gateNumber)
 {
-    switch (IsBeResetCopy(m_copy->CopyID, gateNumber)) {
+    switch (IsBeResetCopy(m_visit.copy->CopyID, gateNumber)) {
     case ResetNeed::None:
-        if (m_raidLayer->ChangeRaid(m_copy->CopyID, m_copy->gates[gateNumber - 1], gateNumber)) {
+        if (m_raidLayer->ChangeRaid(m_visit.copy->CopyID, m_visit.copy->gates[gateNumber - 1], gateNumber)) {
             SelectGateItem(gateNumber);
             ChangeLayer();
         }
@@ -221,8 +223,8 @@ void CFBXuanGuan::menu_AttackItem(int gateNumber)
 
 void CFBXuanGuan::menu_ResetItem()
 {
-    if (check(m_copy, "SendFBResetMsg failed"))
-        ResetCopy(m_copy->CopyID);
+    if (check(m_visit.copy, "SendFBResetMsg failed"))
+        ResetCopy(m_visit.copy->CopyID);
 }
 
 void CFBXuanGuan::ResetCopy(int copyId)
@@ -250,9 +252,9 @@ void CFBXuanGuan::menu_CloseItem()
     if (m_raidLayer->IsFbRaid(true))
         return;
     HideXuanGuanPanel();
-    for (const auto& [id, step] : kStepsUndoneByClosing) {
-        if (guide().isAt(id, step)) {
-            guide().showNewbieGuidePanel(id, step - 1);
+    for (const GuideStep& at : kStepsUndoneByClosing) {
+        if (guide().isAt(at)) {
+            guide().showNewbieGuidePanel(at.previous());
             CFBScene::getSingletonPtr()->UpdateFBMap();
         }
     }

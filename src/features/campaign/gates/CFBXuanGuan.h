@@ -70,9 +70,14 @@ private:
     void menu_BackItem();
     void menu_CloseItem();
 
-    const CopyConfigData* m_copy = nullptr;
-    std::vector<CGateItem*> m_gates;
-    CGateItem* m_selected = nullptr;
+    /// The copy shown during one opening; opening starts it afresh as a whole.
+    struct Visit {
+        const CopyConfigData* copy = nullptr;
+        std::vector<CGateItem*> gates;
+        CGateItem* selected = nullptr;
+    };
+
+    Visit m_visit;
 
     Sprite* m_background = nullptr;
     std::string m_backgroundFile;

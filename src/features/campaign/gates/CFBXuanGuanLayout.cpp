@@ -1,10 +1,13 @@
 #include "data/GameData.h"
+#include "features/battle/BattleGuideSteps.h"
+#include "features/campaign/CampaignGuideSteps.h"
 #include "features/campaign/CampaignMessages.h"
 #include "features/campaign/gates/CFBXuanGuan.h"
 #include "features/campaign/gates/GateItems.h"
 #include "features/campaign/map/CFBUi.h"
 #include "features/campaign/sweep/RaidLayer.h"
 #include "features/formation/CFBBuZhen.h"
+#include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"
@@ -15,8 +18,8 @@
 namespace wuxia {
 namespace {
 
-constexpr GuideStep kFightSteps[] = {{GuideId::FirstGate, 3},  {GuideId::SecondGate, 3}, {GuideId::SecondSkill, 1},
-                                     {GuideId::Strengthen, 9}, {GuideId::NextGate, 2},   {GuideId::NextGate, 4}};
+constexpr GuideStep kFightSteps[] = {kFirstGateFightButton,  kSecondGateFightButton, kSecondSkillFightButton,
+                                     kStrengthenFightButton, kNextGateFirstFight,    kNextGateSecondFight};
 
 /// The strips that close in from the top and the bottom end this far from the middle of the screen.
 constexpr float kTopBandEdge = 187, kBottomBandEdge = -229;
@@ -144,10 +147,10 @@ void CFBXuanGuan::buildButtons()
                            {.at = fromTopLeft(880, 440)});
     m_fightEffect =
         m_gateLayer->add(playLooped("texiao/ui/zhandouli_tx01/zhandouli_tx01.ani"), {.at = m_fight->getPosition()});
-    for (const auto& [id, step] : kFightSteps)
-        guide().registerButton(id, step, m_fight);
-    if (guide().isAt(GuideId::NextGate, 4))
-        guide().registerButton(GuideId::NextGate, 5, m_fight);
+    for (const GuideStep& at : kFightSteps)
+        guide().registerButton(at, m_fight);
+    if (guide().isAt(kNextGateSecondFight))
+        guide().registerButton(kNextGateLastFight, m_fight);
 
     m_close = add(menu(kMenuPriority))->add(button("t_anniu_055.png", [this] { menu_CloseItem(); }));
     m_finger = m_close->add(CFBUi::createCircleAndFinger(), {.at = centerOf(m_close), .visible = false});
@@ -190,7 +193,7 @@ void CFBXuanGuan::InitXuanGuanPanel()
     slideIn(m_copyName, -195, 32, 0.2f, {{0.1f, 45}, {0.1f, 15}, {0.1f, 25}});
     slideIn(m_dropTitle, -195, 436, 0.2f, {{0.1f, 80}, {0.1f, 50}, {0.1f, 60}});
 
-    for (CGateItem* gate : m_gates)
+    for (CGateItem* gate : m_visit.gates)
         flyIn(gate, gate->getNumber() - 1, placeOfGate(gate->getNumber()));
     for (int place = 0; Node * drop : m_dropMenu->getChildren()) {
         flyIn(drop, place, placeOfDrop(place));
@@ -218,7 +221,7 @@ void CFBXuanGuan::ChangeLayer()
     coming->setVisible(true);
     moveIn(coming, -way, {}, 0.2f);
 
-    if (toGates && m_selected && isGateExhausted(m_copy->CopyID, m_selected->getNumber()))
+    if (toGates && m_visit.selected && isGateExhausted(m_visit.copy->CopyID, m_visit.selected->getNumber()))
         SelectGateItem(0);
 }
 

@@ -1,8 +1,10 @@
 #include "features/campaign/map/CFBMap.h"
 
+#include "features/battle/BattleGuideSteps.h"
 #include "features/campaign/gates/CFBXuanGuan.h"
 #include "features/campaign/map/CFBItem.h"
 #include "features/campaign/map/CFBScene.h"
+#include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "toolkit/Layout.h"
 #include "toolkit/resources/utilZelo.h"
@@ -14,12 +16,11 @@ constexpr int kBackgrounds = 12;
 
 struct GuidedCopy {
     int copyId;
-    GuideId guide;
-    int step;
+    GuideStep at;
 };
 constexpr GuidedCopy kGuidedCopies[] = {
-    {1, GuideId::FirstGate, 2}, {1, GuideId::SecondGate, 2},   {2, GuideId::Strengthen, 8},
-    {3, GuideId::AfterMail, 1}, {4, GuideId::AfterPromote, 1}, {5, GuideId::AfterCombine, 1},
+    {1, kFirstGateFirstCopy}, {1, kSecondGateFirstCopy},    {2, kStrengthenSecondCopy},
+    {3, kAfterMailThirdCopy}, {4, kAfterPromoteFourthCopy}, {5, kAfterCombineFifthCopy},
 };
 
 std::string backgroundOf(int mapIndex)
@@ -29,14 +30,14 @@ std::string backgroundOf(int mapIndex)
 
 void moveGuideOn(int copyId)
 {
-    if (copyId == 1 && guide().isAt(GuideId::FirstGate, 2)) {
+    if (copyId == 1 && guide().isAt(kFirstGateFirstCopy)) {
         guide().removeCurrentPanel();
-        guide().deactivateButton(GuideId::FirstGate, 2);
+        guide().deactivateButton(kFirstGateFirstCopy);
     }
-    guide().advance(GuideId::SecondGate, 2);
+    guide().advance(kSecondGateFirstCopy);
     if (copyId == 2)
-        guide().advance(GuideId::Strengthen, 8);
-    guide().finishAt(GuideId::AfterPromote, 1);
+        guide().advance(kStrengthenSecondCopy);
+    guide().finishAt(kAfterPromoteFourthCopy);
     if (copyId == 3 && !guide().getIsIdPassed(GuideId::Mail))
         guide().finishId(GuideId::Mail);
 }
@@ -64,7 +65,7 @@ void CFBMap::Update()
                                    {.at = fromMapCorner(copy->BuildCenterPos), .visible = open || id == firstClosed});
         for (const GuidedCopy& guided : kGuidedCopies)
             if (guided.copyId == id)
-                guide().registerButton(guided.guide, guided.step, item);
+                guide().registerButton(guided.at, item);
     }
 }
 

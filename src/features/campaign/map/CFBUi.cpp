@@ -4,11 +4,13 @@
 #include "data/TraceEventData.h"
 #include "data/UserInfo.h"
 #include "data/heroes/HeroManager.h"
+#include "features/campaign/CampaignGuideSteps.h"
 #include "features/campaign/gates/CFBXuanGuan.h"
 #include "features/campaign/map/CFBScene.h"
 #include "features/mainui/MainUiHooks.h"
 #include "shell/dialogs/GameBuyThew.h"
 #include "shell/guide/GuideMarks.h"
+#include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
@@ -25,9 +27,9 @@ constexpr int kRedPointLevel = 5;
 constexpr float kTraceSeconds = 0.8f;
 constexpr float kFireSeconds = 0.5f;
 
-constexpr GuideStep kLeaveSteps[] = {
-    {GuideId::FirstTask, 2}, {GuideId::AfterSecondCopy, 1}, {GuideId::Market, 1}, {GuideId::AfterCombine, 2}};
-constexpr GuideId kHeroGuides[] = {GuideId::Equip, GuideId::Promote, GuideId::AfterFourthCopy};
+constexpr GuideStep kLeaveSteps[] = {kFirstTaskLeaveCampaign, kAfterSecondCopyLeaveCampaign, kMarketLeaveCampaign,
+                                     kAfterCombineLeaveCampaign};
+constexpr GuideStep kHeroSteps[] = {kEquipCampaignHeroes, kPromoteCampaignHeroes, kAfterFourthCopyCampaignHeroes};
 
 /// A point of the part of the map that is shown; a negative `right` counts from its right edge.
 Point fromTop(float right, float down)
@@ -124,8 +126,8 @@ void CFBUi::buildButtons()
 
     m_leave = buttons->add(button("button_goback_002.png", [this] { menu_Leave(); }), {.at = fromTop(68, 100)});
     m_finger = m_leave->add(createCircleAndFinger(), {.at = centerOf(m_leave), .visible = false});
-    for (const auto& [id, step] : kLeaveSteps)
-        guide().registerButton(id, step, m_leave);
+    for (const GuideStep& at : kLeaveSteps)
+        guide().registerButton(at, m_leave);
 
     const Point modeCorner{visibleSize().width - mapMargin().x - 80, mapMargin().y + 60};
     m_toHard = buttons->add(button("ico_lianyumoshi_001.png", [this] { menu_Normal(); }), {.at = modeCorner});
@@ -141,8 +143,8 @@ void CFBUi::buildButtons()
     addGlow(m_award);
 
     m_hero = buttons->add(button("zhujiemian_ico_011.png", menu_Hero), {.at = fromTop(-50, 50)});
-    for (const GuideId id : kHeroGuides)
-        guide().registerButton(id, 1, m_hero);
+    for (const GuideStep& at : kHeroSteps)
+        guide().registerButton(at, m_hero);
 }
 
 void CFBUi::buildChatPrompt()
@@ -293,19 +295,19 @@ void CFBUi::menu_Leave()
     playSound(sound::kWindowClosed);
     TempSceneTo(sceneState::City);
 
-    guide().advance(GuideId::Market, 1);
-    if (guide().finishAt(GuideId::AfterSecondCopy, 1))
+    guide().advance(kMarketLeaveCampaign);
+    if (guide().finishAt(kAfterSecondCopyLeaveCampaign))
         guide().showGuidePanelWithLevel();
-    guide().finishAt(GuideId::AfterCombine, 2);
+    guide().finishAt(kAfterCombineLeaveCampaign);
 }
 
 void CFBUi::menu_Hero()
 {
     showPanel(RecordId::Hero, 1);
 
-    guide().advance(GuideId::Equip, 1, EWindowShowId::Hero);
-    guide().advance(GuideId::Promote, 1);
-    if (guide().finishAt(GuideId::AfterFourthCopy, 1))
+    guide().advance(kEquipCampaignHeroes, EWindowShowId::Hero);
+    guide().advance(kPromoteCampaignHeroes);
+    if (guide().finishAt(kAfterFourthCopyCampaignHeroes))
         guide().showGuidePanelWithLevel();
 }
 

@@ -42,22 +42,21 @@ void CFBRaidPanel::showPanelPerUiLoading()
 
 void CFBRaidPanel::collectCopies()
 {
-    m_copies.clear();
     const int map = CFBScene::getSingletonPtr()->currentMap().index;
     for (const CopyConfigData* copy : CopyConfig::instance()->GetCopyConfigDatByTypeLocal(kEliteCopy, map)) {
         if (starsOf(copy->CopyID, kSweptGate) == 0 || isGateExhausted(copy->CopyID, kSweptGate))
             continue;
         if (const GateConfigData* gate = gateRow(copy->gates[kSweptGate - 1]))
-            m_copies.push_back({copy->CopyID, copy->CopyName, gate->staminaCost});
+            m_visit.copies.push_back({copy->CopyID, copy->CopyName, gate->staminaCost});
     }
 }
 
 void CFBRaidPanel::StartRaid()
 {
+    m_visit = {};
     collectCopies();
     m_results->clear();
     m_tip->setText("");
-    m_waiting = false;
     CControlTools::SetLabelButtonString(m_button, "tingzhisaodang");
     schedule(kRaidTimer, kRoundSeconds, [this] { callbackRaidFb(); });
     callbackRaidFb();
@@ -65,29 +64,29 @@ void CFBRaidPanel::StartRaid()
 
 void CFBRaidPanel::callbackRaidFb()
 {
-    if (m_waiting)
+    if (m_visit.waiting)
         return;
-    if (m_copies.empty())
+    if (m_visit.copies.empty())
         return FinishRaid(RaidEnd::Done);
     if (pack().IsPackFull())
         return FinishRaid(RaidEnd::BagFull);
-    if (!user().checkThewEnough(false, m_copies.front().staminaCost))
+    if (!user().checkThewEnough(false, m_visit.copies.front().staminaCost))
         return FinishRaid(RaidEnd::NoStamina);
-    m_waiting = true;
-    sendAndLock(msg::SweepGate{.copyId = m_copies.front().copyId, .gateNumber = kSweptGate});
+    m_visit.waiting = true;
+    sendAndLock(msg::SweepGate{.copyId = m_visit.copies.front().copyId, .gateNumber = kSweptGate});
 }
 
 void CFBRaidPanel::AddToRaidScroll(const sFBRaidInfo& round)
 {
-    if (!std::exchange(m_waiting, false))
+    if (!std::exchange(m_visit.waiting, false))
         return;
-    const sCreamRaidInfo& copy = m_copies.front();
+    const sCreamRaidInfo& copy = m_visit.copies.front();
     m_results->append(raidRun(kPlainText, text("jingyinsaodangtishi_1")) + raidRun(kValueText, copy.name) +
                       raidRun(kPlainText, text("jingyinsaodangtishi_2")) +
                       raidRun(kValueText, std::to_string(copy.staminaCost)) +
                       raidRun(kPlainText, text("jingyinsaodangtishi_3")) +
                       raidRun(kPlainText, text("jingyinsaodangtishi_4")) + describeGains(round));
-    m_copies.pop_front();
+    m_visit.copies.pop_front();
 }
 
 void CFBRaidPanel::FinishRaid(RaidEnd end)

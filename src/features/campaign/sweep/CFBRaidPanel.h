@@ -34,12 +34,17 @@ private:
     void FinishRaid(RaidEnd end);
     void menu_RaidItem();
 
+    /// One sweep of the map; starting one starts it afresh as a whole.
+    struct Visit {
+        /// The first is in flight while a reply is awaited.
+        std::deque<sCreamRaidInfo> copies;
+        bool waiting = false;
+    };
+
     RaidScroll* m_results;
     Label* m_tip;
     ImageMenuItem* m_button;
-    /// The first is in flight while a reply is awaited.
-    std::deque<sCreamRaidInfo> m_copies;
-    bool m_waiting = false;
+    Visit m_visit;
 };
 
 } // namespace wuxia

@@ -2,6 +2,7 @@
 
 #include "config/CityTables.h"
 #include "data/GameData.h"
+#include "features/city/CityGuideSteps.h"
 #include "features/city/CityMessages.h"
 #include "features/city/build/BuildRules.h"
 #include "features/city/build/BuyBuildCoolingDialog.h"
@@ -36,7 +37,7 @@ void registerBuildingPanel(void (T::*show)())
 
 void BuildWorkPanel::showCost(std::string_view verbKey, const BuildDetailConfigData& level, bool judged)
 {
-    m_lacks = {.stone = judged && user().stone < level.Stone, .wood = judged && user().lumber < level.Lumber};
+    m_lacks = {.stone = judged && user().stone < level.Stone, .lumber = judged && user().lumber < level.Lumber};
 
     Node* needs = add(group(), {.z = 2});
     needs->add(label(text(verbKey) + text("suoxuziyuan"), 20, kPlainText), {.at = fromTopLeft(203, 452)});
@@ -45,7 +46,7 @@ void BuildWorkPanel::showCost(std::string_view verbKey, const BuildDetailConfigD
     needs->add(label(std::to_string(level.Stone), 20, colorOfNeed(m_lacks.stone)),
                {.at = fromTopLeft(320, 453), .anchor = kLeft});
     needs->add(sprite("ico_mu_003.png"), {.at = fromTopLeft(423, 453)});
-    needs->add(label(std::to_string(level.Lumber), 20, colorOfNeed(m_lacks.wood)),
+    needs->add(label(std::to_string(level.Lumber), 20, colorOfNeed(m_lacks.lumber)),
                {.at = fromTopLeft(445, 453), .anchor = kLeft});
     for (const float down : {478.f, 531.f})
         needs->add(sprite("t_fengexian_002.png"), {.at = fromTopLeft(321, down), .rotation = 90})->setScaleY(1.5f);
@@ -66,7 +67,7 @@ bool BuildWorkPanel::checkRequirements()
 {
     if (m_lacks.stone)
         showMessage("shitoubuzu");
-    else if (m_lacks.wood)
+    else if (m_lacks.lumber)
         showMessage("mucaibuzu");
     else if (m_lacks.leaderLevel)
         add(create<LevelNotEnoughLayer>(), {.z = kNoticeZ});
@@ -93,12 +94,12 @@ void BuildBuildPanel::setBuildId(int buildingId)
 
 void BuildBuildPanel::_build()
 {
-    if (guide().isAt(GuideId::SkillUpgrade, 4))
-        guide().showNewbieGuidePanel(GuideId::SkillUpgrade, 12);
-    else if (guide().isAt(GuideId::BuyStamina, 3))
-        guide().showNewbieGuidePanel(GuideId::BuyStamina, 11);
-    else if (!guide().advance(GuideId::Tower, 3))
-        guide().advance(GuideId::Aptitude, 3);
+    if (guide().isAt(kSkillUpgradeBuildPanel))
+        guide().showNewbieGuidePanel(kSkillUpgradeForgeReady);
+    else if (guide().isAt(kBuyStaminaBuildPanel))
+        guide().showNewbieGuidePanel(kBuyStaminaMethodHallReady);
+    else if (!guide().advance(kTowerBuildPanel))
+        guide().advance(kAptitudeBuildPanel);
 
     if (!checkRequirements())
         return;
@@ -125,12 +126,12 @@ void BuildUpgradePanel::setBuildId(int buildingId)
 
 void BuildUpgradePanel::_upgrade()
 {
-    if (!guide().advance(GuideId::SkillUpgrade, 7))
-        guide().advance(GuideId::BuyStamina, 6);
+    if (!guide().advance(kSkillUpgradeUpgradePanel))
+        guide().advance(kBuyStaminaUpgradePanel);
     if (!checkRequirements())
         return;
 
-    const bool guided = guide().isAt(GuideId::SkillUpgrade, 8) || guide().isAt(GuideId::BuyStamina, 7);
+    const bool guided = guide().isAt(kSkillUpgradeUpgrading) || guide().isAt(kBuyStaminaUpgrading);
     if (!guided && gameData().IsBuildPrompFull())
         return showMessage("duilieyiman");
     sendAndLock(msg::UpgradeBuilding{buildId(), guided});

@@ -19,7 +19,7 @@ protected:
 private:
     struct Lacks {
         bool stone = false;
-        bool wood = false;
+        bool lumber = false;
         bool leaderLevel = false;
         bool building = false;
     };

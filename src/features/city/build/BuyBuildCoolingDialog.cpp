@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "data/GameData.h"
+#include "features/city/CityGuideSteps.h"
 #include "features/city/CityMessages.h"
 #include "features/city/build/BuildPanels.h"
 #include "features/city/build/BuildRules.h"
@@ -48,8 +49,8 @@ void BuyBuildCoolingDialog::update(float)
 
 void BuyBuildCoolingDialog::_confirmBuy() const
 {
-    if (!guide().advance(GuideId::SkillUpgrade, 11))
-        guide().advance(GuideId::BuyStamina, 10);
+    if (!guide().advance(kSkillUpgradeCoolingDialog))
+        guide().advance(kBuyStaminaCoolingDialog);
     if (!buyOffUpgrade(m_buildId, price()))
         return;
     if (auto* panel = BuildQuickUpgradePanel::getSingletonPtr())

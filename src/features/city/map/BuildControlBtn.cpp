@@ -3,7 +3,9 @@
 #include "base/Check.h"
 #include "config/CityTables.h"
 #include "data/GameData.h"
+#include "features/city/CityGuideSteps.h"
 #include "features/city/map/BuildingPanels.h"
+#include "features/mainui/MainUiGuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "toolkit/Layout.h"
 #include "toolkit/utilUi.h"
@@ -25,30 +27,31 @@ constexpr std::string_view kPictures[] = {
 struct GuideHook {
     BuildButton button;
     GuideStep from;
-    int to = 0;
+    /// None ends the guide.
+    GuideStep to;
     EWindowShowId wait = EWindowShowId::None;
 };
 
-constexpr int kFinished = 0;
+constexpr GuideStep kFinished{};
 
 constexpr GuideHook kGuideHooks[] = {
-    {Build, {GuideId::SkillUpgrade, 3}, 4},
-    {Build, {GuideId::BuyStamina, 2}, 3},
-    {Build, {GuideId::Tower, 2}, 3},
-    {Build, {GuideId::Aptitude, 2}, 3},
-    {Upgrade, {GuideId::SkillUpgrade, 6}, 7},
-    {Upgrade, {GuideId::BuyStamina, 5}, 6},
-    {Operate, {GuideId::Hearts, 3}, 4, EWindowShowId::Storage},
-    {Operate, {GuideId::Arena, 3}, 4, EWindowShowId::Inn},
-    {Operate, {GuideId::SkillUpgrade, 13}, 14, EWindowShowId::Equipment},
-    {Operate, {GuideId::BuyStamina, 12}, 13, EWindowShowId::Methods},
-    {Operate, {GuideId::Tower, 5}, 6, EWindowShowId::Spirits},
-    {Operate, {GuideId::Aptitude, 5}, 6, EWindowShowId::Invest},
-    {Operate, {GuideId::Methods, 2}, 3, EWindowShowId::FindHeart},
-    {Operate, {GuideId::Spirits, 2}, kFinished},
-    {Operate, {GuideId::RankUp, 2}, 3, EWindowShowId::Skills},
-    {FinishNow, {GuideId::SkillUpgrade, 9}, 11},
-    {FinishNow, {GuideId::BuyStamina, 8}, 10},
+    {Build, kSkillUpgradeBuildButton, kSkillUpgradeBuildPanel},
+    {Build, kBuyStaminaBuildButton, kBuyStaminaBuildPanel},
+    {Build, kTowerBuildButton, kTowerBuildPanel},
+    {Build, kAptitudeBuildButton, kAptitudeBuildPanel},
+    {Upgrade, kSkillUpgradeUpgradeButton, kSkillUpgradeUpgradePanel},
+    {Upgrade, kBuyStaminaUpgradeButton, kBuyStaminaUpgradePanel},
+    {Operate, kHeartsOperateButton, kHeartsInStorage, EWindowShowId::Storage},
+    {Operate, kArenaOperateButton, kArenaInInn, EWindowShowId::Inn},
+    {Operate, kSkillUpgradeOperateButton, kSkillUpgradeInEquipment, EWindowShowId::Equipment},
+    {Operate, kBuyStaminaOperateButton, kBuyStaminaInMethods, EWindowShowId::Methods},
+    {Operate, kTowerOperateButton, kTowerInSpirits, EWindowShowId::Spirits},
+    {Operate, kAptitudeOperateButton, kAptitudeInInvest, EWindowShowId::Invest},
+    {Operate, kMethodsOperateButton, kMethodsInFindHeart, EWindowShowId::FindHeart},
+    {Operate, kSpiritsStoreBottle, kFinished},
+    {Operate, kRankUpBarHeroes, kRankUpInSkills, EWindowShowId::Skills},
+    {FinishNow, kSkillUpgradeFinishNowButton, kSkillUpgradeCoolingDialog},
+    {FinishNow, kBuyStaminaFinishNowButton, kBuyStaminaCoolingDialog},
 };
 
 std::vector<BuildButton> buttonsOf(BuildRowKind kind)
@@ -161,13 +164,13 @@ void BuildControlBtn::AddBtnAction(std::span<const BuildButton> buttons)
 void BuildControlBtn::CilckBtn(BuildButton type) const
 {
     const auto hook = std::ranges::find_if(kGuideHooks, [type](const GuideHook& candidate) {
-        return candidate.button == type && guide().isAt(candidate.from.id, candidate.from.step);
+        return candidate.button == type && guide().isAt(candidate.from);
     });
     if (hook != std::end(kGuideHooks)) {
         if (hook->to == kFinished)
             guide().finishId(hook->from.id);
         else
-            guide().showNewbieGuidePanel(hook->from.id, hook->to, hook->wait);
+            guide().showNewbieGuidePanel(hook->to, hook->wait);
     }
     ShowBuildUILayer(m_building);
 }

@@ -1,9 +1,11 @@
 #include "features/city/map/BuildingExtras.h"
 
 #include "data/city/CityRecords.h"
+#include "features/city/CityGuideSteps.h"
 #include "features/city/map/BuildSceneObject.h"
 #include "features/city/map/Prop.h"
 #include "features/login/LeafAni.h"
+#include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "toolkit/Layout.h"
 
@@ -50,17 +52,18 @@ struct GuideTarget {
 };
 
 constexpr GuideTarget kGuideTargets[] = {
-    {kInn, {GuideId::Inn, 1}},
-    {kMethodHall, {GuideId::Methods, 1}},
-    {kSpiritHall, {GuideId::Spirits, 1}, {-10, 0}},
-    {kHeartHill, {GuideId::Hearts, 1}},
-    {kHeartHill, {GuideId::Market, 5}},
-    {kCampaign, {GuideId::SecondGate, 1}, {-20, -20}},
-    {kCampaign, {GuideId::Mail, 9}, {-20, -20}},
-    {kTower, {GuideId::Tower, 1}},
-    {kArena, {GuideId::Arena, 1}},
-    {kPoemPavilion, {GuideId::Poem, 1}, {-28, 0}},
-    {kMerchant, {GuideId::Merchant, 1}},
+    {kInn, kInnBuilding},
+    {kMethodHall, kMethodsBuilding},
+    {kSpiritHall, kSpiritsBuilding, {-10, 0}},
+    {kHeartHill, kHeartsBuilding},
+    {kHeartHill, kMarketHeartHill},
+    {kCampaign, kFirstGateCampaignBuilding, {-20, -20}},
+    {kCampaign, kSecondGateCampaignBuilding, {-20, -20}},
+    {kCampaign, kMailCampaignBuilding, {-20, -20}},
+    {kTower, kTowerBuilding},
+    {kArena, kArenaBuilding},
+    {kPoemPavilion, kPoemBuilding, {-28, 0}},
+    {kMerchant, kMerchantOnMap},
 };
 
 } // namespace
@@ -79,7 +82,7 @@ void registerGuideSteps(BuildSceneObject& building)
 {
     for (const auto& [id, step, offset] : kGuideTargets)
         if (id == building.buildingId())
-            guide().registerButton(step.id, step.step, &building, offset);
+            guide().registerButton(step, &building, offset);
 }
 
 } // namespace wuxia

@@ -2,6 +2,7 @@
 
 #include "config/CityTables.h"
 #include "data/city/CityRecords.h"
+#include "features/city/CityGuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/scene/Scenes.h"
 #include "shell/window/Panels.h"
@@ -39,7 +40,7 @@ constexpr std::pair<int, sceneState> kScenes[] = {
 void ShowBuildUILayer(int buildingId)
 {
     if (buildingId == kSpiritHall)
-        guide().advance(GuideId::Spirits, 1);
+        guide().advance(kSpiritsBuilding);
     for (const auto& [id, record] : kPanels)
         if (id == buildingId)
             showPanel(record);
@@ -47,7 +48,7 @@ void ShowBuildUILayer(int buildingId)
         if (id == buildingId)
             TempSceneTo(scene);
     if (buildingId == kHeartHill)
-        guide().advance(GuideId::Market, 5);
+        guide().advance(kMarketHeartHill);
     playSound(sound::kButton);
 }
 

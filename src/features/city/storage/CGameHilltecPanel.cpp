@@ -63,7 +63,7 @@ void CGameHilltecPanel::buildColumn(Column& column, float left, Menu* buttons)
     add(sprite("ico_shi_003.png"), {.at = at(188, 380)});
     column.stoneCost = add(label("", 18, kAshText), {.at = at(203, 378), .anchor = kLeft});
     add(sprite("ico_mu_003.png"), {.at = at(330, 380)});
-    column.woodCost = add(label("", 18, kAshText), {.at = at(345, 378), .anchor = kLeft});
+    column.lumberCost = add(label("", 18, kAshText), {.at = at(345, 378), .anchor = kLeft});
     add(sprite("t_fengexian_002.png"), {.at = at(288, 406), .rotation = 90});
 
     const int kind = column.hill->kind;
@@ -118,7 +118,7 @@ void CGameHilltecPanel::updateColumn(Column& column, const ResourceInfo& record)
     const HillTecConfigData* next = nextLevelOf(record);
     column.outputNext->setText(next ? hourlyOutputText(next->Yield, next->Period) : text("yimanji"));
     column.stoneCost->setText(next ? utilString::resourcenumTostring(next->Stone) : "");
-    column.woodCost->setText(next ? utilString::resourcenumTostring(next->Lumber) : "");
+    column.lumberCost->setText(next ? utilString::resourcenumTostring(next->Lumber) : "");
 
     column.upgrade->setVisible(!record.upgrading);
     column.buyOff->setVisible(record.upgrading);

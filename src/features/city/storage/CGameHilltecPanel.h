@@ -39,7 +39,7 @@ private:
         Label* outputNow = nullptr;
         Label* outputNext = nullptr;
         Label* stoneCost = nullptr;
-        Label* woodCost = nullptr;
+        Label* lumberCost = nullptr;
         Node* upgrade = nullptr;
         Node* buyOff = nullptr;
         CTimeSlider* timeBar = nullptr;

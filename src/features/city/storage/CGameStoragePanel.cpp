@@ -5,6 +5,7 @@
 #include "config/CityTables.h"
 #include "data/GameData.h"
 #include "data/SettingInfo.h"
+#include "features/city/CityGuideSteps.h"
 #include "features/city/storage/CGameHilltecPanel.h"
 #include "features/city/storage/StorageMessages.h"
 #include "protocol/messages/User.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr std::string_view kFarmerHead = "cangku_nongmintouxiang_001.png";
 constexpr Color kDropTint{125, 125, 125};
 constexpr float kTripSeconds = 3;
-constexpr int kStoneGuideStep = 5, kWoodGuideStep = 6;
 
 Point at(Point fromCorner)
 {
@@ -49,14 +49,17 @@ bool hasRoomForAFarmer(const Hill& hill)
     return record != nullptr;
 }
 
-/// The guide wants the first farmer on the stone hill, and the second in the woods.
-bool passesTheGuide(const Hill& hill)
+/// The guide's step that puts a farmer on this hill.
+GuideStep guideStepOn(const Hill& hill)
 {
-    const bool isStone = hill.kind == ResourceInfo::kStone;
-    if (guide().isAt(GuideId::Hearts, isStone ? kWoodGuideStep : kStoneGuideStep))
-        return false;
-    guide().advance(GuideId::Hearts, isStone ? kStoneGuideStep : kWoodGuideStep);
-    return true;
+    return hill.kind == ResourceInfo::kStone ? kHeartsStoneHill : kHeartsWoodHill;
+}
+
+/// The guide wants the first farmer on the stone hill, and the second in the woods.
+bool guideAllows(const Hill& hill)
+{
+    const GuideStep other = hill.kind == ResourceInfo::kStone ? kHeartsWoodHill : kHeartsStoneHill;
+    return !guide().isAt(other);
 }
 
 void assign(const ResourceInfo& hill, int change)
@@ -191,10 +194,10 @@ void CGameStoragePanel::ShowStoragePanel(int argument)
     open([this] {
         // The records already count those who are still on their way.
         m_walkers->removeAllChildren();
+        m_visit = {.idleShown = gameData().GetTotalResourceInfo().idlePeasants};
         for (Site& site : m_sites)
             if (const ResourceInfo* record = gameData().GetResourceInfo(site.hill->kind))
-                site.workersShown = record->peasants;
-        m_idleShown = gameData().GetTotalResourceInfo().idlePeasants;
+                workersShown(site) = record->peasants;
         UpdateWaitFramer();
         update(0);
     });
@@ -213,7 +216,7 @@ void CGameStoragePanel::HideStoragePanel()
 void CGameStoragePanel::UpdateWaitFramer()
 {
     m_yard->removeAllChildren();
-    for (int seat = 0; seat < std::min(m_idleShown, kYardSeats); ++seat)
+    for (int seat = 0; seat < std::min(m_visit.idleShown, kYardSeats); ++seat)
         m_yard->add(sprite(), {.at = yardSeat(seat), .anchor = {0.48f, 0.33f}, .scale = 0.8f})
             ->run(act::forever(act::sequence(act::animate("characterModel/nongming-1/nongming_1_stand.ani"),
                                              act::delay(static_cast<float>(utilRandom::unit())))));
@@ -244,8 +247,8 @@ void CGameStoragePanel::updateSite(Site& site)
         site.head->setVisible(record->peasants > 0);
         site.technique->setText(Strprintf("lv%d", record->level));
     }
-    site.workSpot->setVisible(site.workersShown > 0);
-    if (site.workersShown <= 0)
+    site.workSpot->setVisible(workersShown(site) > 0);
+    if (workersShown(site) <= 0)
         site.workSpot->stopAllActions();
     else if (site.workSpot->runningActionCount() == 0)
         site.workSpot->run(act::forever(act::animate(site.hill->workAnimation)));
@@ -256,10 +259,10 @@ bool CGameStoragePanel::onTouchBegan(const Touch& touch)
 {
     if (!isShown())
         return false;
-    m_dragsIdleFarmer = yardFarmerAt(touch.location, m_idleShown).has_value();
+    m_dragsIdleFarmer = yardFarmerAt(touch.location, m_visit.idleShown).has_value();
     m_draggedFrom = nullptr;
     for (Site& site : m_sites)
-        if (site.workersShown > 0 && site.grip.contains(touch.location))
+        if (workersShown(site) > 0 && site.grip.contains(touch.location))
             m_draggedFrom = &site;
     return true;
 }
@@ -301,11 +304,12 @@ void CGameStoragePanel::dropNothing()
 
 void CGameStoragePanel::putToWork(Site& site)
 {
-    if (!hasRoomForAFarmer(*site.hill) || !passesTheGuide(*site.hill))
+    if (!hasRoomForAFarmer(*site.hill) || !guideAllows(*site.hill))
         return;
+    guide().advance(guideStepOn(*site.hill));
     assign(*gameData().GetResourceInfo(site.hill->kind), +1);
     changeIdleShown(-1);
-    walk(*site.hill, yardGate(), site.workSpot->getPosition(), [&site] { ++site.workersShown; })->setFlipX(true);
+    walk(*site.hill, yardGate(), site.workSpot->getPosition(), [this, &site] { ++workersShown(site); })->setFlipX(true);
 }
 
 void CGameStoragePanel::sendHome(Site& site)
@@ -314,7 +318,7 @@ void CGameStoragePanel::sendHome(Site& site)
     if (!record)
         return;
     assign(*record, -1);
-    --site.workersShown;
+    --workersShown(site);
     walk(*site.hill, site.workSpot->getPosition(), yardGate(), [this] { changeIdleShown(+1); });
 }
 
@@ -323,16 +327,21 @@ void CGameStoragePanel::changeHill(Site& from, Site& to)
     if (!hasRoomForAFarmer(*to.hill))
         return;
     sendAndLock(msg::BorrowPeasant{static_cast<std::int8_t>(from.hill->kind)});
-    --from.workersShown;
-    walk(*to.hill, from.workSpot->getPosition(), to.workSpot->getPosition(), [&to] {
-        ++to.workersShown;
+    --workersShown(from);
+    walk(*to.hill, from.workSpot->getPosition(), to.workSpot->getPosition(), [this, &to] {
+        ++workersShown(to);
     })->setFlipX(true);
 }
 
 void CGameStoragePanel::changeIdleShown(int change)
 {
-    m_idleShown += change;
+    m_visit.idleShown += change;
     UpdateWaitFramer();
+}
+
+int& CGameStoragePanel::workersShown(const Site& site)
+{
+    return m_visit.workersShown[static_cast<std::size_t>(&site - m_sites.data())];
 }
 
 Sprite* CGameStoragePanel::walk(const Hill& gait, Point from, Point to, std::function<void()> onArrival)

@@ -45,7 +45,13 @@ private:
         Sprite* workSpot = nullptr;
         /// Where a worker is picked up.
         Rect grip;
-        int workersShown = 0;
+    };
+
+    /// What the figures show during one opening; opening starts it afresh as a whole.
+    struct Visit {
+        /// By site.
+        std::array<int, kHills.size()> workersShown{};
+        int idleShown = 0;
     };
 
     void buildSite(Site& site, const SiteLayout& layout);
@@ -60,6 +66,7 @@ private:
     void changeHill(Site& from, Site& to);
     void changeIdleShown(int change);
     Sprite* walk(const Hill& gait, Point from, Point to, std::function<void()> onArrival);
+    int& workersShown(const Site& site);
 
     std::array<Site, kHills.size()> m_sites;
     CNumberTools* m_level = nullptr;
@@ -67,7 +74,7 @@ private:
     Node* m_yard = nullptr;
     Node* m_walkers = nullptr;
     Sprite* m_dragImage = nullptr;
-    int m_idleShown = 0;
+    Visit m_visit;
 
     bool m_dragsIdleFarmer = false;
     Site* m_draggedFrom = nullptr;

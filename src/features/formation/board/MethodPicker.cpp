@@ -4,6 +4,7 @@
 #include "config/MethodTables.h"
 #include "data/GameData.h"
 #include "data/Lookup.h"
+#include "features/formation/FormationGuideSteps.h"
 #include "features/formation/ScreenParts.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "toolkit/Layout.h"
@@ -58,7 +59,7 @@ public:
             removeChild(m_face);
         m_face = add(methodFace(*method, true), {.at = centerOf(this)});
         m_ring = m_face->add(turningRing(1), {.z = -1});
-        hostGuideStep(this, {GuideId::Methods, 6}, m_methodId == kGuidedMethod);
+        hostGuideStep(this, kMethodsGuidedMethod, m_methodId == kGuidedMethod);
         scheduleUpdate();
         update(0);
     }
@@ -66,7 +67,7 @@ public:
     void onSelectViewCell() override
     {
         if (m_methodId == kGuidedMethod)
-            guide().advance(GuideId::Methods, 6);
+            guide().advance(kMethodsGuidedMethod);
         m_picker.m_options.onPick(m_methodId, toWorld(centerOf(this)));
     }
 
@@ -86,7 +87,7 @@ MethodPicker::MethodPicker(Options options) : m_options(std::move(options))
                    ->add(tapArea({85, 84}, [this] { menu_MethodItem(); }), {.at = {78, 64}});
     m_button->add(sprite("buzhen_zhenfaditu_01.png"), {.at = centerOf(m_button)});
     m_ring = m_button->add(turningRing(1.4f), {.at = centerOf(m_button)});
-    guide().registerButton(GuideId::Methods, 5, m_button);
+    guide().registerButton(kMethodsPickerButton, m_button);
 }
 
 void MethodPicker::initMethodListView()
@@ -135,7 +136,7 @@ void MethodPicker::expand()
     m_drawer->run(act::sequence(act::moveTo(0.16f, {kDrawerX, 0}), act::moveTo(0.08f, {kDrawerX, 20}),
                                 act::moveTo(0.08f, {kDrawerX, 0})));
     flyInIcons();
-    guide().advance(GuideId::Methods, 5);
+    guide().advance(kMethodsPickerButton);
 }
 
 void MethodPicker::flyInIcons()

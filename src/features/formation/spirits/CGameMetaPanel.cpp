@@ -3,6 +3,7 @@
 #include "base/Strings.h"
 #include "config/SpiritTables.h"
 #include "data/GameData.h"
+#include "features/city/CityGuideSteps.h"
 #include "features/formation/FormationMessages.h"
 #include "features/formation/ScreenParts.h"
 #include "features/formation/spirits/CMetaInfoPanel.h"
@@ -83,8 +84,8 @@ void CGameMetaPanel::buildSelection()
     buttons->add(button("t_anniu_055.png", [this] { menu_CloseItem(); }), {.at = fromTopLeft(921, 39)});
     const auto kindButton = [&](std::string_view picture, Point place, void (*request)(int kind)) {
         const auto press = [this, request] {
-            if (m_selectedKind != 0)
-                request(m_selectedKind);
+            if (m_visit.selectedKind != 0)
+                request(m_visit.selectedKind);
             setSelectMeta(nullptr, true);
         };
         return KindButton{buttons->add(button(picture, press), {.visible = false}), place};
@@ -102,26 +103,25 @@ void CGameMetaPanel::buildSelection()
 void CGameMetaPanel::buildLists()
 {
     removeLists();
-    m_heroIds.clear();
+    m_visit = {.kinds = MetaConfig::instance()->GetAllMetaId()};
     for (const HeroInfo* hero : heroes().GetActiveHeros(true))
-        m_heroIds.push_back(hero->heroId);
+        m_visit.heroIds.push_back(hero->heroId);
     m_heroView = add(listView({.view = {840, 340},
                                .cell = CMetaTableCell::kSize,
                                .direction = ScrollDirection::Horizontal,
-                               .count = static_cast<int>(m_heroIds.size()),
+                               .count = static_cast<int>(m_visit.heroIds.size()),
                                .priority = getTouchPriority() - 2,
                                .makeCell = [this] { return create<CMetaTableCell>(*this, getTouchPriority() - 3); }}),
                      {.at = fromTopLeft(60, 394), .z = kListZ});
 
-    m_kinds = MetaConfig::instance()->GetAllMetaId();
-    m_storeView = add(create<CMetaStoreView>(*this, static_cast<int>(m_kinds.size()), getTouchPriority() - 1),
+    m_storeView = add(create<CMetaStoreView>(*this, static_cast<int>(m_visit.kinds.size()), getTouchPriority() - 1),
                       {.at = fromTopLeft(14, 600), .z = kListZ});
 }
 
 void CGameMetaPanel::removeLists()
 {
     setSelectMeta(nullptr, false);
-    m_selectedHero = 0;
+    m_visit.selectedHero = 0;
     for (CTableViewLayer** list : {&m_heroView, &m_storeView})
         if (*list)
             removeChild(std::exchange(*list, nullptr));
@@ -151,7 +151,7 @@ void CGameMetaPanel::ShowMetaPanel()
         return;
     open([this] { buildLists(); });
     scheduleUpdate();
-    guide().advance(GuideId::Spirits, 1);
+    guide().advance(kSpiritsBuilding);
 }
 
 void CGameMetaPanel::HideMetaPanel()
@@ -211,9 +211,9 @@ bool CGameMetaPanel::onTouchBegan(const Touch&)
 
 void CGameMetaPanel::setSelectMeta(CMetaStoreCell* cell, bool animated)
 {
-    if (cell && cell->isOwned() && cell->kind() != m_selectedKind)
+    if (cell && cell->isOwned() && cell->kind() != m_visit.selectedKind)
         select(*cell);
-    else if (m_selectedKind != 0)
+    else if (m_visit.selectedKind != 0)
         clearSelection(animated);
     else
         return;
@@ -222,7 +222,7 @@ void CGameMetaPanel::setSelectMeta(CMetaStoreCell* cell, bool animated)
 
 void CGameMetaPanel::select(CMetaStoreCell& cell)
 {
-    m_selectedKind = cell.kind();
+    m_visit.selectedKind = cell.kind();
     updateSelectMeta();
     const Point middle = cell.toWorld({93, 110});
     m_frame->setPosition(middle);
@@ -239,7 +239,7 @@ void CGameMetaPanel::select(CMetaStoreCell& cell)
 
 void CGameMetaPanel::clearSelection(bool animated)
 {
-    m_selectedKind = 0;
+    m_visit.selectedKind = 0;
     m_frame->setVisible(false);
     m_timePlate->setVisible(false);
     for (Node* part : std::initializer_list<Node*>{m_bubble, m_coolDown.node, m_levelUp.node, m_produce.node}) {
@@ -253,7 +253,7 @@ void CGameMetaPanel::clearSelection(bool animated)
 
 void CGameMetaPanel::updateSelectMeta()
 {
-    const MetaInfo* store = m_selectedKind != 0 ? requireStore(m_selectedKind) : nullptr;
+    const MetaInfo* store = m_visit.selectedKind != 0 ? requireStore(m_visit.selectedKind) : nullptr;
     if (!store)
         return;
     const bool cooling = store->coolEndTime > 0;
@@ -267,7 +267,7 @@ void CGameMetaPanel::updateSelectMeta()
 
 void CGameMetaPanel::setSelectHero(int heroId)
 {
-    if (std::exchange(m_selectedHero, heroId) != heroId)
+    if (std::exchange(m_visit.selectedHero, heroId) != heroId)
         updateHeroButtons();
 }
 

@@ -31,10 +31,10 @@ public:
     void ShowLevelUpEffect(int kind);
 
     /// For the cells of its two lists. An id of 0 stands for none.
-    int kindAt(int index) const { return m_kinds[static_cast<std::size_t>(index)]; }
-    int heroAt(int index) const { return m_heroIds[static_cast<std::size_t>(index)]; }
-    int selectedKind() const { return m_selectedKind; }
-    int selectedHero() const { return m_selectedHero; }
+    int kindAt(int index) const { return m_visit.kinds[static_cast<std::size_t>(index)]; }
+    int heroAt(int index) const { return m_visit.heroIds[static_cast<std::size_t>(index)]; }
+    int selectedKind() const { return m_visit.selectedKind; }
+    int selectedHero() const { return m_visit.selectedHero; }
     std::vector<CMetaStoreCell*> storeCells() const;
     /// No cell, a closed kind or the selected kind again clears the selection.
     void setSelectMeta(CMetaStoreCell* cell, bool animated);
@@ -70,10 +70,15 @@ private:
     void updateHeroButtons();
     void menu_CloseItem();
 
-    std::vector<int> m_kinds;
-    std::vector<int> m_heroIds;
-    int m_selectedKind = 0;
-    int m_selectedHero = 0;
+    /// What the lists show during one opening; building them starts it afresh as a whole.
+    struct Visit {
+        std::vector<int> kinds;
+        std::vector<int> heroIds;
+        int selectedKind = 0;
+        int selectedHero = 0;
+    };
+
+    Visit m_visit;
 
     CTableViewLayer* m_heroView = nullptr;
     CTableViewLayer* m_storeView = nullptr;

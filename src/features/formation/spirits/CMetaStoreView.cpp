@@ -3,6 +3,7 @@
 #include "base/Check.h"
 #include "config/SpiritTables.h"
 #include "data/GameData.h"
+#include "features/city/CityGuideSteps.h"
 #include "features/formation/ScreenParts.h"
 #include "features/formation/spirits/CGameMetaPanel.h"
 #include "features/formation/spirits/SpiritStore.h"
@@ -125,7 +126,7 @@ void CMetaStoreCell::updateMetaCount(bool animated)
         m_bottle->setMethodNum(false);
         m_bottle->stopAllActions();
     }
-    hostGuideStep(m_bottle, {GuideId::Spirits, 2}, m_kind == kGuidedKind);
+    hostGuideStep(m_bottle, kSpiritsStoreBottle, m_kind == kGuidedKind);
 }
 
 void CMetaStoreCell::updateMetaSlider()
@@ -139,7 +140,7 @@ void CMetaStoreCell::onSelectViewCell()
 {
     m_panel.setSelectHero(0);
     m_panel.setSelectMeta(this, true);
-    guide().advance(GuideId::Spirits, 2);
+    guide().advance(kSpiritsStoreBottle);
 }
 
 CMetaStoreView::CMetaStoreView(CGameMetaPanel& panel, int count, int touchPriority) : m_panel(panel)

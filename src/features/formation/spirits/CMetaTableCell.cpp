@@ -4,6 +4,7 @@
 #include "config/HeroTables.h"
 #include "data/ResourceData.h"
 #include "data/heroes/HeroManager.h"
+#include "features/formation/FormationGuideSteps.h"
 #include "features/formation/ScreenParts.h"
 #include "features/formation/spirits/CGameMetaPanel.h"
 #include "toolkit/Layout.h"
@@ -70,7 +71,7 @@ void CMetaTableCell::onUpdateViewCell(int index)
     updateControlItem(false);
     updateFightValue(false);
     updateHeroMeta(false);
-    hostGuideStep(m_buttons[static_cast<std::size_t>(HeroAction::PutOn)], {GuideId::Spirits, 3}, index == 0);
+    hostGuideStep(m_buttons[static_cast<std::size_t>(HeroAction::PutOn)], kSpiritsPutOnButton, index == 0);
 }
 
 void CMetaTableCell::onSelectViewCell()

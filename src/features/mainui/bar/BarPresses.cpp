@@ -2,6 +2,7 @@
 #include "base/Configuration.h"
 #include "data/GameData.h"
 #include "data/rewards/RewardManager.h"
+#include "features/mainui/MainUiGuideSteps.h"
 #include "features/mainui/bar/CGameUiButton.h"
 #include "protocol/messages/City.h"
 #include "protocol/messages/Rewards.h"
@@ -22,10 +23,10 @@ constexpr int kHeroListPage = 1;
 
 void openHeroes()
 {
-    using enum GuideId;
-    for (const GuideId id : {Aptitude, Equip, Strengthen, SkillUpgrade, RankUp, Recruit})
-        if (guide().advance(id, 2, EWindowShowId::Hero) && id == SkillUpgrade)
-            guide().sendFinishMessage(id);
+    for (const GuideStep at : {kAptitudeBarHeroes, kEquipBarHeroes, kStrengthenBarHeroes, kSkillUpgradeBarHeroes,
+                               kRankUpBarHeroes, kRecruitBarHeroes})
+        if (guide().advance(at, EWindowShowId::Hero) && at == kSkillUpgradeBarHeroes)
+            guide().sendFinishMessage(at.id);
     showPanel(RecordId::Hero, kHeroListPage);
 }
 
@@ -41,7 +42,7 @@ void openRecharge(Node* mainUi)
 
 void CGameUiButton::menu_LExpandItem()
 {
-    guide().advance(GuideId::Mail, 1);
+    guide().advance(kMailLeftToggle);
     m_leftUnfolded ? L_Button_Shrink(true) : L_Button_Expand(true);
     playSound(kFoldSound);
 }
@@ -53,7 +54,7 @@ void CGameUiButton::menu_RExpandItem()
     m_rightUnfolded ? R_Button_Shrink(true) : R_Button_Expand(true);
     playSound(kFoldSound);
     for (const GuideStep& at : kRightToggleSteps)
-        if (guide().advance(at.id, at.step))
+        if (guide().advance(at))
             break;
 }
 
@@ -87,14 +88,14 @@ void CGameUiButton::open(BarButton id)
     case Mail: return openMail();
     case SignIn:
         showPanel(RecordId::SignIn);
-        guide().advance(GuideId::Mail, 6);
+        guide().advance(kMailBarSignIn);
         return;
     case Guild: removeCircleEffect(OpenNewButtonType::Gang); return showPanel(RecordId::Guild);
     case DailyTasks: removeCircleEffect(OpenNewButtonType::Daily); return showPanel(RecordId::DailyTasks);
     case Tasks: return showPanel(RecordId::Tasks);
     case Bag: removeCircleEffect(OpenNewButtonType::Good); return showPanel(RecordId::Bag);
     case Formation:
-        guide().advance(GuideId::Formation, 2, EWindowShowId::Formation);
+        guide().advance(kFormationBarButton, EWindowShowId::Formation);
         return showPanel(RecordId::Formation);
     case Heroes: return openHeroes();
     }
@@ -104,7 +105,7 @@ void CGameUiButton::openMail()
 {
     if (mailbox().getVecTempBag().empty()) {
         showPanel(RecordId::Mail);
-        guide().advance(GuideId::Mail, 2);
+        guide().advance(kMailBarButton);
     } else if (const auto& makeDialog = mainUiHooks().makeTempBagDialog; makeDialog && !m_tempBagOpen) {
         add(makeDialog(), {.z = 3});
         m_tempBagOpen = true;

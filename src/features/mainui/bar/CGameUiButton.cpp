@@ -8,6 +8,7 @@
 #include "data/UserInfo.h"
 #include "data/rewards/TaskManager.h"
 #include "engine/nodes/ProgressTimer.h"
+#include "features/mainui/MainUiGuideSteps.h"
 #include "features/mainui/bar/BarMessages.h"
 #include "features/mainui/bar/CTaskButton.h"
 #include "features/mainui/bar/LUiButton.h"
@@ -34,11 +35,11 @@ struct GuidedButton {
 };
 
 constexpr GuidedButton kGuidedButtons[] = {
-    {BarButton::Mail, {GuideId::Mail, 2}},         {BarButton::SignIn, {GuideId::Mail, 6}},
-    {BarButton::Tasks, {GuideId::FirstTask, 4}},   {BarButton::Formation, {GuideId::Formation, 2}},
-    {BarButton::Heroes, {GuideId::Strengthen, 2}}, {BarButton::Heroes, {GuideId::SkillUpgrade, 2}},
-    {BarButton::Heroes, {GuideId::Aptitude, 2}},   {BarButton::Heroes, {GuideId::RankUp, 2}},
-    {BarButton::Heroes, {GuideId::Recruit, 2}},
+    {BarButton::Mail, kMailBarButton},         {BarButton::SignIn, kMailBarSignIn},
+    {BarButton::Tasks, kFirstTaskBarTasks},    {BarButton::Formation, kFormationBarButton},
+    {BarButton::Heroes, kStrengthenBarHeroes}, {BarButton::Heroes, kSkillUpgradeBarHeroes},
+    {BarButton::Heroes, kAptitudeBarHeroes},   {BarButton::Heroes, kRankUpBarHeroes},
+    {BarButton::Heroes, kRecruitBarHeroes},
 };
 
 float experiencePercent()
@@ -120,11 +121,11 @@ void CGameUiButton::buildToggles()
                      {.at = fromBarTop(visibleSize().width - 49, 45)});
     m_rightToggle->GetRedPointSpr()->setPosition(m_rightToggle->getWidth() - 18, m_rightToggle->getHeight() - 18);
     for (const GuideStep& at : kRightToggleSteps)
-        guide().registerButton(at.id, at.step, m_rightToggle);
+        guide().registerButton(at, m_rightToggle);
 
     m_leftToggle =
         toggles->add(button("zhujiemian_kuaijiezhankai_001.png", [this] { menu_LExpandItem(); }), {.at = {40, middle}});
-    guide().registerButton(GuideId::Mail, 1, m_leftToggle);
+    guide().registerButton(kMailLeftToggle, m_leftToggle);
 
     if (configuration::instance()->showsPortal())
         m_portal = toggles->add(button("itemdravo.png", menu_dravoItem), {.at = {40, middle - 100}});
@@ -158,7 +159,7 @@ void CGameUiButton::buildGroup(BarGroup kind)
             item->setPosition(topRowPosition(id, index));
         for (const auto& [guided, at] : kGuidedButtons)
             if (guided == id)
-                guide().registerButton(at.id, at.step, item);
+                guide().registerButton(at, item);
         buttons.push_back({id, item, index});
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "features/mainui/MainUiGuideSteps.h"
 #include "features/mainui/MainUiHooks.h"
 #include "features/mainui/bar/BarRules.h"
 #include "shell/Singleton.h"
@@ -71,8 +72,8 @@ private:
 
     /// The guide steps that ask for the right row to be unfolded.
     static constexpr GuideStep kRightToggleSteps[] = {
-        {GuideId::FirstTask, 3}, {GuideId::Strengthen, 1}, {GuideId::SkillUpgrade, 1}, {GuideId::Aptitude, 1},
-        {GuideId::RankUp, 1},    {GuideId::Formation, 1},  {GuideId::Recruit, 1},
+        kFirstTaskRightToggle, kStrengthenRightToggle, kSkillUpgradeRightToggle, kAptitudeRightToggle,
+        kRankUpRightToggle,    kFormationRightToggle,  kRecruitRightToggle,
     };
 
     void buildPlayerInfo();

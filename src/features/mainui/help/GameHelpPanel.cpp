@@ -3,6 +3,7 @@
 #include "base/Check.h"
 #include "data/Lookup.h"
 #include "data/UserInfo.h"
+#include "features/mainui/MainUiGuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "toolkit/Layout.h"
 #include "toolkit/views/ScrollView.h"
@@ -24,7 +25,7 @@ constexpr float kZoomSeconds = 0.3f;
 constexpr float kFramesPerTurn = 20;
 
 /// The guide steps that open the book at a topic.
-constexpr std::pair<GuideStep, int> kGuidedTopics[] = {{{GuideId::Arena, 9}, 7}, {{GuideId::Merchant, 6}, 6}};
+constexpr std::pair<GuideStep, int> kGuidedTopics[] = {{kArenaHelpTopic, 7}, {kMerchantHelpTopic, 6}};
 
 Sprite* pictureOf(const InterfaceConfigData& topic)
 {
@@ -141,7 +142,7 @@ void GameHelpPanel::ShowHelpPanel()
         if (m_builtForLevel < user().level)
             _updateContent();
         for (const auto& [at, topicId] : kGuidedTopics)
-            if (guide().isAt(at.id, at.step))
+            if (guide().isAt(at))
                 _scrollViewAdaptTo(topicId, false);
     });
 }
@@ -213,7 +214,7 @@ void GameHelpPanel::_changeModeActionFinish()
 
 void GameHelpPanel::_exit()
 {
-    guide().advance(GuideId::Merchant, 7);
+    guide().advance(kMerchantHelpClose);
     HideHelpPanel();
 }
 

@@ -71,7 +71,7 @@ void UpgradeRemindPanel::checkUpgradeMsgList(float delay)
 {
     if (guide().isRunningNewbieGuide())
         upgradeMessages().clearPlayerUpgradeMsg();
-    if (std::exchange(m_checking, true))
+    if (std::exchange(m_visit.checking, true))
         return;
     setVisible(true);
     scheduleOnce("start", delay, [this] { startSchedule(); });
@@ -85,7 +85,7 @@ void UpgradeRemindPanel::checkUpgradeMsgList(std::function<void()> onOver, float
 
 void UpgradeRemindPanel::checkHeroUpgradeMsgList()
 {
-    m_heroesOnly = true;
+    m_visit.heroesOnly = true;
     checkUpgradeMsgList(0);
 }
 
@@ -94,7 +94,7 @@ void UpgradeRemindPanel::uncheckUpgradeMsgList()
     unscheduleAll();
     showDlgOver();
     showBoadrdOver();
-    m_checking = m_heroesOnly = false;
+    m_visit = {};
     setVisible(false);
     if (const auto onOver = m_onCheckOver)
         onOver();
@@ -107,11 +107,11 @@ void UpgradeRemindPanel::startSchedule()
 
 void UpgradeRemindPanel::showUpgradeMsg()
 {
-    if (m_busy)
+    if (m_visit.busy)
         return;
     upgradeMessages().sortUpgradeMsg();
     UpgradeMsgManager::Pending& pending = upgradeMessages().pending();
-    if (!m_heroesOnly) {
+    if (!m_visit.heroesOnly) {
         if (showPlayerNotice())
             return;
         if (!pending.buildings.empty())
@@ -139,7 +139,7 @@ bool UpgradeRemindPanel::showPlayerNotice()
 
 void UpgradeRemindPanel::showDlg(const UpgradeCard& card)
 {
-    m_busy = true;
+    m_visit.busy = true;
     const float middle = m_dialog->getWidth() / 2;
     m_dialog->removeAllChildren();
     auto* title = congratulation(card);
@@ -177,7 +177,7 @@ void UpgradeRemindPanel::showDlgOver()
     unschedule("closeDialog");
     m_dialog->stopAllActions();
     m_dialog->setVisible(false);
-    m_busy = false;
+    m_visit.busy = false;
 }
 
 void UpgradeRemindPanel::showBuildingUpgradeBoard(const UpgradeCard& card)
@@ -217,7 +217,7 @@ void UpgradeRemindPanel::showHeroUpgradeBoard(int heroId, int level)
 
 void UpgradeRemindPanel::showBoard(Node* content)
 {
-    m_busy = true;
+    m_visit.busy = true;
     m_board->removeAllChildren();
     m_boardContent = m_board->add(content);
     m_board->setVisible(true);
@@ -247,7 +247,7 @@ void UpgradeRemindPanel::showBoadrdOver()
 {
     m_board->stopAllActions();
     m_board->setVisible(false);
-    m_busy = false;
+    m_visit.busy = false;
 }
 
 } // namespace wuxia

@@ -50,9 +50,15 @@ private:
     Node* m_board;
     Node* m_boardContent = nullptr;
 
-    bool m_checking = false;
-    bool m_busy = false;
-    bool m_heroesOnly = false;
+    /// One showing of the notices, from its start to uncheckUpgradeMsgList(), which ends it as a whole.
+    struct Visit {
+        bool checking = false;
+        /// A notice is on screen.
+        bool busy = false;
+        bool heroesOnly = false;
+    };
+
+    Visit m_visit;
     std::function<void()> m_onCheckOver;
 };
 

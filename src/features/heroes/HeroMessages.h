@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Notification.h"
+
+namespace wuxia {
+
+/// A slot whose piece changed: the uids taken off and put on, 0 for none.
+struct EquipSwap {
+    int oldUid = 0;
+    int newUid = 0;
+
+    bool operator==(const EquipSwap&) const = default;
+};
+
+// What the hero replies tell the hero screen and its panels; each is named after the method that observes it.
+inline constexpr Notification<> kHeroInfoDirty{"GameHeroPanel::setHeroInfoDirty"};
+inline constexpr Notification<> kEquipInfoDirty{"GameHeroPanel::setEquipInfoDirty"};
+inline constexpr Notification<> kSkillInfoDirty{"GameHeroPanel::setSkillInfoDirty"};
+inline constexpr Notification<> kHeartInfoDirty{"GameHeroPanel::setHeartInfoDirty"};
+inline constexpr Notification<> kInvestInfoDirty{"GameHeroPanel::setInvestInfoDirty"};
+inline constexpr Notification<> kPassExpInfoDirty{"GameHeroPanel::setPassExpInfoDirty"};
+inline constexpr Notification<EquipSwap> kShowLevelUpAttribute{"GameHeroPanel::ShowLevelUpAttribute"};
+/// The hero's fight number before its aptitude rose, for the rise effect to count up from.
+inline constexpr Notification<int> kRememberFightNum{"GameHeroPanel::rememberFightNum"};
+/// With true for the active skill, false for the passive one.
+inline constexpr Notification<bool> kSkillUpgraded{"HeroRightPanelEquip::activeSkillUpgradeCallback"};
+inline constexpr Notification<bool> kSkillLearnt{"HeroRightPanelEquip::activeSkillLearnCallback"};
+inline constexpr Notification<> kXuanRankLevelUp{"CGameInvestPanel::ShowXuanRankLevelUp"};
+inline constexpr Notification<> kExperiencePassed{"PassExpPanel::passExpCallback"};
+inline constexpr Notification<> kUpdatePackPanel{"CGamePackPanel::UpdatePackPanel"};
+inline constexpr Notification<> kAptitudeFed{"UpAptitudeExpPanel::_upExpCallback"};
+inline constexpr Notification<> kAptitudeRose{"HeroBaseInfoNode::upAptitudeEffect"};
+/// Posted only while the city is the current scene.
+inline constexpr Notification<> kHeroOverviewStars{"HeroOverview::runStarEffect"};
+inline constexpr Notification<> kInviteBackStars{"InviteBackOverview::runStarEffect"};
+/// With the id of the hero who has rejoined.
+inline constexpr Notification<int> kSelectRejoinedHero{"AllHeroLayer::selectHero"};
+
+void registerHeroMessages();
+
+} // namespace wuxia
