@@ -5,6 +5,7 @@
 #include "features/city/CityFeature.h"
 #include "features/formation/FormationFeature.h"
 #include "features/heroes/HeroesFeature.h"
+#include "features/items/ItemsFeature.h"
 #include "features/login/LoginFeature.h"
 #include "features/mainui/MainUiFeature.h"
 #include "features/story/StoryFeature.h"
@@ -24,6 +25,7 @@ void registerFeatures()
     registerBattle();
     registerFormation();
     registerCampaign();
+    registerItems();
     registerHeroes();
 }
 
