@@ -6,6 +6,8 @@
 #include "features/formation/FormationFeature.h"
 #include "features/hearts/HeartsFeature.h"
 #include "features/heroes/HeroesFeature.h"
+#include "features/inn/InnFeature.h"
+#include "features/items/ItemsFeature.h"
 #include "features/login/LoginFeature.h"
 #include "features/mainui/MainUiFeature.h"
 #include "features/story/StoryFeature.h"
@@ -25,8 +27,10 @@ void registerFeatures()
     registerBattle();
     registerFormation();
     registerCampaign();
+    registerItems();
     registerHeroes();
     registerHearts();
+    registerInn();
 }
 
 } // namespace wuxia

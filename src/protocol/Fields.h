@@ -6,6 +6,7 @@
 #include <array>
 #include <concepts>
 #include <limits>
+#include <optional>
 #include <type_traits>
 
 /// A message is a plain struct with an id and one list of fields, which serves to read it and to write it:
@@ -78,6 +79,11 @@ struct FixedWidth {
 template <class Wire>
 struct Unused {};
 
+template <class Wire, class T>
+struct Trailing {
+    std::optional<T>& value;
+};
+
 /// What reading and writing have in common: taking a list of fields apart until only plain values are left.
 template <class Self, class Fact>
 class FieldWalker {
@@ -108,6 +114,12 @@ private:
     void field(As<Wire, T>& as)
     {
         carry<Wire>(as.value);
+    }
+
+    template <class Wire, class T>
+    void field(Trailing<Wire, T>& trailing)
+    {
+        self().trailing(trailing);
     }
 
     template <class Wire>
@@ -179,6 +191,14 @@ public:
         elements<Wire>(rest.list, -1, true);
     }
 
+    template <class Wire, class T>
+    void trailing(Trailing<Wire, T>& field)
+    {
+        field.value.reset();
+        if (m_in.remaining() > 0)
+            this->template carry<Wire>(field.value.emplace());
+    }
+
 private:
     // The count comes from outside, so the list grows only by elements that were wholly there.
     template <class Wire, class List>
@@ -232,6 +252,13 @@ public:
         elements<Wire>(rest.list, std::ssize(rest.list));
     }
 
+    template <class Wire, class T>
+    void trailing(Trailing<Wire, T>& field)
+    {
+        if (field.value)
+            this->template carry<Wire>(*field.value);
+    }
+
 private:
     template <class Wire, class List>
     void elements(const List& list, std::int64_t count)
@@ -275,6 +302,13 @@ template <class Wire = void, class List>
 detail::UntilEnd<Wire, List> untilEnd(List& list)
 {
     return {list};
+}
+
+/// The last field of a body that some senders leave out: read when bytes are left, written when it holds a value.
+template <class Wire = void, class T>
+detail::Trailing<Wire, T> trailing(std::optional<T>& value)
+{
+    return {value};
 }
 
 /// A string of exactly `width` bytes, filled up with zeros.

@@ -133,7 +133,7 @@ void writeSundries(World& world)
         .add(goodsRow(kFeather, "金翎", "feather.png", GoodsType::Material, 3, "大漠金雕的翎羽，合成上品装备的材料。"))
         .add(goodsRow(kCauldron, "聚气香炉", "incense.png", GoodsType::ExpCauldron, 4,
                       "点燃之后，上阵的侠客都能增长经验。") +
-             Row{{"E", 2000}, {"Tip", "上阵侠客的经验增加了"}})
+             inStore(kForIngots, 60, 1, 42) + Row{{"E", 2000}, {"Tip", "上阵侠客的经验增加了"}})
         .add(goodsRow(kConversionCharm, "易兵符", "token.png", GoodsType::Conversion, 3,
                       "把一件兵器换成同等级的另一种兵器。") +
              inStore(kForIngots, 50, 1, 41))

@@ -120,7 +120,7 @@ constexpr int giftBag(int grade)
 }
 
 inline constexpr int kIron = 3001, kSilk = 3002, kJade = 3003, kPearl = 3004, kFeather = 3005;
-inline constexpr int kCauldron = 4101, kConversionCharm = 4301, kBun = 4401;
+inline constexpr int kCauldron = 210002, kConversionCharm = 4301, kBun = 4401;
 inline constexpr int kHeroInvitation = 6001, kMasterInvitation = 6002;
 
 /// A heart's type is the attribute that it raises: 1 blood, 2 physical attack and so on.

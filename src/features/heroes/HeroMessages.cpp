@@ -114,7 +114,7 @@ void OnSUB_S_REP_HERO_EQUIP_SET(const msg::SetEquipmentReply& reply)
                 }
         }
     }
-    notify(kEquipInfoDirty);
+    notify(kEquipChanged);
 }
 
 void OnSUB_S_REQ_HERO_SKILL_UPGRADE(const msg::UpgradeSkillReply& reply)
@@ -246,11 +246,11 @@ void OnSUB_S_SEND_POWER(const msg::PassExperienceReply& reply)
 
     notify(kExperiencePassed);
     notify(kPassExpInfoDirty);
-    notify(kUpdatePackPanel);
+    notify(kPackChanged);
     if (windows().isVisible(EWindowShowId::Hero)) {
         notify(kHeroInfoDirty);
         notify(kHeartInfoDirty);
-        notify(kEquipInfoDirty);
+        notify(kEquipChanged);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Notification.h"
+#include "features/items/ItemMessages.h"
 
 namespace wuxia {
 
@@ -12,9 +13,9 @@ struct EquipSwap {
     bool operator==(const EquipSwap&) const = default;
 };
 
-// What the hero replies tell the hero screen and its panels; each is named after the method that observes it.
+// What the hero replies tell the hero screen and its panels; each is named after the method that observes it. The
+// equipment's and the bag's are the items' (kEquipChanged, kPackChanged).
 inline constexpr Notification<> kHeroInfoDirty{"GameHeroPanel::setHeroInfoDirty"};
-inline constexpr Notification<> kEquipInfoDirty{"GameHeroPanel::setEquipInfoDirty"};
 inline constexpr Notification<> kSkillInfoDirty{"GameHeroPanel::setSkillInfoDirty"};
 inline constexpr Notification<> kHeartInfoDirty{"GameHeroPanel::setHeartInfoDirty"};
 inline constexpr Notification<> kInvestInfoDirty{"GameHeroPanel::setInvestInfoDirty"};
@@ -27,7 +28,6 @@ inline constexpr Notification<bool> kSkillUpgraded{"HeroRightPanelEquip::activeS
 inline constexpr Notification<bool> kSkillLearnt{"HeroRightPanelEquip::activeSkillLearnCallback"};
 inline constexpr Notification<> kXuanRankLevelUp{"CGameInvestPanel::ShowXuanRankLevelUp"};
 inline constexpr Notification<> kExperiencePassed{"PassExpPanel::passExpCallback"};
-inline constexpr Notification<> kUpdatePackPanel{"CGamePackPanel::UpdatePackPanel"};
 inline constexpr Notification<> kAptitudeFed{"UpAptitudeExpPanel::_upExpCallback"};
 inline constexpr Notification<> kAptitudeRose{"HeroBaseInfoNode::upAptitudeEffect"};
 /// Posted only while the city is the current scene.

@@ -60,8 +60,8 @@ protected:
         }));
         registerHeroMessages();
         for (const auto notification :
-             {kHeroInfoDirty, kEquipInfoDirty, kSkillInfoDirty, kHeartInfoDirty, kPassExpInfoDirty, kExperiencePassed,
-              kUpdatePackPanel, kAptitudeFed, kAptitudeRose, kHeroOverviewStars})
+             {kHeroInfoDirty, kEquipChanged, kSkillInfoDirty, kHeartInfoDirty, kPassExpInfoDirty, kExperiencePassed,
+              kPackChanged, kAptitudeFed, kAptitudeRose, kHeroOverviewStars})
             m_watching.push_back(
                 observe(notification, [this, notification] { posted.emplace_back(notification.name); }));
         m_watching.push_back(observe(kShowLevelUpAttribute, [this](EquipSwap swap) { swaps.push_back(swap); }));
@@ -114,7 +114,7 @@ TEST_F(HeroHandlers, APieceFromTheBagTakesTheSlotAndTheOldOneItsCell)
     EXPECT_THAT(std::tuple(off.position, off.heroId), testing::FieldsAre(7, 0));
     EXPECT_THAT(std::tuple(kept.position, kept.heroId), testing::FieldsAre(-1, kHero));
     EXPECT_THAT(swaps, ElementsAre(EquipSwap{21, 30}));
-    EXPECT_THAT(posted, ElementsAre(kEquipInfoDirty.name));
+    EXPECT_THAT(posted, ElementsAre(kEquipChanged.name));
     EXPECT_FALSE(locked());
 }
 
@@ -139,7 +139,7 @@ TEST_F(HeroHandlers, AFullBagChangesNothingButRefreshesAndAnyOtherRefusalEndsThe
     heroes().LoadUsrHeroInfo({.heroId = kHero, .equipUids = {20}});
     receive(msg::SetEquipmentReply{msg::kBagFull});
     EXPECT_THAT(heroes().GetHeroByID(kHero)->equipUids, ElementsAre(20, 0, 0, 0));
-    EXPECT_THAT(posted, ElementsAre(kEquipInfoDirty.name));
+    EXPECT_THAT(posted, ElementsAre(kEquipChanged.name));
     EXPECT_FALSE(locked());
     driver.runFor(0.1f);
     EXPECT_TRUE(driver.showsText("bag full"));
@@ -235,7 +235,7 @@ TEST_F(PassingExperience, BothHeroesAreRewrittenAndWithoutBagChangesTheSenderKee
     EXPECT_EQ(pack().GetPackItemInfo(20)->heroId, kHero);
     EXPECT_THAT(std::tuple(sender().metaId, sender().metaCount), testing::FieldsAre(0, 0));
     // The hero screen is not open.
-    EXPECT_THAT(posted, ElementsAre(kExperiencePassed.name, kPassExpInfoDirty.name, kUpdatePackPanel.name));
+    EXPECT_THAT(posted, ElementsAre(kExperiencePassed.name, kPassExpInfoDirty.name, kPackChanged.name));
     EXPECT_FALSE(locked());
 }
 

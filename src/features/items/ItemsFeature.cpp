@@ -1,0 +1,12 @@
+#include "features/items/ItemsFeature.h"
+
+#include "features/items/ItemMessages.h"
+
+namespace wuxia {
+
+void registerItems()
+{
+    registerItemMessages();
+}
+
+} // namespace wuxia
