@@ -24,18 +24,10 @@ int startingQuality(int heroId)
     return check(row, "GetHeroConfig failed") ? row->Hero_Qua : 0;
 }
 
-/// A dismissed hero whose record the player still holds comes back as a fresh recruit that wears what it left with,
-/// as the server records it, and is no longer listed as dismissed.
+/// A dismissed hero comes back fresh (addHeroByID), and is no longer listed as dismissed.
 void recruit(int heroId, int quality)
 {
-    const HeroInfo* held = heroes().GetHeroByID(heroId);
-    const bool returning = held && held->fired;
-    const auto worn = held ? held->equipUids : decltype(held->equipUids){};
-    if (returning)
-        heroes().removeHeroByID(heroId);
     heroes().addHeroByID(heroId, quality);
-    if (HeroInfo* fresh = heroes().GetHeroByID(heroId); fresh && returning)
-        fresh->equipUids = worn;
     user().removeFireHeroId(heroId);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Notification.h"
+#include "features/heroes/HeroMessages.h"
 
 #include <vector>
 
@@ -28,10 +29,6 @@ inline constexpr Notification<> kInnPlacesChanged{"GameInnPanel::updatePanel"};
 inline constexpr Notification<GetNewHeroParams> kShowNewHero{"GetNewHeroLayer::create"};
 /// A draw of any other number of results, even none, presented as a grid on the system layer.
 inline constexpr Notification<std::vector<GetNewHeroParams>> kShowTenHeroes{"GetTenHeroLayer::create"};
-/// A hero that the player has rose in quality: its figure plays its skill.
-inline constexpr Notification<> kHeroRunSkill{"HeroBaseInfoNode::heroRunSkill"};
-/// A hero was recruited with its fragments: the fragment list recounts them.
-inline constexpr Notification<> kFragmentCountsDirty{"HeroLeftPanelHeroFragmentTable::setCellNumDirty"};
 
 /// The draws at the inn, its daily reset, and recruiting or raising heroes with their fragments. The replies also
 /// tell the hero screen by kHeroInfoDirty (features/heroes/HeroMessages.h).
