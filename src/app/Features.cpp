@@ -1,6 +1,7 @@
 #include "app/Features.h"
 
 #include "features/battle/BattleFeature.h"
+#include "features/boss/BossFeature.h"
 #include "features/campaign/CampaignFeature.h"
 #include "features/city/CityFeature.h"
 #include "features/formation/FormationFeature.h"
@@ -11,6 +12,7 @@
 #include "features/login/LoginFeature.h"
 #include "features/mainui/MainUiFeature.h"
 #include "features/story/StoryFeature.h"
+#include "features/tower/TowerFeature.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/SessionMessages.h"
 
@@ -31,6 +33,8 @@ void registerFeatures()
     registerHeroes();
     registerHearts();
     registerInn();
+    registerTower();
+    registerBoss();
 }
 
 } // namespace wuxia
