@@ -16,8 +16,8 @@ namespace {
 
 using namespace testing;
 
-/// Noon on the server's clock, when the demo's first boss of the day arrives.
-constexpr std::int64_t kNoon = 1'700'020'800;
+/// One in the afternoon on the server's clock, when the demo's first boss of the day arrives.
+constexpr std::int64_t kStart = 1'700'020'800 + 3600;
 
 /// The whole demo server over the demo pack, on a clock that the test sets.
 class BossServer : public Test {
@@ -51,7 +51,7 @@ protected:
         return m_client->last<msg::AttackBossReply>(fact());
     }
 
-    std::int64_t m_now = kNoon;
+    std::int64_t m_now = kStart;
 
 private:
     LogCapture m_log;
@@ -68,7 +68,7 @@ private:
 
 TEST_F(BossServer, AnAttackIsFoughtOnTheServerAndItsRecordPlaysOnTheClient)
 {
-    BareClient& client = loggedIn(kNoon + 60);
+    BareClient& client = loggedIn(kStart + 60);
     EXPECT_EQ(client.last<msg::BossStatus>().value().state, 2);
     EXPECT_TRUE(client.ask<msg::JoinBossReply>(msg::JoinBoss{}).value().allowed);
     const auto before = client.ask<msg::EnterBossReply>(msg::EnterBoss{});
@@ -103,12 +103,12 @@ TEST_F(BossServer, AnAttackIsFoughtOnTheServerAndItsRecordPlaysOnTheClient)
 
 TEST_F(BossServer, BeforeItsStartTheBossIsOnlyAnnouncedAndOutsideItsTimeNobodyJoins)
 {
-    BareClient& client = loggedIn(kNoon - 5 * 60);
+    BareClient& client = loggedIn(kStart - 5 * 60);
     EXPECT_EQ(client.last<msg::BossStatus>().value().state, 1);
     EXPECT_TRUE(client.ask<msg::JoinBossReply>(msg::JoinBoss{}).value().allowed);
     EXPECT_EQ(attack().value().result, 1801);
 
-    BareClient& later = loggedIn(kNoon - 2 * 3600);
+    BareClient& later = loggedIn(kStart - 2 * 3600);
     EXPECT_EQ(later.last<msg::BossStatus>().value().state, 0);
     EXPECT_FALSE(later.ask<msg::JoinBossReply>(msg::JoinBoss{}).value().allowed);
     EXPECT_EQ(later.ask<msg::EnterBossReply>(msg::EnterBoss{}).value().level, 1);
