@@ -63,16 +63,6 @@ SlotPlace catalogueSlot(int slot, int rows)
     return {72.0f + 174.0f * static_cast<float>(slot % 2), 76.0f + 152.0f * static_cast<float>(rows - slot / 2 - 1)};
 }
 
-float pageOffset(int page, float pageWidth)
-{
-    return -pageWidth * static_cast<float>(page);
-}
-
-int pageIndex(float offset, float pageWidth)
-{
-    return pageWidth > 0 ? std::max(0, static_cast<int>(-offset / pageWidth)) : 0;
-}
-
 int nextSpeaker(int count, int last, double r)
 {
     if (count <= 1)

@@ -41,11 +41,6 @@ struct SlotPlace {
 int catalogueRows(int heroes);
 SlotPlace catalogueSlot(int slot, int rows);
 
-/// The offset of a table of pages that shows `page` (0 for the first); the offset runs negative to the right.
-float pageOffset(int page, float pageWidth);
-/// The page that an offset shows.
-int pageIndex(float offset, float pageWidth);
-
 /// The speaker after `last` among `count` figures, from a draw r in [0, 1). The last speaker is left out when there is
 /// anyone else; with a single figure it speaks again.
 int nextSpeaker(int count, int last, double r);

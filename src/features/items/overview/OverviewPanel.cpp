@@ -124,13 +124,16 @@ void OverviewBaseTable::showPage(int page)
 
 void OverviewBaseTable::setTouchEnabled(bool enabled)
 {
+    m_follows = enabled;
     CTableViewLayer::setTouchEnabled(false);
     getTableView()->setTouchEnabled(enabled);
 }
 
 void OverviewBaseTable::scrollViewDidScroll(ScrollCore& view)
 {
-    storeOffset(view.getContentOffset().x);
+    // Only the table of the tab in view moves the window's page: a new table starts at its first.
+    if (m_follows)
+        storeOffset(view.getContentOffset().x);
 }
 
 // --- the spirit details

@@ -42,6 +42,9 @@ public:
 
     void setTouchEnabled(bool enabled) override;
     void scrollViewDidScroll(ScrollCore& view) override;
+
+private:
+    bool m_follows = false;
 };
 
 /// The spirit that a hero carries, and how many more it can take.
