@@ -6,6 +6,7 @@
 #include "data/heroes/HeroManager.h"
 #include "features/heroes/overview/AllHeroLayer.h"
 #include "features/heroes/overview/HeroPartyPanel.h"
+#include "features/heroes/overview/InviteBackOverview.h"
 #include "protocol/messages/Heroes.h"
 #include "shell/net/Messages.h"
 #include "shell/window/Panels.h"
@@ -176,6 +177,41 @@ TEST_F(HeroOverviewPlay, TheCatalogueIsEmptyButShowsAHeroThatRejoins)
     driver->runFor(1);
     driver->screenshot("catalogue-rejoined");
 }
+
+} // namespace
+} // namespace wuxia::test
+
+namespace wuxia::test {
+namespace {
+
+/// The invite-back page, which no screen opens: it stands in the overview window for the gallery.
+class InviteBackPage : public PlayTest, public testing::WithParamInterface<Size> {};
+
+TEST_P(InviteBackPage, ShowsThreeEmptyFramesWhileNoHeroIsDismissed)
+{
+    launch({.screen = GetParam()});
+    ASSERT_TRUE(logIn("master1"));
+    openPanel(RecordId::Overview, 1);
+    driver->runFor(1);
+    OverviewPanel* window = OverviewPanel::getSingletonPtr();
+    ASSERT_TRUE(window);
+    window->currentTab()->hidePanel();
+    auto* page = window->add(create<InviteBackOverview>(), {.z = 5});
+    page->showPanel();
+    driver->runFor(1);
+    EXPECT_EQ(std::ranges::count(driver->visiblePictures(), "under_zhujuedi_01.png"),
+              InviteBackOverviewTable::kLeastFrames);
+    EXPECT_FALSE(driver->showsText(text("guidui")));
+    driver->screenshot(Strprintf("gallery/%gx%g/invite-back", GetParam().width, GetParam().height));
+
+    // It scrolls over its frames and no further.
+    driver->drag(fromTopLeft(800, 300), fromTopLeft(100, 300));
+    driver->runFor(1);
+    EXPECT_TRUE(page->findChild<Node>(10003)->findChild<Node>(10004)->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, InviteBackPage, testing::Values(Size{960, 576}, Size{1280, 720}, Size{1024, 768}),
+                         [](const auto& info) { return Strprintf("%gx%g", info.param.width, info.param.height); });
 
 } // namespace
 } // namespace wuxia::test
