@@ -84,7 +84,8 @@ TEST_F(HeroOverviewPlay, AHeroThatWearsNothingIsDismissedAndAnotherIsTurnedAway)
     ASSERT_NE(bareId, 0);
     const std::size_t before = active().size();
 
-    if (dressed) {
+    ASSERT_TRUE(dressed);
+    {
         ASSERT_TRUE(pageTo(dressed->heroId));
         ASSERT_TRUE(driver->tapPicture("t_anniu_026.png"));
         driver->step();

@@ -236,8 +236,11 @@ void AllHeroLayer::_selectQuality(int quality)
 
 void AllHeroLayer::selectHero(int heroId)
 {
-    if (Node* old = findChild(kDetailsTag)) {
+    if (auto* old = findChild<HeroBriefInfoNode>(kDetailsTag)) {
+        const int oldHero = old->getHeroId();
         old->removeFromParent();
+        if (const CharacterData* model = CharacterManager::instance()->GetCharacterDataByHeroId(oldHero))
+            utilZelo::removeUnusedAnimationResByFileName(model->standFile);
     }
     add(create<HeroBriefInfoNode>(heroId), {.at = fromTopLeft(0, 0), .z = 4, .tag = kDetailsTag});
 }

@@ -8,6 +8,7 @@
 #include "data/UserInfo.h"
 #include "data/heroes/HeroManager.h"
 #include "engine/nodes/ProgressTimer.h"
+#include "shell/guide/NewbieGuideHelper.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 
@@ -370,6 +371,7 @@ void OverviewPanel::selectHeroById(int heroId)
 void OverviewPanel::_exit()
 {
     HideOverviewPanel();
+    guide().showGuidePanelWithLevel(true, false, true);
 }
 
 void OverviewPanel::_allHeroInfo()
