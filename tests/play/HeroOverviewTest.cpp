@@ -2,8 +2,10 @@
 
 #include "config/HeroTables.h"
 #include "config/LimitTables.h"
+#include "config/SkillTables.h"
 #include "config/SocialTables.h"
 #include "data/heroes/HeroManager.h"
+#include "demo/server/Session.h"
 #include "features/heroes/overview/AllHeroLayer.h"
 #include "features/heroes/overview/HeroPartyPanel.h"
 #include "features/heroes/overview/InviteBackOverview.h"
@@ -71,6 +73,27 @@ TEST_F(HeroOverviewPlay, PagesShowEachHeroWithItsSheet)
     openPanel(RecordId::Overview, 1);
     driver->runFor(1);
     EXPECT_EQ(tab().shownHeroId(), list[1]->heroId);
+}
+
+class HeroOverviewTops : public PlayTest {};
+
+TEST_F(HeroOverviewTops, ATopHeroAndATopSkillSayThatTheyAreFull)
+{
+    ASSERT_TRUE(logIn("master1", [](demo::Session& session) {
+        auto& hero = session.player.heroes.begin()->second;
+        hero.level = session.table<HeroExpConfig>().GetMaxLevel();
+        hero.skillLevel = UniEffectConfig::GetUniMaxLevel();
+        hero.passed = true;
+    }));
+    openPanel(RecordId::Overview, 1);
+    driver->runFor(1);
+    EXPECT_TRUE(driver->showsText(text("manji")));
+    EXPECT_TRUE(driver->showsText(Strprintf("lv%d%s", UniEffectConfig::GetUniMaxLevel(), text("full"))));
+    // The passed flag greys the button, and a tap on it only says why.
+    ASSERT_TRUE(driver->tapPicture("chuangong_chuangonganniu_001.png"));
+    driver->step();
+    EXPECT_TRUE(driver->showsText(text("gaixiakeyichuangong")));
+    driver->screenshot("overview-top-hero");
 }
 
 TEST_F(HeroOverviewPlay, AHeroThatWearsNothingIsDismissedAndAnotherIsTurnedAway)

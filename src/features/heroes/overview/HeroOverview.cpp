@@ -20,6 +20,7 @@
 #include "toolkit/MusicPlayer.h"
 #include "toolkit/effects/FlyStar.h"
 #include "toolkit/text/ColorMultiLabel.h"
+#include "toolkit/utilUi.h"
 
 namespace wuxia {
 namespace {
@@ -54,7 +55,9 @@ void HeroOverviewCell::onUpdateViewCell(int index)
         return;
     const PassExpButton look = passExpButton(hero->level, passExpOpenLevel(), hero->passedExp);
     m_passExp->setVisible(look != PassExpButton::Hidden);
-    m_passExp->setGray(look == PassExpButton::Grey);
+    for (Node* image : {static_cast<Node*>(m_passExp), m_passExp->getNormalImage(), m_passExp->getSelectedImage()})
+        if (image)
+            utilUi::setNodeGrayScale(image, look == PassExpButton::Grey);
 }
 
 void HeroOverviewCell::_fire()
@@ -171,8 +174,13 @@ void HeroOverview::refill(int heroId)
         m_skillName->setText(skill->name);
         const bool top = hero->skillLevel >= UniEffectConfig::GetUniMaxLevel();
         m_skillLevel->setText(Strprintf("lv%d%s", hero->skillLevel, top ? text("full") : ""));
-        for (std::size_t i = 0; i < m_stars.size(); ++i)
+        // The stars make room for a level that says it is full.
+        const float first =
+            std::max(fromTopLeft(694, 0).x, m_skillLevel->getPosition().x + m_skillLevel->getWidth() + 16);
+        for (std::size_t i = 0; i < m_stars.size(); ++i) {
+            m_stars[i]->setX(first + 19.0f * static_cast<float>(i));
             m_stars[i]->setVisible(static_cast<int>(i) < skill->E);
+        }
         m_skillText->setText(skill->description);
         const UniEffectConfigData* effect =
             UniEffectConfig::instance()->GetUniEffectConfigData(hero->skillId, hero->skillLevel);
