@@ -4,6 +4,7 @@
 #include "config/LimitTables.h"
 #include "config/SkillTables.h"
 #include "config/SocialTables.h"
+#include "config/SpiritTables.h"
 #include "data/heroes/HeroManager.h"
 #include "demo/server/Session.h"
 #include "features/heroes/overview/AllHeroLayer.h"
@@ -94,6 +95,28 @@ TEST_F(HeroOverviewTops, ATopHeroAndATopSkillSayThatTheyAreFull)
     driver->step();
     EXPECT_TRUE(driver->showsText(text("gaixiakeyichuangong")));
     driver->screenshot("overview-top-hero");
+}
+
+TEST_F(HeroOverviewTops, TheSpiritOfAPageIsShownByATapOnTheFigureAndHiddenByTheNextTouch)
+{
+    ASSERT_TRUE(logIn("master1", [](demo::Session& session) {
+        auto& hero = session.player.heroes.begin()->second;
+        hero.spiritId = 1;
+        hero.spiritCount = 1;
+    }));
+    openPanel(RecordId::Overview, 1);
+    driver->runFor(1);
+    ASSERT_NE(heroes().GetActiveHeros().front()->metaId, 0);
+    // The figure stands in the middle of the page, 300 below its top; its spirit button 70 right and 10 above.
+    const Point page = fromTopLeft(25, 559);
+    driver->tap(page + Point{177.5f + 70, 475.5f - 300 + 10});
+    driver->step();
+    const std::string name = MetaConfig::instance()->GetMetaData(1)->Name;
+    EXPECT_TRUE(driver->showsText(name));
+    driver->screenshot("overview-spirit");
+    driver->tap(fromTopLeft(700, 560));
+    driver->step();
+    EXPECT_FALSE(driver->showsText(name));
 }
 
 TEST_F(HeroOverviewPlay, AHeroThatWearsNothingIsDismissedAndAnotherIsTurnedAway)
