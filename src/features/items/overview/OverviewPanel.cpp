@@ -12,6 +12,7 @@
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -265,7 +266,8 @@ void OverviewBaseLayer::update(float)
         return;
     const int count = activeHeroCount();
     const int page = m_table->getPageIndex();
-    m_pageLabel->setText(Strprintf("%d / %d", page + 1, count));
+    // Without heroes there is no page to count.
+    m_pageLabel->setText(Strprintf("%d / %d", std::min(page + 1, count), count));
     m_leftArrow->setVisible(page != 0);
     m_rightArrow->setVisible(page < count - 1);
     if (m_table->SetTableViewCellNum(count, true)) {
