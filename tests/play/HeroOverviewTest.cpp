@@ -11,6 +11,7 @@
 #include "features/heroes/overview/HeroPartyPanel.h"
 #include "features/heroes/overview/InviteBackOverview.h"
 #include "protocol/messages/Heroes.h"
+#include "shell/guide/GuideHooks.h"
 #include "shell/net/Messages.h"
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
@@ -117,6 +118,25 @@ TEST_F(HeroOverviewTops, TheSpiritOfAPageIsShownByATapOnTheFigureAndHiddenByTheN
     driver->tap(fromTopLeft(700, 560));
     driver->step();
     EXPECT_FALSE(driver->showsText(name));
+}
+
+TEST_F(HeroOverviewTops, TheGuideTurnsToTheFirstHeroWhoMayPassExperienceOn)
+{
+    ASSERT_TRUE(logIn("master1", [](demo::Session& session) {
+        session.player.heroes.begin()->second.level = std::max(1, session.limits().SendPowerOpenLevel - 1);
+    }));
+    const int openLevel = AttributeLimitConfig::instance()->record().SendPowerOpenLevel;
+    openPanel(RecordId::Overview, 1);
+    driver->runFor(1);
+    const std::vector<HeroInfo*> list = heroes().GetActiveHeros();
+    ASSERT_GE(list.size(), 2u);
+    ASSERT_TRUE(list[0]->level < openLevel || list[0]->level == 1);
+    // Below the opening level the page has no pass-on button.
+    EXPECT_FALSE(driver->showsPicture("chuangong_chuangonganniu_001.png"));
+    notify(kShowHeroesThatCanPassExp);
+    driver->runFor(1);
+    EXPECT_EQ(HeroOverview::getSingletonPtr()->shownHeroId(), list[1]->heroId);
+    EXPECT_TRUE(driver->showsPicture("chuangong_chuangonganniu_001.png"));
 }
 
 TEST_F(HeroOverviewPlay, AHeroThatWearsNothingIsDismissedAndAnotherIsTurnedAway)

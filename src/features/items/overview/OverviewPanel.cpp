@@ -7,6 +7,7 @@
 #include "data/OpenUiButtonManager.h"
 #include "data/UserInfo.h"
 #include "data/heroes/HeroManager.h"
+#include "data/heroes/MethodManager.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/system/Prompts.h"
@@ -323,6 +324,9 @@ void OverviewPanel::ShowOverviewPanel(int item)
             if (OverviewBaseLayer* layer = make())
                 add(layer, {.z = 5, .tag = kTabTagBase + static_cast<int>(tab)});
         selectItem(item);
+        // The items tab opens on the first placed hero that could wear more.
+        if (item == static_cast<int>(OverviewPanelItem::Items))
+            selectHeroById(methods().MethodHeroFullEquip());
     });
 }
 
