@@ -150,16 +150,16 @@ TEST_F(HeroOverviewPlay, AHeroThatWearsNothingIsDismissedAndAnotherIsTurnedAway)
     ASSERT_NE(bareId, 0);
     const std::size_t before = active().size();
 
+    // A placed hero wears the veteran's equipment, and is turned away with what to take off first.
     ASSERT_TRUE(dressed);
-    {
-        ASSERT_TRUE(pageTo(dressed->heroId));
-        ASSERT_TRUE(driver->tapPicture("t_anniu_026.png"));
-        driver->step();
-        EXPECT_TRUE(driver->showsText(text(dressed->getIsXinfaExist()
-                                               ? dressed->getIsEquipExist() ? "tuoguangzhuangbeixinfa" : "tuoguangxinfa"
-                                               : "tuoguangzhuangbei")));
-        driver->runFor(1.5f);
-    }
+    ASSERT_TRUE(pageTo(dressed->heroId));
+    ASSERT_TRUE(driver->tapPicture("t_anniu_026.png"));
+    driver->step();
+    EXPECT_TRUE(driver->showsText(text(dressed->getIsXinfaExist()
+                                           ? dressed->getIsEquipExist() ? "tuoguangzhuangbeixinfa" : "tuoguangxinfa"
+                                           : "tuoguangzhuangbei")));
+    EXPECT_TRUE(server.received<msg::DismissHero>().empty());
+    driver->runFor(1.5f);
 
     ASSERT_TRUE(pageTo(bareId));
     ASSERT_TRUE(driver->tapPicture("t_anniu_026.png"));
@@ -188,6 +188,12 @@ TEST_F(HeroOverviewPlay, TheSectBadgeOpensItsSectWhoseHeroesTakeTurnsToSpeak)
     const std::optional<Sighting> emblem =
         driver->findPicture(Strprintf("icon_party/%s", PartyConfig::instance()->GetPartyData(sect)->Pic));
     ASSERT_TRUE(emblem);
+    // A drag from the badge is no tap.
+    driver->touchDown(emblem->bounds.center());
+    driver->touchMove(emblem->bounds.center() + Point{0, 12});
+    driver->touchUp(emblem->bounds.center() + Point{0, 12});
+    driver->runFor(1);
+    EXPECT_FALSE(HeroPartyPanel::ifVisible());
     driver->tap(emblem->bounds.center());
     driver->runFor(1);
     HeroPartyPanel* panel = HeroPartyPanel::getSingletonPtr();

@@ -104,10 +104,12 @@ void HeroOverviewCell::_passExp() const
 
 // --- the tab
 
+HeroOverviewTable::HeroOverviewTable() : OverviewBaseTable([] { return create<HeroOverviewCell>(); }) {}
+
 HeroOverview::HeroOverview() : OverviewBaseLayer(true)
 {
     add(nineSlice("t_zhutikuang_002.png", {542, 484}), {.at = fromTopLeft(393, 75), .anchor = kTopLeft, .z = -1});
-    setTable(create<OverviewBaseTable>([] { return create<HeroOverviewCell>(); }), fromTopLeft(25, 559));
+    setTable(create<HeroOverviewTable>(), fromTopLeft(25, 559));
     buildSkill();
     add(nineSlice("t_zhutikuang_003.png", {529, 250}), {.at = fromTopLeft(399, 303), .anchor = kTopLeft});
     m_sheet = std::make_unique<HeroAttributeSheet>(this);

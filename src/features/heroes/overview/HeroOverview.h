@@ -28,6 +28,12 @@ private:
     MenuItemScale* m_passExp = nullptr;
 };
 
+/// The heroes tab's pages.
+class HeroOverviewTable : public OverviewBaseTable {
+public:
+    HeroOverviewTable();
+};
+
 /// The heroes tab of the overview window: the heroes page by page on the left, the hero's active skill and attribute
 /// sheet on the right.
 class HeroOverview : public OverviewBaseLayer, public Singleton<HeroOverview> {

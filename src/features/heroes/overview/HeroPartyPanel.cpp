@@ -216,10 +216,21 @@ void HeroPartyPanel::HideHeroPartyPanel()
 void HeroPartyPanel::releaseScene()
 {
     _removeAllDialogs();
+    _releaseHeroModel();
+    _releaseBackgroundImg();
+}
+
+void HeroPartyPanel::_releaseHeroModel()
+{
+    // Each figure unloads its model as it goes.
     m_items.clear();
     if (m_scene)
         m_scene->removeFromParent();
     m_scene = nullptr;
+}
+
+void HeroPartyPanel::_releaseBackgroundImg() const
+{
     if (const PartyConfigData* sect = PartyConfig::instance()->GetPartyData(m_partyId))
         utilZelo::removeUnusedTextureForKey(Strprintf("fightScene/%s", sect->Scene));
 }
@@ -295,10 +306,13 @@ void HeroPartyPanel::_showDialog()
     bubble->add(words, {.at = centerOf(bubble) - Point{words->getWidth(), -words->getHeight()} / 2});
     add(bubble, {.at = item->getPosition() + Point{0, item->headHeight() + 40}, .z = kBubbleZ});
     m_bubbles.push_back(bubble);
-    bubble->run(act::sequence(act::delay(kSpeechInterval), act::call([this, bubble] {
-                                  std::erase(m_bubbles, bubble);
-                                  bubble->removeFromParent();
-                              })));
+    bubble->run(act::sequence(act::delay(kSpeechInterval), act::call([this, bubble] { _removeDialog(bubble); })));
+}
+
+void HeroPartyPanel::_removeDialog(Node* bubble)
+{
+    std::erase(m_bubbles, bubble);
+    bubble->removeFromParent();
 }
 
 void HeroPartyPanel::_removeAllDialogs()

@@ -87,7 +87,10 @@ private:
     void _setPartyId(int id);
     Node* createSceneNode(int id);
     void _showDialog();
+    void _removeDialog(Node* bubble);
     void _removeAllDialogs();
+    void _releaseHeroModel();
+    void _releaseBackgroundImg() const;
     void releaseScene();
 
     int m_partyId = 0;
