@@ -68,6 +68,8 @@ TEST_F(HeroOverviewPlay, PagesShowEachHeroWithItsSheet)
 
     ASSERT_TRUE(pageTo(list[1]->heroId));
     EXPECT_TRUE(driver->showsText(Strprintf("2 / %d", list.size())));
+    // A row keeps its name and takes the new value.
+    EXPECT_TRUE(driver->showsText(Strprintf("%s :", text("wugong"))));
     EXPECT_TRUE(driver->showsText(std::to_string(list[1]->getHeroAttributeToShow().phyAttack)));
     EXPECT_TRUE(driver->showsText(HeroOverview::convertToPercent(list[1]->getHeroAttributeToShow().crit)));
     // The window shares its page with a tab built anew.

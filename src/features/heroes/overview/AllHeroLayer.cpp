@@ -148,13 +148,13 @@ void HeroBriefInfoNode::_inviteBack()
     askToConfirm({.text = {{text("guiduixuyaoxiaohao"), ResourceData::GetColorByQua(1)},
                            {std::to_string(cost), ResourceData::GetColorByQua(5)},
                            {text("yuanbao"), ResourceData::GetColorByQua(1)}},
-                  .onConfirm = [this] { _confirmInviteBack(); },
+                  .onConfirm = [heroId = m_heroId] { _confirmInviteBack(heroId); },
                   .cost = cost});
 }
 
-void HeroBriefInfoNode::_confirmInviteBack() const
+void HeroBriefInfoNode::_confirmInviteBack(int heroId)
 {
-    sendAndLock(msg::RejoinHero{.heroId = m_heroId});
+    sendAndLock(msg::RejoinHero{.heroId = heroId});
 }
 
 // --- the catalogue

@@ -40,7 +40,7 @@ public:
 private:
     void _look() const;
     void _inviteBack();
-    void _confirmInviteBack() const;
+    static void _confirmInviteBack(int heroId);
 
     int m_heroId;
 };

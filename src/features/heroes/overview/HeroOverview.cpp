@@ -84,12 +84,13 @@ void HeroOverviewCell::_fire()
     askToConfirm({.text = {{text("liduijianghuodetongbi"), ResourceData::GetColorByQua(1)},
                            {std::to_string(copper), ResourceData::GetColorByQua(5)},
                            {text("quedingliduima"), ResourceData::GetColorByQua(1)}},
-                  .onConfirm = [this] { _confirmFire(); }});
+                  // The page may be gone by the answer; the hero is what counts.
+                  .onConfirm = [heroId = hero->heroId] { _confirmFire(heroId); }});
 }
 
-void HeroOverviewCell::_confirmFire() const
+void HeroOverviewCell::_confirmFire(int heroId)
 {
-    sendAndLock(msg::DismissHero{.heroId = heroId()});
+    sendAndLock(msg::DismissHero{.heroId = heroId});
 }
 
 void HeroOverviewCell::_passExp() const

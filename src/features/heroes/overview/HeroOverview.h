@@ -21,7 +21,7 @@ public:
 
 private:
     void _fire();
-    void _confirmFire() const;
+    static void _confirmFire(int heroId);
     void _passExp() const;
 
     MenuItem* m_fire = nullptr;
