@@ -8,6 +8,7 @@
 #include "protocol/NetCmdBuf.h"
 #include "protocol/messages/Boss.h"
 #include "shell/net/Network.h"
+#include "shell/scene/Scenes.h"
 #include "shell/system/CGameLocker.h"
 #include "tests/shell/ShellFixture.h"
 
@@ -240,6 +241,14 @@ TEST_F(BossReplies, BoostsCoolDownsAndTheJoinAnswerKeepTheirTotalsAndReleaseTheH
     driver.runFor(0.5f);
     EXPECT_FALSE(locked());
     EXPECT_TRUE(driver.showsText(text("gaihuodongmeitiancanjianyici")));
+
+    // The boss scene comes with the boss screen; until then the switch is refused.
+    lockInput();
+    receive(msg::JoinBossReply{.allowed = true});
+    EXPECT_FALSE(locked());
+    EXPECT_THAT(log.failedChecks(),
+                ElementsAre(fmt::format("no scene is registered for state {}", static_cast<int>(sceneState::Boss))));
+    log.clear();
 
     // The leave took no hold, and gives none back.
     lockInput();
