@@ -1,8 +1,10 @@
 #include "app/Features.h"
 
+#include "features/arena/ArenaFeature.h"
 #include "features/battle/BattleFeature.h"
 #include "features/campaign/CampaignFeature.h"
 #include "features/city/CityFeature.h"
+#include "features/contests/ContestsFeature.h"
 #include "features/formation/FormationFeature.h"
 #include "features/hearts/HeartsFeature.h"
 #include "features/heroes/HeroesFeature.h"
@@ -31,6 +33,8 @@ void registerFeatures()
     registerHeroes();
     registerHearts();
     registerInn();
+    registerArena();
+    registerContests();
 }
 
 } // namespace wuxia
