@@ -45,6 +45,16 @@ private:
     int m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
 };
 
+/// Lets the player's state take and release holds on the locker, as the game's own link does.
+class LockerLink final : private PlayerPrompter {
+    void showMessage(const std::string& text) override { showText(text); }
+    void confirm(const std::string&, Color, std::function<void()>) override {}
+    void lockInput() override { wuxia::lockInput(); }
+    void unlockInput() override { wuxia::unlockInput(); }
+
+    Subscription m_installed = installPlayerPrompter(*this);
+};
+
 /// The handlers in a bare arena, with a request's hold on the locker and a log of what they tell the screens.
 class ArenaHandlers : public ShellFixture {
 protected:
@@ -107,6 +117,7 @@ protected:
 
 private:
     SilentPeer m_peer;
+    LockerLink m_link;
     std::vector<Subscription> m_watching;
 };
 
