@@ -114,11 +114,8 @@ const msg::MeleeFighter kMe{1002, "me", true, 1}, kRival{1001, "rival", false, 2
 TEST_F(ContestHandlers, TheContestInfoReplacesRanksAndResultsAndPutsThePlayerOnTheLeft)
 {
     meleeFight().NetWorkAddMeleeRankData({1, {1, "old"}, 3});
-    receive(msg::MeleeInfo{msg::kSuccess,
-                           1,
-                           true,
-                           {{1001, "rival", false, 2, 1, 4}},
-                           {{9, true, kMe, kRival}, {10, true, kRival, kMe}}});
+    receive(msg::MeleeInfo{
+        msg::kSuccess, 1, true, {{1001, "rival", false, 2, 1, 4}}, {{9, true, kMe, kRival}, {10, true, kRival, kMe}}});
     ASSERT_EQ(meleeFight().getRankCount(), 1);
     EXPECT_THAT(std::tuple(meleeFight().getMeleeRank()[0].player.name, meleeFight().getMeleeRank()[0].winCount),
                 testing::FieldsAre("rival", 4));
@@ -189,9 +186,9 @@ TEST_F(ContestHandlers, RightPoemAnswersScoreFiveEachAndTheDailyPushClearsTheCou
     EXPECT_EQ(user().poem.score, 15);
     EXPECT_EQ(user().poem.paidAnswersToday, 1);
     EXPECT_EQ(user().ingots, 480);
-    EXPECT_THAT(posted, ElementsAre(kShowPoemWin.name, kUpdateUserPoemInfo.name, kUpdateUserPoemInfo.name,
-                                    kShowPoemWin.name, kUpdateUserPoemInfo.name, kShowPoemWin.name,
-                                    kUpdateUserPoemInfo.name));
+    EXPECT_THAT(posted,
+                ElementsAre(kShowPoemWin.name, kUpdateUserPoemInfo.name, kUpdateUserPoemInfo.name, kShowPoemWin.name,
+                            kUpdateUserPoemInfo.name, kShowPoemWin.name, kUpdateUserPoemInfo.name));
 
     receive(msg::PoemQuestion{msg::kSuccess, 3});
     EXPECT_EQ(user().poem.questionsToday, 1);
