@@ -159,7 +159,10 @@ msg::ArenaSide sideOf(Session& session, int id)
 {
     if (isComputer(id))
         return {computerLevel(id), 0, 0, std::string(kComputerNames[id - 1]), id, computerFight(session, id)};
-    const Player& player = playerWith(session, id) ? playerWith(session, id)->player : session.player;
+    const Session* other = id == session.player.id() ? &session : playerWith(session, id);
+    if (!other)
+        return {.userId = id};
+    const Player& player = other->player;
     return {player.user.level, player.user.face, player.user.sex, player.user.name, id, playerFight(player)};
 }
 
