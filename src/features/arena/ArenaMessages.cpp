@@ -85,7 +85,7 @@ void OnSUB_S_REP_CLEAN_PVP_ATTACK_TIME(const msg::ClearArenaCoolDownReply& reply
     attackPendingTarget();
 }
 
-/// False when the side's fight data cannot be trusted.
+/// False, and a failed check, when the side's fight data cannot be trusted.
 bool takeSide(const msg::ArenaSide& from, UserFightInfo& side)
 {
     side.userId = from.userId;
@@ -93,7 +93,7 @@ bool takeSide(const msg::ArenaSide& from, UserFightInfo& side)
     side.level = from.level;
     side.sex = from.sex;
     side.face = from.face;
-    return check(side.FillInfo(from.fight), "fight data of %d names an unknown hero", from.userId);
+    return side.FillInfo(from.fight);
 }
 
 void startFight(const msg::AttackArenaReply& reply)

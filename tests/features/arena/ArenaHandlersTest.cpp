@@ -110,6 +110,7 @@ protected:
     }
 
     static bool locked() { return GetGameSystemPtr()->isLocked(); }
+    static std::uint32_t sentPackets() { return network().socket().status().sentPackets; }
 
     std::vector<std::string_view> posted;
     std::vector<int> attacked;
@@ -212,6 +213,22 @@ TEST_F(ArenaHandlers, AnOpponentWithNobodyIsBeatenWithoutABattleAndTheWinIsShown
     EXPECT_THAT(std::tuple(user().arena.attemptsLeft, user().copper, user().arena.scoreRewardWaiting),
                 testing::FieldsAre(4, 5000, true));
     EXPECT_THAT(posted, ElementsAre(kShowPvpWin.name));
+}
+
+TEST_F(ArenaHandlers, FightDataThatNamesAnUnknownHeroStartsNoFightAndSendsNoResult)
+{
+    enterArena();
+    msg::FightData stranger;
+    stranger.heroes.push_back({.heroId = 999, .level = 10, .position = 5});
+    const auto sentBefore = sentPackets();
+    receive(msg::AttackArenaReply{
+        msg::kSuccess, unixTime(), 2, {{30, 1, 0, "me", 1002, {}}, {28, 0, 1, "rival", 1001, stranger}}});
+    EXPECT_THAT(log.failedChecks(), ElementsAre("heroConfigData invalide"));
+    log.clear();
+    EXPECT_EQ(sentPackets(), sentBefore);
+    EXPECT_EQ(user().opponentSide.GetCharacterCount(), 0);
+    EXPECT_EQ(user().fightType, FightType::None);
+    EXPECT_FALSE(locked());
 }
 
 TEST_F(ArenaHandlers, AReportThatIsGoneReleasesTheLockerAndOneThatCameIsKeptWhole)
