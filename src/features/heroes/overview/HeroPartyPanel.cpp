@@ -12,6 +12,8 @@
 #include "toolkit/views/CTableViewControl.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace wuxia {
 namespace {
@@ -177,10 +179,14 @@ HeroPartyPanel::HeroPartyPanel()
     const RecordingScope recording(kTraits.record);
     loadAtlas("biaoqing/biaoqing.plist");
     const Point c = screenCenter();
-    for (const float y : {-20.0f, -120.0f, -220.0f})
-        for (const float x : y == -120.0f ? std::initializer_list<float>{-200, 0, 200}
-                                          : std::initializer_list<float>{-300, -100, 100, 300})
+    // Four places in the front and back rows, three in the middle one.
+    constexpr std::array kFourAcross{-300.0f, -100.0f, 100.0f, 300.0f};
+    constexpr std::array kThreeAcross{-200.0f, 0.0f, 200.0f};
+    for (const float y : {-20.0f, -120.0f, -220.0f}) {
+        const std::span<const float> row = y == -120.0f ? std::span<const float>(kThreeAcross) : kFourAcross;
+        for (const float x : row)
             m_standPoints.push_back(c + Point{x, y});
+    }
 
     const std::vector<const PartyConfigData*> sects = PartyConfig::instance()->getPartyDatas();
     const Size window = visibleSize();
