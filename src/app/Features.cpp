@@ -1,9 +1,11 @@
 #include "app/Features.h"
 
+#include "features/arena/ArenaFeature.h"
 #include "features/battle/BattleFeature.h"
 #include "features/boss/BossFeature.h"
 #include "features/campaign/CampaignFeature.h"
 #include "features/city/CityFeature.h"
+#include "features/contests/ContestsFeature.h"
 #include "features/formation/FormationFeature.h"
 #include "features/hearts/HeartsFeature.h"
 #include "features/heroes/HeroesFeature.h"
@@ -35,6 +37,8 @@ void registerFeatures()
     registerInn();
     registerTower();
     registerBoss();
+    registerArena();
+    registerContests();
 }
 
 } // namespace wuxia
