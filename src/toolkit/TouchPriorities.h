@@ -67,8 +67,12 @@ inline constexpr int kCampaignHud = 29;
 inline constexpr int kCampaignCopies = 31;
 inline constexpr int kCampaignSwipe = 33;
 inline constexpr int kCityFormation = 36;
+/// The hero screen's chart of which profession counters which; its close button is just below it.
+inline constexpr int kProfessionChart = 56;
 /// A heart in a list of hearts.
 inline constexpr int kHeartBook = 77;
+/// The hero screen, which takes the swipes between heroes; its menus, tables and popups count down from it.
+inline constexpr int kHeroScreen = 89;
 /// The formation's top bar.
 inline constexpr int kFormationTopBar = 92;
 /// The debug button of the major city panel.
