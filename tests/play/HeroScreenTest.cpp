@@ -1,14 +1,21 @@
 #include "config/HeroTables.h"
+#include "data/Lookup.h"
+#include "data/contests/PvpHeroManager.h"
 #include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
+#include "demo/server/Rules.h"
 #include "engine/Director.h"
+#include "features/heroes/HeroesGuideSteps.h"
 #include "features/heroes/screen/GameHeroPanel.h"
 #include "features/heroes/screen/HeroBaseInfoNode.h"
 #include "features/heroes/screen/HeroLeftPanelHero.h"
 #include "features/mainui/bar/BarRules.h"
 #include "features/mainui/bar/CGameUiButton.h"
+#include "shell/guide/NewbieGuideHelper.h"
+#include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/views/CTableViewLayer.h"
+#include "widgets/HeroModelNode.h"
 
 namespace wuxia::test {
 namespace {
@@ -120,6 +127,80 @@ TEST_F(HeroScreen, TheFragmentsTabListsWhoCanBeRecruited)
     const int first = screen().notInviteHeroIds().front();
     EXPECT_TRUE(driver->showsText(HeroConfig::instance()->GetHeroConfig(first)->Hero_Name));
     shoot("fragments");
+}
+
+constexpr int kOtherPlayer = 4242;
+constexpr std::string_view kPassExpButton = "chuangong_gaojichuangong_008.png";
+
+/// Another player who has one hero: the own first hero's id, at another level.
+const pvpHeroInfo& lookAtAnotherPlayer(int heroId, int level)
+{
+    auto& list = pvpHeroes().CreateHeroInfo(kOtherPlayer);
+    pvpHeroInfo hero;
+    hero.heroId = heroId;
+    hero.quality = 1;
+    hero.level = level;
+    hero.aptitudeLevel = 1;
+    list.push_back(hero);
+    HeroViewing::instance()->type = HeroViewing::Type::OtherPlayer;
+    HeroViewing::instance()->pvpUserId = kOtherPlayer;
+    return list.back();
+}
+
+TEST_F(HeroScreen, AnotherPlayersHeroOfTheIdLastShownIsShownAsTheirsWithoutThePassing)
+{
+    ASSERT_TRUE(logIn("master1"));
+    openFromTheRightRow();
+    const int heroId = screen().getHeroId();
+    const int ownFightNum = heroes().GetHeroByID(heroId)->getFightNum();
+    EXPECT_TRUE(driver->showsText(std::to_string(ownFightNum)));
+    EXPECT_TRUE(driver->showsPicture(kPassExpButton));
+    screen().HideHeroPanel();
+
+    const pvpHeroInfo& theirs = lookAtAnotherPlayer(heroId, gameLimits().SendPowerOpenLevel + 1);
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OtherPlayer));
+    driver->runFor(0.5f);
+    EXPECT_EQ(screen().getHeroId(), heroId);
+    EXPECT_TRUE(driver->showsText(std::to_string(theirs.getHeroFightNum())));
+    EXPECT_FALSE(driver->showsText(std::to_string(ownFightNum)));
+    EXPECT_TRUE(driver->showsText(Strprintf("lv%d", theirs.level)));
+    EXPECT_FALSE(driver->showsPicture(kPassExpButton));
+    EXPECT_EQ(screen().GetCurrRightType(), HeroRightPanelType::Heart);
+    shoot("other-player");
+
+    screen().HideHeroPanel();
+    EXPECT_EQ(HeroViewing::instance()->type, HeroViewing::Type::Own);
+    EXPECT_EQ(HeroViewing::instance()->pvpUserId, 0);
+}
+
+TEST_F(HeroScreen, TheViewGoesBackToTheOwnHeroesWhenTheScreenGoesWithoutClosing)
+{
+    ASSERT_TRUE(logIn("master1"));
+    openFromTheRightRow();
+    lookAtAnotherPlayer(screen().heroIds().front(), 10);
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OtherPlayer));
+    driver->step();
+    // A new scene ends the open screen, as a relogin does.
+    TempSceneTo(sceneState::City);
+    ASSERT_TRUE(driver->runUntil([] { return !GameHeroPanel::getSingletonPtr(); }));
+    EXPECT_EQ(HeroViewing::instance()->type, HeroViewing::Type::Own);
+    EXPECT_EQ(HeroViewing::instance()->pvpUserId, 0);
+}
+
+TEST_F(HeroScreen, TheAptitudeGuideKeepsTheFirstHeroWhenNoneHasTheLevel)
+{
+    ASSERT_TRUE(logIn("master1", [](demo::Session& session) {
+        for (auto& [id, hero] : session.player.heroes)
+            hero.level = 1;
+        session.player.passedGuides.erase(static_cast<int>(GuideId::Aptitude));
+    }));
+    allowFailedCheck("none hero over 60");
+    guide().showNewbieGuidePanel(kAptitudeButton);
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::Default));
+    driver->step();
+    ASSERT_FALSE(screen().heroIds().empty());
+    EXPECT_EQ(screen().getHeroId(), screen().heroIds().front());
+    EXPECT_NE(heroes().GetHeroByID(screen().getHeroId()), nullptr);
 }
 
 } // namespace
