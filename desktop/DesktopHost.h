@@ -1,17 +1,18 @@
 #pragma once
 
 #include "app/HostApi.h"
+#include "desktop/SecretStore.h"
 #include "desktop/Window.h"
 
 #include <map>
 
 namespace wuxia::desktop {
 
-/// Stands in for the phone: web pages open in the browser, videos are skipped, and the platform's kit lets one fixed
-/// player in.
+/// Stands in for the phone: web pages open in the browser, videos are skipped, the platform's kit lets one fixed
+/// player in, and the desktop's secret service keeps the secrets.
 class DesktopHost : public Host {
 public:
-    explicit DesktopHost(Window& window) : m_window(window) {}
+    DesktopHost(Window& window, const std::filesystem::path& stateFolder) : m_window(window), m_secrets(stateFolder) {}
 
     /// Between frames: a kit never answers from inside the call that asked it.
     void deliverAnswers();
@@ -29,8 +30,15 @@ public:
     void showKeyboard(const Rect& field) override { m_window.showKeyboard(field); }
     void hideKeyboard() override { m_window.hideKeyboard(); }
 
+    StoredSecret readSecret(const std::string& name) override { return m_secrets.read(name); }
+    bool writeSecret(const std::string& name, const std::string& value) override
+    {
+        return m_secrets.write(name, value);
+    }
+
 private:
     Window& m_window;
+    SecretStore m_secrets;
     bool m_loginAsked = false;
     std::map<int, std::string> m_pages;
 };

@@ -12,9 +12,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using hostApi::Key;
-using hostApi::TouchPhase;
 
-constexpr int kMouseFinger = 0;
 constexpr auto kBackgroundNap = std::chrono::milliseconds(100);
 
 /// The first line only: a line break would act as the enter key.
@@ -34,7 +32,7 @@ void MainLoop::run()
     while (!m_quitting) {
         for (SDL_Event event; SDL_PollEvent(&event);)
             handle(event);
-        sendPendingMove();
+        m_mouse.endFrame();
         m_host.deliverAnswers();
 
         if (m_inBackground) {
@@ -61,7 +59,7 @@ void MainLoop::handle(const SDL_Event& event)
     case SDL_KEYDOWN: handleKey(event.key); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEMOTION: handleMouse(event); break;
+    case SDL_MOUSEMOTION: m_mouse.handle(event, m_window.density()); break;
     case SDL_TEXTINPUT:
         m_composing = false;
         hostApi::insertText(event.text.text);
@@ -71,27 +69,6 @@ void MainLoop::handle(const SDL_Event& event)
         hostApi::setComposition(event.edit.text);
         break;
     }
-}
-
-void MainLoop::handleMouse(const SDL_Event& event)
-{
-    if (event.type == SDL_MOUSEMOTION) {
-        if (m_fingerDown)
-            m_pendingMove = m_window.toPixels(event.motion.x, event.motion.y);
-        return;
-    }
-    const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-    if (event.button.button != SDL_BUTTON_LEFT || std::exchange(m_fingerDown, down) == down)
-        return;
-    sendPendingMove();
-    hostApi::touch(down ? TouchPhase::Began : TouchPhase::Ended, kMouseFinger,
-                   m_window.toPixels(event.button.x, event.button.y));
-}
-
-void MainLoop::sendPendingMove()
-{
-    if (const std::optional<Point> move = std::exchange(m_pendingMove, std::nullopt))
-        hostApi::touch(TouchPhase::Moved, kMouseFinger, *move);
 }
 
 void MainLoop::handleKey(const SDL_KeyboardEvent& event)
@@ -127,9 +104,7 @@ void MainLoop::setInBackground(bool inBackground)
         return;
     if (!inBackground)
         return hostApi::enterForeground();
-    m_pendingMove.reset();
-    if (std::exchange(m_fingerDown, false))
-        hostApi::touch(TouchPhase::Cancelled, kMouseFinger, {});
+    m_mouse.cancel();
     hostApi::enterBackground();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/DesktopHost.h"
+#include "desktop/MouseFinger.h"
 #include "desktop/Window.h"
 
 union SDL_Event;
@@ -12,23 +13,25 @@ namespace wuxia::desktop {
 /// Hands the window's events to the started game and runs its frames, asleep in between.
 class MainLoop {
 public:
-    MainLoop(Window& window, DesktopHost& host) : m_window(window), m_host(host) {}
+    MainLoop(Window& window, DesktopHost& host)
+        : m_window(window), m_host(host),
+          m_mouse([](hostApi::TouchPhase phase, Point pixel) { hostApi::touch(phase, kMouseFinger, pixel); })
+    {}
 
     /// Until the game ends, the window is closed or a signal asks to quit.
     void run();
 
 private:
+    static constexpr int kMouseFinger = 0;
+
     void handle(const SDL_Event& event);
-    void handleMouse(const SDL_Event& event);
     void handleKey(const SDL_KeyboardEvent& event);
     void handleWindow(const SDL_WindowEvent& event);
     void setInBackground(bool inBackground);
-    void sendPendingMove();
 
     Window& m_window;
     DesktopHost& m_host;
-    std::optional<Point> m_pendingMove; ///< The last of this frame's motions.
-    bool m_fingerDown = false;
+    MouseFinger m_mouse;
     bool m_composing = false;
     bool m_inBackground = false;
     bool m_quitting = false;

@@ -19,15 +19,14 @@ public:
 
     /// On a dense display there are several pixels to one unit of the window.
     Size surfaceSize() const;
-    Point toPixels(int x, int y) const { return Point{x, y} * density(); }
+    /// The surface's pixels to one unit of the window.
+    float density() const;
 
     void present();
     void showKeyboard(const Rect& fieldPixels);
     void hideKeyboard();
 
 private:
-    float density() const;
-
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
 };

@@ -37,7 +37,7 @@ std::optional<std::string> play(const Options& options)
         launch.assetFolders.insert(launch.assetFolders.begin(), server->settingsFolder());
     }
 
-    DesktopHost host(window);
+    DesktopHost host(window, options.stateFolder);
     if (auto failure = hostApi::start(launch, host))
         return failure;
     hostApi::setAppInfo("wuxia", "org.wuxia.desktop", "1.0", 1);

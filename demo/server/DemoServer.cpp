@@ -1,5 +1,6 @@
 #include "demo/server/DemoServer.h"
 
+#include "base/FileReplacement.h"
 #include "demo/server/Realm.h"
 #include "demo/server/net/GamePort.h"
 #include "protocol/CClientSocket.h"
@@ -48,6 +49,14 @@ struct Meddling {
     std::vector<std::pair<std::weak_ptr<Link>, Envelope>> held;
 };
 
+/// What a server that was killed in the middle of a save left half written.
+void removeUnfinishedSaves(const Realm& realm)
+{
+    const std::filesystem::path& folder = realm.options().stateFolder;
+    if (const int removed = folder.empty() ? 0 : removeAbandonedReplacements(folder); removed > 0)
+        realm.log(fmt::format("removed {} unfinished saves", removed));
+}
+
 } // namespace
 
 struct DemoServer::Parts {
@@ -55,6 +64,7 @@ struct DemoServer::Parts {
         : realm(options), web(options.webPort, options.stateFolder.empty() ? "" : options.stateFolder / "uploads",
                               options.webHeadPatience)
     {
+        removeUnfinishedSaves(realm);
         realm.beforeSending = [this](Link& link, Envelope& message) { return meddling.letThrough(link, message); };
         realm.onRequest = [this](const Envelope& request, bool handled) {
             if (realm.options().recordRequests)

@@ -2,6 +2,7 @@
 
 #include "app/Features.h"
 #include "app/StateLink.h"
+#include "base/FileReplacement.h"
 #include "base/Files.h"
 #include "base/Log.h"
 #include "base/LogUpload.h"
@@ -27,11 +28,24 @@ struct GameKeyPadDelegate {
     }
 };
 
+/// What a run that was killed in the middle of a save left half written, as large as the file it was to replace.
+void removeUnfinishedSaves()
+{
+    if (writablePath().empty())
+        return;
+    int removed = removeAbandonedReplacements(writablePath());
+    if (storagePath() != writablePath())
+        removed += removeAbandonedReplacements(storagePath());
+    if (removed > 0)
+        debugLog("removed %d unfinished saves", removed);
+}
+
 } // namespace
 
 AppDelegate::AppDelegate(Host& host)
 {
     m_subscriptions.push_back(useHost(host));
+    removeUnfinishedSaves();
     fitScreen();
     addHostResources();
 

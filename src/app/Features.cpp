@@ -4,7 +4,9 @@
 #include "features/campaign/CampaignFeature.h"
 #include "features/city/CityFeature.h"
 #include "features/formation/FormationFeature.h"
+#include "features/hearts/HeartsFeature.h"
 #include "features/heroes/HeroesFeature.h"
+#include "features/inn/InnFeature.h"
 #include "features/items/ItemsFeature.h"
 #include "features/login/LoginFeature.h"
 #include "features/mainui/MainUiFeature.h"
@@ -27,6 +29,8 @@ void registerFeatures()
     registerCampaign();
     registerItems();
     registerHeroes();
+    registerHearts();
+    registerInn();
 }
 
 } // namespace wuxia

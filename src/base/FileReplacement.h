@@ -6,6 +6,8 @@
 namespace wuxia {
 
 /// New contents for a path, gathered in a temporary file beside it. Without a commit nothing changes.
+/// The temporary file is locked for as long as it is written, so that one left by a process that died can be told
+/// from one in use.
 class FileReplacement {
 public:
     /// The folder must exist.
@@ -21,11 +23,16 @@ public:
     bool commit();
 
 private:
+    void open();
     void discard();
 
     std::string m_path;
     std::string m_temporaryPath;
-    int m_descriptor;
+    int m_descriptor = -1;
 };
+
+/// Removes, anywhere below the folder, the temporary files of replacements that nobody is writing any more: those of
+/// a process that was killed or lost its power. Returns how many it removed.
+int removeAbandonedReplacements(const std::string& folder);
 
 } // namespace wuxia

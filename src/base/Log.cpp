@@ -4,10 +4,14 @@
 #include "base/Files.h"
 #include "base/SharedSignal.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
 
 namespace wuxia {
 
@@ -31,6 +35,26 @@ void keepTail(const std::string& path)
     if (const auto end = tail.find(kLineEnd); end != tail.npos)
         tail.remove_prefix(end + kLineEnd.size());
     saveFile(path, tail);
+}
+
+/// Readable by its owner only, like every other file of the game.
+void append(const std::string& path, std::string_view line)
+{
+    constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+    const int file = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kOwnerOnly);
+    if (file < 0)
+        return;
+    // Older versions made it readable by all.
+    if (struct stat status{}; ::fstat(file, &status) == 0 && (status.st_mode & ~S_IFMT) != kOwnerOnly)
+        ::fchmod(file, kOwnerOnly);
+    while (!line.empty()) {
+        const ssize_t written = ::write(file, line.data(), line.size());
+        if (written > 0)
+            line.remove_prefix(static_cast<std::size_t>(written));
+        else if (written == 0 || errno != EINTR)
+            break;
+    }
+    ::close(file);
 }
 
 } // namespace
@@ -90,7 +114,7 @@ void Log::WriteLogFile(LogLevel level, std::string_view text)
 
     const std::scoped_lock lock(m_mutex);
     const std::string path = filePath();
-    std::ofstream(path, std::ios::binary | std::ios::app) << line;
+    append(path, line);
 
     std::error_code error;
     if (std::filesystem::file_size(path, error) > kLargestLog && !error)

@@ -1,6 +1,7 @@
 #include "base/Files.h"
 
 #include "base/BuildSettings.h"
+#include "base/FileReplacement.h"
 #include "base/FileWrapping.h"
 #include "tests/support/Sandbox.h"
 
@@ -71,6 +72,24 @@ TEST(Files, ASaveThatRunsOutOfRoomLeavesTheOldFile)
     EXPECT_FALSE(saveFile(folder.path("new/folders"), "a folder is in the way"));
     EXPECT_EQ(folder.read("new/folders/file"), "old");
     EXPECT_THAT(folder.files(), ElementsAre("new/folders/file"));
+}
+
+TEST(Files, WhatAKilledSaveLeftIsSweptAwayButASaveUnderWayIsNot)
+{
+    const TempDir folder;
+    ASSERT_TRUE(saveFile(folder.path("deep/er/state.xml"), "saved"));
+    leaveHalfWrittenSave(folder.path("deep/er/state.xml"), "half of the new state");
+    leaveHalfWrittenSave(folder.path("first.xml"), "half of the first state");
+    folder.write("notes.partial", "a name of the player's");
+    FileReplacement underWay(folder.path("under-way.xml"));
+    ASSERT_TRUE(underWay.write("whole"));
+    ASSERT_EQ(folder.files().size(), 5u);
+
+    EXPECT_EQ(removeAbandonedReplacements(folder.path()), 2);
+    EXPECT_TRUE(underWay.commit());
+    EXPECT_THAT(folder.files(), ElementsAre("deep/er/state.xml", "notes.partial", "under-way.xml"));
+    EXPECT_EQ(folder.read("deep/er/state.xml"), "saved");
+    EXPECT_EQ(removeAbandonedReplacements(folder.path("missing")), 0);
 }
 
 TEST(FileWrapping, TheEncipheredFormIsWhatOpensslMakes)

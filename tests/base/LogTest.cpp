@@ -39,6 +39,20 @@ TEST_F(LogFile, LinesCarryTheTimeAndTheLevel)
     EXPECT_EQ(sandbox.storage.read(kName), "[12-21-9:5:7 Level_Debug]100%\r\n[12-21-9:5:7 Level_Warning]code 7\r\n");
 }
 
+TEST_F(LogFile, OnlyItsOwnerMayReadIt)
+{
+    namespace fs = std::filesystem;
+    constexpr fs::perms kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    writeLog(LogLevel::Normal, "made");
+    EXPECT_EQ(fs::status(sandbox.storage.path(kName)).permissions(), kOwnerOnly);
+
+    // As older versions left it.
+    fs::permissions(sandbox.storage.path(kName), kOwnerOnly | fs::perms::group_read | fs::perms::others_read);
+    writeLog(LogLevel::Normal, "kept");
+    EXPECT_EQ(fs::status(sandbox.storage.path(kName)).permissions(), kOwnerOnly);
+    EXPECT_EQ(sandbox.storage.read(kName), "[12-21-9:5:7 Level_Normal]made\r\n[12-21-9:5:7 Level_Normal]kept\r\n");
+}
+
 TEST_F(LogFile, ALargeFileKeepsItsLastWholeLinesWhileThreadsWrite)
 {
     const std::string payload(2000, 'x');

@@ -170,6 +170,21 @@ TEST_F(Heroes, ARecruitStartsEachSkillChainThatItHas)
     EXPECT_EQ(heroes().getNextSkillID(1), 0);
 }
 
+TEST_F(Heroes, ADismissedHeroComesBackFreshInWhatItWoreAndAHeldOneKeepsItsRecord)
+{
+    tables.add<HeroConfig>({.Hero_ID = 1});
+    tables.add<HeroConfig>({.Hero_ID = 2});
+    heroes().LoadUsrHeroInfo({.heroId = 1, .fired = true, .level = 30, .quality = 4, .equipUids = {7, 0, 9, 0}});
+    heroes().LoadUsrHeroInfo({.heroId = 2, .level = 30, .quality = 4});
+
+    heroes().addHeroByID(1, 1);
+    heroes().addHeroByID(2, 1);
+    const HeroInfo& returned = *heroes().GetHeroByID(1);
+    EXPECT_EQ(std::tuple(returned.quality, returned.level, returned.fired), std::tuple(1, 1, false));
+    EXPECT_THAT(returned.equipUids, ElementsAre(7, 0, 9, 0));
+    EXPECT_EQ(heroes().GetHeroByID(2)->level, 30);
+}
+
 TEST_F(Heroes, TheRedPointIsWorkedOutOnceASecond)
 {
     tables.add<HeroConfig>({.Hero_ID = 1, .Nurturance = 1, .PieceId = 70, .GreenNum = 5});
@@ -273,6 +288,13 @@ TEST_F(Hearts, CombiningAllSparesTheLockedTheWornAndTheGolden)
     hearts().bagToEmptyEquip(3, 9, 1);
     hearts().combineAll(1, 3, 40, {{5, 3}});
     EXPECT_THAT(bagPositions(), ElementsAre(1, 2, 0, 3));
+}
+
+TEST_F(Hearts, CombiningAllWithNothingToMergeIntoStillEatsTheBag)
+{
+    hearts().lockXinfa(2, true);
+    hearts().combineAll(0, 0, 0, {{5, 1}});
+    EXPECT_THAT(bagPositions(), ElementsAre(2, 1));
 }
 
 TEST_F(Hearts, HuntingClosesEveryUsedPlaceButTheFirst)

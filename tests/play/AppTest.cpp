@@ -37,5 +37,19 @@ TEST_F(App, OnlyThePlatformKitRoadSendsAnOrderToTheHost)
     EXPECT_THAT(host.calls, ElementsAre("qzRecharge 3 600 order"));
 }
 
+TEST_F(App, WhatAKilledRunLeftHalfSavedIsGoneAtTheNextStart)
+{
+    const std::string half(10'000, 'h');
+    leaveHalfWrittenSave(stateFolder.path("Accounts.xml"), half);
+    leaveHalfWrittenSave(stateFolder.path("log/talvorSLG.log"), half);
+    const auto holdsHalf = [&] {
+        return std::ranges::any_of(stateFolder.files(),
+                                   [&](const auto& name) { return stateFolder.read(name) == half; });
+    };
+    ASSERT_TRUE(holdsHalf());
+    launch();
+    EXPECT_FALSE(holdsHalf());
+}
+
 } // namespace
 } // namespace wuxia::test

@@ -237,6 +237,20 @@ TEST_F(Server, KeepsOnlyTheLatestLogsAndRefusesAnOversizedOne)
     EXPECT_THAT(server().logUploads(), AllOf(SizeIs(16), Contains(FieldsAre("log39", "text"))));
 }
 
+TEST_F(Server, WhatAKilledServerLeftHalfSavedIsGoneAtTheNextStart)
+{
+    m_options.stateFolder = m_folder.path("state");
+    const std::string half(10'000, 'h');
+    leaveHalfWrittenSave(m_folder.path("state/accounts/1.json"), half);
+    leaveHalfWrittenSave(m_folder.path("state/uploads/a.log"), half);
+    const auto holdsHalf = [&] {
+        return std::ranges::any_of(m_folder.files(), [&](const auto& name) { return m_folder.read(name) == half; });
+    };
+    ASSERT_TRUE(holdsHalf());
+    EXPECT_TRUE(server().listening());
+    EXPECT_FALSE(holdsHalf());
+}
+
 TEST_F(Server, SaysSoWhenItsPortIsTaken)
 {
     m_options.gamePort = server().gamePort();

@@ -1,8 +1,11 @@
 #include "tests/support/TempDir.h"
 
+#include "base/FileReplacement.h"
 #include "base/Files.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -46,6 +49,20 @@ std::vector<std::string> TempDir::files() const
     }
     std::ranges::sort(names);
     return names;
+}
+
+void leaveHalfWrittenSave(const std::string& path, std::string_view contents)
+{
+    SharedUtil::ensureDirectoryExists(path);
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        FileReplacement file(path);
+        std::_Exit(file.write(contents) ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(status, 0) << "cannot begin to replace " << path;
 }
 
 } // namespace wuxia::test

@@ -27,4 +27,8 @@ private:
     std::string m_path;
 };
 
+/// What a process that is killed while it saves leaves: a child process begins to replace the file, writes the
+/// contents and dies. The folders are made first.
+void leaveHalfWrittenSave(const std::string& path, std::string_view contents);
+
 } // namespace wuxia::test

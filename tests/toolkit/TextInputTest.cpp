@@ -1,6 +1,7 @@
 #include "engine/input/Keyboard.h"
 #include "tests/toolkit/ViewFixture.h"
 #include "toolkit/text/EditTextField.h"
+#include "toolkit/text/RunLayout.h"
 #include "toolkit/text/TextArea.h"
 
 #include <gmock/gmock.h>
@@ -12,6 +13,24 @@ using testing::ElementsAre;
 
 class TextInput : public ViewFixture {
 protected:
+    /// Whether anything is drawn on the black stage within the area.
+    bool hasInk(const Rect& area)
+    {
+        const Image image = driver.capture();
+        for (int y = static_cast<int>(area.y); y < area.maxY(); ++y)
+            for (int x = static_cast<int>(area.x); x < area.maxX(); ++x)
+                if (image.at(x, image.height - 1 - y) != Pixel{0, 0, 0, 255})
+                    return true;
+        return false;
+    }
+
+    /// Just right of the end of a text that is on screen.
+    Rect behind(std::string_view text) const
+    {
+        const Rect shown = driver.findText(text)->bounds;
+        return {shown.maxX() + 0.5f, shown.center().y - 3, 4, 6};
+    }
+
     template <class Field>
     Field* focusedField()
     {
@@ -88,6 +107,54 @@ TEST_F(TextInput, AHiddenChatFieldReportsEverythingAndDeletesAFaceCodeWhole)
     driver.backspace(2);
     driver.tap({10, 10});
     EXPECT_THAT(events, ElementsAre("=", "attach", "=好[007]]", "-]", "=好[007]", "-[007]", "=好", "=好", "detach"));
+}
+
+TEST_F(TextInput, OnlyTheFieldWithTheKeyboardShowsACaretBehindItsTextAndItBlinks)
+{
+    const std::vector<std::pair<std::string, std::function<Node*()>>> kinds{
+        {"line", [] { return create<EditTextField>("hint", 20); }},
+        {"edit",
+         [] {
+             return create<SingleLineTextEdit>("hint", Size{200, 40}, 20);
+         }},
+        {"area",
+         [] {
+             return create<MultiLineTextField>("hint", Size{300, 100}, 20);
+         }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        stage->removeAllChildren();
+        Node* typedInto = stage->add(make(), {.at = {100, 300}});
+        Node* other = stage->add(make(), {.at = {100, 100}});
+        driver.tap(typedInto->getWorldBounds().center());
+        driver.type("ab");
+        driver.tap(other->getWorldBounds().center());
+        driver.type("cd");
+        driver.tap(typedInto->getWorldBounds().center());
+        driver.type("e");
+
+        EXPECT_TRUE(hasInk(behind("abe"))) << kind;
+        EXPECT_FALSE(hasInk(behind("cd"))) << kind;
+        driver.runFor(0.6f);
+        EXPECT_FALSE(hasInk(behind("abe"))) << kind;
+        driver.runFor(0.5f);
+        EXPECT_TRUE(hasInk(behind("abe"))) << kind;
+
+        driver.tap({900, 550});
+        EXPECT_FALSE(hasInk(behind("abe"))) << kind;
+        driver.runFor(0.5f);
+        EXPECT_FALSE(hasInk(behind("abe"))) << kind;
+    }
+}
+
+TEST_F(TextInput, AfterANewlineTheCaretOfAnAreaStandsAtTheStartOfTheNextLine)
+{
+    stage->add(create<MultiLineTextField>("hint", Size{300, 100}, 20), {.at = {100, 100}});
+    driver.tap({150, 150});
+    driver.type("ab\n");
+    const Rect line = driver.findText("ab")->bounds;
+    EXPECT_FALSE(hasInk(behind("ab")));
+    EXPECT_TRUE(hasInk(Rect{line.x - 1, line.y - characterCell(20).height / 2 - 3, 4, 6}));
 }
 
 TEST_F(TextInput, AnAreaOpensAtATapAndTakesSeveralLines)

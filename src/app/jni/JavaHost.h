@@ -7,7 +7,8 @@
 namespace wuxia::jni {
 
 /// A Java application as the host. Calls go to static methods of the bridge class that configuration.plist names, and
-/// for web views to its activity. A method that is missing, or throws, counts as skipped.
+/// for web views to its activity. A method that is missing, or throws, counts as skipped. The bridge reaches no store
+/// of secrets, so keys stay in the private folder.
 class JavaHost : public Host {
 public:
     /// Of the thread on which the game runs.

@@ -45,8 +45,15 @@ void HeroManager::LoadUsrHeroInfo(const HeroInfo& hero)
 
 void HeroManager::addHeroByID(int heroId, int quality)
 {
-    if (const auto* row = rowOf(heroId); check(row, "GetHeroConfig failed"))
-        LoadUsrHeroInfo(HeroInfo::recruit(*row, quality));
+    const auto* row = rowOf(heroId);
+    if (!check(row, "GetHeroConfig failed"))
+        return;
+    HeroInfo recruit = HeroInfo::recruit(*row, quality);
+    if (const auto held = m_heroes.find(heroId); held != m_heroes.end() && held->second.fired) {
+        recruit.equipUids = held->second.equipUids;
+        held->second = recruit;
+    }
+    LoadUsrHeroInfo(recruit);
 }
 
 void HeroManager::removeHeroByID(int heroId)

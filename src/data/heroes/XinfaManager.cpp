@@ -241,13 +241,14 @@ void XinfaManager::equipToNonEmptyBag(int consumedUid, int keptUid, int xinfaId,
 void XinfaManager::combinePartXinfa(int targetUid, int level, int exp, const Positions& positions,
                                     std::span<const int> consumed)
 {
-    XinfaBagItem* target = getXinfaBagItem(targetUid);
-    if (!target)
-        return;
-    target->level = level;
-    target->exp = exp;
+    // The server has eaten the hearts already, even when no target is left to report (the merge of all with
+    // nothing to merge into), so they go whatever the target.
+    if (XinfaBagItem* target = getXinfaBagItem(targetUid)) {
+        target->level = level;
+        target->exp = exp;
+    }
     for (const int uid : consumed) {
-        if (XinfaBagItem* heart = getXinfaBagItem(uid); heart && heart != target) {
+        if (XinfaBagItem* heart = getXinfaBagItem(uid); heart && uid != targetUid) {
             takeOff(*heart);
             m_hearts.erase(uid);
         }

@@ -93,8 +93,9 @@ public:
     void bagToNonEmptyBag(int consumedUid, int keptUid, int xinfaId, int bagPos, int level, int exp, bool locked);
     /// The same when either of them is worn.
     void equipToNonEmptyBag(int consumedUid, int keptUid, int xinfaId, int bagPos, int level, int exp, bool locked);
+    /// The consumed hearts go even when the target is not held; 0 names no target.
     void combinePartXinfa(int targetUid, int level, int exp, const Positions& positions, std::span<const int> consumed);
-    /// Consumes every unlocked heart of the bag that is not of the top quality.
+    /// Consumes every unlocked heart of the bag that is not of the top quality, but the target.
     void combineAll(int targetUid, int level, int exp, const Positions& positions);
 
 private:

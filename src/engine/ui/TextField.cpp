@@ -1,16 +1,12 @@
 #include "engine/ui/TextField.h"
 
-#include "engine/action/Actions.h"
 #include "engine/input/Keyboard.h"
-#include "engine/nodes/ColorLayer.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Caret.h"
 
 namespace wuxia {
 
 namespace {
-
-constexpr float kCaretWidth = 2;
-constexpr float kCaretBlinkSeconds = 0.5f;
 
 std::size_t lastCharacterStart(std::string_view text)
 {
@@ -25,7 +21,7 @@ std::size_t lastCharacterStart(std::string_view text)
 TextField::TextField(std::string_view placeholder, std::string_view fontName, float fontSize)
     : m_label(
           add(create<Label>("", TextStyle{.size = fontSize, .font = std::string(fontName)}), {.anchor = kBottomLeft})),
-      m_caret(add(create<ColorLayer>(kWhite, 255, Size{kCaretWidth, fontSize}))), m_placeholder(placeholder)
+      m_caret(add(create<Caret>(fontSize))), m_placeholder(placeholder)
 {
     setAnchor(kCenter);
     setCascadeOpacityEnabled(true);
@@ -71,8 +67,7 @@ bool TextField::attachWithIME()
     if (m_delegate && m_delegate->onTextFieldAttachWithIME(*this))
         return false;
     keyboard().m_focus = this;
-    m_caret->run(act::forever(
-        act::sequence(act::show(), act::delay(kCaretBlinkSeconds), act::hide(), act::delay(kCaretBlinkSeconds))));
+    m_caret->setBlinking(true);
     return true;
 }
 
@@ -100,7 +95,7 @@ void TextField::releaseKeyboard()
 {
     if (hasKeyboard())
         keyboard().m_focus.reset();
-    m_caret->stopAllActions();
+    m_caret->setBlinking(false);
     setComposition("");
 }
 

@@ -6,6 +6,7 @@
 
 namespace wuxia {
 
+class Caret;
 class Label;
 class TextField;
 
@@ -61,7 +62,7 @@ private:
     void refresh();
 
     Label* m_label;
-    Node* m_caret;
+    Caret* m_caret;
     TextFieldDelegate* m_delegate = nullptr;
     std::string m_text;
     std::string m_composition;

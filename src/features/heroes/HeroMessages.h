@@ -30,6 +30,10 @@ inline constexpr Notification<> kXuanRankLevelUp{"CGameInvestPanel::ShowXuanRank
 inline constexpr Notification<> kExperiencePassed{"PassExpPanel::passExpCallback"};
 inline constexpr Notification<> kAptitudeFed{"UpAptitudeExpPanel::_upExpCallback"};
 inline constexpr Notification<> kAptitudeRose{"HeroBaseInfoNode::upAptitudeEffect"};
+/// A hero that the player has rose in quality: its figure plays its skill.
+inline constexpr Notification<> kHeroRunSkill{"HeroBaseInfoNode::heroRunSkill"};
+/// A hero was recruited with its fragments: the fragment list recounts them.
+inline constexpr Notification<> kFragmentCountsDirty{"HeroLeftPanelHeroFragmentTable::setCellNumDirty"};
 /// Posted only while the city is the current scene.
 inline constexpr Notification<> kHeroOverviewStars{"HeroOverview::runStarEffect"};
 inline constexpr Notification<> kInviteBackStars{"InviteBackOverview::runStarEffect"};

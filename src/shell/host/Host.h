@@ -16,6 +16,17 @@ struct RoleReport {
     std::string serverName;
 };
 
+/// What the platform's store of secrets says of one of them.
+struct StoredSecret {
+    enum class State {
+        Unavailable, ///< There is no store, or it cannot be reached now.
+        Missing,
+        Found,
+    };
+    State state = State::Unavailable;
+    std::string value;
+};
+
 /// What the game asks of the application around it. A host overrides what it can do; the rest is skipped.
 /// Its answers come back through app/HostApi.h.
 class Host {
@@ -51,6 +62,13 @@ public:
     /// A text field at that place wants typing; told again when it moves.
     virtual void showKeyboard(const Rect& /*field*/) {}
     virtual void hideKeyboard() {}
+
+    // The platform's store of secrets, which only this application can read. Without one the game keeps its keys in
+    // its private folder.
+
+    virtual StoredSecret readSecret(const std::string& /*name*/) { return {}; }
+    /// Replaces the secret of that name. False when the store could not keep it.
+    virtual bool writeSecret(const std::string& /*name*/, const std::string& /*value*/) { return false; }
 };
 
 } // namespace wuxia

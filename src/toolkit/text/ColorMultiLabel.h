@@ -28,6 +28,9 @@ public:
     void setIsDrawUnderline(bool underlines);
     /// With a callback the label swallows the touches on it, and reports taps on runs that have both click values.
     void setCallback(TapCallback callback);
+    /// The area of the last line in the label's own space, whose origin is the top-left corner of the text; empty
+    /// without runs.
+    Rect getLastLine() const { return m_segments.empty() ? Rect{} : m_lines.back(); }
 
     /// Uncovers the text like a typewriter, and then calls back once.
     void showContentGradually(std::function<void()> onShown = {});

@@ -1,6 +1,7 @@
 #include "toolkit/text/TextArea.h"
 
 #include "base/Log.h"
+#include "engine/ui/Caret.h"
 #include "toolkit/Layout.h"
 #include "toolkit/text/ColorMultiLabel.h"
 
@@ -11,9 +12,9 @@ TextFieldEnter::TextFieldEnter(std::string_view placeholder, float fontSize) : T
     setAcceptsNewlines(true);
 }
 
-TextArea::TextArea(std::string_view placeholder, Size size, TextField* input, ScrollDirection direction)
+TextArea::TextArea(std::string_view placeholder, Size size, float fontSize, TextField* input, ScrollDirection direction)
     : Node(size), m_placeholder(placeholder), m_input(add(input, {.visible = false})),
-      m_view(add(create<CScrollViewControl>(size)))
+      m_view(add(create<CScrollViewControl>(size))), m_caret(m_view->getContainer()->add(create<Caret>(fontSize)))
 {
     Node::setColor(kPlainText);
     m_input->setDelegate(this);
@@ -27,6 +28,15 @@ void TextArea::onEnter()
 {
     if (!m_hasScrollPriority)
         m_view->setTouchPriority(getTouchPriority() - 1);
+    // Leaving the stage gave up the keyboard without a word.
+    placeCaret(hasKeyboard());
+}
+
+void TextArea::placeCaret(bool shown)
+{
+    m_caret->setColor(getColor());
+    m_caret->setPosition(caretPlace(m_input->getString()) - Point{0, m_caret->getHeight() / 2});
+    m_caret->setBlinking(shown);
 }
 
 void TextArea::setScrollTouchPriority(int priority)
@@ -55,6 +65,7 @@ void TextArea::setShowString(std::string_view text)
     else
         display(text, getColor());
     checkShow();
+    placeCaret(hasKeyboard());
 }
 
 void TextArea::setColor(Color color)
@@ -94,6 +105,8 @@ bool TextArea::onTextFieldAttachWithIME(TextField&)
 {
     debugLog("input attach");
     checkShow();
+    // The field takes the keyboard once this returns.
+    placeCaret(true);
     return false;
 }
 
@@ -101,6 +114,7 @@ bool TextArea::onTextFieldDetachWithIME(TextField&)
 {
     debugLog("input detach");
     checkShow();
+    placeCaret(false);
     return false;
 }
 
@@ -111,7 +125,7 @@ bool TextArea::onTextFieldDeleteBackward(TextField&, std::string_view)
 }
 
 MultiLineTextField::MultiLineTextField(std::string_view placeholder, Size size, float fontSize)
-    : TextArea(placeholder, size, create<TextFieldEnter>(placeholder, fontSize), ScrollDirection::Vertical),
+    : TextArea(placeholder, size, fontSize, create<TextFieldEnter>(placeholder, fontSize), ScrollDirection::Vertical),
       m_label(view()->getContainer()->add(create<ColorMultiLabel2>(Segments{}, fontSize, size.width)))
 {
     setString("");
@@ -130,6 +144,18 @@ void MultiLineTextField::checkShow()
     view()->setContentOffset({});
 }
 
+Point MultiLineTextField::caretPlace(std::string_view typed) const
+{
+    // The label shows no newlines at the end, but the next character goes below them.
+    const std::size_t shown = typed.find_last_not_of('\n') + 1;
+    const Rect last = m_label->getLastLine();
+    const float lines = static_cast<float>(typed.size() - shown);
+    // Without text, the placeholder's first line is where typing begins.
+    const float bottom = shown == 0 ? -last.height : last.y;
+    const Point end = shown == 0 || lines > 0 ? Point{0, bottom - lines * last.height} : Point{last.maxX(), bottom};
+    return m_label->toParentTransform() * (end + Point{0, last.height / 2});
+}
+
 bool MultiLineTextField::onTextFieldInsertText(TextField&, std::string_view text)
 {
     setString(text);
@@ -137,7 +163,7 @@ bool MultiLineTextField::onTextFieldInsertText(TextField&, std::string_view text
 }
 
 SingleLineTextEdit::SingleLineTextEdit(std::string_view placeholder, Size size, float fontSize)
-    : TextArea(placeholder, size, create<TextField>("", "", fontSize), ScrollDirection::Horizontal),
+    : TextArea(placeholder, size, fontSize, create<TextField>("", "", fontSize), ScrollDirection::Horizontal),
       m_label(view()->getContainer()->add(label("", fontSize), {.at = size.at(kLeft), .anchor = kLeft}))
 {
     setString("");
@@ -153,6 +179,11 @@ void SingleLineTextEdit::checkShow()
 {
     view()->setContentSize({m_label->getWidth(), getHeight()});
     view()->setContentOffset({std::min(0.f, getWidth() - m_label->getWidth()), 0});
+}
+
+Point SingleLineTextEdit::caretPlace(std::string_view typed) const
+{
+    return {typed.empty() ? 0 : m_label->getWidth(), getHeight() / 2};
 }
 
 bool SingleLineTextEdit::onTextFieldInsertText(TextField& field, std::string_view text)

@@ -7,6 +7,7 @@
 
 namespace wuxia {
 
+class Caret;
 class ColorMultiLabel2;
 
 /// A field in which a newline is text and does not end the input.
@@ -17,7 +18,7 @@ public:
 
 /// An input box of a fixed size, placed by its bottom-left corner, whose text scrolls to keep its end in view.
 /// A tap on it takes the keyboard, a tap elsewhere gives it up. Typing goes to a hidden field, which hands over
-/// the whole text at each change.
+/// the whole text at each change; while it has the keyboard, a caret blinks behind the text.
 class TextArea : public Node, protected TextFieldDelegate {
 public:
     /// Without any newlines at the end.
@@ -39,9 +40,11 @@ public:
     void onTouchEnded(const Touch& touch) override;
 
 protected:
-    TextArea(std::string_view placeholder, Size size, TextField* input, ScrollDirection direction);
+    TextArea(std::string_view placeholder, Size size, float fontSize, TextField* input, ScrollDirection direction);
 
     virtual void display(std::string_view text, Color color) = 0;
+    /// The middle of the caret's left edge in the view's content, for what the hidden field holds.
+    virtual Point caretPlace(std::string_view typed) const = 0;
     ScrollCore* view() const { return m_view; }
 
     void onEnter() override;
@@ -50,10 +53,13 @@ protected:
     bool onTextFieldDeleteBackward(TextField& field, std::string_view deleted) override;
 
 private:
+    void placeCaret(bool shown);
+
     std::string m_placeholder;
     Color m_placeholderColor = kHeaderText;
     TextField* m_input;
     CScrollViewControl* m_view;
+    Caret* m_caret;
     bool m_hasScrollPriority = false;
     TouchGesture m_gesture;
 };
@@ -66,6 +72,7 @@ public:
 
 protected:
     void display(std::string_view text, Color color) override;
+    Point caretPlace(std::string_view typed) const override;
     bool onTextFieldInsertText(TextField& field, std::string_view text) override;
 
 private:
@@ -81,6 +88,7 @@ public:
 
 protected:
     void display(std::string_view text, Color color) override;
+    Point caretPlace(std::string_view typed) const override;
     bool onTextFieldInsertText(TextField& field, std::string_view text) override;
 
 private:

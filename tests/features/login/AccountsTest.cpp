@@ -1,5 +1,6 @@
 #include "features/login/accounts/AccountSaveManager.h"
 #include "features/login/accounts/PasswordSeal.h"
+#include "shell/host/Cooperation.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Sandbox.h"
 
@@ -12,9 +13,39 @@ namespace {
 
 using passwordSeal::seal;
 using passwordSeal::unseal;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kFallback = "the account key stays in the state folder";
+
+/// The platform's store of secrets, in memory. It may be out of reach, or refuse to keep anything.
+class SecretStoreHost : public Host {
+public:
+    StoredSecret readSecret(const std::string& name) override
+    {
+        if (!reachable)
+            return {};
+        const auto found = secrets.find(name);
+        return found == secrets.end() ? StoredSecret{StoredSecret::State::Missing}
+                                      : StoredSecret{StoredSecret::State::Found, found->second};
+    }
+
+    bool writeSecret(const std::string& name, const std::string& value) override
+    {
+        if (reachable && keeps)
+            secrets[name] = value;
+        return reachable && keeps;
+    }
+
+    std::map<std::string, std::string> secrets;
+    bool reachable = true;
+    bool keeps = true;
+};
 
 class Accounts : public testing::Test {
 protected:
@@ -74,12 +105,59 @@ TEST_F(Accounts, ASealHoldsOnlyUntouchedAndUnderItsOwnKey)
     for (const std::string& bad : {tampered, sealed.substr(0, 20), std::string("gcm:"), std::string("gcm:%%=")})
         EXPECT_EQ(unseal(bad), "") << bad;
 
-    namespace fs = std::filesystem;
     const fs::path key = sandbox.storage.path("account.key");
     EXPECT_EQ(fs::status(key).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     fs::resize_file(key, 5);
     EXPECT_EQ(unseal(seal("5678")), "5678");
     EXPECT_EQ(unseal(sealed), "");
+}
+
+TEST_F(Accounts, WithoutASecretStoreTheKeyIsAFileAndTheLogSaysSo)
+{
+    const LogCapture log;
+    EXPECT_EQ(unseal(seal("2468")), "2468");
+    EXPECT_TRUE(fs::exists(sandbox.storage.path("account.key")));
+    EXPECT_TRUE(log.contains(kFallback));
+    EXPECT_THAT(sandbox.storage.read("log/talvorSLG.log"), HasSubstr(kFallback));
+}
+
+TEST_F(Accounts, TheSecretStoreKeepsTheKeyAndNothingSecretIsWrittenOrLogged)
+{
+    SecretStoreHost store;
+    const Subscription hosting = useHost(store);
+    const LogCapture log;
+    const std::string sealed = seal("97531");
+    EXPECT_EQ(unseal(sealed), "97531");
+    EXPECT_THAT(sandbox.storage.files(), Not(Contains("account.key")));
+    ASSERT_EQ(store.secrets.size(), 1u);
+
+    const std::string key = store.secrets.begin()->second;
+    for (const std::string& file : sandbox.storage.files())
+        EXPECT_THAT(sandbox.storage.read(file), AllOf(Not(HasSubstr(key)), Not(HasSubstr("97531")))) << file;
+    EXPECT_FALSE(log.contains(key));
+    EXPECT_FALSE(log.contains(kFallback));
+
+    store.secrets.clear();
+    EXPECT_EQ(unseal(sealed), "");
+}
+
+TEST_F(Accounts, AnOldFoldersKeyMovesIntoTheSecretStoreOnlyOnceItIsKept)
+{
+    const std::string sealed = seal("8642");
+    SecretStoreHost store;
+    const Subscription hosting = useHost(store);
+    for (const bool reachable : {false, true}) {
+        store.reachable = reachable;
+        store.keeps = false;
+        EXPECT_EQ(unseal(sealed), "8642") << reachable;
+        EXPECT_TRUE(fs::exists(sandbox.storage.path("account.key"))) << reachable;
+    }
+
+    store.keeps = true;
+    EXPECT_EQ(unseal(sealed), "8642");
+    EXPECT_FALSE(fs::exists(sandbox.storage.path("account.key")));
+    EXPECT_EQ(store.secrets.size(), 1u);
+    EXPECT_EQ(unseal(sealed), "8642");
 }
 
 } // namespace

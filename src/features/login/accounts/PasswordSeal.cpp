@@ -2,6 +2,8 @@
 
 #include "base/Check.h"
 #include "base/Files.h"
+#include "base/Log.h"
+#include "shell/host/Cooperation.h"
 
 #include <fcntl.h>
 #include <openssl/evp.h>
@@ -57,30 +59,78 @@ std::string fromBase64(std::string_view text)
     return data;
 }
 
+/// The name of the key in the platform's store of secrets, and of its file where there is none.
+constexpr std::string_view kKeyName = "account.key";
+
 std::string keyPath()
 {
-    return writablePath() + "account.key";
+    return writablePath() + std::string(kKeyName);
 }
 
-std::optional<std::string> readKey()
+std::optional<std::string> readKeyFile()
 {
     const auto key = readFile(keyPath());
     return key && key->size() == kKeySize ? key : std::nullopt;
 }
 
-std::optional<std::string> makeKey()
+std::optional<std::string> writeKeyFile(const std::string& key)
 {
-    const auto key = randomBytes(kKeySize);
-    if (!key)
-        return std::nullopt;
     SharedUtil::ensureDirectoryExists(keyPath());
     // A fresh file, so that it has never been open to anybody else.
     removeFile(keyPath());
     const int file = ::open(keyPath().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (file < 0)
         return std::nullopt;
-    const bool written = ::write(file, key->data(), kKeySize) == kKeySize;
-    return ::close(file) == 0 && written ? key : std::nullopt;
+    const bool written = ::write(file, key.data(), kKeySize) == kKeySize;
+    return ::close(file) == 0 && written ? std::optional(key) : std::nullopt;
+}
+
+/// The store keeps text.
+std::optional<std::string> keyOf(const StoredSecret& stored)
+{
+    const std::string key = stored.state == StoredSecret::State::Found ? fromBase64(stored.value) : "";
+    return key.size() == kKeySize ? std::optional(key) : std::nullopt;
+}
+
+bool storeKey(const std::string& key)
+{
+    const std::string name(kKeyName);
+    return host().writeSecret(name, toBase64(key)) && keyOf(host().readSecret(name)) == key;
+}
+
+std::vector<std::string> keepInFolder(std::optional<std::string> fileKey, bool mayMake)
+{
+    const std::string line = "the platform keeps no secrets here, so the account key stays in the state folder";
+    debugLog(line);
+    writeLog(LogLevel::Warning, line);
+    if (!fileKey && mayMake)
+        if (const auto key = randomBytes(kKeySize))
+            fileKey = writeKeyFile(*key);
+    return fileKey ? std::vector{*fileKey} : std::vector<std::string>{};
+}
+
+/// The keys that may open a seal, the one to seal with first. The key lives in the platform's store of secrets.
+/// Without one, and in the folders of older versions, it is a file beside the passwords, which moves into the store
+/// as soon as there is one.
+std::vector<std::string> findKeys(bool mayMake)
+{
+    const StoredSecret stored = host().readSecret(std::string(kKeyName));
+    const std::optional<std::string> fileKey = readKeyFile();
+    if (stored.state == StoredSecret::State::Unavailable)
+        return keepInFolder(fileKey, mayMake);
+    if (const auto key = keyOf(stored)) {
+        // A file made while the store could not be reached may still hold the key of a seal.
+        return fileKey ? std::vector{*key, *fileKey} : std::vector{*key};
+    }
+    if (fileKey && storeKey(*fileKey)) {
+        removeFile(keyPath());
+        return {*fileKey};
+    }
+    if (!fileKey && !mayMake)
+        return {};
+    if (const auto key = fileKey ? std::nullopt : randomBytes(kKeySize); key && storeKey(*key))
+        return {*key};
+    return keepInFolder(fileKey, mayMake);
 }
 
 /// Works in place. Encrypting fills in the tag; decrypting fails unless it matches.
@@ -104,13 +154,12 @@ std::string seal(std::string_view password)
 {
     if (password.empty())
         return {};
-    auto key = readKey();
-    if (!key)
-        key = makeKey();
+    const std::vector<std::string> keys = findKeys(true);
     const auto nonce = randomBytes(kNonceSize);
     std::string data(password);
     std::string tag(kTagSize, '\0');
-    if (!check(key && nonce && runCipher(Direction::Encrypt, *key, *nonce, data, tag), "cannot seal the password"))
+    if (!check(!keys.empty() && nonce && runCipher(Direction::Encrypt, keys.front(), *nonce, data, tag),
+               "cannot seal the password"))
         return {};
     return std::string(kMarker) + toBase64(*nonce + data + tag);
 }
@@ -120,12 +169,15 @@ std::string unseal(std::string_view stored)
     if (!stored.starts_with(kMarker))
         return std::string(stored);
     const std::string sealed = fromBase64(stored.substr(kMarker.size()));
-    const auto key = readKey();
-    if (!key || sealed.size() < kNonceSize + kTagSize)
+    if (sealed.size() < kNonceSize + kTagSize)
         return {};
-    std::string data = sealed.substr(kNonceSize, sealed.size() - kNonceSize - kTagSize);
-    std::string tag = sealed.substr(sealed.size() - kTagSize);
-    return runCipher(Direction::Decrypt, *key, sealed.substr(0, kNonceSize), data, tag) ? data : std::string();
+    for (const std::string& key : findKeys(false)) {
+        std::string data = sealed.substr(kNonceSize, sealed.size() - kNonceSize - kTagSize);
+        std::string tag = sealed.substr(sealed.size() - kTagSize);
+        if (runCipher(Direction::Decrypt, key, sealed.substr(0, kNonceSize), data, tag))
+            return data;
+    }
+    return {};
 }
 
 } // namespace wuxia::passwordSeal

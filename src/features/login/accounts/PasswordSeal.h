@@ -4,7 +4,8 @@
 #include <string_view>
 
 /// A remembered password as text: a marker, then in Base64 a nonce, the AES-256-GCM ciphertext and its tag. The key
-/// is made on first use and kept in the private writable folder, readable by its owner only.
+/// is made on first use and kept by the host's store of secrets. A host without one, and older versions, keep it in
+/// the private writable folder, readable by its owner only; such a key moves into the store once there is one.
 namespace wuxia::passwordSeal {
 
 /// Empty for an empty password, and when no key can be kept.
