@@ -5,12 +5,14 @@
 #include "data/heroes/HeroManager.h"
 #include "demo/server/Rules.h"
 #include "engine/Director.h"
+#include "features/heroes/HeroMessages.h"
 #include "features/heroes/HeroesGuideSteps.h"
 #include "features/heroes/screen/GameHeroPanel.h"
 #include "features/heroes/screen/HeroBaseInfoNode.h"
 #include "features/heroes/screen/HeroLeftPanelHero.h"
 #include "features/mainui/bar/BarRules.h"
 #include "features/mainui/bar/CGameUiButton.h"
+#include "protocol/messages/Inn.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
@@ -104,7 +106,7 @@ TEST_F(HeroScreen, AQualityRiseShowsTheRiseDialogAndATapEndsItsStaging)
 {
     ASSERT_TRUE(logIn("master1"));
     openFromTheRightRow();
-    notify(kHeroQualityRose);
+    notify(kHeroRunSkill);
     driver->runFor(1.5f);
     EXPECT_TRUE(driver->showsPicture("xkcz_pinzhitisheng_01.png"));
     shoot("rise");
@@ -127,6 +129,44 @@ TEST_F(HeroScreen, TheFragmentsTabListsWhoCanBeRecruited)
     const int first = screen().notInviteHeroIds().front();
     EXPECT_TRUE(driver->showsText(HeroConfig::instance()->GetHeroConfig(first)->Hero_Name));
     shoot("fragments");
+}
+
+TEST_F(HeroScreen, AHeroIsRecruitedFromItsFragmentsAndIsThereAfterARelogin)
+{
+    int heroId = 0;
+    int pieces = 0;
+    ASSERT_TRUE(logIn("master1", [&](demo::Session& session) {
+        for (const auto& [id, row] : session.table<HeroConfig>().rows())
+            if (row.Nurturance == 1 && row.InviteNum > 0 && row.PieceId > 0 && !session.player.heroes.contains(id)) {
+                heroId = id;
+                pieces = row.PieceId;
+                // More than anyone else's share, so that it leads the list.
+                demo::grant(session, {SGoods::item(row.PieceId, row.InviteNum * 20)});
+                break;
+            }
+    }));
+    ASSERT_NE(heroId, 0);
+    openFromTheRightRow();
+    ASSERT_EQ(screen().notInviteHeroIds().front(), heroId);
+    const std::size_t waiting = screen().notInviteHeroIds().size();
+    ASSERT_TRUE(driver->tapPicture("xiakacaoz_suipian.png"));
+    driver->runFor(0.5f);
+    EXPECT_TRUE(driver->showsText(text("yaoqing")));
+    shoot("recruitable");
+    ASSERT_TRUE(driver->tapText(HeroConfig::instance()->GetHeroConfig(heroId)->Hero_Name));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(server.received<msg::ImproveHero>().size(), 1u);
+    ASSERT_NE(heroes().GetHeroByID(heroId), nullptr);
+    EXPECT_EQ(pack().GetPackItemNum(pieces), HeroConfig::instance()->GetHeroConfig(heroId)->InviteNum * 19);
+    driver->runFor(0.5f);
+    EXPECT_EQ(screen().notInviteHeroIds().size(), waiting - 1);
+    EXPECT_THAT(screen().heroIds(), testing::Contains(heroId));
+
+    quit();
+    ASSERT_TRUE(logIn("master1"));
+    openFromTheRightRow();
+    EXPECT_THAT(screen().heroIds(), testing::Contains(heroId));
+    EXPECT_THAT(screen().notInviteHeroIds(), testing::Not(testing::Contains(heroId)));
 }
 
 constexpr int kOtherPlayer = 4242;

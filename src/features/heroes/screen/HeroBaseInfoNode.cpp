@@ -93,7 +93,7 @@ HeroBaseInfoNode::HeroBaseInfoNode()
     }
 
     observe(kAptitudeRose, [this] { upAptitudeEffect(); });
-    observe(kHeroQualityRose, [this] {
+    observe(kHeroRunSkill, [this] {
         if (isShown())
             heroRunSkill();
     });

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Node.h"
-#include "engine/Notification.h"
 
 #include <array>
 
@@ -12,9 +11,6 @@ class Label;
 class MenuItemScale;
 class ProgressTimer;
 struct HeroView;
-
-/// A hero's quality rose by its fragments. The inn's reply posts it, under this name.
-inline constexpr Notification<> kHeroQualityRose{"HeroBaseInfoNode::heroRunSkill"};
 
 /// The middle of the hero screen: the current hero's figure, name, level, fight number, experience, profession and
 /// aptitude stars, and the button that starts passing experience on.

@@ -12,7 +12,7 @@
 #include "features/heroes/HeroesGuideSteps.h"
 #include "features/heroes/screen/GameHeroPanel.h"
 #include "features/heroes/screen/HeroScreenHooks.h"
-#include "protocol/Fields.h"
+#include "protocol/messages/Inn.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
 #include "toolkit/Layout.h"
@@ -280,21 +280,9 @@ private:
 
 } // namespace
 
-namespace {
-
-/// Until the inn's messages come down to the protocol.
-struct ImproveHeroRequest {
-    static constexpr MessageId kId{231, 6};
-    int heroId = 0;
-
-    void fields(auto& io) { io(heroId); }
-};
-
-} // namespace
-
 void recruitWithFragments(int heroId)
 {
-    sendAndLock(ImproveHeroRequest{heroId});
+    sendAndLock(msg::ImproveHero{heroId});
 }
 
 HeroListNode::HeroListNode(bool fragments) : m_fragments(fragments)
