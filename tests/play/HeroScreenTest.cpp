@@ -1,5 +1,7 @@
+#include "config/CampaignTables.h"
 #include "config/HeroTables.h"
 #include "data/Lookup.h"
+#include "data/TraceEventData.h"
 #include "data/contests/PvpHeroManager.h"
 #include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
@@ -167,6 +169,22 @@ TEST_F(HeroScreen, AHeroIsRecruitedFromItsFragmentsAndIsThereAfterARelogin)
     openFromTheRightRow();
     EXPECT_THAT(screen().heroIds(), testing::Contains(heroId));
     EXPECT_THAT(screen().notInviteHeroIds(), testing::Not(testing::Contains(heroId)));
+}
+
+TEST_F(HeroScreen, TheTraceOfAnEmptyWeaponSlotLeadsFromTheCityToItsGate)
+{
+    ASSERT_TRUE(logIn("master1"));
+    openFromTheRightRow();
+    const HeroConfigData& hero = *HeroConfig::instance()->GetHeroConfig(screen().getHeroId());
+    const int copyId = ProfessInfoConfig::instance()->GetProfessInfoConfigData(hero.Hero_Type)->WeaponFindRoadID;
+    screen().TraceEquip(1);
+    driver->runFor(0.5f);
+    EXPECT_TRUE(driver->showsText(CopyConfig::instance()->GetCopyConfigData(copyId)->CopyName));
+    ASSERT_TRUE(tapKey("queding"));
+    driver->runFor(0.5f);
+    EXPECT_FALSE(windows().isVisible(EWindowShowId::Hero));
+    ASSERT_NE(traceEvents().getEvent(eTraceEventType::Gate), nullptr);
+    EXPECT_EQ(traceEvents().getEvent(eTraceEventType::Gate)->id, copyId);
 }
 
 constexpr int kOtherPlayer = 4242;

@@ -2,13 +2,19 @@
 
 #include "base/Check.h"
 #include "base/Strings.h"
+#include "config/CampaignTables.h"
 #include "config/GoodsTables.h"
 #include "config/HeroTables.h"
 #include "config/LimitTables.h"
 #include "data/GameData.h"
 #include "data/Lookup.h"
+#include "data/TraceEventData.h"
+#include "data/city/CityRecords.h"
 #include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
+#include "features/campaign/CampaignRules.h"
+#include "features/campaign/map/CFBScene.h"
+#include "features/campaign/map/CFBUi.h"
 #include "features/heroes/HeroMessages.h"
 #include "features/heroes/HeroView.h"
 #include "features/heroes/HeroesGuideSteps.h"
@@ -16,7 +22,9 @@
 #include "features/heroes/screen/HeroLeftPanelHero.h"
 #include "features/heroes/screen/HeroScreenHooks.h"
 #include "features/heroes/screen/ProfessionPanel.h"
+#include "features/mainui/SceneGame.h"
 #include "features/mainui/messages/ShopMessages.h"
+#include "shell/dialogs/CGameMessageDlg.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
@@ -578,6 +586,61 @@ void GameHeroPanel::showProfessionPanel()
     if (!m_profession)
         m_profession = add(create<ProfessionPanel>(), {.z = INT_MAX, .tag = 5});
     m_profession->ShowPanel(row ? row->Hero_Type : 0);
+}
+
+void GameHeroPanel::TraceEquip(int slot)
+{
+    m_visit.traceCopyId = 0;
+    std::string words;
+    if (slot >= 3) {
+        words = Strprintf("%s%s %s%s?", "%cffffff", text("qianwang"), "%cffea00", text("shilianzhen"));
+    } else {
+        const HeroConfigData* hero = HeroConfig::instance()->GetHeroConfig(m_visit.heroId);
+        if (!check(hero, "GetHeroConfig failed"))
+            return;
+        const ProfessInfoConfigData* career = ProfessInfoConfig::instance()->GetProfessInfoConfigData(hero->Hero_Type);
+        if (!check(career, "GetProfessInfoConfigData failed"))
+            return;
+        m_visit.traceCopyId = slot == 1 ? career->WeaponFindRoadID : career->DefEquipFindRoadID;
+        const CopyConfigData* copy = copyRow(m_visit.traceCopyId);
+        if (!check(copy, "GetCopyConfigData failed"))
+            return;
+        words = Strprintf("%s%s %s%s %s%s?", "%cffffff", text("qianwang"), "%cffea00", copy->CopyName, "%cffffff",
+                          text("huoquzhuanbei"));
+    }
+    CGameMessageDlg::create(true, [this] { callbackTraceEquip(); })->ShowGameMessageDlg(words, true);
+}
+
+void GameHeroPanel::callbackTraceEquip()
+{
+    const sceneState scene = GetCurSceneState();
+    if (const int copyId = m_visit.traceCopyId; copyId > 0) {
+        const CopyConfigData* copy = copyRow(copyId);
+        if (!check(copy, "GetCopyConfigData failed"))
+            return;
+        const MapId map{copy->LocatedMap, copy->CopyType};
+        if (!CheckOpenMap(map))
+            return showText(text("dituweikaifang"));
+        traceEvents().registerEvent(eTraceEventType::Gate)->id = copyId;
+        if (scene == sceneState::City) {
+            notify(kTraceBuilding, building::kCampaign);
+        } else if (scene == sceneState::Campaign) {
+            if (CFBScene* maps = CFBScene::getSingletonPtr())
+                maps->CreateFBMap(map, EM_FBMAP_SCROLLTYPE::Auto);
+            if (CFBUi* ui = CFBUi::getSingletonPtr())
+                ui->TraceFB(copyId);
+        }
+    } else {
+        if (!gameData().CheckBuildOpen(building::kTower))
+            return showText(text("shoufengtaizhuizhong", openLevels().ShiLianZhen));
+        if (scene == sceneState::City) {
+            traceEvents().registerEvent(eTraceEventType::MoveToBuilding)->id = building::kTower;
+            notify(kTraceBuilding, building::kTower);
+        } else if (scene == sceneState::Campaign) {
+            InitSceneTo(SceneInitType::Tower);
+        }
+    }
+    HideHeroPanel();
 }
 
 void GameHeroPanel::ShowLevelUpAttribute(int oldUid, int newUid)

@@ -66,6 +66,9 @@ public:
     void selectHeroId(int heroId);
     void resetHeroList();
     void showProfessionPanel();
+    /// Offers the road to where a piece for the empty slot is found: a gate for the weapon and the armour, the trial
+    /// tower for the rest.
+    void TraceEquip(int slot);
 
     int m_selectEquipPos = 1;
     int m_oldFightNum = 0;
@@ -91,6 +94,8 @@ private:
         std::map<int, int> fragments;
         std::vector<int> heroIds;
         std::vector<int> notInviteHeroIds;
+        /// The copy that the last equipment trace offered; 0 for the trial tower.
+        int traceCopyId = 0;
     };
 
     void buildHeader();
@@ -108,6 +113,7 @@ private:
     void updateInfo();
     void updateRight(bool equip, bool heartsDirty);
     void ShowLevelUpAttribute(int oldUid, int newUid);
+    void callbackTraceEquip();
 
     void _exit();
     void _menu_attribute();
