@@ -1,4 +1,5 @@
 #include "config/CampaignTables.h"
+#include "config/GoodsTables.h"
 #include "config/HeroTables.h"
 #include "data/Lookup.h"
 #include "data/TraceEventData.h"
@@ -185,6 +186,25 @@ TEST_F(HeroScreen, TheTraceOfAnEmptyWeaponSlotLeadsFromTheCityToItsGate)
     EXPECT_FALSE(windows().isVisible(EWindowShowId::Hero));
     ASSERT_NE(traceEvents().getEvent(eTraceEventType::Gate), nullptr);
     EXPECT_EQ(traceEvents().getEvent(eTraceEventType::Gate)->id, copyId);
+}
+
+TEST_F(HeroScreen, PuttingOnAPieceNamesItAndFloatsTheAttributesThatChange)
+{
+    ASSERT_TRUE(logIn("master1"));
+    openFromTheRightRow();
+    const HeroInfo& hero = *heroes().GetHeroByID(screen().getHeroId());
+    const int uid = hero.equipUids[0];
+    ASSERT_GT(uid, 0);
+    const PackItemInfo& item = *pack().GetPackItemInfo(uid);
+    const EquipAttributeData worn = EquipConfig::instance()->GetEquipAttributeData(item.itemId, item.count);
+    ASSERT_GT(worn.phyAttack, 0);
+    notify(kShowLevelUpAttribute, EquipSwap{0, uid});
+    driver->runFor(0.1f);
+    EXPECT_TRUE(driver->showsText(text("equip_tip_1", HeroConfig::instance()->GetHeroConfig(hero.heroId)->Hero_Name,
+                                       GoodConfig::instance()->GetGoodConfigData(item.itemId)->name)));
+    EXPECT_TRUE(driver->showsText(Strprintf("%s+%d", text("wugong"), worn.phyAttack)));
+    driver->runFor(3);
+    EXPECT_FALSE(driver->showsText(Strprintf("%s+%d", text("wugong"), worn.phyAttack)));
 }
 
 constexpr int kOtherPlayer = 4242;
