@@ -207,6 +207,42 @@ TEST_F(HeroScreen, PuttingOnAPieceNamesItAndFloatsTheAttributesThatChange)
     EXPECT_FALSE(driver->showsText(Strprintf("%s+%d", text("wugong"), worn.phyAttack)));
 }
 
+TEST_F(HeroScreen, TheRecruitGuideLeadsByTapsFromTheRightRowToTheInvite)
+{
+    int heroId = 0;
+    ASSERT_TRUE(logIn("master1", [&](demo::Session& session) {
+        session.player.passedGuides.erase(static_cast<int>(GuideId::Recruit));
+        for (const auto& [id, row] : session.table<HeroConfig>().rows())
+            if (row.Nurturance == 1 && row.InviteNum > 0 && row.PieceId > 0 && !session.player.heroes.contains(id)) {
+                heroId = id;
+                demo::grant(session, {SGoods::item(row.PieceId, row.InviteNum * 20)});
+                break;
+            }
+    }));
+    CGameUiButton::getSingletonPtr()->SetUIRButtonShrink(false);
+    guide().showNewbieGuidePanel({GuideId::Recruit, 1});
+    driver->runFor(0.5f);
+    ASSERT_TRUE(driver->tapPicture(kRightToggle));
+    driver->runFor(0.7f);
+    ASSERT_TRUE(guide().isAt({GuideId::Recruit, 2}));
+    ASSERT_TRUE(driver->tapPicture(GetButtonFile(BarButton::Heroes)));
+    ASSERT_TRUE(driver->runUntil([] { return guide().isAt(kRecruitFragmentsTab); }));
+    driver->runFor(0.5f);
+    Node* tab = guide().getButtonWithIdStep(kRecruitFragmentsTab);
+    ASSERT_NE(tab, nullptr);
+    driver->tap(tab);
+    ASSERT_TRUE(driver->runUntil([] { return guide().isAt(kRecruitInviteButton); }));
+    driver->runFor(0.5f);
+    Node* invite = guide().getButtonWithIdStep(kRecruitInviteButton);
+    ASSERT_NE(invite, nullptr);
+    shoot("recruit-guide");
+    driver->tap(invite);
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_FALSE(guide().isAt(GuideId::Recruit));
+    EXPECT_NE(heroes().GetHeroByID(heroId), nullptr);
+    EXPECT_EQ(server.received<msg::ImproveHero>().size(), 1u);
+}
+
 constexpr int kOtherPlayer = 4242;
 constexpr std::string_view kPassExpButton = "chuangong_gaojichuangong_008.png";
 
