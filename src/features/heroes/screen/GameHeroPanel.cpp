@@ -363,6 +363,9 @@ void GameHeroPanel::resetHeroList()
 
 void GameHeroPanel::selectLeftPanel(HeroLeftPanelType type)
 {
+    // A kind that no feature has brought yet gives way to the view's home panel, rather than leave the left empty.
+    if (!leftPanel(type))
+        type = viewType() == HeroViewing::Type::NotRecruited ? HeroLeftPanelType::Attribute : HeroLeftPanelType::Hero;
     if (type == m_visit.left) {
         if (type == HeroLeftPanelType::Hero)
             if (auto* list = dynamic_cast<HeroLeftPanelHero*>(m_visit.leftPanel))
