@@ -179,7 +179,7 @@ GameHeroPanel::~GameHeroPanel()
     // The view belongs to the screen's openings: a screen that goes without closing, as at a relogin, must not leave
     // the next one another player's heroes.
     HeroViewing::instance()->reset();
-    s_returnPanel = nullptr;
+    m_heroFragmentTracePanel = nullptr;
 }
 
 void GameHeroPanel::buildPanels()
@@ -323,10 +323,10 @@ void GameHeroPanel::HideHeroPanel()
     close();
     removeChildByTag(kBackdropTag);
     HeroViewing::instance()->reset();
-    if (Ref<Node> back = s_returnPanel.get()) {
-        s_returnPanel = nullptr;
+    if (Ref<Node> back = m_heroFragmentTracePanel.get()) {
+        m_heroFragmentTracePanel = nullptr;
         back->setVisible(true);
-        showPanel(RecordId::Hero, static_cast<int>(OpenHeroPanelType::Default));
+        createAndShowPanel(static_cast<int>(OpenHeroPanelType::Default));
     }
 }
 

@@ -47,12 +47,14 @@ public:
     GameHeroPanel();
     ~GameHeroPanel() override;
 
+    /// Opens the screen through the loader, or at once when it stands already.
+    static void createAndShowPanel(int type) { showPanelPerUiLoading(type); }
     /// With an OpenHeroPanelType, or 7 plus the id of the hero to show.
     void ShowHeroPanel(int type);
     void HideHeroPanel();
 
     /// Where a hero that is not recruited was opened from, shown again when the screen closes.
-    static void setReturnPanel(Node* panel) { s_returnPanel = panel; }
+    static void setHeroFragmentTracePanel(Node* panel) { m_heroFragmentTracePanel = panel; }
 
     int getHeroId() const { return m_visit.heroId; }
     HeroLeftPanelType GetCurrLeftType() const { return m_visit.left; }
@@ -122,11 +124,12 @@ private:
     void _menu_aptitude();
     void _menu_equip();
     void _menu_heart();
-    void _menu_prevHero() { selectHeroId(nextHeroId(viewHeroList(), m_visit.heroId, false)); }
-    void _menu_nextHero() { selectHeroId(nextHeroId(viewHeroList(), m_visit.heroId, true)); }
+    int _getNextHeroId(bool next) const { return nextHeroId(viewHeroList(), m_visit.heroId, next); }
+    void _menu_prevHero() { selectHeroId(_getNextHeroId(false)); }
+    void _menu_nextHero() { selectHeroId(_getNextHeroId(true)); }
     std::vector<int> viewHeroList() const;
 
-    static inline WeakRef<Node> s_returnPanel;
+    static inline WeakRef<Node> m_heroFragmentTracePanel;
 
     Visit m_visit;
     HeroBaseInfoNode* m_info = nullptr;

@@ -66,12 +66,8 @@ HeroBaseInfoNode::HeroBaseInfoNode()
     m_figure->setTouchCallbackRunSkill(HeroModelNode::Cast::Hero);
 
     auto* buttons = add(menu(heroScreen::kMenus), {.z = 2});
-    m_profession = buttons->add(button("icon_zhiye/ico_zhiye_an.png",
-                                       [] {
-                                           if (GameHeroPanel* screen = GameHeroPanel::getSingletonPtr())
-                                               screen->showProfessionPanel();
-                                       }),
-                                {.at = fromTopLeft(389, 298)});
+    m_profession =
+        buttons->add(button("icon_zhiye/ico_zhiye_an.png", [this] { _menu_zhiye(); }), {.at = fromTopLeft(389, 298)});
     m_passExp = buttons->add(button("chuangong_gaojichuangong_008.png", [this] { _menu_passExp(); }),
                              {.at = fromTopLeft(600, 100), .visible = false});
 
@@ -97,10 +93,7 @@ HeroBaseInfoNode::HeroBaseInfoNode()
         if (isShown())
             heroRunSkill();
     });
-    observe(kBoughtForHero, [this] {
-        if (isShown())
-            openPassExp();
-    });
+    observe(kBoughtForHero, [this] { buyChuangongdingSuccess(); });
 }
 
 void HeroBaseInfoNode::setHeroId(int heroId)
@@ -242,6 +235,23 @@ void HeroBaseInfoNode::upAptitudeEffect()
     const GameHeroPanel* screen = GameHeroPanel::getSingletonPtr();
     if (CGameSystem* system = GetGameSystemPtr(); system && screen)
         system->add(create<HeroUpQuaDialog>(m_heroId, screen->m_oldFightNum, true));
+}
+
+void HeroBaseInfoNode::_menu_zhiye()
+{
+    if (GameHeroPanel* screen = GameHeroPanel::getSingletonPtr())
+        screen->showProfessionPanel();
+}
+
+void HeroBaseInfoNode::runSkill()
+{
+    m_figure->runSkillAction();
+}
+
+void HeroBaseInfoNode::buyChuangongdingSuccess()
+{
+    if (isShown())
+        openPassExp();
 }
 
 void HeroBaseInfoNode::_menu_passExp()

@@ -28,6 +28,12 @@ public:
     /// dialog compares before and after.
     void heroRunSkill();
     void upAptitudeEffect();
+    /// The aptitude panel's rise, which plays as the reply's does.
+    void heroUpAptitude() { upAptitudeEffect(); }
+    /// The figure plays its skill, as after an upgrade of the active one.
+    void runSkill();
+    /// A cauldron was bought: the passing opens with it.
+    void buyChuangongdingSuccess();
 
     void _menu_passExp();
 
@@ -42,6 +48,7 @@ private:
     void showStars(const HeroView& hero);
     void pulseChanges(const HeroView& hero);
     void _menu_buy_chuangongding();
+    void _menu_zhiye();
     void openPassExp();
 
     int m_heroId = 0;

@@ -83,9 +83,9 @@ Gauge addGauge(Node* cell, Point at, float fontSize, int firstTag)
 }
 
 /// A row of the heroes of the view.
-class MyHeroItem : public CTableViewCell {
+class HeroLeftPanelHeroMyHeroItem : public CTableViewCell {
 public:
-    MyHeroItem()
+    HeroLeftPanelHeroMyHeroItem()
     {
         m_frame = add(sprite(), {.at = {62, 59}, .tag = 2});
         m_head = add(sprite(), {.at = {62, 59}, .z = 1, .tag = 3, .scale = 0.7f});
@@ -184,9 +184,9 @@ private:
 };
 
 /// A row of a hero not recruited yet: the fragments held, or the invite button once they are all there.
-class FragmentItem : public CTableViewCell {
+class HeroLeftPanelHeroFragmentItem : public CTableViewCell {
 public:
-    FragmentItem()
+    HeroLeftPanelHeroFragmentItem()
     {
         m_frame = add(sprite(), {.at = {62, 59}, .tag = 1});
         m_head = add(sprite(), {.at = {62, 59}, .z = 1, .tag = 2, .scale = 0.7f});
@@ -308,9 +308,9 @@ void HeroListNode::updateData(bool rebuild)
         m_table->removeFromParent();
     ListOptions options{.view = kView, .cell = kCell, .count = rowCount(), .priority = heroScreen::kTables};
     if (m_fragments)
-        options.makeCell = [] { return create<FragmentItem>(); };
+        options.makeCell = [] { return create<HeroLeftPanelHeroFragmentItem>(); };
     else
-        options.makeCell = [] { return create<MyHeroItem>(); };
+        options.makeCell = [] { return create<HeroLeftPanelHeroMyHeroItem>(); };
     m_table = add(listView(std::move(options)), {.at = fromTopLeft(31, 558)});
     m_bar->follow(m_table->getTableView());
 }
@@ -343,7 +343,7 @@ HeroLeftPanelHero::HeroLeftPanelHero() : HeroLeftBasePanel(HeroLeftPanelType::He
                                      Press::Still);
     };
     auto* tabs = add(menu(heroScreen::kMenus), {.z = 5, .tag = 1});
-    m_ownTab = tabs->add(tab([this] { selectPanel(true); }), {.at = fromTopLeft(42, 65), .anchor = kTopLeft, .tag = 2});
+    m_ownTab = tabs->add(tab([this] { _menu_myHero(); }), {.at = fromTopLeft(42, 65), .anchor = kTopLeft, .tag = 2});
     m_fragmentTab =
         tabs->add(tab([this] { _menu_fragment(); }), {.at = fromTopLeft(174, 65), .anchor = kTopLeft, .tag = 3});
     m_ownCaption = m_ownTab->add(sprite("xiakacaoz_wode.png"), {.at = centerOf(m_ownTab) - Point{0, 2}, .z = 1});

@@ -41,6 +41,7 @@ public:
     HeroListNode* fragmentList() const { return m_fragments; }
 
 private:
+    void _menu_myHero() { selectPanel(true); }
     void _menu_fragment();
 
     MenuItem* m_ownTab;

@@ -215,17 +215,26 @@ void HeroUpQuaDialog::_showStarEffect()
     for (std::size_t i = 0; i < kStarArc.size(); ++i)
         m_frame->add(sprite("ico_star_big_02.png"), {.at = kStarArc[i], .z = 1, .scale = kStarScales[i]});
     float wait = 0;
-    for (int i = m_aptitudeLevel > 5 ? 5 : 0; i < m_aptitudeLevel; ++i, wait += 0.5f) {
-        const bool firstTier = i < 5;
-        const auto place = static_cast<std::size_t>(firstTier ? i : i - 5);
-        m_frame->run(sequence(delay(wait), call(m_frame, [this, place, firstTier] {
-                                  auto* star = m_frame->add(create<Star>(), {.z = 3, .scale = kStarScales[place]});
-                                  star->runStar(kStarArc[place], firstTier);
-                              })));
-    }
+    for (int i = m_aptitudeLevel > 5 ? 5 : 0; i < m_aptitudeLevel; ++i, wait += 0.5f)
+        m_frame->run(sequence(delay(wait), call(m_frame, [this, i] { _createEffectStar(i); })));
+}
+
+void HeroUpQuaDialog::_createEffectStar(int index)
+{
+    const bool firstTier = index < 5;
+    const auto place = static_cast<std::size_t>(firstTier ? index : index - 5);
+    if (place >= kStarArc.size())
+        return;
+    auto* star = m_frame->add(create<Star>(), {.z = 3, .scale = kStarScales[place]});
+    star->runStar(kStarArc[place], firstTier);
 }
 
 void HeroUpQuaDialog::_showFirework()
+{
+    playFireworkEffect();
+}
+
+void HeroUpQuaDialog::playFireworkEffect()
 {
     const std::array<Point, 3> places{{{-200, 150}, {150, 130}, {0, -160}}};
     for (std::size_t i = 0; i < places.size(); ++i) {
@@ -251,7 +260,7 @@ void HeroUpQuaDialog::_menu_ok()
         return m_actions.itemsFinishAction();
     if (std::exchange(m_closing, true))
         return;
-    m_frame->run(sequence(LayerTransiTion::LayerScaleBackOut(0.4f), call(this, [this] { removeFromParent(); })));
+    m_frame->run(sequence(LayerTransiTion::LayerScaleBackOut(0.4f), call(this, [this] { _removeSelf(); })));
     guide().advance(kPromoteRiseOk);
     playSound(kOkSound);
 }

@@ -47,7 +47,10 @@ public:
 private:
     void buildRows(int oldFightNum);
     void _showStarEffect();
+    void _createEffectStar(int index);
     void _showFirework();
+    void playFireworkEffect();
+    void _removeSelf() { removeFromParent(); }
 
     int m_heroId;
     bool m_aptitude;

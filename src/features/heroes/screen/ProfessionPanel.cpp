@@ -37,7 +37,7 @@ ProfessionPanel::ProfessionPanel()
     m_frame->add(label(text("zhiyexiangke_text_1"), 20, {204, 204, 204}), {.at = {182, 85}, .anchor = kLeft});
     m_frame->add(label(text("zhiyexiangke_text_2"), 20, {204, 204, 204}), {.at = {182, 53}, .anchor = kLeft});
     m_frame->add(menu(priority::kProfessionChart - 1))
-        ->add(button("t_anniu_055.png", [this] { HidePanel(); }), {.at = {624, 421}});
+        ->add(button("t_anniu_055.png", [this] { menu_CloseItem(); }), {.at = {624, 421}});
     setVisible(false);
 }
 

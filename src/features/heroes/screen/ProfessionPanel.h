@@ -14,6 +14,7 @@ public:
     /// A profession outside 1 to 5 pulses no icon.
     void ShowPanel(int profession);
     void HidePanel();
+    void menu_CloseItem() { HidePanel(); }
 
     bool onTouchBegan(const Touch& touch) override;
 
