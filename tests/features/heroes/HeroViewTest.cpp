@@ -3,7 +3,9 @@
 #include "config/HeroTables.h"
 #include "data/contests/PvpHeroManager.h"
 #include "data/heroes/HeroManager.h"
+#include "features/heroes/screen/HeroAtrNode.h"
 #include "tests/shell/ShellFixture.h"
+#include "toolkit/Layout.h"
 
 #include <gmock/gmock.h>
 
@@ -82,6 +84,35 @@ TEST_F(HeroViews, AHeroNotRecruitedHasNoBonusesOnTheSheet)
     ASSERT_TRUE(hero);
     EXPECT_EQ(hero->basicAttributes(), hero->totalAttributes());
     EXPECT_GT(hero->basicAttributes().blood, 0);
+}
+
+} // namespace
+} // namespace wuxia::test
+
+namespace wuxia::test {
+namespace {
+
+using AttributeWords = ShellFixture;
+
+TEST_F(AttributeWords, OnlyChangesFloatEachSignedAndTheyRiseOneAfterAnother)
+{
+    Node* parent = city->add(group());
+    HeroAtrNode::runHeroAtr({200, 200}, parent,
+                            {{HeroAtrType::Blood, 0}, {HeroAtrType::PhyAttack, -5}, {HeroAtrType::UniDF, 7}});
+    ASSERT_EQ(parent->getChildren().size(), 2u);
+    const auto number = [&](std::size_t word) {
+        return std::string(parent->getChildren()[word]->getChildren()[1]->shownText());
+    };
+    EXPECT_EQ(number(0), "-5");
+    EXPECT_EQ(number(1), "+7");
+    driver.runFor(0.1f);
+    EXPECT_TRUE(parent->getChildren()[0]->isVisible());
+    EXPECT_FALSE(parent->getChildren()[1]->isVisible());
+    driver.runFor(2);
+    EXPECT_TRUE(parent->getChildren().empty());
+
+    HeroAtrNode::runHeroAtr({200, 200}, parent, {{HeroAtrType::Blood, 0}});
+    EXPECT_TRUE(parent->getChildren().empty());
 }
 
 } // namespace
