@@ -178,7 +178,8 @@ GameHeroPanel::~GameHeroPanel()
 {
     // The view belongs to the screen's openings: a screen that goes without closing, as at a relogin, must not leave
     // the next one another player's heroes.
-    HeroViewing::instance()->reset();
+    if (HeroViewing* viewing = HeroViewing::existing())
+        viewing->reset();
     m_heroFragmentTracePanel = nullptr;
 }
 
