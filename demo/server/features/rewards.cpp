@@ -4,7 +4,6 @@
 #include "demo/server/Handlers.h"
 #include "demo/server/Realm.h"
 #include "demo/server/Rules.h"
-#include "protocol/messages/Shop.h"
 
 namespace wuxia::demo {
 namespace {
@@ -71,10 +70,12 @@ const Activity kActivities[] = {
 
 // The sign-in calendar.
 
-SGoods rewardOf(const Session& session, const msg::SignInDay& day)
+/// The day's reward grows with the VIP level by the day's factor. A day without one gives nothing.
+std::vector<SGoods> rewardOf(const Session& session, const msg::SignInDay& day)
 {
-    SGoods goods = goodsOf(std::span(&day.reward, 1)).at(0);
-    goods.count += std::int64_t{day.value} * session.player.user.vipLevel;
+    std::vector<SGoods> goods = goodsOf(std::span(&day.reward, 1));
+    for (SGoods& reward : goods)
+        reward.count += std::int64_t{day.value} * session.player.user.vipLevel;
     return goods;
 }
 
@@ -103,7 +104,7 @@ void sign(Session& session, int day, std::vector<PureNumType> paid = {})
 {
     SignInCalendar& calendar = session.player.signIn;
     msg::SignInDay& entry = calendar.days.at(day);
-    std::vector<SGoods> goods{rewardOf(session, entry)};
+    const std::vector<SGoods> goods = rewardOf(session, entry);
     if (roomFor(session, goods) != msg::kSuccess)
         return session.refuse<Reply>(msg::kBagFull);
     entry.signedFlag = 1;
@@ -139,7 +140,7 @@ void makeUpADay(Session& session, const msg::MakeUpSignIn&)
     const auto missed = std::find_if(calendar.days.begin(), past, [](const auto& day) { return day.signedFlag != 1; });
     if (missed == past)
         return session.refuse<msg::MakeUpSignInReply>(kNotAllowed);
-    if (roomFor(session, {rewardOf(session, *missed)}) != msg::kSuccess)
+    if (roomFor(session, rewardOf(session, *missed)) != msg::kSuccess)
         return session.refuse<msg::MakeUpSignInReply>(msg::kBagFull);
     if (!charge(session, PureNumType::Ingots, kMakeUpPrice))
         return session.refuse<msg::MakeUpSignInReply>(kNotAllowed);
