@@ -71,11 +71,15 @@ inline constexpr int kCampaignSwipe = 33;
 inline constexpr int kCityFormation = 36;
 /// The sect panel; its buttons and standing heroes are two below it.
 inline constexpr int kHeroParty = 54;
+/// The hero screen's chart of which profession counters which; its close button is just below it.
+inline constexpr int kProfessionChart = 56;
 /// A heart in a list of hearts. The sect badges of the overview's hero pages share the number.
 inline constexpr int kHeartBook = 77;
 inline constexpr int kSectBadge = 77;
 /// The overview window of the heroes; its tabs, menus, tables and pages count down from it.
 inline constexpr int kOverview = 80;
+/// The hero screen, which takes the swipes between heroes; its menus, tables and popups count down from it.
+inline constexpr int kHeroScreen = 89;
 /// The formation's top bar.
 inline constexpr int kFormationTopBar = 92;
 /// The debug button of the major city panel.
