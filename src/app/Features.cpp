@@ -13,6 +13,7 @@
 #include "features/items/ItemsFeature.h"
 #include "features/login/LoginFeature.h"
 #include "features/mainui/MainUiFeature.h"
+#include "features/rewards/RewardsFeature.h"
 #include "features/story/StoryFeature.h"
 #include "features/tower/TowerFeature.h"
 #include "shell/guide/NewbieGuideHelper.h"
@@ -39,6 +40,7 @@ void registerFeatures()
     registerBoss();
     registerArena();
     registerContests();
+    registerRewards();
 }
 
 } // namespace wuxia

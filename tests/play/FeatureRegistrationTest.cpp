@@ -5,7 +5,11 @@
 #include "features/city/storage/StorageMessages.h"
 #include "features/login/LoginFeature.h"
 #include "features/mainui/MainUiFeature.h"
+#include "features/rewards/RewardsFeature.h"
 #include "protocol/messages/Login.h"
+#include "protocol/messages/Rewards.h"
+#include "protocol/messages/Shop.h"
+#include "protocol/messages/Tasks.h"
 #include "protocol/messages/User.h"
 #include "shell/net/Network.h"
 #include "tests/support/DemoPack.h"
@@ -57,10 +61,13 @@ TEST_F(OneFeature, RegistersTheHandlersOfItsOwnStateAndNoOthers)
         ids.insert(ids.end(), more.begin(), more.end());
         return ids;
     };
+    const Ids rewardsOwn{msg::SignInCalendar::kId,  msg::TakeSignInRewardReply::kId, msg::DailyPresents::kId,
+                         msg::PaymentCredited::kId, msg::TasksStarted::kId,          msg::GrowthFunds::kId};
     const Ownership cases[] = {
         {"city", registerCity, peasants, join(userRecord, login)},
-        {"mainui", registerMainUi, userRecord, join(peasants, login)},
+        {"mainui", registerMainUi, userRecord, join(join(peasants, login), rewardsOwn)},
         {"login", registerLogin, login, join(peasants, userRecord)},
+        {"rewards", registerRewards, rewardsOwn, join(userRecord, login)},
     };
     for (const auto& [feature, registration, owned, others] : cases) {
         shutDownServices();

@@ -7,9 +7,7 @@
 #include "features/mainui/bar/BarMessages.h"
 #include "features/mainui/bar/CGameUiButton.h"
 #include "features/mainui/help/GameHelpPanel.h"
-#include "features/mainui/messages/PresentMessages.h"
 #include "features/mainui/messages/ShopMessages.h"
-#include "features/mainui/messages/TaskMessages.h"
 #include "features/mainui/notices/NoticeMessages.h"
 #include "features/mainui/reminders/UpgradeMsgManager.h"
 #include "features/mainui/settings/GameSettingPanel.h"
@@ -73,9 +71,7 @@ void registerMainUi()
     registerPanel(&CGameUserPanel::showUserPanel);
 
     registerNoticeMessages();
-    registerTaskMessages();
     registerShopMessages();
-    registerPresentMessages();
     registerUserMessages();
 }
 

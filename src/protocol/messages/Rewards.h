@@ -1,8 +1,9 @@
 #pragma once
 
+#include "protocol/messages/Notices.h"
 #include "protocol/messages/Records.h"
 
-/// Presents, the online reward and the sign-in calendar.
+/// Presents, the online reward, the growth fund, the sign-in calendar with its lottery, and the activities.
 namespace wuxia::msg {
 
 struct Present {
@@ -236,6 +237,40 @@ using FirstRechargeMade = Empty<252, 16>;
 
 using GetActivities = Empty<251, 1>;
 
+/// The list of activities follows: each in a beginning, parts and an end, then 251/6.
+struct ActivityListStart {
+    static constexpr MessageId kId{251, 2};
+    std::int16_t result = kSuccess;
+
+    void fields(auto& io) { io(result); }
+};
+
+/// The size of the activity whose bytes follow.
+struct ActivityBegin {
+    static constexpr MessageId kId{251, 3};
+    int size = 0;
+
+    void fields(auto& io) { io(size); }
+};
+
+/// A piece of an activity's bytes: the whole body.
+struct ActivityPart {
+    static constexpr MessageId kId{251, 4};
+    Body bytes;
+
+    void fields(auto& io) { io(untilEnd(bytes)); }
+};
+
+/// The last piece of an activity's bytes.
+struct ActivityEnd {
+    static constexpr MessageId kId{251, 5};
+    Body bytes;
+
+    void fields(auto& io) { io(untilEnd(bytes)); }
+};
+
+using ActivityListEnd = Empty<251, 6>;
+
 /// An operators' activity; its bytes come in the parts 251/4 and 251/5.
 struct SActivity {
     std::string title;
@@ -246,5 +281,152 @@ struct SActivity {
 
     void fields(auto& io) { io(title, time, content, description, reward); }
 };
+
+using GetGrowthFunds = Empty<257, 1>;
+
+struct GrowthFund {
+    int fundId = 0;
+    /// The player levels whose payout was taken.
+    std::vector<int> takenLevels;
+
+    void fields(auto& io) { io(fundId, counted<std::int16_t>(takenLevels)); }
+};
+
+/// The funds that the player bought.
+struct GrowthFunds {
+    static constexpr MessageId kId{257, 2};
+    /// The client has never looked at this one.
+    std::int16_t result = kSuccess;
+    std::int64_t endTime = 0;
+    std::vector<GrowthFund> funds;
+
+    void fields(auto& io) { io(result, endTime, counted<std::int16_t>(funds)); }
+};
+
+struct BuyGrowthFund {
+    static constexpr MessageId kId{257, 3};
+    int fundId = 0;
+
+    void fields(auto& io) { io(fundId); }
+};
+
+struct BuyGrowthFundReply {
+    static constexpr MessageId kId{257, 4};
+    /// The fund is no longer offered.
+    static constexpr std::int16_t kOfferEnded = 4101;
+
+    std::int16_t result = kSuccess;
+    int fundId = 0;
+    std::int64_t ingots = 0;
+
+    void fields(auto& io)
+    {
+        io(result);
+        if (result == kSuccess)
+            io(fundId, ingots);
+    }
+};
+
+struct TakeGrowthFundPayout {
+    static constexpr MessageId kId{257, 5};
+    int fundId = 0;
+    int level = 0;
+
+    void fields(auto& io) { io(fundId, level); }
+};
+
+struct TakeGrowthFundPayoutReply {
+    static constexpr MessageId kId{257, 6};
+    std::int16_t result = kSuccess;
+    int fundId = 0;
+    int level = 0;
+    std::int64_t ingots = 0;
+
+    void fields(auto& io)
+    {
+        io(result);
+        if (result == kSuccess)
+            io(fundId, level, ingots);
+    }
+};
+
+struct GrowthFundEndTime {
+    static constexpr MessageId kId{257, 7};
+    std::int64_t endTime = 0;
+
+    void fields(auto& io) { io(endTime); }
+};
+
+using TakeSignInReward = Empty<262, 2>;
+
+/// A day of the calendar was signed: today's (262/3) or a missed one (262/7).
+template <std::uint16_t Sub>
+struct SignedDay {
+    static constexpr MessageId kId{262, Sub};
+    std::int16_t result = kSuccess;
+    int day = 0;
+    int lotteryCount = 0;
+    GoodsList goods;
+
+    void fields(auto& io)
+    {
+        io(result);
+        if (result == kSuccess)
+            io(day, lotteryCount, goods);
+    }
+};
+
+using TakeSignInRewardReply = SignedDay<3>;
+
+using DrawLottery = Empty<262, 4>;
+
+struct DrawLotteryReply {
+    static constexpr MessageId kId{262, 5};
+    static constexpr std::size_t kFaces = 4;
+
+    std::int16_t result = kSuccess;
+    /// The faces of the four cards; the first is the prize.
+    std::vector<PreviewGoods> faces;
+    int lotteryCount = 0;
+    GoodsList goods;
+
+    void fields(auto& io)
+    {
+        io(result);
+        if (result == kSuccess)
+            io(counted<std::int8_t>(faces), lotteryCount, goods);
+    }
+};
+
+/// The server chooses the missed day.
+using MakeUpSignIn = Empty<262, 6>;
+
+using MakeUpSignInReply = SignedDay<7>;
+
+using GetSignInNotices = Empty<262, 8>;
+
+/// A notice of the sign-in window, on the template text 8008.
+struct SignInNotice {
+    static constexpr int kTextId = 8008;
+    std::vector<NoticeItem> items;
+
+    void fields(auto& io) { io(counted<std::int8_t>(items)); }
+};
+
+struct SignInNotices {
+    static constexpr MessageId kId{262, 9};
+    std::int16_t result = kSuccess;
+    std::vector<SignInNotice> notices;
+
+    void fields(auto& io)
+    {
+        io(result);
+        if (result == kSuccess)
+            io(counted<std::int32_t>(notices));
+    }
+};
+
+/// A new day: today's reward waits to be asked for.
+using SignInDayChanged = Empty<262, 10>;
 
 } // namespace wuxia::msg

@@ -1,6 +1,5 @@
 #include "features/mainui/bar/BarMessages.h"
 
-#include "base/Check.h"
 #include "data/GameData.h"
 #include "data/Lookup.h"
 #include "data/goods/GoodsManager.h"
@@ -80,20 +79,6 @@ void onSUB_S_GET_THEW(const msg::TakeStaminaGiftReply& reply)
     showMessage("lingqutili");
 }
 
-void onSUB_S_LOGON_INFO(const msg::SignInCalendar& calendar)
-{
-    SignInState& signIn = user().signIn;
-    check(calendar.days.size() == signIn.days.size(), __func__);
-    for (std::size_t i = 0; i < std::min(calendar.days.size(), signIn.days.size()); ++i) {
-        const msg::SignInDay& day = calendar.days[i];
-        signIn.days[i] = {GoodsManager::readGoodsFromNetMsg(day.reward), day.value, day.signedFlag == 1};
-    }
-    signIn.today = calendar.today;
-    signIn.signState = calendar.signState;
-    signIn.lotteryCount = calendar.lotteryCount;
-    GoodsManager::readAndHandleGoodsListFromNetMsg(calendar.granted);
-}
-
 } // namespace
 
 void registerBarMessages()
@@ -104,7 +89,6 @@ void registerBarMessages()
     onMessage(onSUB_S_TAKE_ON_LINE_REWARD);
     onMessage(onSUB_S_GIVE_THEW);
     onMessage(onSUB_S_GET_THEW);
-    onMessage(onSUB_S_LOGON_INFO);
 }
 
 } // namespace wuxia

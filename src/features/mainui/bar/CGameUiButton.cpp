@@ -12,7 +12,6 @@
 #include "features/mainui/bar/BarMessages.h"
 #include "features/mainui/bar/CTaskButton.h"
 #include "features/mainui/bar/LUiButton.h"
-#include "features/mainui/messages/TaskMessages.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"

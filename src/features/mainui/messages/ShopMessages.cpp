@@ -6,10 +6,7 @@
 #include "data/goods/GoodsManager.h"
 #include "data/goods/PackManager.h"
 #include "data/goods/ShopManager.h"
-#include "data/rewards/RewardManager.h"
-#include "features/login/servers/ServerInfo.h"
 #include "protocol/messages/Shop.h"
-#include "shell/host/Cooperation.h"
 #include "shell/net/Messages.h"
 #include "shell/window/WindowsShowManager.h"
 
@@ -76,34 +73,6 @@ void onSUB_S_BUY_GOOD(const msg::BuyStoreGoodsReply& reply)
     notify(kExpItemsChanged);
 }
 
-void onSUB_S_BOUGHT_ITEM(const msg::BoughtProducts& bought)
-{
-    for (const int productId : bought.productIds)
-        rewards().setRechargeRecord(productId, true);
-}
-
-void OnSUB_S_RepPay(const msg::PaymentOrder& order)
-{
-    if (settle(order, __func__, kAlwaysUnlock) &&
-        !Cooperation::instance()->CooperationRecharge(serverInfo().getSelectedID(), order.amount, order.orderId))
-        sendAndLock(msg::ConfirmPayment{order.orderId});
-}
-
-void OnSUB_S_ReqAddMoney(const msg::PaymentCredited& payment)
-{
-    if (!settle(payment, __func__, kAlwaysUnlock))
-        return;
-    const int previousVipLevel = user().vipLevel;
-    user().setCoin1(payment.premium, "BUY_YUANBAO");
-    user().setVipLevel(payment.vipLevel);
-    user().vipExp = payment.vipExp;
-    rewards().checkLastVipLevelToVipReward(previousVipLevel);
-
-    const bool firstTime = !rewards().getRechargeRecord(payment.productId);
-    rewards().setRechargeRecord(payment.productId, true);
-    recharge().onReqAddMoney(payment.productId, firstTime);
-}
-
 } // namespace
 
 void registerShopMessages()
@@ -112,9 +81,6 @@ void registerShopMessages()
     onMessage(onSUB_S_REFRESH_SHOP);
     onMessage(onSUB_S_BUY_ITEM);
     onMessage(onSUB_S_BUY_GOOD);
-    onMessage(onSUB_S_BOUGHT_ITEM);
-    onMessage(OnSUB_S_RepPay);
-    onMessage(OnSUB_S_ReqAddMoney);
 }
 
 } // namespace wuxia

@@ -9,7 +9,7 @@ inline constexpr Notification<> kBoughtForHero{"HeroBaseInfoNode::buyChuangongdi
 /// The bag may hold other experience items than before.
 inline constexpr Notification<> kExpItemsChanged{"GameHeroPanel::setExpInfoDirty"};
 
-/// The rotating shops, the store and payment.
+/// The rotating shops and the store.
 void registerShopMessages();
 
 } // namespace wuxia

@@ -1,4 +1,4 @@
-#include "features/mainui/messages/PresentMessages.h"
+#include "features/rewards/PresentMessages.h"
 
 #include "base/Text.h"
 #include "config/PlayerTables.h"

@@ -2,6 +2,7 @@
 
 #include "base/Goods.h"
 #include "engine/Notification.h"
+#include "features/mainui/bar/BarMessages.h"
 
 #include <vector>
 
@@ -21,10 +22,6 @@ struct OpenedDailyBox {
 
 /// Posted only in the city.
 inline constexpr Notification<OpenedDailyBox> kDailyBoxOpened{"GameDailyTaskPanel::getRewards"};
-
-/// The chains have changed while the task panel is hidden: the menu bar unfolds the row with the task button,
-/// animated or not.
-inline constexpr Notification<bool> kUnfoldTaskRow{"CGameUiButton::SetUIRButtonExpand"};
 
 /// The task chains, and the daily tasks with their boxes.
 void registerTaskMessages();

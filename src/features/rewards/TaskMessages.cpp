@@ -1,4 +1,4 @@
-#include "features/mainui/messages/TaskMessages.h"
+#include "features/rewards/TaskMessages.h"
 
 #include "base/Check.h"
 #include "base/Log.h"

@@ -1,0 +1,79 @@
+#include "protocol/messages/Rewards.h"
+#include "tests/support/Wire.h"
+
+#include <functional>
+
+namespace wuxia::msg {
+namespace {
+
+using Check = std::function<testing::AssertionResult()>;
+
+template <class T>
+Check pinned(const T& record, std::string bytes)
+{
+    return [=] { return test::isOnWire(record, bytes); };
+}
+
+/// 500 copper, then one sword in the bag.
+const GoodsList kGoods{{{3, 500}}, {{12, 200, 1, 5}}, {}};
+constexpr std::string_view kGoodsBytes = "| 01 03 f401000000000000 | 01 0c000000 c8000000 0100 0500 | 00";
+
+std::string with(std::string_view head, std::string_view tail = kGoodsBytes)
+{
+    return std::string(head) + std::string(tail);
+}
+
+const std::pair<std::string_view, Check> kBodies[] = {
+    {"activities", pinned(GetActivities{}, "")},
+    {"activity list start", pinned(ActivityListStart{}, "e803")},
+    {"activity begin", pinned(ActivityBegin{12}, "0c000000")},
+    {"activity part", pinned(ActivityPart{{0x02, 0x00, 'h'}}, "0200 'h'")},
+    {"activity end", pinned(ActivityEnd{{'i', 0x00, 0x00}}, "'i' 0000")},
+    {"activity list end", pinned(ActivityListEnd{}, "")},
+    {"an activity's bytes", pinned(SActivity{"A", "", "BC", "", "D"}, "0100 'A' | 0000 | 0200 'BC' | 0000 | 0100 'D'")},
+
+    {"growth funds", pinned(GetGrowthFunds{}, "")},
+    {"growth fund list", pinned(GrowthFunds{kSuccess, 1700000000, {{1, {10, 30}}, {2, {}}}},
+                                "e803 00f1536500000000 | 0200 | 01000000 0200 0a000000 1e000000 | 02000000 0000")},
+    {"buy a growth fund", pinned(BuyGrowthFund{2}, "02000000")},
+    {"buy a growth fund reply", pinned(BuyGrowthFundReply{kSuccess, 2, 1200}, "e803 02000000 b004000000000000")},
+    {"growth fund no longer offered", pinned(BuyGrowthFundReply{BuyGrowthFundReply::kOfferEnded}, "0510")},
+    {"take a payout", pinned(TakeGrowthFundPayout{2, 30}, "02000000 1e000000")},
+    {"take a payout reply",
+     pinned(TakeGrowthFundPayoutReply{kSuccess, 2, 30, 1500}, "e803 02000000 1e000000 dc05000000000000")},
+    {"growth fund end time", pinned(GrowthFundEndTime{1700000000}, "00f1536500000000")},
+
+    {"sign in", pinned(TakeSignInReward{}, "")},
+    {"sign in reply", pinned(TakeSignInRewardReply{kSuccess, 4, 2, kGoods}, with("e803 04000000 02000000"))},
+    {"sign in with a full bag", pinned(TakeSignInRewardReply{kBagFull}, "de05")},
+    {"draw", pinned(DrawLottery{}, "")},
+    {"draw reply",
+     pinned(DrawLotteryReply{kSuccess,
+                             {{GoodsKind::Item, 200, 1},
+                              {GoodsKind::Value, 3, 900},
+                              {GoodsKind::Xinfa, 7, 1},
+                              {GoodsKind::Value, 4, 20}},
+                             5,
+                             kGoods},
+            with("e803 04 | 02 c8000000 01000000 | 01 03000000 84030000 | 03 07000000 01000000 | 01 04000000 14000000"
+                 "| 05000000"))},
+    {"make up a day", pinned(MakeUpSignIn{}, "")},
+    {"make up a day reply", pinned(MakeUpSignInReply{kSuccess, 2, 1, kGoods}, with("e803 02000000 01000000"))},
+    {"make up with a full bag", pinned(MakeUpSignInReply{kBagFull}, "de05")},
+    {"notices", pinned(GetSignInNotices{}, "")},
+    {"notice list",
+     pinned(
+         SignInNotices{kSuccess, {{{{NoticeItem::kPlayer, 0, 9, "Li", 1}, {NoticeItem::kReward, 2, 200, "", 3}}}, {}}},
+         "e803 02000000 | 02 | 0100 00 09000000 0200 'Li' | 0700 02 c8000000 03000000 | 00")},
+    {"notices refused", pinned(SignInNotices{1001}, "e903")},
+    {"a new day", pinned(SignInDayChanged{}, "")},
+};
+
+TEST(RewardMessages, EveryBodyHasItsLayout)
+{
+    for (const auto& [name, check] : kBodies)
+        EXPECT_TRUE(check()) << name;
+}
+
+} // namespace
+} // namespace wuxia::msg

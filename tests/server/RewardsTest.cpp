@@ -1,0 +1,160 @@
+#include "protocol/messages/Rewards.h"
+
+#include "demo/server/Rules.h"
+#include "tests/server/SmallWorld.h"
+
+namespace wuxia::demo {
+void serveRewards(Handlers& handlers);
+}
+
+namespace wuxia::test {
+namespace {
+
+using namespace testing;
+using namespace std::chrono_literals;
+using demo::Session;
+using msg::SignInCalendar;
+
+constexpr int kFund = 1, kFundPrice = 500, kPayoutAt10 = 300;
+
+class RewardsServer : public SmallWorld {
+protected:
+    RewardsServer()
+    {
+        m_folder.write("pack/config/GrowUpMoney.xml",
+                       fmt::format(R"(<Root><Item Id="{}" BuyCost="{}" TakeNum10="{}" TakeNum30="1" TakeNum50="1"
+                                            TakeNum70="1"/><Item Id="{}" BuyCost="1"/></Root>)",
+                                   kFund, kFundPrice, kPayoutAt10, kFund + 1));
+        m_feature = demo::serveRewards;
+    }
+
+    /// Logs in with ingots to spend.
+    void logIn(BareClient& client, std::int64_t ingots = 1000)
+    {
+        ASSERT_TRUE(client.logIn("li"));
+        withLi([ingots](Session& session) { session.player.user.premium = ingots; });
+    }
+};
+
+TEST_F(RewardsServer, EachDayIsSignedOnceAndAMissedOneIsMadeUpForIngots)
+{
+    BareClient client(server());
+    logIn(client);
+    const auto calendar = client.last<SignInCalendar>();
+    ASSERT_TRUE(calendar);
+    EXPECT_EQ(std::tuple(calendar->today, calendar->signState, calendar->days.size()),
+              std::tuple(0, SignInCalendar::kRewardWaiting, std::size_t{30}));
+
+    const auto signedIn = client.ask<msg::TakeSignInRewardReply>(msg::TakeSignInReward{});
+    ASSERT_TRUE(signedIn);
+    EXPECT_THAT(*signedIn, FieldsAre(msg::kSuccess, 0, 2, Field(&msg::GoodsList::values, SizeIs(1))));
+    EXPECT_EQ(client.ask<msg::TakeSignInRewardReply>(msg::TakeSignInReward{})->result, demo::kNotAllowed);
+    EXPECT_EQ(client.ask<msg::MakeUpSignInReply>(msg::MakeUpSignIn{})->result, demo::kNotAllowed);
+
+    // A day passes unsigned; the next is signed, then the missed one made up.
+    server().advanceTime(48h);
+    EXPECT_THAT(client.all<msg::SignInDayChanged>(), SizeIs(1));
+    EXPECT_EQ(client.ask<msg::TakeSignInRewardReply>(msg::TakeSignInReward{})->day, 2);
+    const auto madeUp = client.ask<msg::MakeUpSignInReply>(msg::MakeUpSignIn{});
+    ASSERT_TRUE(madeUp);
+    EXPECT_EQ(std::pair(madeUp->day, madeUp->lotteryCount), std::pair(1, 0));
+    EXPECT_THAT(madeUp->goods.values, Contains(FieldsAre(static_cast<int>(PureNumType::Ingots), 990)));
+    withLi([](Session& session) {
+        EXPECT_EQ(session.player.user.premium, 990);
+        EXPECT_EQ(session.player.signIn.signState, SignInCalendar::kSignedBefore);
+        for (const int day : {0, 1, 2})
+            EXPECT_EQ(session.player.signIn.days[day].signedFlag, 1) << day;
+    });
+}
+
+TEST_F(RewardsServer, TheLotteryDrawsAfterThreeSignInsAndEveryoneReadsTheWin)
+{
+    BareClient client(server());
+    logIn(client);
+    EXPECT_EQ(client.ask<msg::DrawLotteryReply>(msg::DrawLottery{})->result, demo::kNotAllowed);
+    for (int day = 0; day < 3; ++day) {
+        ASSERT_EQ(client.ask<msg::TakeSignInRewardReply>(msg::TakeSignInReward{})->result, msg::kSuccess);
+        server().advanceTime(24h);
+    }
+    const auto draw = client.ask<msg::DrawLotteryReply>(msg::DrawLottery{});
+    ASSERT_TRUE(draw);
+    ASSERT_THAT(draw->faces, SizeIs(4));
+    EXPECT_EQ(draw->lotteryCount, 3);
+    EXPECT_EQ(draw->goods.values.at(0).type, draw->faces[0].id);
+
+    const auto notices = client.ask<msg::SignInNotices>(msg::GetSignInNotices{});
+    ASSERT_TRUE(notices);
+    ASSERT_THAT(notices->notices, SizeIs(1));
+    const auto& items = notices->notices[0].items;
+    ASSERT_THAT(items, SizeIs(2));
+    EXPECT_EQ(items[0].type, msg::NoticeItem::kPlayer);
+    EXPECT_EQ(std::tuple(items[1].type, items[1].id, items[1].count),
+              std::tuple(msg::NoticeItem::kReward, draw->faces[0].id, draw->faces[0].count));
+}
+
+TEST_F(RewardsServer, AGrowthFundPaysEachLevelOnceAndIsSoldOnlyWhileOffered)
+{
+    BareClient client(server());
+    logIn(client);
+    const auto none = client.ask<msg::GrowthFunds>(msg::GetGrowthFunds{});
+    ASSERT_TRUE(none);
+    EXPECT_THAT(none->funds, IsEmpty());
+    EXPECT_EQ(none->endTime, kStartTime + 30 * 24 * 3600);
+
+    EXPECT_THAT(*client.ask<msg::BuyGrowthFundReply>(msg::BuyGrowthFund{kFund}),
+                FieldsAre(msg::kSuccess, kFund, 1000 - kFundPrice));
+    EXPECT_EQ(client.ask<msg::BuyGrowthFundReply>(msg::BuyGrowthFund{kFund})->result, demo::kNotAllowed);
+    EXPECT_EQ(client.ask<msg::TakeGrowthFundPayoutReply>(msg::TakeGrowthFundPayout{kFund, 10})->result,
+              demo::kNotAllowed);
+
+    withLi([](Session& session) { session.player.user.level = 12; });
+    EXPECT_THAT(*client.ask<msg::TakeGrowthFundPayoutReply>(msg::TakeGrowthFundPayout{kFund, 10}),
+                FieldsAre(msg::kSuccess, kFund, 10, 1000 - kFundPrice + kPayoutAt10));
+    for (const int level : {10, 30, 11})
+        EXPECT_EQ(client.ask<msg::TakeGrowthFundPayoutReply>(msg::TakeGrowthFundPayout{kFund, level})->result,
+                  demo::kNotAllowed)
+            << level;
+    EXPECT_THAT(client.ask<msg::GrowthFunds>(msg::GetGrowthFunds{})->funds,
+                ElementsAre(FieldsAre(kFund, ElementsAre(10))));
+
+    server().advanceTime(31 * 24h);
+    EXPECT_EQ(client.ask<msg::BuyGrowthFundReply>(msg::BuyGrowthFund{kFund + 1})->result,
+              msg::BuyGrowthFundReply::kOfferEnded);
+}
+
+TEST_F(RewardsServer, ActivitiesComeInPiecesThatMakeThemWhole)
+{
+    BareClient client(server());
+    logIn(client);
+    client.forget();
+    client.send(msg::GetActivities{});
+    const std::vector<std::string> ids = client.ids();
+    ASSERT_THAT(ids, Not(IsEmpty()));
+    EXPECT_EQ(ids.front(), "251/2");
+    EXPECT_EQ(ids.back(), "251/6");
+
+    const std::vector<msg::ActivityBegin> begins = client.all<msg::ActivityBegin>();
+    const std::vector<Body> parts = client.bodies({251, 4}), ends = client.bodies({251, 5});
+    EXPECT_THAT(parts, Not(IsEmpty())) << "no activity longer than a piece";
+    std::vector<msg::SActivity> activities;
+    Body bytes;
+    auto part = parts.begin();
+    auto end = ends.begin();
+    for (const std::string& id : ids) {
+        if (id == "251/4")
+            bytes.insert(bytes.end(), part->begin(), part->end()), ++part;
+        if (id != "251/5")
+            continue;
+        bytes.insert(bytes.end(), end->begin(), end->end()), ++end;
+        ASSERT_LT(activities.size(), begins.size());
+        EXPECT_EQ(bytes.size(), static_cast<std::size_t>(begins[activities.size()].size));
+        activities.push_back(msg::decode<msg::SActivity>(bytes));
+        bytes.clear();
+    }
+    ASSERT_THAT(activities, SizeIs(2));
+    EXPECT_EQ(activities[0].title, "每日签到");
+    EXPECT_THAT(activities[1].reward, Not(IsEmpty()));
+}
+
+} // namespace
+} // namespace wuxia::test
