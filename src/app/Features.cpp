@@ -10,6 +10,7 @@
 #include "features/items/ItemsFeature.h"
 #include "features/login/LoginFeature.h"
 #include "features/mainui/MainUiFeature.h"
+#include "features/social/SocialFeature.h"
 #include "features/story/StoryFeature.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/SessionMessages.h"
@@ -31,6 +32,7 @@ void registerFeatures()
     registerHeroes();
     registerHearts();
     registerInn();
+    registerSocial();
 }
 
 } // namespace wuxia
