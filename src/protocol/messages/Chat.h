@@ -5,7 +5,7 @@
 /// Chat lines and system notices.
 namespace wuxia::msg {
 
-/// A chat line's result when the player may not speak.
+/// A chat line's result when the player may not speak, or the server does not take the line.
 inline constexpr std::int16_t kMuted = 112;
 
 /// A system notice: a numbered template, and the values for its placeholders.
@@ -29,7 +29,7 @@ struct SendChatLine {
 
 struct ChatLine {
     static constexpr MessageId kId{235, 4};
-    static constexpr int kPrivate = 3;
+    static constexpr int kWorld = 1, kGuild = 2, kPrivate = 3;
     std::int16_t result = kSuccess;
     int channel = 0;
     int playerId = 0;

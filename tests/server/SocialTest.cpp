@@ -1,0 +1,93 @@
+#include "demo/server/Rules.h"
+#include "protocol/messages/Chat.h"
+#include "protocol/messages/Login.h"
+#include "protocol/messages/Mail.h"
+#include "tests/server/BareClient.h"
+#include "tests/support/DemoPack.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+#include <gmock/gmock.h>
+
+namespace wuxia::test {
+namespace {
+
+using namespace testing;
+
+/// The demo server as it ships, with two veterans playing.
+class ServerSocial : public Test {
+protected:
+    ServerSocial()
+    {
+        EXPECT_TRUE(li.logIn("master"));
+        EXPECT_TRUE(wu.logIn("masterwu"));
+    }
+    ~ServerSocial() override { EXPECT_THAT(m_log.failedChecks(), IsEmpty()); }
+
+    void onServer(const std::function<void(demo::Session&)>& use) { server.withPlayer("master", use); }
+
+    LogCapture m_log;
+    TempDir m_state;
+    demo::DemoServer server{{.packFolder = demoPackFolder(),
+                             .stateFolder = m_state.path(),
+                             .clock = [] { return 1'700'020'800; },
+                             .seed = 1,
+                             .log = [](std::string_view complaint) { ADD_FAILURE() << complaint; }}};
+    BareClient li{server};
+    BareClient wu{server};
+};
+
+TEST_F(ServerSocial, AWorldLineReachesEveryPlayerAndGreetsTheNextLoginWhileAGuildLineStaysHome)
+{
+    const std::string name = li.last<msg::CharacterInfo>()->name;
+    li.send(msg::SendChatLine{msg::ChatLine::kWorld, "hello"});
+    const auto heard = wu.last<msg::ChatLine>();
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(std::tuple(heard->result, heard->channel, heard->content, heard->nickname),
+              std::tuple(msg::kSuccess, msg::ChatLine::kWorld, "hello", name));
+    ASSERT_TRUE(li.last<msg::ChatLine>());
+    EXPECT_EQ(li.last<msg::ChatLine>()->content, "hello");
+
+    wu.forget();
+    li.send(msg::SendChatLine{msg::ChatLine::kGuild, "ours"});
+    EXPECT_EQ(li.last<msg::ChatLine>()->content, "ours");
+    EXPECT_FALSE(wu.last<msg::ChatLine>());
+
+    BareClient late{server};
+    ASSERT_TRUE(late.logIn("masterzhao"));
+    const auto recent = late.all<msg::RecentChatLine>();
+    ASSERT_THAT(recent, SizeIs(1));
+    EXPECT_EQ(std::tuple(recent[0].content, recent[0].nickname), std::tuple("hello", name));
+    EXPECT_TRUE(late.last<msg::RecentChatFinish>());
+}
+
+TEST_F(ServerSocial, AMailGivesItsGoodsOnceAndTheTemporaryBagEmpties)
+{
+    std::int64_t copper = 0;
+    onServer([&](demo::Session& session) {
+        copper = demo::amountOf(session.player, PureNumType::Copper);
+        session.player.mails[3] = {.id = 3, .kind = 1, .attachments = {{GoodsKind::Value, 3, 50}}};
+        session.player.tempBag = {{GoodsKind::Value, 3, 20}};
+    });
+
+    const auto read = li.ask<msg::ReadMailReply>(msg::ReadMail{3});
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->result, msg::kSuccess);
+    EXPECT_THAT(read->goods.values, ElementsAre(FieldsAre(3, copper + 50)));
+    const auto again = li.ask<msg::ReadMailReply>(msg::ReadMail{3});
+    EXPECT_THAT(again->goods.values, IsEmpty());
+    EXPECT_EQ(li.ask<msg::ReadMailReply>(msg::ReadMail{4})->result, msg::kMailRefused);
+
+    const auto picked = li.ask<msg::PickTempBagReply>(msg::PickTempBag{});
+    ASSERT_TRUE(picked);
+    EXPECT_THAT(picked->goods.values, ElementsAre(FieldsAre(3, copper + 70)));
+
+    EXPECT_EQ(li.ask<msg::DeleteMailReply>(msg::DeleteMail{3})->mailId, 3);
+    onServer([](demo::Session& session) {
+        EXPECT_THAT(session.player.mails, IsEmpty());
+        EXPECT_THAT(session.player.tempBag, IsEmpty());
+    });
+}
+
+} // namespace
+} // namespace wuxia::test
