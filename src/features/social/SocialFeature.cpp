@@ -1,6 +1,7 @@
 #include "features/social/SocialFeature.h"
 
 #include "features/social/ChatMessages.h"
+#include "features/social/FriendMessages.h"
 #include "features/social/MailMessages.h"
 
 namespace wuxia {
@@ -8,6 +9,7 @@ namespace wuxia {
 void registerSocial()
 {
     registerChatMessages();
+    registerFriendMessages();
     registerMailMessages();
 }
 
