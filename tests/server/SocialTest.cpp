@@ -1,5 +1,6 @@
 #include "demo/server/Rules.h"
 #include "protocol/messages/Chat.h"
+#include "protocol/messages/Friends.h"
 #include "protocol/messages/Login.h"
 #include "protocol/messages/Mail.h"
 #include "tests/server/BareClient.h"
@@ -87,6 +88,52 @@ TEST_F(ServerSocial, AMailGivesItsGoodsOnceAndTheTemporaryBagEmpties)
         EXPECT_THAT(session.player.mails, IsEmpty());
         EXPECT_THAT(session.player.tempBag, IsEmpty());
     });
+}
+
+TEST_F(ServerSocial, FriendsAreMadeByNameAndFlowersAndPrivateLinesGoBetweenThem)
+{
+    const std::string liName = li.last<msg::CharacterInfo>()->name, wuName = wu.last<msg::CharacterInfo>()->name;
+    const int liId = static_cast<int>(li.last<msg::CharacterInfo>()->userId);
+    const int wuId = static_cast<int>(wu.last<msg::CharacterInfo>()->userId);
+    const std::int64_t copper = li.last<msg::CharacterInfo>()->copper;
+    EXPECT_EQ(li.ask<msg::AddFriendByNameReply>(msg::AddFriendByName{"nobody"})->result, msg::kNoPlayerNamed);
+    EXPECT_EQ(li.ask<msg::AddFriendByNameReply>(msg::AddFriendByName{wuName})->result, msg::kSuccess);
+    const auto asked = wu.last<msg::FriendRequest>();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(std::tuple(asked->playerId, asked->nickname), std::tuple(liId, liName));
+
+    const auto accepted = wu.ask<msg::AcceptFriendReply>(msg::AcceptFriend{liId});
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(std::tuple(accepted->result, accepted->playerId), std::tuple(msg::kSuccess, liId));
+    EXPECT_EQ(wu.last<msg::Friendship>()->nickname, liName);
+    EXPECT_EQ(li.last<msg::Friendship>()->nickname, wuName);
+
+    const auto given = li.ask<msg::GiveFlowersReply>(msg::GiveFlowers{wuId, 1});
+    ASSERT_TRUE(given);
+    ASSERT_EQ(given->result, msg::kSuccess);
+    EXPECT_GT(given->lockTime, 1'700'020'800);
+    EXPECT_THAT(given->totals, Contains(FieldsAre(static_cast<int>(PureNumType::Copper), copper - 1000)));
+    const auto received = wu.last<msg::FlowersReceived>();
+    ASSERT_TRUE(received);
+    EXPECT_EQ(std::tuple(received->playerId, received->flowerId), std::tuple(liId, 1));
+    EXPECT_EQ(li.ask<msg::GiveFlowersReply>(msg::GiveFlowers{wuId, 1})->result, demo::kNotAllowed) << "one a day";
+
+    const auto board = li.ask<msg::DayFlowerBoard>(msg::AskDayFlowerBoard{});
+    ASSERT_TRUE(board);
+    EXPECT_THAT(board->rows, ElementsAre(FieldsAre(wuId, wuName, _, 0, 1, _)));
+    EXPECT_EQ(std::tuple(board->ownRank, board->ownFlowers), std::tuple(-1, 0));
+    EXPECT_THAT(li.ask<msg::FriendsFlowers>(msg::AskFriendsFlowers{})->friends, ElementsAre(FieldsAre(wuId, 1, 0, _)));
+
+    const auto line = li.ask<msg::PrivateLine>(msg::SendPrivateLine{wuId, "hi"});
+    ASSERT_TRUE(line);
+    const auto heard = wu.last<msg::PrivateLine>();
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(std::tuple(line->playerId, line->sender, heard->playerId, heard->sender, heard->content),
+              std::tuple(wuId, 1, liId, 0, "hi"));
+    EXPECT_EQ(line->chatMsgId, heard->chatMsgId);
+
+    EXPECT_EQ(wu.ask<msg::DeleteFriendReply>(msg::DeleteFriend{liId})->playerId, liId);
+    EXPECT_EQ(li.last<msg::FriendLeft>()->playerId, wuId);
 }
 
 } // namespace
