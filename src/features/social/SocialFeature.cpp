@@ -2,6 +2,7 @@
 
 #include "features/social/ChatMessages.h"
 #include "features/social/FriendMessages.h"
+#include "features/social/GuildMessages.h"
 #include "features/social/MailMessages.h"
 
 namespace wuxia {
@@ -11,6 +12,7 @@ void registerSocial()
     registerChatMessages();
     registerFriendMessages();
     registerMailMessages();
+    registerGuildMessages();
 }
 
 } // namespace wuxia
