@@ -1,6 +1,7 @@
 #include "demo/server/Rules.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Friends.h"
+#include "protocol/messages/Guild.h"
 #include "protocol/messages/Login.h"
 #include "protocol/messages/Mail.h"
 #include "tests/server/BareClient.h"
@@ -134,6 +135,47 @@ TEST_F(ServerSocial, FriendsAreMadeByNameAndFlowersAndPrivateLinesGoBetweenThem)
 
     EXPECT_EQ(wu.ask<msg::DeleteFriendReply>(msg::DeleteFriend{liId})->playerId, liId);
     EXPECT_EQ(li.last<msg::FriendLeft>()->playerId, wuId);
+}
+
+TEST_F(ServerSocial, AGuildIsFoundedJoinedWorkedAtTheStoveAndLeft)
+{
+    const int liId = static_cast<int>(li.last<msg::CharacterInfo>()->userId);
+    const int wuId = static_cast<int>(wu.last<msg::CharacterInfo>()->userId);
+    onServer([](demo::Session& session) { session.player.user.copper = 100'000; });
+    EXPECT_EQ(li.ask<msg::MyGuild>(msg::AskMyGuild{})->result, msg::kNoGuild);
+    const auto founded = li.ask<msg::FoundGuildReply>(msg::FoundGuild{"ab"});
+    ASSERT_TRUE(founded);
+    ASSERT_EQ(founded->result, msg::kSuccess);
+    EXPECT_EQ(founded->copper, 50'000);
+    const int gangId = founded->info.gangId;
+    EXPECT_EQ(wu.ask<msg::FoundGuildReply>(msg::FoundGuild{"ab"})->result, demo::kNotAllowed) << "the name is taken";
+
+    EXPECT_EQ(wu.ask<msg::AskToJoinReply>(msg::AskToJoin{gangId})->gangId, gangId);
+    EXPECT_THAT(li.last<msg::NewJoinRequests>()->requests, ElementsAre(Field(&msg::GangJoinRequest::playerId, wuId)));
+    EXPECT_EQ(wu.ask<msg::AskToJoinReply>(msg::AskToJoin{gangId + 1})->result, msg::kGuildDissolved);
+    EXPECT_EQ(li.ask<msg::NewMember>(msg::AcceptMember{wuId})->playerId, wuId);
+    const auto joined = wu.ask<msg::MyGuild>(msg::AskMyGuild{});
+    ASSERT_TRUE(joined);
+    EXPECT_THAT(joined->info.members, SizeIs(2));
+
+    const auto signedIn = li.ask<msg::GuildSignInReply>(msg::GuildSignIn{});
+    ASSERT_EQ(signedIn->result, msg::kSuccess);
+    EXPECT_EQ(std::tuple(signedIn->copper, signedIn->banggong), std::tuple(50'012, 20));
+    EXPECT_EQ(li.ask<msg::GuildSignInReply>(msg::GuildSignIn{})->result, demo::kNotAllowed) << "once a day";
+
+    const auto blast = li.ask<msg::BlastReply>(msg::TakeBlasterPosition{});
+    ASSERT_EQ(blast->result, msg::kSuccess);
+    EXPECT_EQ(std::tuple(blast->position, blast->stoveExp), std::tuple(0, 10));
+    const auto seen = wu.last<msg::OtherBlast>();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(std::tuple(seen->position, seen->stoveExp), std::tuple(0, 10));
+    const auto stove = wu.ask<msg::Stove>(msg::AskStove{});
+    EXPECT_EQ(stove->positions[0].playerId, liId);
+    EXPECT_EQ(stove->positions[1].playerId, 0);
+
+    EXPECT_EQ(wu.ask<msg::LeaveGuildReply>(msg::LeaveGuild{})->result, msg::kSuccess);
+    EXPECT_THAT(li.last<msg::MembersLeft>()->playerIds, ElementsAre(wuId));
+    EXPECT_EQ(wu.ask<msg::MyGuild>(msg::AskMyGuild{})->result, msg::kNoGuild);
 }
 
 } // namespace
