@@ -1,8 +1,11 @@
 #include "app/Features.h"
 
+#include "features/arena/ArenaFeature.h"
 #include "features/battle/BattleFeature.h"
+#include "features/boss/BossFeature.h"
 #include "features/campaign/CampaignFeature.h"
 #include "features/city/CityFeature.h"
+#include "features/contests/ContestsFeature.h"
 #include "features/formation/FormationFeature.h"
 #include "features/hearts/HeartsFeature.h"
 #include "features/heroes/HeroesFeature.h"
@@ -12,6 +15,7 @@
 #include "features/mainui/MainUiFeature.h"
 #include "features/social/SocialFeature.h"
 #include "features/story/StoryFeature.h"
+#include "features/tower/TowerFeature.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/SessionMessages.h"
 
@@ -32,6 +36,10 @@ void registerFeatures()
     registerHeroes();
     registerHearts();
     registerInn();
+    registerTower();
+    registerBoss();
+    registerArena();
+    registerContests();
     registerSocial();
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "base/Goods.h"
+#include "data/contests/ArenaBoard.h"
 #include "data/contests/BossFightInfo.h"
 #include "data/contests/UserFightInfo.h"
 
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +73,9 @@ struct ArenaState {
     int score = 0;
     bool scoreRewardWaiting = false;
     std::map<int, ScoreRewardState> scoreRewards;
+    /// The score rewards whose claim has gone out; its answer marks them taken.
+    std::set<int> claimsPending;
+    ArenaBoard board;
 };
 
 struct WorldBossState {

@@ -48,6 +48,8 @@ inline constexpr int kBattleButtons = 5;
 inline constexpr int kInnTopBar5 = 6;
 /// The tower's top bar over a gate, and over a treasure box.
 inline constexpr int kTowerGateTopBar = 12;
+/// The catalogue of all heroes, over the city; its buttons and icons, and then its list, are just below it.
+inline constexpr int kAllHeroes = 13;
 /// The formation over the boss scene, over the tower and the campaign, and over the arena.
 inline constexpr int kBossFormation = 13;
 inline constexpr int kCampaignFormation = 15;
@@ -67,8 +69,17 @@ inline constexpr int kCampaignHud = 29;
 inline constexpr int kCampaignCopies = 31;
 inline constexpr int kCampaignSwipe = 33;
 inline constexpr int kCityFormation = 36;
-/// A heart in a list of hearts.
+/// The sect panel; its buttons and standing heroes are two below it.
+inline constexpr int kHeroParty = 54;
+/// The hero screen's chart of which profession counters which; its close button is just below it.
+inline constexpr int kProfessionChart = 56;
+/// A heart in a list of hearts. The sect badges of the overview's hero pages share the number.
 inline constexpr int kHeartBook = 77;
+inline constexpr int kSectBadge = 77;
+/// The overview window of the heroes; its tabs, menus, tables and pages count down from it.
+inline constexpr int kOverview = 80;
+/// The hero screen, which takes the swipes between heroes; its menus, tables and popups count down from it.
+inline constexpr int kHeroScreen = 89;
 /// The formation's top bar.
 inline constexpr int kFormationTopBar = 92;
 /// The debug button of the major city panel.

@@ -16,6 +16,14 @@ struct HeroViewing : Service<HeroViewing> {
 
     Type type = Type::Own;
     int pvpUserId = 0;
+    /// The configured hero shown while the type is NotRecruited.
+    int notInviteHeroId = 0;
+
+    void reset()
+    {
+        type = Type::Own;
+        pvpUserId = notInviteHeroId = 0;
+    }
 };
 
 /// A hero or a monster as its animated figure; the node's position is that of the feet. It takes taps at its own touch

@@ -43,7 +43,7 @@ void writeBoss(World& world)
 /// The melee lies between the two bosses, and no window crosses midnight.
 void writeSchedule(World& world)
 {
-    world.table("config/boss/BossOpenConf.xml").add({{"Boss_ID", 1}, {"Boss_Start_Time", "12:00|20:00"}});
+    world.table("config/boss/BossOpenConf.xml").add({{"Boss_ID", 1}, {"Boss_Start_Time", "13:00|20:00"}});
     world.table("config/qunying/PlayerFightConf.xml")
         .add({{"ID", 1},
               {"Regist_Time", "18:30"},

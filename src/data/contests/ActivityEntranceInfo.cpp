@@ -225,12 +225,12 @@ void ActivityEntranceInfo::onNetworkUpdateReplaceBabay(int type, bool on)
 {
     if (bool* doll = findElement(m_dolls, type); check(doll, "no substitute doll %d", type))
         *doll = on;
+    outlet::unlockInput();
     reportDolls();
 }
 
 void ActivityEntranceInfo::reportDolls()
 {
-    outlet::unlockInput();
     updateReplaceBabyStateToAutoBtn();
     tell(&IEntranceInfoListener::onUpdateReplaceBaby);
 }

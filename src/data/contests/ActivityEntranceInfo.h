@@ -76,8 +76,9 @@ public:
     void onUpdateMeleeState() override;
     void onUpdateMeleeFightInfo() override;
 
-    /// Both unlock the input.
+    /// The server's word on all three, unasked: the input locker is left to whatever request holds it.
     void onNetworkGetReplaceBaby(bool earlyBoss, bool lateBoss, bool melee);
+    /// The answer to a substitute request: unlocks the input.
     void onNetworkUpdateReplaceBabay(int type, bool on);
     void updateReplaceBabyStateToAutoBtn();
     bool getReplaceBabyState(eReplaceBabyType type) const { return m_dolls[static_cast<std::size_t>(type)]; }

@@ -1,12 +1,14 @@
 #include "features/items/ItemsFeature.h"
 
 #include "features/items/ItemMessages.h"
+#include "features/items/overview/OverviewPanel.h"
 
 namespace wuxia {
 
 void registerItems()
 {
     registerItemMessages();
+    registerPanel(&OverviewPanel::ShowOverviewPanel);
 }
 
 } // namespace wuxia

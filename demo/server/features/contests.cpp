@@ -1,0 +1,266 @@
+#include "protocol/messages/Contests.h"
+
+#include "config/ContestTables.h"
+#include "config/PoemTables.h"
+#include "demo/server/Handlers.h"
+#include "demo/server/Realm.h"
+#include "demo/server/Rules.h"
+#include "protocol/messages/Arena.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+
+namespace wuxia::demo {
+
+WUXIA_SAVED(msg::MeleeFighter, userId, name, sex, face)
+WUXIA_SAVED(msg::MeleeResult, detailId, leftWon, left, right)
+
+namespace {
+
+constexpr int kMeleeRounds = 3;
+constexpr int kPoemPoints = 5;
+constexpr int kPoemQuestionsADay = 20;
+constexpr int kSubstituteKinds = 3;
+
+enum class MeleePhase { Ended, Registration, Running };
+
+/// The melee of the day as its player has seen it. The server fights the rounds itself, against the computer fighters
+/// that also hold the arena's lower places, and keeps no records for replays.
+struct MeleeRecord {
+    static constexpr std::string_view kName = "melee";
+    std::int64_t day = 0;
+    bool registered = false;
+    std::vector<msg::MeleeResult> results;
+    /// The phase that the player was last told of.
+    int phase = -1;
+};
+WUXIA_SAVED(MeleeRecord, day, registered, results, phase)
+
+struct PoemRound {
+    static constexpr std::string_view kName = "poemRound";
+    /// The question that is asked and not yet answered; 0 for none.
+    int questionId = 0;
+};
+WUXIA_SAVED(PoemRound, questionId)
+
+int minuteOf(std::string_view text)
+{
+    int hour = 0, minute = 0;
+    const auto colon = text.find(':');
+    std::from_chars(text.data(), text.data() + std::min(colon, text.size()), hour);
+    if (colon != std::string_view::npos)
+        std::from_chars(text.data() + colon + 1, text.data() + text.size(), minute);
+    return 60 * hour + minute;
+}
+
+const PlayerFightConfData* todaysMelee(const Session& session)
+{
+    const auto& rows = session.table<PlayerFightConf>().GetPlayerFightConfData();
+    return rows.empty() ? nullptr : &rows.begin()->second;
+}
+
+MeleePhase phaseOf(const Session& session)
+{
+    const PlayerFightConfData* melee = todaysMelee(session);
+    if (!melee)
+        return MeleePhase::Ended;
+    const int minute = secondOfDay(session.now()) / 60;
+    if (minute >= minuteOf(melee->Regist_Time) && minute < minuteOf(melee->Start_Time))
+        return MeleePhase::Registration;
+    if (minute >= minuteOf(melee->Start_Time) && minute < minuteOf(melee->End_Time))
+        return MeleePhase::Running;
+    return MeleePhase::Ended;
+}
+
+/// Today's record, empty on a new day.
+MeleeRecord& meleeOf(Session& session)
+{
+    MeleeRecord& melee = session.state<MeleeRecord>();
+    if (const std::int64_t today = serverDay(session.now()); melee.day != today)
+        melee = {.day = today, .phase = melee.phase};
+    return melee;
+}
+
+void registerForMelee(Session& session, const msg::RegisterForMelee&)
+{
+    if (phaseOf(session) != MeleePhase::Registration)
+        return session.refuse<msg::RegisterForMeleeReply>(kNotAllowed);
+    meleeOf(session).registered = true;
+    session.send(msg::RegisterForMeleeReply{});
+}
+
+/// Announces a new phase to a player who is playing.
+void announcePhase(Session& session)
+{
+    MeleeRecord& melee = meleeOf(session);
+    const MeleePhase phase = phaseOf(session);
+    if (!session.playing() || std::exchange(melee.phase, static_cast<int>(phase)) == static_cast<int>(phase))
+        return;
+    switch (phase) {
+    case MeleePhase::Registration: return session.push(msg::MeleeRegistrationOpened{});
+    case MeleePhase::Running: return session.push(msg::MeleeStarted{});
+    case MeleePhase::Ended: return session.push(msg::MeleeEnded{});
+    }
+}
+
+/// A round is due every pause from the start, for as long as the contest runs.
+void fightDueRounds(Session& session)
+{
+    const PlayerFightConfData* row = todaysMelee(session);
+    if (!row || phaseOf(session) == MeleePhase::Registration)
+        return;
+    MeleeRecord& melee = meleeOf(session);
+    const int sinceStart = secondOfDay(session.now()) - 60 * minuteOf(row->Start_Time);
+    if (!melee.registered || sinceStart < 0)
+        return;
+    const int due = std::min(kMeleeRounds, 1 + sinceStart / std::max(1, row->Pause_Time));
+    const Player& me = session.player;
+    while (static_cast<int>(melee.results.size()) < due) {
+        const int round = static_cast<int>(melee.results.size());
+        // Each round meets a stronger fighter; the player's level against the fighter's decides the odds.
+        const int rivalLevel = 10 + 8 * round;
+        const int odds = std::clamp(50 + 3 * (me.user.level - rivalLevel), 10, 90);
+        const msg::MeleeResult result{
+            .detailId = serverDay(session.now()) * 100 + round + 1,
+            .leftWon = session.random().randInt(1, 100) <= odds,
+            .left = {me.id(), me.user.name, me.user.sex != 0, me.user.face},
+            .right = {round + 1, fmt::format("Contender {}", round + 1), round % 2 == 0, round % 3}};
+        melee.results.push_back(result);
+        session.push(msg::MeleeFightOver{.fight = result});
+    }
+}
+
+void sendMeleeInfo(Session& session, const msg::GetMeleeInfo&)
+{
+    fightDueRounds(session);
+    const MeleeRecord& melee = meleeOf(session);
+    msg::MeleeInfo info{
+        .state = static_cast<int>(phaseOf(session)), .registered = melee.registered, .results = melee.results};
+    // The player heads the board with the streak that ended the day, once the contest is over.
+    if (info.state == static_cast<int>(MeleePhase::Ended) && !melee.results.empty()) {
+        int streak = 0;
+        for (const msg::MeleeResult& result : melee.results)
+            streak = result.leftWon ? streak + 1 : 0;
+        const Player& me = session.player;
+        info.ranks.push_back({me.id(), me.user.name, me.user.sex != 0, me.user.face, 1, streak});
+    }
+    session.sendPushes();
+    session.send(info);
+}
+
+/// Melee rounds leave no record behind.
+void sendMeleeDetail(Session& session, const msg::GetMeleeFightDetail&)
+{
+    session.refuse<msg::MeleeFightDetail>(msg::kNoSuchFight);
+}
+
+/// A substitute is paid for when it is sent; calling it back returns nothing.
+void useSubstitute(Session& session, const msg::UseSubstitute& request)
+{
+    if (request.kind < 0 || request.kind >= kSubstituteKinds)
+        return session.refuse<msg::UseSubstituteReply>(kNotAllowed);
+    bool& engaged = session.player.substitutes[static_cast<std::size_t>(request.kind)];
+    if (request.use && !engaged) {
+        const ReplaceBabyData* row =
+            session.table<ReplaceBaby>().getReplaceBabyData(request.kind + 1, session.player.user.level);
+        if (!row || !charge(session, PureNumType::Ingots, row->UseYuanBao))
+            return session.refuse<msg::UseSubstituteReply>(kNotAllowed);
+    }
+    engaged = request.use;
+    session.send(msg::UseSubstituteReply{.kind = request.kind, .engaged = engaged});
+}
+
+int poemCount(const Session& session)
+{
+    int count = 0;
+    while (session.table<PoemConf>().GetPoemConfData(count + 1))
+        ++count;
+    return count;
+}
+
+void askQuestion(Session& session, const msg::AskPoemQuestion&)
+{
+    msg::PoemProgress& poem = session.player.poem;
+    const int poems = poemCount(session);
+    if (poem.questionsToday >= kPoemQuestionsADay || poems == 0)
+        return session.refuse<msg::PoemQuestion>(kNotAllowed);
+    ++poem.questionsToday;
+    const int question = session.random().randInt(1, poems);
+    session.state<PoemRound>().questionId = question;
+    session.send(msg::PoemQuestion{.questionId = question});
+}
+
+/// The second line, which the player puts together.
+std::string secondLineOf(const PoemConfData& poem)
+{
+    std::string line;
+    for (int place = poem.length() / 2; place < poem.length(); ++place)
+        line += poem.chars[static_cast<std::size_t>(place)].text;
+    return line;
+}
+
+void answer(Session& session, const msg::AnswerPoem& request)
+{
+    const int asked = std::exchange(session.state<PoemRound>().questionId, 0);
+    const PoemConfData* poem = session.table<PoemConf>().GetPoemConfData(request.questionId);
+    if (asked == 0 || asked != request.questionId || !poem)
+        return session.refuse<msg::AnswerPoemReply>(msg::kPoemRefused);
+
+    msg::PoemProgress& progress = session.player.poem;
+    bool correct = request.answer == secondLineOf(*poem);
+    if (request.paid) {
+        const PoemYuanBaoConfData* price =
+            session.table<PoemYuanBaoConf>().GetPoemYuanBaoConfData(progress.paidAnswersToday + 1);
+        if (!price || !charge(session, PureNumType::Ingots, price->YuanBao))
+            return session.refuse<msg::AnswerPoemReply>(msg::kPoemRefused);
+        ++progress.paidAnswersToday;
+        correct = true;
+    }
+    if (correct)
+        progress.score = static_cast<std::int8_t>(progress.score + kPoemPoints);
+    session.send(msg::AnswerPoemReply{
+        .correct = correct, .paidAnswersToday = progress.paidAnswersToday, .ingots = session.player.user.premium});
+}
+
+/// The ladder's next step, once the score reaches it; VIP players take its better reward.
+void takeReward(Session& session, const msg::TakePoemReward&)
+{
+    msg::PoemProgress& poem = session.player.poem;
+    const auto& steps = session.table<PoemRewardConf>().GetPoemRewardConfDatas();
+    if (poem.rewardsTaken < 0 || poem.rewardsTaken >= static_cast<int>(steps.size()))
+        return session.refuse<msg::TakePoemRewardReply>(kNotAllowed);
+    const PoemRewardConfData& step = std::next(steps.begin(), poem.rewardsTaken)->second;
+    if (poem.score < step.Score)
+        return session.refuse<msg::TakePoemRewardReply>(kNotAllowed);
+    const std::vector<SGoods> goods = goodsOf(session.player.user.vipLevel > 0 ? step.VIP_Reward : step.Normal_Reward);
+    if (roomFor(session, goods) != msg::kSuccess)
+        return session.refuse<msg::TakePoemRewardReply>(kBagFull);
+    ++poem.rewardsTaken;
+    session.send(msg::TakePoemRewardReply{.rewardsTaken = poem.rewardsTaken, .items = grant(session, goods).items});
+}
+
+} // namespace
+
+void serveContests(Handlers& handlers)
+{
+    handlers.on<msg::RegisterForMelee>(registerForMelee);
+    handlers.on<msg::GetMeleeInfo>(sendMeleeInfo);
+    handlers.on<msg::GetMeleeFightDetail>(sendMeleeDetail);
+    handlers.on<msg::UseSubstitute>(useSubstitute);
+    handlers.on<msg::AskPoemQuestion>(askQuestion);
+    handlers.on<msg::AnswerPoem>(answer);
+    handlers.on<msg::TakePoemReward>(takeReward);
+    handlers.tick.add([](Session& session) {
+        announcePhase(session);
+        fightDueRounds(session);
+    });
+    handlers.newDay.add([](Session& session) {
+        session.player.poem = {};
+        session.state<PoemRound>() = {};
+        session.push(msg::PoemDayStarted{});
+    });
+}
+
+} // namespace wuxia::demo

@@ -1,0 +1,12 @@
+#include "features/boss/BossFeature.h"
+
+#include "features/boss/BossMessages.h"
+
+namespace wuxia {
+
+void registerBoss()
+{
+    registerBossMessages();
+}
+
+} // namespace wuxia

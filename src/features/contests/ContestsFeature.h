@@ -1,0 +1,8 @@
+#pragma once
+
+namespace wuxia {
+
+/// The melee contest, its substitutes, and the poem contest.
+void registerContests();
+
+} // namespace wuxia

@@ -1,0 +1,138 @@
+#include "features/heroes/HeroView.h"
+
+#include "config/HeroTables.h"
+#include "data/contests/PvpHeroManager.h"
+#include "data/heroes/HeroManager.h"
+#include "features/heroes/screen/HeroScreenRules.h"
+
+namespace wuxia {
+namespace {
+
+HeroView ofOwn(const HeroInfo& hero, const HeroConfigData& row)
+{
+    return {.kind = HeroView::Kind::Own,
+            .heroId = hero.heroId,
+            .row = &row,
+            .own = &hero,
+            .quality = hero.quality,
+            .level = hero.level,
+            .exp = hero.exp,
+            .xuanRank = hero.xuanRank,
+            .aptitudeLevel = hero.aptitudeLevel,
+            .aptitudeExp = hero.aptitudeExp,
+            .fightNum = hero.getFightNum(),
+            .skillId = hero.skillId,
+            .skillLevel = hero.skillLevel,
+            .passiveSkillId = hero.passiveSkillId,
+            .passiveSkillLevel = hero.passiveSkillLevel};
+}
+
+HeroView ofOther(const pvpHeroInfo& hero, const HeroConfigData& row)
+{
+    return {.kind = HeroView::Kind::OtherPlayer,
+            .heroId = hero.heroId,
+            .row = &row,
+            .other = &hero,
+            .quality = hero.quality,
+            .level = hero.level,
+            .exp = hero.exp,
+            .xuanRank = hero.xuanRank,
+            .aptitudeLevel = hero.aptitudeLevel,
+            .aptitudeExp = hero.aptitudeExp,
+            .fightNum = hero.getHeroFightNum(),
+            .skillId = hero.skillId,
+            .skillLevel = hero.skillLevel,
+            .passiveSkillId = hero.passiveSkillId,
+            .passiveSkillLevel = hero.passiveSkillLevel};
+}
+
+HeroView ofConfigured(const HeroConfigData& row)
+{
+    return {.kind = HeroView::Kind::NotRecruited,
+            .heroId = row.Hero_ID,
+            .row = &row,
+            .quality = row.Hero_Qua,
+            .level = 1,
+            .aptitudeLevel = row.Aptitude,
+            .fightNum = heroes().getInitialFightNum(row.Hero_ID),
+            .skillId = row.P_auto_skill};
+}
+
+} // namespace
+
+std::string HeroView::name() const
+{
+    return row ? row->Hero_Name : std::string();
+}
+
+std::string HeroView::rankName() const
+{
+    if (own)
+        return own->GetXuanRankName();
+    return XuanRankConfig::instance()->Get_name(other ? other->xuanRank : 0);
+}
+
+HeroAttributeData HeroView::basicAttributes() const
+{
+    if (own)
+        return own->getHeroBaseAttribute() + own->getHeroAdvAttribute() + own->getHeroAptitudeAttribute();
+    if (other)
+        return other->getHeroAtrDataBase();
+    return HeroFormula().getHeroBaseAttribute(heroId);
+}
+
+HeroAttributeData HeroView::totalAttributes() const
+{
+    if (own) {
+        HeroLayers layers = own->ownLayers();
+        layers.meta = own->getHeroMetaAttribute();
+        return sheetTotals(layers);
+    }
+    if (other)
+        return other->getHeroAtrData();
+    return HeroFormula().getHeroBaseAttribute(heroId);
+}
+
+std::optional<HeroView> viewHero(int heroId)
+{
+    const HeroConfigData* row = HeroConfig::instance()->GetHeroConfig(heroId);
+    if (!row)
+        return std::nullopt;
+    const HeroViewing& viewing = *HeroViewing::instance();
+    switch (viewing.type) {
+    case HeroView::Kind::Own:
+        if (const HeroInfo* hero = heroes().GetHeroByID(heroId))
+            return ofOwn(*hero, *row);
+        return std::nullopt;
+    case HeroView::Kind::OtherPlayer:
+        if (const pvpHeroInfo* hero = pvpHeroes().GetHeroInfo(viewing.pvpUserId, heroId))
+            return ofOther(*hero, *row);
+        return std::nullopt;
+    case HeroView::Kind::NotRecruited:
+        if (heroId == viewing.notInviteHeroId)
+            return ofConfigured(*row);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::vector<int> viewHeroIds()
+{
+    const HeroViewing& viewing = *HeroViewing::instance();
+    std::vector<int> ids;
+    switch (viewing.type) {
+    case HeroView::Kind::Own:
+        for (const HeroInfo* hero : heroes().GetActiveHeros(true))
+            ids.push_back(hero->heroId);
+        break;
+    case HeroView::Kind::OtherPlayer:
+        if (const auto* list = pvpHeroes().GetHeroInfo(viewing.pvpUserId))
+            for (const pvpHeroInfo& hero : *list)
+                ids.push_back(hero.heroId);
+        break;
+    case HeroView::Kind::NotRecruited: ids.push_back(viewing.notInviteHeroId); break;
+    }
+    return ids;
+}
+
+} // namespace wuxia

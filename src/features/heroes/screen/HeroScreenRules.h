@@ -1,0 +1,83 @@
+#pragma once
+
+#include "config/HeroFormula.h"
+
+#include <array>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace wuxia {
+
+struct HeroConfigData;
+struct Point;
+
+/// How the hero screen opens: which left and right panels, and then which hero.
+enum class OpenHeroPanelType {
+    Default = 1,
+    Heart = 2,
+    Exp = 3,
+    Fragment = 4,
+    OtherPlayer = 5,
+    Attribute = 6,
+    /// Plus a hero id: the hero list and the equipment, then that hero.
+    HeroIdBase = 7,
+};
+
+/// The six left panels; a panel's child tag is 600 + its number. 0: none chosen yet.
+enum class HeroLeftPanelType {
+    None = 0,
+    Hero = 1,
+    Equip = 2,
+    Exp = 3,
+    SkillActive = 4,
+    SkillPassive = 5,
+    Attribute = 6
+};
+/// The two right panels. 0: none chosen yet.
+enum class HeroRightPanelType { None = 0, Equip = 1, Heart = 2 };
+
+struct HeroScreenOpening {
+    HeroLeftPanelType left = HeroLeftPanelType::Hero;
+    HeroRightPanelType right = HeroRightPanelType::Equip;
+    /// The hero list's fragments tab.
+    bool fragments = false;
+    /// A hero to select once the panels stand.
+    int heroId = 0;
+};
+
+/// What an opening argument asks for. In the other player's view the hearts stand on the right whatever it says.
+HeroScreenOpening openingOf(int type, bool otherPlayer);
+
+/// The hero after or before `current` in the list, wrapping round; a current hero not in it counts as the first.
+int nextHeroId(const std::vector<int>& ids, int current, bool next);
+
+/// A short, flat swipe: -1 selects the previous hero, +1 the next, 0 neither.
+int swipeStep(Point start, Point end, float seconds);
+
+/// Higher share of the fragments needed first, equal shares by smaller id.
+void sortNotInviteHeros(std::vector<int>& ids, const std::map<int, int>& fragments);
+
+/// The two tiers of five star bars, each bar's fill in per cent. `nextExpNeed` is none at the top aptitude level,
+/// which has no star to earn and so shows no partial one.
+struct StarFills {
+    std::array<float, 5> first{};
+    std::array<float, 5> second{};
+};
+StarFills starFills(int aptitudeLevel, int progress, int expNeed, std::optional<int> nextExpNeed);
+
+/// The attributes on the sheet: the rates multiply the sum of the layers, and the spirit adds to the attacks and
+/// defences afterwards.
+HeroAttributeData sheetTotals(const HeroLayers& layers);
+
+/// What a quality rise adds at the hero's level: blood, both attacks and both defences.
+HeroAttributeData qualityRiseGains(const HeroConfigData& row, int level, int oldQuality, int newQuality);
+
+/// The hero that the aptitude guide points at: the lowest id at or above the level; none when nobody qualifies.
+struct HeroLevel {
+    int heroId = 0;
+    int level = 0;
+};
+std::optional<int> aptitudeGuideHero(std::vector<HeroLevel> heroes, int openLevel);
+
+} // namespace wuxia

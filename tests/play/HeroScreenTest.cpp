@@ -1,0 +1,321 @@
+#include "config/CampaignTables.h"
+#include "config/GoodsTables.h"
+#include "config/HeroTables.h"
+#include "data/Lookup.h"
+#include "data/TraceEventData.h"
+#include "data/contests/PvpHeroManager.h"
+#include "data/goods/PackManager.h"
+#include "data/heroes/HeroManager.h"
+#include "demo/server/Rules.h"
+#include "engine/Director.h"
+#include "features/heroes/HeroMessages.h"
+#include "features/heroes/HeroesGuideSteps.h"
+#include "features/heroes/screen/GameHeroPanel.h"
+#include "features/heroes/screen/HeroBaseInfoNode.h"
+#include "features/heroes/screen/HeroLeftPanelHero.h"
+#include "features/mainui/bar/BarRules.h"
+#include "features/mainui/bar/CGameUiButton.h"
+#include "protocol/messages/Inn.h"
+#include "shell/guide/NewbieGuideHelper.h"
+#include "shell/window/Panels.h"
+#include "tests/play/PlayTest.h"
+#include "toolkit/views/CTableViewLayer.h"
+#include "widgets/HeroModelNode.h"
+
+namespace wuxia::test {
+namespace {
+
+constexpr std::string_view kRightToggle = "zhujiemian_sanjiaodikuang_001.png";
+
+class HeroScreen : public PlayTest {
+protected:
+    static GameHeroPanel& screen() { return *GameHeroPanel::getSingletonPtr(); }
+
+    /// By taps, from the city's right row.
+    void openFromTheRightRow()
+    {
+        CGameUiButton::getSingletonPtr()->SetUIRButtonShrink(false);
+        driver->tapPicture(kRightToggle);
+        driver->runFor(0.7f);
+        ASSERT_TRUE(driver->tapPicture(GetButtonFile(BarButton::Heroes)));
+        ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::Hero); }));
+        driver->runFor(0.5f);
+    }
+
+    void shoot(std::string_view name)
+    {
+        driver->runFor(1);
+        driver->screenshot(Strprintf("heroes/%s", name));
+    }
+
+    void tapNextHero()
+    {
+        const Size visible = director().getVisibleSize();
+        driver->tap({visible.width - 25, visible.height / 2});
+        driver->step();
+    }
+};
+
+TEST_F(HeroScreen, AVeteranOpensItFromTheRightRowAndPagesThroughTheHeroes)
+{
+    ASSERT_TRUE(logIn("master1"));
+    openFromTheRightRow();
+    const std::vector<int> order = screen().heroIds();
+    ASSERT_GE(order.size(), 2u);
+    EXPECT_EQ(screen().getHeroId(), order.front());
+    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::Hero);
+    EXPECT_TRUE(driver->showsText(HeroConfig::instance()->GetHeroConfig(order.front())->Hero_Name));
+    shoot("list");
+
+    for (std::size_t next = 1; next <= order.size(); ++next) {
+        tapNextHero();
+        EXPECT_EQ(screen().getHeroId(), order[next % order.size()]);
+    }
+    // A swipe to the right goes back.
+    driver->drag({480, 300}, {560, 300}, 5);
+    driver->step();
+    EXPECT_EQ(screen().getHeroId(), order.back());
+
+    // Tapping a row of the list selects its hero.
+    auto* list = dynamic_cast<HeroLeftPanelHero*>(screen().leftPanel(HeroLeftPanelType::Hero));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(driver->tapText(HeroConfig::instance()->GetHeroConfig(order[1])->Hero_Name));
+    driver->step();
+    EXPECT_EQ(screen().getHeroId(), order[1]);
+}
+
+TEST_F(HeroScreen, TheAttributeSheetAndTheProfessionChartOpenAndClose)
+{
+    ASSERT_TRUE(logIn("master1"));
+    openFromTheRightRow();
+    ASSERT_TRUE(tapKey("shuxing"));
+    driver->runFor(0.5f);
+    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::Attribute);
+    EXPECT_TRUE(driver->showsText(text("xiakeshuxing")));
+    shoot("attributes");
+    ASSERT_TRUE(tapKey("shuxing"));
+    driver->runFor(0.5f);
+    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::Hero);
+
+    const auto& career = HeroConfig::instance()->GetHeroConfig(screen().getHeroId())->Hero_Type;
+    (void)career;
+    screen().showProfessionPanel();
+    driver->runFor(0.6f);
+    EXPECT_TRUE(driver->showsText(text("zhiyexiangke_text_1")));
+    shoot("professions");
+}
+
+TEST_F(HeroScreen, AQualityRiseShowsTheRiseDialogAndATapEndsItsStaging)
+{
+    ASSERT_TRUE(logIn("master1"));
+    openFromTheRightRow();
+    notify(kHeroRunSkill);
+    driver->runFor(1.5f);
+    EXPECT_TRUE(driver->showsPicture("xkcz_pinzhitisheng_01.png"));
+    shoot("rise");
+    driver->tap({100, 100});
+    driver->step();
+    ASSERT_TRUE(tapKey("queding"));
+    driver->runFor(0.6f);
+    EXPECT_FALSE(driver->showsPicture("xkcz_pinzhitisheng_01.png"));
+}
+
+TEST_F(HeroScreen, TheFragmentsTabListsWhoCanBeRecruited)
+{
+    ASSERT_TRUE(logIn("master1"));
+    openFromTheRightRow();
+    ASSERT_FALSE(screen().notInviteHeroIds().empty());
+    ASSERT_TRUE(driver->tapPicture("xiakacaoz_suipian.png"));
+    driver->runFor(0.5f);
+    auto* list = dynamic_cast<HeroLeftPanelHero*>(screen().leftPanel(HeroLeftPanelType::Hero));
+    EXPECT_FALSE(list->showsOwnHeroes());
+    const int first = screen().notInviteHeroIds().front();
+    EXPECT_TRUE(driver->showsText(HeroConfig::instance()->GetHeroConfig(first)->Hero_Name));
+    shoot("fragments");
+}
+
+TEST_F(HeroScreen, AHeroIsRecruitedFromItsFragmentsAndIsThereAfterARelogin)
+{
+    int heroId = 0;
+    int pieces = 0;
+    ASSERT_TRUE(logIn("master1", [&](demo::Session& session) {
+        for (const auto& [id, row] : session.table<HeroConfig>().rows())
+            if (row.Nurturance == 1 && row.InviteNum > 0 && row.PieceId > 0 && !session.player.heroes.contains(id)) {
+                heroId = id;
+                pieces = row.PieceId;
+                // More than anyone else's share, so that it leads the list.
+                demo::grant(session, {SGoods::item(row.PieceId, row.InviteNum * 20)});
+                break;
+            }
+    }));
+    ASSERT_NE(heroId, 0);
+    openFromTheRightRow();
+    ASSERT_EQ(screen().notInviteHeroIds().front(), heroId);
+    const std::size_t waiting = screen().notInviteHeroIds().size();
+    ASSERT_TRUE(driver->tapPicture("xiakacaoz_suipian.png"));
+    driver->runFor(0.5f);
+    EXPECT_TRUE(driver->showsText(text("yaoqing")));
+    shoot("recruitable");
+    ASSERT_TRUE(driver->tapText(HeroConfig::instance()->GetHeroConfig(heroId)->Hero_Name));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(server.received<msg::ImproveHero>().size(), 1u);
+    ASSERT_NE(heroes().GetHeroByID(heroId), nullptr);
+    EXPECT_EQ(pack().GetPackItemNum(pieces), HeroConfig::instance()->GetHeroConfig(heroId)->InviteNum * 19);
+    driver->runFor(0.5f);
+    EXPECT_EQ(screen().notInviteHeroIds().size(), waiting - 1);
+    EXPECT_THAT(screen().heroIds(), testing::Contains(heroId));
+
+    quit();
+    ASSERT_TRUE(logIn("master1"));
+    openFromTheRightRow();
+    EXPECT_THAT(screen().heroIds(), testing::Contains(heroId));
+    EXPECT_THAT(screen().notInviteHeroIds(), testing::Not(testing::Contains(heroId)));
+}
+
+TEST_F(HeroScreen, TheTraceOfAnEmptyWeaponSlotLeadsFromTheCityToItsGate)
+{
+    ASSERT_TRUE(logIn("master1"));
+    openFromTheRightRow();
+    const HeroConfigData& hero = *HeroConfig::instance()->GetHeroConfig(screen().getHeroId());
+    const int copyId = ProfessInfoConfig::instance()->GetProfessInfoConfigData(hero.Hero_Type)->WeaponFindRoadID;
+    screen().TraceEquip(1);
+    driver->runFor(0.5f);
+    EXPECT_TRUE(driver->showsText(CopyConfig::instance()->GetCopyConfigData(copyId)->CopyName));
+    ASSERT_TRUE(tapKey("queding"));
+    driver->runFor(0.5f);
+    EXPECT_FALSE(windows().isVisible(EWindowShowId::Hero));
+    ASSERT_NE(traceEvents().getEvent(eTraceEventType::Gate), nullptr);
+    EXPECT_EQ(traceEvents().getEvent(eTraceEventType::Gate)->id, copyId);
+}
+
+TEST_F(HeroScreen, PuttingOnAPieceNamesItAndFloatsTheAttributesThatChange)
+{
+    ASSERT_TRUE(logIn("master1"));
+    openFromTheRightRow();
+    const HeroInfo& hero = *heroes().GetHeroByID(screen().getHeroId());
+    const int uid = hero.equipUids[0];
+    ASSERT_GT(uid, 0);
+    const PackItemInfo& item = *pack().GetPackItemInfo(uid);
+    const EquipAttributeData worn = EquipConfig::instance()->GetEquipAttributeData(item.itemId, item.count);
+    ASSERT_GT(worn.phyAttack, 0);
+    notify(kShowLevelUpAttribute, EquipSwap{0, uid});
+    driver->runFor(0.1f);
+    EXPECT_TRUE(driver->showsText(text("equip_tip_1", HeroConfig::instance()->GetHeroConfig(hero.heroId)->Hero_Name,
+                                       GoodConfig::instance()->GetGoodConfigData(item.itemId)->name)));
+    EXPECT_TRUE(driver->showsText(Strprintf("%s+%d", text("wugong"), worn.phyAttack)));
+    driver->runFor(3);
+    EXPECT_FALSE(driver->showsText(Strprintf("%s+%d", text("wugong"), worn.phyAttack)));
+}
+
+TEST_F(HeroScreen, TheRecruitGuideLeadsByTapsFromTheRightRowToTheInvite)
+{
+    int heroId = 0;
+    ASSERT_TRUE(logIn("master1", [&](demo::Session& session) {
+        session.player.passedGuides.erase(static_cast<int>(GuideId::Recruit));
+        for (const auto& [id, row] : session.table<HeroConfig>().rows())
+            if (row.Nurturance == 1 && row.InviteNum > 0 && row.PieceId > 0 && !session.player.heroes.contains(id)) {
+                heroId = id;
+                demo::grant(session, {SGoods::item(row.PieceId, row.InviteNum * 20)});
+                break;
+            }
+    }));
+    CGameUiButton::getSingletonPtr()->SetUIRButtonShrink(false);
+    guide().showNewbieGuidePanel({GuideId::Recruit, 1});
+    driver->runFor(0.5f);
+    ASSERT_TRUE(driver->tapPicture(kRightToggle));
+    driver->runFor(0.7f);
+    ASSERT_TRUE(guide().isAt({GuideId::Recruit, 2}));
+    ASSERT_TRUE(driver->tapPicture(GetButtonFile(BarButton::Heroes)));
+    ASSERT_TRUE(driver->runUntil([] { return guide().isAt(kRecruitFragmentsTab); }));
+    driver->runFor(0.5f);
+    Node* tab = guide().getButtonWithIdStep(kRecruitFragmentsTab);
+    ASSERT_NE(tab, nullptr);
+    driver->tap(tab);
+    ASSERT_TRUE(driver->runUntil([] { return guide().isAt(kRecruitInviteButton); }));
+    driver->runFor(0.5f);
+    Node* invite = guide().getButtonWithIdStep(kRecruitInviteButton);
+    ASSERT_NE(invite, nullptr);
+    shoot("recruit-guide");
+    driver->tap(invite);
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_FALSE(guide().isAt(GuideId::Recruit));
+    EXPECT_NE(heroes().GetHeroByID(heroId), nullptr);
+    EXPECT_EQ(server.received<msg::ImproveHero>().size(), 1u);
+}
+
+constexpr int kOtherPlayer = 4242;
+constexpr std::string_view kPassExpButton = "chuangong_gaojichuangong_008.png";
+
+/// Another player who has one hero: the own first hero's id, at another level.
+const pvpHeroInfo& lookAtAnotherPlayer(int heroId, int level)
+{
+    auto& list = pvpHeroes().CreateHeroInfo(kOtherPlayer);
+    pvpHeroInfo hero;
+    hero.heroId = heroId;
+    hero.quality = 1;
+    hero.level = level;
+    hero.aptitudeLevel = 1;
+    list.push_back(hero);
+    HeroViewing::instance()->type = HeroViewing::Type::OtherPlayer;
+    HeroViewing::instance()->pvpUserId = kOtherPlayer;
+    return list.back();
+}
+
+TEST_F(HeroScreen, AnotherPlayersHeroOfTheIdLastShownIsShownAsTheirsWithoutThePassing)
+{
+    ASSERT_TRUE(logIn("master1"));
+    openFromTheRightRow();
+    const int heroId = screen().getHeroId();
+    const int ownFightNum = heroes().GetHeroByID(heroId)->getFightNum();
+    EXPECT_TRUE(driver->showsText(std::to_string(ownFightNum)));
+    EXPECT_TRUE(driver->showsPicture(kPassExpButton));
+    screen().HideHeroPanel();
+
+    const pvpHeroInfo& theirs = lookAtAnotherPlayer(heroId, gameLimits().SendPowerOpenLevel + 1);
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OtherPlayer));
+    driver->runFor(0.5f);
+    EXPECT_EQ(screen().getHeroId(), heroId);
+    EXPECT_TRUE(driver->showsText(std::to_string(theirs.getHeroFightNum())));
+    EXPECT_FALSE(driver->showsText(std::to_string(ownFightNum)));
+    EXPECT_TRUE(driver->showsText(Strprintf("lv%d", theirs.level)));
+    EXPECT_FALSE(driver->showsPicture(kPassExpButton));
+    EXPECT_EQ(screen().GetCurrRightType(), HeroRightPanelType::Heart);
+    shoot("other-player");
+
+    screen().HideHeroPanel();
+    EXPECT_EQ(HeroViewing::instance()->type, HeroViewing::Type::Own);
+    EXPECT_EQ(HeroViewing::instance()->pvpUserId, 0);
+}
+
+TEST_F(HeroScreen, TheViewGoesBackToTheOwnHeroesWhenTheScreenGoesWithoutClosing)
+{
+    ASSERT_TRUE(logIn("master1"));
+    openFromTheRightRow();
+    lookAtAnotherPlayer(screen().heroIds().front(), 10);
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OtherPlayer));
+    driver->step();
+    // A new scene ends the open screen, as a relogin does.
+    TempSceneTo(sceneState::City);
+    ASSERT_TRUE(driver->runUntil([] { return !GameHeroPanel::getSingletonPtr(); }));
+    EXPECT_EQ(HeroViewing::instance()->type, HeroViewing::Type::Own);
+    EXPECT_EQ(HeroViewing::instance()->pvpUserId, 0);
+}
+
+TEST_F(HeroScreen, TheAptitudeGuideKeepsTheFirstHeroWhenNoneHasTheLevel)
+{
+    ASSERT_TRUE(logIn("master1", [](demo::Session& session) {
+        for (auto& [id, hero] : session.player.heroes)
+            hero.level = 1;
+        session.player.passedGuides.erase(static_cast<int>(GuideId::Aptitude));
+    }));
+    allowFailedCheck("none hero over 60");
+    guide().showNewbieGuidePanel(kAptitudeButton);
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::Default));
+    driver->step();
+    ASSERT_FALSE(screen().heroIds().empty());
+    EXPECT_EQ(screen().getHeroId(), screen().heroIds().front());
+    EXPECT_NE(heroes().GetHeroByID(screen().getHeroId()), nullptr);
+}
+
+} // namespace
+} // namespace wuxia::test

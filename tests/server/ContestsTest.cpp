@@ -1,0 +1,112 @@
+#include "protocol/messages/Contests.h"
+
+#include "demo/server/Rules.h"
+#include "protocol/messages/Arena.h"
+#include "tests/server/SmallWorld.h"
+
+namespace wuxia::demo {
+void serveContests(Handlers& handlers);
+}
+
+namespace wuxia::test {
+namespace {
+
+using namespace testing;
+using namespace demo;
+
+class ContestServer : public SmallWorld {
+protected:
+    ContestServer()
+    {
+        // One couplet of ten characters: its second line is FGHIJ.
+        m_folder.write("pack/config/PoemConf.xml",
+                       R"(<Root><Item ID="1" Type="0" Num1="A" Num2="B" Num3="C" Num4="D" Num5="E" Num6="F" Num7="G"
+                                      Num8="H" Num9="I" Num10="J"/></Root>)");
+        m_folder.write("pack/config/PoemYuanBaoConf.xml", R"(<Root><Item Num="1" YuanBao="10"/></Root>)");
+        m_folder.write("pack/config/PoemRewardConf.xml",
+                       R"(<Root><Item Score="10" Normal_Reward="100,1" VIP_Reward="100,2"/></Root>)");
+        // Registration from 11:30, the fights from noon, when the clock stands.
+        m_folder.write("pack/config/qunying/PlayerFightConf.xml",
+                       R"(<Root><Item ID="1" Regist_Time="11:30" Start_Time="12:00" End_Time="12:20"
+                                      Pause_Time="30"/></Root>)");
+        m_folder.write("pack/config/ReplaceBaby.xml", R"(<Root><Item ID="3" Level="1" UseYuanBao="50"/></Root>)");
+        m_feature = serveContests;
+    }
+
+    BareClient& loggedIn()
+    {
+        EXPECT_TRUE(m_client.emplace(server()).logIn("li"));
+        return *m_client;
+    }
+
+    std::int64_t m_now = kStartTime;
+
+private:
+    std::optional<BareClient> m_client;
+};
+
+TEST_F(ContestServer, ARightLineAndABoughtAnswerScoreAndTheScoreOpensTheReward)
+{
+    BareClient& client = loggedIn();
+    withLi([](Session& session) { session.player.user.premium = 15; });
+
+    EXPECT_EQ(client.ask<msg::AnswerPoemReply>(msg::AnswerPoem{false, 1, "FGHIJ"})->result, msg::kPoemRefused)
+        << "nothing was asked";
+    const auto question = client.ask<msg::PoemQuestion>(msg::AskPoemQuestion{});
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->questionId, 1);
+    const auto right = client.ask<msg::AnswerPoemReply>(msg::AnswerPoem{false, 1, "FGHIJ"});
+    EXPECT_THAT(std::tuple(right->result, right->correct), FieldsAre(msg::kSuccess, true));
+
+    client.ask<msg::PoemQuestion>(msg::AskPoemQuestion{});
+    const auto wrong = client.ask<msg::AnswerPoemReply>(msg::AnswerPoem{false, 1, "JIHGF"});
+    EXPECT_FALSE(wrong->correct);
+    EXPECT_EQ(client.ask<msg::TakePoemRewardReply>(msg::TakePoemReward{})->result, kNotAllowed);
+
+    client.ask<msg::PoemQuestion>(msg::AskPoemQuestion{});
+    const auto bought = client.ask<msg::AnswerPoemReply>(msg::AnswerPoem{true, 1, ""});
+    EXPECT_THAT(std::tuple(bought->correct, bought->paidAnswersToday, bought->ingots), FieldsAre(true, 1, 5));
+
+    const auto reward = client.ask<msg::TakePoemRewardReply>(msg::TakePoemReward{});
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(reward->rewardsTaken, 1);
+    EXPECT_THAT(reward->items, ElementsAre(FieldsAre(_, 100, 1, _)));
+    withLi([](Session& session) { EXPECT_EQ(session.player.poem.score, 10); });
+    EXPECT_THAT(complaints(), IsEmpty());
+}
+
+TEST_F(ContestServer, ARegisteredPlayerFightsTheRoundThatIsDueAndASubstituteIsPaidFor)
+{
+    m_options.clock = [this] { return m_now; };
+    m_now = kStartTime - 15 * 60;
+    BareClient& client = loggedIn();
+    EXPECT_EQ(client.ask<msg::RegisterForMeleeReply>(msg::RegisterForMelee{})->result, msg::kSuccess);
+    const auto waiting = client.ask<msg::MeleeInfo>(msg::GetMeleeInfo{});
+    EXPECT_THAT(std::tuple(waiting->state, waiting->registered, waiting->results.size()), FieldsAre(1, true, 0u));
+
+    m_now = kStartTime + 10;
+    const auto running = client.ask<msg::MeleeInfo>(msg::GetMeleeInfo{});
+    EXPECT_EQ(running->state, 2);
+    ASSERT_THAT(running->results, SizeIs(1));
+    int li = 0;
+    withLi([&](Session& session) { li = session.player.id(); });
+    EXPECT_EQ(running->results[0].left.userId, li);
+    EXPECT_EQ(client.ask<msg::MeleeFightDetail>(msg::GetMeleeFightDetail{running->results[0].detailId})->result,
+              msg::kNoSuchFight);
+
+    withLi([](Session& session) {
+        session.player.user.premium = 60;
+        session.player.user.level = 1;
+    });
+    const auto sent = client.ask<msg::UseSubstituteReply>(msg::UseSubstitute{2, true});
+    EXPECT_THAT(std::tuple(sent->result, sent->kind, sent->engaged), FieldsAre(msg::kSuccess, 2, true));
+    EXPECT_FALSE(client.ask<msg::UseSubstituteReply>(msg::UseSubstitute{2, false})->engaged);
+    withLi([](Session& session) {
+        EXPECT_EQ(session.player.user.premium, 10);
+        EXPECT_FALSE(session.player.substitutes[2]);
+    });
+    EXPECT_THAT(complaints(), IsEmpty());
+}
+
+} // namespace
+} // namespace wuxia::test
