@@ -39,7 +39,7 @@ protected:
     BareClient wu{server};
 };
 
-TEST_F(ServerSocial, AWorldLineReachesEveryPlayerAndGreetsTheNextLoginWhileAGuildLineStaysHome)
+TEST_F(ServerSocial, AWorldLineReachesEveryPlayerAndGreetsTheNextLoginWhileAGuildlessPlayersGuildLineStaysHome)
 {
     const std::string name = li.last<msg::CharacterInfo>()->name;
     li.send(msg::SendChatLine{msg::ChatLine::kWorld, "hello"});
@@ -171,6 +171,8 @@ TEST_F(ServerSocial, AGuildIsFoundedJoinedWorkedAtTheStoveAndLeft)
     EXPECT_EQ(std::tuple(seen->position, seen->stoveExp), std::tuple(0, 10));
     const auto stove = wu.ask<msg::Stove>(msg::AskStove{});
     EXPECT_EQ(stove->positions[0].playerId, liId);
+    li.send(msg::SendChatLine{msg::ChatLine::kGuild, "ours"});
+    EXPECT_EQ(wu.last<msg::ChatLine>()->content, "ours");
     EXPECT_EQ(stove->positions[1].playerId, 0);
 
     EXPECT_EQ(wu.ask<msg::LeaveGuildReply>(msg::LeaveGuild{})->result, msg::kSuccess);

@@ -2,6 +2,7 @@
 
 #include "demo/server/Handlers.h"
 #include "demo/server/Realm.h"
+#include "demo/server/features/Guilds.h"
 
 #include <deque>
 
@@ -26,13 +27,18 @@ msg::ChatLine lineOf(const Session& session, int channel, const std::string& tex
             user.name,     user.face, user.level,          user.sex,      user.vipLevel};
 }
 
-/// World lines go to everybody who is playing, the writer too. The demo has no guilds and no addressee for a private
-/// line, so those come back to the writer alone.
+/// World lines go to everybody who is playing, and guild lines to the guild's members, the writer too. A private line
+/// names nobody, so it comes back to the writer alone.
 void speak(Session& session, const msg::SendChatLine& request)
 {
     if (request.channel < msg::ChatLine::kWorld || request.channel > msg::ChatLine::kPrivate || request.text.empty())
         return session.refuse<msg::ChatLine>(msg::kMuted);
     const msg::ChatLine line = lineOf(session, request.channel, request.text);
+    if (request.channel == msg::ChatLine::kGuild) {
+        for (Session* mate : guildMates(session))
+            mate == &session ? session.send(line) : mate->push(line);
+        return;
+    }
     if (request.channel != msg::ChatLine::kWorld)
         return session.send(line);
     auto& recent = session.realm().state<WorldChat>().recent;

@@ -4,6 +4,7 @@
 #include "demo/server/Handlers.h"
 #include "demo/server/Realm.h"
 #include "demo/server/Rules.h"
+#include "demo/server/features/Guilds.h"
 
 #include <algorithm>
 
@@ -422,6 +423,18 @@ void startDay(Session& session)
 }
 
 } // namespace
+
+std::vector<Session*> guildMates(Session& session)
+{
+    const Guild* guild = guildOf(session);
+    if (!guild)
+        return {&session};
+    std::vector<Session*> mates;
+    for (const int id : guild->members | std::views::keys)
+        if (Session* mate = playerWithId(session, id))
+            mates.push_back(mate);
+    return mates;
+}
 
 void serveGuild(Handlers& handlers)
 {
