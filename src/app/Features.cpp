@@ -14,6 +14,7 @@
 #include "features/login/LoginFeature.h"
 #include "features/mainui/MainUiFeature.h"
 #include "features/rewards/RewardsFeature.h"
+#include "features/social/SocialFeature.h"
 #include "features/story/StoryFeature.h"
 #include "features/tower/TowerFeature.h"
 #include "shell/guide/NewbieGuideHelper.h"
@@ -40,6 +41,7 @@ void registerFeatures()
     registerBoss();
     registerArena();
     registerContests();
+    registerSocial();
     registerRewards();
 }
 

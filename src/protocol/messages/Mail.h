@@ -42,4 +42,69 @@ struct TempBag {
     void fields(auto& io) { io(counted<std::int8_t>(goods)); }
 };
 
+struct DeleteMail {
+    static constexpr MessageId kId{240, 3};
+    int mailId = 0;
+
+    void fields(auto& io) { io(mailId); }
+};
+
+struct DeleteMailReply {
+    static constexpr MessageId kId{240, 4};
+    std::int16_t result = kSuccess;
+    /// Only its low 16 bits travel, read back with their sign.
+    int mailId = 0;
+
+    void fields(auto& io)
+    {
+        io(result);
+        if (result == kSuccess)
+            io(as<std::int16_t>(mailId));
+    }
+};
+
+/// Every mail is gone.
+using AllMailsDeleted = ResultOnly<240, 6>;
+
+/// Marks the mail read and takes its attachments.
+struct ReadMail {
+    static constexpr MessageId kId{240, 7};
+    int mailId = 0;
+
+    void fields(auto& io) { io(mailId); }
+};
+
+/// A refusal to read a mail that the error table explains.
+inline constexpr std::int16_t kMailRefused = 1202;
+
+struct ReadMailReply {
+    static constexpr MessageId kId{240, 8};
+    std::int16_t result = kSuccess;
+    int mailId = 0;
+    /// New totals, new bag entries and new hearts.
+    GoodsList goods;
+
+    void fields(auto& io)
+    {
+        io(result);
+        if (result == kSuccess)
+            io(mailId, goods);
+    }
+};
+
+using PickTempBag = Empty<240, 9>;
+
+struct PickTempBagReply {
+    static constexpr MessageId kId{240, 10};
+    std::int16_t result = kSuccess;
+    GoodsList goods;
+
+    void fields(auto& io)
+    {
+        io(result);
+        if (result == kSuccess)
+            io(goods);
+    }
+};
+
 } // namespace wuxia::msg

@@ -1,0 +1,280 @@
+#include "protocol/messages/Friends.h"
+
+#include "config/SocialTables.h"
+#include "demo/server/Handlers.h"
+#include "demo/server/Realm.h"
+#include "demo/server/Rules.h"
+
+#include <algorithm>
+
+namespace wuxia::demo {
+
+WUXIA_SAVED(msg::FriendRequest, playerId, nickname, time)
+
+namespace {
+
+constexpr std::size_t kRecommended = 4, kBoardRows = 10;
+
+/// A player's friends, the requests that wait for them, and the flowers that they have received.
+struct Friendships {
+    static constexpr std::string_view kName = "friends";
+    std::set<int> friends;
+    std::map<int, msg::FriendRequest> requests;
+    int dayFlowers = 0;
+    int weekFlowers = 0;
+    /// The server's week that weekFlowers counts.
+    std::int64_t week = 0;
+};
+WUXIA_SAVED(Friendships, friends, requests, dayFlowers, weekFlowers, week)
+
+/// One id for both copies of a private line, so that each side's conversation keeps them apart.
+struct PrivateLines {
+    static constexpr std::string_view kName = "privateLines";
+    int lastId = 0;
+};
+WUXIA_SAVED(PrivateLines, lastId)
+
+Friendships& of(Session& session)
+{
+    return session.state<Friendships>();
+}
+
+Session* playerWithId(Session& session, int playerId)
+{
+    for (Session* other : session.realm().players())
+        if (other->player.id() == playerId)
+            return other;
+    return nullptr;
+}
+
+/// All the other players who have a role.
+std::vector<Session*> others(Session& session)
+{
+    std::vector<Session*> players = session.realm().players();
+    std::erase(players, &session);
+    return players;
+}
+
+using FlowerCount = int Friendships::*;
+
+/// Ranks from 0 among everybody who has received flowers in that time, and -1 for the others.
+std::vector<Session*> ranked(Session& session, FlowerCount count)
+{
+    std::vector<Session*> players = session.realm().players();
+    std::erase_if(players, [&](Session* player) { return of(*player).*count <= 0; });
+    std::ranges::stable_sort(players, std::greater{}, [&](Session* player) { return of(*player).*count; });
+    return players;
+}
+
+int rankIn(const std::vector<Session*>& ranking, const Session& session)
+{
+    const auto found = std::ranges::find(ranking, &session);
+    return found == ranking.end() ? -1 : static_cast<int>(found - ranking.begin());
+}
+
+msg::Friendship recordOf(Session& session)
+{
+    const msg::CharacterInfo& user = session.player.user;
+    const int rank = rankIn(ranked(session, &Friendships::weekFlowers), session);
+    return {session.player.id(),
+            user.name,
+            user.sex,
+            user.face,
+            user.level,
+            session.playing(),
+            session.now(),
+            0,
+            user.vipLevel,
+            of(session).weekFlowers,
+            rank};
+}
+
+void recommend(Session& session, const msg::AskRecommendedPlayers&)
+{
+    msg::RecommendedPlayers reply;
+    for (Session* other : others(session)) {
+        if (reply.players.size() == kRecommended)
+            break;
+        if (of(session).friends.contains(other->player.id()))
+            continue;
+        const msg::CharacterInfo& user = other->player.user;
+        reply.players.push_back({other->player.id(), user.name, user.face, user.vipLevel, 0, user.level, user.sex});
+    }
+    session.send(reply);
+}
+
+/// The other player learns of the request at once, or at their next login.
+bool ask(Session& session, Session* other)
+{
+    if (!other || other == &session || of(session).friends.contains(other->player.id()))
+        return false;
+    const msg::FriendRequest request{session.player.id(), session.player.user.name, session.now()};
+    of(*other).requests[request.playerId] = request;
+    other->push(request);
+    return true;
+}
+
+void askById(Session& session, const msg::AddFriendById& request)
+{
+    if (!ask(session, playerWithId(session, request.playerId)))
+        return session.refuse<msg::AddFriendByIdReply>(kNotAllowed);
+    session.send(msg::AddFriendByIdReply{});
+}
+
+void askByName(Session& session, const msg::AddFriendByName& request)
+{
+    Session* other = session.realm().findPlayerNamed(request.nickname);
+    if (!other)
+        return session.refuse<msg::AddFriendByNameReply>(msg::kNoPlayerNamed);
+    if (!ask(session, other))
+        return session.refuse<msg::AddFriendByNameReply>(kNotAllowed);
+    session.send(msg::AddFriendByNameReply{});
+}
+
+void accept(Session& session, const msg::AcceptFriend& request)
+{
+    const int maxFriends = session.limits().MaxFriend;
+    Session* other = playerWithId(session, request.playerId);
+    if (!other || !of(session).requests.erase(request.playerId) || std::ssize(of(session).friends) >= maxFriends)
+        return session.refuse<msg::AcceptFriendReply>(kNotAllowed);
+    if (std::ssize(of(*other).friends) >= maxFriends)
+        return session.refuse<msg::AcceptFriendReply>(msg::kTheirFriendListFull);
+    of(session).friends.insert(other->player.id());
+    of(*other).friends.insert(session.player.id());
+    session.send(msg::AcceptFriendReply{.playerId = other->player.id()});
+    session.push(recordOf(*other));
+    other->push(recordOf(session));
+}
+
+void unfriend(Session& session, const msg::DeleteFriend& request)
+{
+    if (!of(session).friends.erase(request.playerId))
+        return session.refuse<msg::DeleteFriendReply>(kNotAllowed);
+    if (Session* other = playerWithId(session, request.playerId)) {
+        of(*other).friends.erase(session.player.id());
+        other->push(msg::FriendLeft{session.player.id()});
+    }
+    session.send(msg::DeleteFriendReply{.playerId = request.playerId});
+}
+
+/// One gift a day. A currency in return comes with the reply; goods, which it cannot carry, wait in the temporary bag.
+void giveFlowers(Session& session, const msg::GiveFlowers& request)
+{
+    Session* other = playerWithId(session, request.playerId);
+    if (!other || other == &session)
+        return session.refuse<msg::GiveFlowersReply>(msg::kNoSuchPlayer);
+    const FlowerConfigData* row = session.table<FlowerConfig>().GetFlowerConfigData(request.flowerId);
+    msg::CharacterInfo& user = session.player.user;
+    const auto paidWith = static_cast<PureNumType>(row ? row->CostValue.id : 0);
+    if (!row || session.now() < user.flowerLockTime || !charge(session, paidWith, row->CostValue.count))
+        return session.refuse<msg::GiveFlowersReply>(kNotAllowed);
+    user.flowerLockTime = nextMidnight(session.now());
+
+    const SGoods gained{row->RewardValue.kind, row->RewardValue.id, row->RewardValue.count};
+    msg::GiveFlowersReply reply{.lockTime = user.flowerLockTime};
+    if (gained.kind == GoodsKind::Value) {
+        grant(session, {gained});
+        if (gained.valueType() != paidWith)
+            reply.totals.push_back(totalOf(session.player, gained.valueType()));
+    } else if (gained.count > 0) {
+        session.player.tempBag.push_back(previewOf(gained));
+        session.push(msg::TempBag{session.player.tempBag});
+    }
+    reply.totals.push_back(totalOf(session.player, paidWith));
+
+    of(*other).dayFlowers += row->FlowerNum;
+    of(*other).weekFlowers += row->FlowerNum;
+    other->push(msg::FlowersReceived{session.player.id(), user.name, request.flowerId, session.now()});
+    session.send(reply);
+}
+
+template <class Board>
+Board boardOf(Session& session, FlowerCount count)
+{
+    const std::vector<Session*> ranking = ranked(session, count);
+    Board board{.ownRank = rankIn(ranking, session), .ownFlowers = of(session).*count};
+    for (Session* player : ranking | std::views::take(kBoardRows)) {
+        const msg::CharacterInfo& user = player->player.user;
+        board.rows.push_back(
+            {player->player.id(), user.name, user.face, rankIn(ranking, *player), of(*player).*count, user.sex});
+    }
+    return board;
+}
+
+void dayBoard(Session& session, const msg::AskDayFlowerBoard&)
+{
+    session.send(boardOf<msg::DayFlowerBoard>(session, &Friendships::dayFlowers));
+}
+
+void weekBoard(Session& session, const msg::AskWeekFlowerBoard&)
+{
+    session.send(boardOf<msg::WeekFlowerBoard>(session, &Friendships::weekFlowers));
+}
+
+void friendsFlowers(Session& session, const msg::AskFriendsFlowers&)
+{
+    msg::FriendsFlowers reply;
+    for (const int friendId : of(session).friends)
+        if (Session* other = playerWithId(session, friendId)) {
+            const msg::Friendship record = recordOf(*other);
+            reply.friends.push_back({friendId, record.flowers, record.flowerRank, record.fightNum});
+        }
+    session.send(reply);
+}
+
+/// Both sides get the line: the writer as the answer, the friend at once if playing.
+void privateLine(Session& session, const msg::SendPrivateLine& request)
+{
+    Session* other = of(session).friends.contains(request.playerId) ? playerWithId(session, request.playerId) : nullptr;
+    if (!other || request.text.empty())
+        return session.refuse<msg::PrivateLine>(kNotAllowed);
+    const int id = ++session.realm().state<PrivateLines>().lastId;
+    session.send(msg::PrivateLine{msg::kSuccess, other->player.id(), id, 1, session.now(), request.text});
+    other->push(msg::PrivateLine{msg::kSuccess, session.player.id(), id, 0, session.now(), request.text});
+}
+
+/// The server keeps no conversations.
+void forgetConversation(Session&, const msg::DeleteConversation&) {}
+
+void sendFriends(Session& session)
+{
+    for (const int friendId : of(session).friends)
+        if (Session* other = playerWithId(session, friendId)) {
+            session.send(recordOf(*other));
+            other->push(msg::FriendOnline{session.player.id(), session.now()});
+        }
+    session.send(msg::FriendListFinish{});
+    for (const auto& [id, request] : of(session).requests)
+        session.send(request);
+}
+
+void startDay(Session& session)
+{
+    Friendships& mine = of(session);
+    mine.dayFlowers = 0;
+    if (const std::int64_t week = serverDay(session.now()) / 7; week != mine.week) {
+        mine.week = week;
+        mine.weekFlowers = 0;
+    }
+}
+
+} // namespace
+
+void serveFriends(Handlers& handlers)
+{
+    handlers.on<msg::AskRecommendedPlayers>(recommend);
+    handlers.on<msg::AddFriendById>(askById);
+    handlers.on<msg::AddFriendByName>(askByName);
+    handlers.on<msg::AcceptFriend>(accept);
+    handlers.on<msg::DeleteFriend>(unfriend);
+    handlers.on<msg::GiveFlowers>(giveFlowers);
+    handlers.on<msg::AskDayFlowerBoard>(dayBoard);
+    handlers.on<msg::AskWeekFlowerBoard>(weekBoard);
+    handlers.on<msg::AskFriendsFlowers>(friendsFlowers);
+    handlers.on<msg::SendPrivateLine>(privateLine);
+    handlers.on<msg::DeleteConversation>(forgetConversation);
+    handlers.duringLoginStream.add(sendFriends);
+    handlers.newDay.add(startDay);
+}
+
+} // namespace wuxia::demo

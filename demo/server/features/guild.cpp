@@ -1,0 +1,462 @@
+#include "protocol/messages/Guild.h"
+
+#include "config/SocialTables.h"
+#include "demo/server/Handlers.h"
+#include "demo/server/Realm.h"
+#include "demo/server/Rules.h"
+#include "demo/server/features/Guilds.h"
+
+#include <algorithm>
+
+namespace wuxia::demo {
+
+WUXIA_SAVED(msg::GangJoinRequest, playerId, nickname, level, value, time)
+WUXIA_SAVED(msg::DrugCount, drugId, count)
+WUXIA_SAVED(msg::BlastPosition, playerId, head, sex, nickname, time)
+WUXIA_SAVED(msg::StoveNoticeStruct, kind, count, stoveExp, produced, nickname, value, drugId)
+
+namespace {
+
+using Office = msg::GangOccupation;
+using Notice = msg::StoveNoticeStruct;
+
+/// Pills that a member may take from the stove each day.
+constexpr int kPillsADay = 1;
+constexpr std::size_t kLogKept = 30;
+
+struct Member {
+    Office occupation = Office::Member;
+    int banggong = 0;
+};
+WUXIA_SAVED(Member, occupation, banggong)
+
+struct Guild {
+    int id = 0;
+    std::string name;
+    int level = 1;
+    int exp = 0;
+    std::map<int, Member> members;
+    std::map<int, msg::GangJoinRequest> requests;
+    int stoveExp = 0;
+    std::array<msg::BlastPosition, msg::kStovePositions> positions{};
+    std::vector<msg::DrugCount> drugs;
+    std::vector<Notice> log;
+};
+WUXIA_SAVED(Guild, id, name, level, exp, members, requests, stoveExp, positions, drugs, log)
+
+/// Every guild of the server.
+struct Guilds {
+    static constexpr std::string_view kName = "guilds";
+    int lastId = 0;
+    std::map<int, Guild> guilds;
+};
+WUXIA_SAVED(Guilds, lastId, guilds)
+
+/// A player's side of it.
+struct Membership {
+    static constexpr std::string_view kName = "guild";
+    int gangId = 0;
+    bool signedIn = false;
+    int pillsTaken = 0;
+    std::set<int> asked;
+};
+WUXIA_SAVED(Membership, gangId, signedIn, pillsTaken, asked)
+
+Membership& membershipOf(Session& session)
+{
+    return session.state<Membership>();
+}
+
+std::map<int, Guild>& guildsOf(Session& session)
+{
+    return session.realm().state<Guilds>().guilds;
+}
+
+Guild* guildOf(Session& session)
+{
+    return find(guildsOf(session), membershipOf(session).gangId);
+}
+
+Session* playerWithId(Session& session, int playerId)
+{
+    for (Session* other : session.realm().players())
+        if (other->player.id() == playerId)
+            return other;
+    return nullptr;
+}
+
+/// Every member but the one who acts is told.
+void tellOthers(Session& session, const Guild& guild, const Envelope& message)
+{
+    for (const auto& [id, member] : guild.members)
+        if (Session* other = id != session.player.id() ? playerWithId(session, id) : nullptr)
+            other->push(message);
+}
+
+void tellAll(Session& session, const Guild& guild, const Envelope& message)
+{
+    tellOthers(session, guild, message);
+    session.push(message);
+}
+
+int rankOf(Session& session, const Guild& guild)
+{
+    const auto above = std::ranges::count_if(guildsOf(session) | std::views::values, [&](const Guild& other) {
+        return std::tuple(other.level, other.exp) > std::tuple(guild.level, guild.exp);
+    });
+    return static_cast<int>(above) + 1;
+}
+
+msg::GangInfo infoOf(Session& session, const Guild& guild)
+{
+    msg::GangInfo info{guild.id, guild.name, guild.level, guild.exp, guild.exp, rankOf(session, guild)};
+    for (const auto& [id, member] : guild.members)
+        if (Session* player = playerWithId(session, id))
+            info.members.push_back(
+                {id, player->player.user.name, member.occupation, player->player.user.level, member.banggong});
+    return info;
+}
+
+msg::DrugInfo stockOf(Session& session, const Guild& guild)
+{
+    return {kPillsADay - membershipOf(session).pillsTaken, guild.stoveExp, guild.drugs};
+}
+
+bool leads(Session& session, Guild& guild)
+{
+    const Member* me = find(guild.members, session.player.id());
+    return me && (me->occupation == Office::Leader || me->occupation == Office::ViceLeader);
+}
+
+void log(Guild& guild, const Notice& notice)
+{
+    guild.log.push_back(notice);
+    if (guild.log.size() > kLogKept)
+        guild.log.erase(guild.log.begin());
+}
+
+void myGuild(Session& session, const msg::AskMyGuild&)
+{
+    const Guild* guild = guildOf(session);
+    if (!guild)
+        return session.refuse<msg::MyGuild>(msg::kNoGuild);
+    session.send(msg::MyGuild{.info = infoOf(session, *guild), .signedIn = membershipOf(session).signedIn});
+}
+
+void guildList(Session& session, const msg::AskGuildList&)
+{
+    msg::GuildList reply;
+    for (const Guild& guild : guildsOf(session) | std::views::values)
+        reply.guilds.push_back(
+            {guild.id, guild.name, guild.level, static_cast<int>(guild.members.size()), rankOf(session, guild)});
+    std::ranges::sort(reply.guilds, {}, &msg::GuildListRow::rank);
+    const auto& asked = membershipOf(session).asked;
+    reply.requested.assign(asked.begin(), asked.end());
+    session.send(reply);
+}
+
+void look(Session& session, const msg::LookAtGuild& request)
+{
+    const Guild* guild = find(guildsOf(session), request.gangId);
+    if (!guild)
+        return session.refuse<msg::GuildLook>(msg::kGuildDissolved);
+    session.send(msg::GuildLook{.info = infoOf(session, *guild)});
+}
+
+void found(Session& session, const msg::FoundGuild& request)
+{
+    const PartyValueSetData& values = session.table<PartyValueSet>().GetPartyValueSetData();
+    auto& guilds = guildsOf(session);
+    const bool nameTaken = std::ranges::any_of(guilds | std::views::values,
+                                               [&](const Guild& guild) { return guild.name == request.name; });
+    if (guildOf(session) || request.name.empty() || nameTaken ||
+        session.player.user.level < values.CreatePartyBanneret ||
+        !charge(session, PureNumType::Copper, values.CreatePartyCopper))
+        return session.refuse<msg::FoundGuildReply>(kNotAllowed);
+    const int id = ++session.realm().state<Guilds>().lastId;
+    Guild& guild = guilds[id] = {.id = id, .name = request.name, .members = {{session.player.id(), {Office::Leader}}}};
+    membershipOf(session).gangId = id;
+    membershipOf(session).asked.clear();
+    session.send(msg::FoundGuildReply{.info = infoOf(session, guild),
+                                      .signedIn = membershipOf(session).signedIn,
+                                      .copper = session.player.user.copper});
+}
+
+/// The player's position at the stove is freed; a leader who goes leaves the guild to the member who gave most, and
+/// the last one out dissolves it.
+void removeMember(Session& session, Guild& guild, int playerId)
+{
+    guild.members.erase(playerId);
+    for (msg::BlastPosition& position : guild.positions)
+        if (position.playerId == playerId)
+            position = {};
+    if (Session* player = playerWithId(session, playerId))
+        membershipOf(*player).gangId = 0;
+    if (guild.members.empty())
+        return void(guildsOf(session).erase(guild.id));
+    if (std::ranges::none_of(guild.members | std::views::values,
+                             [](const Member& member) { return member.occupation == Office::Leader; }))
+        (*std::ranges::max_element(guild.members | std::views::values, {}, &Member::banggong)).occupation =
+            Office::Leader;
+}
+
+void leave(Session& session, const msg::LeaveGuild&)
+{
+    Guild* guild = guildOf(session);
+    if (!guild)
+        return session.refuse<msg::LeaveGuildReply>(kNotAllowed);
+    const int gangId = guild->id;
+    removeMember(session, *guild, session.player.id());
+    session.send(msg::LeaveGuildReply{});
+    if (Guild* left = find(guildsOf(session), gangId))
+        tellOthers(session, *left, msg::MembersLeft{{session.player.id()}});
+}
+
+void askToJoin(Session& session, const msg::AskToJoin& request)
+{
+    Guild* guild = find(guildsOf(session), request.gangId);
+    if (!guild)
+        return session.refuse<msg::AskToJoinReply>(msg::kGuildDissolved);
+    if (guildOf(session))
+        return session.refuse<msg::AskToJoinReply>(kNotAllowed);
+    const msg::CharacterInfo& user = session.player.user;
+    const msg::GangJoinRequest asking{session.player.id(), user.name, user.level, 0, session.now()};
+    guild->requests[asking.playerId] = asking;
+    membershipOf(session).asked.insert(guild->id);
+    session.send(msg::AskToJoinReply{.gangId = guild->id});
+    for (const auto& [id, member] : guild->members)
+        if (Session* leader = member.occupation <= Office::ViceLeader ? playerWithId(session, id) : nullptr)
+            leader->push(msg::NewJoinRequests{{asking}});
+}
+
+void accept(Session& session, const msg::AcceptMember& request)
+{
+    Guild* guild = guildOf(session);
+    const msg::GangJoinRequest* asking = guild ? find(guild->requests, request.playerId) : nullptr;
+    Session* joiner = asking ? playerWithId(session, request.playerId) : nullptr;
+    const PartyLevelData* level = guild ? session.table<PartyLevel>().GetPartyLevelDataById(guild->level) : nullptr;
+    if (!joiner || !leads(session, *guild) || membershipOf(*joiner).gangId != 0 || !level ||
+        std::ssize(guild->members) >= level->MaxMember)
+        return session.refuse<msg::NewMember>(kNotAllowed);
+    const msg::NewMember reply{.playerId = asking->playerId, .nickname = asking->nickname, .level = asking->level};
+    guild->requests.erase(request.playerId);
+    guild->members[request.playerId] = {};
+    membershipOf(*joiner).gangId = guild->id;
+    membershipOf(*joiner).asked.clear();
+    session.send(reply);
+}
+
+void refuse(Session& session, const msg::RefuseMember& request)
+{
+    Guild* guild = guildOf(session);
+    if (!guild || !leads(session, *guild) || !guild->requests.erase(request.playerId))
+        return session.refuse<msg::RefuseMemberReply>(kNotAllowed);
+    if (Session* asking = playerWithId(session, request.playerId))
+        membershipOf(*asking).asked.erase(guild->id);
+    session.send(msg::RefuseMemberReply{.playerId = request.playerId});
+}
+
+void joinRequests(Session& session, const msg::AskJoinRequests&)
+{
+    Guild* guild = guildOf(session);
+    if (!guild)
+        return session.refuse<msg::JoinRequestsStart>(kNotAllowed);
+    session.send(msg::JoinRequestsStart{});
+    session.send(msg::JoinRequests{valuesOf(guild->requests)});
+    session.send(msg::JoinRequestsFinish{});
+}
+
+/// Only the leader appoints; offices run from member up to vice leader.
+template <class Reply>
+void appoint(Session& session, int playerId, int step)
+{
+    Guild* guild = guildOf(session);
+    Member* me = guild ? find(guild->members, session.player.id()) : nullptr;
+    Member* member = guild && playerId != session.player.id() ? find(guild->members, playerId) : nullptr;
+    if (!me || !member || me->occupation != Office::Leader)
+        return session.refuse<Reply>(kNotAllowed);
+    const int office = std::clamp(static_cast<int>(member->occupation) + step, static_cast<int>(Office::ViceLeader),
+                                  static_cast<int>(Office::Member));
+    member->occupation = static_cast<Office>(office);
+    session.send(Reply{.playerId = playerId, .occupation = member->occupation});
+}
+
+void promote(Session& session, const msg::Promote& request)
+{
+    appoint<msg::PromoteReply>(session, request.playerId, -1);
+}
+
+void demote(Session& session, const msg::Demote& request)
+{
+    appoint<msg::DemoteReply>(session, request.playerId, 1);
+}
+
+void expel(Session& session, const msg::Expel& request)
+{
+    Guild* guild = guildOf(session);
+    const Member* me = guild ? find(guild->members, session.player.id()) : nullptr;
+    const Member* member = guild ? find(guild->members, request.playerId) : nullptr;
+    if (!me || !member || !leads(session, *guild) || member->occupation <= me->occupation)
+        return session.refuse<msg::ExpelReply>(kNotAllowed);
+    Session* expelled = playerWithId(session, request.playerId);
+    removeMember(session, *guild, request.playerId);
+    session.send(msg::ExpelReply{.playerId = request.playerId});
+    tellOthers(session, *guild, msg::MembersLeft{{request.playerId}});
+    if (expelled)
+        expelled->push(msg::MembersLeft{{request.playerId}});
+}
+
+void signIn(Session& session, const msg::GuildSignIn&)
+{
+    Guild* guild = guildOf(session);
+    const PartyLevelData* level = guild ? session.table<PartyLevel>().GetPartyLevelDataById(guild->level) : nullptr;
+    if (!level || membershipOf(session).signedIn)
+        return session.refuse<msg::GuildSignInReply>(kNotAllowed);
+    membershipOf(session).signedIn = true;
+    grant(session, {SGoods::value(PureNumType::Copper, level->SignInValue)});
+    Member& me = guild->members.at(session.player.id());
+    me.banggong += session.table<PartyValueSet>().GetPartyValueSetData().SignInGetPartyValue;
+    session.send(msg::GuildSignInReply{.copper = session.player.user.copper, .banggong = me.banggong});
+}
+
+void stove(Session& session, const msg::AskStove&)
+{
+    Guild* guild = guildOf(session);
+    if (!guild)
+        return session.refuse<msg::Stove>(kNotAllowed);
+    session.send(msg::Stove{.positions = guild->positions, .stock = stockOf(session, *guild)});
+}
+
+void stoveLog(Session& session, const msg::AskStoveLog&)
+{
+    Guild* guild = guildOf(session);
+    if (!guild)
+        return session.refuse<msg::StoveLogStart>(kNotAllowed);
+    session.send(msg::StoveLogStart{});
+    session.send(msg::StoveLog{guild->log});
+    session.send(msg::StoveLogFinish{});
+}
+
+/// A pill goes to the temporary bag, since the answer cannot carry goods.
+void takePill(Session& session, const msg::TakePill&)
+{
+    Guild* guild = guildOf(session);
+    const auto pill = guild ? std::ranges::find_if(guild->drugs, [](const auto& drug) { return drug.count > 0; })
+                            : std::vector<msg::DrugCount>::iterator{};
+    if (!guild || pill == guild->drugs.end() || membershipOf(session).pillsTaken >= kPillsADay)
+        return session.refuse<msg::TakePillReply>(kNotAllowed);
+    --pill->count;
+    ++membershipOf(session).pillsTaken;
+    session.player.tempBag.push_back({GoodsKind::Item, pill->drugId, 1});
+    session.push(msg::TempBag{session.player.tempBag});
+    const Notice taken{.kind = Notice::Kind::DrugTaken, .nickname = session.player.user.name, .drugId = pill->drugId};
+    log(*guild, taken);
+    session.send(
+        msg::TakePillReply{.drugId = pill->drugId, .restPickCount = kPillsADay - membershipOf(session).pillsTaken});
+    tellAll(session, *guild, msg::PillsChanged{{*pill}});
+    tellAll(session, *guild, msg::StoveNotices{{taken}});
+}
+
+/// The tenth blaster completes a batch: the stove's level decides the pills, and every position is free again.
+void completeBatch(Session& session, Guild& guild)
+{
+    const PartyBurner& levels = session.table<PartyBurner>();
+    const PartyBurnerData* row = levels.GetPartyBurnerDataById(levels.getLevelWithExp(guild.stoveExp));
+    Notice produced{.kind = Notice::Kind::Produced, .count = 1, .stoveExp = guild.stoveExp};
+    guild.drugs.clear();
+    for (const auto& [drugId, count] : row ? row->drugs : std::map<int, int>{})
+        if (drugId != 0 && count > 0)
+            guild.drugs.push_back({drugId, count});
+    produced.produced = guild.drugs;
+    guild.positions = {};
+    log(guild, produced);
+    tellAll(session, guild, msg::StoveRefreshed{stockOf(session, guild)});
+    tellAll(session, guild, msg::StoveNotices{{produced}});
+}
+
+void blast(Session& session, const msg::TakeBlasterPosition&)
+{
+    Guild* guild = guildOf(session);
+    if (!guild || std::ranges::any_of(guild->positions,
+                                      [&](const auto& position) { return position.playerId == session.player.id(); }))
+        return session.refuse<msg::BlastReply>(kNotAllowed);
+    const auto free = std::ranges::find(guild->positions, 0, &msg::BlastPosition::playerId);
+    if (free == guild->positions.end())
+        return session.send(msg::BlastReply{
+            .result = msg::kPositionTaken, .position = msg::kStovePositions - 1, .taker = guild->positions.back()});
+    const msg::CharacterInfo& user = session.player.user;
+    *free = {session.player.id(), user.face, user.sex, user.name, session.now()};
+    const int position = static_cast<int>(free - guild->positions.begin());
+    const int value = session.table<PartyValueSet>().GetPartyValueSetData().BlasterGetPartyValue;
+    guild->stoveExp += value;
+    Member& me = guild->members.at(session.player.id());
+    me.banggong += value;
+    session.send(msg::BlastReply{
+        .position = position, .time = session.now(), .stoveExp = guild->stoveExp, .banggong = me.banggong});
+    tellOthers(session, *guild, msg::OtherBlast{position, *free, guild->stoveExp});
+    if (position == msg::kStovePositions - 1)
+        completeBatch(session, *guild);
+}
+
+void addFirewood(Session& session, const msg::AddFirewood&)
+{
+    Guild* guild = guildOf(session);
+    const PartyValueSetData& values = session.table<PartyValueSet>().GetPartyValueSetData();
+    if (!guild || !charge(session, PureNumType::Ingots, values.AddFireNeedYuanBao))
+        return session.refuse<msg::AddFirewoodReply>(kNotAllowed);
+    guild->stoveExp += values.AddFireGetPartyValue;
+    Member& me = guild->members.at(session.player.id());
+    me.banggong += values.AddFireGetPartyValue;
+    const Notice fed{
+        .kind = Notice::Kind::Firewood, .nickname = session.player.user.name, .value = values.AddFireGetPartyValue};
+    log(*guild, fed);
+    session.send(msg::AddFirewoodReply{
+        .stoveExp = guild->stoveExp, .banggong = me.banggong, .ingots = amountOf(session.player, PureNumType::Ingots)});
+    tellOthers(session, *guild, msg::StoveExp{guild->stoveExp});
+    tellAll(session, *guild, msg::StoveNotices{{fed}});
+}
+
+void startDay(Session& session)
+{
+    membershipOf(session).signedIn = false;
+    membershipOf(session).pillsTaken = 0;
+}
+
+} // namespace
+
+std::vector<Session*> guildMates(Session& session)
+{
+    const Guild* guild = guildOf(session);
+    if (!guild)
+        return {&session};
+    std::vector<Session*> mates;
+    for (const int id : guild->members | std::views::keys)
+        if (Session* mate = playerWithId(session, id))
+            mates.push_back(mate);
+    return mates;
+}
+
+void serveGuild(Handlers& handlers)
+{
+    handlers.on<msg::AskMyGuild>(myGuild);
+    handlers.on<msg::AskGuildList>(guildList);
+    handlers.on<msg::LookAtGuild>(look);
+    handlers.on<msg::FoundGuild>(found);
+    handlers.on<msg::LeaveGuild>(leave);
+    handlers.on<msg::AskToJoin>(askToJoin);
+    handlers.on<msg::AcceptMember>(accept);
+    handlers.on<msg::RefuseMember>(refuse);
+    handlers.on<msg::AskJoinRequests>(joinRequests);
+    handlers.on<msg::Promote>(promote);
+    handlers.on<msg::Demote>(demote);
+    handlers.on<msg::Expel>(expel);
+    handlers.on<msg::GuildSignIn>(signIn);
+    handlers.on<msg::AskStove>(stove);
+    handlers.on<msg::AskStoveLog>(stoveLog);
+    handlers.on<msg::TakePill>(takePill);
+    handlers.on<msg::TakeBlasterPosition>(blast);
+    handlers.on<msg::AddFirewood>(addFirewood);
+    handlers.newDay.add(startDay);
+}
+
+} // namespace wuxia::demo

@@ -1,0 +1,240 @@
+#include "features/social/MailMessages.h"
+
+#include "base/Check.h"
+#include "base/Strings.h"
+#include "base/Text.h"
+#include "config/RewardTables.h"
+#include "data/GameData.h"
+#include "data/goods/Currency.h"
+#include "data/goods/GoodsManager.h"
+#include "features/mainui/bar/BarMessages.h"
+#include "shell/net/Messages.h"
+#include "shell/scene/Scenes.h"
+
+#include <algorithm>
+
+namespace wuxia {
+namespace {
+
+/// The values of a mail that the server only fills in; a part that is not there is empty.
+class Values {
+public:
+    explicit Values(std::string_view list) : m_parts(utilString::Tokenize(list, ",")) {}
+
+    const std::string& operator[](std::size_t index) const
+    {
+        static const std::string none;
+        return index < m_parts.size() ? m_parts[index] : none;
+    }
+    bool empty() const { return m_parts.empty(); }
+
+private:
+    std::vector<std::string> m_parts;
+};
+
+/// Texts of keys and values, joined in order.
+std::string joined(std::initializer_list<std::string_view> keys)
+{
+    std::string all;
+    for (const std::string_view key : keys)
+        all += text(key);
+    return all;
+}
+
+struct MailTexts {
+    std::string title;
+    std::string content;
+};
+
+MailTexts arenaTexts(int place)
+{
+    const std::string which = place >= 1 && place <= 3 ? std::to_string(place) : "over_3";
+    return {text("lunjian_" + which + "_title"), text("lunjian_" + which + "_content")};
+}
+
+MailTexts bossTexts(int kind, const Values& t)
+{
+    const auto& k = [](std::string_view key) { return text(key); };
+    switch (kind) {
+    case 4:
+        if (t[0] == "0")
+            return {k("BOSSzhanbao"), k("gongxi") + t[1] + k("jishaletongtianjiaozhu") + t[1] +
+                                          k("BOSSshanghaigongji") + t[2] + k("paimingdi") + t[3] + k("shouhuotongbi") +
+                                          t[4] + k("juhao")};
+        if (t[0] == "1")
+            return {k("BOSSzhanbao"), t[1] + k("BOSSshanghaigongji") + t[2] + k("paimingdi") + t[3] +
+                                          k("shouhuotongbi") + t[4] + k("juhao")};
+        return {k("BOSSzhanbao"), {}};
+    case 5:
+        if (t.empty())
+            return {k("BOSSzhanjianglijiesuan"), {}};
+        return {k("BOSSzhanjianglijiesuan"), t[1] + k("boss_content_1") + t[2] + k("boss_content_2") + t[3] +
+                                                 k("boss_content_3") + t[4] + k("icon2") + k("juhao")};
+    case 6:
+        if (t.empty())
+            return {k("wanchengBOSSjisha"), {}};
+        return {k("wanchengBOSSjisha"), k("gongxi") + t[1] + k("jishaletongtianjiaozhu") + t[1] + k("boss_content_1") +
+                                            t[2] + k("boss_content_2") + t[3] + k("boss_content_3") + t[4] +
+                                            k("boss_content_4") + t[5] + k("icon2") + k("juhao")};
+    default:
+        if (t.empty())
+            return {};
+        return {k("BOSSzhandi") + t[3] + k("ming"),
+                t[1] + k("boss_content_5") + t[2] + k("boss_content_6") + t[3] + k("boss_content_7")};
+    }
+}
+
+MailTexts textsOf(const msg::MailRecord& record)
+{
+    const auto& k = [](std::string_view key) { return text(key); };
+    const Values t(record.text);
+    switch (record.kind) {
+    case 1:
+    case 100: return {record.title, record.text};
+    case 3: return arenaTexts(record.param);
+    case 4:
+    case 5:
+    case 6:
+    case 7: return bossTexts(record.kind, t);
+    case 8: return {k("lunjianzhanbao"), t[0] + k("pvp_lose_content_1") + t[1] + k("pvp_lose_content_2")};
+    case 9:
+        return {k("mail_qunying_title"), k("mail_qunying_1") + t[0] + k("mail_qunying_2") + t[1] + k("mail_qunying_3") +
+                                             t[2] + k("mail_qunying_4") + t[3] + k("mail_qunying_5")};
+    case 10:
+        return {k("mail_qunying_top3_title_1") + t[1] + k("mail_qunying_top3_title_2"),
+                k("mail_qunying_top3_1") + t[0] + k("mail_qunying_top3_2") + t[1] + k("mail_qunying_top3_3")};
+    case 11:
+    case 12:
+        return {joined({"mojiaoruqin", "huodongtishenjiangli"}),
+                joined({"tishenwawa_mail_content_1", "mojiaoruqin", "tishenwawa_mail_content_2"})};
+    case 13:
+        return {joined({"qunyingzhan", "huodongtishenjiangli"}),
+                joined({"tishenwawa_mail_content_1", "qunyingzhan", "tishenwawa_mail_content_2"})};
+    case 14:
+        return {k("dengluqitianjiangli"), k("seven_day_login_1") + k(Strprintf("num%d", record.param)) +
+                                              k("seven_day_login_2") +
+                                              (record.param <= 6 ? k("seven_day_login_3") : std::string())};
+    case 15: return {k("pvp_sevenDay_mail_title"), k("pvp_sevenDay_mail_content")};
+    case 16: return {k("shulinxiaowu_title"), k("shulinxiaowu_content")};
+    default: return {};
+    }
+}
+
+bool inCity()
+{
+    return GetCurSceneState() == sceneState::City;
+}
+
+/// New totals of currencies, as any reply that grants them.
+void storeTotals(const std::vector<msg::ValueGoods>& values, const char* handler)
+{
+    for (const auto& [type, amount] : values)
+        if (PureNumType{type} == PureNumType::Prestige)
+            setPureNumTypeCount(PureNumType{type}, amount);
+        else
+            check(setAndLogPureNumTypeCount(PureNumType{type}, amount, handler), "%s: no currency %d", handler, type);
+}
+
+void takeIntoBags(const msg::GoodsList& goods)
+{
+    for (const auto& [uid, itemId, count, position] : goods.items)
+        pack().CreatePackItemInfo(uid, itemId, count, position);
+    for (const auto& [uid, xinfaId, position] : goods.hearts)
+        hearts().gainXinfa(uid, xinfaId, position);
+}
+
+void OnSUB_S_NEW_MAIL(const msg::MailChanges& changes)
+{
+    for (const int mailId : changes.removedIds)
+        mailbox().deleteMail(mailId);
+    for (const msg::MailRecord& record : changes.mails) {
+        mailbox().receiveMail(makeMail(record));
+        notify(kMailListDirty, true);
+    }
+    if (inCity())
+        notify(kOnlineBoxChanged);
+}
+
+void OnSUB_S_TEMP_BAG(const msg::TempBag& bag)
+{
+    mailbox().setTempBag(GoodsManager::readGoodsFromNetMsg(bag.goods));
+}
+
+void OnSUB_S_DEL_MAIL(const msg::DeleteMailReply& reply)
+{
+    if (!settle(reply, __func__))
+        return;
+    mailbox().deleteMail(reply.mailId);
+    notify(kMailDeleted, reply.mailId);
+}
+
+// The server sends this of its own accord, so it releases no hold: that would be another request's.
+void OnSUB_S_DEL_ALL_MAIL(const msg::AllMailsDeleted& push)
+{
+    if (!settle(push, __func__, {.unlock = Unlock::Never}))
+        return;
+    mailbox().deleteAllMails();
+    if (inCity()) {
+        notify(kHideMailPanel);
+        notify(kShowMailPanel, 0);
+    }
+}
+
+void OnSUB_S_READ_MAIL(const msg::ReadMailReply& reply)
+{
+    if (!settle(reply, __func__, {.soft = {{msg::kBagFull, "beibaoyiman"}, {msg::kHeartBagFull}, {msg::kMailRefused}}}))
+        return;
+    mailbox().readMail(reply.mailId);
+    storeTotals(reply.goods.values, __func__);
+    takeIntoBags(reply.goods);
+    const msg::GoodsList& taken = reply.goods;
+    if (!taken.values.empty() || !taken.items.empty() || !taken.hearts.empty())
+        showMessage("lingquchenggong");
+    notify(kMailRead, reply.mailId);
+}
+
+void OnSUB_S_PICK_TEMP_BAG(const msg::PickTempBagReply& reply)
+{
+    if (!settle(reply, __func__, {.soft = {{msg::kBagFull, "beibaoyiman"}, {msg::kHeartBagFull}}}))
+        return;
+    mailbox().pickTempBag();
+    for (const auto& [type, amount] : reply.goods.values)
+        updateWithRewardNum(PureNumType{type}, amount);
+    takeIntoBags(reply.goods);
+    showMessage("lingquchenggong");
+}
+
+} // namespace
+
+MailInfo makeMail(const msg::MailRecord& record)
+{
+    MailInfo mail{record.id, record.kind, record.param, record.isRead != 0, record.time};
+    mail.goods = GoodsManager::readGoodsFromNetMsg(record.attachments);
+    // A level's reward mail is the table's row; without a row it keeps what the server attached, and no texts.
+    const UpgradeRewardConfigData* row =
+        record.kind == 2 ? UpgradeRewardConfig::instance()->GetUpgradeRewardConfigData(record.param) : nullptr;
+    if (row) {
+        mail.title = row->Theme;
+        mail.content = row->Content;
+        mail.goods.clear();
+        for (const Rewards& reward : row->rewards)
+            mail.goods.push_back(GoodsManager::readGoodsFromRewardStruct(reward));
+    } else if (record.kind != 2) {
+        auto [title, content] = textsOf(record);
+        mail.title = std::move(title);
+        mail.content = std::move(content);
+    }
+    return mail;
+}
+
+void registerMailMessages()
+{
+    onMessage(OnSUB_S_NEW_MAIL);
+    onMessage(OnSUB_S_TEMP_BAG);
+    onMessage(OnSUB_S_DEL_MAIL);
+    onMessage(OnSUB_S_DEL_ALL_MAIL);
+    onMessage(OnSUB_S_READ_MAIL);
+    onMessage(OnSUB_S_PICK_TEMP_BAG);
+}
+
+} // namespace wuxia

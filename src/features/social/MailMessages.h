@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/social/MailManager.h"
+#include "engine/Notification.h"
+#include "protocol/messages/Mail.h"
+
+namespace wuxia {
+
+// What the mail messages tell the mail panel, which observes them while it exists.
+inline constexpr Notification<bool> kMailListDirty{"GameMailPanel::setScrollviewDirty"};
+/// With the mail's id.
+inline constexpr Notification<int> kMailRead{"GameMailPanel::readMail"};
+inline constexpr Notification<int> kMailDeleted{"GameMailPanel::deleteMail"};
+/// Every mail is gone: the panel closes, and opens again on the page given.
+inline constexpr Notification<> kHideMailPanel{"GameMailPanel::HideMailPanel"};
+inline constexpr Notification<int> kShowMailPanel{"GameMailPanel::ShowMailPanel"};
+
+/// A mail as the mailbox keeps it: most kinds send values only, and their title and body are made from the texts.
+MailInfo makeMail(const msg::MailRecord& record);
+
+void registerMailMessages();
+
+} // namespace wuxia

@@ -1,0 +1,18 @@
+#include "features/social/SocialFeature.h"
+
+#include "features/social/ChatMessages.h"
+#include "features/social/FriendMessages.h"
+#include "features/social/GuildMessages.h"
+#include "features/social/MailMessages.h"
+
+namespace wuxia {
+
+void registerSocial()
+{
+    registerChatMessages();
+    registerFriendMessages();
+    registerMailMessages();
+    registerGuildMessages();
+}
+
+} // namespace wuxia

@@ -1,0 +1,184 @@
+#include "demo/server/Rules.h"
+#include "protocol/messages/Chat.h"
+#include "protocol/messages/Friends.h"
+#include "protocol/messages/Guild.h"
+#include "protocol/messages/Login.h"
+#include "protocol/messages/Mail.h"
+#include "tests/server/BareClient.h"
+#include "tests/support/DemoPack.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+#include <gmock/gmock.h>
+
+namespace wuxia::test {
+namespace {
+
+using namespace testing;
+
+/// The demo server as it ships, with two veterans playing.
+class ServerSocial : public Test {
+protected:
+    ServerSocial()
+    {
+        EXPECT_TRUE(li.logIn("master"));
+        EXPECT_TRUE(wu.logIn("masterwu"));
+    }
+    ~ServerSocial() override { EXPECT_THAT(m_log.failedChecks(), IsEmpty()); }
+
+    void onServer(const std::function<void(demo::Session&)>& use) { server.withPlayer("master", use); }
+
+    LogCapture m_log;
+    TempDir m_state;
+    demo::DemoServer server{{.packFolder = demoPackFolder(),
+                             .stateFolder = m_state.path(),
+                             .clock = [] { return 1'700'020'800; },
+                             .seed = 1,
+                             .log = [](std::string_view complaint) { ADD_FAILURE() << complaint; }}};
+    BareClient li{server};
+    BareClient wu{server};
+};
+
+TEST_F(ServerSocial, AWorldLineReachesEveryPlayerAndGreetsTheNextLoginWhileAGuildlessPlayersGuildLineStaysHome)
+{
+    const std::string name = li.last<msg::CharacterInfo>()->name;
+    li.send(msg::SendChatLine{msg::ChatLine::kWorld, "hello"});
+    const auto heard = wu.last<msg::ChatLine>();
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(std::tuple(heard->result, heard->channel, heard->content, heard->nickname),
+              std::tuple(msg::kSuccess, msg::ChatLine::kWorld, "hello", name));
+    ASSERT_TRUE(li.last<msg::ChatLine>());
+    EXPECT_EQ(li.last<msg::ChatLine>()->content, "hello");
+
+    wu.forget();
+    li.send(msg::SendChatLine{msg::ChatLine::kGuild, "ours"});
+    EXPECT_EQ(li.last<msg::ChatLine>()->content, "ours");
+    EXPECT_FALSE(wu.last<msg::ChatLine>());
+
+    BareClient late{server};
+    ASSERT_TRUE(late.logIn("masterzhao"));
+    const auto recent = late.all<msg::RecentChatLine>();
+    ASSERT_THAT(recent, SizeIs(1));
+    EXPECT_EQ(std::tuple(recent[0].content, recent[0].nickname), std::tuple("hello", name));
+    EXPECT_TRUE(late.last<msg::RecentChatFinish>());
+}
+
+TEST_F(ServerSocial, AMailGivesItsGoodsOnceAndTheTemporaryBagEmpties)
+{
+    std::int64_t copper = 0;
+    onServer([&](demo::Session& session) {
+        copper = demo::amountOf(session.player, PureNumType::Copper);
+        session.player.mails[3] = {.id = 3, .kind = 1, .attachments = {{GoodsKind::Value, 3, 50}}};
+        session.player.tempBag = {{GoodsKind::Value, 3, 20}};
+    });
+
+    const auto read = li.ask<msg::ReadMailReply>(msg::ReadMail{3});
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->result, msg::kSuccess);
+    EXPECT_THAT(read->goods.values, ElementsAre(FieldsAre(3, copper + 50)));
+    const auto again = li.ask<msg::ReadMailReply>(msg::ReadMail{3});
+    EXPECT_THAT(again->goods.values, IsEmpty());
+    EXPECT_EQ(li.ask<msg::ReadMailReply>(msg::ReadMail{4})->result, msg::kMailRefused);
+
+    const auto picked = li.ask<msg::PickTempBagReply>(msg::PickTempBag{});
+    ASSERT_TRUE(picked);
+    EXPECT_THAT(picked->goods.values, ElementsAre(FieldsAre(3, copper + 70)));
+
+    EXPECT_EQ(li.ask<msg::DeleteMailReply>(msg::DeleteMail{3})->mailId, 3);
+    onServer([](demo::Session& session) {
+        EXPECT_THAT(session.player.mails, IsEmpty());
+        EXPECT_THAT(session.player.tempBag, IsEmpty());
+    });
+}
+
+TEST_F(ServerSocial, FriendsAreMadeByNameAndFlowersAndPrivateLinesGoBetweenThem)
+{
+    const std::string liName = li.last<msg::CharacterInfo>()->name, wuName = wu.last<msg::CharacterInfo>()->name;
+    const int liId = static_cast<int>(li.last<msg::CharacterInfo>()->userId);
+    const int wuId = static_cast<int>(wu.last<msg::CharacterInfo>()->userId);
+    const std::int64_t copper = li.last<msg::CharacterInfo>()->copper;
+    EXPECT_EQ(li.ask<msg::AddFriendByNameReply>(msg::AddFriendByName{"nobody"})->result, msg::kNoPlayerNamed);
+    EXPECT_EQ(li.ask<msg::AddFriendByNameReply>(msg::AddFriendByName{wuName})->result, msg::kSuccess);
+    const auto asked = wu.last<msg::FriendRequest>();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(std::tuple(asked->playerId, asked->nickname), std::tuple(liId, liName));
+
+    const auto accepted = wu.ask<msg::AcceptFriendReply>(msg::AcceptFriend{liId});
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(std::tuple(accepted->result, accepted->playerId), std::tuple(msg::kSuccess, liId));
+    EXPECT_EQ(wu.last<msg::Friendship>()->nickname, liName);
+    EXPECT_EQ(li.last<msg::Friendship>()->nickname, wuName);
+
+    const auto given = li.ask<msg::GiveFlowersReply>(msg::GiveFlowers{wuId, 1});
+    ASSERT_TRUE(given);
+    ASSERT_EQ(given->result, msg::kSuccess);
+    EXPECT_GT(given->lockTime, 1'700'020'800);
+    EXPECT_THAT(given->totals, Contains(FieldsAre(static_cast<int>(PureNumType::Copper), copper - 1000)));
+    const auto received = wu.last<msg::FlowersReceived>();
+    ASSERT_TRUE(received);
+    EXPECT_EQ(std::tuple(received->playerId, received->flowerId), std::tuple(liId, 1));
+    EXPECT_EQ(li.ask<msg::GiveFlowersReply>(msg::GiveFlowers{wuId, 1})->result, demo::kNotAllowed) << "one a day";
+
+    const auto board = li.ask<msg::DayFlowerBoard>(msg::AskDayFlowerBoard{});
+    ASSERT_TRUE(board);
+    EXPECT_THAT(board->rows, ElementsAre(FieldsAre(wuId, wuName, _, 0, 1, _)));
+    EXPECT_EQ(std::tuple(board->ownRank, board->ownFlowers), std::tuple(-1, 0));
+    EXPECT_THAT(li.ask<msg::FriendsFlowers>(msg::AskFriendsFlowers{})->friends, ElementsAre(FieldsAre(wuId, 1, 0, _)));
+
+    const auto line = li.ask<msg::PrivateLine>(msg::SendPrivateLine{wuId, "hi"});
+    ASSERT_TRUE(line);
+    const auto heard = wu.last<msg::PrivateLine>();
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(std::tuple(line->playerId, line->sender, heard->playerId, heard->sender, heard->content),
+              std::tuple(wuId, 1, liId, 0, "hi"));
+    EXPECT_EQ(line->chatMsgId, heard->chatMsgId);
+
+    EXPECT_EQ(wu.ask<msg::DeleteFriendReply>(msg::DeleteFriend{liId})->playerId, liId);
+    EXPECT_EQ(li.last<msg::FriendLeft>()->playerId, wuId);
+}
+
+TEST_F(ServerSocial, AGuildIsFoundedJoinedWorkedAtTheStoveAndLeft)
+{
+    const int liId = static_cast<int>(li.last<msg::CharacterInfo>()->userId);
+    const int wuId = static_cast<int>(wu.last<msg::CharacterInfo>()->userId);
+    onServer([](demo::Session& session) { session.player.user.copper = 100'000; });
+    EXPECT_EQ(li.ask<msg::MyGuild>(msg::AskMyGuild{})->result, msg::kNoGuild);
+    const auto founded = li.ask<msg::FoundGuildReply>(msg::FoundGuild{"ab"});
+    ASSERT_TRUE(founded);
+    ASSERT_EQ(founded->result, msg::kSuccess);
+    EXPECT_EQ(founded->copper, 50'000);
+    const int gangId = founded->info.gangId;
+    EXPECT_EQ(wu.ask<msg::FoundGuildReply>(msg::FoundGuild{"ab"})->result, demo::kNotAllowed) << "the name is taken";
+
+    EXPECT_EQ(wu.ask<msg::AskToJoinReply>(msg::AskToJoin{gangId})->gangId, gangId);
+    EXPECT_THAT(li.last<msg::NewJoinRequests>()->requests, ElementsAre(Field(&msg::GangJoinRequest::playerId, wuId)));
+    EXPECT_EQ(wu.ask<msg::AskToJoinReply>(msg::AskToJoin{gangId + 1})->result, msg::kGuildDissolved);
+    EXPECT_EQ(li.ask<msg::NewMember>(msg::AcceptMember{wuId})->playerId, wuId);
+    const auto joined = wu.ask<msg::MyGuild>(msg::AskMyGuild{});
+    ASSERT_TRUE(joined);
+    EXPECT_THAT(joined->info.members, SizeIs(2));
+
+    const auto signedIn = li.ask<msg::GuildSignInReply>(msg::GuildSignIn{});
+    ASSERT_EQ(signedIn->result, msg::kSuccess);
+    EXPECT_EQ(std::tuple(signedIn->copper, signedIn->banggong), std::tuple(50'012, 20));
+    EXPECT_EQ(li.ask<msg::GuildSignInReply>(msg::GuildSignIn{})->result, demo::kNotAllowed) << "once a day";
+
+    const auto blast = li.ask<msg::BlastReply>(msg::TakeBlasterPosition{});
+    ASSERT_EQ(blast->result, msg::kSuccess);
+    EXPECT_EQ(std::tuple(blast->position, blast->stoveExp), std::tuple(0, 10));
+    const auto seen = wu.last<msg::OtherBlast>();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(std::tuple(seen->position, seen->stoveExp), std::tuple(0, 10));
+    const auto stove = wu.ask<msg::Stove>(msg::AskStove{});
+    EXPECT_EQ(stove->positions[0].playerId, liId);
+    li.send(msg::SendChatLine{msg::ChatLine::kGuild, "ours"});
+    EXPECT_EQ(wu.last<msg::ChatLine>()->content, "ours");
+    EXPECT_EQ(stove->positions[1].playerId, 0);
+
+    EXPECT_EQ(wu.ask<msg::LeaveGuildReply>(msg::LeaveGuild{})->result, msg::kSuccess);
+    EXPECT_THAT(li.last<msg::MembersLeft>()->playerIds, ElementsAre(wuId));
+    EXPECT_EQ(wu.ask<msg::MyGuild>(msg::AskMyGuild{})->result, msg::kNoGuild);
+}
+
+} // namespace
+} // namespace wuxia::test
