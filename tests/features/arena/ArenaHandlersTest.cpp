@@ -5,14 +5,10 @@
 #include "protocol/messages/Arena.h"
 #include "shell/net/Network.h"
 #include "shell/system/Prompts.h"
-#include "tests/shell/ShellFixture.h"
+#include "tests/shell/ConnectedShellFixture.h"
 #include "tests/support/Waiting.h"
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace wuxia::test {
 namespace {
@@ -23,49 +19,11 @@ using testing::IsEmpty;
 /// A hero of the demo pack.
 constexpr int kHero = 140009;
 
-/// A listener on loopback that never answers: the client's connection stands, and the locker takes holds.
-class SilentPeer {
-public:
-    SilentPeer()
-    {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-        socklen_t size = sizeof address;
-        ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), size);
-        ::listen(m_listener, 1);
-        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size);
-        port = ntohs(address.sin_port);
-    }
-    ~SilentPeer() { ::close(m_listener); }
-    SilentPeer(const SilentPeer&) = delete;
-    SilentPeer& operator=(const SilentPeer&) = delete;
-
-    std::uint16_t port = 0;
-
-private:
-    int m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
-};
-
-/// Lets the player's state take and release holds on the locker, as the game's own link does.
-class LockerLink final : private PlayerPrompter {
-    void showMessage(const std::string& text) override { showText(text); }
-    void confirm(const std::string&, Color, std::function<void()>) override {}
-    void lockInput() override { wuxia::lockInput(); }
-    void unlockInput() override { wuxia::unlockInput(); }
-
-    Subscription m_installed = installPlayerPrompter(*this);
-};
-
 /// The handlers in a bare arena, with a request's hold on the locker and a log of what they tell the screens.
-class ArenaHandlers : public ShellFixture {
+class ArenaHandlers : public ConnectedShellFixture {
 protected:
     ArenaHandlers()
     {
-        network().StartUp();
-        network().ConnectSever(ServerAddress{"127.0.0.1", m_peer.port});
-        EXPECT_TRUE(eventually([this] {
-            driver.step();
-            return network().getNetConnected();
-        }));
         registerArenaMessages();
         for (const auto notification : {kUpdateEnemy, kShowPvpWin, kCreateCreditLayer, kUpdateCreditButtons})
             m_watching.push_back(
@@ -117,7 +75,6 @@ protected:
     std::vector<int> viewed;
 
 private:
-    SilentPeer m_peer;
     LockerLink m_link;
     std::vector<Subscription> m_watching;
 };

@@ -5,14 +5,10 @@
 #include "protocol/messages/Heroes.h"
 #include "shell/net/Network.h"
 #include "shell/system/Prompts.h"
-#include "tests/shell/ShellFixture.h"
+#include "tests/shell/ConnectedShellFixture.h"
 #include "tests/support/Waiting.h"
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace wuxia::test {
 namespace {
@@ -25,39 +21,11 @@ constexpr int kHero = 140009, kOther = 150007;
 /// A sword of the demo pack, and its experience cauldron.
 constexpr int kSword = 10101, kCauldron = 4101;
 
-/// A listener on loopback that never answers: the client's connection stands, and the locker takes holds.
-class SilentPeer {
-public:
-    SilentPeer()
-    {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-        socklen_t size = sizeof address;
-        ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), size);
-        ::listen(m_listener, 1);
-        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size);
-        port = ntohs(address.sin_port);
-    }
-    ~SilentPeer() { ::close(m_listener); }
-    SilentPeer(const SilentPeer&) = delete;
-    SilentPeer& operator=(const SilentPeer&) = delete;
-
-    std::uint16_t port = 0;
-
-private:
-    int m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
-};
-
 /// The handlers in a bare city, with a request's hold on the locker and a log of what they tell the screens.
-class HeroHandlers : public ShellFixture {
+class HeroHandlers : public ConnectedShellFixture {
 protected:
     HeroHandlers()
     {
-        network().StartUp();
-        network().ConnectSever(ServerAddress{"127.0.0.1", m_peer.port});
-        EXPECT_TRUE(eventually([this] {
-            driver.step();
-            return network().getNetConnected();
-        }));
         registerHeroMessages();
         for (const auto notification :
              {kHeroInfoDirty, kEquipChanged, kSkillInfoDirty, kHeartInfoDirty, kPassExpInfoDirty, kExperiencePassed,
@@ -96,7 +64,6 @@ protected:
     std::vector<bool> learntActive;
 
 private:
-    SilentPeer m_peer;
     std::vector<Subscription> m_watching;
 };
 

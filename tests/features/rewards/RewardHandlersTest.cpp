@@ -8,14 +8,10 @@
 #include "protocol/messages/Rewards.h"
 #include "shell/net/Network.h"
 #include "shell/system/Prompts.h"
-#include "tests/shell/ShellFixture.h"
+#include "tests/shell/ConnectedShellFixture.h"
 #include "tests/support/Waiting.h"
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace wuxia::test {
 namespace {
@@ -27,37 +23,6 @@ using testing::IsEmpty;
 const msg::GoodsList kCopper{{{static_cast<int>(PureNumType::Copper), 500}}, {}, {}};
 constexpr int kFund = 2;
 
-/// A listener on loopback that never answers: the client's connection stands, and the locker takes holds.
-class SilentPeer {
-public:
-    SilentPeer()
-    {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-        socklen_t size = sizeof address;
-        ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), size);
-        ::listen(m_listener, 1);
-        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size);
-        port = ntohs(address.sin_port);
-    }
-    ~SilentPeer() { ::close(m_listener); }
-    SilentPeer(const SilentPeer&) = delete;
-    SilentPeer& operator=(const SilentPeer&) = delete;
-
-    std::uint16_t port = 0;
-
-private:
-    int m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
-};
-
-/// The state's prompts, as the game passes them on to the shell.
-class ShellPrompter : public PlayerPrompter {
-public:
-    void showMessage(const std::string& message) override { showText(message); }
-    void confirm(const std::string&, Color, std::function<void()>) override {}
-    void lockInput() override { wuxia::lockInput(); }
-    void unlockInput() override { wuxia::unlockInput(); }
-};
-
 class GrowthListener : public IRewardListener {
 public:
     void onGrowUpRewardChanged() override { ++changes; }
@@ -65,16 +30,10 @@ public:
 };
 
 /// The handlers in a bare city, connected, with a log of what they tell the screens.
-class RewardHandlers : public ShellFixture {
+class RewardHandlers : public ConnectedShellFixture {
 protected:
     RewardHandlers()
     {
-        network().StartUp();
-        network().ConnectSever(ServerAddress{"127.0.0.1", m_peer.port});
-        EXPECT_TRUE(eventually([this] {
-            driver.step();
-            return network().getNetConnected();
-        }));
         registerRewards();
         for (const auto notification :
              {kSignInPanelUpdate, kUpdateSignTip, kUpdateIphoneTip, kClearDailyNotice, kGrowthFundChanged})
@@ -136,9 +95,7 @@ protected:
     std::vector<std::string> expectedChecks;
 
 private:
-    SilentPeer m_peer;
-    ShellPrompter m_prompter;
-    Subscription m_prompting = installPlayerPrompter(m_prompter);
+    LockerLink m_link;
     std::vector<Subscription> m_watching;
     Node* m_signIn = city->add(create<Layer>());
     WindowBinding m_signInWindow{EWindowShowId::SignIn, m_signIn};
