@@ -119,6 +119,17 @@ Session* Realm::playerNamed(std::string_view roleName)
     return nullptr;
 }
 
+Session* Realm::findPlayer(int playerId)
+{
+    for (const auto& [id, account] : m_accounts) {
+        if (account->session.player.hasRole() && account->session.player.id() == playerId) {
+            m_changed.insert(id);
+            return &account->session;
+        }
+    }
+    return nullptr;
+}
+
 Session* Realm::findPlayerNamed(std::string_view roleName)
 {
     Session* session = playerNamed(roleName);

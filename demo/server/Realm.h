@@ -31,6 +31,7 @@ public:
     /// as changed, so that a handler may change another player than its own.
     std::vector<Session*> players();
     /// Each gives null when there is none.
+    Session* findPlayer(int playerId);
     Session* findPlayerNamed(std::string_view roleName);
     Session* findAccount(std::string_view account);
     /// To be saved in the next round: what a handler changes in its own session is saved without this.

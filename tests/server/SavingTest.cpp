@@ -89,6 +89,34 @@ TEST_F(Saving, AnAccountThatNothingHasChangedKeepsItsFileAsItWas)
     EXPECT_EQ(copperOf("wang"), copperOf("li") + 1);
 }
 
+TEST_F(Saving, AnotherPlayerReachedByIdKeepsTheChangeAndTheOthersTheirFiles)
+{
+    server().createAccount("li");
+    server().createAccount("zhang");
+    int zhang = 0;
+    server().withPlayer("zhang", [&](Session& session) {
+        session.player.user.name = "Zhang";
+        zhang = session.player.id();
+    });
+    stopServer();
+    const std::string li = m_folder.read("state/accounts/1001.json");
+    m_feature = [zhang](Handlers& handlers) {
+        handlers.on<Knock>([zhang](Session& session, const Knock&) {
+            if (Session* other = session.realm().findPlayer(zhang))
+                ++other->player.user.copper;
+            session.send(KnockReply{});
+        });
+    };
+
+    const std::int64_t before = copperOf("zhang");
+    BareClient wang(server());
+    ASSERT_TRUE(wang.logIn("wang"));
+    ASSERT_TRUE(wang.ask<KnockReply>(Knock{}));
+    stopServer();
+    EXPECT_TRUE(m_folder.read("state/accounts/1001.json") == li) << "rewritten";
+    EXPECT_EQ(copperOf("zhang"), before + 1);
+}
+
 TEST_F(Saving, AFailedSaveIsReportedOnceAndTriedAgain)
 {
     m_folder.write("state/accounts", "in the way");

@@ -90,14 +90,6 @@ int rankOf(const ArenaLadder& ladder, int id)
     return place == ladder.order.end() ? 0 : static_cast<int>(place - ladder.order.begin()) + 1;
 }
 
-Session* playerWith(Session& session, int id)
-{
-    for (Session* other : session.realm().players())
-        if (other->player.id() == id)
-            return other;
-    return nullptr;
-}
-
 int computerLevel(int id)
 {
     return 42 - 4 * id;
@@ -159,7 +151,7 @@ msg::ArenaSide sideOf(Session& session, int id)
 {
     if (isComputer(id))
         return {computerLevel(id), 0, 0, std::string(kComputerNames[id - 1]), id, computerFight(session, id)};
-    const Session* other = id == session.player.id() ? &session : playerWith(session, id);
+    const Session* other = id == session.player.id() ? &session : session.realm().findPlayer(id);
     if (!other)
         return {.userId = id};
     const Player& player = other->player;
@@ -343,7 +335,7 @@ void sendHeroes(Session& session, const msg::GetArenaPlayerHeroes& request)
                                     .quality = hero.quality,
                                     .level = hero.level,
                                     .aptitudeLevel = hero.aptitudeLevel});
-    } else if (const Session* other = playerWith(session, request.userId)) {
+    } else if (const Session* other = session.realm().findPlayer(request.userId)) {
         for (const msg::FightHero& hero : playerFight(other->player).heroes)
             reply.heroes.push_back({.heroId = hero.heroId,
                                     .quality = hero.quality,

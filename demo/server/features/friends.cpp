@@ -39,14 +39,6 @@ Friendships& of(Session& session)
     return session.state<Friendships>();
 }
 
-Session* playerWithId(Session& session, int playerId)
-{
-    for (Session* other : session.realm().players())
-        if (other->player.id() == playerId)
-            return other;
-    return nullptr;
-}
-
 /// All the other players who have a role.
 std::vector<Session*> others(Session& session)
 {
@@ -116,7 +108,7 @@ bool ask(Session& session, Session* other)
 
 void askById(Session& session, const msg::AddFriendById& request)
 {
-    if (!ask(session, playerWithId(session, request.playerId)))
+    if (!ask(session, session.realm().findPlayer(request.playerId)))
         return session.refuse<msg::AddFriendByIdReply>(kNotAllowed);
     session.send(msg::AddFriendByIdReply{});
 }
@@ -134,7 +126,7 @@ void askByName(Session& session, const msg::AddFriendByName& request)
 void accept(Session& session, const msg::AcceptFriend& request)
 {
     const int maxFriends = session.limits().MaxFriend;
-    Session* other = playerWithId(session, request.playerId);
+    Session* other = session.realm().findPlayer(request.playerId);
     if (!other || !of(session).requests.erase(request.playerId) || std::ssize(of(session).friends) >= maxFriends)
         return session.refuse<msg::AcceptFriendReply>(kNotAllowed);
     if (std::ssize(of(*other).friends) >= maxFriends)
@@ -150,7 +142,7 @@ void unfriend(Session& session, const msg::DeleteFriend& request)
 {
     if (!of(session).friends.erase(request.playerId))
         return session.refuse<msg::DeleteFriendReply>(kNotAllowed);
-    if (Session* other = playerWithId(session, request.playerId)) {
+    if (Session* other = session.realm().findPlayer(request.playerId)) {
         of(*other).friends.erase(session.player.id());
         other->push(msg::FriendLeft{session.player.id()});
     }
@@ -160,7 +152,7 @@ void unfriend(Session& session, const msg::DeleteFriend& request)
 /// One gift a day. A currency in return comes with the reply; goods, which it cannot carry, wait in the temporary bag.
 void giveFlowers(Session& session, const msg::GiveFlowers& request)
 {
-    Session* other = playerWithId(session, request.playerId);
+    Session* other = session.realm().findPlayer(request.playerId);
     if (!other || other == &session)
         return session.refuse<msg::GiveFlowersReply>(msg::kNoSuchPlayer);
     const FlowerConfigData* row = session.table<FlowerConfig>().GetFlowerConfigData(request.flowerId);
@@ -215,7 +207,7 @@ void friendsFlowers(Session& session, const msg::AskFriendsFlowers&)
 {
     msg::FriendsFlowers reply;
     for (const int friendId : of(session).friends)
-        if (Session* other = playerWithId(session, friendId)) {
+        if (Session* other = session.realm().findPlayer(friendId)) {
             const msg::Friendship record = recordOf(*other);
             reply.friends.push_back({friendId, record.flowers, record.flowerRank, record.fightNum});
         }
@@ -225,7 +217,8 @@ void friendsFlowers(Session& session, const msg::AskFriendsFlowers&)
 /// Both sides get the line: the writer as the answer, the friend at once if playing.
 void privateLine(Session& session, const msg::SendPrivateLine& request)
 {
-    Session* other = of(session).friends.contains(request.playerId) ? playerWithId(session, request.playerId) : nullptr;
+    Session* other =
+        of(session).friends.contains(request.playerId) ? session.realm().findPlayer(request.playerId) : nullptr;
     if (!other || request.text.empty())
         return session.refuse<msg::PrivateLine>(kNotAllowed);
     const int id = ++session.realm().state<PrivateLines>().lastId;
@@ -239,7 +232,7 @@ void forgetConversation(Session&, const msg::DeleteConversation&) {}
 void sendFriends(Session& session)
 {
     for (const int friendId : of(session).friends)
-        if (Session* other = playerWithId(session, friendId)) {
+        if (Session* other = session.realm().findPlayer(friendId)) {
             session.send(recordOf(*other));
             other->push(msg::FriendOnline{session.player.id(), session.now()});
         }

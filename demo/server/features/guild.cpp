@@ -77,19 +77,11 @@ Guild* guildOf(Session& session)
     return find(guildsOf(session), membershipOf(session).gangId);
 }
 
-Session* playerWithId(Session& session, int playerId)
-{
-    for (Session* other : session.realm().players())
-        if (other->player.id() == playerId)
-            return other;
-    return nullptr;
-}
-
 /// Every member but the one who acts is told.
 void tellOthers(Session& session, const Guild& guild, const Envelope& message)
 {
     for (const auto& [id, member] : guild.members)
-        if (Session* other = id != session.player.id() ? playerWithId(session, id) : nullptr)
+        if (Session* other = id != session.player.id() ? session.realm().findPlayer(id) : nullptr)
             other->push(message);
 }
 
@@ -111,7 +103,7 @@ msg::GangInfo infoOf(Session& session, const Guild& guild)
 {
     msg::GangInfo info{guild.id, guild.name, guild.level, guild.exp, guild.exp, rankOf(session, guild)};
     for (const auto& [id, member] : guild.members)
-        if (Session* player = playerWithId(session, id))
+        if (Session* player = session.realm().findPlayer(id))
             info.members.push_back(
                 {id, player->player.user.name, member.occupation, player->player.user.level, member.banggong});
     return info;
@@ -190,7 +182,7 @@ void removeMember(Session& session, Guild& guild, int playerId)
     for (msg::BlastPosition& position : guild.positions)
         if (position.playerId == playerId)
             position = {};
-    if (Session* player = playerWithId(session, playerId))
+    if (Session* player = session.realm().findPlayer(playerId))
         membershipOf(*player).gangId = 0;
     if (guild.members.empty())
         return void(guildsOf(session).erase(guild.id));
@@ -225,7 +217,7 @@ void askToJoin(Session& session, const msg::AskToJoin& request)
     membershipOf(session).asked.insert(guild->id);
     session.send(msg::AskToJoinReply{.gangId = guild->id});
     for (const auto& [id, member] : guild->members)
-        if (Session* leader = member.occupation <= Office::ViceLeader ? playerWithId(session, id) : nullptr)
+        if (Session* leader = member.occupation <= Office::ViceLeader ? session.realm().findPlayer(id) : nullptr)
             leader->push(msg::NewJoinRequests{{asking}});
 }
 
@@ -233,7 +225,7 @@ void accept(Session& session, const msg::AcceptMember& request)
 {
     Guild* guild = guildOf(session);
     const msg::GangJoinRequest* asking = guild ? find(guild->requests, request.playerId) : nullptr;
-    Session* joiner = asking ? playerWithId(session, request.playerId) : nullptr;
+    Session* joiner = asking ? session.realm().findPlayer(request.playerId) : nullptr;
     const PartyLevelData* level = guild ? session.table<PartyLevel>().GetPartyLevelDataById(guild->level) : nullptr;
     if (!joiner || !leads(session, *guild) || membershipOf(*joiner).gangId != 0 || !level ||
         std::ssize(guild->members) >= level->MaxMember)
@@ -251,7 +243,7 @@ void refuse(Session& session, const msg::RefuseMember& request)
     Guild* guild = guildOf(session);
     if (!guild || !leads(session, *guild) || !guild->requests.erase(request.playerId))
         return session.refuse<msg::RefuseMemberReply>(kNotAllowed);
-    if (Session* asking = playerWithId(session, request.playerId))
+    if (Session* asking = session.realm().findPlayer(request.playerId))
         membershipOf(*asking).asked.erase(guild->id);
     session.send(msg::RefuseMemberReply{.playerId = request.playerId});
 }
@@ -298,7 +290,7 @@ void expel(Session& session, const msg::Expel& request)
     const Member* member = guild ? find(guild->members, request.playerId) : nullptr;
     if (!me || !member || !leads(session, *guild) || member->occupation <= me->occupation)
         return session.refuse<msg::ExpelReply>(kNotAllowed);
-    Session* expelled = playerWithId(session, request.playerId);
+    Session* expelled = session.realm().findPlayer(request.playerId);
     removeMember(session, *guild, request.playerId);
     session.send(msg::ExpelReply{.playerId = request.playerId});
     tellOthers(session, *guild, msg::MembersLeft{{request.playerId}});
@@ -431,7 +423,7 @@ std::vector<Session*> guildMates(Session& session)
         return {&session};
     std::vector<Session*> mates;
     for (const int id : guild->members | std::views::keys)
-        if (Session* mate = playerWithId(session, id))
+        if (Session* mate = session.realm().findPlayer(id))
             mates.push_back(mate);
     return mates;
 }
