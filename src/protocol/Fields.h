@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/MessageId.h"
 #include "protocol/MessageOut.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 /// A message is a plain struct with an id and one list of fields, which serves to read it and to write it:
 ///
@@ -17,12 +19,7 @@
 ///         int level = 0;
 ///         std::vector<Hero> heroes;
 ///
-///         void fields(auto& io)
-///         {
-///             io(result);
-///             if (result == kSuccess)
-///                 io(as<std::int8_t>(level), counted<std::int16_t>(heroes));
-///         }
+///         void fields(auto& io) { resultThen(io, result, as<std::int8_t>(level), counted<std::int16_t>(heroes)); }
 ///     };
 ///
 /// A number or an enum takes its own width, a bool one byte, a std::string an int16 count and its bytes, a std::array
@@ -309,6 +306,15 @@ template <class Wire = void, class T>
 detail::Trailing<Wire, T> trailing(std::optional<T>& value)
 {
     return {value};
+}
+
+/// A reply's result code, and the rest of its body only on success: `resultThen(io, result, level, heroes)`.
+template <class Io, class... Fields>
+void resultThen(Io& io, std::int16_t& result, Fields&&... fields)
+{
+    io(result);
+    if (result == kSuccess)
+        io(std::forward<Fields>(fields)...);
 }
 
 /// A string of exactly `width` bytes, filled up with zeros.

@@ -86,9 +86,7 @@ struct BuyArenaAttemptsReply {
 
     void fields(auto& io)
     {
-        io(result);
-        if (result == kSuccess)
-            io(as<std::int8_t>(attemptsLeft), as<std::int8_t>(attemptsBought), ingots);
+        resultThen(io, result, as<std::int8_t>(attemptsLeft), as<std::int8_t>(attemptsBought), ingots);
     }
 };
 
@@ -97,12 +95,7 @@ struct ClearArenaCoolDownReply {
     std::int16_t result = kSuccess;
     std::int64_t ingots = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(unused<std::int32_t>(), ingots);
-    }
+    void fields(auto& io) { resultThen(io, result, unused<std::int32_t>(), ingots); }
 };
 
 struct GetArenaFightDetail {
@@ -123,12 +116,7 @@ struct ArenaFightDetail {
     std::int64_t reportId = 0;
     std::vector<std::uint8_t> record;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(reportId, untilEnd(record));
-    }
+    void fields(auto& io) { resultThen(io, result, reportId, untilEnd(record)); }
 };
 
 /// One side of an arena fight, as the attack's answer brings it.
@@ -195,12 +183,7 @@ struct ArenaTopPlayers {
     std::int16_t result = kSuccess;
     std::vector<ArenaPlayer> players;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(counted<std::int16_t>(players));
-    }
+    void fields(auto& io) { resultThen(io, result, counted<std::int16_t>(players)); }
 };
 
 struct GetArenaPlayerHeroes {
@@ -216,12 +199,7 @@ struct ArenaPlayerHeroes {
     int userId = 0;
     std::vector<PvpHero> heroes;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(userId, counted<std::int8_t>(heroes));
-    }
+    void fields(auto& io) { resultThen(io, result, userId, counted<std::int8_t>(heroes)); }
 };
 
 using GetArenaScoreRewards = Empty<245, 1069>;
@@ -240,12 +218,7 @@ struct ArenaScoreRewards {
     int score = 0;
     std::vector<ScoreRewardState> rewards;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(score, counted<std::int16_t>(rewards));
-    }
+    void fields(auto& io) { resultThen(io, result, score, counted<std::int16_t>(rewards)); }
 };
 
 struct ClaimArenaScoreReward {
@@ -261,12 +234,7 @@ struct ClaimArenaScoreRewardReply {
     std::vector<ValueGoods> values;
     std::vector<ItemGoods> items;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(counted<std::int8_t>(values), counted<std::int8_t>(items));
-    }
+    void fields(auto& io) { resultThen(io, result, counted<std::int8_t>(values), counted<std::int8_t>(items)); }
 };
 
 } // namespace wuxia::msg

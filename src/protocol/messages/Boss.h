@@ -16,12 +16,7 @@ struct BossStatus {
     int state = 0;
     std::int8_t infoValue = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(as<std::int8_t>(state), infoValue);
-    }
+    void fields(auto& io) { resultThen(io, result, as<std::int8_t>(state), infoValue); }
 };
 
 using EnterBoss = Empty<249, 1050>;
@@ -71,9 +66,7 @@ struct AttackBossReply {
 
     void fields(auto& io)
     {
-        io(result);
-        if (result == kSuccess)
-            io(coins, damage, lastAttackTime, unused<std::int32_t>(), player, untilEnd(record));
+        resultThen(io, result, coins, damage, lastAttackTime, unused<std::int32_t>(), player, untilEnd(record));
     }
 };
 
@@ -88,9 +81,7 @@ struct BossHit {
 
     void fields(auto& io)
     {
-        io(result);
-        if (result == kSuccess)
-            io(attacker, damage, as<std::int64_t>(totalDamage), as<std::int64_t>(bloodLeft));
+        resultThen(io, result, attacker, damage, as<std::int64_t>(totalDamage), as<std::int64_t>(bloodLeft));
     }
 };
 
@@ -104,12 +95,7 @@ struct BossEnded {
     std::int16_t result = kSuccess;
     std::string lastStriker;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(lastStriker);
-    }
+    void fields(auto& io) { resultThen(io, result, lastStriker); }
 };
 
 using InspireBoss = Empty<249, 1057>;
@@ -120,12 +106,7 @@ struct InspireBossReply {
     int inspireCount = 0;
     std::int64_t ingots = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(as<std::int8_t>(inspireCount), ingots);
-    }
+    void fields(auto& io) { resultThen(io, result, as<std::int8_t>(inspireCount), ingots); }
 };
 
 using LeaveBoss = Empty<249, 1061>;
@@ -138,12 +119,7 @@ struct ClearBossCoolDownReply {
     std::int16_t result = kSuccess;
     std::int64_t ingots = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(ingots);
-    }
+    void fields(auto& io) { resultThen(io, result, ingots); }
 };
 
 /// Asks to join today's boss fight, which the player may do once a day.
@@ -154,12 +130,7 @@ struct JoinBossReply {
     std::int16_t result = kSuccess;
     bool allowed = false;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(allowed);
-    }
+    void fields(auto& io) { resultThen(io, result, allowed); }
 };
 
 } // namespace wuxia::msg

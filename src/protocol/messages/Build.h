@@ -13,12 +13,7 @@ struct BuyBuildQueueReply {
     std::int8_t queues = 0;
     std::int64_t ingots = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(queues, ingots);
-    }
+    void fields(auto& io) { resultThen(io, result, queues, ingots); }
 };
 
 struct CreateBuilding {

@@ -59,12 +59,7 @@ struct ResetEliteCopyReply {
     int copyId = 0;
     std::int64_t premium = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(as<std::int16_t>(copyId), unused<std::int16_t>(), premium);
-    }
+    void fields(auto& io) { resultThen(io, result, as<std::int16_t>(copyId), unused<std::int16_t>(), premium); }
 };
 
 struct TakeChapterAward {
@@ -87,9 +82,7 @@ struct TakeChapterAwardReply {
 
     void fields(auto& io)
     {
-        io(result);
-        if (result == kSuccess)
-            io(as<std::int16_t>(chapter), premium, copper, lumber, stone, counted<std::int8_t>(items));
+        resultThen(io, result, as<std::int16_t>(chapter), premium, copper, lumber, stone, counted<std::int8_t>(items));
     }
 };
 
@@ -107,12 +100,7 @@ struct SweepGateReply {
     bool ok = true;
     GateWin win;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(ok, win);
-    }
+    void fields(auto& io) { resultThen(io, result, ok, win); }
 };
 
 } // namespace wuxia::msg

@@ -71,9 +71,7 @@ struct RecentChatLine {
 
     void fields(auto& io)
     {
-        io(result);
-        if (result == kSuccess)
-            io(playerId, nickname, head, level, as<std::int8_t>(channel), time, content, sex, vip);
+        resultThen(io, result, playerId, nickname, head, level, as<std::int8_t>(channel), time, content, sex, vip);
     }
 };
 

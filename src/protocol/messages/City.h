@@ -78,12 +78,7 @@ struct BuyStaminaReply {
     std::int64_t ingots = 0;
     int purchasesToday = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(stamina, ingots, purchasesToday);
-    }
+    void fields(auto& io) { resultThen(io, result, stamina, ingots, purchasesToday); }
 };
 
 } // namespace wuxia::msg

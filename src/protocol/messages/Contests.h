@@ -11,12 +11,7 @@ struct SubstituteFlags {
     std::int16_t result = kSuccess;
     std::array<bool, 3> engaged{};
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(engaged);
-    }
+    void fields(auto& io) { resultThen(io, result, engaged); }
 };
 
 /// The contest's phases, as the server announces them.
@@ -73,9 +68,8 @@ struct MeleeInfo {
 
     void fields(auto& io)
     {
-        io(result);
-        if (result == kSuccess)
-            io(as<std::int8_t>(state), registered, counted<std::int8_t>(ranks), counted<std::int8_t>(results));
+        resultThen(io, result, as<std::int8_t>(state), registered, counted<std::int8_t>(ranks),
+                   counted<std::int8_t>(results));
     }
 };
 
@@ -85,12 +79,7 @@ struct MeleeFightOver {
     std::int16_t result = kSuccess;
     MeleeResult fight;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(fight);
-    }
+    void fields(auto& io) { resultThen(io, result, fight); }
 };
 
 struct GetMeleeFightDetail {
@@ -108,12 +97,7 @@ struct MeleeFightDetail {
     std::int64_t detailId = 0;
     std::vector<std::uint8_t> record;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(detailId, untilEnd(record));
-    }
+    void fields(auto& io) { resultThen(io, result, detailId, untilEnd(record)); }
 };
 
 /// Sends a substitute to one of the day's activities, or calls it back.
@@ -132,12 +116,7 @@ struct UseSubstituteReply {
     int kind = 0;
     bool engaged = false;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(as<std::int8_t>(kind), engaged);
-    }
+    void fields(auto& io) { resultThen(io, result, as<std::int8_t>(kind), engaged); }
 };
 
 /// A substitute has fought in the melee.
@@ -147,12 +126,7 @@ struct SubstituteFought {
     std::array<bool, 3> engaged{};
     int meleeState = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(engaged, as<std::int8_t>(meleeState));
-    }
+    void fields(auto& io) { resultThen(io, result, engaged, as<std::int8_t>(meleeState)); }
 };
 
 /// The day's poem counters start again.
@@ -164,12 +138,7 @@ struct PoemQuestion {
     std::int16_t result = kSuccess;
     int questionId = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(as<std::int16_t>(questionId));
-    }
+    void fields(auto& io) { resultThen(io, result, as<std::int16_t>(questionId)); }
 };
 
 struct AnswerPoem {
@@ -194,9 +163,7 @@ struct AnswerPoemReply {
 
     void fields(auto& io)
     {
-        io(result);
-        if (result == kSuccess)
-            io(unused<std::int16_t>(), correct, as<std::int8_t>(paidAnswersToday), ingots);
+        resultThen(io, result, unused<std::int16_t>(), correct, as<std::int8_t>(paidAnswersToday), ingots);
     }
 };
 
@@ -208,12 +175,7 @@ struct TakePoemRewardReply {
     int rewardsTaken = 0;
     std::vector<ItemGoods> items;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(as<std::int8_t>(rewardsTaken), counted<std::int8_t>(items));
-    }
+    void fields(auto& io) { resultThen(io, result, as<std::int8_t>(rewardsTaken), counted<std::int8_t>(items)); }
 };
 
 } // namespace wuxia::msg

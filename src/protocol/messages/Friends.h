@@ -55,12 +55,7 @@ struct PrivateLine {
     std::int64_t time = 0;
     std::string content;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(playerId, chatMsgId, sender, time, content);
-    }
+    void fields(auto& io) { resultThen(io, result, playerId, chatMsgId, sender, time, content); }
 };
 
 struct FriendRequest {
@@ -106,12 +101,7 @@ struct RecommendedPlayers {
     std::int16_t result = kSuccess;
     std::vector<RecommendedPlayer> players;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(counted<std::int8_t>(players));
-    }
+    void fields(auto& io) { resultThen(io, result, counted<std::int8_t>(players)); }
 };
 
 struct AddFriendById {
@@ -161,12 +151,7 @@ struct GiveFlowersReply {
     std::int64_t lockTime = 0;
     std::vector<ValueGoods> totals;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(lockTime, counted<std::int8_t>(totals));
-    }
+    void fields(auto& io) { resultThen(io, result, lockTime, counted<std::int8_t>(totals)); }
 };
 
 using AskDayFlowerBoard = Empty<237, 20>;
@@ -194,9 +179,7 @@ struct FlowerBoard {
 
     void fields(auto& io)
     {
-        io(result);
-        if (result == kSuccess)
-            io(counted<std::int16_t>(rows), as<std::int16_t>(ownRank), ownFlowers);
+        resultThen(io, result, counted<std::int16_t>(rows), as<std::int16_t>(ownRank), ownFlowers);
     }
 };
 
@@ -223,12 +206,7 @@ struct DeleteFriendReply {
     std::int16_t result = kSuccess;
     int playerId = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(playerId);
-    }
+    void fields(auto& io) { resultThen(io, result, playerId); }
 };
 
 /// The other player took the player off their list.
@@ -256,12 +234,7 @@ struct FriendsFlowers {
     std::int16_t result = kSuccess;
     std::vector<FriendFlowers> friends;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(counted<std::int16_t>(friends));
-    }
+    void fields(auto& io) { resultThen(io, result, counted<std::int16_t>(friends)); }
 };
 
 struct AcceptFriendReply {
@@ -269,12 +242,7 @@ struct AcceptFriendReply {
     std::int16_t result = kSuccess;
     int playerId = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(playerId);
-    }
+    void fields(auto& io) { resultThen(io, result, playerId); }
 };
 
 } // namespace wuxia::msg

@@ -16,9 +16,7 @@ struct AttackGateReply {
 
     void fields(auto& io)
     {
-        io(result);
-        if (result == kSuccess)
-            io(as<std::int16_t>(stamina), counted<std::int16_t>(heroes), counted<std::int16_t>(stocks));
+        resultThen(io, result, as<std::int16_t>(stamina), counted<std::int16_t>(heroes), counted<std::int16_t>(stocks));
     }
 };
 

@@ -27,9 +27,7 @@ struct FinishGuideReply {
 
     void fields(auto& io)
     {
-        io(result);
-        if (result == kSuccess)
-            io(copper, ingots, lumber, stone, stamina, counted<std::int8_t>(items));
+        resultThen(io, result, copper, ingots, lumber, stone, stamina, counted<std::int8_t>(items));
     }
 };
 

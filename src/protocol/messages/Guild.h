@@ -98,12 +98,7 @@ struct MyGuild {
     GangInfo info;
     bool signedIn = false;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(info, signedIn);
-    }
+    void fields(auto& io) { resultThen(io, result, info, signedIn); }
 };
 
 using AskStove = Empty<254, 3>;
@@ -133,12 +128,7 @@ struct Stove {
     std::array<BlastPosition, kStovePositions> positions{};
     DrugInfo stock;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(positions, stock);
-    }
+    void fields(auto& io) { resultThen(io, result, positions, stock); }
 };
 
 using AskStoveLog = Empty<254, 5>;
@@ -176,12 +166,7 @@ struct GuildList {
     /// The guilds that the player has asked to join.
     std::vector<int> requested;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(counted<std::int32_t>(guilds), counted<std::int32_t>(requested));
-    }
+    void fields(auto& io) { resultThen(io, result, counted<std::int32_t>(guilds), counted<std::int32_t>(requested)); }
 };
 
 /// A request that names one guild.
@@ -209,12 +194,7 @@ struct MemberReply {
     std::int16_t result = kSuccess;
     int playerId = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(playerId);
-    }
+    void fields(auto& io) { resultThen(io, result, playerId); }
 };
 
 using LookAtGuild = GuildRequest<11>;
@@ -224,12 +204,7 @@ struct GuildLook {
     std::int16_t result = kSuccess;
     GangInfo info;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(info);
-    }
+    void fields(auto& io) { resultThen(io, result, info); }
 };
 
 struct FoundGuild {
@@ -246,12 +221,7 @@ struct FoundGuildReply {
     bool signedIn = false;
     std::int64_t copper = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(info, signedIn, copper);
-    }
+    void fields(auto& io) { resultThen(io, result, info, signedIn, copper); }
 };
 
 using LeaveGuild = Empty<254, 15>;
@@ -264,12 +234,7 @@ struct AskToJoinReply {
     std::int16_t result = kSuccess;
     int gangId = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(gangId);
-    }
+    void fields(auto& io) { resultThen(io, result, gangId); }
 };
 
 using AcceptMember = MemberRequest<19>;
@@ -281,12 +246,7 @@ struct NewMember {
     std::string nickname;
     int level = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(playerId, nickname, level);
-    }
+    void fields(auto& io) { resultThen(io, result, playerId, nickname, level); }
 };
 
 using RefuseMember = MemberRequest<21>;
@@ -300,12 +260,7 @@ struct TakePillReply {
     int drugId = 0;
     int restPickCount = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(drugId, restPickCount);
-    }
+    void fields(auto& io) { resultThen(io, result, drugId, restPickCount); }
 };
 
 /// The stove's new counts of the pills named.
@@ -368,12 +323,7 @@ struct AddFirewoodReply {
     int banggong = 0;
     std::int64_t ingots = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(stoveExp, banggong, ingots);
-    }
+    void fields(auto& io) { resultThen(io, result, stoveExp, banggong, ingots); }
 };
 
 struct StoveExp {
@@ -406,12 +356,7 @@ struct OfficeReply {
     int playerId = 0;
     GangOccupation occupation = GangOccupation::None;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(playerId, occupation);
-    }
+    void fields(auto& io) { resultThen(io, result, playerId, occupation); }
 };
 
 using Promote = MemberRequest<39>;
@@ -427,12 +372,7 @@ struct GuildSignInReply {
     std::int64_t copper = 0;
     int banggong = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(copper, banggong);
-    }
+    void fields(auto& io) { resultThen(io, result, copper, banggong); }
 };
 
 /// Members who have left or were expelled, perhaps the player.

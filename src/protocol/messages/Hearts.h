@@ -73,9 +73,8 @@ struct FindHeartReply {
 
     void fields(auto& io)
     {
-        io(result);
-        if (result == kSuccess)
-            io(as<std::int8_t>(usedPlace), as<std::int8_t>(openedPlace), cashMode, copper, fragments, found);
+        resultThen(io, result, as<std::int8_t>(usedPlace), as<std::int8_t>(openedPlace), cashMode, copper, fragments,
+                   found);
     }
 };
 
@@ -112,12 +111,7 @@ struct PickHeartReply {
     std::int64_t copper = 0;
     int fragments = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(unused<int>(), unused<int>(), unused<int>(), copper, fragments);
-    }
+    void fields(auto& io) { resultThen(io, result, unused<int>(), unused<int>(), unused<int>(), copper, fragments); }
 };
 
 struct PickAllHeartsReply {
@@ -128,12 +122,7 @@ struct PickAllHeartsReply {
     /// Three numbers for each heart picked, which the client does not read.
     std::vector<std::array<int, 3>> picked;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(copper, fragments, counted<std::int16_t>(picked));
-    }
+    void fields(auto& io) { resultThen(io, result, copper, fragments, counted<std::int16_t>(picked)); }
 };
 
 /// The auspicious call: a free call of the day, a summon token or 200 ingots, as the server decides.
@@ -172,12 +161,7 @@ struct SellRubbishReply {
     std::int64_t copper = 0;
     std::vector<int> sold;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(copper, counted<std::int16_t>(sold));
-    }
+    void fields(auto& io) { resultThen(io, result, copper, counted<std::int16_t>(sold)); }
 };
 
 /// Onto a bag position; a heart that is there is merged with the moved one.
@@ -201,12 +185,7 @@ struct DragToBagPosReply {
     int position = 0;
     bool locked = false;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(targetUid, movedUid, heartId, level, exp, position, locked);
-    }
+    void fields(auto& io) { resultThen(io, result, targetUid, movedUid, heartId, level, exp, position, locked); }
 };
 
 struct DragToEquipPos {
@@ -263,12 +242,7 @@ struct AutoCombineHeartsReply {
     MergedHeart target;
     std::vector<HeartPosition> positions;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(target, counted<std::int16_t>(positions));
-    }
+    void fields(auto& io) { resultThen(io, result, target, counted<std::int16_t>(positions)); }
 };
 
 struct BuyHeart {
@@ -284,12 +258,7 @@ struct BuyHeartReply {
     int fragments = 0;
     NewHeart heart;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(fragments, heart);
-    }
+    void fields(auto& io) { resultThen(io, result, fragments, heart); }
 };
 
 struct LockHeart {
@@ -306,12 +275,7 @@ struct LockHeartReply {
     int uid = 0;
     bool locked = false;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(uid, locked);
-    }
+    void fields(auto& io) { resultThen(io, result, uid, locked); }
 };
 
 /// Pushed when a reward brings hearts.
@@ -330,12 +294,7 @@ struct CleanUpHeartsReply {
     std::int16_t result = kSuccess;
     std::vector<HeartPosition> positions;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(counted<std::int16_t>(positions));
-    }
+    void fields(auto& io) { resultThen(io, result, counted<std::int16_t>(positions)); }
 };
 
 /// Feeds the chosen hearts to the target, in the order chosen.
@@ -356,9 +315,7 @@ struct CombineHeartsReply {
 
     void fields(auto& io)
     {
-        io(result);
-        if (result == kSuccess)
-            io(target, counted<std::int16_t>(consumed), counted<std::int16_t>(positions));
+        resultThen(io, result, target, counted<std::int16_t>(consumed), counted<std::int16_t>(positions));
     }
 };
 

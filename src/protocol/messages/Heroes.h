@@ -66,12 +66,7 @@ struct InviteBackHeroReply {
     std::int16_t result = kSuccess;
     int heroId = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(heroId);
-    }
+    void fields(auto& io) { resultThen(io, result, heroId); }
 };
 
 /// Puts on and takes off in one: the slots as the hero is to wear them.
@@ -127,12 +122,7 @@ struct UpgradeSkillReply {
     std::int64_t copper = 0;
     std::vector<ItemGoods> items;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(heroId, kind, level, copper, counted<std::int8_t>(items));
-    }
+    void fields(auto& io) { resultThen(io, result, heroId, kind, level, copper, counted<std::int8_t>(items)); }
 };
 
 struct DismissHero {
@@ -150,12 +140,7 @@ struct DismissHeroReply {
     SpiritStock spirits;
     std::int64_t copper = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(heroId, spirits, copper);
-    }
+    void fields(auto& io) { resultThen(io, result, heroId, spirits, copper); }
 };
 
 struct LearnSkill {
@@ -179,12 +164,7 @@ struct LearnSkillReply {
     std::int64_t copper = 0;
     std::vector<ItemGoods> items;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(heroId, kind, skillId, copper, counted<std::int8_t>(items));
-    }
+    void fields(auto& io) { resultThen(io, result, heroId, kind, skillId, copper, counted<std::int8_t>(items)); }
 };
 
 using BuyHeroPlace = Empty<221, 1027>;
@@ -195,12 +175,7 @@ struct BuyHeroPlaceReply {
     int heroLimit = 0;
     std::int64_t ingots = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(heroLimit, ingots);
-    }
+    void fields(auto& io) { resultThen(io, result, heroLimit, ingots); }
 };
 
 struct RankUpHero {
@@ -221,12 +196,7 @@ struct RankUpHeroReply {
     int stoneFragments = 0;
     int bookFragments = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(heroId, as<std::int16_t>(rank), stoneFragments, bookFragments);
-    }
+    void fields(auto& io) { resultThen(io, result, heroId, as<std::int16_t>(rank), stoneFragments, bookFragments); }
 };
 
 struct HeroLevel {
@@ -243,12 +213,7 @@ struct HeroLevels {
     std::int16_t result = kSuccess;
     std::vector<HeroLevel> heroes;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(counted<std::int16_t>(heroes));
-    }
+    void fields(auto& io) { resultThen(io, result, counted<std::int16_t>(heroes)); }
 };
 
 /// The sender passes its growth to the receiver.
@@ -279,9 +244,7 @@ struct PassExperienceReply {
 
     void fields(auto& io)
     {
-        io(result);
-        if (result == kSuccess)
-            io(sender, receiver, counted<std::int32_t>(items), counted<std::int8_t>(hearts), spirits);
+        resultThen(io, result, sender, receiver, counted<std::int32_t>(items), counted<std::int8_t>(hearts), spirits);
     }
 };
 
@@ -298,12 +261,7 @@ struct RejoinHeroReply {
     int heroId = 0;
     std::int64_t ingots = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(heroId, ingots);
-    }
+    void fields(auto& io) { resultThen(io, result, heroId, ingots); }
 };
 
 /// Goods fed to a hero's aptitude, from one bag entry.
@@ -355,12 +313,7 @@ struct AptitudeLevelUp {
     int aptitudeLevel = 0;
     ItemGoods item;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(heroId, aptitudeLevel, item);
-    }
+    void fields(auto& io) { resultThen(io, result, heroId, aptitudeLevel, item); }
 };
 
 } // namespace wuxia::msg

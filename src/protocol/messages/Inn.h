@@ -80,12 +80,7 @@ struct ImproveHeroReply {
     int quality = 0;
     std::vector<ItemGoods> items;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(heroId, as<std::int8_t>(quality), counted<std::int8_t>(items));
-    }
+    void fields(auto& io) { resultThen(io, result, heroId, as<std::int8_t>(quality), counted<std::int8_t>(items)); }
 };
 
 } // namespace wuxia::msg

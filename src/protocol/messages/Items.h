@@ -30,12 +30,7 @@ struct SellItemReply {
     int remaining = 0;
     std::int64_t copper = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(uid, as<std::int16_t>(remaining), copper);
-    }
+    void fields(auto& io) { resultThen(io, result, uid, as<std::int16_t>(remaining), copper); }
 };
 
 /// What the two numbers after the item mean depends on it: (hero, 0) for an experience item, (weapon uid, the
@@ -90,9 +85,8 @@ struct UseItemReply {
 
     void fields(auto& io)
     {
-        io(result);
-        if (result == kSuccess)
-            io(uid, firstValue, secondValue, amounts, counted<std::int16_t>(heroes), counted<std::int8_t>(items));
+        resultThen(io, result, uid, firstValue, secondValue, amounts, counted<std::int16_t>(heroes),
+                   counted<std::int8_t>(items));
     }
 };
 
@@ -112,12 +106,7 @@ struct MoveItemReply {
     int swapUid = 0;
     int position = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(uid, swapUid, as<std::int16_t>(position));
-    }
+    void fields(auto& io) { resultThen(io, result, uid, swapUid, as<std::int16_t>(position)); }
 };
 
 struct OpenBagCells {
@@ -134,12 +123,7 @@ struct OpenBagCellsReply {
     int extraCells = 0;
     std::int64_t ingots = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(extraCells, unused<std::int32_t>(), ingots);
-    }
+    void fields(auto& io) { resultThen(io, result, extraCells, unused<std::int32_t>(), ingots); }
 };
 
 using SortBag = Empty<241, 1058>;
@@ -156,12 +140,7 @@ struct SortBagReply {
     std::int16_t result = kSuccess;
     std::vector<ItemPlace> places;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(counted<std::int16_t>(places));
-    }
+    void fields(auto& io) { resultThen(io, result, counted<std::int16_t>(places)); }
 };
 
 /// Buys an experience pill and feeds it to the hero at once.
@@ -184,12 +163,7 @@ struct UseExpPillReply {
     int level = 0;
     int exp = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(copper, ingots, itemId, heroId, levelledUp, level, exp);
-    }
+    void fields(auto& io) { resultThen(io, result, copper, ingots, itemId, heroId, levelledUp, level, exp); }
 };
 
 /// The popup asks for a number of levels; the equipment window leaves it out, which is one level.
@@ -218,9 +192,8 @@ struct StrengthenEquipReply {
 
     void fields(auto& io)
     {
-        io(result);
-        if (result == kSuccess)
-            io(as<std::int8_t>(mode), as<std::int8_t>(gained), uid, as<std::int16_t>(level), copper, ingots);
+        resultThen(io, result, as<std::int8_t>(mode), as<std::int8_t>(gained), uid, as<std::int16_t>(level), copper,
+                   ingots);
     }
 };
 
@@ -249,9 +222,7 @@ struct CombineEquipReply {
 
     void fields(auto& io)
     {
-        io(result);
-        if (result == kSuccess)
-            io(as<std::int8_t>(mode), sourceUid, newUid, ingots, counted<std::int8_t>(items));
+        resultThen(io, result, as<std::int8_t>(mode), sourceUid, newUid, ingots, counted<std::int8_t>(items));
     }
 };
 

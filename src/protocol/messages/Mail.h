@@ -55,12 +55,7 @@ struct DeleteMailReply {
     /// Only its low 16 bits travel, read back with their sign.
     int mailId = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(as<std::int16_t>(mailId));
-    }
+    void fields(auto& io) { resultThen(io, result, as<std::int16_t>(mailId)); }
 };
 
 /// Every mail is gone.
@@ -84,12 +79,7 @@ struct ReadMailReply {
     /// New totals, new bag entries and new hearts.
     GoodsList goods;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(mailId, goods);
-    }
+    void fields(auto& io) { resultThen(io, result, mailId, goods); }
 };
 
 using PickTempBag = Empty<240, 9>;
@@ -99,12 +89,7 @@ struct PickTempBagReply {
     std::int16_t result = kSuccess;
     GoodsList goods;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(goods);
-    }
+    void fields(auto& io) { resultThen(io, result, goods); }
 };
 
 } // namespace wuxia::msg

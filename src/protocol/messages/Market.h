@@ -14,12 +14,7 @@ struct BuyResourceReply {
     std::int64_t ingots = 0;
     int purchasesToday = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(amount, ingots, purchasesToday);
-    }
+    void fields(auto& io) { resultThen(io, result, amount, ingots, purchasesToday); }
 };
 
 using BuyCopper = Empty<232, 3>;

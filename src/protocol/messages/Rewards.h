@@ -88,12 +88,7 @@ struct TakeStaminaGiftReply {
     std::int16_t result = kSuccess;
     int stamina = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(stamina);
-    }
+    void fields(auto& io) { resultThen(io, result, stamina); }
 };
 
 struct SignInDay {
@@ -163,12 +158,7 @@ struct TakeDailyPresentReply {
     int day = 0;
     GoodsList goods;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(as<std::int8_t>(day), unused<std::int8_t>(), goods);
-    }
+    void fields(auto& io) { resultThen(io, result, as<std::int8_t>(day), unused<std::int8_t>(), goods); }
 };
 
 struct TakeFirstRechargePresentReply {
@@ -177,12 +167,7 @@ struct TakeFirstRechargePresentReply {
     std::int8_t state = 0;
     GoodsList goods;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(state, goods);
-    }
+    void fields(auto& io) { resultThen(io, result, state, goods); }
 };
 
 struct TakeVipPresentReply {
@@ -191,12 +176,7 @@ struct TakeVipPresentReply {
     GoodsList goods;
     int vipLevel = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(goods, vipLevel);
-    }
+    void fields(auto& io) { resultThen(io, result, goods, vipLevel); }
 };
 
 struct TakeNewcomerPresentReply {
@@ -204,12 +184,7 @@ struct TakeNewcomerPresentReply {
     std::int16_t result = kSuccess;
     GoodsList goods;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(goods);
-    }
+    void fields(auto& io) { resultThen(io, result, goods); }
 };
 
 struct RedeemGiftCodeReply {
@@ -218,12 +193,7 @@ struct RedeemGiftCodeReply {
     std::vector<PreviewGoods> contents;
     GoodsList goods;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(counted<std::int8_t>(contents), goods);
-    }
+    void fields(auto& io) { resultThen(io, result, counted<std::int8_t>(contents), goods); }
 };
 
 struct DailyPresentStates {
@@ -319,12 +289,7 @@ struct BuyGrowthFundReply {
     int fundId = 0;
     std::int64_t ingots = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(fundId, ingots);
-    }
+    void fields(auto& io) { resultThen(io, result, fundId, ingots); }
 };
 
 struct TakeGrowthFundPayout {
@@ -342,12 +307,7 @@ struct TakeGrowthFundPayoutReply {
     int level = 0;
     std::int64_t ingots = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(fundId, level, ingots);
-    }
+    void fields(auto& io) { resultThen(io, result, fundId, level, ingots); }
 };
 
 struct GrowthFundEndTime {
@@ -368,12 +328,7 @@ struct SignedDay {
     int lotteryCount = 0;
     GoodsList goods;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(day, lotteryCount, goods);
-    }
+    void fields(auto& io) { resultThen(io, result, day, lotteryCount, goods); }
 };
 
 using TakeSignInRewardReply = SignedDay<3>;
@@ -390,12 +345,7 @@ struct DrawLotteryReply {
     int lotteryCount = 0;
     GoodsList goods;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(counted<std::int8_t>(faces), lotteryCount, goods);
-    }
+    void fields(auto& io) { resultThen(io, result, counted<std::int8_t>(faces), lotteryCount, goods); }
 };
 
 /// The server chooses the missed day.
@@ -418,12 +368,7 @@ struct SignInNotices {
     std::int16_t result = kSuccess;
     std::vector<SignInNotice> notices;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(counted<std::int32_t>(notices));
-    }
+    void fields(auto& io) { resultThen(io, result, counted<std::int32_t>(notices)); }
 };
 
 /// A new day: today's reward waits to be asked for.

@@ -76,12 +76,7 @@ struct RefreshShopReply {
     std::array<FreshOffer, 6> offers{};
     std::int64_t premium = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(as<std::int8_t>(shopType), offers, premium);
-    }
+    void fields(auto& io) { resultThen(io, result, as<std::int8_t>(shopType), offers, premium); }
 };
 
 struct BuyShopGoodsReply {
@@ -95,9 +90,7 @@ struct BuyShopGoodsReply {
 
     void fields(auto& io)
     {
-        io(result);
-        if (result == kSuccess)
-            io(as<std::int8_t>(shopType), counted<std::int8_t>(items), purse, as<std::int8_t>(slot));
+        resultThen(io, result, as<std::int8_t>(shopType), counted<std::int8_t>(items), purse, as<std::int8_t>(slot));
     }
 };
 
@@ -108,12 +101,7 @@ struct BuyStoreGoodsReply {
     std::int64_t copper = 0;
     std::int64_t premium = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(counted<std::int8_t>(items), copper, premium);
-    }
+    void fields(auto& io) { resultThen(io, result, counted<std::int8_t>(items), copper, premium); }
 };
 
 struct PaymentOrder {
@@ -122,12 +110,7 @@ struct PaymentOrder {
     int amount = 0;
     std::string orderId;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(amount, orderId);
-    }
+    void fields(auto& io) { resultThen(io, result, amount, orderId); }
 };
 
 /// Sent where the host has no payment kit.
@@ -147,12 +130,7 @@ struct PaymentCredited {
     int vipExp = 0;
     int productId = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(premium, vipLevel, vipExp, productId);
-    }
+    void fields(auto& io) { resultThen(io, result, premium, vipLevel, vipExp, productId); }
 };
 
 } // namespace wuxia::msg

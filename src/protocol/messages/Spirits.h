@@ -148,9 +148,7 @@ struct AssignSpiritReply {
 
     void fields(auto& io)
     {
-        io(result);
-        if (result == kSuccess)
-            io(as<std::int16_t>(spiritId), count, heroId, counted<std::int16_t>(stocks));
+        resultThen(io, result, as<std::int16_t>(spiritId), count, heroId, counted<std::int16_t>(stocks));
     }
 };
 
@@ -176,12 +174,7 @@ struct FillSpiritsReply {
     std::vector<HeroSpirits> heroes;
     std::vector<SpiritStock> stocks;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(counted<std::int16_t>(heroes), counted<std::int16_t>(stocks));
-    }
+    void fields(auto& io) { resultThen(io, result, counted<std::int16_t>(heroes), counted<std::int16_t>(stocks)); }
 };
 
 struct UnassignSpirit {

@@ -53,12 +53,7 @@ struct OpenDailyBoxReply {
     int boxId = 0;
     GoodsList goods;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(boxId, goods);
-    }
+    void fields(auto& io) { resultThen(io, result, boxId, goods); }
 };
 
 struct TasksStarted {
@@ -66,12 +61,7 @@ struct TasksStarted {
     std::int16_t result = kSuccess;
     std::vector<TaskRecord> tasks;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(counted<std::int8_t>(tasks));
-    }
+    void fields(auto& io) { resultThen(io, result, counted<std::int8_t>(tasks)); }
 };
 
 struct TaskChange {
@@ -87,12 +77,7 @@ struct TasksChanged {
     std::int16_t result = kSuccess;
     std::vector<TaskChange> changes;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(counted<std::int8_t>(changes));
-    }
+    void fields(auto& io) { resultThen(io, result, counted<std::int8_t>(changes)); }
 };
 
 struct ClaimTask {
@@ -111,9 +96,7 @@ struct ClaimTaskReply {
 
     void fields(auto& io)
     {
-        io(result);
-        if (result == kSuccess)
-            io(as<std::int16_t>(chainId), counted<std::int8_t>(values), counted<std::int8_t>(items));
+        resultThen(io, result, as<std::int16_t>(chainId), counted<std::int8_t>(values), counted<std::int8_t>(items));
     }
 };
 
@@ -122,12 +105,7 @@ struct TaskSeen {
     std::int16_t result = kSuccess;
     int chainId = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(as<std::int16_t>(chainId));
-    }
+    void fields(auto& io) { resultThen(io, result, as<std::int16_t>(chainId)); }
 };
 
 } // namespace wuxia::msg

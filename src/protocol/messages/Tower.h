@@ -37,12 +37,7 @@ struct TowerFloorInfoReply {
     int floor = 0;
     std::array<TowerFightState, 4> fights{};
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(as<std::int8_t>(floor), fights);
-    }
+    void fields(auto& io) { resultThen(io, result, as<std::int8_t>(floor), fights); }
 };
 
 struct AttackTowerReply {
@@ -56,9 +51,7 @@ struct AttackTowerReply {
 
     void fields(auto& io)
     {
-        io(result);
-        if (result == kSuccess)
-            io(as<std::int8_t>(floor), towerCopyId, as<std::int16_t>(vigour), blood);
+        resultThen(io, result, as<std::int8_t>(floor), towerCopyId, as<std::int16_t>(vigour), blood);
     }
 };
 
@@ -116,12 +109,7 @@ struct BuyVigourReply {
     int vigour = 0;
     std::int64_t ingots = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(as<std::int16_t>(vigour), ingots);
-    }
+    void fields(auto& io) { resultThen(io, result, as<std::int16_t>(vigour), ingots); }
 };
 
 /// A new day has begun for the tower; whatever body it has is not read.
@@ -134,12 +122,7 @@ struct ResetTowerReply {
     std::int16_t result = kSuccess;
     int resetsToday = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(resetsToday);
-    }
+    void fields(auto& io) { resultThen(io, result, resetsToday); }
 };
 
 /// One sweep round of a fight won before, paid with vigour.
@@ -162,9 +145,8 @@ struct SweepTowerReply {
 
     void fields(auto& io)
     {
-        io(result);
-        if (result == kSuccess)
-            io(as<std::int8_t>(floor), towerCopyId, as<std::int16_t>(vigour), unused<std::int32_t>(), copper, gains);
+        resultThen(io, result, as<std::int8_t>(floor), towerCopyId, as<std::int16_t>(vigour), unused<std::int32_t>(),
+                   copper, gains);
     }
 };
 

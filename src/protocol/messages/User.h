@@ -39,12 +39,7 @@ struct RoleReply {
     std::int16_t result = kSuccess;
     RoleInfo role;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(role);
-    }
+    void fields(auto& io) { resultThen(io, result, role); }
 };
 
 using RandomNameReply = RoleReply<35>;
@@ -73,12 +68,7 @@ struct TakeSalaryReply {
     std::int64_t copper = 0;
     std::int64_t salaryTime = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(copper, salaryTime);
-    }
+    void fields(auto& io) { resultThen(io, result, copper, salaryTime); }
 };
 
 struct BuyPeasant {
@@ -144,12 +134,7 @@ struct BorrowPeasantReply {
     int quarryPeasants = 0;
     int lumberPeasants = 0;
 
-    void fields(auto& io)
-    {
-        io(result);
-        if (result == kSuccess)
-            io(quarryPeasants, lumberPeasants);
-    }
+    void fields(auto& io) { resultThen(io, result, quarryPeasants, lumberPeasants); }
 };
 
 struct PeasantsFreed {
