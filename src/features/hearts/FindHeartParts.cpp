@@ -37,7 +37,7 @@ Action wobble()
 FindHeartPlace::FindHeartPlace()
 {
     setTouchPriority(findHeartPriority::kPlace);
-    Layer::setTouchEnabled(true);
+    FindHeartPlace::setTouchEnabled(true);
 }
 
 void FindHeartPlace::setTouchEnabled(bool enabled)
@@ -234,8 +234,8 @@ void FindHeartScroll::adaptToRightPos()
 
 int FindHeartScroll::filledCount() const
 {
-    return static_cast<int>(std::ranges::count(m_items, static_cast<int>(FindHeartScrollItem::kFilled),
-                                               &FindHeartScrollItem::getType));
+    return static_cast<int>(
+        std::ranges::count(m_items, static_cast<int>(FindHeartScrollItem::kFilled), &FindHeartScrollItem::getType));
 }
 
 void FindHeartScroll::addItem(int uid)
@@ -253,9 +253,8 @@ void FindHeartScroll::addItem(int uid)
 
 Point FindHeartScroll::getFirstEmptyWorldPos() const
 {
-    const auto empty = std::ranges::find_if(m_items, [](const FindHeartScrollItem* item) {
-        return item->getType() != FindHeartScrollItem::kFilled;
-    });
+    const auto empty = std::ranges::find_if(
+        m_items, [](const FindHeartScrollItem* item) { return item->getType() != FindHeartScrollItem::kFilled; });
     return empty == m_items.end() ? Point{} : (*empty)->getWorldPosition();
 }
 
@@ -280,10 +279,8 @@ struct ChainStep {
 };
 
 constexpr ChainStep kChain[] = {
-    {"name_zixia.png", {67, 364}, {71, 381}, 50, 43.6f},
-    {"name_baihua.png", {110, 302}, {82, 333}, -40, 72.8f},
-    {"name_change.png", {69, 237}, {86, 271}, 45, 77.4f},
-    {"name_luoshen.png", {115, 172}, {95, 204}, -45, 86.8f},
+    {"name_zixia.png", {67, 364}, {71, 381}, 50, 43.6f},  {"name_baihua.png", {110, 302}, {82, 333}, -40, 72.8f},
+    {"name_change.png", {69, 237}, {86, 271}, 45, 77.4f}, {"name_luoshen.png", {115, 172}, {95, 204}, -45, 86.8f},
     {"name_xuannv.png", {85, 99}, {99, 138}, 60, 81.4f},
 };
 

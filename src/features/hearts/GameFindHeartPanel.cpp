@@ -2,20 +2,20 @@
 
 #include "base/Format.h"
 #include "base/Random.h"
-#include "data/ResourceData.h"
 #include "config/GuideTables.h"
 #include "config/PlayerTables.h"
 #include "config/XinfaTables.h"
+#include "data/ResourceData.h"
 #include "data/SettingInfo.h"
 #include "data/UserInfo.h"
 #include "data/goods/Currency.h"
 #include "data/goods/PackManager.h"
-#include "features/heroes/screen/GameHeroPanel.h"
 #include "features/hearts/FindHeartParts.h"
 #include "features/hearts/HeartRules.h"
 #include "features/hearts/HeartShopLayer.h"
 #include "features/hearts/HeartUpgradePanel.h"
 #include "features/hearts/HeartsGuideSteps.h"
+#include "features/heroes/screen/GameHeroPanel.h"
 #include "protocol/messages/Hearts.h"
 #include "shell/dialogs/GameCommonDialog.h"
 #include "shell/dialogs/GameTipPanel.h"
@@ -45,8 +45,8 @@ constexpr int kHelpText = 10000;
 constexpr int kOverPanelZ = 9;
 
 // Sounds of the hunt.
-constexpr int kHuntSound = 5051, kHeartSound = 5066, kAfterHeartSound = 5067, kRubbishSound = 5068,
-              kOneKeySound = 5069, kAfterOneKeySound = 5070;
+constexpr int kHuntSound = 5051, kHeartSound = 5066, kAfterHeartSound = 5067, kRubbishSound = 5068, kOneKeySound = 5069,
+              kAfterOneKeySound = 5070;
 
 int huntPrice(int place)
 {
@@ -105,7 +105,8 @@ GameFindHeartPanel::GameFindHeartPanel()
 
 void GameFindHeartPanel::buildBoards()
 {
-    m_price = add(create<ShowMoneyBoard>(MoneyType::Copper, "", false), {.at = fromTopLeft(210, 514), .z = 3, .tag = 11});
+    m_price =
+        add(create<ShowMoneyBoard>(MoneyType::Copper, "", false), {.at = fromTopLeft(210, 514), .z = 3, .tag = 11});
 
     const Point frame = fromTopLeft(367, 497);
     constexpr Size kFrame{197, 80};
@@ -131,19 +132,20 @@ void GameFindHeartPanel::buildButtons()
 {
     Menu* buttons = add(menu(findHeartPriority::kMenu), {.z = 7, .tag = 3});
     buttons->add(button("t_anniu_055.png", [this] { _exit(); }), {.at = fromTopLeft(878, 2), .anchor = kTopLeft});
-    m_xiangrui =
-        buttons->add(button("wuliangshan_anniu_05.png", [this] { _xiangrui(); }), {.at = fromTopLeft(469, 453), .tag = 2});
+    m_xiangrui = buttons->add(button("wuliangshan_anniu_05.png", [this] { _xiangrui(); }),
+                              {.at = fromTopLeft(469, 453), .tag = 2});
     m_oneKey = buttons->add(button("wuliangshan_anniu_04.png", [this] { _oneButtonFindHeart(); }),
                             {.at = fromTopLeft(72, 453), .tag = 5});
     guide().registerButton(kOneKeyHuntButton, m_oneKey);
-    auto* find = buttons->add(button("wuliangshan_anniu_06.png", [this] { _zhaohuan(); }), {.at = fromTopLeft(258, 535)});
+    auto* find =
+        buttons->add(button("wuliangshan_anniu_06.png", [this] { _zhaohuan(); }), {.at = fromTopLeft(258, 535)});
     guide().registerButton(kHuntFindButton, find);
     buttons->add(button("xinfa_shuoming_01.png", [this] { _help(); }), {.at = fromTopLeft(3, 0), .anchor = kTopLeft});
     auto* toHearts =
         buttons->add(button("wuliangshan_anniu_03.png", [this] { _goToHeartPanel(); }), {.at = fromTopLeft(745, 89)});
     guide().registerButton(kHuntToHeroesButton, toHearts);
-    m_exchange =
-        buttons->add(button("wuliangshan_anniu_02.png", [this] { _duihuan(); }), {.at = fromTopLeft(617, 89), .tag = 4});
+    m_exchange = buttons->add(button("wuliangshan_anniu_02.png", [this] { _duihuan(); }),
+                              {.at = fromTopLeft(617, 89), .tag = 4});
     m_redDot = m_exchange->add(sprite("zhujiemian_hongdian_001.png"), {.at = {70, 62}, .z = 5, .visible = false});
 }
 
@@ -222,7 +224,8 @@ void GameFindHeartPanel::_zhaohuan()
 Sprite* GameFindHeartPanel::flight(int /*place*/, Point end, bool grey)
 {
     // Every flight starts at the place node, whatever the place.
-    Sprite* heart = add(sprite(utilZelo::getAnimationSpriteFrameByIndex(kHeartEffect, 1)), {.at = m_place->getPosition()});
+    Sprite* heart =
+        add(sprite(utilZelo::getAnimationSpriteFrameByIndex(kHeartEffect, 1)), {.at = m_place->getPosition()});
     if (grey)
         utilUi::setNodeGrayScale(heart);
     const Point corner = fromTopLeft(0, 0);

@@ -4,11 +4,11 @@
 #include "base/Log.h"
 #include "config/XinfaTables.h"
 #include "data/ResourceData.h"
-#include "features/heroes/screen/GameHeroPanel.h"
 #include "features/hearts/GameFindHeartPanel.h"
 #include "features/hearts/HeartRules.h"
 #include "features/hearts/HeartUpgradePanel.h"
 #include "features/hearts/HeartsGuideSteps.h"
+#include "features/heroes/screen/GameHeroPanel.h"
 #include "protocol/messages/Hearts.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
@@ -47,10 +47,12 @@ HeartChangePanel::HeartChangePanel(int slotIndex, int replacedUid, int heroId)
       m_heroId(heroId != 0 ? heroId : screenHero())
 {
     sm_currentHeartUniId = replacedUid;
+    loadAtlas("hero_panel.plist");
     const bool replacing = replacedUid != 0;
     add(dimmer(), {.z = -2});
     add(nineSlice("wupin_zuiditoumingkuang_01.png", {898, 528}), {.at = fromTopLeft(21, 41), .anchor = kTopLeft});
-    add(nineSlice("renwu_dikuang_001.png", {859, 110}, {114, 48, 2, 3}), {.at = fromTopLeft(40, 59), .anchor = kTopLeft, .z = 1});
+    add(nineSlice("renwu_dikuang_001.png", {859, 110}, {114, 48, 2, 3}),
+        {.at = fromTopLeft(40, 59), .anchor = kTopLeft, .z = 1});
     for (const float y : {174.f, 456.f})
         add(nineSlice("t_fengexian_007.png", {854, 4}), {.at = fromTopLeft(36, y), .anchor = kTopLeft, .z = 1});
     if (replacing) {
@@ -67,12 +69,13 @@ HeartChangePanel::HeartChangePanel(int slotIndex, int replacedUid, int heroId)
 
     Menu* buttons = add(menu(heartPanelPriority::kMenu), {.z = 6});
     buttons->add(button("t_anniu_055.png", [this] { _menu_exit(); }), {.at = fromTopLeft(868, 1), .anchor = kTopLeft});
-    auto* ok = buttons->add(captionButton("t_anniu_054.png", {replacing ? "querengenghuan" : "queding", 25,
-                                                               ResourceData::GetColorByQua(5)},
-                                          [this] { _menu_ok(); }),
-                            {.at = fromTopLeft(401, 472), .anchor = kTopLeft});
+    auto* ok = buttons->add(
+        captionButton("t_anniu_054.png", {replacing ? "querengenghuan" : "queding", 25, ResourceData::GetColorByQua(5)},
+                      [this] { _menu_ok(); }),
+        {.at = fromTopLeft(401, 472), .anchor = kTopLeft});
     guide().registerButton(kChangeConfirm, ok);
-    buttons->add(button("xkcz_xunzhaoxinfa.png", [this] { _menu_findHeart(); }), {.at = fromTopLeft(800, 468), .anchor = kTopLeft});
+    buttons->add(button("xkcz_xunzhaoxinfa.png", [this] { _menu_findHeart(); }),
+                 {.at = fromTopLeft(800, 468), .anchor = kTopLeft});
 
     if (replacing)
         add(create<HeartInfoNode>(true), {.at = fromTopLeft(100, 157), .z = 2})->setHeartUniId(replacedUid);
@@ -103,7 +106,8 @@ HeartChangePanel::HeartChangePanel(int slotIndex, int replacedUid, int heroId)
     scrollBar->follow(list);
     list->setOnScroll([list, scrollBar] { scrollBar->scrollViewDidScroll(*list); });
 
-    m_prompt = add(strokeLabel(text("qingxuanzeyigexinfa"), 25), {.at = fromTopLeft(replacing ? 665 : 480, 112), .z = 2, .tag = 2});
+    m_prompt = add(strokeLabel(text("qingxuanzeyigexinfa"), 25),
+                   {.at = fromTopLeft(replacing ? 665 : 480, 112), .z = 2, .tag = 2});
 }
 
 bool HeartChangePanel::_sortHeartIconAlgorithm(int a, int b)
@@ -139,9 +143,9 @@ void HeartChangePanel::_menu_ok()
         return showMessage("qingxuanzexinfa");
     const int conflict = conflictFor(m_heroId, choice->xinfaId, m_replacedUid);
     if (conflict != 0)
-        return showText(Strprintf("%s%s%s", text("xinfa_conflict_1"), heartRow(conflict).XinfaName,
-                                  text("xinfa_conflict_2")),
-                        kConflictSeconds);
+        return showText(
+            Strprintf("%s%s%s", text("xinfa_conflict_1"), heartRow(conflict).XinfaName, text("xinfa_conflict_2")),
+            kConflictSeconds);
     if (choice->heroId != 0 && hearts().findBlankBagPos() == -1)
         return showMessage("beibaoyimanqingqingli");
     sendAndLock(msg::DragToEquipPos{.uid = m_chosenUid, .heroId = m_heroId, .slot = m_slotIndex + 1});

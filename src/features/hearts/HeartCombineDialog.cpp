@@ -76,8 +76,12 @@ void HeartCombineDialog::buildLines(int targetUid)
         const CombineAllPlan plan = planCombineAll(bagStandings());
         eater = plan.eater;
         gain = plan.gain;
-        line({nameOf(eater), {text("jiangtunshi"), kPlainText}, {text("dabufenxinfa"), kMostColor},
-              {text("huode_2"), kPlainText}, {std::to_string(gain), kGainText}, {text("jingyan_2"), kPlainText}},
+        line({nameOf(eater),
+              {text("jiangtunshi"), kPlainText},
+              {text("dabufenxinfa"), kMostColor},
+              {text("huode_2"), kPlainText},
+              {std::to_string(gain), kGainText},
+              {text("jingyan_2"), kPlainText}},
              kFrame.height - 60);
         const std::optional<int> reached = levelReached(eater, gain);
         frame->add(label(text("jinsexinfaqingshoudongtunshi"), 20, kPlainText),
@@ -96,8 +100,12 @@ void HeartCombineDialog::buildLines(int targetUid)
     eater = draggedFirst ? d.uid : t.uid;
     const int food = draggedFirst ? t.uid : d.uid;
     gain = draggedFirst ? t.value : d.value;
-    line({nameOf(eater), {text("jiangtunshi"), kPlainText}, nameOf(food), {text("huode_2"), kPlainText},
-          {std::to_string(gain), kGainText}, {text("jingyan_2"), kPlainText}},
+    line({nameOf(eater),
+          {text("jiangtunshi"), kPlainText},
+          nameOf(food),
+          {text("huode_2"), kPlainText},
+          {std::to_string(gain), kGainText},
+          {text("jingyan_2"), kPlainText}},
          kFrame.height - 60);
     if (const std::optional<int> reached = levelReached(eater, gain))
         line({nameOf(eater), {text("jiangshengjiwei"), kPlainText}, {Strprintf("lv%d", *reached), kGainText}},
@@ -124,7 +132,8 @@ FindHeartHelpPanel::FindHeartHelpPanel() : Dialog(priority::kSmallDialog)
     auto* view = add(create<ScrollView>(kView, ScrollDirection::Vertical, priority::kSmallDialog - 1),
                      {.at = fromTopLeft(285, 399), .z = 2});
     const TextData* help = Text::instance()->GetTextData(10000);
-    auto* words = create<ColorMultiLabel>(NewStepTextConfig::getVecSegByString(help ? help->Text : ""), 22, kView.width);
+    auto* words =
+        create<ColorMultiLabel>(NewStepTextConfig::getVecSegByString(help ? help->Text : ""), 22, kView.width);
     const float height = std::max(words->getContentSize().height, kView.height);
     view->setContentSize({kView.width, height});
     view->getContainer()->add(words, {.at = {0, height}, .anchor = kTopLeft});

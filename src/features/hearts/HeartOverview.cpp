@@ -6,13 +6,13 @@
 #include "data/ResourceData.h"
 #include "data/UserInfo.h"
 #include "data/heroes/HeroManager.h"
-#include "features/heroes/HeroMessages.h"
 #include "features/hearts/GameFindHeartPanel.h"
 #include "features/hearts/HeartCombineDialog.h"
 #include "features/hearts/HeartMessages.h"
 #include "features/hearts/HeartRules.h"
 #include "features/hearts/HeartShopLayer.h"
 #include "features/hearts/HeartsGuideSteps.h"
+#include "features/heroes/HeroMessages.h"
 #include "protocol/messages/Hearts.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
@@ -65,8 +65,9 @@ void HeartOverviewCell::onCreateViewCell(int index)
     const Point b = corner();
     for (int slot = 0; slot < HeroInfo::kHeartSlots; ++slot) {
         const int row = slot / 2, column = slot % 2;
-        auto* place = add(create<HeartPositionSprite>(true), {.at = b + Point{45.f + 254.f * static_cast<float>(column),
-                                                                             -52.f - 112.f * static_cast<float>(row)}});
+        auto* place =
+            add(create<HeartPositionSprite>(true),
+                {.at = b + Point{45.f + 254.f * static_cast<float>(column), -52.f - 112.f * static_cast<float>(row)}});
         place->setPos(slot + 1);
         m_slots[static_cast<std::size_t>(slot)] = place;
         auto* book = add(create<HeartBook>(), {.at = place->getPosition(), .z = 3, .tag = kBookTag, .visible = false});
@@ -123,9 +124,9 @@ HeartOverview::HeartOverview() : OverviewBaseLayer(true)
     m_bag->setTouchEnabled(false);
     for (int place = 1; place <= kBagPlaces; ++place) {
         const int column = (place - 1) / 2, row = (place - 1) % 2;
-        auto* slot = m_bag->getContainer()->add(create<HeartPositionSprite>(false),
-                                                {.at = {53 + kBagColumn * static_cast<float>(column),
-                                                        320 - 187.f * static_cast<float>(row)}});
+        auto* slot = m_bag->getContainer()->add(
+            create<HeartPositionSprite>(false),
+            {.at = {53 + kBagColumn * static_cast<float>(column), 320 - 187.f * static_cast<float>(row)}});
         slot->setPos(place);
         m_bagSlots.push_back(slot);
     }
@@ -397,8 +398,8 @@ void HeartOverview::singleTap(const XinfaBagItem& heart, HeartBook& book)
 {
     if (heart.bagPos == 0)
         return;
-    auto* chain = add(sprite("xinfa_suolian_001.png"), {.at = toLocal(book.getWorldPosition() + Point{-33, 0}),
-                                                        .anchor = kLeft, .z = 5});
+    auto* chain = add(sprite("xinfa_suolian_001.png"),
+                      {.at = toLocal(book.getWorldPosition() + Point{-33, 0}), .anchor = kLeft, .z = 5});
     const int uid = heart.uid;
     if (heart.locked) {
         book.hideChain();

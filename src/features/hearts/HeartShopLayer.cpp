@@ -99,9 +99,12 @@ void HeartShopItem::_confrimBuyCallback()
 
 HeartShopLayer::HeartShopLayer() : Dialog(heartShopPriority::kShop)
 {
-    auto* frame = addBoard(nineSlice("wupin_zuiditoumingkuang_01.png", kFrame), {.at = fromTopLeft(469, 314), .tag = 1});
-    frame->add(menu(heartShopPriority::kClose), {.z = 2})->add(button("t_anniu_055.png", [this] { _exit(); }), {.at = {649, 505}});
-    frame->add(label(Strprintf("%s: ", text("yongyouxinfasuipian")), 25), {.at = {377, 522}, .anchor = kTopLeft, .z = 1});
+    auto* frame =
+        addBoard(nineSlice("wupin_zuiditoumingkuang_01.png", kFrame), {.at = fromTopLeft(469, 314), .tag = 1});
+    frame->add(menu(heartShopPriority::kClose), {.z = 2})
+        ->add(button("t_anniu_055.png", [this] { _exit(); }), {.at = {649, 505}});
+    frame->add(label(Strprintf("%s: ", text("yongyouxinfasuipian")), 25),
+               {.at = {377, 522}, .anchor = kTopLeft, .z = 1});
     m_fragments = frame->add(label("", 25, kValueText), {.at = {550, 522}, .anchor = kTopLeft, .z = 1, .tag = 3});
 
     const auto& rows = XinfaShop::instance()->GetXinfaShopDatas();
@@ -112,8 +115,9 @@ HeartShopLayer::HeartShopLayer() : Dialog(heartShopPriority::kShop)
     const float bottom = std::max(0.f, kList.height - height);
     std::size_t k = 0;
     for (const auto& [heartId, row] : rows)
-        list->getContainer()->add(create<HeartShopItem>(heartId),
-                                  {.at = {0, bottom + static_cast<float>(rows.size() - 1 - k++) * HeartShopItem::kHeight}});
+        list->getContainer()->add(
+            create<HeartShopItem>(heartId),
+            {.at = {0, bottom + static_cast<float>(rows.size() - 1 - k++) * HeartShopItem::kHeight}});
     list->scrollToStart();
     auto* bar = frame->add(create<ScrollBar>(Point{628, 464}, 439.f), {.z = 2});
     bar->follow(list);
@@ -140,7 +144,8 @@ HeartShopDialog::HeartShopDialog(int heartId) : Dialog(priority::kSmallDialog), 
                  {.at = {242, height - 123}, .anchor = kTopLeft});
     buttons->add(captionButton("t_anniu_001.png", {"quxiao", 18, kPaleText}, [this] { _cancel(); }),
                  {.at = {358, height - 123}, .anchor = kTopLeft});
-    auto* question = frame->add(richLabel(exchangeQuestion(heartId), 20, 431), {.at = {45, height - 47}, .anchor = kTopLeft});
+    auto* question =
+        frame->add(richLabel(exchangeQuestion(heartId), 20, 431), {.at = {45, height - 47}, .anchor = kTopLeft});
     question->setDimensions({431, 37});
 }
 

@@ -4,12 +4,13 @@
 #include "base/Log.h"
 #include "config/XinfaTables.h"
 #include "data/ResourceData.h"
-#include "features/heroes/HeroMessages.h"
-#include "features/heroes/screen/GameHeroPanel.h"
+#include "engine/nodes/ProgressTimer.h"
 #include "features/hearts/GameFindHeartPanel.h"
 #include "features/hearts/HeartMessages.h"
 #include "features/hearts/HeartRules.h"
 #include "features/hearts/HeartsGuideSteps.h"
+#include "features/heroes/HeroMessages.h"
+#include "features/heroes/screen/GameHeroPanel.h"
 #include "protocol/messages/Hearts.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
@@ -24,7 +25,6 @@
 #include "toolkit/views/ScrollBar.h"
 #include "toolkit/views/ScrollMenu.h"
 #include "toolkit/views/ScrollView.h"
-#include "engine/nodes/ProgressTimer.h"
 #include "widgets/hearts/HeartBook.h"
 #include "widgets/hearts/HeartCards.h"
 #include "widgets/hearts/HeartIcon.h"
@@ -67,7 +67,8 @@ ProgressTimer* bar(float opacity)
 // --- the level bar
 
 HeartLevelProgress::HeartLevelProgress(int heartId, int level, int exp)
-    : m_heartId(heartId), m_level(add(strokeLabel("", 25), {.at = fromTopLeft(593, 115), .anchor = kRight, .z = 2, .tag = 1})),
+    : m_heartId(heartId),
+      m_level(add(strokeLabel("", 25), {.at = fromTopLeft(593, 115), .anchor = kRight, .z = 2, .tag = 1})),
       m_exp(add(strokeLabel("", 25), {.at = fromTopLeft(695, 85), .z = 2, .tag = 2})),
       m_oldBar(add(bar(255), {.at = fromTopLeft(593, 99), .anchor = kTopLeft, .z = 4, .tag = 3})),
       m_newBar(add(bar(127), {.at = fromTopLeft(593, 99), .anchor = kTopLeft, .z = 3, .tag = 4})),
@@ -90,7 +91,9 @@ void HeartLevelProgress::setLevelExp(int level, int oldExp, int newExp)
     const int shown = std::max(oldExp, newExp);
     m_exp->setText(Strprintf("%d/%d", shown, need));
     m_exp->setColor(shown > need ? kLackText : kWhite);
-    const auto percent = [need](int exp) { return need > 0 ? 100.f * static_cast<float>(exp) / static_cast<float>(need) : 0.f; };
+    const auto percent = [need](int exp) {
+        return need > 0 ? 100.f * static_cast<float>(exp) / static_cast<float>(need) : 0.f;
+    };
     m_oldBar->setPercentage(percent(oldExp));
     m_newBar->setPercentage(percent(newExp));
 }
@@ -155,17 +158,19 @@ void HeartLevelProgress::_rollNumCallback(long long value)
 
 HeartChooseColorPanel::HeartChooseColorPanel(HeartUpgradePanel& target, std::function<void()> green,
                                              std::function<void()> blue, std::function<void()> purple)
-    : m_target(target),
-      m_frame(add(nineSlice("t_xinxikuang_001.png", {277, 294}), {.at = fromTopLeft(35, 177), .anchor = kTopLeft, .z = 0, .tag = 1}))
+    : m_target(target), m_frame(add(nineSlice("t_xinxikuang_001.png", {277, 294}),
+                                    {.at = fromTopLeft(35, 177), .anchor = kTopLeft, .z = 0, .tag = 1}))
 {
     setTouchPriority(priority::kSmallDialog);
     Menu* buttons = add(menu(priority::kSmallDialog - 1), {.z = 1});
-    const std::pair<int, std::function<void()>> qualities[] = {{2, std::move(green)}, {3, std::move(blue)}, {4, std::move(purple)}};
+    const std::pair<int, std::function<void()>> qualities[] = {
+        {2, std::move(green)}, {3, std::move(blue)}, {4, std::move(purple)}};
     const float ys[] = {194, 284, 373};
     for (std::size_t i = 0; i < 3; ++i) {
         const Point at = fromTopLeft(62, ys[i]);
         buttons->add(_createMenuItem(qualities[i].first, qualities[i].second), {.at = at, .anchor = kTopLeft});
-        m_marks.push_back(add(sprite("t_duigou_001.png"), {.at = at + Point{211, -39}, .z = 2, .tag = static_cast<int>(i) + 2, .visible = false}));
+        m_marks.push_back(add(sprite("t_duigou_001.png"),
+                              {.at = at + Point{211, -39}, .z = 2, .tag = static_cast<int>(i) + 2, .visible = false}));
     }
     scheduleUpdate();
     setTouchEnabled(true);
@@ -213,7 +218,8 @@ HeartUpgradePanel::HeartUpgradePanel(int uid, bool fromHunting)
     const XinfaBagItem target = heart ? *heart : XinfaBagItem{};
     add(dimmer(), {.z = -2});
     add(nineSlice("wupin_zuiditoumingkuang_01.png", {898, 528}), {.at = fromTopLeft(21, 41), .anchor = kTopLeft});
-    add(nineSlice("renwu_dikuang_001.png", {859, 110}, {114, 48, 2, 3}), {.at = fromTopLeft(40, 59), .anchor = kTopLeft, .z = 1});
+    add(nineSlice("renwu_dikuang_001.png", {859, 110}, {114, 48, 2, 3}),
+        {.at = fromTopLeft(40, 59), .anchor = kTopLeft, .z = 1});
     for (const float y : {174.f, 456.f})
         add(nineSlice("t_fengexian_007.png", {854, 4}), {.at = fromTopLeft(36, y), .anchor = kTopLeft, .z = 1});
 
@@ -227,7 +233,8 @@ HeartUpgradePanel::HeartUpgradePanel(int uid, bool fromHunting)
     textButton("quxiaoxuanze", kIvoryText, fromTopLeft(262, 508), [this] { _menu_cancelChoose(); })->setScale(0.8f);
     auto* confirm = textButton("querenshengji", kValueText, fromTopLeft(550, 508), [this] { _menu_upgrade(); });
     guide().registerButton(kUpgradeConfirm, confirm);
-    buttons->add(button("xkcz_xunzhaoxinfa.png", [this] { _menu_findHeart(); }), {.at = fromTopLeft(800, 468), .anchor = kTopLeft});
+    buttons->add(button("xkcz_xunzhaoxinfa.png", [this] { _menu_findHeart(); }),
+                 {.at = fromTopLeft(800, 468), .anchor = kTopLeft});
 
     m_card = add(create<HeartInfoNode>(true), {.at = fromTopLeft(171, 157), .z = 2, .tag = 2});
     m_card->setHeartUniId(uid);
@@ -240,7 +247,8 @@ HeartUpgradePanel::HeartUpgradePanel(int uid, bool fromHunting)
     _updateScrollview();
 
     m_levelBar = add(create<HeartLevelProgress>(target.xinfaId, target.level, inLevelExp(target)), {.z = 3, .tag = 5});
-    m_gain = add(label("", 20, ResourceData::GetColorByQua(2)), {.at = fromTopLeft(418, 128), .z = 3, .tag = 6, .visible = false});
+    m_gain = add(label("", 20, ResourceData::GetColorByQua(2)),
+                 {.at = fromTopLeft(418, 128), .z = 3, .tag = 6, .visible = false});
     m_gain->run(act::forever(act::sequence(act::scaleTo(0.5f, 1.1f), act::scaleTo(0.5f, 1))));
 
     Menu* lockMenu = add(menu(heartPanelPriority::kScreenLock), {.z = 0, .tag = 7});
@@ -337,8 +345,8 @@ void HeartUpgradePanel::_menu_cancelChoose()
 
 void HeartUpgradePanel::_menu_autoChoose()
 {
-    add(create<HeartChooseColorPanel>(*this, [this] { _menu_choose(2); }, [this] { _menu_choose(3); },
-                                      [this] { _menu_choose(4); }),
+    add(create<HeartChooseColorPanel>(
+            *this, [this] { _menu_choose(2); }, [this] { _menu_choose(3); }, [this] { _menu_choose(4); }),
         {.z = 6, .tag = 3});
 }
 
@@ -370,7 +378,8 @@ void HeartUpgradePanel::_menu_choose(int quality)
         return;
     }
     if (hearts().IsXinfaQuaLv(quality))
-        return showText(Strprintf("%s%s%s", text("meiyouxianzhide"), ResourceData::GetStrByQua(quality), text("xinfa")));
+        return showText(
+            Strprintf("%s%s%s", text("meiyouxianzhide"), ResourceData::GetStrByQua(quality), text("xinfa")));
     showMessage("meiyougaipinzhixinfa");
 }
 

@@ -17,11 +17,11 @@ TEST(HeartPrediction, FeedingStaysInTheLevelCrossesSeveralOrStopsAtTheTop)
         HeartPrediction expected;
     };
     const Case cases[] = {
-        {1, 30, 50, {1, 30, 80}},  // short of the next level: both bars in this level
-        {1, 30, 70, {2, 0, 0}},    // exactly the rest of the level
-        {1, 30, 370, {3, 0, 100}}, // 70 to level 2, 200 to level 3, 100 left
+        {1, 30, 50, {1, 30, 80}},   // short of the next level: both bars in this level
+        {1, 30, 70, {2, 0, 0}},     // exactly the rest of the level
+        {1, 30, 370, {3, 0, 100}},  // 70 to level 2, 200 to level 3, 100 left
         {1, 0, 5000, {5, 0, 4000}}, // the top level keeps the remainder
-        {5, 0, 100, {5, 0, 0}},    // nothing is predicted at the top
+        {5, 0, 100, {5, 0, 0}},     // nothing is predicted at the top
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.level << " " << c.inLevel << " " << c.gain);
