@@ -14,7 +14,9 @@
 #include "features/hearts/HeartRules.h"
 #include "features/hearts/HeartShopLayer.h"
 #include "features/hearts/HeartUpgradePanel.h"
+#include "features/hearts/HeartsGuideSteps.h"
 #include "features/items/overview/OverviewPanel.h"
+#include "shell/guide/NewbieGuideHelper.h"
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
@@ -348,6 +350,88 @@ TEST_P(HeartsGallery, EveryHeartScreenOpens)
 
 INSTANTIATE_TEST_SUITE_P(Screens, HeartsGallery, testing::Values(Size{960, 576}, Size{1280, 720}, Size{1024, 768}),
                          [](const auto& info) { return Strprintf("%gx%g", info.param.width, info.param.height); });
+
+} // namespace
+} // namespace wuxia::test
+
+namespace wuxia::test {
+namespace {
+
+/// The guides whose steps the heart screens host, followed by taps on the buttons that they point at.
+class HeartGuides : public HeartsPlay {
+protected:
+    [[nodiscard]] testing::AssertionResult enterBefore(std::initializer_list<GuideId> guides)
+    {
+        const auto entered = enter([guides](demo::Session& session) {
+            for (const GuideId id : guides)
+                session.player.passedGuides.erase(static_cast<int>(id));
+        });
+        for (const GuideId id : guides)
+            std::erase(user().passedGuides, static_cast<int>(id));
+        return entered;
+    }
+
+    [[nodiscard]] testing::AssertionResult tapStep(GuideStep step)
+    {
+        if (!guide().isAt(step))
+            return testing::AssertionFailure()
+                   << "the guide is not at " << static_cast<int>(step.id) << "/" << step.step << " but at "
+                   << static_cast<int>(guide().getCurrentId()) << "/" << guide().getCurrentStep();
+        Node* button = guide().getButtonWithIdStep(step);
+        if (!button)
+            return testing::AssertionFailure() << "no button for step " << step.step;
+        driver->tap(button->getWorldPosition());
+        if (auto unlocked = waitForUnlock(); !unlocked)
+            return unlocked;
+        driver->runFor(0.5f);
+        return testing::AssertionSuccess();
+    }
+};
+
+TEST_F(HeartGuides, TheOneKeyHuntLeadsOnToFeedingTheHeartItFound)
+{
+    ASSERT_TRUE(enterBefore({GuideId::Market, GuideId::HeartUpgrade}));
+    ASSERT_TRUE(toMountain());
+    guide().showNewbieGuidePanel(kOneKeyHuntButton);
+    driver->runFor(1);
+    ASSERT_TRUE(tapStep(kOneKeyHuntButton));
+    ASSERT_TRUE(runUntilReally([] { return guide().getIsIdPassed(GuideId::Market); }));
+    driver->runFor(1);
+    ASSERT_TRUE(guide().isAt(kFoundHeartSlot)) << guide().getCurrentStep();
+    driver->screenshot("hearts-guide-found-heart");
+    ASSERT_TRUE(tapStep(kFoundHeartSlot));
+    ASSERT_TRUE(tapStep(kUpgradeFirstFood));
+    driver->screenshot("hearts-guide-confirm");
+    ASSERT_TRUE(tapStep(kUpgradeConfirm));
+    driver->runFor(3);
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::HeartUpgrade));
+}
+
+TEST_F(HeartGuides, TheHeartGuideHuntsAndPutsTheFoundHeartOnAHero)
+{
+    ASSERT_TRUE(enterBefore({GuideId::Hearts}));
+    guide().showNewbieGuidePanel({GuideId::Hearts, 1});
+    driver->runFor(1);
+    ASSERT_TRUE(toMountain());
+    driver->runFor(1);
+    ASSERT_TRUE(tapStep(kHuntFindButton));
+    driver->runFor(2);
+    ASSERT_TRUE(tapStep(kHuntToHeroesButton));
+    driver->runFor(1);
+    EXPECT_TRUE(guide().isAt(kHeartsTabFinger));
+    // The hero screen's hearts open the change panel on the slot that the step points at.
+    const int hero = heroes().GetActiveHeros().front()->heroId;
+    const int slot = hearts().findBlankEquipPos(hero);
+    ASSERT_GT(slot, 0);
+    GetCurScenePanel()->add(create<HeartChangePanel>(slot - 1, 0, hero), {.z = 20});
+    guide().showNewbieGuidePanel(kChangeFirstHeart);
+    driver->runFor(1);
+    ASSERT_TRUE(tapStep(kChangeFirstHeart));
+    ASSERT_TRUE(tapStep(kChangeConfirm));
+    driver->runFor(1);
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::Hearts));
+    EXPECT_NE(heroes().GetHeroByID(hero)->heartUids[static_cast<std::size_t>(slot - 1)], 0);
+}
 
 } // namespace
 } // namespace wuxia::test

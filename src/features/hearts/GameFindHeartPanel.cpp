@@ -334,6 +334,8 @@ void GameFindHeartPanel::newguide()
 {
     if (!guide().isAt(kOneKeyHuntButton))
         return;
+    // The heart that the next guide points at must stand in view.
+    scrollViewAdaptToRightPos();
     if (Node* last = m_scroll->getLastXinfa())
         guide().registerButton(kFoundHeartSlot, last);
     guide().finishId(GuideId::Market, true, false);
