@@ -1,5 +1,6 @@
 #include "features/hearts/GameFindHeartPanel.h"
 
+#include "base/Check.h"
 #include "base/Format.h"
 #include "base/Random.h"
 #include "config/GuideTables.h"
@@ -236,7 +237,7 @@ Sprite* GameFindHeartPanel::flight(int /*place*/, Point end, bool grey)
 
 void GameFindHeartPanel::_runHeartEffect(int type)
 {
-    const Point at = type == 2 ? m_exchange->getPosition() : toLocal(m_scroll->getFirstEmptyWorldPos());
+    const Point at = type == 2 ? _getFragmentTargetPos() : toLocal(m_scroll->getFirstEmptyWorldPos());
     Sprite* effect = add(playOnce(kHeartEffect), {.at = at, .z = 8});
     if (type == 1)
         effect->setScale(2);
@@ -278,11 +279,52 @@ void GameFindHeartPanel::findXinfaCallback(const HeartFound& found)
     if (!isVisible())
         return;
     playSound(kHeartSound);
-    Sprite* heart = flight(found.place, m_scroll->getFirstEmptyWorldPos(), false);
+    _runFlyHeartEffect(found.place, found.uid);
+    run(act::after(0.5f, [] { playMusicEffect(); }));
+}
+
+void GameFindHeartPanel::_runFlyHeartEffect(int place, int uid)
+{
+    Sprite* heart = flight(place, m_scroll->getFirstEmptyWorldPos(), false);
     heart->setZ(5);
-    heart->run(act::sequence(act::delay(0.5f), act::call([this, uid = found.uid] { scrollViewAddItem(uid); }),
-                             act::removeSelf()));
-    run(act::after(0.5f, [] { playSound(kAfterHeartSound); }));
+    heart->run(act::sequence(act::delay(0.5f), act::call([this, uid] { scrollViewAddItem(uid); }), act::removeSelf()));
+}
+
+void GameFindHeartPanel::playMusicEffect()
+{
+    playSound(kAfterHeartSound);
+}
+
+void GameFindHeartPanel::playMusicEffect20()
+{
+    playSound(kAfterOneKeySound);
+}
+
+bool GameFindHeartPanel::getIsShowTouchEffect(Point world) const
+{
+    return !m_place->getPosInTouchArea(world);
+}
+
+void GameFindHeartPanel::_runXuanwoEffect()
+{
+    add(playOnce("texiao/ui/tx_xuanwo_01/tx_xuanwo_01.ani"), {.at = fromTopLeft(301, 385), .z = 6});
+}
+
+void GameFindHeartPanel::_xinfaBagFullCallfunc()
+{
+    if (hearts().getIsXinfaBagFull())
+        showMessage("xinfabeibaoyiman");
+}
+
+void GameFindHeartPanel::_findXinfaListCallfunc()
+{
+    if (!check(m_replayIndex < m_replay.size(), "the replay of the one-key finds has ended"))
+        return;
+    const AutoFindItem item = m_replay[m_replayIndex++];
+    if (item.kind != 0)
+        findFragmentCallback(m_placeId);
+    else
+        _runFlyHeartEffect(m_placeId, item.uid);
 }
 
 void GameFindHeartPanel::_oneButtonFindHeart()
@@ -301,6 +343,8 @@ void GameFindHeartPanel::_oneButtonFindHeart()
 
 void GameFindHeartPanel::autoFindXinfaCallback(const HeartsAutoFound& found)
 {
+    m_replay = found.items;
+    _resetCounter();
     if (!isVisible())
         return;
     if (!found.items.empty()) {
@@ -322,7 +366,7 @@ void GameFindHeartPanel::autoFindXinfaCallback(const HeartsAutoFound& found)
         if (found.fragmentFound)
             findFragmentCallback(m_placeId);
         playSound(kOneKeySound);
-        run(act::after(1.5f, [] { playSound(kAfterOneKeySound); }));
+        run(act::after(1.5f, [] { playMusicEffect20(); }));
     }
     if (found.stopReason == msg::kAutoFindBagFull)
         showText(Strprintf("%s%d%s", text("auto_find_full"), static_cast<int>(found.items.size()), text("ci")));
@@ -374,7 +418,7 @@ void GameFindHeartPanel::_confirmXiangrui()
 void GameFindHeartPanel::setCashModeCallback(int /*place*/)
 {
     // The handler has opened the place already; the panel shows it.
-    updatePlaces();
+    xiangruiEffectFinish();
 }
 
 // --- other buttons
@@ -470,14 +514,32 @@ void GameFindHeartPanel::applyButtonLooks()
     const bool guided = guide().isAt(kOneKeyHuntButton);
     const bool oneKey =
         guided || (oneKeyQualifies(user().vipLevel, user().level, false) && !busy && !hearts().getIsXinfaBagFull());
-    for (auto [look, button, enabled] :
-         {std::tuple{&m_oneKeyLook, m_oneKey, oneKey}, std::tuple{&m_xiangruiLook, m_xiangrui, !busy}}) {
-        if (!look->first && look->enabled == enabled)
-            continue;
-        look->first = false;
-        look->enabled = enabled;
-        setButtonGrey(button, !enabled);
-    }
+    _setOneFindHeartButtonEnabled(oneKey);
+    _setXiangruiButtonEnabled(!busy);
+}
+
+namespace {
+
+/// Greys a button only when its state changes, or at the first refresh; it stays tappable.
+void applyLook(auto& look, MenuItemScale* button, bool enabled)
+{
+    if (!look.first && look.enabled == enabled)
+        return;
+    look.first = false;
+    look.enabled = enabled;
+    setButtonGrey(button, !enabled);
+}
+
+} // namespace
+
+void GameFindHeartPanel::_setOneFindHeartButtonEnabled(bool enabled)
+{
+    applyLook(m_oneKeyLook, m_oneKey, enabled);
+}
+
+void GameFindHeartPanel::_setXiangruiButtonEnabled(bool enabled)
+{
+    applyLook(m_xiangruiLook, m_xiangrui, enabled);
 }
 
 } // namespace wuxia

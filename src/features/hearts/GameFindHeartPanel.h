@@ -67,8 +67,25 @@ private:
     void _screenLockOpen();
     void _screenLockClose();
     Sprite* flight(int place, Point end, bool grey);
+    Point _getShowSpritePos(int place) const;
+    Point _getFragmentTargetPos() const;
     void _runHeartEffect(int type);
+    void _runFlyHeartEffect(int place, int uid);
     void _findRubbishFlyFinish(int copper);
+    void xiangruiEffectFinish() { updatePlaces(); }
+    void _setOneFindHeartButtonEnabled(bool enabled);
+    void _setXiangruiButtonEnabled(bool enabled);
+    static void playMusicEffect();
+    static void playMusicEffect20();
+
+    // Kept for a replay of the one-key finds one by one, which the panel does not use.
+    bool getIsShowTouchEffect(Point world) const;
+    void _runXuanwoEffect();
+    void _xinfaBagFullCallfunc();
+    void _findXinfaListCallfunc();
+    void _resetCounter() { m_replayIndex = 0; }
+    void _autoFindXinfaFinish() { updatePlaces(); }
+    static void _autoFindEffectFinished(Node*, void*) {}
 
     void _exit() { HideFindHeartPanel(); }
     void _help();
@@ -87,6 +104,8 @@ private:
     };
     ButtonLook m_oneKeyLook;
     ButtonLook m_xiangruiLook;
+    std::vector<AutoFindItem> m_replay;
+    std::size_t m_replayIndex = 0;
 
     FindHeartPlace* m_place = nullptr;
     FindHeartScroll* m_scroll = nullptr;

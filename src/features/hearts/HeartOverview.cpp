@@ -252,7 +252,7 @@ void HeartOverview::dragHeartBook(int uid, Point world)
     auto* icon = add(create<HeartIcon>(heart->xinfaId), {.at = toLocal(world), .z = kTopmostZ});
     if (heart->locked)
         icon->add(sprite("xinfa_suolian_001.png"), {.z = 5});
-    m_dragIcon = icon;
+    setSprDragingHeartBook(icon);
     m_dragingHeart = heart->xinfaId;
     m_dragingUid = uid;
     if (HeartBook* book = m_currentBook.get())

@@ -55,6 +55,9 @@ public:
     void setDragingEquipPos(int slot) override { m_dragingEquipPos = slot; }
     int getDragingEquipPos() const { return m_dragingEquipPos; }
     Node* getSprDragingHeartBook() const { return m_dragIcon.get(); }
+    void setSprDragingHeartBook(Node* icon) { m_dragIcon = icon; }
+    const std::map<int, std::vector<HeartPositionSprite*>>& getDictEquipPos() const { return m_dictEquipPos; }
+    void setDictEquipPos(std::map<int, std::vector<HeartPositionSprite*>> slots) { m_dictEquipPos = std::move(slots); }
 
     const std::vector<HeartPositionSprite*>& bagSlots() const { return m_bagSlots; }
     ScrollView* bag() const { return m_bag; }

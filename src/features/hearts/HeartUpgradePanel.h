@@ -100,6 +100,9 @@ public:
     void _menu_autoChoose();
     void _menu_cancelChoose();
     void _menu_choose(int quality);
+    void _menu_chooseGreen() { _menu_choose(2); }
+    void _menu_chooseBlue() { _menu_choose(3); }
+    void _menu_choosePurple() { _menu_choose(4); }
     void _menu_exit();
     void _menu_findHeart();
 
