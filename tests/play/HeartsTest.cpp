@@ -1,3 +1,5 @@
+#include "protocol/messages/Hearts.h"
+
 #include "config/XinfaTables.h"
 #include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
@@ -230,6 +232,34 @@ TEST_F(HeartsPlay, FragmentsBuyAHeartInTheShop)
     quit();
     ASSERT_TRUE(enter());
     EXPECT_EQ(bagCount(), count + 1);
+}
+
+TEST_F(HeartsPlay, AFullBagShowsEightyClippedHeartsAndRefusesToHunt)
+{
+    ASSERT_TRUE(enter([](demo::Session& session) {
+        std::vector<int> ids;
+        for (const auto& [id, row] : session.table<XinFaConfig>().rows())
+            if (id != msg::kFoundCopper && id != msg::kFoundFragment)
+                ids.push_back(id);
+        std::erase_if(session.player.hearts, [](const auto& entry) { return entry.second.position != 0; });
+        for (int position = 1; position <= XinfaManager::kBagSize; ++position) {
+            const int uid = ++session.player.lastUid;
+            session.player.hearts[uid] = {.uid = uid,
+                                          .heartId = ids[static_cast<std::size_t>(position) % ids.size()],
+                                          .level = 1,
+                                          .position = position};
+        }
+    }));
+    ASSERT_TRUE(toMountain());
+    EXPECT_EQ(hunt().scroll()->filledCount(), XinfaManager::kBagSize);
+    driver->tap(fromTopLeft(258, 535));
+    driver->runFor(0.5f);
+    EXPECT_TRUE(driver->showsText(text("xinfabeibaoyiman")));
+    driver->screenshot("hearts-full-bag");
+    // Eighty icons, each clipped by its alpha inside the clipped list of the upgrade.
+    driver->tap(hunt().scroll()->getLastXinfa());
+    driver->runFor(1);
+    driver->screenshot("hearts-upgrade-full-bag");
 }
 
 /// The overview window's hearts tab.

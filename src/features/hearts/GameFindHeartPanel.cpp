@@ -222,11 +222,21 @@ void GameFindHeartPanel::_zhaohuan()
         beginFindXinfa(m_placeId);
 }
 
-Sprite* GameFindHeartPanel::flight(int /*place*/, Point end, bool grey)
+Point GameFindHeartPanel::_getShowSpritePos(int /*place*/) const
 {
     // Every flight starts at the place node, whatever the place.
+    return m_place->getPosition();
+}
+
+Point GameFindHeartPanel::_getFragmentTargetPos() const
+{
+    return m_exchange->getPosition();
+}
+
+Sprite* GameFindHeartPanel::flight(int place, Point end, bool grey)
+{
     Sprite* heart =
-        add(sprite(utilZelo::getAnimationSpriteFrameByIndex(kHeartEffect, 1)), {.at = m_place->getPosition()});
+        add(sprite(utilZelo::getAnimationSpriteFrameByIndex(kHeartEffect, 1)), {.at = _getShowSpritePos(place)});
     if (grey)
         utilUi::setNodeGrayScale(heart);
     const Point corner = fromTopLeft(0, 0);

@@ -305,10 +305,12 @@ bool HeartOverview::dropOnBag(const Rect& area)
         const int there = book ? book->getXinfaBagItem().uid : 0;
         if (there == m_dragingUid)
             continue;
-        if (there != 0)
+        if (there != 0) {
             add(create<HeartCombineDialog>(false, m_dragingUid, there, slot->getPos()), {.z = kOverTabZ});
-        else
+        } else {
             sendAndLock(msg::DragToBagPos{.uid = m_dragingUid, .position = slot->getPos()});
+            m_moveSent = true;
+        }
         return true;
     }
     return false;
@@ -328,10 +330,12 @@ bool HeartOverview::dropOnHero(const Rect& area)
             continue;
         const int conflict = hearts().getConflictXinfaId(hero, m_dragingHeart);
         const XinfaBagItem* there = hearts().getXinfaBagItem(wearer->heartUids[static_cast<std::size_t>(slot - 1)]);
-        if (conflict == 0 || dragged->heroId != 0 || (there && there->xinfaId == conflict))
+        if (conflict == 0 || dragged->heroId != 0 || (there && there->xinfaId == conflict)) {
             sendAndLock(msg::DragToEquipPos{.uid = m_dragingUid, .heroId = hero, .slot = slot});
-        else
+            m_moveSent = true;
+        } else {
             showConflict(conflict);
+        }
         return true;
     }
     return false;
@@ -348,7 +352,11 @@ void HeartOverview::onTouchEnded(const Touch& touch)
     }
     const XinfaBagItem heart = *held;
     const Rect area = around(icon->getWorldPosition(), 100);
+    m_moveSent = false;
     const bool handled = dropOnBag(area) || dropOnHero(area);
+    // A heart that stays where it was shows again; one on its way is redrawn by the reply.
+    if (handled && !m_moveSent && book)
+        book->setIconVisible();
     if (!handled && book) {
         if (book->getIsEquip()) {
             m_infoBoard->setXinfaBagUniID(heart.uid);

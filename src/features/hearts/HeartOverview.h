@@ -102,6 +102,7 @@ private:
     bool m_firstClick = false;
     bool m_doubleClick = false;
     int m_lastClickUid = 0;
+    bool m_moveSent = false;
 
     ScrollView* m_bag = nullptr;
     Node* m_thumb = nullptr;
