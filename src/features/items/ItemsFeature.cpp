@@ -1,6 +1,7 @@
 #include "features/items/ItemsFeature.h"
 
 #include "features/items/ItemMessages.h"
+#include "features/items/bag/CGamePackPanel.h"
 #include "features/items/overview/OverviewPanel.h"
 
 namespace wuxia {
@@ -9,6 +10,7 @@ void registerItems()
 {
     registerItemMessages();
     registerPanel(&OverviewPanel::ShowOverviewPanel);
+    registerPanel(&CGamePackPanel::showPackPanel);
 }
 
 } // namespace wuxia

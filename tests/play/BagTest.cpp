@@ -1,0 +1,176 @@
+#include "config/GoodsTables.h"
+#include "data/UserInfo.h"
+#include "data/goods/PackManager.h"
+#include "demo/server/Rules.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Slider.h"
+#include "features/items/bag/CGamePackPanel.h"
+#include "features/items/bag/OpenBagGrad.h"
+#include "features/items/bag/SaleItemDialog.h"
+#include "features/mainui/bar/BarRules.h"
+#include "features/mainui/bar/CGameUiButton.h"
+#include "protocol/messages/Items.h"
+#include "shell/window/WindowsShowManager.h"
+#include "tests/play/PlayTest.h"
+
+namespace wuxia::test {
+namespace {
+
+constexpr std::string_view kRightToggle = "zhujiemian_sanjiaodikuang_001.png";
+constexpr int kStack = 12;
+
+class Bag : public PlayTest {
+protected:
+    static CGamePackPanel& bag() { return *CGamePackPanel::getSingletonPtr(); }
+
+    /// A material that sells, granted as a stack: its goods id.
+    static int grantSellableStack(demo::Session& session)
+    {
+        for (const auto& [id, row] : session.table<GoodConfig>().rows())
+            if (row.type == GoodsType::Material && row.salePrice > 0) {
+                demo::grant(session, {SGoods::item(id, kStack)});
+                return id;
+            }
+        return 0;
+    }
+
+    void openFromTheRightRow()
+    {
+        CGameUiButton::getSingletonPtr()->SetUIRButtonShrink(false);
+        driver->tapPicture(kRightToggle);
+        driver->runFor(0.7f);
+        ASSERT_TRUE(driver->tapPicture(GetButtonFile(BarButton::Bag)));
+        ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::Bag); }));
+        driver->runFor(0.5f);
+    }
+
+    /// The icon of that entry in the grid.
+    static const Node* iconOf(int uid)
+    {
+        const Node* found = nullptr;
+        bag().view()->forEachInTree([&](Node& node) {
+            if (const auto* item = dynamic_cast<const CGamePackItem*>(&node); item && item->getUniqueId() == uid)
+                found = item;
+        });
+        return found;
+    }
+
+    template <class T>
+    static T* findIn(Node* root)
+    {
+        T* found = nullptr;
+        root->forEachInTree([&](Node& node) {
+            if (auto* wanted = dynamic_cast<T*>(&node); wanted && !found)
+                found = wanted;
+        });
+        return found;
+    }
+
+    static int uidOf(int itemId)
+    {
+        const auto entries = pack().GetPackItemInfoById(itemId);
+        return entries.empty() ? 0 : entries.front().uid;
+    }
+
+    void shoot(std::string_view name)
+    {
+        driver->runFor(0.6f);
+        driver->screenshot(Strprintf("bag/%s", name));
+    }
+};
+
+TEST_F(Bag, AVeteranPagesTheTabsSellsPartOfAStackBuysCellsAndFindsItAllAfterARelogin)
+{
+    int itemId = 0;
+    ASSERT_TRUE(logIn("master1", [&](demo::Session& session) { itemId = grantSellableStack(session); }));
+    ASSERT_NE(itemId, 0);
+    openFromTheRightRow();
+    EXPECT_EQ(bag().getCurrentTab(), BagTab::Others);
+    shoot("others");
+
+    // Every tab lists exactly the entries of its kinds, and nothing stays selected across tabs.
+    for (const BagTab tab : {BagTab::Equipment, BagTab::Fragments, BagTab::Materials}) {
+        driver->tap(bag().tabButton(tab));
+        driver->runFor(0.3f);
+        ASSERT_EQ(bag().getCurrentTab(), tab);
+        for (const int uid : bag().GetPackItem())
+            EXPECT_EQ(bagTabOf(pack().GetPackItemInfo(uid)->type), tab);
+        EXPECT_EQ(bag().getSelectId(), 0);
+    }
+    shoot("materials");
+
+    // The veteran may hold some already: the grant joins the stack.
+    const int stack = pack().GetPackItemNum(itemId);
+    ASSERT_GE(stack, kStack);
+    const int uid = uidOf(itemId);
+    ASSERT_NE(uid, 0);
+    const Node* icon = iconOf(uid);
+    ASSERT_NE(icon, nullptr);
+    driver->tap(icon);
+    driver->runFor(0.6f);
+    EXPECT_EQ(bag().getSelectId(), uid);
+    EXPECT_TRUE(bag().useLayer()->isVisible());
+    shoot("selected");
+
+    // A stack goes through the slider, which offers all of it at first.
+    ASSERT_TRUE(tapKey("pack_string_3"));
+    driver->runFor(0.5f);
+    auto* dialog = findIn<SaleItemDialog>(&bag());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getCount(), stack);
+    EXPECT_TRUE(driver->showsText(std::to_string(stack * GoodConfig::instance()->GetGoodConfigData(itemId)->salePrice)));
+    shoot("sale-dialog");
+    // A tap at a quarter of the track chooses about a quarter of the stack.
+    const Rect track = dialog->slider()->getTrack()->getWorldBounds();
+    driver->tap({track.x + track.width * 0.25f, track.y + track.height / 2});
+    driver->step();
+    const int sold = dialog->getCount();
+    EXPECT_GT(sold, 1);
+    EXPECT_LT(sold, stack);
+    const std::int64_t copper = user().copper;
+    ASSERT_TRUE(tapKey("saleItem_5"));
+    ASSERT_TRUE(waitForUnlock());
+    ASSERT_EQ(server.received<msg::SellItem>().size(), 1u);
+    EXPECT_EQ(server.received<msg::SellItem>().front().count, sold);
+    EXPECT_EQ(pack().GetPackItemNum(itemId), stack - sold);
+    EXPECT_EQ(user().copper, copper + static_cast<std::int64_t>(sold) *
+                                          GoodConfig::instance()->GetGoodConfigData(itemId)->salePrice);
+    EXPECT_EQ(bag().getSelectId(), 0);
+    driver->runFor(0.5f);
+
+    // Two cells, in one purchase, and the dialog stays for more.
+    const int cells = pack().GetPackTotalGridNum();
+    const std::int64_t ingots = user().ingots;
+    ASSERT_TRUE(driver->tapPicture("wup_fuzhong_01.png"));
+    driver->runFor(0.5f);
+    ASSERT_NE(bag().bagGradDialog(), nullptr);
+    const std::int64_t price = bag().GetOpenGameBagGradCostIngot(2);
+    ASSERT_GT(price, 0);
+    Slider* slider = bag().bagGradDialog()->slider();
+    const Rect places = slider->getTrack()->getWorldBounds();
+    driver->tap({places.x + places.width * 0.14f, places.y + places.height / 2});
+    driver->step();
+    ASSERT_EQ(bag().bagGradDialog()->getNum(), 2);
+    EXPECT_EQ(bag().bagGradDialog()->costLabel()->getText(), std::to_string(price));
+    shoot("cells-dialog");
+    ASSERT_TRUE(tapKey("querenxuanze"));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(pack().GetPackTotalGridNum(), cells + 2);
+    EXPECT_EQ(user().ingots, ingots - price);
+    EXPECT_TRUE(driver->showsText(Strprintf("%d/%d", pack().GetUsePackNum(), cells + 2)));
+    EXPECT_NE(bag().bagGradDialog(), nullptr);
+    shoot("cells-bought");
+
+    quit();
+    ASSERT_TRUE(logIn("master1"));
+    openFromTheRightRow();
+    EXPECT_EQ(pack().GetPackTotalGridNum(), cells + 2);
+    EXPECT_EQ(pack().GetPackItemNum(itemId), stack - sold);
+    driver->tap(bag().tabButton(BagTab::Materials));
+    driver->runFor(0.3f);
+    EXPECT_NE(iconOf(uidOf(itemId)), nullptr);
+    EXPECT_TRUE(driver->showsText(Strprintf("%d/%d", pack().GetUsePackNum(), cells + 2)));
+}
+
+} // namespace
+} // namespace wuxia::test
