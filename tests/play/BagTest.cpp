@@ -1,4 +1,5 @@
 #include "config/GoodsTables.h"
+#include "config/LimitTables.h"
 #include "data/UserInfo.h"
 #include "data/goods/PackManager.h"
 #include "demo/server/Rules.h"
@@ -118,7 +119,8 @@ TEST_F(Bag, AVeteranPagesTheTabsSellsPartOfAStackBuysCellsAndFindsItAllAfterARel
     auto* dialog = findIn<SaleItemDialog>(&bag());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->getCount(), stack);
-    EXPECT_TRUE(driver->showsText(std::to_string(stack * GoodConfig::instance()->GetGoodConfigData(itemId)->salePrice)));
+    EXPECT_TRUE(
+        driver->showsText(std::to_string(stack * GoodConfig::instance()->GetGoodConfigData(itemId)->salePrice)));
     shoot("sale-dialog");
     // A tap at a quarter of the track chooses about a quarter of the stack.
     const Rect track = dialog->slider()->getTrack()->getWorldBounds();
@@ -133,8 +135,8 @@ TEST_F(Bag, AVeteranPagesTheTabsSellsPartOfAStackBuysCellsAndFindsItAllAfterARel
     ASSERT_EQ(server.received<msg::SellItem>().size(), 1u);
     EXPECT_EQ(server.received<msg::SellItem>().front().count, sold);
     EXPECT_EQ(pack().GetPackItemNum(itemId), stack - sold);
-    EXPECT_EQ(user().copper, copper + static_cast<std::int64_t>(sold) *
-                                          GoodConfig::instance()->GetGoodConfigData(itemId)->salePrice);
+    EXPECT_EQ(user().copper,
+              copper + static_cast<std::int64_t>(sold) * GoodConfig::instance()->GetGoodConfigData(itemId)->salePrice);
     EXPECT_EQ(bag().getSelectId(), 0);
     driver->runFor(0.5f);
 
@@ -170,6 +172,116 @@ TEST_F(Bag, AVeteranPagesTheTabsSellsPartOfAStackBuysCellsAndFindsItAllAfterARel
     driver->runFor(0.3f);
     EXPECT_NE(iconOf(uidOf(itemId)), nullptr);
     EXPECT_TRUE(driver->showsText(Strprintf("%d/%d", pack().GetUsePackNum(), cells + 2)));
+}
+
+TEST_F(Bag, WithFewCellsLeftASecondConfirmShowsTheSmallerCountWithItsPriceBeforeBuyingIt)
+{
+    // Nine cells short of the largest bag.
+    ASSERT_TRUE(logIn("master1", [](demo::Session& session) {
+        session.player.user.extraBagCells = kMostBagCells - session.limits().InitGradNum - 9;
+    }));
+    openFromTheRightRow();
+    ASSERT_TRUE(driver->tapPicture("wup_fuzhong_01.png"));
+    driver->runFor(0.5f);
+    OpenBagGrad& dialog = *bag().bagGradDialog();
+    // At the far end the slider stops at the nine that remain.
+    const Rect track = dialog.slider()->getTrack()->getWorldBounds();
+    driver->tap({track.maxX() - 2, track.y + track.height / 2});
+    driver->step();
+    EXPECT_EQ(dialog.getNum(), 9);
+    // Five of them.
+    driver->tap({track.x + track.width * 0.47f, track.y + track.height / 2});
+    driver->step();
+    ASSERT_EQ(dialog.getNum(), 5);
+    ASSERT_TRUE(tapKey("querenxuanze"));
+    ASSERT_TRUE(waitForUnlock());
+    ASSERT_EQ(pack().GetPackTotalGridNum(), kMostBagCells - 4);
+
+    // Five no longer fit: the confirm brings the count down to four and names their price, and buys nothing yet.
+    ASSERT_TRUE(tapKey("querenxuanze"));
+    driver->step();
+    EXPECT_EQ(dialog.getNum(), 4);
+    EXPECT_EQ(dialog.costLabel()->getText(), std::to_string(bag().GetOpenGameBagGradCostIngot(4)));
+    EXPECT_EQ(server.received<msg::OpenBagCells>().size(), 1u);
+    shoot("last-cells");
+    const std::int64_t ingots = user().ingots;
+    const std::int64_t price = bag().GetOpenGameBagGradCostIngot(4);
+    ASSERT_TRUE(tapKey("querenxuanze"));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(server.received<msg::OpenBagCells>().back().count, 4);
+    EXPECT_EQ(pack().GetPackTotalGridNum(), kMostBagCells);
+    EXPECT_EQ(user().ingots, ingots - price);
+
+    // A full bag offers nothing more to buy.
+    ASSERT_TRUE(driver->tapPicture("t_anniu_055.png"));
+    driver->runFor(0.6f);
+    ASSERT_TRUE(driver->tapPicture("wup_fuzhong_01.png"));
+    driver->runFor(0.5f);
+    EXPECT_TRUE(driver->showsText(text("pack_string_10")));
+    EXPECT_FALSE(bag().bagGradDialog()->costLabel()->isVisible());
+    shoot("full");
+    ASSERT_TRUE(tapKey("querenxuanze"));
+    driver->step();
+    EXPECT_EQ(server.received<msg::OpenBagCells>().size(), 2u);
+}
+
+TEST_F(Bag, ACountWithoutAPriceIsRefusedAndTheCountBoughtBeforeIsNotBoughtInItsPlace)
+{
+    ASSERT_TRUE(logIn("master1"));
+    openFromTheRightRow();
+    ASSERT_TRUE(driver->tapPicture("wup_fuzhong_01.png"));
+    driver->runFor(0.5f);
+    OpenBagGrad& dialog = *bag().bagGradDialog();
+    ASSERT_EQ(dialog.getNum(), 1);
+    ASSERT_TRUE(tapKey("querenxuanze"));
+    ASSERT_TRUE(waitForUnlock());
+    ASSERT_EQ(server.received<msg::OpenBagCells>().size(), 1u);
+    driver->runFor(1.5f); // till the purchase's message has gone
+
+    // The client's table lacks the price of the fourth cell to be bought.
+    auto& rows = const_cast<OpenGradConfig::Rows&>(OpenGradConfig::instance()->rows());
+    rows.erase(user().extraBagCells + 3);
+    const Rect track = dialog.slider()->getTrack()->getWorldBounds();
+    driver->tap({track.x + track.width * 0.25f, track.y + track.height / 2});
+    driver->step();
+    ASSERT_EQ(dialog.getNum(), 3);
+    EXPECT_EQ(dialog.costLabel()->getText(), "-1");
+    const std::int64_t ingots = user().ingots;
+    ASSERT_TRUE(tapKey("querenxuanze"));
+    driver->runFor(0.2f);
+    EXPECT_TRUE(driver->showsText(text("pack_string_10"))) << driver->describeScreen();
+    EXPECT_EQ(server.received<msg::OpenBagCells>().size(), 1u);
+    EXPECT_EQ(user().ingots, ingots);
+}
+
+TEST_F(Bag, ASingleItemAndAnyEquipmentSellThroughTheConfirmationOnePieceAtATime)
+{
+    ASSERT_TRUE(logIn("master1"));
+    openFromTheRightRow();
+    driver->tap(bag().tabButton(BagTab::Equipment));
+    driver->runFor(0.3f);
+    ASSERT_FALSE(bag().GetPackItem().empty());
+    const int uid = bag().GetPackItem().front();
+    const PackItemInfo entry = *pack().GetPackItemInfo(uid);
+    const GoodConfigData& goods = *GoodConfig::instance()->GetGoodConfigData(entry.itemId);
+    ASSERT_GT(goods.salePrice, 0);
+    driver->tap(iconOf(uid));
+    driver->runFor(0.6f);
+    shoot("equipment");
+    ASSERT_TRUE(tapKey("pack_string_3"));
+    driver->runFor(0.5f);
+    EXPECT_EQ(findIn<SaleItemDialog>(&bag()), nullptr);
+    const std::int64_t value =
+        goods.salePrice + EquipStrongConfig::instance()->GetEquipStrongCopper(entry.itemId, entry.count);
+    EXPECT_TRUE(driver->showsText(std::to_string(value)));
+    shoot("equipment-sale");
+    ASSERT_TRUE(driver->tapText(text("queding")));
+    ASSERT_TRUE(waitForUnlock());
+    ASSERT_EQ(server.received<msg::SellItem>().size(), 1u);
+    EXPECT_EQ(server.received<msg::SellItem>().front().count, 1);
+    EXPECT_EQ(pack().GetPackItemInfo(uid), nullptr);
+    driver->runFor(0.5f);
+    EXPECT_FALSE(bag().useLayer()->isVisible());
 }
 
 } // namespace

@@ -34,7 +34,8 @@ std::int64_t saleValue(GoodsType type, int price, int count, std::int64_t streng
 
 /// The ingots for the next `count` cells after the `opened` ones bought already, cell by cell from `priceOf`
 /// (which numbers them from 1); nullopt when a cell has no price.
-std::optional<std::int64_t> bagCellsCost(int opened, int count, const std::function<std::optional<int>(int cell)>& priceOf);
+std::optional<std::int64_t> bagCellsCost(int opened, int count,
+                                         const std::function<std::optional<int>(int cell)>& priceOf);
 /// The cells that can still be bought, for a bag of `totalCells`.
 int cellsLeftToBuy(int totalCells);
 

@@ -90,12 +90,9 @@ bool ownsHero(int heroId)
 
 std::vector<SegmentAndColor> saleQuestion(const GoodConfigData& goods, std::int64_t value)
 {
-    return {{text("querenchushou"), kPlainText},
-            {goods.name, ResourceData::GetColorByQua(goods.quality)},
-            {text("ninjianghuode"), kPlainText},
-            {std::to_string(value), kValueText},
-            {text("icon2"), kValueText},
-            {"?", kPlainText}};
+    return {{text("querenchushou"), kPlainText}, {goods.name, ResourceData::GetColorByQua(goods.quality)},
+            {text("ninjianghuode"), kPlainText}, {std::to_string(value), kValueText},
+            {text("icon2"), kValueText},         {"?", kPlainText}};
 }
 
 MenuItemScale* useButton(std::string_view key, Size size, MenuItem::Callback callback)
@@ -123,8 +120,8 @@ CGamePackItem::CGamePackItem(int uniqueId) : m_uniqueId(uniqueId)
     const bool canMake = (item->isEquip() && pack().IsEquipCombine(item->itemId) == CombineState::Possible) ||
                          (goods->type == GoodsType::HeroFragment && pack().IsHeroPieceEnough(item->itemId));
     if (canMake) {
-        auto* arrow = add(sprite("t_jiantou_0007.png"), {.at = {kSize.width, kSize.height}, .anchor = kTopRight,
-                                                         .z = INT_MAX});
+        auto* arrow =
+            add(sprite("t_jiantou_0007.png"), {.at = {kSize.width, kSize.height}, .anchor = kTopRight, .z = INT_MAX});
         arrow->run(act::forever(act::sequence(act::moveBy(0.5f, {0, 5}), act::moveBy(0.5f, {0, -5}))));
     }
 }
@@ -141,8 +138,7 @@ void CGamePackItem::activate()
 CGamePackCell::CGamePackCell()
     : m_menu(add(create<ScrollMenu>(bagPriority::kCellMenu))),
       m_marker(add(create<ParticleRun>(), {.z = 2, .visible = false}))
-{
-}
+{}
 
 void CGamePackCell::onUpdateViewCell(int row)
 {
@@ -181,12 +177,9 @@ void CGamePackCell::updateSelect()
 
 CGamePackView::CGamePackView()
 {
-    init({.view = kView,
-          .cell = kRow,
-          .count = 0,
-          .priority = bagPriority::kTable,
-          .swallows = false,
-          .makeCell = [] { return create<CGamePackCell>(); }});
+    init({.view = kView, .cell = kRow, .count = 0, .priority = bagPriority::kTable, .swallows = false, .makeCell = [] {
+              return create<CGamePackCell>();
+          }});
 }
 
 void CGamePackView::UpdateSelect()
@@ -414,19 +407,19 @@ void CGamePackPanel::addUseButtons(const PackItemInfo& item, const GoodConfigDat
     switch (goods.type) {
     case GoodsType::Equipment: {
         buttons->add(useButton("pack_string_1", {115, 60}, [this] { menu_StrongItem(); }), {.at = {80, h - 376}});
-        auto* combine = buttons->add(useButton("pack_string_2", {115, 60}, [this] { menu_CombineItem(); }),
-                                     {.at = {224, h - 376}});
-        combine->add(sprite("zhujiemian_hongdian_001.png"), {.at = {combine->getWidth() - 10, combine->getHeight() - 10},
-                                                             .visible = pack().IsEquipCombine(item.itemId) ==
-                                                                        CombineState::Possible});
+        auto* combine =
+            buttons->add(useButton("pack_string_2", {115, 60}, [this] { menu_CombineItem(); }), {.at = {224, h - 376}});
+        combine->add(sprite("zhujiemian_hongdian_001.png"),
+                     {.at = {combine->getWidth() - 10, combine->getHeight() - 10},
+                      .visible = pack().IsEquipCombine(item.itemId) == CombineState::Possible});
         break;
     }
     case GoodsType::HeroFragment: {
         const std::string_view key = ownsHero(heroOfFragment(goods)) ? "pack_string_13" : "pack_string_12";
-        auto* scrap = buttons->add(
-            CControlTools::GetLabelButton3({"t_anniu_054.png", {115, 60}}, {.key = key, .size = 20, .color = kWhite},
-                                           Color{204, 204, 204}, [this] { menu_Scrap(); }),
-            {.at = {80, h - buttonsDown}});
+        auto* scrap = buttons->add(CControlTools::GetLabelButton3({"t_anniu_054.png", {115, 60}},
+                                                                  {.key = key, .size = 20, .color = kWhite},
+                                                                  Color{204, 204, 204}, [this] { menu_Scrap(); }),
+                                   {.at = {80, h - buttonsDown}});
         scrap->setEnabled(pack().IsHeroPieceEnough(item.itemId));
         buttons->add(useButton("pack_string_14", {115, 60}, [this] { menu_InfoItem(); }),
                      {.at = {224, h - buttonsDown}});
@@ -444,7 +437,8 @@ void CGamePackPanel::addUseButtons(const PackItemInfo& item, const GoodConfigDat
     if (goods.salePrice > 0) {
         content->add(sprite("ico_tongbi_003.png"), {.at = {65, h - 440}, .anchor = kRight});
         content->add(label(std::to_string(saleValueOf(item, goods)), 18), {.at = {65, h - 440}, .anchor = kLeft});
-        buttons->add(useButton("pack_string_3", {254, 60}, [this] { menu_SaleItem(); }), {.at = {kUseWidth / 2, h - 480}});
+        buttons->add(useButton("pack_string_3", {254, 60}, [this] { menu_SaleItem(); }),
+                     {.at = {kUseWidth / 2, h - 480}});
     }
 }
 
@@ -510,8 +504,7 @@ void CGamePackPanel::UserItem(int uniqueId)
         const std::vector<HeroInfo*> active = heroes().GetActiveHeros();
         if (std::ranges::any_of(active, [openLevel](const HeroInfo* hero) { return hero->level >= openLevel; }))
             return openWindow(EWindowShowId::PassExp, uniqueId);
-        return showText(
-            Strprintf("%s%d%s", text("xuyaoyou"), openLevel, text("jihuoyishangdexiakecainengchuangong")));
+        return showText(Strprintf("%s%d%s", text("xuyaoyou"), openLevel, text("jihuoyishangdexiakecainengchuangong")));
     }
     default: return;
     }
@@ -598,7 +591,7 @@ std::int64_t CGamePackPanel::GetOpenGameBagGradCostIngot(int n) const
 
 bool CGamePackPanel::OpenGameBagGrad(int n)
 {
-    if (n < 1 || GetOpenGameBagGradCostIngot(n) == -1) {
+    if (n < 1 || n > cellsLeftToBuy(pack().GetPackTotalGridNum()) || GetOpenGameBagGradCostIngot(n) == -1) {
         showMessage("pack_string_10");
         return false;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/items/bag/BagRules.h"
 #include "engine/nodes/NineSlice.h"
+#include "features/items/bag/BagRules.h"
 #include "shell/window/Panel.h"
 #include "toolkit/buttons/MenuItemScale.h"
 #include "toolkit/views/CTableViewCell.h"

@@ -59,8 +59,8 @@ OpenBagGrad::OpenBagGrad() : Dialog(priority::kSmallDialog)
     m_frame->add(label(text("dangqianfuzhong"), 22, kDialogText), {.at = {87, 336}, .anchor = kLeft});
     m_frame->add(label(text("xuyaozengjiaduoshaofuzhong"), 22, kDialogText), {.at = {87, 297}, .anchor = kLeft});
     m_cells = m_frame->add(label(cellsText(), 22, kGoldText), {.at = {182, 336}, .anchor = kLeft});
-    m_frame->add(label("1", 22, kGoldText), {.at = {81, 209}});
-    m_frame->add(label(std::to_string(kMostCellsAtOnce), 22, kGoldText), {.at = {444, 209}});
+    m_frame->add(label("1", 22, kGoldText), {.at = {81, 209}, .anchor = kRight});
+    m_frame->add(label(std::to_string(kMostCellsAtOnce), 22, kGoldText), {.at = {449, 209}, .anchor = kLeft});
 
     const bool full = isFull();
     const auto row = [&](Node* node, float x) { m_frame->add(node, {.at = {x, kRowY}, .visible = !full}); };
