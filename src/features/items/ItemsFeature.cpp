@@ -2,6 +2,7 @@
 
 #include "features/items/ItemMessages.h"
 #include "features/items/bag/CGamePackPanel.h"
+#include "features/items/overview/CItemOverview.h"
 #include "features/items/overview/OverviewPanel.h"
 
 namespace wuxia {
@@ -11,6 +12,7 @@ void registerItems()
     registerItemMessages();
     registerPanel(&OverviewPanel::ShowOverviewPanel);
     registerPanel(&CGamePackPanel::showPackPanel);
+    registerOverviewTab(OverviewPanelItem::Items, [] { return create<CItemOverview>(); });
 }
 
 } // namespace wuxia

@@ -12,4 +12,7 @@ inline constexpr GuideStep kEquipPutOnButton{GuideId::Equip, 3};
 /// The goods id of the piece that guide points at.
 inline constexpr int kEquipGuideItemId = 50006;
 
+/// The finger over the overview window's hearts tab.
+inline constexpr GuideStep kHeartsTabFinger{GuideId::Hearts, 4};
+
 } // namespace wuxia

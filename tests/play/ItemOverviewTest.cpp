@@ -1,0 +1,132 @@
+#include "config/GoodsTables.h"
+#include "data/UserInfo.h"
+#include "data/goods/PackManager.h"
+#include "data/heroes/HeroManager.h"
+#include "engine/text/Label.h"
+#include "features/items/overview/CItemOverview.h"
+#include "features/items/overview/ItemOverviewWidgets.h"
+#include "protocol/messages/Heroes.h"
+#include "protocol/messages/Items.h"
+#include "shell/window/Panels.h"
+#include "tests/play/PlayTest.h"
+#include "toolkit/Layout.h"
+
+namespace wuxia::test {
+namespace {
+
+/// The veteran's overview window opened on its items tab through its record.
+class ItemOverviewPlay : public PlayTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(logIn("master1"));
+        openPanel(RecordId::Overview, 2);
+        driver->runFor(1);
+        ASSERT_TRUE(CItemOverview::getSingletonPtr());
+        ASSERT_TRUE(tab().isShown());
+    }
+
+    static CItemOverview& tab() { return *CItemOverview::getSingletonPtr(); }
+
+    static CItemTableCell* page() { return tab().itemTable()->cellAtIndex<CItemTableCell>(tab().getCurrentPage()); }
+
+    /// The icon of the first item on the page that answers the question, null for none.
+    static CItemIcon* firstIcon(const std::function<bool(const PackItemInfo&)>& wanted)
+    {
+        for (int index = 0; index < PackManager::GetPackCellNum(); ++index)
+            if (CItemIcon* icon = page()->iconAt(index))
+                if (const PackItemInfo* item = pack().GetPackItemInfo(icon->getUniqueId()); item && wanted(*item))
+                    return icon;
+        return nullptr;
+    }
+
+    void shoot(std::string_view name)
+    {
+        driver->runFor(0.5f);
+        driver->screenshot(Strprintf("itemoverview/%s", name));
+    }
+};
+
+TEST_F(ItemOverviewPlay, TheAllTabShowsEveryItemAtItsPlaceAndTheOtherTabsPackThemFromTheFirst)
+{
+    EXPECT_EQ(tab().getCurrentTab(), 0);
+    shoot("all");
+    for (const auto& [uid, item] : pack().GetPackItemInfoPtr()) {
+        if (item.position >= 0 && item.position < PackManager::GetPackCellNum()) {
+            const CItemIcon* icon = page()->iconAt(item.position);
+            EXPECT_EQ(icon ? icon->getUniqueId() : 0, uid);
+        }
+    }
+    driver->tap(tab().tabButton(2));
+    driver->runFor(0.3f);
+    ASSERT_EQ(tab().getCurrentTab(), 2);
+    int index = 0;
+    for (const auto& [pageNumber, places] : tab().currentPages())
+        for (const auto& [at, item] : places) {
+            EXPECT_EQ(pageNumber * 15 + at, index++);
+            EXPECT_EQ(item.kind, static_cast<int>(GoodsType::Scroll));
+        }
+    EXPECT_GT(index, 0);
+    shoot("scrolls");
+}
+
+TEST_F(ItemOverviewPlay, ATapOpensTheTipAndItsButtonPutsTheEquipmentOnTheHeroInView)
+{
+    const int heroId = tab().getCurrentHero();
+    ASSERT_NE(heroId, 0);
+    CItemIcon* icon = firstIcon([&](const PackItemInfo& item) {
+        return item.isEquip() && item.heroId == 0 && tab().CheckEquipAssign(false, item.itemId, heroId);
+    });
+    ASSERT_NE(icon, nullptr) << "the veteran has a piece that the hero in view may wear";
+    const int uid = icon->getUniqueId();
+    driver->tap(icon);
+    driver->runFor(0.5f);
+    EXPECT_EQ(tab().getSelectEquip(), uid);
+    EXPECT_TRUE(tab().itemTip()->isVisible());
+    EXPECT_EQ(tab().itemTip()->getUniqueId(), uid);
+    shoot("tip");
+    ASSERT_TRUE(tapKey("zhuanbei_"));
+    ASSERT_TRUE(waitForUnlock());
+    ASSERT_EQ(server.received<msg::SetEquipment>().size(), 1u);
+    EXPECT_EQ(server.received<msg::SetEquipment>().front().heroId, heroId);
+    EXPECT_THAT(heroes().GetHeroByID(heroId)->equipUids, testing::Contains(uid));
+    driver->runFor(0.5f);
+    EXPECT_EQ(firstIcon([&](const PackItemInfo& item) { return item.uid == uid; }), nullptr);
+    shoot("worn");
+}
+
+TEST_F(ItemOverviewPlay, SortingWaitsTwentySecondsAndALockedPlaceSellsTheCellsUpToIt)
+{
+    ASSERT_TRUE(tapKey("zhenli_"));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(server.received<msg::SortBag>().size(), 1u);
+    driver->runFor(1);
+    EXPECT_FALSE(tab().sortButton()->isEnabled());
+    shoot("sorting");
+    driver->runFor(20);
+    EXPECT_TRUE(tab().sortButton()->isEnabled());
+
+    // The page after the last open place: its third locked place buys three.
+    const int open = pack().GetPackTotalGridNum();
+    const int lastPage = pack().GetPackPageNum() - 1;
+    tab().itemTable()->getPageView()->SetPageIndex(lastPage, false);
+    driver->runFor(0.5f);
+    ASSERT_EQ(tab().getCurrentPage(), lastPage);
+    const int third = open - lastPage * PackManager::GetPackCellNum() + 2;
+    ASSERT_LT(third, PackManager::GetPackCellNum());
+    const Point place = page()->toWorld(CItemTableCell::placeAt(third));
+    driver->tap(place);
+    driver->runFor(0.5f);
+    const std::int64_t cost = tab().GetPackGrildLockOpenCostIngot(3);
+    EXPECT_TRUE(driver->showsText(std::to_string(cost)));
+    shoot("locked-place");
+    const std::int64_t ingots = user().ingots;
+    ASSERT_TRUE(driver->tapText(text("queding")));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(server.received<msg::OpenBagCells>().front().count, 3);
+    EXPECT_EQ(pack().GetPackTotalGridNum(), open + 3);
+    EXPECT_EQ(user().ingots, ingots - cost);
+}
+
+} // namespace
+} // namespace wuxia::test
