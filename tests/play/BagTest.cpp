@@ -8,6 +8,8 @@
 #include "features/items/bag/CGamePackPanel.h"
 #include "features/items/bag/OpenBagGrad.h"
 #include "features/items/bag/SaleItemDialog.h"
+#include "features/items/overview/CItemOverview.h"
+#include "shell/window/Panels.h"
 #include "features/mainui/bar/BarRules.h"
 #include "features/mainui/bar/CGameUiButton.h"
 #include "protocol/messages/Items.h"
@@ -283,6 +285,52 @@ TEST_F(Bag, ASingleItemAndAnyEquipmentSellThroughTheConfirmationOnePieceAtATime)
     driver->runFor(0.5f);
     EXPECT_FALSE(bag().useLayer()->isVisible());
 }
+
+} // namespace
+} // namespace wuxia::test
+
+namespace wuxia::test {
+namespace {
+
+/// What the general gallery cannot open by a window id: the bag's dialogs and the items tab of the overview window.
+class BagGallery : public PlayTest, public testing::WithParamInterface<Size> {
+protected:
+    void SetUp() override
+    {
+        launch({.screen = GetParam()});
+        ASSERT_TRUE(logIn("master1"));
+    }
+
+    void shoot(std::string_view name)
+    {
+        driver->runFor(1);
+        driver->screenshot(Strprintf("gallery/%gx%g/%s", GetParam().width, GetParam().height, name));
+    }
+};
+
+TEST_P(BagGallery, TheBagsDialogsAndTheItemsTabOpen)
+{
+    openWindow(EWindowShowId::Bag);
+    driver->runFor(0.5f);
+    CGamePackPanel& bag = *CGamePackPanel::getSingletonPtr();
+    bag.menu_ItemType(BagTab::Materials);
+    ASSERT_FALSE(bag.GetPackItem().empty());
+    bag.setSelectIdOne(bag.GetPackItem().front());
+    shoot("bag-selected");
+    bag.menu_SaleItem();
+    shoot("bag-sale");
+    bag.menu_PlusItem();
+    shoot("bag-cells");
+
+    openPanel(RecordId::Overview, 2);
+    driver->runFor(1);
+    ASSERT_TRUE(CItemOverview::getSingletonPtr());
+    EXPECT_TRUE(CItemOverview::getSingletonPtr()->isShown());
+    shoot("overview-items");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BagGallery, testing::Values(Size{960, 576}, Size{1280, 720}, Size{1024, 768}),
+                         [](const auto& info) { return Strprintf("%gx%g", info.param.width, info.param.height); });
 
 } // namespace
 } // namespace wuxia::test

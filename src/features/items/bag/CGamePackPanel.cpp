@@ -37,6 +37,12 @@ namespace wuxia {
 namespace {
 
 constexpr int kSelectSound = 5051;
+// How the hero screen opens, as its opener takes them: on the experience page, on the fragments, on a hero not yet
+// recruited, or on an own hero (this plus its id).
+constexpr int OHPT_EXP = 3;
+constexpr int OHPT_FRAGMENT = 4;
+constexpr int OHPT_ATTRIBUTE = 6;
+constexpr int OHPT_HERO = 7;
 constexpr float kUseWidth = 304;
 constexpr float kUseHeight = 528;
 constexpr Color kAttributeName{255, 234, 0};
@@ -493,7 +499,7 @@ void CGamePackPanel::UserItem(int uniqueId)
     case GoodsType::ExpPill:
         if (goods->exp > 0) {
             hidePackPanel();
-            return showPanel(RecordId::Hero, 3);
+            return showPanel(RecordId::Hero, OHPT_EXP);
         }
         return sendUse();
     case GoodsType::Conversion: return showPanel(RecordId::EquipChange, uniqueId);
@@ -518,7 +524,7 @@ void CGamePackPanel::UserScrap(int uniqueId)
         return;
     const int heroId = heroOfFragment(*goods);
     hidePackPanel();
-    showPanel(RecordId::Hero, ownsHero(heroId) ? 7 + heroId : 4);
+    showPanel(RecordId::Hero, ownsHero(heroId) ? OHPT_HERO + heroId : OHPT_FRAGMENT);
 }
 
 void CGamePackPanel::menu_InfoItem()
@@ -529,11 +535,11 @@ void CGamePackPanel::menu_InfoItem()
         return;
     const int heroId = heroOfFragment(*goods);
     if (ownsHero(heroId))
-        return showPanel(RecordId::Hero, 7 + heroId);
+        return showPanel(RecordId::Hero, OHPT_HERO + heroId);
     HeroViewing& viewing = *HeroViewing::instance();
     viewing.type = HeroViewing::Type::NotRecruited;
     viewing.notInviteHeroId = heroId;
-    showPanel(RecordId::Hero, 6);
+    showPanel(RecordId::Hero, OHPT_ATTRIBUTE);
 }
 
 void CGamePackPanel::menu_StrongItem()

@@ -481,14 +481,14 @@ void CItemOverview::menu_LabelItem(int tab)
     if (!check(tab >= 0 && tab < kItemCategories, "menu_LabelItem Failed") || tab == m_currentTab)
         return;
     setSelectCellIndex(-1);
+    // Only the frame of the normal image changes; its words stay.
+    const auto frame = [this](int index, std::string_view picture) {
+        if (auto* normal = dynamic_cast<Sprite*>(m_tabs[index]->getNormalImage()))
+            normal->setPicture(picture);
+    };
     if (m_currentTab >= 0)
-        m_tabs[m_currentTab]->setNormalImage(sprite("t_xiaobiaoqian_002.png"));
-    m_tabs[tab]->setNormalImage(sprite("t_xiaobiaoqian_003.png"));
-    m_tabs[tab]->getNormalImage()->add(label(text(kTabKeys[tab]), 20, kHeaderText),
-                                       {.at = centerOf(m_tabs[tab]->getNormalImage())});
-    if (m_currentTab >= 0)
-        m_tabs[m_currentTab]->getNormalImage()->add(label(text(kTabKeys[m_currentTab]), 20, kPaleText),
-                                                    {.at = centerOf(m_tabs[m_currentTab]->getNormalImage())});
+        frame(m_currentTab, "t_xiaobiaoqian_002.png");
+    frame(tab, "t_xiaobiaoqian_003.png");
     m_currentTab = tab;
     if (m_itemTable)
         m_itemTable->getPageView()->reloadDataRevert();
