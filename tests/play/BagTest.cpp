@@ -9,10 +9,10 @@
 #include "features/items/bag/OpenBagGrad.h"
 #include "features/items/bag/SaleItemDialog.h"
 #include "features/items/overview/CItemOverview.h"
-#include "shell/window/Panels.h"
 #include "features/mainui/bar/BarRules.h"
 #include "features/mainui/bar/CGameUiButton.h"
 #include "protocol/messages/Items.h"
+#include "shell/window/Panels.h"
 #include "shell/window/WindowsShowManager.h"
 #include "tests/play/PlayTest.h"
 

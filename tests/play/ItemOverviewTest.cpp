@@ -128,5 +128,85 @@ TEST_F(ItemOverviewPlay, SortingWaitsTwentySecondsAndALockedPlaceSellsTheCellsUp
     EXPECT_EQ(user().ingots, ingots - cost);
 }
 
+TEST_F(ItemOverviewPlay, TwoQuickTapsPutEquipmentOnAndASwipeTurnsThePageWithoutLiftingAnything)
+{
+    const int heroId = tab().getCurrentHero();
+    CItemIcon* icon = firstIcon([&](const PackItemInfo& item) {
+        return item.isEquip() && item.heroId == 0 && tab().CheckEquipAssign(false, item.itemId, heroId);
+    });
+    ASSERT_NE(icon, nullptr);
+    const int uid = icon->getUniqueId();
+    driver->tap(icon);
+    driver->step(2);
+    driver->tap(icon);
+    ASSERT_TRUE(waitForUnlock());
+    ASSERT_EQ(server.received<msg::SetEquipment>().size(), 1u);
+    EXPECT_THAT(heroes().GetHeroByID(heroId)->equipUids, testing::Contains(uid));
+    driver->runFor(0.5f);
+
+    // A quick swipe from the item at the right end to the left turns to the next page.
+    ASSERT_NE(page()->iconAt(4), nullptr);
+    const Point from = page()->iconAt(4)->getWorldPosition();
+    driver->drag(from, from - Point{250, 0}, 3);
+    driver->runFor(1);
+    EXPECT_EQ(tab().getCurrentPage(), 1);
+    EXPECT_TRUE(server.received<msg::MoveItem>().empty());
+}
+
+TEST_F(ItemOverviewPlay, AHeldItemIsDraggedToAFreePlaceAndAWornPieceIsDraggedOffItsSlot)
+{
+    // The second page has free places.
+    tab().itemTable()->getPageView()->SetPageIndex(1, false);
+    driver->runFor(0.5f);
+    ASSERT_EQ(tab().getCurrentPage(), 1);
+    CItemIcon* icon = firstIcon([](const PackItemInfo& item) { return !item.isEquip(); });
+    ASSERT_NE(icon, nullptr);
+    const int uid = icon->getUniqueId();
+    int free = -1;
+    for (int index = PackManager::GetPackCellNum() - 1; index >= 0 && free < 0; --index)
+        if (page()->isOpen(index) && !page()->isOccupied(index))
+            free = index;
+    ASSERT_GE(free, 0);
+    const Point target = page()->toWorld(CItemTableCell::placeAt(free));
+    driver->touchDown(icon->getWorldPosition());
+    driver->runFor(0.2f);
+    EXPECT_EQ(icon->getState(), CItemIcon::State::Dragging);
+    driver->touchMove(target);
+    driver->step();
+    driver->touchUp(target);
+    ASSERT_TRUE(waitForUnlock());
+    ASSERT_EQ(server.received<msg::MoveItem>().size(), 1u);
+    EXPECT_EQ(server.received<msg::MoveItem>().front().position, PackManager::GetPackCellNum() + free);
+    EXPECT_EQ(pack().GetPackItemInfo(uid)->position, PackManager::GetPackCellNum() + free);
+    driver->runFor(0.5f);
+
+    // The weapon of the hero in view, dragged onto a free place of this page, lies there afterwards.
+    const HeroInfo& hero = *heroes().GetHeroByID(tab().getCurrentHero());
+    const int weapon = hero.equipUids[0];
+    ASSERT_GT(weapon, 0);
+    int place = -1;
+    for (int index = 0; index < PackManager::GetPackCellNum() && place < 0; ++index)
+        if (page()->isOpen(index) && !page()->isOccupied(index))
+            place = index;
+    ASSERT_GE(place, 0);
+    auto* cell = tab().heroTable()->cellAtIndex<CEquipOverviewCell>(tab().heroTable()->getPageIndex());
+    ASSERT_NE(cell, nullptr);
+    const Point slot = cell->slotIcon(0)->getWorldPosition();
+    const Point drop = page()->toWorld(CItemTableCell::placeAt(place));
+    driver->touchDown(slot);
+    driver->step();
+    driver->touchMove(slot + Point{40, 0});
+    driver->step();
+    driver->touchMove(drop);
+    driver->step();
+    driver->touchUp(drop);
+    ASSERT_TRUE(waitForUnlock());
+    ASSERT_EQ(server.received<msg::SetEquipment>().size(), 1u);
+    EXPECT_EQ(server.received<msg::SetEquipment>().front().equipment[0], 0);
+    EXPECT_EQ(server.received<msg::SetEquipment>().front().bagPosition, PackManager::GetPackCellNum() + place);
+    EXPECT_EQ(heroes().GetHeroByID(hero.heroId)->equipUids[0], 0);
+    EXPECT_EQ(pack().GetPackItemInfo(weapon)->position, PackManager::GetPackCellNum() + place);
+}
+
 } // namespace
 } // namespace wuxia::test
