@@ -256,6 +256,36 @@ TEST_F(Bag, ACountWithoutAPriceIsRefusedAndTheCountBoughtBeforeIsNotBoughtInItsP
     EXPECT_EQ(user().ingots, ingots);
 }
 
+TEST_F(Bag, UsingAGiftBagKeepsTheStackSelectedAndUsingTheLastPieceClearsTheSelection)
+{
+    int giftBag = 0;
+    ASSERT_TRUE(logIn("master1", [&](demo::Session& session) {
+        for (const auto& [id, row] : session.table<GiftBagConfig>().rows())
+            if (row.Cond_banneret <= session.player.user.level && row.Next_Good_ID == 0) {
+                giftBag = id;
+                break;
+            }
+        ASSERT_NE(giftBag, 0);
+        std::erase_if(session.player.bag, [&](const auto& entry) { return entry.second.itemId == giftBag; });
+        demo::grant(session, {SGoods::item(giftBag, 2)});
+    }));
+    openFromTheRightRow();
+    const int uid = uidOf(giftBag);
+    ASSERT_NE(iconOf(uid), nullptr);
+    driver->tap(iconOf(uid));
+    driver->runFor(0.6f);
+    shoot("gift-bag");
+    for (const int left : {1, 0}) {
+        ASSERT_TRUE(tapKey("pack_string_4"));
+        ASSERT_TRUE(waitForUnlock());
+        EXPECT_EQ(pack().GetPackItemNum(giftBag), left);
+        EXPECT_EQ(bag().getSelectId(), left > 0 ? uid : 0);
+        driver->runFor(0.6f);
+    }
+    EXPECT_EQ(server.received<msg::UseItem>().size(), 2u);
+    EXPECT_FALSE(bag().useLayer()->isVisible());
+}
+
 TEST_F(Bag, ASingleItemAndAnyEquipmentSellThroughTheConfirmationOnePieceAtATime)
 {
     ASSERT_TRUE(logIn("master1"));
