@@ -12,6 +12,7 @@
 #include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
 #include "features/items/ItemMessages.h"
+#include "features/items/bag/BagHooks.h"
 #include "features/items/bag/OpenBagGrad.h"
 #include "features/items/bag/SaleItemDialog.h"
 #include "protocol/messages/Heroes.h"
@@ -19,6 +20,8 @@
 #include "shell/dialogs/GameCommonDialog.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
+#include "shell/scene/Scenes.h"
+#include "shell/system/CGameSystem.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
@@ -108,6 +111,12 @@ MenuItemScale* useButton(std::string_view key, Size size, MenuItem::Callback cal
 }
 
 } // namespace
+
+BagHooks& bagHooks()
+{
+    static BagHooks hooks;
+    return hooks;
+}
 
 // --- an item of the grid
 
@@ -268,7 +277,7 @@ void CGamePackPanel::menu_CloseItem()
 void CGamePackPanel::UpdatePackPanel()
 {
     updatePackData();
-    updatePackView(true);
+    updatePackView(false);
     updateUseLayer();
 }
 
@@ -508,8 +517,12 @@ void CGamePackPanel::UserItem(int uniqueId)
         if (user().level < openLevel)
             return showText(Strprintf("%sLv%d", text("jueweidaoda"), openLevel));
         const std::vector<HeroInfo*> active = heroes().GetActiveHeros();
-        if (std::ranges::any_of(active, [openLevel](const HeroInfo* hero) { return hero->level >= openLevel; }))
-            return openWindow(EWindowShowId::PassExp, uniqueId);
+        if (std::ranges::any_of(active, [openLevel](const HeroInfo* hero) { return hero->level >= openLevel; })) {
+            if (const auto& make = bagHooks().makePassExpChooser; make && GetGameSystemPtr())
+                if (Node* chooser = make(uniqueId))
+                    GetGameSystemPtr()->add(chooser);
+            return;
+        }
         return showText(Strprintf("%s%d%s", text("xuyaoyou"), openLevel, text("jihuoyishangdexiakecainengchuangong")));
     }
     default: return;
