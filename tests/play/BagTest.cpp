@@ -1,4 +1,5 @@
 #include "config/GoodsTables.h"
+#include "config/HeroTables.h"
 #include "config/LimitTables.h"
 #include "data/UserInfo.h"
 #include "data/goods/PackManager.h"
@@ -284,6 +285,32 @@ TEST_F(Bag, UsingAGiftBagKeepsTheStackSelectedAndUsingTheLastPieceClearsTheSelec
     }
     EXPECT_EQ(server.received<msg::UseItem>().size(), 2u);
     EXPECT_FALSE(bag().useLayer()->isVisible());
+}
+
+TEST_F(Bag, EnoughFragmentsOfAHeroNotYetRecruitedLeadToTheHeroScreen)
+{
+    int pieces = 0;
+    ASSERT_TRUE(logIn("master1", [&](demo::Session& session) {
+        for (const auto& [id, row] : session.table<HeroConfig>().rows())
+            if (row.InviteNum > 0 && row.PieceId > 0 && !session.player.heroes.contains(id)) {
+                pieces = row.PieceId;
+                demo::grant(session, {SGoods::item(row.PieceId, row.InviteNum)});
+                break;
+            }
+    }));
+    ASSERT_NE(pieces, 0);
+    openFromTheRightRow();
+    driver->tap(bag().tabButton(BagTab::Fragments));
+    driver->runFor(0.3f);
+    const int uid = uidOf(pieces);
+    ASSERT_NE(iconOf(uid), nullptr);
+    driver->tap(iconOf(uid));
+    driver->runFor(0.6f);
+    shoot("fragments");
+    // Not recruited yet: the button recruits, and the bag gives way to the hero screen.
+    ASSERT_TRUE(tapKey("pack_string_12"));
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::Hero); }));
+    EXPECT_FALSE(windows().isVisible(EWindowShowId::Bag));
 }
 
 TEST_F(Bag, ASingleItemAndAnyEquipmentSellThroughTheConfirmationOnePieceAtATime)
