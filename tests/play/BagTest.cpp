@@ -313,6 +313,43 @@ TEST_F(Bag, EnoughFragmentsOfAHeroNotYetRecruitedLeadToTheHeroScreen)
     EXPECT_FALSE(windows().isVisible(EWindowShowId::Bag));
 }
 
+TEST_F(Bag, AnExperiencePillGoesToTheHeroScreenAndAStaminaBunIsEatenAtOnce)
+{
+    ASSERT_TRUE(logIn("master1", [](demo::Session& session) {
+        for (const auto& [id, row] : session.table<GoodConfig>().rows())
+            if (row.type == GoodsType::ExpPill && row.exp == 0)
+                demo::grant(session, {SGoods::item(id, 3)});
+    }));
+    openFromTheRightRow();
+    const auto held = [](bool withExp) {
+        for (const int uid : bag().GetPackItem()) {
+            const GoodConfigData& goods =
+                *GoodConfig::instance()->GetGoodConfigData(pack().GetPackItemInfo(uid)->itemId);
+            if (goods.type == GoodsType::ExpPill && (goods.exp > 0) == withExp)
+                return uid;
+        }
+        return 0;
+    };
+    const int bun = held(false);
+    ASSERT_NE(bun, 0);
+    driver->tap(iconOf(bun));
+    driver->runFor(0.6f);
+    ASSERT_TRUE(tapKey("pack_string_4"));
+    ASSERT_TRUE(waitForUnlock());
+    ASSERT_EQ(server.received<msg::UseItem>().size(), 1u);
+    EXPECT_EQ(server.received<msg::UseItem>().front().uid, bun);
+    driver->runFor(0.6f);
+
+    const int pill = held(true);
+    ASSERT_NE(pill, 0);
+    driver->tap(iconOf(pill));
+    driver->runFor(0.6f);
+    ASSERT_TRUE(tapKey("pack_string_4"));
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::Hero); }));
+    EXPECT_FALSE(windows().isVisible(EWindowShowId::Bag));
+    EXPECT_EQ(server.received<msg::UseItem>().size(), 1u);
+}
+
 TEST_F(Bag, ASingleItemAndAnyEquipmentSellThroughTheConfirmationOnePieceAtATime)
 {
     ASSERT_TRUE(logIn("master1"));
