@@ -1,4 +1,6 @@
 #include "config/GoodsTables.h"
+#include "config/HeroTables.h"
+#include "data/TraceEventData.h"
 #include "data/UserInfo.h"
 #include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
@@ -206,6 +208,31 @@ TEST_F(ItemOverviewPlay, AHeldItemIsDraggedToAFreePlaceAndAWornPieceIsDraggedOff
     EXPECT_EQ(server.received<msg::SetEquipment>().front().bagPosition, PackManager::GetPackCellNum() + place);
     EXPECT_EQ(heroes().GetHeroByID(hero.heroId)->equipUids[0], 0);
     EXPECT_EQ(pack().GetPackItemInfo(weapon)->position, PackManager::GetPackCellNum() + place);
+}
+
+TEST_F(ItemOverviewPlay, AnEmptyWeaponSlotOffersTheGateWhereOneIsFound)
+{
+    const HeroInfo* bare = nullptr;
+    for (const HeroInfo* hero : heroes().GetActiveHeros())
+        if (!hero->getIsEquipExist())
+            bare = hero;
+    ASSERT_NE(bare, nullptr) << "the veteran has a hero who wears nothing";
+    tab().selectHeroById(bare->heroId);
+    driver->runFor(0.5f);
+    ASSERT_EQ(tab().getCurrentHero(), bare->heroId);
+    auto* cell = tab().heroTable()->cellAtIndex<CEquipOverviewCell>(tab().heroTable()->getPageIndex());
+    ASSERT_NE(cell, nullptr);
+    driver->tap(cell->toWorld(Point{0, OverviewBaseTable::kPage.height} + CItemOverview::heroSlotAt(0)));
+    driver->runFor(0.5f);
+    EXPECT_TRUE(driver->showsText(text("huoquzhuanbei")));
+    shoot("trace");
+    ASSERT_TRUE(driver->tapText(text("queding")));
+    driver->runFor(1);
+    EXPECT_FALSE(windows().isVisible(EWindowShowId::Overview));
+    ASSERT_TRUE(traceEvents().isEventRunning(eTraceEventType::Gate));
+    const HeroConfigData& row = *HeroConfig::instance()->GetHeroConfig(bare->heroId);
+    EXPECT_EQ(traceEvents().getEvent(eTraceEventType::Gate)->id,
+              ProfessInfoConfig::instance()->GetProfessInfoConfigData(row.Hero_Type)->WeaponFindRoadID);
 }
 
 } // namespace
