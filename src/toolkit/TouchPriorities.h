@@ -94,6 +94,8 @@ inline constexpr int kHeartSearchTopBar = 102;
 inline constexpr int kFindHeart = 104;
 /// The major city panel and the windows of a building.
 inline constexpr int kBuildingWindow = 106;
+/// The bag window; its grid, its menus and the menus of its rows are just above it.
+inline constexpr int kBag = 110;
 /// The player's panel; its top bar is just below it.
 inline constexpr int kUserPanel = 114;
 /// The face pickers of the city's chat and of the chat with a friend.
