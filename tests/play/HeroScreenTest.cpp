@@ -1,6 +1,7 @@
 #include "config/CampaignTables.h"
 #include "config/GoodsTables.h"
 #include "config/HeroTables.h"
+#include "config/SkillTables.h"
 #include "data/Lookup.h"
 #include "data/TraceEventData.h"
 #include "data/contests/PvpHeroManager.h"
@@ -8,14 +9,24 @@
 #include "data/heroes/HeroManager.h"
 #include "demo/server/Rules.h"
 #include "engine/Director.h"
+#include "features/campaign/CampaignRules.h"
 #include "features/heroes/HeroMessages.h"
 #include "features/heroes/HeroesGuideSteps.h"
+#include "features/heroes/overview/HeroInfoLayer.h"
 #include "features/heroes/screen/GameHeroPanel.h"
 #include "features/heroes/screen/HeroBaseInfoNode.h"
+#include "features/heroes/screen/HeroFragmentTracePanel.h"
+#include "features/heroes/screen/HeroLeftPanelEquip.h"
+#include "features/heroes/screen/HeroLeftPanelExp.h"
 #include "features/heroes/screen/HeroLeftPanelHero.h"
+#include "features/heroes/screen/HeroLeftPanelSkill.h"
+#include "features/heroes/screen/HeroRightPanelEquip.h"
+#include "features/heroes/screen/HeroRightPanelHeart.h"
 #include "features/mainui/bar/BarRules.h"
 #include "features/mainui/bar/CGameUiButton.h"
+#include "protocol/messages/Heroes.h"
 #include "protocol/messages/Inn.h"
+#include "protocol/messages/Items.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
@@ -46,6 +57,26 @@ protected:
     {
         driver->runFor(1);
         driver->screenshot(Strprintf("heroes/%s", name));
+    }
+
+    static HeroRightPanelEquip& equipSide()
+    {
+        return *dynamic_cast<HeroRightPanelEquip*>(screen().findChild(static_cast<int>(HeroRightPanelType::Equip) + 1));
+    }
+
+    /// Taps a node and lets the slide of a left panel end.
+    void tapAndSettle(Node* node)
+    {
+        ASSERT_NE(node, nullptr);
+        driver->tap(node);
+        driver->runFor(0.5f);
+    }
+
+    void relogin()
+    {
+        quit();
+        ASSERT_TRUE(logIn("master1"));
+        openFromTheRightRow();
     }
 
     void tapNextHero()
@@ -315,6 +346,180 @@ TEST_F(HeroScreen, TheAptitudeGuideKeepsTheFirstHeroWhenNoneHasTheLevel)
     ASSERT_FALSE(screen().heroIds().empty());
     EXPECT_EQ(screen().getHeroId(), screen().heroIds().front());
     EXPECT_NE(heroes().GetHeroByID(screen().getHeroId()), nullptr);
+}
+
+TEST_F(HeroScreen, APieceIsTakenOffAndPutOnAgainByTapsAndStaysSoAfterARelogin)
+{
+    ASSERT_TRUE(logIn("master1"));
+    openFromTheRightRow();
+    const int heroId = screen().getHeroId();
+    const int uid = heroes().GetHeroByID(heroId)->equipUids[0];
+    ASSERT_GT(uid, 0);
+
+    tapAndSettle(equipSide().slotItem(1));
+    ASSERT_NE(equipSide().findChild(HeroRightPanelEquip::kPopupTag), nullptr);
+    EXPECT_TRUE(driver->showsText(text("pack_string_9")));
+    shoot("equipped-popup");
+    ASSERT_TRUE(tapKey("pack_string_9"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(0.2f);
+    EXPECT_EQ(equipSide().findChild(HeroRightPanelEquip::kPopupTag), nullptr);
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->equipUids[0], 0);
+    EXPECT_EQ(pack().GetPackItemInfo(uid)->heroId, 0);
+
+    relogin();
+    ASSERT_EQ(screen().getHeroId(), heroId);
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->equipUids[0], 0);
+    // The empty slot with a piece to wear opens the list, whose first row puts it on.
+    tapAndSettle(equipSide().slotItem(1));
+    ASSERT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::Equip);
+    auto* list = dynamic_cast<HeroLeftPanelEquip*>(screen().leftPanel(HeroLeftPanelType::Equip));
+    ASSERT_NE(list, nullptr);
+    const std::vector<int> pieces = list->view()->equipList();
+    ASSERT_THAT(pieces, testing::Contains(uid));
+    shoot("equipment-list");
+    const auto at = std::ranges::find(pieces, uid) - pieces.begin();
+    list->view()->scrollToCell(static_cast<int>(at));
+    driver->step();
+    tapAndSettle(list->view()->cellAtIndex(static_cast<int>(at)));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(server.received<msg::SetEquipment>().back().equipment[0], uid);
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->equipUids[0], uid);
+
+    relogin();
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->equipUids[0], uid);
+    EXPECT_EQ(pack().GetPackItemInfo(uid)->heroId, heroId);
+}
+
+TEST_F(HeroScreen, APillIsFedAndAnotherBoughtForTheHeroAndTheExperienceStaysAfterARelogin)
+{
+    int pill = 0;
+    ASSERT_TRUE(logIn("master1", [&](demo::Session& session) {
+        for (const auto& [id, row] : session.table<GoodConfig>().rows())
+            if (row.type == GoodsType::ExpPill && row.exp > 0) {
+                pill = id;
+                break;
+            }
+        // Exactly one in the bag.
+        std::erase_if(session.player.bag, [&](const auto& entry) { return entry.second.itemId == pill; });
+        demo::grant(session, {SGoods::item(pill, 1)});
+        // Below the player's level, so that neither feeding nor buying asks first.
+        for (auto& [id, hero] : session.player.heroes)
+            hero.level = std::min(hero.level, session.player.user.level - 1);
+    }));
+    openFromTheRightRow();
+    const int heroId = screen().getHeroId();
+    const auto progress = [heroId] {
+        const HeroInfo& hero = *heroes().GetHeroByID(heroId);
+        return std::pair{hero.level, hero.exp};
+    };
+    const auto before = progress();
+    ASSERT_TRUE(tapKey("jingyandan"));
+    driver->runFor(0.5f);
+    ASSERT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::Exp);
+    auto* pills = dynamic_cast<HeroLeftPanelExp*>(screen().leftPanel(HeroLeftPanelType::Exp));
+    ASSERT_NE(pills, nullptr);
+    shoot("pills");
+    tapAndSettle(pills->view()->cellAtIndex(0));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(server.received<msg::UseItem>().size(), 1u);
+    EXPECT_EQ(pack().GetPackItemNum(pill), 0);
+    const auto fed = progress();
+    EXPECT_GT(fed, before);
+
+    // None left: the row offers it for sale, and the purchase feeds it at once.
+    tapAndSettle(pills->view()->cellAtIndex(0));
+    EXPECT_TRUE(driver->showsText(text("bingshiyongdaoxiake")));
+    ASSERT_TRUE(tapKey("queding"));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(server.received<msg::UseExpPill>().size(), 1u);
+    const auto bought = progress();
+    EXPECT_GT(bought, fed);
+
+    relogin();
+    EXPECT_EQ(progress(), bought);
+}
+
+TEST_F(HeroScreen, ASkillIsUpgradedAndTheNextOneLearntByTapsAndBothStayAfterARelogin)
+{
+    int heroId = 0, skillId = 0, nextId = 0;
+    ASSERT_TRUE(logIn("master1", [&](demo::Session& session) {
+        // A hero whose active skill has a successor, one level short of the top, with every material at hand.
+        for (auto& [id, hero] : session.player.heroes) {
+            const auto& list = session.table<HeroConfig>().find(id)->Hero_SkillID;
+            const auto at = std::ranges::find(list, hero.skillId);
+            if (at == list.end() || at + 1 == list.end())
+                continue;
+            heroId = id;
+            skillId = hero.skillId;
+            nextId = *(at + 1);
+            hero.skillLevel = UniEffectConfig::GetUniMaxLevel() - 1;
+            break;
+        }
+        if (heroId == 0)
+            return;
+        // Plenty of every book and material that skills ask for.
+        std::vector<SGoods> materials;
+        for (const auto& [id, row] : session.table<GoodConfig>().rows())
+            if (row.type == GoodsType::Material)
+                materials.push_back(SGoods::item(id, 50));
+        demo::grant(session, materials);
+    }));
+    ASSERT_NE(heroId, 0);
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::HeroIdBase) + heroId);
+    driver->runFor(0.5f);
+    ASSERT_EQ(screen().getHeroId(), heroId);
+    ASSERT_TRUE(tapKey("zhudongjuezhao"));
+    driver->runFor(0.5f);
+    ASSERT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::SkillActive);
+    shoot("skill-upgrade");
+    ASSERT_TRUE(tapKey("shengji"));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->skillLevel, UniEffectConfig::GetUniMaxLevel());
+    driver->runFor(0.5f);
+    // At the top the page shows the next skill, to be learnt.
+    auto* page = dynamic_cast<HeroLeftPanelSkill*>(screen().leftPanel(HeroLeftPanelType::SkillActive));
+    EXPECT_EQ(page->shownSkill(), nextId);
+    shoot("skill-learn");
+    ASSERT_TRUE(tapKey("xuexi"));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->skillId, nextId);
+
+    quit();
+    ASSERT_TRUE(logIn("master1"));
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->skillId, nextId);
+}
+
+TEST_F(HeroScreen, TheFragmentTraceLeavesForAGateAndIsGoneAtTheNextOpening)
+{
+    ASSERT_TRUE(logIn("master1"));
+    openFromTheRightRow();
+    // The first hero that can rise and lacks fragments.
+    int heroId = 0;
+    for (const int id : screen().heroIds()) {
+        const HeroInfo& hero = *heroes().GetHeroByID(id);
+        const HeroConfigData& row = *HeroConfig::instance()->GetHeroConfig(id);
+        if (row.Nurturance != 0 && hero.quality <= 4 &&
+            pack().GetPackItemNum(row.PieceId) < row.piecesToRise(hero.quality) &&
+            std::ranges::any_of(row.pieceGates, [](int gate) { return gate > 0 && CheckOpenFB(gate); }))
+            heroId = id;
+    }
+    ASSERT_NE(heroId, 0);
+    screen().selectHeroId(heroId);
+    driver->step();
+    ASSERT_TRUE(
+        driver->tapText(Strprintf("%s%s", HeroConfig::instance()->GetHeroConfig(heroId)->Hero_Name, text("suipian"))));
+    driver->runFor(0.6f);
+    ASSERT_TRUE(driver->showsPicture("renwu_zhuizong_001.png"));
+    shoot("fragment-trace");
+    ASSERT_TRUE(driver->tapPicture("renwu_zhuizong_001.png"));
+    driver->runFor(0.5f);
+    EXPECT_FALSE(windows().isVisible(EWindowShowId::Hero));
+    ASSERT_NE(traceEvents().getEvent(eTraceEventType::Gate), nullptr);
+
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::Default));
+    driver->runFor(0.5f);
+    EXPECT_FALSE(driver->showsPicture("renwu_zhuizong_001.png"));
 }
 
 } // namespace

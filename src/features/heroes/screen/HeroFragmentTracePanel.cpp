@@ -66,7 +66,7 @@ HeroFragmentTraceItem::HeroFragmentTraceItem(int gateId) : m_gateId(gateId)
     add(label(copy->CopyName, 22, kGateName), {.at = {91, 44}, .z = 2});
     add(sprite(copy->CopyType == 1 ? "xiakecaoz_putong.png" : "xiakecaoz_lianyu.png"), {.at = {206, 58}, .z = 2});
     const bool open = CheckOpenFB(gateId, false);
-    auto* buttons = add(create<ScrollMenu>(nullptr, heroScreen::kPopupMenu), {.z = 2});
+    auto* buttons = add(create<ScrollMenu>(heroScreen::kPopupMenu), {.z = 2});
     MenuItem* trace =
         buttons->add(button(open ? "renwu_zhuizong_001.png" : "renwu_zhuizong_002.png", [this] { _menu_trace(); }),
                      {.at = {317, 58}});
