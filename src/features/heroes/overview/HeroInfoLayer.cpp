@@ -71,8 +71,10 @@ HeroInfoLayer::HeroInfoLayer(int heroId) : m_heroId(heroId)
     auto* buttons = add(menu(priority::kHeroInfoMenu), {.z = 5, .tag = kMenu});
     buttons->add(button("t_anniu_020.png", [this] { _exit(); }), {.at = fromTopLeft(835, 50)});
     add(sprite("img/xiakexiangxi_wenzi_xiakezhanshi.png"), {.at = fromTopLeft(278, 50)});
-    add(create<ColorLayer>(kBlack, 128, Size{349, 447}), {.at = fromTopLeft(510, 67), .anchor = kTopLeft, .z = 2});
-    add(sprite("img/t_zhuangshi_001.png"), {.at = fromTopLeft(510, 67), .anchor = kTopLeft, .z = 3});
+    add(create<ColorLayer>(kBlack, 128, Size{349, 447}), {.at = fromTopLeft(510, 67 + 447), .z = 2});
+    Node* frame = add(sprite("img/t_zhuangshi_001.png"), {.at = fromTopLeft(510, 67), .anchor = kTopLeft, .z = 3});
+    if (frame->getWidth() > 0 && frame->getHeight() > 0)
+        frame->setScale(349 / frame->getWidth(), 447 / frame->getHeight());
     plate(this, fromTopLeft(598, 89));
     add(label(text("juezhaoxinxi"), 20, kInfoGrey), {.at = fromTopLeft(577, 89), .z = 4});
     plate(this, fromTopLeft(598, 410));

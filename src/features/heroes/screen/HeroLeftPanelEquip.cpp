@@ -75,7 +75,6 @@ CHeroEquipCell::CHeroEquipCell()
 
 void CHeroEquipCell::onUpdateViewCell(int index)
 {
-    CTableViewCell::onUpdateViewCell(index);
     const std::vector<int>& list = m_view->equipList();
     if (!check(index >= 0 && index < static_cast<int>(list.size()), "onUpdateViewCell"))
         return;

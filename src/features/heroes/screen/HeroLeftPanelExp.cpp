@@ -56,7 +56,6 @@ CHeroExpCell::CHeroExpCell()
 
 void CHeroExpCell::onUpdateViewCell(int index)
 {
-    CTableViewCell::onUpdateViewCell(index);
     const std::vector<int> list = pills();
     if (!check(index >= 0 && index < static_cast<int>(list.size()), "onUpdateViewCell"))
         return;
