@@ -124,7 +124,11 @@ HeroFragmentTracePanel::HeroFragmentTracePanel(int heroId, int quality, int need
     if (!check(row, "GetHeroConfig failed", "HeroFragmentTracePanel"))
         return;
     const int q = std::clamp(quality, 1, 5);
-    Node* frame = board->add(sprite(Strprintf("head/zhandou_touxiangkuang_%03d.png", q)), {.at = {125, 461}});
+    static constexpr std::array<std::string_view, 5> kFrames{
+        "head/zhandou_touxiangkuang_001.png", "head/zhandou_touxiangkuang_002.png",
+        "head/zhandou_touxiangkuang_003.png", "head/zhandou_touxiangkuang_004.png",
+        "head/zhandou_touxiangkuang_005.png"};
+    Node* frame = board->add(sprite(kFrames[static_cast<std::size_t>(q - 1)]), {.at = {125, 461}});
     board->add(sprite(Strprintf("head/%d.png", row->ModelId)), {.at = {125, 461}, .z = 1, .scale = 0.7f});
     const bool owned = heroes().GetHeroByID(heroId) != nullptr;
     auto* info = board->add(menu(heroScreen::kPopupMenu), {.z = 2});

@@ -141,15 +141,19 @@ void CHeroExpCell::menu_BuyExpCertain()
         sendAndLock(msg::UseExpPill{.itemId = m_goodsId, .heroId = hero->heroId});
 }
 
+CHeroExpView::CHeroExpView()
+{
+    init({.view = kView,
+          .cell = kCell,
+          .count = static_cast<int>(pills().size()),
+          .priority = heroScreen::kTables,
+          .makeCell = [] { return create<CHeroExpCell>(); }});
+    add(create<ScrollBar>(Point{kView.width, kView.height}, 484), {.z = 1})->follow(getTableView());
+}
+
 HeroLeftPanelExp::HeroLeftPanelExp() : HeroLeftBasePanel(HeroLeftPanelType::Exp)
 {
-    m_view = add(listView({.view = kView,
-                           .cell = kCell,
-                           .count = static_cast<int>(pills().size()),
-                           .priority = heroScreen::kTables,
-                           .makeCell = [] { return create<CHeroExpCell>(); }}),
-                 {.at = fromTopLeft(31, 558)});
-    m_view->add(create<ScrollBar>(Point{kView.width, kView.height}, 484), {.z = 1})->follow(m_view->getTableView());
+    m_view = add(create<CHeroExpView>(), {.at = fromTopLeft(31, 558)});
 }
 
 void HeroLeftPanelExp::updateData()

@@ -35,16 +35,22 @@ private:
     Sprite* m_currency;
 };
 
+/// Every experience pill of the game, a row each, with its scroll bar.
+class CHeroExpView : public CTableViewLayer {
+public:
+    CHeroExpView();
+};
+
 /// The left panel of every experience pill of the game, for the player's own heroes.
 class HeroLeftPanelExp : public HeroLeftBasePanel {
 public:
     HeroLeftPanelExp();
 
     void updateData() override;
-    CTableViewLayer* view() const { return m_view; }
+    CHeroExpView* view() const { return m_view; }
 
 private:
-    CTableViewLayer* m_view;
+    CHeroExpView* m_view;
 };
 
 } // namespace wuxia

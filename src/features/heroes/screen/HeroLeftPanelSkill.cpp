@@ -71,11 +71,12 @@ std::string attributeText(int kind)
 
 std::string controlText(int kind)
 {
-    if (kind < 1 || kind > 5) {
-        check(false, "UpgradeSkillNode::getStrEffectVertigo");
+    static const std::map<int, std::string_view> keys{
+        {1, "vertigoShow_1"}, {2, "vertigoShow_2"}, {3, "vertigoShow_3"}, {4, "vertigoShow_4"}, {5, "vertigoShow_5"}};
+    const auto found = keys.find(kind);
+    if (!check(found != keys.end(), "UpgradeSkillNode::getStrEffectVertigo"))
         return {};
-    }
-    return text(Strprintf("vertigoShow_%d", kind));
+    return text(found->second);
 }
 
 struct ShownSkill {
