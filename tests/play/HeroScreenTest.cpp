@@ -522,5 +522,86 @@ TEST_F(HeroScreen, TheFragmentTraceLeavesForAGateAndIsGoneAtTheNextOpening)
     EXPECT_FALSE(driver->showsPicture("renwu_zhuizong_001.png"));
 }
 
+TEST_F(HeroScreen, TheSkillUpgradeGuideLeadsByTapsFromTheCityToTheUpgrade)
+{
+    ASSERT_TRUE(logIn("master1", [](demo::Session& session) {
+        session.player.passedGuides.erase(static_cast<int>(GuideId::SkillUpgrade));
+        for (auto& [id, hero] : session.player.heroes)
+            hero.skillLevel = 1;
+        std::vector<SGoods> materials;
+        for (const auto& [id, row] : session.table<GoodConfig>().rows())
+            if (row.type == GoodsType::Material)
+                materials.push_back(SGoods::item(id, 20));
+        demo::grant(session, materials);
+    }));
+    CGameUiButton::getSingletonPtr()->SetUIRButtonShrink(true);
+    guide().showNewbieGuidePanel({GuideId::SkillUpgrade, 1});
+    driver->runFor(0.5f);
+    // Each step's ring stands on what is to be tapped next.
+    for (const int step : {1, 2}) {
+        ASSERT_TRUE(guide().isAt({GuideId::SkillUpgrade, step})) << step;
+        Node* button = guide().getButtonWithIdStep({GuideId::SkillUpgrade, step});
+        ASSERT_NE(button, nullptr) << step;
+        driver->tap(button);
+        driver->runFor(0.8f);
+    }
+    ASSERT_TRUE(driver->runUntil([] { return guide().isAt(kSkillUpgradeButton); }));
+    driver->runFor(0.5f);
+    tapAndSettle(guide().getButtonWithIdStep(kSkillUpgradeButton));
+    ASSERT_TRUE(guide().isAt(kSkillUpgradeConfirm));
+    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::SkillActive);
+    const int heroId = screen().getHeroId();
+    shoot("skill-guide");
+    tapAndSettle(guide().getButtonWithIdStep(kSkillUpgradeConfirm));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->skillLevel, 2);
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::SkillUpgrade));
+
+    quit();
+    ASSERT_TRUE(logIn("master1"));
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::SkillUpgrade));
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->skillLevel, 2);
+}
+
+TEST_F(HeroScreen, TheEquipGuideLeadsByTapsFromTheCampaignToTheArmourPutOn)
+{
+    ASSERT_TRUE(logIn("master1", [](demo::Session& session) {
+        session.player.passedGuides.erase(static_cast<int>(GuideId::Equip));
+        // Below the level at which the city would start it, so that it starts in the campaign.
+        session.player.user.level = session.table<NewOpenLevelConfig>().record().Equip - 1;
+        // Nobody wears an armour, and every armour lies in the bag.
+        int cell = 0;
+        for (const auto& [uid, entry] : session.player.bag)
+            cell = std::max(cell, entry.position + 1);
+        for (auto& [id, hero] : session.player.heroes)
+            if (const int uid = std::exchange(hero.equipment[1], 0); uid > 0) {
+                session.player.bag.at(uid).heroId = 0;
+                session.player.bag.at(uid).position = cell++;
+            }
+    }));
+    TempSceneTo(sceneState::Campaign);
+    ASSERT_TRUE(waitForScene(sceneState::Campaign));
+    driver->runFor(0.5f);
+    ASSERT_FALSE(guide().getIsIdPassed(GuideId::Equip));
+    guide().showNewbieGuidePanel({GuideId::Equip, 1});
+    driver->runFor(0.5f);
+    ASSERT_TRUE(guide().isAt({GuideId::Equip, 1}));
+    tapAndSettle(guide().getButtonWithIdStep({GuideId::Equip, 1}));
+    ASSERT_TRUE(driver->runUntil([] { return guide().isAt(kEquipSlot) && windows().isVisible(EWindowShowId::Hero); }));
+    driver->runFor(0.5f);
+    const int heroId = screen().getHeroId();
+    ASSERT_EQ(guide().getButtonWithIdStep(kEquipSlot), equipSide().slotItem(2));
+    tapAndSettle(guide().getButtonWithIdStep(kEquipSlot));
+    ASSERT_TRUE(guide().isAt(kEquipListFirst));
+    ASSERT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::Equip);
+    shoot("equip-guide");
+    tapAndSettle(guide().getButtonWithIdStep(kEquipListFirst));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_GT(heroes().GetHeroByID(heroId)->equipUids[1], 0);
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::Equip));
+    // The strengthening follows on the piece just put on.
+    EXPECT_TRUE(guide().isAt(kStrengthenSlot));
+}
+
 } // namespace
 } // namespace wuxia::test
