@@ -2,11 +2,13 @@
 #include "config/GoodsTables.h"
 #include "config/HeroTables.h"
 #include "config/SkillTables.h"
+#include "config/XinfaTables.h"
 #include "data/Lookup.h"
 #include "data/TraceEventData.h"
 #include "data/contests/PvpHeroManager.h"
 #include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
+#include "data/heroes/XinfaManager.h"
 #include "demo/server/Rules.h"
 #include "engine/Director.h"
 #include "features/campaign/CampaignRules.h"
@@ -601,6 +603,41 @@ TEST_F(HeroScreen, TheEquipGuideLeadsByTapsFromTheCampaignToTheArmourPutOn)
     EXPECT_TRUE(guide().getIsIdPassed(GuideId::Equip));
     // The strengthening follows on the piece just put on.
     EXPECT_TRUE(guide().isAt(kStrengthenSlot));
+}
+
+TEST_F(HeroScreen, AHeartIsTakenOffByTapsAndStaysInTheBagAfterARelogin)
+{
+    int heroId = 0, heartUid = 0;
+    ASSERT_TRUE(logIn("master1", [&](demo::Session& session) {
+        auto& [id, hero] = *session.player.heroes.begin();
+        heroId = id;
+        hero.level = std::max(hero.level, 30);
+        heartUid = ++session.player.lastUid;
+        session.player.hearts[heartUid] = {.uid = heartUid,
+                                           .heartId = session.table<XinFaConfig>().rows().begin()->first,
+                                           .level = 1,
+                                           .heroId = id,
+                                           .slot = 1};
+    }));
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::HeroIdBase) + heroId);
+    driver->runFor(0.5f);
+    ASSERT_TRUE(tapKey("xinfa2"));
+    driver->runFor(0.3f);
+    auto* hearts =
+        dynamic_cast<HeroRightPanelHeart*>(screen().findChild(static_cast<int>(HeroRightPanelType::Heart) + 1));
+    ASSERT_NE(hearts, nullptr);
+    ASSERT_EQ(hearts->icon(0)->getHeartUniId(), heartUid);
+    tapAndSettle(hearts->icon(0)->button());
+    ASSERT_TRUE(tapKey("xiexia_"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(0.3f);
+    EXPECT_EQ(hearts->icon(0)->getHeartUniId(), 0);
+    EXPECT_EQ(hearts->findChild(HeroRightPanelHeart::kDialogTag), nullptr);
+
+    quit();
+    ASSERT_TRUE(logIn("master1"));
+    ASSERT_NE(::wuxia::hearts().getXinfaBagItem(heartUid), nullptr);
+    EXPECT_EQ(::wuxia::hearts().getXinfaBagItem(heartUid)->heroId, 0);
 }
 
 } // namespace
