@@ -85,9 +85,12 @@ TEST_P(HeroScreenGallery, EveryPartOfTheScreenShows)
 
     // A hero without fragments to spare, and one that nobody holds.
     const int heroId = screen().getHeroId();
-    screen().add(makeHeroFragmentTrace(heroId, heroes().GetHeroByID(heroId)->quality, 500), {.z = 9});
+    auto* own = dynamic_cast<HeroFragmentTracePanel*>(
+        screen().add(makeHeroFragmentTrace(heroId, heroes().GetHeroByID(heroId)->quality, 500), {.z = 9}));
+    ASSERT_NE(own, nullptr);
     shoot("fragment-trace");
     EXPECT_TRUE(driver->showsText(HeroConfig::instance()->GetHeroConfig(heroId)->Hero_Name));
+    own->_closePanel();
     ASSERT_FALSE(screen().notInviteHeroIds().empty());
     const int stranger = screen().notInviteHeroIds().front();
     auto* trace = create<HeroFragmentTracePanel>(stranger, 1, 80);

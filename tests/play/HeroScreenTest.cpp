@@ -640,5 +640,32 @@ TEST_F(HeroScreen, AHeartIsTakenOffByTapsAndStaysInTheBagAfterARelogin)
     EXPECT_EQ(::wuxia::hearts().getXinfaBagItem(heartUid)->heroId, 0);
 }
 
+TEST_F(HeroScreen, TracingToAClosedMapSaysSoAndTakesTheTracePanelAlong)
+{
+    ASSERT_TRUE(logIn("master1"));
+    openFromTheRightRow();
+    int closedGate = 0;
+    for (const auto& [id, copy] : CopyConfig::instance()->GetCopyConfigDatas())
+        if (!CheckOpenMap({copy.LocatedMap, copy.CopyType})) {
+            closedGate = id;
+            break;
+        }
+    ASSERT_NE(closedGate, 0);
+    auto* trace = create<HeroFragmentTracePanel>(screen().getHeroId(), 1, 80);
+    screen().add(trace, {.z = 9});
+    auto* gate =
+        trace->findChild(HeroFragmentTracePanel::kBackgroundTag)->add(create<HeroFragmentTraceItem>(closedGate));
+    driver->runFor(0.5f);
+    const WeakRef<Node> watched(trace);
+    gate->_menu_trace();
+    driver->runFor(0.1f);
+    EXPECT_TRUE(driver->showsText(text("dituweikaifang")));
+    EXPECT_FALSE(windows().isVisible(EWindowShowId::Hero));
+    EXPECT_EQ(watched.get(), nullptr);
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::Default));
+    driver->runFor(0.5f);
+    EXPECT_FALSE(driver->showsText(text("gaixiakebuyoufubenchanchu")));
+}
+
 } // namespace
 } // namespace wuxia::test

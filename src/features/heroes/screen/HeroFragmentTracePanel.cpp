@@ -13,6 +13,7 @@
 #include "data/city/CityRecords.h"
 #include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
+#include "engine/Ref.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "features/campaign/CampaignRules.h"
 #include "features/campaign/map/CFBScene.h"
@@ -75,6 +76,8 @@ HeroFragmentTraceItem::HeroFragmentTraceItem(int gateId) : m_gateId(gateId)
 
 void HeroFragmentTraceItem::_menu_trace()
 {
+    // The item goes with its panel below, and is used to the end.
+    const Ref<Node> keep(this);
     GameHeroPanel* panel = screen();
     // The trace panel goes with the screen on every road, so that the next opening does not find it there.
     Node* tracePanel = getParent();
