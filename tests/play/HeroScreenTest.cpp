@@ -5,6 +5,7 @@
 #include "config/XinfaTables.h"
 #include "data/Lookup.h"
 #include "data/TraceEventData.h"
+#include "data/UserInfo.h"
 #include "data/contests/PvpHeroManager.h"
 #include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
@@ -665,6 +666,52 @@ TEST_F(HeroScreen, TracingToAClosedMapSaysSoAndTakesTheTracePanelAlong)
     openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::Default));
     driver->runFor(0.5f);
     EXPECT_FALSE(driver->showsText(text("gaixiakebuyoufubenchanchu")));
+}
+
+TEST_F(HeroScreen, ThePromotionGuideLeadsByTapsFromTheCampaignThroughTheRiseToTheExit)
+{
+    constexpr int kGuided = 140009;
+    int quality = 0;
+    ASSERT_TRUE(logIn("master1", [&](demo::Session& session) {
+        msg::HeroRecord& hero = session.player.heroes.at(kGuided);
+        hero.quality = std::min(hero.quality, 3);
+        quality = hero.quality;
+        const HeroConfigData& row = *session.table<HeroConfig>().find(kGuided);
+        demo::grant(session, {SGoods::item(row.PieceId, row.piecesToRise(quality))});
+    }));
+    TempSceneTo(sceneState::Campaign);
+    ASSERT_TRUE(waitForScene(sceneState::Campaign));
+    driver->runFor(0.5f);
+    // The city may have started it, and leaving the city ended it: it starts again here.
+    std::erase(user().passedGuides, static_cast<int>(GuideId::Promote));
+    server.withPlayer("master1", [](demo::Session& session) {
+        session.player.passedGuides.erase(static_cast<int>(GuideId::Promote));
+    });
+    guide().showNewbieGuidePanel({GuideId::Promote, 1});
+    driver->runFor(0.5f);
+    ASSERT_TRUE(driver->tapPicture("zhujiemian_ico_011.png"));
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::Hero); }));
+    driver->runFor(0.5f);
+    ASSERT_TRUE(guide().isAt(kPromoteFragmentArrow));
+    ASSERT_EQ(screen().getHeroId(), kGuided);
+    Node* arrow = guide().getButtonWithIdStep(kPromoteFragmentArrow);
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(arrow->isShown());
+    shoot("promote-guide");
+    tapAndSettle(arrow);
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(heroes().GetHeroByID(kGuided)->quality, quality + 1);
+    // The rise dialog: a first OK may only cut its staging short.
+    for (int taps = 0; taps < 3 && !guide().isAt(kPromoteExit); ++taps) {
+        driver->runFor(1);
+        tapKey("queding");
+        driver->runFor(0.5f);
+    }
+    ASSERT_TRUE(guide().isAt(kPromoteExit)) << guide().getCurrentStep();
+    driver->runFor(0.5f);
+    tapAndSettle(guide().getButtonWithIdStep(kPromoteExit));
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::Promote));
+    EXPECT_FALSE(windows().isVisible(EWindowShowId::Hero));
 }
 
 } // namespace
