@@ -41,6 +41,8 @@ namespace {
 constexpr Size kSlot{81, 81};
 constexpr Size kBar{246, 73};
 constexpr Color kInk{57, 54, 49};
+/// The line inside the trough, whose top stands at 40.
+constexpr float kTroughLine = 32;
 constexpr Color kEmptyWord{183, 168, 147};
 constexpr Color kButtonText{235, 234, 201};
 constexpr int kButtonSound = 5051;
@@ -296,7 +298,7 @@ HeroRightPanelEquip::HeroRightPanelEquip()
     Node* trough = m_fragmentContent->add(sprite("xiakacaoz_suip_01.png"), {.at = {17, 40}, .anchor = kTopLeft});
     m_fragmentBar = m_fragmentContent->add(create<ProgressTimer>(Picture("xiakacaoz_suip_02.png")), {.z = 1});
     fitTrough(trough, m_fragmentBar);
-    m_fragmentCount = m_fragmentContent->add(label("", 18), {.at = {28, 24}, .anchor = kLeft, .z = 2});
+    m_fragmentCount = m_fragmentContent->add(label("", 18), {.at = {28, kTroughLine}, .anchor = kLeft, .z = 2});
     m_fragmentBadge =
         m_fragmentContent->add(sprite("zhujiemian_zengjia_004.png"), {.at = {206, 34}, .z = 3, .visible = false});
     m_fragmentArrow = m_fragmentContent->add(sprite("t_jiantou_0007.png"), {.at = {206, 34}, .z = 3, .visible = false});
@@ -329,8 +331,8 @@ HeroRightPanelEquip::SkillButton HeroRightPanelEquip::buildSkillButton(std::stri
         {.at = at, .anchor = kTopLeft, .z = 5});
     skill.button->add(label(text(title), 20, kInk), {.at = {31, 53}, .anchor = kLeft});
     fitTrough(skill.button->add(sprite("xiakacaoz_suip_01.png"), {.at = {17, 40}, .anchor = kTopLeft}), nullptr);
-    skill.name = skill.button->add(label("", 18), {.at = {28, 24}, .anchor = kLeft, .z = 1});
-    skill.level = skill.button->add(label("", 18), {.at = {28, 24}, .anchor = kLeft, .z = 1});
+    skill.name = skill.button->add(label("", 18), {.at = {28, kTroughLine}, .anchor = kLeft, .z = 1});
+    skill.level = skill.button->add(label("", 18), {.at = {28, kTroughLine}, .anchor = kLeft, .z = 1});
     for (std::size_t i = 0; i < skill.stars.size(); ++i)
         skill.stars[i] = skill.button->add(sprite("ico_xingxing_003.png"),
                                            {.at = {136 + 20 * static_cast<float>(i), 53}, .z = 1, .visible = false});
@@ -455,7 +457,7 @@ void HeroRightPanelEquip::updateSkill(SkillButton& button, int skillId, int leve
     const UniConfigData* skill = UniConfig::instance()->GetUniConfigData(skillId);
     button.name->setText(skill ? skill->name : "");
     button.level->setText(Strprintf("lv%d", level));
-    button.level->setPosition({button.name->getPosition().x + button.name->getWidth() + 10, 24});
+    button.level->setPosition({button.name->getPosition().x + button.name->getWidth() + 10, kTroughLine});
     const int stars = starCount(skillId);
     for (std::size_t i = 0; i < button.stars.size(); ++i)
         button.stars[i]->setVisible(static_cast<int>(i) < stars);
