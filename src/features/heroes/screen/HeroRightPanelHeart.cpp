@@ -120,7 +120,7 @@ void HeroRightPanelHeartIcon::_menu_click()
         for (const auto& [uid, heart] : hearts().getMapXinfaBagItem())
             any = any || heart.heroId == 0;
         if (any) {
-            if (const auto& make = heroScreenHooks().makeHeartChange)
+            if (const auto& make = heroScreenHooks().makeHeartChangePanel)
                 if (GameHeroPanel* hero = screen())
                     if (Node* change = make(m_index, 0))
                         hero->add(change, {.z = 6});
@@ -197,7 +197,7 @@ bool HeroRightPanelHeartDialog::onTouchBegan(const Touch& touch)
 
 void HeroRightPanelHeartDialog::_menu_combine()
 {
-    if (const auto& make = heroScreenHooks().makeHeartUpgrade)
+    if (const auto& make = heroScreenHooks().makeHeartUpgradePanel)
         if (Node* upgrade = make(m_uniqueId, m_fromHeartHunt)) {
             Node* host = m_fromHeartHunt ? getParent() : static_cast<Node*>(screen());
             if (host)
@@ -210,7 +210,7 @@ void HeroRightPanelHeartDialog::_menu_combine()
 void HeroRightPanelHeartDialog::_menu_change()
 {
     const HeroRightPanelHeart* panel = heartPanel();
-    if (const auto& make = heroScreenHooks().makeHeartChange; make && panel)
+    if (const auto& make = heroScreenHooks().makeHeartChangePanel; make && panel)
         if (GameHeroPanel* hero = screen())
             if (Node* change = make(panel->getIndex(), m_uniqueId))
                 hero->add(change, {.z = 6});
