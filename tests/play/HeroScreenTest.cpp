@@ -281,7 +281,7 @@ constexpr int kOtherPlayer = 4242;
 constexpr std::string_view kPassExpButton = "chuangong_gaojichuangong_008.png";
 
 /// Another player who has one hero: the own first hero's id, at another level.
-const pvpHeroInfo& lookAtAnotherPlayer(int heroId, int level)
+pvpHeroInfo& lookAtAnotherPlayer(int heroId, int level)
 {
     auto& list = pvpHeroes().CreateHeroInfo(kOtherPlayer);
     pvpHeroInfo hero;
@@ -712,6 +712,32 @@ TEST_F(HeroScreen, ThePromotionGuideLeadsByTapsFromTheCampaignThroughTheRiseToTh
     tapAndSettle(guide().getButtonWithIdStep(kPromoteExit));
     EXPECT_TRUE(guide().getIsIdPassed(GuideId::Promote));
     EXPECT_FALSE(windows().isVisible(EWindowShowId::Hero));
+}
+
+TEST_F(HeroScreen, AnotherPlayersPieceShowsInThePopupWhoseButtonsDoNothing)
+{
+    ASSERT_TRUE(logIn("master1"));
+    openFromTheRightRow();
+    const int heroId = screen().heroIds().front();
+    const PackItemInfo& mine = *pack().GetPackItemInfo(heroes().GetHeroByID(heroId)->equipUids[0]);
+    pvpHeroInfo& theirs = lookAtAnotherPlayer(heroId, 30);
+    theirs.equips[0] = {mine.itemId, 7};
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OtherPlayer));
+    driver->runFor(0.5f);
+    ASSERT_TRUE(tapKey("zhuanbei"));
+    driver->runFor(0.3f);
+    tapAndSettle(equipSide().slotItem(1));
+    EXPECT_TRUE(
+        driver->showsText(Strprintf("%sLv%d", GoodConfig::instance()->GetGoodConfigData(mine.itemId)->name, 7)));
+    shoot("their-popup");
+    ASSERT_TRUE(tapKey("pack_string_9"));
+    ASSERT_TRUE(tapKey("zhuanbei"));
+    driver->runFor(0.3f);
+    tapAndSettle(equipSide().slotItem(1));
+    ASSERT_TRUE(tapKey("pack_string_5"));
+    driver->runFor(0.3f);
+    EXPECT_TRUE(server.received<msg::SetEquipment>().empty());
+    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::Hero);
 }
 
 } // namespace
