@@ -27,6 +27,9 @@ inline constexpr int kItemTip = INT_MIN + 11;
 inline constexpr int kStory = INT_MIN + 12;
 inline constexpr int kDialogMenu = INT_MIN + 13;
 inline constexpr int kDialog = INT_MIN + 14;
+/// The page about a configured hero, over any scene: its buttons and skill list, then the page.
+inline constexpr int kHeroInfoMenu = INT_MIN + 15;
+inline constexpr int kHeroInfo = INT_MIN + 16;
 
 // From here on the screens of the scenes, from the front to the back.
 
