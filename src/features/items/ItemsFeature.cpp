@@ -1,14 +1,27 @@
 #include "features/items/ItemsFeature.h"
 
 #include "features/items/ItemMessages.h"
+#include "features/items/equipment/CEquipCombineLayer.h"
+#include "features/items/equipment/CEquipIntensifyLayer.h"
+#include "features/items/equipment/CGameEquipPanel.h"
+#include "features/items/market/MarketMessages.h"
 #include "features/items/overview/OverviewPanel.h"
+#include "features/items/shops/ShopMessages.h"
 
 namespace wuxia {
 
 void registerItems()
 {
     registerItemMessages();
+    registerShopMessages();
+    registerMarketMessages();
     registerPanel(&OverviewPanel::ShowOverviewPanel);
+    registerPanel(&CGameEquipPanel::ShowEquipPanel);
+    // The popups come and go with each use, over the hero screen or the bag, which open them with a piece's uid.
+    registerPanelOpener(
+        {.window = EWindowShowId::EquipStrengthen, .open = [](int uid) { CEquipIntensifyLayer::create(uid); }});
+    registerPanelOpener(
+        {.window = EWindowShowId::EquipCombine, .open = [](int uid) { CEquipCombineLayer::create(uid); }});
 }
 
 } // namespace wuxia

@@ -1,4 +1,4 @@
-#include "features/city/MarketMessages.h"
+#include "features/items/market/MarketMessages.h"
 
 #include "base/Strings.h"
 #include "base/Text.h"
