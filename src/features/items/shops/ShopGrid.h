@@ -1,0 +1,30 @@
+#pragma once
+
+#include "data/goods/ShopManager.h"
+#include "engine/Node.h"
+#include "features/items/shops/ShopRules.h"
+
+namespace wuxia {
+
+class ScrollView;
+
+/// The six cards of one rotating shop in a list of two rows, rebuilt whenever the shop is refreshed.
+class ShopShelfGrid : public Node, public IShopListener {
+public:
+    ShopShelfGrid(ShopType type, int menuPriority, int listPriority);
+
+    void updateShopItem();
+    void onRefreshShop() override { updateShopItem(); }
+    /// Each card watches its own bought mark.
+    void onBuyGoodsSuccess(int /*index*/) override {}
+
+private:
+    ShopType m_type;
+    int m_menuPriority;
+    ScrollView* m_view;
+};
+
+/// The refresh button of a rotating shop, with its price in ingots; it asks before it spends them.
+Node* refreshButton(ShopType type, int price);
+
+} // namespace wuxia
