@@ -39,7 +39,7 @@ const GoodConfigData* goodsRow(int id)
 
 CEquipChangePanel::CEquipChangePanel()
 {
-    loadAtlas(equipParts::kAtlas);
+    loadAtlases({equipParts::kAtlas, "game_shop_panel.plist"});
     add(dimmer(), {.z = -2});
     m_frame = addBoard(nineSlice("wupin_zuiditoumingkuang_01.png", {917, 529}), {.at = fromCenter(-10, -15), .tag = 1});
     m_frame->add(nineSlice("dikuang_008.png", {321, 483}), {.at = {573, 506}, .anchor = {0, 1}});

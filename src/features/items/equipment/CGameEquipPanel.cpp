@@ -466,9 +466,13 @@ void CGameEquipPanel::tapPage(int index)
     if (!page)
         return;
     Node* hit = nullptr;
-    for (Node* child : page->getChildren())
-        if (child->getTag() > 0 && child->containsWorldPoint(m_touchAt))
+    // A piece takes the taps on its icon and on the name below it.
+    for (Node* child : page->getChildren()) {
+        const Point local = child->toLocal(m_touchAt);
+        if (child->getTag() > 0 && local.x >= 0 && local.x <= child->getWidth() && local.y >= -20 &&
+            local.y <= child->getHeight())
             hit = child;
+    }
     if (hit)
         EquipControl(hit->getTag());
 }
