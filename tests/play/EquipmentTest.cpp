@@ -12,6 +12,7 @@
 #include "features/items/equipment/CEquipIntensifyLayer.h"
 #include "features/items/equipment/CGameEquipPanel.h"
 #include "features/items/equipment/EquipmentRules.h"
+#include "shell/guide/NewbieGuideHelper.h"
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
@@ -24,9 +25,12 @@ using Window = EWindowShowId;
 class Equipment : public PlayTest {
 protected:
     /// A veteran who also holds what the first recipe needs, all of it, beside an unworn piece of it.
-    [[nodiscard]] testing::AssertionResult logInWithRecipe()
+    /// The guides named are not yet passed.
+    [[nodiscard]] testing::AssertionResult logInWithRecipe(std::vector<int> freshGuides = {})
     {
-        return logIn("master", [](demo::Session& session) {
+        return logIn("master", [freshGuides](demo::Session& session) {
+            for (const int id : freshGuides)
+                session.player.passedGuides.erase(id);
             const auto& recipes = session.table<EquipCombineConfig>().rows();
             const EquipCombineConfigData& recipe = recipes.begin()->second;
             std::vector<SGoods> goods{SGoods::item(recipe.Good_ID, 1)};
@@ -257,6 +261,51 @@ TEST_F(Equipment, TheForgesWindowStrengthensAndCombinesTheSelectedPiece)
 
     relogin();
     EXPECT_EQ(pack().GetPackItemInfo(uid), nullptr);
+}
+
+} // namespace
+} // namespace wuxia::test
+
+namespace wuxia::test {
+namespace {
+
+TEST_F(Equipment, TheStrengthenAndCombineGuidesTakeTheirStepsInThePopups)
+{
+    ASSERT_TRUE(logInWithRecipe({1006, 1019}));
+    const int worn = wornWeapon();
+    openWindow(Window::EquipStrengthen, worn);
+    driver->runFor(0.6f);
+    guide().showNewbieGuidePanel({GuideId::Strengthen, 5});
+    driver->runFor(0.5f);
+    const int level = levelOf(worn);
+    for (const int step : {5, 6}) {
+        ASSERT_TRUE(guide().isAt({GuideId::Strengthen, step}));
+        const Node* ring = guide().getButtonWithIdStep({GuideId::Strengthen, step});
+        ASSERT_NE(ring, nullptr) << step;
+        driver->tap(ring->getWorldPosition());
+        ASSERT_TRUE(waitForUnlock());
+        driver->runFor(1.5f);
+    }
+    EXPECT_EQ(levelOf(worn), level + 1);
+    // The hero screen's exit comes next.
+    EXPECT_TRUE(guide().isAt({GuideId::Strengthen, 7}));
+    EXPECT_EQ(CEquipIntensifyLayer::getSingletonPtr(), nullptr);
+
+    const int piece = combinablePiece();
+    openWindow(Window::EquipCombine, piece);
+    driver->runFor(0.6f);
+    guide().showNewbieGuidePanel({GuideId::Combine, 3});
+    driver->runFor(0.5f);
+    for (const int step : {3, 4}) {
+        ASSERT_TRUE(guide().isAt({GuideId::Combine, step}));
+        const Node* ring = guide().getButtonWithIdStep({GuideId::Combine, step});
+        ASSERT_NE(ring, nullptr) << step;
+        driver->tap(ring->getWorldPosition());
+        ASSERT_TRUE(waitForUnlock());
+        driver->runFor(1.5f);
+    }
+    EXPECT_EQ(pack().GetPackItemInfo(piece), nullptr);
+    EXPECT_TRUE(guide().isAt({GuideId::Combine, 5}));
 }
 
 } // namespace

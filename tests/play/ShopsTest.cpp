@@ -15,6 +15,7 @@
 #include "features/items/shops/ShopBasePanel.h"
 #include "features/items/shops/ShopParts.h"
 #include "protocol/messages/Market.h"
+#include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
@@ -205,6 +206,54 @@ TEST_F(Shops, PurchasesAreKeptThoughNoMarketIsOpen)
     sendAndLock(msg::BuyStone{});
     ASSERT_TRUE(waitForUnlock());
     EXPECT_THAT(usedUp, ElementsAre(emResType::Stone));
+}
+
+} // namespace
+} // namespace wuxia::test
+
+namespace wuxia::test {
+namespace {
+
+class ShopGuides : public Shops {
+protected:
+    /// Taps the ring of each step until the guide stands at `end` or has ended.
+    void followRings(GuideStep end)
+    {
+        for (int taps = 0; !guide().isAt(end) && !guide().isAt(GuideId::None); ++taps) {
+            ASSERT_LT(taps, 8) << "trapped at step " << guide().getCurrentStep();
+            Node* button = guide().getButtonWithIdStep({guide().getCurrentId(), guide().getCurrentStep()});
+            ASSERT_NE(button, nullptr) << "no ring at step " << guide().getCurrentStep();
+            driver->tap(button->getWorldPosition());
+            ASSERT_TRUE(waitForUnlock());
+            driver->runFor(1.5f);
+        }
+    }
+};
+
+TEST_F(ShopGuides, TheMarketGuideLeadsFromThePlusThroughOneCopperPurchase)
+{
+    ASSERT_TRUE(logIn("master", [](demo::Session& session) { session.player.passedGuides.erase(1029); }));
+    driver->runFor(1);
+    const std::int64_t copper = user().copper;
+    guide().showNewbieGuidePanel({GuideId::Market, 2});
+    driver->runFor(1);
+    followRings({GuideId::Market, 5});
+    EXPECT_TRUE(guide().isAt({GuideId::Market, 5}));
+    EXPECT_GT(user().copper, copper);
+    EXPECT_FALSE(windows().isVisible(Window::Market));
+}
+
+TEST_F(ShopGuides, TheMerchantsGuideEndsInHisShop)
+{
+    ASSERT_TRUE(logIn("master", [](demo::Session& session) { session.player.passedGuides.erase(1009); }));
+    driver->runFor(1);
+    BulidScene* map = BulidScene::getSingletonPtr();
+    driver->runFor(map->StartMoveToBuilding(building::kMerchant) + 0.2f);
+    guide().showNewbieGuidePanel({GuideId::Merchant, 1});
+    driver->runFor(1);
+    followRings({GuideId::None, 0});
+    EXPECT_TRUE(windows().isVisible(Window::Shop));
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::Merchant));
 }
 
 } // namespace
