@@ -37,6 +37,22 @@ const GoodConfigData* goodsRow(int id)
 
 } // namespace
 
+void CEquipChangeCell::onUpdateViewCell(int row)
+{
+    removeAllChildren();
+    m_panel.fillRow(*this, row);
+}
+
+CEquipChangeView::CEquipChangeView(CEquipChangePanel& panel, int rows)
+{
+    init({.view = {530, 480},
+          .cell = kCell,
+          .count = rows,
+          .priority = kList,
+          .makeCell = [&panel] { return create<CEquipChangeCell>(panel); },
+          .onTap = [&panel](int row) { panel.tapRow(row); }});
+}
+
 CEquipChangePanel::CEquipChangePanel()
 {
     loadAtlases({equipParts::kAtlas, "game_shop_panel.plist"});
@@ -94,13 +110,7 @@ void CEquipChangePanel::ShowEquipChangePanel(int goodsUid)
         if (m_list)
             m_list->removeFromParent();
         const int rows = static_cast<int>((m_weapons.size() + kColumns - 1) / kColumns);
-        m_list = m_frame->add(listView({.view = {530, 480},
-                                        .cell = kCell,
-                                        .count = rows,
-                                        .priority = kList,
-                                        .fill = [this](Node& cell, int row) { fillRow(cell, row); },
-                                        .onTap = [this](int row) { tapRow(row); }}),
-                              {.at = {24, 23}, .z = 1});
+        m_list = m_frame->add(create<CEquipChangeView>(*this, rows), {.at = {24, 23}, .z = 1});
         m_scrollBar = m_frame->add(create<ScrollBar>(Point{551, 486}, 448), {.z = 1, .tag = 2});
         static_cast<ScrollBar*>(m_scrollBar)->follow(m_list->getTableView());
         popIn();
@@ -139,7 +149,7 @@ void CEquipChangePanel::fillRow(Node& cell, int row)
             node->add(label(goods->name, 18, ResourceData::GetColorByQua(goods->quality)), {.at = {x, 204}, .z = 1});
             node->add(sprite("itemIcon/" + goods->icon), {.at = {x, 143}, .z = 1});
         }
-        node->add(label(equipParts::levelLine(weapon.count, ""), 20, ResourceData::GetEquipColorByLv(weapon.count)),
+        node->add(label(equipParts::levelLine(weapon.count, false), 20, ResourceData::GetEquipColorByLv(weapon.count)),
                   {.at = {x, 75}});
         std::string wearer;
         Color color = kWhite;
@@ -185,7 +195,7 @@ void CEquipChangePanel::SetSelectEquipIdOne(int uid)
         m_icons[i]->setPicture(Picture("itemIcon/" + goods->icon));
         m_names[i]->setText(goods->name);
         m_names[i]->setColor(ResourceData::GetColorByQua(goods->quality));
-        m_levels[i]->setText(equipParts::levelLine(weapon->count, ""));
+        m_levels[i]->setText(equipParts::levelLine(weapon->count, false));
         m_levels[i]->setColor(ResourceData::GetEquipColorByLv(weapon->count));
     }
     m_marker->setVisible(false);

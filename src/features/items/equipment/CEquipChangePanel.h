@@ -3,17 +3,35 @@
 #include "data/goods/PackManager.h"
 #include "shell/window/Panel.h"
 #include "toolkit/TouchPriorities.h"
+#include "toolkit/views/CTableViewCell.h"
+#include "toolkit/views/CTableViewLayer.h"
 
 #include <array>
 #include <vector>
 
 namespace wuxia {
 
-class CTableViewLayer;
+class CEquipChangePanel;
 class Label;
 class MenuItem;
 class ParticleRun;
 class Sprite;
+
+/// A row of three weapons.
+class CEquipChangeCell : public CTableViewCell {
+public:
+    explicit CEquipChangeCell(CEquipChangePanel& panel) : m_panel(panel) {}
+    void onUpdateViewCell(int row) override;
+
+private:
+    CEquipChangePanel& m_panel;
+};
+
+/// The weapons, three to a row.
+class CEquipChangeView : public CTableViewLayer {
+public:
+    CEquipChangeView(CEquipChangePanel& panel, int rows);
+};
 
 /// Turns a weapon into another of the same level for a conversion item: the player picks the weapon from a list of
 /// three columns, then one of four targets, and confirms. It stands outside the window stack.
@@ -42,12 +60,13 @@ public:
     int selectedTarget() const { return m_selectedTarget; }
     const std::array<int, 4>& targets() const { return m_targetIds; }
 
-private:
+    /// What the rows of the list show, and a tap on one.
     void fillRow(Node& cell, int row);
     void tapRow(int row);
 
+private:
     std::vector<PackItemInfo> m_weapons;
-    CTableViewLayer* m_list = nullptr;
+    CEquipChangeView* m_list = nullptr;
     int m_goodsUid = 0;
     int m_selectedWeapon = 0;
     int m_selectedTarget = 0;

@@ -257,7 +257,7 @@ void CGameEquipPanel::ShowEquipPanel(int uid)
         m_tab = kNoTab;
         m_list = kNoList;
         int chosen = uid;
-        if (guide().isAt(GuideId::Strengthen)) {
+        if (IsNewGuideToEquip()) {
             const int worn = heroes().GetHeroEquipToNewGuide();
             chosen = worn >= 1 ? worn : pack().GetPackEquipToNewGuide();
             check(chosen > 0, "GetNewGuideEquipIdOne failed");
@@ -269,7 +269,7 @@ void CGameEquipPanel::ShowEquipPanel(int uid)
         else
             menu_IntensifyItem();
         SetEquipToSelect();
-        m_combineButton->setVisible(user().level >= OpenUiButtonManager::getLevelWithType(OpenNewButtonType::Synthe));
+        EquipSystemOpen();
     });
 }
 
@@ -279,7 +279,8 @@ void CGameEquipPanel::HideEquipPanel()
         m_heroView->removeFromParent();
     if (m_equipView)
         m_equipView->removeFromParent();
-    m_heroView = m_equipView = nullptr;
+    m_heroView = nullptr;
+    m_equipView = nullptr;
     m_list = kNoList;
     notify(kPackPlacesChanged);
     close();
@@ -319,7 +320,7 @@ void CGameEquipPanel::MoveViewToSelect()
 void CGameEquipPanel::EquipControl(int uid)
 {
     m_selected = uid;
-    if (CTableViewLayer* view = m_heroView ? m_heroView : m_equipView)
+    if (CTableViewLayer* view = shownView())
         view->UpdateCellUsed();
     refreshTabs();
 }
@@ -345,30 +346,15 @@ void CGameEquipPanel::showList(int list)
         m_heroView->removeFromParent();
     if (m_equipView)
         m_equipView->removeFromParent();
-    m_heroView = m_equipView = nullptr;
+    m_heroView = nullptr;
+    m_equipView = nullptr;
     const Point at = fromTopLeft(26, 489);
     if (list == kHeroList) {
-        m_heroView = add(listView({.view = kPageSize,
-                                   .cell = kPageSize,
-                                   .direction = ScrollDirection::Horizontal,
-                                   .count = static_cast<int>(activeHeroes().size()),
-                                   .priority = kHeroListPriority,
-                                   .paged = true,
-                                   .fill = [this](Node& page, int index) { fillHeroPage(page, index); },
-                                   .onTap = [this](int index) { tapPage(index); }}),
-                         {.at = at, .z = 1});
+        m_heroView = add(create<CEquipHeroView>(*this), {.at = at, .z = 1});
         m_heroView->add(sprite("qilianchi_xiakekuang_001.jpg"), {.at = {0, 0}, .anchor = {0, 0}, .z = -1});
     } else {
         updateEquipItem();
-        m_equipView = add(listView({.view = kPageSize,
-                                    .cell = kPageSize,
-                                    .direction = ScrollDirection::Horizontal,
-                                    .count = static_cast<int>(m_pages.size()),
-                                    .priority = kEquipListPriority,
-                                    .paged = true,
-                                    .fill = [this](Node& page, int index) { fillEquipPage(page, index); },
-                                    .onTap = [this](int index) { tapPage(index); }}),
-                          {.at = at, .z = 1});
+        m_equipView = add(create<CEquipItemView>(*this, static_cast<int>(m_pages.size())), {.at = at, .z = 1});
     }
     UpdatePageIndex();
 }
@@ -385,21 +371,70 @@ void CGameEquipPanel::updateEquipItem()
     }
 }
 
-Node* CGameEquipPanel::addPiece(Node& page, const PackItemInfo& piece, Point at, bool withName)
+CEquipPackItem::CEquipPackItem(const PackItemInfo& piece, bool withName)
+    : Sprite("t_tubiaodi_001.png"), m_uid(piece.uid)
 {
-    page.add(sprite("t_tubiaodi_001.png"), {.at = at});
-    Node* icon = page.add(sprite("t_tubiaodi_001.png"), {.at = at, .tag = piece.uid});
+    setTag(piece.uid);
     const auto* row = GoodConfig::instance()->GetGoodConfigData(piece.itemId);
     if (!check(row, "GetGoodConfigData failed"))
-        return icon;
-    icon->add(sprite("itemIcon/" + row->icon), {.at = centerOf(icon)});
-    auto* badge = icon->add(create<CItemNumNode>(), {.at = {icon->getWidth() - 5, 5}, .z = 2});
+        return;
+    add(sprite("itemIcon/" + row->icon), {.at = centerOf(this)});
+    auto* badge = add(create<CItemNumNode>(), {.at = {getWidth() - 5, 5}, .z = 2});
     badge->setNum(true, piece.count);
+    m_badge = badge;
     if (withName)
-        icon->add(label(row->name, 15, ResourceData::GetColorByQua(row->quality)), {.at = {icon->getWidth() / 2, -10}});
+        m_name = add(label(row->name, 15, ResourceData::GetColorByQua(row->quality)), {.at = {getWidth() / 2, -10}});
+}
+
+void CEquipHeroCell::onUpdateViewCell(int index)
+{
+    removeAllChildren();
+    m_window.fillHeroPage(*this, index);
+}
+
+void CEquipItemCell::onUpdateViewCell(int index)
+{
+    removeAllChildren();
+    m_window.fillEquipPage(*this, index);
+}
+
+CEquipHeroView::CEquipHeroView(CGameEquipPanel& window)
+{
+    init({.view = kPageSize,
+          .cell = kPageSize,
+          .direction = ScrollDirection::Horizontal,
+          .count = static_cast<int>(activeHeroes().size()),
+          .priority = kHeroListPriority,
+          .paged = true,
+          .makeCell = [&window] { return create<CEquipHeroCell>(window); },
+          .onTap = [&window](int index) { window.tapPage(index); }});
+}
+
+int CEquipHeroView::GetCurHeroId() const
+{
+    const std::vector<HeroInfo*> all = activeHeroes();
+    const int index = getPageView()->GetPageIndex();
+    return index >= 0 && index < std::ssize(all) ? all[static_cast<std::size_t>(index)]->heroId : 0;
+}
+
+CEquipItemView::CEquipItemView(CGameEquipPanel& window, int pages)
+{
+    init({.view = kPageSize,
+          .cell = kPageSize,
+          .direction = ScrollDirection::Horizontal,
+          .count = std::max(pages, 1),
+          .priority = kEquipListPriority,
+          .paged = true,
+          .makeCell = [&window] { return create<CEquipItemCell>(window); },
+          .onTap = [&window](int index) { window.tapPage(index); }});
+}
+
+void CGameEquipPanel::addPiece(Node& page, const PackItemInfo& piece, Point at, bool withName)
+{
+    page.add(sprite("t_tubiaodi_001.png"), {.at = at});
+    page.add(create<CEquipPackItem>(piece, withName), {.at = at});
     if (piece.uid == m_selected)
         page.add(sprite(kSelection), {.at = at, .z = 3});
-    return icon;
 }
 
 void CGameEquipPanel::fillHeroPage(Node& page, int index)
@@ -461,9 +496,9 @@ void CGameEquipPanel::tapPage(int index)
 {
     if (m_fingers > 1)
         return;
-    CTableViewLayer* view = m_heroView ? m_heroView : m_equipView;
+    CTableViewLayer* view = shownView();
     Node* page = view ? view->cellAtIndex(index) : nullptr;
-    if (!page)
+    if (!check(page, "onSelectViewCell failed"))
         return;
     Node* hit = nullptr;
     // A piece takes the taps on its icon and on the name below it.
@@ -479,13 +514,13 @@ void CGameEquipPanel::tapPage(int index)
 
 int CGameEquipPanel::pageCount() const
 {
-    const CTableViewLayer* view = m_heroView ? m_heroView : m_equipView;
+    const CTableViewLayer* view = shownView();
     return view ? std::max(view->getCellCount(), 1) : 1;
 }
 
 int CGameEquipPanel::pageIndex() const
 {
-    const CTableViewLayer* view = m_heroView ? m_heroView : m_equipView;
+    const CTableViewLayer* view = shownView();
     return view ? view->getPageView()->GetPageIndex() : 0;
 }
 
@@ -521,11 +556,17 @@ void CGameEquipPanel::AutoSelectEquip()
 
 int CGameEquipPanel::GetCurHeroId() const
 {
-    if (!m_heroView)
-        return 0;
-    const std::vector<HeroInfo*> all = activeHeroes();
-    const int index = m_heroView->getPageView()->GetPageIndex();
-    return index >= 0 && index < std::ssize(all) ? all[static_cast<std::size_t>(index)]->heroId : 0;
+    return m_heroView ? m_heroView->GetCurHeroId() : 0;
+}
+
+void CGameEquipPanel::EquipSystemOpen()
+{
+    m_combineButton->setVisible(user().level >= OpenUiButtonManager::getLevelWithType(OpenNewButtonType::Synthe));
+}
+
+bool CGameEquipPanel::IsNewGuideToEquip()
+{
+    return guide().isAt(GuideId::Strengthen);
 }
 
 void CGameEquipPanel::menu_IntensifyItem()

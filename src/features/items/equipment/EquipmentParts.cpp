@@ -11,9 +11,10 @@ namespace wuxia::equipParts {
 
 using namespace act;
 
-std::string levelLine(int level, std::string_view separator)
+std::string levelLine(int level, bool spaced)
 {
-    return Strprintf("%s%s%d%s", ResourceData::GetEquipTitleByLv(level), separator, level, text("ji"));
+    const std::string title = ResourceData::GetEquipTitleByLv(level);
+    return spaced ? Strprintf("%s %d%s", title, level, text("ji")) : Strprintf("%s%d%s", title, level, text("ji"));
 }
 
 void addAttributeGrid(Node* parent, const EquipAttributeData& atLevel, const EquipAttributeData& rates, Point first,

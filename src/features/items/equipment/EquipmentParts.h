@@ -16,8 +16,8 @@ inline constexpr std::string_view kSuccessAnimation = "texiao/ui/chenggong_tx_01
 inline constexpr std::string_view kFailureAnimation = "texiao/ui/shibai_tx_01/shibai_tx_01.ani";
 inline constexpr int kSuccessSound = 5020;
 
-/// "<title> <level><ji>", as a level line reads.
-std::string levelLine(int level, std::string_view separator = " ");
+/// "<title> <level><ji>", as a level line reads; the conversion's lines have no space.
+std::string levelLine(int level, bool spaced = true);
 
 /// The lines of attributes that are not 0: the five of the level, then the piece's five rates as percentages.
 /// Line i stands at first + (i mod 2) * columnGap right and (i div 2) * 35 down.

@@ -1,8 +1,10 @@
 #include "features/items/market/GameMarketPanel.h"
 
+#include "base/Check.h"
 #include "base/Strings.h"
 #include "data/UserInfo.h"
 #include "data/goods/Currency.h"
+#include "features/city/harvest/GetCoinEffectLayer.h"
 #include "protocol/messages/Market.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
@@ -40,7 +42,7 @@ GameMarketPanel::GameMarketPanel()
     guide().registerButton(kMarketOk, ok);
     m_text = add(group(), {.z = 1});
     observe(kCopperBought, [this] { _updateShow(); });
-    observe(kResourceBought, [this](emResType resource) { onBuyResouceResponse(resource); });
+    observe(kResourceBought, [this](const sBuyResResponse& response) { onBuyResouceResponse(response); });
     observe(kMarketIngotsShort, [this] { onYuanBaoNotEnough(); });
     observe(kMarketQuotaUsedUp, [this](emResType resource) { onBuyResQoutaRunOut(resource); });
 }
@@ -95,7 +97,7 @@ void GameMarketPanel::updateBuyResInfo(emResType resource)
 void GameMarketPanel::onBuyResouce(emResType resource)
 {
     updateBuyResInfo(resource);
-    if (m_chosenInfo.usedUp())
+    if (isMaxBuyResCount())
         return onBuyResQoutaRunOut();
     onConfirmBuyResource();
 }
@@ -112,9 +114,34 @@ void GameMarketPanel::onConfirmBuyResource()
     }
 }
 
-void GameMarketPanel::onBuyResouceResponse(emResType resource)
+void GameMarketPanel::onBuyResouceResponse(const sBuyResResponse& response)
 {
-    m_info[static_cast<std::size_t>(resource)] = marketRules::getResInfo(resource);
+    if (!check(response.resource == emResType::Stone || response.resource == emResType::Lumber,
+               "buy resource respoinse type invalid"))
+        return;
+    _showBuyResourceSuccessEffect(response.resource, _getAddResNum(response));
+    m_info[static_cast<std::size_t>(response.resource)] = marketRules::getResInfo(response.resource);
+}
+
+PureNumType GameMarketPanel::_getPureNumType(emResType resource)
+{
+    // Stone and lumber have no counter of their own to fly to.
+    return resource == emResType::Copper ? PureNumType::Copper : PureNumType::None;
+}
+
+Point GameMarketPanel::_getResStartPos(emResType /*resource*/)
+{
+    return screenCenter();
+}
+
+void GameMarketPanel::_showBuyResourceSuccessEffect(emResType resource, std::int64_t gain)
+{
+    const PureNumType kind = _getPureNumType(resource);
+    if (kind == PureNumType::None || gain <= 0 || !runningScene())
+        return;
+    runningScene()->add(create<GetCoinEffectLayer>(
+                            std::vector<GetCoinEffectParam>{{kind, static_cast<int>(gain), _getResStartPos(resource)}}),
+                        {.z = layer::kGuide});
 }
 
 void GameMarketPanel::onYuanBaoNotEnough()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Goods.h"
 #include "features/items/market/MarketMessages.h"
 #include "features/items/market/MarketRules.h"
 #include "shell/window/Panel.h"
@@ -31,7 +32,8 @@ public:
     void onBuyResouce(emResType resource);
     void onConfirmBuyResource();
     void _updateShow();
-    void onBuyResouceResponse(emResType resource);
+    void onBuyResouceResponse(const sBuyResResponse& response);
+    bool isMaxBuyResCount() const { return m_chosenInfo.usedUp(); }
     void onYuanBaoNotEnough();
     void onBuyResQoutaRunOut();
     void onBuyResQoutaRunOut(emResType resource);
@@ -40,6 +42,10 @@ public:
 
 private:
     void updateBuyResInfo(emResType resource);
+    static std::int64_t _getAddResNum(const sBuyResResponse& response) { return response.amount - response.before; }
+    static PureNumType _getPureNumType(emResType resource);
+    static Point _getResStartPos(emResType resource);
+    void _showBuyResourceSuccessEffect(emResType resource, std::int64_t gain);
 
     Node* m_text;
     std::array<marketRules::ResInfo, 3> m_info{};

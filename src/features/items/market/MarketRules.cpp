@@ -13,6 +13,22 @@ int priceRow(int used)
     return std::min(used + 1, kPricedPurchases);
 }
 
+int getYuanBaoCost(emResType resource, int used)
+{
+    if (resource != emResType::Copper)
+        return 0;
+    const auto* price = BuyResConsumeConfig::instance()->getBuyResConsumeData(priceRow(used));
+    return price ? price->YuanBaoForCopper : 0;
+}
+
+int getBuyResNum(emResType resource, int level)
+{
+    if (resource != emResType::Copper)
+        return 0;
+    const auto* batch = BuyResCountConfig::instance()->getBuyResCountData(level);
+    return batch ? batch->BuyCopperCount : 0;
+}
+
 ResInfo getResInfo(emResType resource)
 {
     const UserInfo& me = user();
@@ -24,12 +40,8 @@ ResInfo getResInfo(emResType resource)
     }
     if (const auto* vip = VipConfig::instance()->GetVipConfigData(me.vipLevel))
         info.maximum = vip->MaxBuyResCount;
-    if (resource != emResType::Copper)
-        return info;
-    if (const auto* price = BuyResConsumeConfig::instance()->getBuyResConsumeData(priceRow(info.used)))
-        info.price = price->YuanBaoForCopper;
-    if (const auto* batch = BuyResCountConfig::instance()->getBuyResCountData(me.level))
-        info.amount = batch->BuyCopperCount;
+    info.price = getYuanBaoCost(resource, info.used);
+    info.amount = getBuyResNum(resource, me.level);
     return info;
 }
 

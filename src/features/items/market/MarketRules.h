@@ -11,6 +11,11 @@ inline constexpr int kPricedPurchases = 200;
 /// The row of the price table of the next purchase, after `used` today.
 int priceRow(int used);
 
+/// The ingots of the next batch after `used` purchases today; the tables price copper only.
+int getYuanBaoCost(emResType resource, int used);
+/// What one batch brings at the player's level; the tables say so for copper only.
+int getBuyResNum(emResType resource, int level);
+
 struct ResInfo {
     int used = 0;
     int maximum = 0;

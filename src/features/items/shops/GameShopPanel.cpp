@@ -22,12 +22,21 @@ constexpr int kLists = GameShopPanel::kTraits.touchPriority - 4;
 
 } // namespace
 
-GameShopPage::GameShopPage()
+GameShopPage::GameShopPage() : m_price(MysticalShopConf::instance()->getRefreshYuanbao(MysticalShopEnter::Mystical))
 {
-    const int price = MysticalShopConf::instance()->getRefreshYuanbao(MysticalShopEnter::Mystical);
-    add(menu(kMenus), {.z = 2})->add(refreshButton(ShopType::Mystical, price), {.at = {46, 486}});
+    add(menu(kMenus), {.z = 2})->add(refreshButton(m_price, [this] { _menu_refresh(); }), {.at = {46, 486}});
     add(label(text("shop_refresh_time_prompt"), 20, kTitleText), {.at = {245, 450}, .anchor = kLeft, .z = 2});
     m_grid = add(create<ShopShelfGrid>(ShopType::Mystical, kMenus, kLists));
+}
+
+void GameShopPage::_menu_refresh()
+{
+    askToRefresh(m_price, [this] { _confirm_refresh(); });
+}
+
+void GameShopPage::_confirm_refresh()
+{
+    refreshShop(ShopType::Mystical);
 }
 
 GameStorePage::GameStorePage()

@@ -14,9 +14,12 @@ public:
     GameShopPage();
 
     ShopShelfGrid* grid() const { return m_grid; }
+    void _menu_refresh();
+    void _confirm_refresh();
 
 private:
     ShopShelfGrid* m_grid;
+    int m_price;
 };
 
 /// The store's page: the goods of the goods table that are for sale, bought as often as wanted.

@@ -43,7 +43,7 @@ void GoodsLineView::setGoods(const std::vector<SGoods>& goods)
     if (!goods.empty() && m_rows > 0) {
         std::vector<Node*> icons;
         for (const SGoods& one : goods)
-            icons.push_back(GoodsInfo::createGoodsIconSprite(one));
+            icons.push_back(_getGoodsIcon(one));
         const Size cell = icons.front()->getContentSize();
         const Size content = goodsLine::contentSize(static_cast<int>(goods.size()), m_rows, cell);
         container->setContentSize(content);
@@ -53,13 +53,23 @@ void GoodsLineView::setGoods(const std::vector<SGoods>& goods)
             const auto row = static_cast<float>(static_cast<int>(i) % m_rows);
             const Point at = start + Point{column * (cell.width + 40), -row * (cell.height + 40)};
             container->add(icons[i], {.at = at, .anchor = {0, 1}});
-            container->add(GoodsInfo::createGoodsNameColorLabel(goods[i]),
+            container->add(_getGoodsNameColorLabel(goods[i]),
                            {.at = at + Point{cell.width / 2, -(cell.height + 12)}, .anchor = kCenter});
         }
     }
     m_view->setContainer(container);
     m_view->setContentSize(container->getContentSize());
     m_view->setContentOffset({0, getHeight() - container->getHeight()});
+}
+
+Node* GoodsLineView::_getGoodsIcon(const SGoods& goods)
+{
+    return GoodsInfo::createGoodsIconSprite(goods);
+}
+
+Node* GoodsLineView::_getGoodsNameColorLabel(const SGoods& goods)
+{
+    return GoodsInfo::createGoodsNameColorLabel(goods);
 }
 
 void GoodsLineView::setTouchPriority(int priority)

@@ -24,6 +24,9 @@ public:
     ScrollView* scrollView() const { return m_view; }
 
 private:
+    static Node* _getGoodsIcon(const SGoods& goods);
+    static Node* _getGoodsNameColorLabel(const SGoods& goods);
+
     ScrollView* m_view;
     int m_rows;
 };

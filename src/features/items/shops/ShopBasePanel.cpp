@@ -22,16 +22,16 @@ constexpr std::array<std::string_view, 4> kTitles{"smsd_lunjian.png", "smsd_shil
 } // namespace
 
 ShopBasePanel::ShopBasePanel(ShopType type)
-    : ModalLayer(shopRules::prioritiesOf(static_cast<int>(type)).panel), m_shopType(type)
+    : ModalLayer(shopRules::getShopPanelZOrder(static_cast<int>(type))), m_shopType(type)
 {
     loadAtlas("game_shop_panel.plist");
     const shopRules::Priorities priorities = shopRules::prioritiesOf(static_cast<int>(type));
     add(dimmer(), {.z = -2});
     m_board = addBoard(nineSlice("wupin_zuiditoumingkuang_01.png", {783, 486}), {.at = fromTopLeft(469, 317)});
-    Menu* buttons = m_board->add(menu(priorities.menus), {.z = 4});
+    Menu* buttons = m_board->add(menu(shopRules::getShopPanelMenuZOrder(static_cast<int>(type))), {.z = 4});
     buttons->add(button("t_anniu_055.png", [this] { _menu_exit(); }), {.at = {783, 486}});
-    const int price = MysticalShopConf::instance()->getRefreshYuanbao(MysticalShopEnter::Guild);
-    buttons->add(refreshButton(type, price), {.at = {46, 486}});
+    m_price = MysticalShopConf::instance()->getRefreshYuanbao(MysticalShopEnter::Trial);
+    buttons->add(refreshButton(m_price, [this] { _menu_refresh(); }), {.at = {46, 486}});
 
     m_board->add(label(text("shop_refresh_time_prompt"), 20, kTitleText), {.at = {391.5f, 450}, .z = 2});
     m_board->add(sprite("t_biaoti_001.png"), {.at = {395, 492}, .z = 2});
@@ -58,6 +58,11 @@ void ShopBasePanel::update()
     if (isShown())
         m_amount->setText(
             utilString::resourcenumTostring(getPureNumTypeCount(ShopInfo::shopTypeToPureNumType(m_shopType))));
+}
+
+void ShopBasePanel::_menu_refresh()
+{
+    askToRefresh(m_price, [this] { _confirm_refresh(); });
 }
 
 void ShopBasePanel::_menu_exit()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/goods/ShopInfo.h"
+#include "features/items/shops/ShopGrid.h"
 #include "shell/window/ModalLayer.h"
 
 namespace wuxia {
@@ -14,6 +15,8 @@ public:
     explicit ShopBasePanel(ShopType type);
 
     void _menu_exit();
+    void _menu_refresh();
+    void _confirm_refresh() { refreshShop(m_shopType); }
     ShopType shopType() const { return m_shopType; }
 
 private:
@@ -22,6 +25,7 @@ private:
     ShopType m_shopType;
     Node* m_board;
     Label* m_amount;
+    int m_price;
 };
 
 /// Opens it over the running scene; null when no scene runs.

@@ -44,19 +44,24 @@ void ShopShelfGrid::updateShopItem()
     m_view->setContentOffset({0, 0});
 }
 
-Node* refreshButton(ShopType type, int price)
+void askToRefresh(int price, std::function<void()> onConfirm)
 {
-    auto* item = button("t_anniu_054.png", [type, price] {
-        askToConfirm({.text = {{text("huafei"), kWhite},
-                               {std::to_string(price), kValueText},
-                               {text("yuanbaochongzhisuoyouwupin"), kWhite}},
-                      .onConfirm =
-                          [type] {
-                              shops().sendRefreshShopMsg(type);
-                              playSound(kRefreshSound);
-                          },
-                      .cost = price});
-    });
+    askToConfirm({.text = {{text("huafei"), kWhite},
+                           {std::to_string(price), kValueText},
+                           {text("yuanbaochongzhisuoyouwupin"), kWhite}},
+                  .onConfirm = std::move(onConfirm),
+                  .cost = price});
+}
+
+void refreshShop(ShopType type)
+{
+    shops().sendRefreshShopMsg(type);
+    playSound(kRefreshSound);
+}
+
+Node* refreshButton(int price, std::function<void()> onTap)
+{
+    auto* item = button("t_anniu_054.png", std::move(onTap));
     const float middle = item->getWidth() / 2;
     item->add(sprite("smsd_shuaxin.png"), {.at = {middle, 49}});
     item->add(sprite(smallIconWithPureNumType(PureNumType::Ingots)), {.at = {50, 22}});

@@ -4,6 +4,8 @@
 #include "engine/Node.h"
 #include "features/items/shops/ShopRules.h"
 
+#include <functional>
+
 namespace wuxia {
 
 class ScrollView;
@@ -24,7 +26,11 @@ private:
     ScrollView* m_view;
 };
 
-/// The refresh button of a rotating shop, with its price in ingots; it asks before it spends them.
-Node* refreshButton(ShopType type, int price);
+/// The refresh button of a rotating shop, with its price in ingots.
+Node* refreshButton(int price, std::function<void()> onTap);
+/// Asks whether to spend the ingots of a refresh.
+void askToRefresh(int price, std::function<void()> onConfirm);
+/// Sends the refresh.
+void refreshShop(ShopType type);
 
 } // namespace wuxia

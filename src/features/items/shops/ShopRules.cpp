@@ -32,6 +32,16 @@ Priorities prioritiesOf(int shopType)
     return of(priority::kShop);
 }
 
+int getShopPanelZOrder(int shopType)
+{
+    return prioritiesOf(shopType).panel;
+}
+
+int getShopPanelMenuZOrder(int shopType)
+{
+    return prioritiesOf(shopType).menus;
+}
+
 Point cardPosition(int index, int rows)
 {
     return {115.f + 244.f * static_cast<float>(index % 3), 103.f + 206.f * static_cast<float>(rows - 1 - index / 3)};

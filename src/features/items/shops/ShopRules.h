@@ -34,6 +34,9 @@ struct Priorities {
     int list = 0;
 };
 Priorities prioritiesOf(int shopType);
+/// Its own, and its menus'.
+int getShopPanelZOrder(int shopType);
+int getShopPanelMenuZOrder(int shopType);
 
 /// Where the card of slot i of a grid of three columns stands on a content of `rows` rows.
 Point cardPosition(int index, int rows);
