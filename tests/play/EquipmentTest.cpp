@@ -310,3 +310,30 @@ TEST_F(Equipment, TheStrengthenAndCombineGuidesTakeTheirStepsInThePopups)
 
 } // namespace
 } // namespace wuxia::test
+
+namespace wuxia::test {
+namespace {
+
+TEST_F(Equipment, AScrollTracedOnTheCampaignMapLeadsToTheCopyThatDropsIt)
+{
+    ASSERT_TRUE(logInWithRecipe());
+    TempSceneTo(sceneState::Campaign);
+    ASSERT_TRUE(waitForScene(sceneState::Campaign));
+    driver->runFor(1);
+    const int piece = combinablePiece();
+    const int itemId = pack().GetPackItemInfo(piece)->itemId;
+    const int scroll = EquipCombineConfig::instance()->GetEquipCombineConfigDataByEquipId(itemId)->Good_ID;
+    openWindow(Window::EquipCombine, piece);
+    driver->runFor(0.6f);
+    // The scroll's picture stands above its name.
+    const std::optional<Sighting> name = driver->findText(GoodConfig::instance()->GetGoodConfigData(scroll)->name);
+    ASSERT_TRUE(name);
+    driver->tap(name->bounds.center() + Point{0, 60});
+    driver->runFor(1);
+    ASSERT_TRUE(tapKey("queding"));
+    EXPECT_TRUE(driver->runUntil([] { return windows().isVisible(Window::GateSelection); }));
+    EXPECT_EQ(CEquipCombineLayer::getSingletonPtr(), nullptr);
+}
+
+} // namespace
+} // namespace wuxia::test
