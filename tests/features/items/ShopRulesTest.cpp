@@ -4,6 +4,7 @@
 #include "features/items/market/MarketRules.h"
 #include "features/items/shops/GoodsLineView.h"
 #include "toolkit/TouchPriorities.h"
+#include "toolkit/views/ScrollView.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,19 @@ TEST(GoodsLine, TheStateSaysWhichWayItCanScroll)
     EXPECT_EQ(goodsLine::viewState(500, 300, 0), GoodsLineView::kAtStart);
     EXPECT_EQ(goodsLine::viewState(500, 300, -100), GoodsLineView::kBetween);
     EXPECT_EQ(goodsLine::viewState(500, 300, -200), GoodsLineView::kAtEnd);
+}
+
+} // namespace
+} // namespace wuxia::test
+
+namespace wuxia::test {
+namespace {
+
+TEST(GoodsLine, AnEmptyListShowsAnEmptyViewThatFits)
+{
+    const Ref<GoodsLineView> view = create<GoodsLineView>(std::vector<SGoods>{}, 2, Size{400, 300});
+    EXPECT_EQ(view->getViewState(), GoodsLineView::kFits);
+    EXPECT_EQ(view->scrollView()->getContentSize(), (Size{}));
 }
 
 } // namespace
