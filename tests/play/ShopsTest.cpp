@@ -6,6 +6,7 @@
 #include "data/goods/PackManager.h"
 #include "data/goods/ShopInfo.h"
 #include "data/goods/ShopManager.h"
+#include "demo/server/Rules.h"
 #include "demo/server/Session.h"
 #include "features/city/map/BuildSceneObject.h"
 #include "features/city/map/BulidScene.h"
@@ -57,6 +58,45 @@ protected:
         driver->runFor(0.5f);
     }
 };
+
+/// The replies as the handlers take them, without the screens.
+class ShopHandlers : public Shops {
+protected:
+    void ask(const std::function<void()>& request)
+    {
+        request();
+        ASSERT_TRUE(waitForUnlock());
+        driver->step();
+    }
+
+    void expectAmountsOfTheServer()
+    {
+        demo::Player truth;
+        server.withPlayer("master", [&](demo::Session& session) { truth = session.player; });
+        for (const PureNumType type : {PureNumType::Copper, PureNumType::Ingots, PureNumType::HeroCoins})
+            EXPECT_EQ(getPureNumTypeCount(type), demo::amountOf(truth, type)) << static_cast<int>(type);
+        for (const auto& [uid, entry] : truth.bag)
+            EXPECT_EQ(pack().GetPackItemInfo(uid) ? pack().GetPackItemInfo(uid)->count : 0, entry.count) << uid;
+    }
+};
+
+TEST_F(ShopHandlers, ShopsSellAndRestock)
+{
+    ASSERT_TRUE(logIn());
+    const int itemId = offer(ShopType::Arena, 2).itemId;
+    const std::int64_t coins = user().heroCoins;
+    ask([] { shops().sendBuyGoodsMsg(ShopType::Arena, 3); });
+    EXPECT_TRUE(driver->showsText(text("chenggonggoumai") + GoodConfig::instance()->GetGoodConfigData(itemId)->name));
+    EXPECT_EQ(user().heroCoins, coins - ShopInfo::getShopCoinNeed(ShopType::Arena, itemId));
+    EXPECT_TRUE(offer(ShopType::Arena, 2).bought && !offer(ShopType::Trial, 2).bought);
+
+    ask([] { shops().sendRefreshShopMsg(ShopType::Arena); });
+    EXPECT_FALSE(offer(ShopType::Arena, 2).bought);
+    expectAmountsOfTheServer();
+    ask([] { shops().sendBuyGoodsMsg(ShopType::Mystical, 6); });
+    ask([] { store().sendBuyItemGoodMsg(store().getGoodConfDataByIdx(0)->ID); });
+    expectAmountsOfTheServer();
+}
 
 TEST_F(Shops, TheMysteryShopAndTheStoreSellByTapsAndRemember)
 {
