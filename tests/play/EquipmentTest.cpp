@@ -337,3 +337,50 @@ TEST_F(Equipment, AScrollTracedOnTheCampaignMapLeadsToTheCopyThatDropsIt)
 
 } // namespace
 } // namespace wuxia::test
+
+namespace wuxia::test {
+namespace {
+
+TEST_F(Equipment, TheForgesWindowOffersToPayForMissingMaterialsInIngots)
+{
+    // The scroll alone: the veteran's bag lacks one of the materials.
+    int jade = 0;
+    ASSERT_TRUE(logIn("master", [&jade](demo::Session& session) {
+        const EquipCombineConfigData& recipe = session.table<EquipCombineConfig>().rows().begin()->second;
+        demo::grant(session, {SGoods::item(recipe.Good_ID, 1), SGoods::item(recipe.ingredients[0].id, 1)});
+        jade = recipe.ingredients[3].id;
+        std::erase_if(session.player.bag, [jade](const auto& entry) { return entry.second.itemId == jade; });
+    }));
+    driver->runFor(1);
+    const int uid = combinablePiece();
+    EXPECT_EQ(uid, 0) << "a material is missing";
+    int piece = 0;
+    for (const PackItemInfo& entry : pack().GetEquipItemInfo())
+        if (entry.heroId == 0 && pack().IsEquipCombine(entry.itemId) == CombineState::MaterialShort)
+            piece = entry.uid;
+    ASSERT_GT(piece, 0);
+    const int itemId = pack().GetPackItemInfo(piece)->itemId;
+    const auto* recipe = EquipCombineConfig::instance()->GetEquipCombineConfigDataByEquipId(itemId);
+    const int shortfall = equipRules::combineShortfall(equipRules::materialsOf(*recipe, pack()));
+    ASSERT_GT(shortfall, 0);
+    const std::int64_t ingots = user().ingots;
+
+    openForge();
+    CGameEquipPanel& window = *CGameEquipPanel::getSingletonPtr();
+    ASSERT_TRUE(driver->tapPicture("qilianchi_zhuangbeitubiao_001.png"));
+    window.EquipControl(piece);
+    ASSERT_TRUE(tapKey("hecheng"));
+    driver->runFor(0.5f);
+    EXPECT_TRUE(driver->showsText(std::to_string(shortfall)));
+    shoot("window-shortfall");
+    tapLower(text("hecheng"));
+    ASSERT_TRUE(waitForKey("lijihechengqueren"));
+    driver->runFor(0.5f);
+    ASSERT_TRUE(tapKey("queding"));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(pack().GetPackItemInfo(piece), nullptr);
+    EXPECT_EQ(user().ingots, ingots - shortfall);
+}
+
+} // namespace
+} // namespace wuxia::test
