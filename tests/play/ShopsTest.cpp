@@ -194,6 +194,22 @@ TEST_F(Shops, TheArenasExchangeShopSellsForItsCoinsAndRestocks)
     EXPECT_FALSE(offer(ShopType::Arena, 0).bought);
 }
 
+TEST_F(Shops, TheTowersExchangeShopSellsForItsOwnCoins)
+{
+    ASSERT_TRUE(logIn());
+    // As the tower's change button opens it.
+    ASSERT_NE(showExchangeShop(ShopType::Trial), nullptr);
+    driver->runFor(0.6f);
+    const ShopInfo::Offer wanted = offer(ShopType::Trial, 1);
+    const std::int64_t coins = user().dragonCoins, heroCoins = user().heroCoins;
+    buy(nameOf(wanted.itemId));
+    EXPECT_TRUE(offer(ShopType::Trial, 1).bought);
+    EXPECT_EQ(user().dragonCoins, coins - ShopInfo::getShopCoinNeed(ShopType::Trial, wanted.itemId) * wanted.count);
+    EXPECT_EQ(user().heroCoins, heroCoins);
+    relogin();
+    EXPECT_TRUE(offer(ShopType::Trial, 1).bought);
+}
+
 TEST_F(Shops, TheMarketSellsCopperFromTheTopBarsPlus)
 {
     ASSERT_TRUE(logIn());
