@@ -37,6 +37,10 @@ inline constexpr int kHeroInfo = INT_MIN + 16;
 inline constexpr int kInnTopBar8 = 0;
 /// A small dialog over a panel: the debug purse, the spirit filler, a help text, a building's cooling.
 inline constexpr int kSmallDialog = 1;
+/// The resource market, over the city; its buttons are just below it.
+inline constexpr int kMarket = 1;
+/// The buy dialog of the shops, over any of them; its buttons are just below it.
+inline constexpr int kShopBuyDialog = 1;
 /// The inn's top bar in its fourth and sixth modes.
 inline constexpr int kInnTopBar4 = 2;
 inline constexpr int kInnTopBar6 = 2;
@@ -49,6 +53,10 @@ inline constexpr int kLoginControls = 4;
 inline constexpr int kBattleButtons = 5;
 /// The inn's top bar in its fifth mode.
 inline constexpr int kInnTopBar5 = 6;
+/// The equipment window of the city: its menus one below it, its two lists before them.
+inline constexpr int kEquipment = 6;
+/// The strengthen and the combine popups, over the hero screen or the bag; their buttons one below.
+inline constexpr int kEquipPopup = 6;
 /// The tower's top bar over a gate, and over a treasure box.
 inline constexpr int kTowerGateTopBar = 12;
 /// The catalogue of all heroes, over the city; its buttons and icons, and then its list, are just below it.
@@ -59,11 +67,15 @@ inline constexpr int kCampaignFormation = 15;
 inline constexpr int kTowerFormation = 15;
 /// The campaign's sweep of a chapter.
 inline constexpr int kChapterSweep = 15;
+/// The tower's exchange shop: menus three, its list four below it.
+inline constexpr int kTowerShop = 15;
 /// The campaign's gate selection; its top bar is just below it.
 inline constexpr int kGateSelection = 17;
 /// The tower's top bar.
 inline constexpr int kTowerTopBar = 18;
 inline constexpr int kArenaFormation = 19;
+/// The arena's exchange shop: menus three, its list four below it.
+inline constexpr int kArenaShop = 19;
 /// The inn's top bar in its third mode.
 inline constexpr int kInnTopBar3 = 20;
 inline constexpr int kCampaignFacePicker = 22;
@@ -71,6 +83,8 @@ inline constexpr int kCampaignFacePicker = 22;
 inline constexpr int kCampaignHud = 29;
 inline constexpr int kCampaignCopies = 31;
 inline constexpr int kCampaignSwipe = 33;
+/// The weapon conversion: its blocker three, its menu two and its list one below it.
+inline constexpr int kEquipChange = 51;
 inline constexpr int kCityFormation = 36;
 /// The sect panel; its buttons and standing heroes are two below it.
 inline constexpr int kHeroParty = 54;
@@ -111,11 +125,17 @@ inline constexpr int kAbout = 152;
 inline constexpr int kSettings = 156;
 /// The shop's top bar.
 inline constexpr int kShopTopBar = 158;
+/// The shop: its menus, and its top bar, three below it, its lists four below; a goods' detail two below.
+inline constexpr int kShop = 161;
+/// The activity's exchange shop.
+inline constexpr int kActivityShop = 164;
 inline constexpr int kHillTechniques = 178;
 inline constexpr int kStorage = 180;
 inline constexpr int kHelp = 185;
 /// The wall panel; its tabs and the windows over them count down from it.
 inline constexpr int kWall = 191;
+/// The guild's exchange shop.
+inline constexpr int kGuildShop = 193;
 /// The city's menu bar and top bar, and the row of a building's operations.
 inline constexpr int kCityBar = 214;
 /// The build queue: its toggle, its rows and its list.

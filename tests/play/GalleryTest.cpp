@@ -1,8 +1,13 @@
+#include "config/GoodsTables.h"
 #include "data/city/CityRecords.h"
+#include "data/goods/ShopManager.h"
 #include "features/campaign/sweep/CFBRaidPanel.h"
 #include "features/city/build/CGamePromptPanel.h"
 #include "features/city/build/GameBuildingPanel.h"
 #include "features/city/map/BuildControlBtn.h"
+#include "features/items/shops/GoodsLineView.h"
+#include "features/items/shops/ShopBasePanel.h"
+#include "features/items/shops/ShopParts.h"
 #include "shell/window/Panels.h"
 #include "shell/window/WindowsShowManager.h"
 #include "tests/play/Exhibits.h"
@@ -39,9 +44,14 @@ TEST_P(Gallery, EveryRegisteredWindowOpens)
     ASSERT_FALSE(panelOpeners().empty());
     for (const PanelOpener& opener : panelOpeners()) {
         const Exhibit place = exhibitOf(opener.window);
-        const std::string name = Strprintf("window-%02d", place.window);
+        // A panel outside the window stack goes by its record.
+        const bool stacked = opener.window != EWindowShowId::None;
+        const std::string name =
+            stacked ? Strprintf("window-%02d", place.window) : Strprintf("record-%02d", opener.record);
         exhibit(name, place.scene, [&] { opener.open(place.argument); });
-        EXPECT_TRUE(windows().isVisible(place.window)) << name;
+        if (stacked) {
+            EXPECT_TRUE(windows().isVisible(place.window)) << name;
+        }
     }
 }
 
@@ -64,6 +74,16 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
     });
     EXPECT_TRUE(driver->showsText(text("kaishisaodang")));
     exhibit("chapter-sweep", Campaign, [] { CFBRaidPanel::showPanelPerUiLoading(); });
+    exhibit("tower-exchange", City, [] { showExchangeShop(ShopType::Trial); });
+    exhibit("shop-buy", City, [] {
+        showBuyDialog(ShopType::Mystical, store().getGoodConfDataByIdx(0)->ID, 5, ShopGoodsItemType::StoreGood, 0);
+    });
+    exhibit("goods-line", City, [] {
+        const std::vector<SGoods> goods{SGoods::item(store().getGoodConfDataByIdx(0)->ID, 2),
+                                        SGoods::value(PureNumType::Copper, 5000),
+                                        SGoods::value(PureNumType::Ingots, 20)};
+        GetCurScenePanel()->add(create<GoodsLineView>(goods, 2, Size{400, 300}), {.at = fromBottomLeft(280, 140)});
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Gallery, testing::Values(Size{960, 576}, Size{1280, 720}, Size{1024, 768}),
