@@ -78,10 +78,15 @@ inline constexpr int kHeartBook = 77;
 inline constexpr int kSectBadge = 77;
 /// The overview window of the heroes; its tabs, menus, tables and pages count down from it.
 inline constexpr int kOverview = 80;
+/// The rank-up panel and the aptitude panel over the hero screen; their menus and lists count down from them.
+inline constexpr int kInvest = 86;
+inline constexpr int kAptitude = 86;
 /// The hero screen, which takes the swipes between heroes; its menus, tables and popups count down from it.
 inline constexpr int kHeroScreen = 89;
 /// The formation's top bar.
 inline constexpr int kFormationTopBar = 92;
+/// The formation methods panel; its attribute box, menu and list count down from it.
+inline constexpr int kMethods = 95;
 /// The debug button of the major city panel.
 inline constexpr int kMajorCityDebug = 100;
 /// The top bar of the search for hearts.
@@ -100,6 +105,8 @@ inline constexpr int kAbout = 152;
 inline constexpr int kSettings = 156;
 /// The shop's top bar.
 inline constexpr int kShopTopBar = 158;
+/// The skill library; its menu and its pages of heroes count down from it.
+inline constexpr int kSkillLibrary = 172;
 inline constexpr int kHillTechniques = 178;
 inline constexpr int kStorage = 180;
 inline constexpr int kHelp = 185;
