@@ -1,5 +1,6 @@
 #include "features/growth/GrowthFeature.h"
 
+#include "features/growth/invest/CGameInvestPanel.h"
 #include "features/growth/methods/CGameMethodPanel.h"
 
 namespace wuxia {
@@ -7,6 +8,11 @@ namespace wuxia {
 void registerGrowth()
 {
     registerPanel(&CGameMethodPanel::ShowMethodPanel);
+    // The rank-up is a dialog of its own, opened by its record with the hero's id.
+    registerPanelOpener({.window = EWindowShowId::Invest,
+                         .record = RecordId::Invest,
+                         .build = [] {},
+                         .open = [](int heroId) { CGameInvestPanel::showPanelPerUiLoading(heroId); }});
 }
 
 } // namespace wuxia
