@@ -37,7 +37,7 @@ TEST(InvestRules, CirclesRepeatTheirFourStepsEvery560Points)
     EXPECT_EQ(rankCirclePos(0), Point(44, 115));
     EXPECT_EQ(rankCirclePos(3), Point(466, 164));
     EXPECT_EQ(rankCirclePos(6), Point(884, 70));
-    EXPECT_EQ(rankCirclePos(29), Point(3964, 164));
+    EXPECT_EQ(rankCirclePos(29), Point(4102, 164));
 }
 
 } // namespace
