@@ -1,6 +1,8 @@
 #include "features/growth/GrowthFeature.h"
 
+#include "features/growth/aptitude/UpAptitudeExpPanel.h"
 #include "features/growth/invest/CGameInvestPanel.h"
+#include "features/heroes/screen/HeroScreenHooks.h"
 #include "features/growth/methods/CGameMethodPanel.h"
 
 namespace wuxia {
@@ -13,6 +15,7 @@ void registerGrowth()
                          .record = RecordId::Invest,
                          .build = [] {},
                          .open = [](int heroId) { CGameInvestPanel::showPanelPerUiLoading(heroId); }});
+    heroScreenHooks().makeAptitudePanel = [](int heroId) -> Node* { return create<UpAptitudeExpPanel>(heroId); };
 }
 
 } // namespace wuxia
