@@ -4,11 +4,13 @@
 #include "features/growth/invest/CGameInvestPanel.h"
 #include "features/heroes/screen/HeroScreenHooks.h"
 #include "features/growth/methods/CGameMethodPanel.h"
+#include "features/growth/skills/GameSkillPanel.h"
 
 namespace wuxia {
 
 void registerGrowth()
 {
+    registerPanel(&GameSkillPanel::ShowSkillPanel);
     registerPanel(&CGameMethodPanel::ShowMethodPanel);
     // The rank-up is a dialog of its own, opened by its record with the hero's id.
     registerPanelOpener({.window = EWindowShowId::Invest,
