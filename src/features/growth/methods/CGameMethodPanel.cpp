@@ -54,7 +54,7 @@ Point methodPanelPoint(float right, float down)
 
 CGameMethodPanel::CGameMethodPanel()
 {
-    loadAtlases({"method_panel.plist", "buzhen_panel.plist"});
+    loadAtlases({"method_panel.plist", "buzhen_panel.plist", "hero_panel.plist", "fbBalance_panel.plist"});
     buildBoard();
     observe(kMethodLevelledUp, [this](int methodId) { ShowLevelUpEffect(methodId); });
 }

@@ -121,13 +121,14 @@ void CMethodTableCell::onSelectViewCell()
 
 CMethodTableView::CMethodTableView(CGameMethodPanel& panel, int count, int touchPriority) : m_panel(panel)
 {
+    // The table scrolls while it is built, which hides the arrows.
+    for (Sprite*& arrow : m_arrows)
+        arrow = add(sprite("t_zhishijiantou_001.png"), {.z = 5, .rotation = 90, .visible = false});
     init({.view = kView,
           .cell = kCell,
           .count = count,
           .priority = touchPriority,
           .makeCell = [this] { return create<CMethodTableCell>(m_panel); }});
-    for (Sprite*& arrow : m_arrows)
-        arrow = add(sprite("t_zhishijiantou_001.png"), {.z = 5, .rotation = 90, .visible = false});
 }
 
 CTableViewControl* CMethodTableView::createTable(Size viewSize)
