@@ -1,20 +1,26 @@
 #include "base/Strings.h"
+#include "config/SkillTables.h"
 #include "data/GameData.h"
 #include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/MethodManager.h"
+#include "demo/server/Rules.h"
 #include "demo/server/Session.h"
+#include "engine/Director.h"
 #include "features/city/map/BuildSceneObject.h"
 #include "features/city/map/BulidScene.h"
 #include "features/growth/aptitude/UpAptitudeExpPanel.h"
+#include "features/growth/invest/CGameInvestPanel.h"
 #include "features/growth/methods/CGameMethodPanel.h"
 #include "features/growth/methods/CMethodTableView.h"
 #include "features/growth/skills/GameSkillPanel.h"
+#include "features/heroes/screen/GameHeroPanel.h"
 #include "features/mainui/bar/BarRules.h"
 #include "features/mainui/bar/CGameUiButton.h"
 #include "protocol/messages/CoolDowns.h"
 #include "protocol/messages/Formation.h"
 #include "protocol/messages/Heroes.h"
+#include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
 
@@ -22,6 +28,23 @@ namespace wuxia::test {
 namespace {
 
 using Window = EWindowShowId;
+
+template <class T>
+T* findIn(Node* node)
+{
+    if (auto* found = dynamic_cast<T*>(node))
+        return found;
+    for (const Ref<Node>& child : node->getChildren())
+        if (T* found = findIn<T>(child.get()))
+            return found;
+    return nullptr;
+}
+
+template <class T>
+T* findNode()
+{
+    return findIn<T>(director().getRunningScene());
+}
 
 class Growth : public PlayTest {
 protected:
@@ -91,6 +114,89 @@ TEST_F(Growth, AMethodIsLevelledByDraggingItsIconAndHurried)
     EXPECT_EQ(methods().GetMethod(id)->level, level + 1);
     tapBuilding(building::kMethodHall, Window::Methods);
     EXPECT_TRUE(driver->showsText(Strprintf("lv%d", level + 1)));
+}
+
+TEST_F(Growth, AHeroIsRankedUpOnItsPathFromTheHeroScreen)
+{
+    ASSERT_TRUE(logIn());
+    openHeroScreen();
+    const int heroId = GameHeroPanel::getSingletonPtr()->getHeroId();
+    const int rank = heroes().GetHeroByID(heroId)->xuanRank;
+    ASSERT_TRUE(tapKey("liangong"));
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::Invest); }));
+    driver->runFor(1);
+    driver->screenshot("growth/rank-up");
+    CGameInvestPanel& panel = *CGameInvestPanel::getSingletonPtr();
+    const Node* cell = panel.rankView()->cellAtIndex(0);
+    // A circle past the next one is refused at once.
+    driver->tap(cell->toWorld(CXuanRankCell::GetCirclePos(rank + 1)));
+    driver->runFor(1.5f);
+    EXPECT_TRUE(server.received<msg::RankUpHero>().empty());
+    driver->tap(cell->toWorld(CXuanRankCell::GetCirclePos(rank)));
+    ASSERT_TRUE(driver->runUntil([&] { return heroes().GetHeroByID(heroId)->xuanRank == rank + 1; }));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    driver->screenshot("growth/ranked-up");
+
+    relogIn();
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->xuanRank, rank + 1);
+}
+
+TEST_F(Growth, AptitudeRisesByALongPressOnThePieces)
+{
+    ASSERT_TRUE(logIn());
+    openHeroScreen();
+    const int heroId = GameHeroPanel::getSingletonPtr()->getHeroId();
+    const int exp = heroes().GetHeroByID(heroId)->aptitudeExp;
+    ASSERT_TRUE(tapKey("zizhi"));
+    driver->runFor(1);
+    const auto* panel = findNode<UpAptitudeExpPanel>();
+    ASSERT_TRUE(panel);
+    driver->screenshot("growth/aptitude");
+    const auto* item = findNode<AptitudeFragmentItem>();
+    ASSERT_TRUE(item);
+    const Point at = item->getWorldPosition();
+    driver->touchDown(at);
+    driver->runFor(1.3f);
+    driver->touchUp(at);
+    driver->runFor(0.5f);
+    EXPECT_GT(panel->getNewExp(), exp);
+    driver->screenshot("growth/aptitude-picked");
+    ASSERT_TRUE(tapKey("queren"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(2);
+    const int fed = heroes().GetHeroByID(heroId)->aptitudeExp;
+    EXPECT_GT(fed, exp);
+
+    relogIn();
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->aptitudeExp, fed);
+}
+
+TEST_F(Growth, TheSkillLibraryLevelsTheSkillOfTheHeroOnItsPage)
+{
+    ASSERT_TRUE(logIn("master", [](demo::Session& session) {
+        for (const auto& [id, hero] : session.player.heroes)
+            if (const auto* row =
+                    session.table<UniEffectConfig>().GetUniEffectConfigData(hero.skillId, hero.skillLevel))
+                demo::grant(session, demo::goodsOf(std::span(row->neededItems)));
+    }));
+    // The city lists building 15 neither on its map nor in the major city: open what its opener opens.
+    showPanel(RecordId::Skills);
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::Skills); }));
+    driver->runFor(1);
+    driver->screenshot("growth/skill-library");
+    GameSkillPanel& panel = *GameSkillPanel::getSingletonPtr();
+    const int heroId = panel.getCurrentHeroId();
+    const int level = heroes().GetHeroByID(heroId)->skillLevel;
+    ASSERT_TRUE(tapKey("juezhaoshengji"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->skillLevel, level + 1);
+    EXPECT_TRUE(driver->showsText(Strprintf("Lv %d ", level + 1)));
+    driver->screenshot("growth/skill-upgraded");
+
+    relogIn();
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->skillLevel, level + 1);
 }
 
 } // namespace

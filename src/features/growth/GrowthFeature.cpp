@@ -2,9 +2,9 @@
 
 #include "features/growth/aptitude/UpAptitudeExpPanel.h"
 #include "features/growth/invest/CGameInvestPanel.h"
-#include "features/heroes/screen/HeroScreenHooks.h"
 #include "features/growth/methods/CGameMethodPanel.h"
 #include "features/growth/skills/GameSkillPanel.h"
+#include "features/heroes/screen/HeroScreenHooks.h"
 
 namespace wuxia {
 

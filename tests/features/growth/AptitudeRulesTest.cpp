@@ -15,8 +15,7 @@ TEST(AptitudeRules, ALongPressTakesJustEnoughUnitsByTheirOwnWorth)
         {200, 10, 30, 20}, // twenty pieces of 10
         {250, 100, 5, 3},  // the last one overfills
         {900, 100, 5, 5},  // all of them do not fill it
-        {500, 100, 5, 5},
-        {0, 100, 5, 0},
+        {500, 100, 5, 5},  {0, 100, 5, 0},
     };
     for (const auto& [remaining, worth, left, taken] : cases)
         EXPECT_EQ(unitsToFill(remaining, worth, left), taken) << remaining << " by " << worth;

@@ -38,9 +38,9 @@ TEST(MethodRules, AStraightFirstMovementDecidesBetweenDragAndScroll)
 {
     using enum MethodGesture;
     const std::tuple<MethodGesture, Point, MethodGesture> cases[] = {
-        {Undecided, {3, 0}, Dragging},   {Undecided, {0, 3}, Scrolling},  {Undecided, {0, -3}, Scrolling},
-        {Undecided, {3, 3}, Undecided},  {Undecided, {-3, 0}, Undecided}, {Undecided, {0.5f, 0.5f}, Undecided},
-        {Dragging, {0, 5}, Dragging},    {Scrolling, {5, 0}, Scrolling},
+        {Undecided, {3, 0}, Dragging},  {Undecided, {0, 3}, Scrolling},  {Undecided, {0, -3}, Scrolling},
+        {Undecided, {3, 3}, Undecided}, {Undecided, {-3, 0}, Undecided}, {Undecided, {0.5f, 0.5f}, Undecided},
+        {Dragging, {0, 5}, Dragging},   {Scrolling, {5, 0}, Scrolling},
     };
     for (const auto& [mode, delta, decided] : cases)
         EXPECT_EQ(decideMethodGesture(mode, delta), decided) << delta.x << "," << delta.y;

@@ -87,7 +87,8 @@ AptitudeFragmentItem::AptitudeFragmentItem(bool isHero, int id,
         const HeroInfo* hero = heroes().GetHeroByID(id);
         m_pictureId = row ? row->PieceId : 0;
         add(makePicture(), {.at = middle});
-        add(label(row ? row->Hero_Name : "", 15, ResourceData::GetColorByQua(hero ? hero->quality : 0)), {.at = {40.5f, -10}});
+        add(label(row ? row->Hero_Name : "", 15, ResourceData::GetColorByQua(hero ? hero->quality : 0)),
+            {.at = {40.5f, -10}});
         if (hero && hero->level > 1)
             add(sprite("xkcz_chongfu_01.png"), {.at = {9, 75}, .z = 1});
         m_worth = heroWorth(id);
@@ -191,8 +192,8 @@ UpAptitudeExpPanel::UpAptitudeExpPanel(int heroId) : ModalLayer(priority::kAptit
     setTouchEnabled(true);
     add(dimmer(kDeepDim), {.z = -2});
     add(nineSlice("wupin_zuiditoumingkuang_01.png", {898, 528}), {.at = topLeft(21, 41), .anchor = kTopLeft});
-    add(nineSlice("renwu_dikuang_001.png", {859, 110}, {114, 48, 2, 3}), {.at = topLeft(40, 59), .anchor = kTopLeft,
-                                                                        .z = 1});
+    add(nineSlice("renwu_dikuang_001.png", {859, 110}, {114, 48, 2, 3}),
+        {.at = topLeft(40, 59), .anchor = kTopLeft, .z = 1});
     for (const float down : {174.f, 456.f})
         add(nineSlice("t_fengexian_007.png", {854, 4}), {.at = topLeft(36, down), .anchor = kTopLeft, .z = 1});
     Menu* buttons = add(menu(kButtonPriority), {.z = 6});
@@ -346,9 +347,8 @@ void UpAptitudeExpPanel::itemTouched(AptitudeFragmentItem& item, bool useAll)
         return;
     const HeroInfo* self = heroes().GetHeroByID(m_heroId);
     const HeroInfo* food = item.getIsHero() ? heroes().GetHeroByID(item.getId()) : nullptr;
-    const bool nearTop =
-        self && self->aptitudeLevel >= AptitudeExpConfig::instance()->getMaxLevel() - 1 &&
-        m_new + item.unitWorth() > m_max;
+    const bool nearTop = self && self->aptitudeLevel >= AptitudeExpConfig::instance()->getMaxLevel() - 1 &&
+                         m_new + item.unitWorth() > m_max;
     if (!useAll && food && (food->level > 1 || nearTop)) {
         Ref<AptitudeFragmentItem> kept(&item);
         CGameMessageDlg* ask = CGameMessageDlg::create(true, [this, kept] { _iconCallback(*kept, false); });

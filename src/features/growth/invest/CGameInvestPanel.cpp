@@ -19,8 +19,8 @@
 #include "shell/net/Messages.h"
 #include "shell/net/NetworkErrorManager.h"
 #include "shell/system/Prompts.h"
-#include "toolkit/Layout.h"
 #include "toolkit/LayerTransiTion.h"
+#include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
 #include "toolkit/StockEffects.h"
 #include "toolkit/text/CColorLabel.h"
@@ -164,7 +164,7 @@ CGameInvestPanel* CGameInvestPanel::showPanelPerUiLoading(int heroId)
 CGameInvestPanel::CGameInvestPanel(int heroId) : Dialog(priority::kInvest), m_heroId(heroId)
 {
     check(gameData().CheckBuildOpen(building::kInvestiture), "CheckBuildOpen buildId_Investiture failed");
-    loadAtlas("shoufeng_panel.plist");
+    loadAtlases({"shoufeng_panel.plist", "world_atr.plist"});
     m_frame = addBoard(nineSlice("wupin_zuiditoumingkuang_01.png", kFrame), {.at = fromTopLeft(470, 307)});
     const float w = kFrame.width, h = kFrame.height;
     m_frame->add(nineSlice("t_xinxikuang_001.png", {823, 111}), {.at = {457, h - 115}});
@@ -172,10 +172,11 @@ CGameInvestPanel::CGameInvestPanel(int heroId) : Dialog(priority::kInvest), m_he
     m_attributes = m_frame->add(group());
     addHeading(text("invest_string_1"), {w / 2, h - 40});
     Menu* buttons = m_frame->add(menu(kMenuPriority));
-    buttons->add(button("t_anniu_055.png", [this] { board()->run(act::sequence(LayerTransiTion::LayerScaleBackOut(0.4f),
-                                                                                act::call(this, [this] {
-                                                                                    RemovePanel();
-                                                                                }))); }),
+    buttons->add(button("t_anniu_055.png",
+                        [this] {
+                            board()->run(act::sequence(LayerTransiTion::LayerScaleBackOut(0.4f),
+                                                       act::call(this, [this] { RemovePanel(); })));
+                        }),
                  {.at = {w - 10, h - 20}});
     buildPieces(m_frame, buttons);
     m_rankView = m_frame->add(listView({.view = kRankView,
@@ -245,19 +246,18 @@ void CGameInvestPanel::UpdateInvestLayer()
     const HeroFormula formula;
     const auto values = [&](int r) {
         const HeroAttributeData a = formula.getHeroXRAttribute(level, r);
-        return std::array{a.phyAttack, a.uniAttack, a.blood, a.phyDF, a.uniDF,
-                          XuanRankConfig::instance()->Get_meta_Num(r)};
+        return std::array{a.phyAttack, a.uniAttack, a.blood,
+                          a.phyDF,     a.uniDF,     XuanRankConfig::instance()->Get_meta_Num(r)};
     };
     const std::array<int, 6> now = values(rank), then = next ? values(rank + 1) : now;
     constexpr std::array kNames{"wugong", "juegong", "qixue", "wufang", "juefang", "yuanshen_01"};
     for (std::size_t i = 0; i < 6; ++i) {
         const Point at{85 + 280.f * static_cast<float>(i % 3), h - 458 - 35.f * static_cast<float>(i / 3)};
-        Label* name = m_attributes->add(label(Strprintf("%s:", text(kNames[i])), 18, kValueText),
-                                        {.at = at, .anchor = kLeft});
+        Label* name =
+            m_attributes->add(label(Strprintf("%s:", text(kNames[i])), 18, kValueText), {.at = at, .anchor = kLeft});
         float x = at.x + name->getWidth();
         if (now[i] > 0)
-            x += m_attributes->add(label(Strprintf("%d", now[i]), 18), {.at = {x, at.y}, .anchor = kLeft})
-                     ->getWidth();
+            x += m_attributes->add(label(Strprintf("%d", now[i]), 18), {.at = {x, at.y}, .anchor = kLeft})->getWidth();
         if (next && then[i] > now[i]) {
             x += m_attributes
                      ->add(label(Strprintf("+%d", then[i] - now[i]), 18, kGainText), {.at = {x, at.y}, .anchor = kLeft})

@@ -57,6 +57,7 @@ public:
     static CGameInvestPanel* showPanelPerUiLoading(int heroId);
 
     int heroId() const { return m_heroId; }
+    CTableViewLayer* rankView() const { return m_rankView; }
     bool isOwnHero() const;
     int heroRank() const;
     void UpdateInvestLayer();

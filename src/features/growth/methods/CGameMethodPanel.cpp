@@ -63,8 +63,8 @@ void CGameMethodPanel::buildBoard()
 {
     const float h = methodPanelHeight();
     add(sprite("img/buzhen_ditu_01.jpg"), {.at = screenCenter()});
-    auto* strip = add(nineSlice("buzhen_zhenfadi_01.png", {113, h}), {.at = methodPanelPoint(83, h), .anchor = kBottom,
-                                                                      .z = 1});
+    auto* strip =
+        add(nineSlice("buzhen_zhenfadi_01.png", {113, h}), {.at = methodPanelPoint(83, h), .anchor = kBottom, .z = 1});
     strip->setContentSize({113, h});
     add(create<CGameTopInfo>(GameTopInfoType::Formation), {.z = 2});
 
@@ -83,8 +83,8 @@ void CGameMethodPanel::buildBoard()
     m_tip = add(sprite("t_xinxitishi_001.png"), {.anchor = kBottomLeft, .z = kTipZ, .visible = false});
     m_tipText = m_tip->add(create<CColorLabel>("", 18, 150, 24, "#"), {.at = {25, 150}});
     m_attributes = add(create<CMethodAtrPanel>());
-    m_attributes->listenToTouches({.priority = kAttributePriority, .swallows = true,
-                                   .began = [](const Touch&) { return false; }});
+    m_attributes->listenToTouches(
+        {.priority = kAttributePriority, .swallows = true, .began = [](const Touch&) { return false; }});
 }
 
 void CGameMethodPanel::buildCircles(Menu* menu)

@@ -32,8 +32,8 @@ Sprite* sidewaysArrow()
 
 CMethodAtrPanel::CMethodAtrPanel()
 {
-    m_box = add(nineSlice("t_zhutikuang_012.png", {610, 227}), {.at = methodPanelPoint(224, 280), .anchor = kBottomLeft,
-                                                                 .z = 2});
+    m_box = add(nineSlice("t_zhutikuang_012.png", {610, 227}),
+                {.at = methodPanelPoint(224, 280), .anchor = kBottomLeft, .z = 2});
     m_name = m_box->add(sprite(), {.at = {235, 208}});
     const auto header = [&](std::string_view picture, Point at) {
         m_box->add(sprite(picture), {.at = at, .anchor = kLeft, .scale = 0.8f});
@@ -84,7 +84,8 @@ void CMethodAtrPanel::showColumn(int column, const std::vector<int>& types, cons
         const int type = types[i];
         const Point at{70 + 190.f * static_cast<float>(column), 106 + 25.f * static_cast<float>(i)};
         m_lines->add(label(MethodTecConfig::getTffAttribute(type) + ":", 18, kGoldText), {.at = at, .anchor = kRight});
-        Label* value = m_lines->add(label(attributeValue(type, cur.GetAttribute(type)), 18), {.at = at, .anchor = kLeft});
+        Label* value =
+            m_lines->add(label(attributeValue(type, cur.GetAttribute(type)), 18), {.at = at, .anchor = kLeft});
         if (!next || next->GetAttribute(type) <= cur.GetAttribute(type))
             continue;
         const float end = at.x + value->getWidth();

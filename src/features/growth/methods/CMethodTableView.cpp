@@ -124,11 +124,9 @@ CMethodTableView::CMethodTableView(CGameMethodPanel& panel, int count, int touch
     // The table scrolls while it is built, which hides the arrows.
     for (Sprite*& arrow : m_arrows)
         arrow = add(sprite("t_zhishijiantou_001.png"), {.z = 5, .rotation = 90, .visible = false});
-    init({.view = kView,
-          .cell = kCell,
-          .count = count,
-          .priority = touchPriority,
-          .makeCell = [this] { return create<CMethodTableCell>(m_panel); }});
+    init({.view = kView, .cell = kCell, .count = count, .priority = touchPriority, .makeCell = [this] {
+              return create<CMethodTableCell>(m_panel);
+          }});
 }
 
 CTableViewControl* CMethodTableView::createTable(Size viewSize)

@@ -8,7 +8,6 @@
 #include "data/ResourceData.h"
 #include "data/goods/PackManager.h"
 #include "features/growth/GrowthGuideSteps.h"
-#include "widgets/goods/GoodsIcons.h"
 #include "features/growth/skills/SkillRules.h"
 #include "features/heroes/HeroMessages.h"
 #include "protocol/messages/Heroes.h"
@@ -19,6 +18,7 @@
 #include "toolkit/StockEffects.h"
 #include "toolkit/text/ColorMultiLabel.h"
 #include "widgets/HeroModelNode.h"
+#include "widgets/goods/GoodsIcons.h"
 
 #include <cmath>
 
@@ -70,7 +70,8 @@ GameSkillCell::GameSkillCell(GameSkillPanel& panel) : m_panel(panel)
     m_skillLevel = add(label("", 15), {.at = r + Point{222, -360}, .anchor = kLeft, .z = 3, .tag = 8});
     m_stars = add(group(), {.at = r + Point{231, -387}, .z = 3, .tag = 9});
     Menu* buttons = add(menu(kMenuPriority), {.z = 2, .tag = 10});
-    m_play = buttons->add(button("button_juezhao_01.png", [this] { _skill(); }), {.at = r + Point{302, -85}, .tag = 11});
+    m_play =
+        buttons->add(button("button_juezhao_01.png", [this] { _skill(); }), {.at = r + Point{302, -85}, .tag = 11});
 }
 
 void GameSkillCell::onUpdateViewCell(int index)
@@ -87,11 +88,13 @@ void GameSkillCell::onUpdateViewCell(int index)
     const float x = nameWidth - (nameWidth + roleWidth) / 2;
     m_name->setPosition({x, 0});
     m_role->setPosition({x, 0});
-    m_level->setText(hero->level >= HeroExpConfig::instance()->GetMaxLevel() ? text("manji")
-                                                                             : Strprintf("%d%s", hero->level, text("ji")));
+    m_level->setText(hero->level >= HeroExpConfig::instance()->GetMaxLevel()
+                         ? text("manji")
+                         : Strprintf("%d%s", hero->level, text("ji")));
     const UniConfigData* skill = UniConfig::instance()->GetUniConfigData(hero->skillId);
     m_skillTitle->setPicture(skill ? "skillName/" + skill->namePicture + ".png" : std::string());
-    const UniEffectConfigData* effect = UniEffectConfig::instance()->GetUniEffectConfigData(hero->skillId, hero->skillLevel);
+    const UniEffectConfigData* effect =
+        UniEffectConfig::instance()->GetUniEffectConfigData(hero->skillId, hero->skillLevel);
     m_anger->setText(Strprintf("%s: %d", text("xiaohaonuqi"), effect ? effect->effect.angerCost : 0));
     m_skillLevel->setText(Strprintf("Lv %d ", hero->skillLevel) +
                           (hero->skillLevel >= UniEffectConfig::GetUniMaxLevel() ? text("full") : std::string()));
@@ -141,8 +144,8 @@ Node* makeSkillAttributeNode(int skillId, int level)
     int rowCount = 0;
     if (effect.stunRange != 0) {
         node->add(richLabel({{text(skillRangeKey(effect.stunRange)), kEnemyColor},
-                             {Strprintf("%s%d%% %d%s", text("xuanyungailv"), effect.stunChance / 100,
-                                        effect.stunRounds, text("huihe")),
+                             {Strprintf("%s%d%% %d%s", text("xuanyungailv"), effect.stunChance / 100, effect.stunRounds,
+                                        text("huihe")),
                               kPlainText}},
                             18, 1000),
                   {.at = o(553, 271), .anchor = kLeft, .z = kLinesZ});
@@ -153,10 +156,11 @@ Node* makeSkillAttributeNode(int skillId, int level)
             continue;
         const EffectLine line = skillEffectLine(buff, text("lv"), text("huihe"));
         const Color sideColor = line.ownSide ? kOwnColor : kEnemyColor;
-        node->add(richLabel({{line.range, sideColor}, {line.name, kPlainText}, {line.verb, sideColor},
-                             {line.value, kPlainText}},
-                            18, 1000),
-                  {.at = o(553, 271 + 30.f * static_cast<float>(rowCount)), .anchor = kLeft, .z = kLinesZ});
+        node->add(
+            richLabel(
+                {{line.range, sideColor}, {line.name, kPlainText}, {line.verb, sideColor}, {line.value, kPlainText}},
+                18, 1000),
+            {.at = o(553, 271 + 30.f * static_cast<float>(rowCount)), .anchor = kLeft, .z = kLinesZ});
         ++rowCount;
     }
     return node;
@@ -211,8 +215,9 @@ void GameSkillPanel::buildBoard()
     buttons->add(button("t_yemaanniu_001.png", [this] { moveLeft(); }), {.at = o(240, 521), .anchor = kTopLeft});
     Sprite* pressed = mirroredSprite("t_yemaanniu_001.png");
     pressed->setColor(kPressedTint);
-    buttons->add(create<MenuItemScale>(mirroredSprite("t_yemaanniu_001.png"), pressed, nullptr, [this] { moveRight(); }),
-                 {.at = o(341, 521), .anchor = kTopLeft});
+    buttons->add(
+        create<MenuItemScale>(mirroredSprite("t_yemaanniu_001.png"), pressed, nullptr, [this] { moveRight(); }),
+        {.at = o(341, 521), .anchor = kTopLeft});
     m_leftArrow = add(mirroredSprite("t_jiantou_003.png"), {.at = o(144, 283), .z = 2, .tag = 2});
     m_leftArrow->run(act::forever(act::sequence(act::moveBy(0.5f, {-10, 0}), act::moveBy(0.5f, {10, 0}))));
     m_rightArrow = add(sprite("t_jiantou_003.png"), {.at = o(447, 281), .z = 2, .tag = 3});
@@ -312,8 +317,8 @@ Node* GameSkillPanel::buildLearnNode(int heroId, int skillId)
     const UniConfigData* skill = UniConfig::instance()->GetUniConfigData(skillId);
     node->add(label(skill ? skill->name : "", 18, kValueText), {.at = o(686, 93), .z = kFrameZ});
     for (int i = 0; skill && i < skill->E; ++i)
-        node->add(sprite("ico_star_big_01.png"), {.at = o(762 + 19.f * static_cast<float>(i), 93), .z = kFrameZ,
-                                                  .scale = 0.33f});
+        node->add(sprite("ico_star_big_01.png"),
+                  {.at = o(762 + 19.f * static_cast<float>(i), 93), .z = kFrameZ, .scale = 0.33f});
     node->add(boxLabel(skill ? skill->description : "", 18, kPlainText, {310, 60}),
               {.at = o(550, 121), .anchor = kTopLeft, .z = kFrameZ});
     node->add(makeSkillAttributeNode(skillId, 1), {.z = kFrameZ + 1});

@@ -9,12 +9,12 @@
 namespace wuxia {
 namespace {
 
-constexpr std::array<std::string_view, 12> kRanges{"zuiqianfang", "zuihoufang", "qianpai",     "zhongpai",
-                                                   "houpai",      "quanti",     "suijidanti",  "xuezuishaozhe",
-                                                   "roudun",      "shengmen",   "zishen",      "xuezuishaozhe"};
-constexpr std::array<std::string_view, 13> kEffects{"wugong",  "juegong",  "wufang", "juefang", "mingzhong",
-                                                    "shanbi",  "baoji",    "renxing", "shengmingshangxian",
-                                                    "shengming", "nuqi",   "zhongdu", "ranshao"};
+constexpr std::array<std::string_view, 12> kRanges{"zuiqianfang", "zuihoufang", "qianpai",    "zhongpai",
+                                                   "houpai",      "quanti",     "suijidanti", "xuezuishaozhe",
+                                                   "roudun",      "shengmen",   "zishen",     "xuezuishaozhe"};
+constexpr std::array<std::string_view, 13> kEffects{
+    "wugong",    "juegong", "wufang",  "juefang", "mingzhong", "shanbi", "baoji", "renxing", "shengmingshangxian",
+    "shengming", "nuqi",    "zhongdu", "ranshao"};
 
 bool isRateType(int type)
 {
@@ -57,7 +57,7 @@ EffectLine skillEffectLine(const BuffSlot& effect, std::string_view lvWord, std:
     line.name = text(skillEffectKey(effect.kind));
     if (isRateType(effect.kind) && effect.kind != 8 && effect.value > 0)
         line.name += lvWord;
-    line.verb = text(effect.kind == 10                       ? "huifu_3"
+    line.verb = text(effect.kind == 10                        ? "huifu_3"
                      : effect.kind == 12 || effect.kind == 13 ? "shangxue"
                      : line.ownSide                           ? "shangsheng"
                                                               : "xiajiang");
