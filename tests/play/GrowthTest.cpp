@@ -116,6 +116,22 @@ TEST_F(Growth, AMethodIsLevelledByDraggingItsIconAndHurried)
     EXPECT_TRUE(driver->showsText(Strprintf("lv%d", level + 1)));
 }
 
+TEST_F(Growth, ALevelUpThatEndedWhileThePanelWasHiddenShowsOnTheNextOpening)
+{
+    ASSERT_TRUE(logIn());
+    tapBuilding(building::kMethodHall, Window::Methods);
+    const int id = CGameMethodPanel::getSingletonPtr()->selectedMethodId();
+    HoldMethodInfo& held = *methods().GetMethod(id);
+    ASSERT_TRUE(driver->showsText(Strprintf("lv%d", held.level + 1)));
+    driver->tapPicture("t_anniu_055.png");
+    driver->runFor(1);
+    // What the push of an ended level-up stores.
+    ++held.level;
+    tapBuilding(building::kMethodHall, Window::Methods);
+    EXPECT_EQ(CGameMethodPanel::getSingletonPtr()->selectedMethodId(), id);
+    EXPECT_TRUE(driver->showsText(Strprintf("lv%d", held.level + 1)));
+}
+
 TEST_F(Growth, AHeroIsRankedUpOnItsPathFromTheHeroScreen)
 {
     ASSERT_TRUE(logIn());
