@@ -312,6 +312,25 @@ std::string CGameInvestPanel::GetXuanRankTip(int rank)
     return rankUpTip(row ? row->Name : std::string(), text("qi"));
 }
 
+void CGameInvestPanel::showLevelUpAttribute(Node* parent, int rank)
+{
+    const XuanRankConfig& ranks = *XuanRankConfig::instance();
+    const std::pair<std::string_view, int (XuanRankConfig::*)(int) const> kGrowths[] = {
+        {"neigong_01", &XuanRankConfig::Get_in_Attack},
+        {"waigong_01", &XuanRankConfig::Get_out_Attack},
+        {"qixue_01", &XuanRankConfig::Get_blood},
+        {"yuanshen_01", &XuanRankConfig::Get_meta_Num},
+    };
+    std::string words;
+    for (const auto& [key, value] : kGrowths)
+        if (const int grown = (ranks.*value)(rank) - (ranks.*value)(rank - 1); grown > 0)
+            words += Strprintf("%s +%d ", text(key), grown);
+    Label* line = parent->add(label(words, 18, kValueText), {.at = parent->toLocal(screenCenter()), .z = kTopmostZ});
+    line->setOpacity(0);
+    line->run(act::sequence(act::fadeIn(0.02f), act::moveBy(1.5f, {0, 100}),
+                            act::spawn(act::moveBy(0.2f, {0, 20}), act::fadeOut(0.2f)), act::removeSelf()));
+}
+
 void CGameInvestPanel::menu_TraceItem()
 {
     const sceneState scene = GetCurSceneState();

@@ -65,6 +65,8 @@ public:
     void ShowXuanRankLevelUp();
     void RemovePanel();
     static std::string GetXuanRankTip(int rank);
+    /// A floating line of what the rank added over the one before; nothing shows it yet.
+    static void showLevelUpAttribute(Node* parent, int rank);
 
 private:
     void buildPieces(Node* frame, Menu* menu);
