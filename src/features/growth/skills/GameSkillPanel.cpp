@@ -121,9 +121,9 @@ void GameSkillCell::_skill()
     m_figure->runSkillAction();
 }
 
-Node* makeSkillAttributeNode(int skillId, int level)
+SkillAttributeNode::SkillAttributeNode(int skillId, int level)
 {
-    Node* node = group();
+    Node* node = this;
     const UniEffectConfigData* row = UniEffectConfig::instance()->GetUniEffectConfigData(skillId, level);
     node->add(sprite("t_fengexian_004.png"), {.at = o(530, 182), .anchor = kTopLeft, .z = kLinesZ});
     node->add(sprite("t_fengexian_004.png"), {.at = o(530, 358), .anchor = kTopLeft, .z = kLinesZ});
@@ -131,7 +131,7 @@ Node* makeSkillAttributeNode(int skillId, int level)
     node->add(sprite("t_shuzhiditu_001.png"), {.at = o(615, 384), .z = kLinesZ});
     node->add(label(text("juezhaoshuxing"), 20, kPlainText), {.at = o(590, 215), .z = kLinesZ});
     if (!row)
-        return node;
+        return;
     const SkillEffect& effect = row->effect;
     const BuffSlot& first = effect.buffs[0];
     const std::string side = effect.damageRange != 0 ? text("difang") : text(skillSideKey(first.side));
@@ -163,12 +163,11 @@ Node* makeSkillAttributeNode(int skillId, int level)
             {.at = o(553, 271 + 30.f * static_cast<float>(rowCount)), .anchor = kLeft, .z = kLinesZ});
         ++rowCount;
     }
-    return node;
 }
 
-Node* makeSkillItemsNode(const std::vector<RewardItem>& goods)
+SkillItemsNode::SkillItemsNode(const std::vector<RewardItem>& goods)
 {
-    Node* node = group();
+    Node* node = this;
     node->add(label(text("suoxucailiao"), 20, kPlainText), {.at = o(590, 384)});
     for (std::size_t i = 0; i < goods.size(); ++i) {
         const Point at = o(597 + 107.f * static_cast<float>(i % 3), 445 + 95.f * static_cast<float>(i / 3));
@@ -177,7 +176,6 @@ Node* makeSkillItemsNode(const std::vector<RewardItem>& goods)
         node->add(label(Strprintf("%d/%d", held, goods[i].count), 15, held < goods[i].count ? kLackText : kWhite),
                   {.at = at + Point{0, -44}, .z = 2});
     }
-    return node;
 }
 
 GameSkillPanel::GameSkillPanel()
@@ -232,15 +230,7 @@ void GameSkillPanel::ShowSkillPanel()
             m_visit.heroIds.push_back(hero->heroId);
         if (m_table)
             removeChild(std::exchange(m_table, nullptr));
-        m_table = add(listView({.view = kPage,
-                                .cell = kPage,
-                                .direction = ScrollDirection::Horizontal,
-                                .count = static_cast<int>(m_visit.heroIds.size()),
-                                .priority = kTablePriority,
-                                .swallows = false,
-                                .paged = true,
-                                .makeCell = [this] { return create<GameSkillCell>(*this); }}),
-                      {.at = o(124, 516)});
+        m_table = add(create<GameSkillTable>(*this, static_cast<int>(m_visit.heroIds.size())), {.at = o(124, 516)});
         updateContent();
         scheduleUpdate();
     });
@@ -255,36 +245,65 @@ void GameSkillPanel::HideSkillPanel()
     close();
 }
 
+GameSkillTable::GameSkillTable(GameSkillPanel& panel, int count) : m_panel(panel)
+{
+    init({.view = kPage,
+          .cell = kPage,
+          .direction = ScrollDirection::Horizontal,
+          .count = count,
+          .priority = kTablePriority,
+          .swallows = false,
+          .paged = true,
+          .makeCell = [this] { return create<GameSkillCell>(m_panel); }});
+}
+
+int GameSkillTable::getPageIndex() const
+{
+    return static_cast<int>(-getTableView()->getContentOffset().x / kPage.width);
+}
+
+int GameSkillTable::getCurrentHeroID() const
+{
+    const HeroInfo* hero = heroAt(m_panel.heroIds(), getPageIndex());
+    return hero ? hero->heroId : 0;
+}
+
+void GameSkillTable::moveLeft()
+{
+    const float x = getTableView()->getContentOffset().x;
+    if (getPageIndex() == 0 || std::fmod(x, kPage.width) != 0)
+        return;
+    getPageView()->SetTableViewOffset(x + kPage.width, true);
+}
+
+void GameSkillTable::moveRight()
+{
+    const float x = getTableView()->getContentOffset().x;
+    if (getPageIndex() + 1 >= getCellCount() || std::fmod(x, kPage.width) != 0)
+        return;
+    getPageView()->SetTableViewOffset(x - kPage.width, true);
+}
+
 int GameSkillPanel::getPageIndex() const
 {
-    if (!m_table)
-        return 0;
-    return static_cast<int>(-m_table->getTableView()->getContentOffset().x / kPage.width);
+    return m_table ? m_table->getPageIndex() : 0;
 }
 
 int GameSkillPanel::getCurrentHeroId() const
 {
-    const HeroInfo* hero = heroAt(m_visit.heroIds, getPageIndex());
-    return hero ? hero->heroId : 0;
+    return m_table ? m_table->getCurrentHeroID() : 0;
 }
 
 void GameSkillPanel::moveLeft()
 {
-    CTableViewPage* pages = m_table ? m_table->getPageView() : nullptr;
-    const float x = pages ? pages->getContentOffset().x : 0;
-    // Only from rest on a page.
-    if (!pages || getPageIndex() == 0 || std::fmod(x, kPage.width) != 0)
-        return;
-    pages->SetTableViewOffset(x + kPage.width, true);
+    if (m_table)
+        m_table->moveLeft();
 }
 
 void GameSkillPanel::moveRight()
 {
-    CTableViewPage* pages = m_table ? m_table->getPageView() : nullptr;
-    const float x = pages ? pages->getContentOffset().x : 0;
-    if (!pages || getPageIndex() + 1 >= static_cast<int>(m_visit.heroIds.size()) || std::fmod(x, kPage.width) != 0)
-        return;
-    pages->SetTableViewOffset(x - kPage.width, true);
+    if (m_table)
+        m_table->moveRight();
 }
 
 void GameSkillPanel::update(float)
@@ -301,52 +320,53 @@ void GameSkillPanel::update(float)
     m_visit.lastPage = page;
 }
 
-Node* GameSkillPanel::addFrame(Node* node, std::string_view heading)
+namespace {
+
+void addFrame(Node* node, std::string_view heading)
 {
     Node* shade = node->add(dimmer(kLightDim), {.at = o(526, 517), .z = 0});
     shade->setContentSize({349, 452});
     node->add(nineSlice("img/t_zhuangshi_001.png", {349, 452}), {.at = o(526, 65), .anchor = kTopLeft, .z = kFrameZ});
     node->add(sprite("t_shuzhiditu_001.png"), {.at = o(615, 93), .z = kFrameZ});
     node->add(label(text(heading), 20, kPlainText), {.at = o(590, 93), .z = kFrameZ});
-    return node;
 }
 
-Node* GameSkillPanel::buildLearnNode(int heroId, int skillId)
+} // namespace
+
+LearnSkillNode::LearnSkillNode(GameSkillPanel& panel, int skillId)
 {
-    Node* node = addFrame(group(), "kexuexi");
+    addFrame(this, "kexuexi");
     const UniConfigData* skill = UniConfig::instance()->GetUniConfigData(skillId);
-    node->add(label(skill ? skill->name : "", 18, kValueText), {.at = o(686, 93), .z = kFrameZ});
+    add(label(skill ? skill->name : "", 18, kValueText), {.at = o(686, 93), .z = kFrameZ});
     for (int i = 0; skill && i < skill->E; ++i)
-        node->add(sprite("ico_star_big_01.png"),
-                  {.at = o(762 + 19.f * static_cast<float>(i), 93), .z = kFrameZ, .scale = 0.33f});
-    node->add(boxLabel(skill ? skill->description : "", 18, kPlainText, {310, 60}),
-              {.at = o(550, 121), .anchor = kTopLeft, .z = kFrameZ});
-    node->add(makeSkillAttributeNode(skillId, 1), {.z = kFrameZ + 1});
-    node->add(makeSkillItemsNode(skill ? skillGoods(skill->G) : std::vector<RewardItem>{}), {.z = kFrameZ + 1});
-    node->add(menu(kMenuPriority), {.z = kButtonZ})
+        add(sprite("ico_star_big_01.png"),
+            {.at = o(762 + 19.f * static_cast<float>(i), 93), .z = kFrameZ, .scale = 0.33f});
+    add(boxLabel(skill ? skill->description : "", 18, kPlainText, {310, 60}),
+        {.at = o(550, 121), .anchor = kTopLeft, .z = kFrameZ});
+    add(create<SkillAttributeNode>(skillId, 1), {.z = kFrameZ + 1});
+    add(create<SkillItemsNode>(skill ? skillGoods(skill->G) : std::vector<RewardItem>{}), {.z = kFrameZ + 1});
+    add(menu(kMenuPriority), {.z = kButtonZ})
         ->add(captionButton("t_anniu_047.png", {"juezhaoxuexi", 20, kValueText, {0, 1}},
-                            [this, heroId, skillId] { _learn(heroId, skillId); }),
+                            [&panel, skillId] { panel._learn(skillId); }),
               {.at = o(635, 511), .anchor = kTopLeft});
-    return node;
 }
 
-Node* GameSkillPanel::buildUpgradeNode(int heroId, int skillId, int level)
+UpgradeSkillNode::UpgradeSkillNode(GameSkillPanel& panel, int skillId, int level)
 {
-    Node* node = addFrame(group(), "juezhaomiaoshu");
+    addFrame(this, "juezhaomiaoshu");
     const UniConfigData* skill = UniConfig::instance()->GetUniConfigData(skillId);
-    node->add(boxLabel(skill ? skill->description : "", 18, kPlainText, {310, 60}),
-              {.at = o(550, 121), .anchor = kTopLeft, .z = kFrameZ});
-    node->add(makeSkillAttributeNode(skillId, level), {.z = kFrameZ + 1});
+    add(boxLabel(skill ? skill->description : "", 18, kPlainText, {310, 60}),
+        {.at = o(550, 121), .anchor = kTopLeft, .z = kFrameZ});
+    add(create<SkillAttributeNode>(skillId, level), {.z = kFrameZ + 1});
     const UniEffectConfigData* row = UniEffectConfig::instance()->GetUniEffectConfigData(skillId, level);
-    node->add(makeSkillItemsNode(row ? row->neededItems : std::vector<RewardItem>{}), {.z = kFrameZ + 1});
+    add(create<SkillItemsNode>(row ? row->neededItems : std::vector<RewardItem>{}), {.z = kFrameZ + 1});
     if (level < UniEffectConfig::GetUniMaxLevel()) {
-        Node* upgrade = node->add(menu(kMenuPriority), {.z = kButtonZ})
+        Node* upgrade = add(menu(kMenuPriority), {.z = kButtonZ})
                             ->add(captionButton("t_anniu_047.png", {"juezhaoshengji", 20, kValueText, {0, 1}},
-                                                [this, heroId, skillId, level] { _upgrade(heroId, skillId, level); }),
+                                                [&panel, skillId, level] { panel._upgrade(skillId, level); }),
                                   {.at = o(635, 511), .anchor = kTopLeft});
         guide().registerButton(kSkillLibraryUpgrade, upgrade);
     }
-    return node;
 }
 
 void GameSkillPanel::updateContent()
@@ -358,9 +378,9 @@ void GameSkillPanel::updateContent()
     if (!hero)
         return;
     const int next = heroes().getNextSkillID(hero->heroId);
-    m_right = add(hero->skillLevel >= UniEffectConfig::GetUniMaxLevel() && next != 0
-                      ? buildLearnNode(hero->heroId, next)
-                      : buildUpgradeNode(hero->heroId, hero->skillId, hero->skillLevel));
+    m_right = hero->skillLevel >= UniEffectConfig::GetUniMaxLevel() && next != 0
+                  ? static_cast<Node*>(add(create<LearnSkillNode>(*this, next)))
+                  : add(create<UpgradeSkillNode>(*this, hero->skillId, hero->skillLevel));
     if (m_table)
         m_table->UpdateCellUsed();
 }
@@ -375,8 +395,9 @@ bool GameSkillPanel::goodsAtHand(const std::vector<RewardItem>& goods) const
     return true;
 }
 
-void GameSkillPanel::_learn(int heroId, int skillId)
+void GameSkillPanel::_learn(int skillId)
 {
+    const int heroId = getCurrentHeroId();
     const UniConfigData* skill = UniConfig::instance()->GetUniConfigData(skillId);
     if (!skill || !goodsAtHand(skillGoods(skill->G)))
         return;
@@ -385,8 +406,9 @@ void GameSkillPanel::_learn(int heroId, int skillId)
         sendAndLock(msg::LearnSkill{heroId});
 }
 
-void GameSkillPanel::_upgrade(int heroId, int skillId, int level)
+void GameSkillPanel::_upgrade(int skillId, int level)
 {
+    const int heroId = getCurrentHeroId();
     if (!guide().getIsIdPassed(GuideId::SkillUpgrade))
         guide().finishId(GuideId::SkillUpgrade, true, false);
     const UniEffectConfigData* row = UniEffectConfig::instance()->GetUniEffectConfigData(skillId, level);

@@ -37,10 +37,45 @@ private:
     MenuItem* m_play;
 };
 
+/// The pages of the active heroes, one view wide each.
+class GameSkillTable : public CTableViewLayer {
+public:
+    GameSkillTable(GameSkillPanel& panel, int count);
+
+    /// The offset's page, truncated.
+    int getPageIndex() const;
+    /// One page back or on, only from rest on a page.
+    void moveLeft();
+    void moveRight();
+    int getCurrentHeroID() const;
+
+private:
+    GameSkillPanel& m_panel;
+};
+
 /// The range, attack, stun and effect lines of a skill at a level.
-Node* makeSkillAttributeNode(int skillId, int level);
+class SkillAttributeNode : public Node {
+public:
+    SkillAttributeNode(int skillId, int level);
+};
+
 /// The goods a learning or a level costs, with what the bag holds of each.
-Node* makeSkillItemsNode(const std::vector<RewardItem>& goods);
+class SkillItemsNode : public Node {
+public:
+    explicit SkillItemsNode(const std::vector<RewardItem>& goods);
+};
+
+/// The next ultimate skill of a hero whose skill is at its top level, and its learning.
+class LearnSkillNode : public Node {
+public:
+    LearnSkillNode(GameSkillPanel& panel, int skillId);
+};
+
+/// The ultimate skill at its level, and while below the top its upgrade.
+class UpgradeSkillNode : public Node {
+public:
+    UpgradeSkillNode(GameSkillPanel& panel, int skillId, int level);
+};
 
 /// The skill library: one page for each active hero, and beside it the upgrade of that hero's ultimate skill or,
 /// at its top level, the learning of the next one.
@@ -62,7 +97,7 @@ public:
     void runUpgradeEffect();
     void runStarEffect();
 
-    CTableViewLayer* getTable() const { return m_table; }
+    GameSkillTable* getTable() const { return m_table; }
     void setCurrentStarNum(int stars) { m_starNum = stars; }
     bool getIsRunningStarEffect() const { return m_starEffect; }
     const std::vector<int>& heroIds() const { return m_visit.heroIds; }
@@ -70,12 +105,12 @@ public:
     void update(float dt) override;
 
 private:
+    friend class LearnSkillNode;
+    friend class UpgradeSkillNode;
+
     void buildBoard();
-    Node* buildLearnNode(int heroId, int skillId);
-    Node* buildUpgradeNode(int heroId, int skillId, int level);
-    Node* addFrame(Node* node, std::string_view heading);
-    void _learn(int heroId, int skillId);
-    void _upgrade(int heroId, int skillId, int level);
+    void _learn(int skillId);
+    void _upgrade(int skillId, int level);
     bool goodsAtHand(const std::vector<RewardItem>& goods) const;
 
     struct Visit {
@@ -84,7 +119,7 @@ private:
     };
 
     Visit m_visit;
-    CTableViewLayer* m_table = nullptr;
+    GameSkillTable* m_table = nullptr;
     Node* m_right = nullptr;
     Label* m_pageLabel;
     Node* m_leftArrow;
