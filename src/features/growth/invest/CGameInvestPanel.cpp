@@ -47,13 +47,30 @@ int rankOf(int heroId)
 
 } // namespace
 
+CXuanRankItem::CXuanRankItem(int level, Callback callback) : MenuItem(std::move(callback)), m_level(level)
+{
+    setContentSize({56, 50});
+}
+
+CXuanRankView::CXuanRankView(CGameInvestPanel& panel)
+{
+    init({.view = kRankView,
+          .cell = kRankCell,
+          .direction = ScrollDirection::Horizontal,
+          .count = 1,
+          .priority = kRankViewPriority,
+          .swallows = false,
+          .makeCell = [&panel] { return create<CXuanRankCell>(panel); }});
+}
+
 CXuanRankCell::CXuanRankCell(CGameInvestPanel& panel) : m_panel(panel)
 {
     m_lines = add(group(), {.z = 0});
     auto* items = add(create<ScrollMenu>(kMenuPriority), {.z = 1});
     for (int i = 0; i < kRanks; ++i) {
         Item& item = m_items[static_cast<std::size_t>(i)];
-        item.item = items->add(tapArea({56, 50}, [this, i] { menu_XuanRankItem(i); }), {.at = GetCirclePos(i)});
+        item.item =
+            items->add(create<CXuanRankItem>(i + 1, [this, i] { menu_XuanRankItem(i); }), {.at = GetCirclePos(i)});
         const Size size = item.item->getContentSize();
         item.icon = item.item->add(sprite(), {.at = size.center()});
         item.word = item.item->add(sprite(), {.at = {size.width / 2, -10}});
@@ -78,8 +95,8 @@ void CXuanRankCell::onUpdateViewCell(int)
     for (int k = 0; k < kRanks; ++k) {
         Item& item = m_items[static_cast<std::size_t>(k)];
         const XuanRankConfigData* row = XuanRankConfig::instance()->GetXuanRankConfigData(k + 1);
-        item.open = k + 1 <= rank;
-        if (!item.open) {
+        item.item->setOpen(k + 1 <= rank);
+        if (!item.item->isOpen()) {
             item.icon->setPicture("shoufeng_ico_suoding.png");
             item.word->setVisible(false);
             item.item->setPosition(GetCirclePos(k) + Point{-2, 1});
@@ -129,7 +146,7 @@ bool CXuanRankCell::CheckXuanRankLevelUp(int level) const
 void CXuanRankCell::menu_XuanRankItem(int index)
 {
     const Item& item = m_items[static_cast<std::size_t>(index)];
-    if (!m_panel.isOwnHero() || item.open || !CheckXuanRankLevelUp(index + 1))
+    if (!m_panel.isOwnHero() || item.item->isOpen() || !CheckXuanRankLevelUp(index + 1))
         return;
     if (index > 0)
         drawlightline(index - 1, index, true);
@@ -179,14 +196,7 @@ CGameInvestPanel::CGameInvestPanel(int heroId) : Dialog(priority::kInvest), m_he
                         }),
                  {.at = {w - 10, h - 20}});
     buildPieces(m_frame, buttons);
-    m_rankView = m_frame->add(listView({.view = kRankView,
-                                        .cell = kRankCell,
-                                        .direction = ScrollDirection::Horizontal,
-                                        .count = 1,
-                                        .priority = kRankViewPriority,
-                                        .swallows = false,
-                                        .makeCell = [this] { return create<CXuanRankCell>(*this); }}),
-                              {.at = {50, h - 380}});
+    m_rankView = m_frame->add(create<CXuanRankView>(*this), {.at = {50, h - 380}});
     UpdateInvestLayer();
     MoveXuanRankToCenter();
     observe(kXuanRankLevelUp, [this] { ShowXuanRankLevelUp(); });

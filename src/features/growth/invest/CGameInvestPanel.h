@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/MenuItem.h"
 #include "shell/Singleton.h"
 #include "shell/window/ModalLayer.h"
 #include "shell/window/WindowsShowManager.h"
@@ -15,6 +16,23 @@ class CGameInvestPanel;
 class Menu;
 class MenuItem;
 class Sprite;
+
+/// A circle of the rank path. Touching it shows no pressed look.
+class CXuanRankItem : public MenuItem {
+public:
+    CXuanRankItem(int level, Callback callback);
+
+    int level() const { return m_level; }
+    bool isOpen() const { return m_open; }
+    void setOpen(bool open) { m_open = open; }
+
+    void selected() override {}
+    void unselected() override {}
+
+private:
+    int m_level;
+    bool m_open = false;
+};
 
 /// The path of a hero's thirty ranks, the reached ones lit and joined by lines, the next one glowing.
 class CXuanRankCell : public CTableViewCell {
@@ -33,11 +51,10 @@ public:
 
 private:
     struct Item {
-        MenuItem* item;
+        CXuanRankItem* item;
         Sprite* icon;
         Sprite* word;
         Sprite* effect;
-        bool open = false;
     };
 
     void callbackSendLevelUp(int heroId, int level);
@@ -45,6 +62,12 @@ private:
     CGameInvestPanel& m_panel;
     std::array<Item, kRanks> m_items{};
     Node* m_lines;
+};
+
+/// The one long cell of the rank path, in a view of 810 points.
+class CXuanRankView : public CTableViewLayer {
+public:
+    explicit CXuanRankView(CGameInvestPanel& panel);
 };
 
 /// The rank-up dialog of one hero: the rank path, what the next rank adds, and the two kinds of pieces it costs.
@@ -57,7 +80,7 @@ public:
     static CGameInvestPanel* showPanelPerUiLoading(int heroId);
 
     int heroId() const { return m_heroId; }
-    CTableViewLayer* rankView() const { return m_rankView; }
+    CXuanRankView* rankView() const { return m_rankView; }
     bool isOwnHero() const;
     int heroRank() const;
     void UpdateInvestLayer();
@@ -77,7 +100,7 @@ private:
     int m_heroId;
     Node* m_frame;
     Node* m_attributes;
-    CTableViewLayer* m_rankView;
+    CXuanRankView* m_rankView;
     std::array<CColorLabel*, 2> m_pieceLabels{};
     std::array<Node*, 2> m_traceButtons{};
     WindowBinding m_window{EWindowShowId::Invest, this};
