@@ -1,4 +1,5 @@
 #include "base/Strings.h"
+#include "config/HeroTables.h"
 #include "config/SkillTables.h"
 #include "data/GameData.h"
 #include "data/goods/PackManager.h"
@@ -14,6 +15,7 @@
 #include "features/growth/methods/CGameMethodPanel.h"
 #include "features/growth/methods/CMethodTableView.h"
 #include "features/growth/skills/GameSkillPanel.h"
+#include "features/growth/skills/SkillRules.h"
 #include "features/heroes/screen/GameHeroPanel.h"
 #include "features/mainui/bar/BarRules.h"
 #include "features/mainui/bar/CGameUiButton.h"
@@ -213,6 +215,48 @@ TEST_F(Growth, TheSkillLibraryLevelsTheSkillOfTheHeroOnItsPage)
 
     relogIn();
     EXPECT_EQ(heroes().GetHeroByID(heroId)->skillLevel, level + 1);
+}
+
+TEST_F(Growth, TheSkillLibraryTeachesTheNextSkillOfAHeroAtTheTopLevel)
+{
+    int heroId = 0, nextSkill = 0;
+    ASSERT_TRUE(logIn("master", [&](demo::Session& session) {
+        for (auto& [id, hero] : session.player.heroes) {
+            const auto* row = session.table<HeroConfig>().find(id);
+            if (nextSkill != 0 || !row)
+                continue;
+            const auto current = std::ranges::find(row->Hero_SkillID, hero.skillId);
+            if (current == row->Hero_SkillID.end() || current + 1 == row->Hero_SkillID.end())
+                continue;
+            heroId = id;
+            nextSkill = current[1];
+            hero.skillLevel = UniEffectConfig::GetUniMaxLevel();
+            if (const auto* next = session.table<UniConfig>().find(nextSkill)) {
+                const std::vector<RewardItem> goods = skillGoods(next->G);
+                demo::grant(session, demo::goodsOf(std::span<const RewardItem>(goods)));
+            }
+        }
+    }));
+    ASSERT_NE(heroId, 0);
+    showPanel(RecordId::Skills);
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::Skills); }));
+    driver->runFor(1);
+    GameSkillPanel& panel = *GameSkillPanel::getSingletonPtr();
+    for (int page = 0; panel.getCurrentHeroId() != heroId && page < 10; ++page) {
+        // The page's forward button.
+        driver->tap(fromTopLeft(362, 535));
+        driver->runFor(1);
+    }
+    ASSERT_EQ(panel.getCurrentHeroId(), heroId);
+    driver->screenshot("growth/skill-learn");
+    ASSERT_TRUE(tapKey("juezhaoxuexi"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(2);
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->skillId, nextSkill);
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->skillLevel, 1);
+
+    relogIn();
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->skillId, nextSkill);
 }
 
 } // namespace
