@@ -3,6 +3,7 @@
 #include "features/city/build/CGamePromptPanel.h"
 #include "features/city/build/GameBuildingPanel.h"
 #include "features/city/map/BuildControlBtn.h"
+#include "features/growth/aptitude/UpAptitudeExpPanel.h"
 #include "shell/window/Panels.h"
 #include "shell/window/WindowsShowManager.h"
 #include "tests/play/Exhibits.h"
@@ -12,6 +13,9 @@
 
 namespace wuxia::test {
 namespace {
+
+/// The hero that every player has from the start.
+constexpr int kFirstHeroId = 140009;
 
 class Gallery : public PlayTest, public testing::WithParamInterface<Size> {
 protected:
@@ -64,6 +68,7 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
     });
     EXPECT_TRUE(driver->showsText(text("kaishisaodang")));
     exhibit("chapter-sweep", Campaign, [] { CFBRaidPanel::showPanelPerUiLoading(); });
+    exhibit("aptitude", City, [] { GetCurScenePanel()->add(create<UpAptitudeExpPanel>(kFirstHeroId)); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Gallery, testing::Values(Size{960, 576}, Size{1280, 720}, Size{1024, 768}),

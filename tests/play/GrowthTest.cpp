@@ -174,11 +174,13 @@ TEST_F(Growth, AptitudeRisesByALongPressOnThePieces)
     const auto* item = findNode<AptitudeFragmentItem>();
     ASSERT_TRUE(item);
     const Point at = item->getWorldPosition();
+    const int before = panel->getNewExp(), worth = item->unitWorth();
     driver->touchDown(at);
     driver->runFor(1.3f);
     driver->touchUp(at);
     driver->runFor(0.5f);
-    EXPECT_GT(panel->getNewExp(), exp);
+    EXPECT_GT(panel->getNewExp(), before);
+    EXPECT_LE(panel->getNewExp() - panel->getMaxExp(), worth) << "a long press takes just enough";
     driver->screenshot("growth/aptitude-picked");
     ASSERT_TRUE(tapKey("queren"));
     ASSERT_TRUE(waitForUnlock());

@@ -38,6 +38,7 @@ TEST(AptitudeRules, TheLevelsExperienceIsCountedFromItsOwnStart)
     const AptitudeSpan span = aptitudeSpan(1300, 1000, 1800);
     EXPECT_EQ(span.now, 300);
     EXPECT_EQ(span.max, 800);
+    EXPECT_EQ(aptitudeSpan(0, 1000, 1800).now, 0);
 }
 
 TEST(AptitudeRules, StarsFillTheFirstTierThenTheSecond)

@@ -2,6 +2,8 @@
 
 #include "config/HeroTables.h"
 
+#include <algorithm>
+
 namespace wuxia {
 
 int heroAptitudeWorth(const HeroConfigData& row, int quality, int aptitudeExp, int pieceExp)
@@ -21,7 +23,8 @@ int unitsToFill(int remaining, int unitWorth, int countLeft)
 
 AptitudeSpan aptitudeSpan(int aptitudeExp, int levelStart, int nextLevelStart)
 {
-    return {aptitudeExp - levelStart, nextLevelStart - levelStart};
+    // Experience below the level's own mark is a record out of step: the bar starts empty.
+    return {std::max(0, aptitudeExp - levelStart), std::max(0, nextLevelStart - levelStart)};
 }
 
 StarBars aptitudeStarBars(int level, float fillPercent)
