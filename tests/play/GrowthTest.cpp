@@ -2,6 +2,7 @@
 #include "config/HeroTables.h"
 #include "config/SkillTables.h"
 #include "data/GameData.h"
+#include "data/contests/PvpHeroManager.h"
 #include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/MethodManager.h"
@@ -25,6 +26,7 @@
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
+#include "widgets/HeroModelNode.h"
 
 namespace wuxia::test {
 namespace {
@@ -158,6 +160,34 @@ TEST_F(Growth, AHeroIsRankedUpOnItsPathFromTheHeroScreen)
 
     relogIn();
     EXPECT_EQ(heroes().GetHeroByID(heroId)->xuanRank, rank + 1);
+}
+
+TEST_F(Growth, AnotherPlayersHeroIsShownOnItsPathButCannotBeRankedUp)
+{
+    ASSERT_TRUE(logIn());
+    constexpr int kOtherPlayer = 9001;
+    const int heroId = heroes().GetActiveHeros(true).front()->heroId;
+    pvpHeroInfo theirs;
+    theirs.heroId = heroId;
+    theirs.level = 30;
+    theirs.xuanRank = 2;
+    theirs.quality = 1;
+    theirs.aptitudeLevel = 1;
+    pvpHeroes().CreateHeroInfo(kOtherPlayer).push_back(theirs);
+    HeroViewing::instance()->type = HeroViewing::Type::OtherPlayer;
+    HeroViewing::instance()->pvpUserId = kOtherPlayer;
+
+    showPanel(RecordId::Invest, heroId);
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::Invest); }));
+    driver->runFor(1);
+    driver->screenshot("growth/rank-up-theirs");
+    EXPECT_FALSE(driver->showsPicture("renwu_zhuizong_001.png"));
+    EXPECT_TRUE(driver->showsText("?/?"));
+    const Node* cell = CGameInvestPanel::getSingletonPtr()->rankView()->cellAtIndex(0);
+    driver->tap(cell->toWorld(CXuanRankCell::GetCirclePos(theirs.xuanRank)));
+    driver->runFor(1.5f);
+    EXPECT_TRUE(server.received<msg::RankUpHero>().empty());
+    HeroViewing::instance()->reset();
 }
 
 TEST_F(Growth, AptitudeRisesByALongPressOnThePieces)
