@@ -99,10 +99,15 @@ inline constexpr int kOverview = 80;
 inline constexpr int kHeartShop = 80;
 /// The heart upgrade and change panels; their menus and lists are just below them.
 inline constexpr int kHeartPanel = 86;
+/// The rank-up panel and the aptitude panel over the hero screen; their menus and lists count down from them.
+inline constexpr int kInvest = 86;
+inline constexpr int kAptitude = 86;
 /// The hero screen, which takes the swipes between heroes; its menus, tables and popups count down from it.
 inline constexpr int kHeroScreen = 89;
 /// The formation's top bar.
 inline constexpr int kFormationTopBar = 92;
+/// The formation methods panel; its attribute box, menu and list count down from it.
+inline constexpr int kMethods = 95;
 /// The debug button of the major city panel.
 inline constexpr int kMajorCityDebug = 100;
 /// The top bar of the search for hearts.
@@ -129,6 +134,8 @@ inline constexpr int kShopTopBar = 158;
 inline constexpr int kShop = 161;
 /// The activity's exchange shop.
 inline constexpr int kActivityShop = 164;
+/// The skill library; its menu and its pages of heroes count down from it.
+inline constexpr int kSkillLibrary = 172;
 inline constexpr int kHillTechniques = 178;
 inline constexpr int kStorage = 180;
 inline constexpr int kHelp = 185;

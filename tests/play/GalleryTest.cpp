@@ -5,6 +5,7 @@
 #include "features/city/build/CGamePromptPanel.h"
 #include "features/city/build/GameBuildingPanel.h"
 #include "features/city/map/BuildControlBtn.h"
+#include "features/growth/aptitude/UpAptitudeExpPanel.h"
 #include "features/items/shops/GoodsLineView.h"
 #include "features/items/shops/ShopBasePanel.h"
 #include "features/items/shops/ShopParts.h"
@@ -17,6 +18,9 @@
 
 namespace wuxia::test {
 namespace {
+
+/// The hero that every player has from the start.
+constexpr int kFirstHeroId = 140009;
 
 class Gallery : public PlayTest, public testing::WithParamInterface<Size> {
 protected:
@@ -84,6 +88,7 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
                                         SGoods::value(PureNumType::Ingots, 20)};
         GetCurScenePanel()->add(create<GoodsLineView>(goods, 2, Size{400, 300}), {.at = fromBottomLeft(280, 140)});
     });
+    exhibit("aptitude", City, [] { GetCurScenePanel()->add(create<UpAptitudeExpPanel>(kFirstHeroId)); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Gallery, testing::Values(Size{960, 576}, Size{1280, 720}, Size{1024, 768}),

@@ -7,6 +7,8 @@
 #include "features/campaign/map/CFBScene.h"
 #include "features/city/map/BuildObject.h"
 #include "features/city/map/BulidScene.h"
+#include "features/formation/FormationGuideSteps.h"
+#include "features/formation/board/FormationBoard.h"
 #include "features/story/StorySystem.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "tests/play/PlayTest.h"
@@ -132,10 +134,16 @@ TEST_F(NewPlayerRoad, EveryGuideThatComesLaterCanBeFollowedToItsEnd)
         ASSERT_GE(user().level, demo::opens::kAptitude) << "the last feature to open";
         driver->runFor(4);
         for (int taps = 0; !guide().isAt(GuideId::None); ++taps) {
-            ASSERT_LT(taps, 10) << "trapped in guide " << static_cast<int>(guide().getCurrentId());
+            ASSERT_LT(taps, 10) << "trapped in guide " << static_cast<int>(guide().getCurrentId()) << " at step "
+                                << guide().getCurrentStep();
             look("later");
             const Node* ring = currentRing();
-            driver->tap(ring ? ring->getWorldPosition() : kAnywhere);
+            // The methods guide ends with two heroes dragged where its finger points.
+            if (guide().isAt(kMethodsFirstDrag) || guide().isAt(kMethodsSecondDrag))
+                driver->drag(fromTopLeft(482, 91),
+                             FormationBoard::GetCirclePosition(guide().isAt(kMethodsFirstDrag) ? 7 : 4));
+            else
+                driver->tap(ring ? ring->getWorldPosition() : kAnywhere);
             driver->runFor(4);
         }
     }
