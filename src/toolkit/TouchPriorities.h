@@ -27,11 +27,18 @@ inline constexpr int kItemTip = INT_MIN + 11;
 inline constexpr int kStory = INT_MIN + 12;
 inline constexpr int kDialogMenu = INT_MIN + 13;
 inline constexpr int kDialog = INT_MIN + 14;
+/// What a draw at the inn gave, over every panel of any scene: one result, ahead of the grid of several that opens it.
+inline constexpr int kNewHeroMenu = INT_MIN + 15;
+inline constexpr int kNewHero = INT_MIN + 16;
+inline constexpr int kTenHeroesMenu = INT_MIN + 17;
+inline constexpr int kTenHeroes = INT_MIN + 18;
 
 // From here on the screens of the scenes, from the front to the back.
 
 /// The inn's top bar in its eighth mode.
 inline constexpr int kInnTopBar8 = 0;
+/// The inn over the boss scene; its menus are just below it.
+inline constexpr int kInnOverBoss = 1;
 /// A small dialog over a panel: the debug purse, the spirit filler, a help text, a building's cooling.
 inline constexpr int kSmallDialog = 1;
 /// The inn's top bar in its fourth and sixth modes.
@@ -40,12 +47,16 @@ inline constexpr int kInnTopBar6 = 2;
 /// The login scene's server list; the battle's result boards.
 inline constexpr int kServerList = 3;
 inline constexpr int kFightResult = 3;
+/// The inn over the campaign map and the tower.
+inline constexpr int kInnOverCampaign = 3;
 /// The login scene's buttons and fields.
 inline constexpr int kLoginControls = 4;
 /// The battle's skill, anger and speed buttons.
 inline constexpr int kBattleButtons = 5;
 /// The inn's top bar in its fifth mode.
 inline constexpr int kInnTopBar5 = 6;
+/// The inn over the arena.
+inline constexpr int kInnOverArena = 7;
 /// The tower's top bar over a gate, and over a treasure box.
 inline constexpr int kTowerGateTopBar = 12;
 /// The catalogue of all heroes, over the city; its buttons and icons, and then its list, are just below it.
@@ -63,12 +74,20 @@ inline constexpr int kTowerTopBar = 18;
 inline constexpr int kArenaFormation = 19;
 /// The inn's top bar in its third mode.
 inline constexpr int kInnTopBar3 = 20;
+/// The inn over the city.
+inline constexpr int kInnOverCity = 21;
 inline constexpr int kCampaignFacePicker = 22;
 /// The campaign map: its head-up buttons and top bar, its copies, and the swipe over the map.
 inline constexpr int kCampaignHud = 29;
 inline constexpr int kCampaignCopies = 31;
 inline constexpr int kCampaignSwipe = 33;
 inline constexpr int kCityFormation = 36;
+/// The experience passing, over the hero screen and the overview: its animation, then the choice of the two heroes,
+/// the transfer panel (each with its menu just below it), and the window with modes (its tables and menu below it).
+inline constexpr int kPassExpAnimation = 60;
+inline constexpr int kPassExpChoice = 63;
+inline constexpr int kPassExpTransfer = 66;
+inline constexpr int kPassExpWindow = 72;
 /// The sect panel; its buttons and standing heroes are two below it.
 inline constexpr int kHeroParty = 54;
 /// The hero screen's chart of which profession counters which; its close button is just below it.
