@@ -92,10 +92,10 @@ InnPlaceNode::InnPlaceNode(msg::InnPlace place, int menuPriority) : m_place(plac
     m_oneDraw = m_menu->add(button("t_anniu_054.png", [this] { _menu_one(); }), {.at = {347, 206}});
     m_oneCaption = m_oneDraw->add(label(text("datingyici"), 25, kIvoryText), {.at = centerOf(m_oneDraw)});
     guide().registerButton(looks.oneDrawStep, m_oneDraw);
-    auto* ten = m_menu->add(captionButton(ButtonFace("kezhan_xuanzhong_01.png", {151, 80}),
+    m_tenDraw = m_menu->add(captionButton(ButtonFace("kezhan_xuanzhong_01.png", {151, 80}),
                                           Caption{"datingshici", 25, kIvoryText, {6, 0}}, [this] { _menu_ten(); }),
                             {.at = {342, 86}});
-    ten->add(sprite("kezhan_9zhe.png"), {.at = {130, 61}, .rotation = 45});
+    m_tenDraw->add(sprite("kezhan_9zhe.png"), {.at = {130, 61}, .rotation = 45});
     scheduleUpdate();
 }
 

@@ -26,6 +26,8 @@ public:
     static void _updateInnPanel();
 
     bool hasFreeDraw() const { return m_look.freeDraw; }
+    MenuItemScale* oneDrawButton() const { return m_oneDraw; }
+    MenuItemScale* tenDrawButton() const { return m_tenDraw; }
 
 protected:
     InnPlaceNode(msg::InnPlace place, int menuPriority);
@@ -60,6 +62,7 @@ private:
     Label* m_tenPrice;
     Label* m_oneCaption;
     MenuItemScale* m_oneDraw;
+    MenuItemScale* m_tenDraw;
     InnPlaceLook m_look;
 };
 

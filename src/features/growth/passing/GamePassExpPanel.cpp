@@ -149,7 +149,7 @@ GamePassExpPanel::GamePassExpPanel()
     m_senderPlaceholder = placeholder(this, fromTopLeft(183, 345), 5);
     m_receiverPlaceholder = placeholder(this, fromTopLeft(560, 345), 3);
     add(sprite("t_fengexian_002.png"), {.at = fromTopLeft(385, 448), .rotation = 90});
-    add(label(text("chuangongjieshao") + " :", 20, kPlainText), {.at = fromTopLeft(50, 469)});
+    add(label(text("chuangongjieshao") + " :", 20, kPlainText), {.at = fromTopLeft(50, 469), .anchor = kLeft});
     add(boxLabel(text("passExp_prompt"), 18, kPlainText, {550, 90}), {.at = fromTopLeft(149, 458), .anchor = kTopLeft});
     m_senderCounter = add(label("0/0", 20), {.at = fromTopLeft(267, 413), .tag = 7});
     m_receiverCounter = add(label("0/0", 20), {.at = fromTopLeft(643, 413), .tag = 8});

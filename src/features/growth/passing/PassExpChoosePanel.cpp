@@ -82,6 +82,7 @@ PassExpChooseTable::PassExpChooseTable()
 PassExpChoosePanel::PassExpChoosePanel(int itemUid) : m_itemUid(itemUid), m_heroIds(passExp::senders(true))
 {
     setTouchPriority(priority::kPassExpChoice);
+    loadAtlas("passExp_panel.plist");
     add(dimmer(204), {.z = -2});
     add(nineSlice("wupin_zuiditoumingkuang_01.png", {899, 466}), {.at = fromTopLeft(22, 72), .anchor = kTopLeft});
     add(nineSlice("t_fengexian_007.png", {857, 4}), {.at = fromTopLeft(43, 429), .anchor = kBottomLeft, .z = 3});

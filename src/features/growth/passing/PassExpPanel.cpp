@@ -91,6 +91,7 @@ PassExpPanel::PassExpPanel(int senderId, int receiverId, int itemUid)
     : m_senderId(senderId), m_receiverId(receiverId), m_itemUid(itemUid)
 {
     setTouchPriority(priority::kPassExpTransfer);
+    loadAtlas("passExp_panel.plist");
     add(dimmer(204), {.z = -2});
     add(nineSlice("wupin_zuiditoumingkuang_01.png", {899, 528}), {.at = fromTopLeft(21, 41), .anchor = kTopLeft});
     add(nineSlice("t_fengexian_007.png", {682, 4}), {.at = fromTopLeft(36, 415), .anchor = kTopLeft, .z = 3});
@@ -101,7 +102,8 @@ PassExpPanel::PassExpPanel(int senderId, int receiverId, int itemUid)
     m_receiver = add(wuxia::create<PassExpHero>(receiverId), {.at = fromTopLeft(443, 415), .z = 1, .tag = 2});
 
     Menu* buttons = add(menu(kMenuPriority), {.at = {0, 0}, .z = 6});
-    buttons->add(button("t_anniu_055.png", [this] { _menu_exit(); }), {.at = fromTopLeft(868, 1), .anchor = kTopLeft});
+    m_exit = buttons->add(button("t_anniu_055.png", [this] { _menu_exit(); }),
+                          {.at = fromTopLeft(868, 1), .anchor = kTopLeft});
     m_start =
         buttons->add(button("xkcz_chuangongkaishi_01.png", [this] { _menu_pass(); }), {.at = fromTopLeft(780, 480)});
     buttons->add(tapArea({100, 150}, [this] { _menu_sender(); }), {.at = m_sender->getPosition() + Point{90, 100}});

@@ -39,6 +39,8 @@ public:
     static std::int64_t getTotalExp(int heroId);
     void setCellHeroVisible(bool visible);
     bool isDone() const { return m_done; }
+    Node* exitButton() const { return m_exit; }
+    MenuItemScale* startButton() const { return m_start; }
 
     bool onTouchBegan(const Touch& /*touch*/) override { return true; }
     void _menu_pass();
@@ -58,6 +60,7 @@ private:
     int m_receiverId;
     int m_itemUid;
     MenuItemScale* m_start;
+    Node* m_exit;
     PassExpHero* m_sender;
     PassExpHero* m_receiver;
     bool m_done = false;
