@@ -19,6 +19,8 @@
 namespace wuxia {
 namespace {
 
+constexpr Color kTitleColor{232, 216, 33};
+
 Color plain()
 {
     return ResourceData::GetColorByQua(1);
@@ -32,15 +34,15 @@ Color value()
 } // namespace
 
 ExpSendDialog::ExpSendDialog(int senderId, int receiverId, int mode)
-    : ExpSendDialog(senderId, receiverId, mode, priority::kDialog)
+    : ExpSendDialog(senderId, receiverId, mode, priority::kDialog, false)
 {
     ExpSendDialog::report(m_added);
 }
 
-ExpSendDialog::ExpSendDialog(int senderId, int receiverId, int mode, int touchPriority)
+ExpSendDialog::ExpSendDialog(int senderId, int receiverId, int mode, int touchPriority, bool titled)
     : Dialog(touchPriority), m_senderId(senderId), m_receiverId(receiverId), m_mode(mode)
 {
-    build();
+    build(titled);
 }
 
 Point ExpSendDialog::_getPosWithLineIndex(int index)
@@ -48,18 +50,26 @@ Point ExpSendDialog::_getPosWithLineIndex(int index)
     return fromTopLeft(347, 242 + 30 * static_cast<float>(index));
 }
 
-void ExpSendDialog::build()
+void ExpSendDialog::build(bool titled)
 {
     const HeroInfo* sender = heroes().GetHeroByID(m_senderId);
     const HeroInfo* receiver = heroes().GetHeroByID(m_receiverId);
-    add(nineSlice("t_maopao_001.png", {638, 448}), {.at = screenCenter()});
+    if (titled) {
+        add(nineSlice("t_zhutikuang_011.png", {638, 448}), {.at = screenCenter()});
+        add(nineSlice("t_zhutikuang_012.png", {506, 252}), {.at = fromTopLeft(480, 320)});
+        add(label(text("chuangongwenxinxiaotishi"), 30, kTitleColor), {.at = fromTopLeft(480, 130), .z = 1});
+    } else {
+        add(nineSlice("t_maopao_001.png", {638, 448}), {.at = screenCenter()});
+        add(sprite("t_fengexian_002.png"), {.at = fromTopLeft(467, 215), .rotation = 90});
+        add(sprite("t_fengexian_002.png"), {.at = fromTopLeft(467, 420), .rotation = 90});
+    }
     add(sprite("xiakecaoz_xiaotiao_01.png"), {.at = fromTopLeft(300, 150)});
     add(mirroredSprite("xiakecaoz_xiaotiao_01.png"), {.at = fromTopLeft(634, 150)});
-    add(sprite("t_fengexian_002.png"), {.at = fromTopLeft(467, 215)});
-    add(sprite("t_fengexian_002.png"), {.at = fromTopLeft(467, 420)});
-    Menu* buttons = add(menu(priority::kDialogMenu), {.at = {0, 0}, .z = 6});
-    buttons->add(button("t_anniu_020.png", [this] { _exit(); }), {.at = fromTopLeft(770, 110)});
-    buttons->add(captionButton("t_anniu_036.png", Caption{"queding", 25, kIvoryText}, [this] { _OK(); }),
+    Menu* buttons = add(menu(getTouchPriority() - 1), {.at = {0, 0}, .z = 6});
+    buttons->add(button(titled ? "t_anniu_055.png" : "t_anniu_020.png", [this] { _exit(); }),
+                 {.at = fromTopLeft(770, 110)});
+    buttons->add(captionButton(titled ? "t_anniu_054.png" : "t_anniu_036.png", Caption{"queding", 25, kIvoryText},
+                               [this] { _OK(); }),
                  {.at = fromTopLeft(467, 470)});
     if (!sender || !receiver)
         return;
@@ -127,7 +137,7 @@ void ExpSendDialog::_OK()
 }
 
 PassExpDialog::PassExpDialog(int senderId, int receiverId, int mode)
-    : ExpSendDialog(senderId, receiverId, mode, priority::kPassExpChoice)
+    : ExpSendDialog(senderId, receiverId, mode, priority::kPassExpChoice, true)
 {
     report(m_added);
 }

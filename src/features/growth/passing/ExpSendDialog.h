@@ -18,12 +18,13 @@ public:
     int mode() const { return m_mode; }
 
 protected:
-    ExpSendDialog(int senderId, int receiverId, int mode, int touchPriority);
+    /// The transfer panel's copy has a framed look with a title.
+    ExpSendDialog(int senderId, int receiverId, int mode, int touchPriority, bool titled);
     /// Hands over what the passing would give.
     virtual void report(const ReceiverAddInfo& added);
 
 private:
-    void build();
+    void build(bool titled);
 
     int m_senderId;
     int m_receiverId;

@@ -62,7 +62,7 @@ Node* rankPicture(int rank)
     if (!check(row, "GetXuanRankConfigData failed"))
         return group();
     if (rank > 0)
-        return sprite("icon_xuanRank/" + row->Word_Icon);
+        return sprite(Strprintf("icon_xuanRank/%s", row->Word_Icon));
     return label(row->Name, 18);
 }
 
