@@ -15,6 +15,7 @@
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
 #include "shell/system/CGameSystem.h"
+#include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/buttons/MenuItemScale.h"
 
@@ -243,6 +244,29 @@ TEST_F(Inn, TheRecruitingGuideLeadsFromTheBuildingThroughBothPlacesToTheExit)
     }
     EXPECT_TRUE(guide().getIsIdPassed(GuideId::Inn));
     EXPECT_FALSE(windows().isVisible(EWindowShowId::Inn));
+}
+
+TEST_F(Inn, OverTheCampaignMapTheGridsOkClosesItAndTheDrawButtonsBehindItSpendNothing)
+{
+    accountName = "master";
+    ASSERT_TRUE(logIn(accountName, [](demo::Session& session) { session.player.user.premium = 100000; }));
+    TempSceneTo(sceneState::Campaign);
+    ASSERT_TRUE(waitForScene(sceneState::Campaign));
+    showPanel(RecordId::Inn);
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::Inn); }));
+    driver->runFor(0.5f);
+    const MenuItemScale* ten = panel().specialPlace()->tenDrawButton();
+    ASSERT_NO_FATAL_FAILURE(tapAndWait(ten));
+    ASSERT_NE(shown<GetTenHeroLayer>(), nullptr);
+    const std::int64_t ingots = user().ingots;
+    // A tap where the draw button stands, under the grid, reaches nothing.
+    driver->tap(ten);
+    driver->step();
+    EXPECT_FALSE(GetGameSystemPtr()->isLocked());
+    EXPECT_EQ(user().ingots, ingots);
+    EXPECT_GE(closeResults("campaign"), 1);
+    EXPECT_EQ(shown<GetTenHeroLayer>(), nullptr);
+    EXPECT_TRUE(windows().isVisible(EWindowShowId::Inn));
 }
 
 TEST_F(Inn, AGridOfNothingOffersItsOkAtOnce)

@@ -39,6 +39,17 @@ TEST(PassExpRules, TheReceiverTakesTheSendersSkillProgressInItsOwnChain)
     EXPECT_EQ(skillAfter(sender, 13, 6, {}, 0, 0), (SkillStep{0, 0, true}));
 }
 
+TEST(PassExpRules, AptitudeStarsCountFromTheStartOfTheirLevelAndTheTopLevelHasNoPartialStar)
+{
+    // Rows 1 to 3, cumulative: 0, 100, 300.
+    const auto expNeed = [](int level) -> std::optional<int> {
+        constexpr int kNeeds[] = {0, 100, 300};
+        return level >= 1 && level <= 3 ? std::optional(kNeeds[level - 1]) : std::nullopt;
+    };
+    EXPECT_EQ(aptitudeStars(2, 150, expNeed), (AptitudeStars{2, 50, 100, 300}));
+    EXPECT_EQ(aptitudeStars(3, 320, expNeed), (AptitudeStars{3, 20, 300, std::nullopt}));
+}
+
 TEST(PassExpRules, EachModeAsksForAGainAndTheSupremeOneAcceptsEquals)
 {
     const PassMode normal{5000, 0, 0}, high{8000, 5000, 100}, super{10000, 10000, 500};

@@ -157,13 +157,12 @@ void PassExpPanel::buildPreview()
     // The aptitude's stars: the experience counts from the start of its level, and the top level has no partial star.
     line(Strprintf("%s%s:", kCaption, text("zizhi2")), fromTopLeft(422, 459));
     const int aptitude = std::max(sender->aptitudeLevel, receiver->aptitudeLevel);
-    const AptitudeExpConfig& steps = *AptitudeExpConfig::instance();
-    const auto* now = steps.GetAptitudeExpConfigData(aptitude);
-    const auto* next = steps.GetAptitudeExpConfigData(aptitude + 1);
-    const int need = now ? now->ExpNeed : 0;
-    Node* aptitudeStars = add(group(), {.at = fromTopLeft(486, 467), .z = 3});
-    passExp::StarRow(aptitudeStars)
-        .show(aptitude, aptitudeExp - need, need, next ? std::optional(next->ExpNeed) : std::nullopt);
+    const AptitudeStars stars = aptitudeStars(aptitude, aptitudeExp, [](int level) -> std::optional<int> {
+        const auto* row = AptitudeExpConfig::instance()->GetAptitudeExpConfigData(level);
+        return row ? std::optional(row->ExpNeed) : std::nullopt;
+    });
+    Node* starRow = add(group(), {.at = fromTopLeft(486, 467), .z = 3});
+    passExp::StarRow(starRow).show(stars.level, stars.progress, stars.expNeed, stars.nextExpNeed);
     if (receiver->aptitudeLevel >= sender->aptitudeLevel && receiver->aptitudeExp >= sender->aptitudeExp)
         line(unchangedNote(), fromTopLeft(570, 459));
 

@@ -59,6 +59,12 @@ SkillStep skillAfter(const std::vector<int>& senderChain, int senderSkill, int s
     return moved.skillId == receiverSkill && moved.level == receiverLevel ? kept : moved;
 }
 
+AptitudeStars aptitudeStars(int level, int cumulativeExp, const std::function<std::optional<int>(int level)>& expNeed)
+{
+    const int need = expNeed(level).value_or(0);
+    return {level, cumulativeExp - need, need, expNeed(level + 1)};
+}
+
 bool canSend(int mode, const PassMode& rates, std::int64_t senderTotal, std::int64_t receiverTotal, int senderRank,
              int receiverRank)
 {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace wuxia {
@@ -48,6 +49,19 @@ struct SkillStep {
 /// a sender further on moves the receiver to that progress in the receiver's own chain, but never past its last step.
 SkillStep skillAfter(const std::vector<int>& senderChain, int senderSkill, int senderLevel,
                      const std::vector<int>& receiverChain, int receiverSkill, int receiverLevel);
+
+/// What a star row shows of an aptitude: the experience counts from the start of its level (ExpNeed is cumulative),
+/// and the top level, which has no next row, earns no partial star.
+struct AptitudeStars {
+    int level = 0;
+    int progress = 0;
+    int expNeed = 0;
+    std::optional<int> nextExpNeed;
+
+    bool operator==(const AptitudeStars&) const = default;
+};
+/// `expNeed(level)` is none for a level without a row.
+AptitudeStars aptitudeStars(int level, int cumulativeExp, const std::function<std::optional<int>(int level)>& expNeed);
 
 /// The modes of the window with modes: 1 normal, 2 advanced, 3 supreme.
 struct PassMode {
