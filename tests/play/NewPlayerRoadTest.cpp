@@ -110,6 +110,24 @@ TEST_F(NewPlayerRoad, LeadsFromTheLoginOverTheFirstGateIntoTheCity)
     tapKey("balance_ok");
     ASSERT_NO_FATAL_FAILURE(goHome());
 
+    // Home from the first gate, the player is sent to the inn to recruit, at both places, and back out.
+    for (int taps = 0; StorySystem::IsStorySystemRunning() && taps < 40; ++taps)
+        driver->tap(kAnywhere);
+    for (int step = 1; step <= 6; ++step) {
+        if (step != 3 && step != 5) {
+            ASSERT_NO_FATAL_FAILURE(followGuide(GuideId::Inn, step, Strprintf("inn-%d", step)));
+            continue;
+        }
+        // The result of a draw stands over every layer, the guide's words too: only its ring shows there.
+        ASSERT_TRUE(driver->runUntil([step] { return guide().isAt({GuideId::Inn, step}); }));
+        driver->runFor(3);
+        look(Strprintf("inn-%d", step));
+        const Node* ring = currentRing();
+        ASSERT_NE(ring, nullptr) << step;
+        driver->tap(ring->getWorldPosition());
+    }
+    ASSERT_TRUE(driver->runUntil([] { return guide().getIsIdPassed(GuideId::Inn); }));
+    driver->runFor(4);
     EXPECT_FALSE(guide().isRunningNewbieGuide());
     server.withPlayer(kAccount, [](demo::Session& session) { EXPECT_EQ(session.player.copies[1].gatesCleared, 1); });
 }
@@ -131,8 +149,9 @@ TEST_F(NewPlayerRoad, EveryGuideThatComesLaterCanBeFollowedToItsEnd)
         ASSERT_TRUE(waitForScene(sceneState::City));
         ASSERT_GE(user().level, demo::opens::kAptitude) << "the last feature to open";
         driver->runFor(4);
-        for (int taps = 0; !guide().isAt(GuideId::None); ++taps) {
-            ASSERT_LT(taps, 10) << "trapped in guide " << static_cast<int>(guide().getCurrentId());
+        // A guide may begin with its story.
+        for (int taps = 0; !guide().isAt(GuideId::None) || StorySystem::IsStorySystemRunning(); ++taps) {
+            ASSERT_LT(taps, 40) << "trapped in guide " << static_cast<int>(guide().getCurrentId());
             look("later");
             const Node* ring = currentRing();
             driver->tap(ring ? ring->getWorldPosition() : kAnywhere);
