@@ -299,17 +299,18 @@ protected:
         });
     }
 
-    /// As for one who stayed: no guide is due, and the menu bar is unfolded on the task that is done. The step taken
-    /// is the way back to the campaign.
-    void ledToTheTasks()
+    /// As for one who stayed: the recruiting guide is due, told by its story, and rings the inn, which opens at the
+    /// normal place's draw.
+    void ledToTheInn()
     {
         server.withPlayer(kAccount, [](demo::Session& session) {
             EXPECT_TRUE(session.player.passedGuides.contains(static_cast<int>(GuideId::FirstGate)));
         });
-        EXPECT_FALSE(guide().isRunningNewbieGuide());
-        EXPECT_TRUE(driver->showsPicture("zhujiemian_ico_009.png")) << "the tasks button of the unfolded bar";
-        driver->tap(BulidScene::getSingletonPtr()->findBuilding(building::kCampaign)->getWorldPosition());
-        ASSERT_TRUE(waitForScene(sceneState::Campaign));
+        for (int taps = 0; StorySystem::IsStorySystemRunning() && taps < 40; ++taps)
+            driver->tap(kAnywhere);
+        ASSERT_NO_FATAL_FAILURE(followGuide(GuideId::Inn, 1, "inn"));
+        EXPECT_TRUE(driver->runUntil([] { return guide().isAt({GuideId::Inn, 2}); }));
+        EXPECT_TRUE(windows().isVisible(EWindowShowId::Inn));
     }
 };
 
@@ -319,8 +320,8 @@ const NewPlayerComesBack::QuitPoint NewPlayerComesBack::kQuitPoints[] = {
     {"OnTheMapBeforeTheFirstGate", &NewPlayerComesBack::onTheMap, &NewPlayerComesBack::ledToTheFirstGate},
     {"AtTheFirstGateBeforeItsFight", &NewPlayerComesBack::atTheFirstGate, &NewPlayerComesBack::ledToTheFirstGate},
     {"InTheFirstFightAtItsSkillGuide", &NewPlayerComesBack::inTheFirstFight, &NewPlayerComesBack::ledToTheFirstGate},
-    {"AtTheVerdictOfTheFirstFight", &NewPlayerComesBack::atTheFirstVerdict, &NewPlayerComesBack::ledToTheTasks},
-    {"BackInTheCityAfterTheFirstGate", &NewPlayerComesBack::homeFromTheFirstGate, &NewPlayerComesBack::ledToTheTasks},
+    {"AtTheVerdictOfTheFirstFight", &NewPlayerComesBack::atTheFirstVerdict, &NewPlayerComesBack::ledToTheInn},
+    {"BackInTheCityAfterTheFirstGate", &NewPlayerComesBack::homeFromTheFirstGate, &NewPlayerComesBack::ledToTheInn},
     {"InTheEndingOfTheFirstCopy", &NewPlayerComesBack::inTheEndingOfTheFirstCopy, &NewPlayerComesBack::ledToTheEnding},
 };
 
