@@ -112,7 +112,7 @@ GetNewHeroLayer::GetNewHeroLayer(const GetNewHeroParams& params) : m_params(para
     add(sprite("img/kezhan_beijing_02.jpg"), {.at = middle, .z = -2});
     add(wuxia::create<ParticleSystem>("particle/999.plist"),
         {.at = middle, .z = -1, .scale = params.kind == GetNewHeroKind::Goods ? 1.f : 2.f});
-    add(dimmer(127), {.z = 3})->run(fadeOut(kShowDelay));
+    add(dimmer(127), {.z = 3})->run(fadeTo(kShowDelay, 0));
     add(playOnce("texiao/ui/kezhan_chuxian_02/kezhan_chuxian_02.ani"), {.at = middle, .z = 4});
     add(playOnce("texiao/ui/kezhan_chuxian_01/kezhan_chuxian_01.ani"), {.at = middle, .anchor = kRight, .z = 5});
     Sprite* mirrored =
