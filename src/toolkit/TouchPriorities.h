@@ -30,11 +30,18 @@ inline constexpr int kDialog = INT_MIN + 14;
 /// The page about a configured hero, over any scene: its buttons and skill list, then the page.
 inline constexpr int kHeroInfoMenu = INT_MIN + 15;
 inline constexpr int kHeroInfo = INT_MIN + 16;
+/// What a draw at the inn gave, over every panel of any scene: one result, ahead of the grid of several that opens it.
+inline constexpr int kNewHeroMenu = INT_MIN + 17;
+inline constexpr int kNewHero = INT_MIN + 18;
+inline constexpr int kTenHeroesMenu = INT_MIN + 19;
+inline constexpr int kTenHeroes = INT_MIN + 20;
 
 // From here on the screens of the scenes, from the front to the back.
 
 /// The inn's top bar in its eighth mode.
 inline constexpr int kInnTopBar8 = 0;
+/// The inn over the boss scene; its menus are just below it.
+inline constexpr int kInnOverBoss = 1;
 /// A small dialog over a panel: the debug purse, the spirit filler, a help text, a building's cooling.
 inline constexpr int kSmallDialog = 1;
 /// The resource market, over the city; its buttons are just below it.
@@ -47,6 +54,8 @@ inline constexpr int kInnTopBar6 = 2;
 /// The login scene's server list; the battle's result boards.
 inline constexpr int kServerList = 3;
 inline constexpr int kFightResult = 3;
+/// The inn over the campaign map and the tower.
+inline constexpr int kInnOverCampaign = 3;
 /// The login scene's buttons and fields.
 inline constexpr int kLoginControls = 4;
 /// The battle's skill, anger and speed buttons.
@@ -57,6 +66,8 @@ inline constexpr int kInnTopBar5 = 6;
 inline constexpr int kEquipment = 6;
 /// The strengthen and the combine popups, over the hero screen or the bag; their buttons one below.
 inline constexpr int kEquipPopup = 6;
+/// The inn over the arena.
+inline constexpr int kInnOverArena = 7;
 /// The tower's top bar over a gate, and over a treasure box.
 inline constexpr int kTowerGateTopBar = 12;
 /// The catalogue of all heroes, over the city; its buttons and icons, and then its list, are just below it.
@@ -78,6 +89,8 @@ inline constexpr int kArenaFormation = 19;
 inline constexpr int kArenaShop = 19;
 /// The inn's top bar in its third mode.
 inline constexpr int kInnTopBar3 = 20;
+/// The inn over the city.
+inline constexpr int kInnOverCity = 21;
 inline constexpr int kCampaignFacePicker = 22;
 /// The campaign map: its head-up buttons and top bar, its copies, and the swipe over the map.
 inline constexpr int kCampaignHud = 29;
@@ -86,6 +99,12 @@ inline constexpr int kCampaignSwipe = 33;
 /// The weapon conversion: its blocker three, its menu two and its list one below it.
 inline constexpr int kEquipChange = 51;
 inline constexpr int kCityFormation = 36;
+/// The experience passing, over the hero screen and the overview: its animation, then the choice of the two heroes,
+/// the transfer panel (each with its menu just below it), and the window with modes (its tables and menu below it).
+inline constexpr int kPassExpAnimation = 60;
+inline constexpr int kPassExpChoice = 63;
+inline constexpr int kPassExpTransfer = 66;
+inline constexpr int kPassExpWindow = 72;
 /// The sect panel; its buttons and standing heroes are two below it.
 inline constexpr int kHeroParty = 54;
 /// The hero screen's chart of which profession counters which; its close button is just below it.

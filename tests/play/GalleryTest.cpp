@@ -1,11 +1,15 @@
 #include "config/GoodsTables.h"
 #include "data/city/CityRecords.h"
 #include "data/goods/ShopManager.h"
+#include "data/heroes/HeroManager.h"
 #include "features/campaign/sweep/CFBRaidPanel.h"
 #include "features/city/build/CGamePromptPanel.h"
 #include "features/city/build/GameBuildingPanel.h"
 #include "features/city/map/BuildControlBtn.h"
 #include "features/growth/aptitude/UpAptitudeExpPanel.h"
+#include "features/growth/passing/PassExpChoosePanel.h"
+#include "features/growth/passing/PassExpPanel.h"
+#include "features/inn/GetNewHeroLayer.h"
 #include "features/items/shops/GoodsLineView.h"
 #include "features/items/shops/ShopBasePanel.h"
 #include "features/items/shops/ShopParts.h"
@@ -89,6 +93,17 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
         GetCurScenePanel()->add(create<GoodsLineView>(goods, 2, Size{400, 300}), {.at = fromBottomLeft(280, 140)});
     });
     exhibit("aptitude", City, [] { GetCurScenePanel()->add(create<UpAptitudeExpPanel>(kFirstHeroId)); });
+    exhibit("inn-owned-hero", Campaign, [] { GetNewHeroLayer::create({GetNewHeroKind::OwnedHero, 110001, 1, 0, 0}); });
+    exhibit("inn-goods", City, [] { GetNewHeroLayer::create({GetNewHeroKind::Goods, 0, 0, 210002, 1}); });
+    exhibit("inn-ten-results", Campaign, [this] {
+        GetTenHeroLayer::create({{GetNewHeroKind::Goods, 0, 0, 210002, 2}, {GetNewHeroKind::Goods, 0, 0, 10401, 5}});
+        driver->runFor(1);
+    });
+    exhibit("passing-choice", City, [] { PassExpChoosePanel::create(0); });
+    exhibit("passing-transfer", City, [] {
+        const int sender = heroes().GetSenderHeros(true).front()->heroId;
+        PassExpPanel::create(sender, heroes().GetReceiverHeros(sender, true).front()->heroId, 0);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Gallery, testing::Values(Size{960, 576}, Size{1280, 720}, Size{1024, 768}),

@@ -3,6 +3,7 @@
 #include "features/growth/aptitude/UpAptitudeExpPanel.h"
 #include "features/growth/invest/CGameInvestPanel.h"
 #include "features/growth/methods/CGameMethodPanel.h"
+#include "features/growth/passing/PassExpFeature.h"
 #include "features/growth/skills/GameSkillPanel.h"
 #include "features/heroes/screen/HeroScreenHooks.h"
 
@@ -18,6 +19,7 @@ void registerGrowth()
                          .build = [] {},
                          .open = [](int heroId) { CGameInvestPanel::showPanelPerUiLoading(heroId); }});
     heroScreenHooks().makeAptitudePanel = [](int heroId) -> Node* { return create<UpAptitudeExpPanel>(heroId); };
+    registerPassExp();
 }
 
 } // namespace wuxia

@@ -2,7 +2,7 @@
 
 namespace wuxia {
 
-/// The skill library, the formation methods, the rank-up and the aptitude panels.
+/// The heroes' growth: skills, formation methods, rank, aptitude, and passing experience between heroes.
 void registerGrowth();
 
 } // namespace wuxia
