@@ -202,8 +202,8 @@ HeroInfoPanel::HeroInfoPanel(int equipment, int slot, Point at) : m_equipment(eq
         utilUi::setNodeGrayScale(change);
         utilUi::setNodeGrayScale(takeOff);
     }
-    guide().registerButton(kStrengthenButton, strengthen);
-    guide().registerButton(kCombineButton, combine);
+    guide().registerButton(kPopupStrengthenButton, strengthen);
+    guide().registerButton(kPopupCombineButton, combine);
 
     // Any touch closes the popup and goes on to what lies under it.
     setTouchPriority(heroScreen::kPopup);
@@ -221,7 +221,7 @@ bool HeroInfoPanel::onTouchBegan(const Touch& /*touch*/)
 
 void HeroInfoPanel::endStrengthenGuide()
 {
-    if (guide().isAt(kStrengthenButton)) {
+    if (guide().isAt(kPopupStrengthenButton)) {
         guide().finishId(GuideId::Strengthen);
         guide().showGuidePanelWithLevel();
     }
@@ -231,7 +231,7 @@ void HeroInfoPanel::menu_StrongItem()
 {
     if (!ownView())
         return;
-    guide().advance(kStrengthenButton);
+    guide().advance(kPopupStrengthenButton);
     openWindow(EWindowShowId::EquipStrengthen, m_equipment);
     removeFromParent();
     playSound(kButtonSound);
@@ -241,7 +241,7 @@ void HeroInfoPanel::menu_CombineItem()
 {
     if (!ownView())
         return;
-    guide().advance(kCombineButton);
+    guide().advance(kPopupCombineButton);
     endStrengthenGuide();
     openWindow(EWindowShowId::EquipCombine, m_equipment);
     removeFromParent();
