@@ -34,6 +34,8 @@ inline constexpr int kDialog = INT_MIN + 14;
 inline constexpr int kInnTopBar8 = 0;
 /// A small dialog over a panel: the debug purse, the spirit filler, a help text, a building's cooling.
 inline constexpr int kSmallDialog = 1;
+/// The board over a won tower fight.
+inline constexpr int kTowerResult = 1;
 /// The inn's top bar in its fourth and sixth modes.
 inline constexpr int kInnTopBar4 = 2;
 inline constexpr int kInnTopBar6 = 2;
@@ -54,12 +56,19 @@ inline constexpr int kAllHeroes = 13;
 inline constexpr int kBossFormation = 13;
 inline constexpr int kCampaignFormation = 15;
 inline constexpr int kTowerFormation = 15;
+/// The window of one tower fight, and the tower's chest list; their menus and the list's table count down from it.
+inline constexpr int kTowerGate = 15;
+inline constexpr int kTowerChests = 15;
+/// The world boss screen; its menu is just below it.
+inline constexpr int kBossScreen = 15;
 /// The campaign's sweep of a chapter.
 inline constexpr int kChapterSweep = 15;
 /// The campaign's gate selection; its top bar is just below it.
 inline constexpr int kGateSelection = 17;
 /// The tower's top bar.
 inline constexpr int kTowerTopBar = 18;
+/// The tower's screen; its buttons, and then its floors, are just below it.
+inline constexpr int kTower = 19;
 inline constexpr int kArenaFormation = 19;
 /// The inn's top bar in its third mode.
 inline constexpr int kInnTopBar3 = 20;
