@@ -12,6 +12,7 @@ void registerBoss()
 {
     registerScene(sceneState::Boss, {.make = makeScene<SceneBoss>,
                                      .panelLayer = findSingleton<CBossPanel>,
+                                     .dialogLayer = findSingleton<BossDialog>,
                                      .preload = PushSceneBossRes,
                                      .priorities = {.formation = priority::kBossFormation}});
     BattleHooks::instance()->IsAutoAttackBoss = [] {

@@ -75,14 +75,15 @@ CBossPlayPanel::CBossPlayPanel()
     add(nineSlice("t_zhutikuang_012.png", {270, 364}), {.at = fromO(818, -280)});
 
     m_boss = add(sprite(), {.at = fromO(480, -350), .visible = false});
-    m_blood = add(create<CStatusSlider>("t_jindu_002.png", "t_jingdu_001.png", text("qixue")), {.at = fromO(474, -407)});
+    m_blood =
+        add(create<CStatusSlider>("t_jindu_002.png", "t_jingdu_001.png", text("qixue")), {.at = fromO(474, -407)});
     m_blood->setVisible(false);
 
     m_angerLine = add(create<CColorLabel>("", 18, 0, 0, "%c"), {.at = fromO(198, -530), .anchor = kLeft});
     m_angerPrice = add(label("", 18, kGoldText), {.at = fromO(198, -512), .anchor = kLeft});
 
-    m_hurtView = add(create<ScrollView>(kHurtViewSize, ScrollDirection::Vertical, kMenuPriority),
-                     {.at = fromO(40, -406)});
+    m_hurtView =
+        add(create<ScrollView>(kHurtViewSize, ScrollDirection::Vertical, kMenuPriority), {.at = fromO(40, -406)});
     m_hurtView->getContainer()->setContentSize(kHurtViewSize);
     m_hurtArrow = add(sprite("t_jiantou_002.png"), {.at = fromO(158, -420), .visible = false});
 
@@ -224,10 +225,9 @@ void CBossPlayPanel::UpdateCountDown()
     const BossState state = boss().state;
     if (state != BossState::NotRunning && state != BossState::Announced && state != BossState::Attackable)
         return;
-    const bossRules::CountDown shown =
-        bossRules::countDown(state, gameData().GetServerTime(), boss().attackStartTime, boss().lastAttackTime,
-                             AttributeLimitConfig::instance()->GetAttributeLimitConfigData().BossInterTime,
-                             boss().coolDownCleared);
+    const bossRules::CountDown shown = bossRules::countDown(
+        state, gameData().GetServerTime(), boss().attackStartTime, boss().lastAttackTime,
+        AttributeLimitConfig::instance()->GetAttributeLimitConfigData().BossInterTime, boss().coolDownCleared);
     m_coolDownItem->setVisible(shown.coolDownOffered);
     m_countDown->setVisible(shown.counting);
     m_countDownBack->setVisible(shown.counting);
@@ -268,13 +268,13 @@ void CBossPlayPanel::menu_AngerItem()
         return showMessage("guwucishushangxian");
     if (!settingInfo().isShowWorldBossInspireRemind())
         return menu_AngerItemCertain();
-    add(create<GameCommonDialog>(Question{
-            .text = {{text("querenhuafei"), kPaleText},
-                     {std::to_string(price), kValueText},
-                     {text("yuanbaojinxingguwu"), kPaleText}},
-            .onConfirm = [this] { menu_AngerItemCertain(); },
-            .cost = price,
-            .onRemind = [](bool remind) { settingInfo().setShowWorldBossInspireRemind(remind); }}),
+    add(create<GameCommonDialog>(
+            Question{.text = {{text("querenhuafei"), kPaleText},
+                              {std::to_string(price), kValueText},
+                              {text("yuanbaojinxingguwu"), kPaleText}},
+                     .onConfirm = [this] { menu_AngerItemCertain(); },
+                     .cost = price,
+                     .onRemind = [](bool remind) { settingInfo().setShowWorldBossInspireRemind(remind); }}),
         {.z = INT_MAX, .tag = kConfirmTag});
 }
 
@@ -297,13 +297,13 @@ void CBossPlayPanel::menu_CountDownItem()
     if (!settingInfo().isShowWorldBossClearCD())
         return sendAndLock(msg::ClearBossCoolDown{});
     const int price = AttributeLimitConfig::instance()->GetAttributeLimitConfigData().BossCDYuanBao;
-    add(create<GameCommonDialog>(Question{
-            .text = {{text("querenhuafei"), kPaleText},
-                     {std::to_string(price), kValueText},
-                     {text("yuanbaoqingchulengqueshijianma"), kPaleText}},
-            .onConfirm = [] { sendAndLock(msg::ClearBossCoolDown{}); },
-            .cost = price,
-            .onRemind = [](bool remind) { settingInfo().setShowWorldBossClearCD(remind); }}),
+    add(create<GameCommonDialog>(
+            Question{.text = {{text("querenhuafei"), kPaleText},
+                              {std::to_string(price), kValueText},
+                              {text("yuanbaoqingchulengqueshijianma"), kPaleText}},
+                     .onConfirm = [] { sendAndLock(msg::ClearBossCoolDown{}); },
+                     .cost = price,
+                     .onRemind = [](bool remind) { settingInfo().setShowWorldBossClearCD(remind); }}),
         {.z = INT_MAX, .tag = kConfirmTag});
 }
 
@@ -347,9 +347,9 @@ void CBossPlayPanel::PlayerBossAction(bool light)
     if (!m_boss->isVisible() || m_boss->isRunningAction(kReactionTag))
         return;
     m_boss->stopAllActions();
-    m_boss->run(sequence(animate(light ? m_bossLight : m_bossHeavy), call(this, [this] { callbackBossAction(); }),
-                         delay(1)),
-                kReactionTag);
+    m_boss->run(
+        sequence(animate(light ? m_bossLight : m_bossHeavy), call(this, [this] { callbackBossAction(); }), delay(1)),
+        kReactionTag);
 }
 
 void CBossPlayPanel::callbackBossAction()
@@ -363,7 +363,8 @@ void CBossPlayPanel::UpdateAngerLabel()
     if (InspireConfig::instance()->GetDataByInspireNum(boss().inspireCount + 1)) {
         m_angerLine->setString(Strprintf("%s%s%s%d%s%s%s", "%cbfbdb4", text("tisheng"), "%cf39800", bonus, "%",
                                          "%cbfbdb4", text("deshanghaizhi")));
-        m_angerPrice->setText(Strprintf("%s%d", text("xuhuafeiyuanbao"), bossRules::nextInspirePrice(boss().inspireCount)));
+        m_angerPrice->setText(
+            Strprintf("%s%d", text("xuhuafeiyuanbao"), bossRules::nextInspirePrice(boss().inspireCount)));
         m_angerPrice->setColor(kGoldText);
     } else {
         m_angerLine->setString(Strprintf("%s%s%s%d%s%s%s", "%c3ad657", text("tisheng"), "%c3ad657", bonus, "%",
@@ -426,11 +427,11 @@ void CBossPlayPanel::UpdateHurtList(bool animate)
     while (m_hurtLabels.size() < m_hurtList.size()) {
         const HurtListInfo& entry = m_hurtList[m_hurtLabels.size()];
         HurtLabels labels;
-        labels.line = content->add(create<CColorLabel>(Strprintf("%s%s%s%d%s%s", "%cbfbdb4", text("duibosszhaocheng"),
-                                                                 "%cf39800", entry.damage, "%cbfbdb4",
-                                                                 text("dianshanghai")),
-                                                       18, kHurtViewSize.width, 25, "%c"),
-                                   {.anchor = kBottomLeft});
+        labels.line =
+            content->add(create<CColorLabel>(Strprintf("%s%s%s%d%s%s", "%cbfbdb4", text("duibosszhaocheng"), "%cf39800",
+                                                       entry.damage, "%cbfbdb4", text("dianshanghai")),
+                                             18, kHurtViewSize.width, 25, "%c"),
+                         {.anchor = kBottomLeft});
         labels.name = content->add(label(entry.name, 18, kGoldText), {.anchor = kTopLeft});
         m_hurtLabels.push_back(labels);
     }
@@ -515,6 +516,7 @@ SceneBoss::SceneBoss() : SceneBase(sceneState::Boss)
     add(create<UpgradeRemindPanel>(), {.z = 2});
     add(create<CBossPanel>());
     add(create<FightScene>());
+    add(create<BossDialog>(), {.z = layer::kDialogs});
     add(create<CGameGuide>(), {.z = layer::kGuide});
     add(create<GameRollingNotice>());
 }

@@ -51,8 +51,8 @@ void BaoxiangDetailCell::onCreateViewCell(int index)
     m_passed = add(sprite("slz_tongguan_01.png"), {.at = {119, 53}});
     auto* buttons = add(create<ScrollMenu>(priority::kTowerChests - 3), {.at = {0, 0}});
     for (int slot = 0; slot < 4; ++slot) {
-        m_drops[slot] = buttons->add(button("t_tubiaodi_001.png", [this, slot] { _clickItem(slot); }),
-                                     {.at = {kDropX[slot], 71}});
+        m_drops[slot] =
+            buttons->add(button("t_tubiaodi_001.png", [this, slot] { _clickItem(slot); }), {.at = {kDropX[slot], 71}});
         m_ticks[slot] = m_drops[slot]->add(sprite("t_duigou_001.png"), {.at = centerOf(m_drops[slot]), .z = 2});
         m_names[slot] = add(label("", 20), {.at = {kDropX[slot], 19}});
     }

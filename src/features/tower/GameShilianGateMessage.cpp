@@ -32,8 +32,8 @@ namespace {
 constexpr int kMenuPriority = priority::kTowerGate - 3;
 constexpr int kTotalBarTag = 1000, kTotalTextTag = 1001;
 constexpr int kFormationSound = 5051;
-constexpr std::array<Point, 9> kEnemyPlaces{{{193, 318}, {155, 213}, {117, 109}, {348, 318}, {300, 213}, {262, 109},
-                                             {484, 318}, {446, 213}, {408, 109}}};
+constexpr std::array<Point, 9> kEnemyPlaces{
+    {{193, 318}, {155, 213}, {117, 109}, {348, 318}, {300, 213}, {262, 109}, {484, 318}, {446, 213}, {408, 109}}};
 
 TowerState& tower()
 {
@@ -66,7 +66,8 @@ GameShilianGateMessage::GameShilianGateMessage()
     m_dragonCoins = m_right->add(label("", 20, {231, 151, 0}), {.at = {367, 362}, .visible = false});
 
     auto* trough = m_frame->add(sprite("xiakacaoz_suip_01.png"), {.at = {595, 35}});
-    m_totalBar = m_frame->add(create<ProgressTimer>("xiake_jingyantiao_01.png"), {.at = {595, 35}, .tag = kTotalBarTag});
+    m_totalBar =
+        m_frame->add(create<ProgressTimer>("xiake_jingyantiao_01.png"), {.at = {595, 35}, .tag = kTotalBarTag});
     m_frame->add(label(text("zongxueliang"), 20), {.at = {595 - trough->getWidth() / 2 - 15, 35}, .anchor = kRight});
     m_totalText = m_frame->add(label("", 15), {.at = {595, 35}, .tag = kTotalTextTag});
 

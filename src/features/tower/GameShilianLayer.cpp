@@ -10,6 +10,7 @@
 #include "data/goods/PackManager.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "features/battle/PerFightLoading.h"
+#include "features/battle/result/AfterBattle.h"
 #include "features/mainui/reminders/UpgradeRemindPanel.h"
 #include "features/tower/BaoxiangDetail.h"
 #include "features/tower/GameShilianGateMessage.h"
@@ -17,7 +18,6 @@
 #include "features/tower/TowerGuideSteps.h"
 #include "features/tower/TowerMessages.h"
 #include "features/tower/TowerRules.h"
-#include "features/battle/result/AfterBattle.h"
 #include "protocol/messages/Tower.h"
 #include "shell/dialogs/CGameMessageDlg.h"
 #include "shell/dialogs/GameCommonDialog.h"
@@ -113,9 +113,13 @@ TowerVigourBar::TowerVigourBar(Node* menu, std::function<void()> onBuy)
                                                                  [onBuy = std::move(onBuy)] { onBuy(); }),
                            {.at = fromBarTop(740, 28)});
     item->add(sprite("zhujiemian_zengjia_001.png"), {.at = {25, 22}});
-    item->add(sprite("xiakacaoz_suip_01.png"), {.at = {53, 37}, .anchor = kTopLeft});
-    m_bar = item->add(create<ProgressTimer>("xiake_jingyantiao_01.png"), {.at = {53, 37}, .anchor = kTopLeft});
-    m_numbers = item->add(label("", 15), {.at = {126, 22}});
+    // The bar fits between the plus sign and the word.
+    constexpr float kBarScale = 0.6f;
+    item->add(sprite("xiakacaoz_suip_01.png"), {.at = {53, 37}, .anchor = kTopLeft, .scale = kBarScale});
+    m_bar = item->add(create<ProgressTimer>("xiake_jingyantiao_01.png"),
+                      {.at = {55, 35}, .anchor = kTopLeft, .scale = kBarScale});
+    m_numbers = item->add(label("", 15), {.at = {126, 22}, .z = 2});
+    m_numbers->setOutline(1);
     item->add(label(text("yuanqi"), 20), {.at = {228, 22}});
     updateYuanqi();
 }
@@ -136,14 +140,14 @@ void buyTowerVigour(Node* host)
         return;
     if (tower().vigourPurchases >= vip->YuanQiBuyLimit)
         return showMessage("yidadaozuidagoumaicishu");
-    const int price = towerRules::vigourPrice(limits().BaseYuanQiPrice, limits().AddYuanQiPrice, tower().vigourPurchases);
-    auto* dialog = create<GameCommonDialog>(Question{
-        .text = {{text("querenhuafei"), {191, 189, 180}},
-                 {text("icon1"), {243, 152, 0}},
-                 {std::to_string(price), {243, 152, 0}},
-                 {text("buchongyuanqi?"), {191, 189, 180}}},
-        .onConfirm = [] { sendAndLock(msg::BuyVigour{}); },
-        .cost = price});
+    const int price =
+        towerRules::vigourPrice(limits().BaseYuanQiPrice, limits().AddYuanQiPrice, tower().vigourPurchases);
+    auto* dialog = create<GameCommonDialog>(Question{.text = {{text("querenhuafei"), {191, 189, 180}},
+                                                              {text("icon1"), {243, 152, 0}},
+                                                              {std::to_string(price), {243, 152, 0}},
+                                                              {text("buchongyuanqi?"), {191, 189, 180}}},
+                                                     .onConfirm = [] { sendAndLock(msg::BuyVigour{}); },
+                                                     .cost = price});
     if (host)
         host->add(dialog, {.z = 9});
     else if (CGameSystem* system = GetGameSystemPtr())
@@ -225,8 +229,8 @@ void GameShilianLayer::actionCallback(int slot, Point at)
     bar->setMidpoint(kLeft);
     gate->add(label("", 15), {.at = {47, -6}, .tag = kBloodTextTag});
     auto* quality = gate->add(sprite("tx_pingzhi_01/tx_pingzhi_01_5.png"), {.at = {54, 131}, .scale = 0.8f});
-    quality->run(forever(sequence(spawn(moveTo(1, {54, 136}), scaleTo(1, 0.9f)),
-                                  spawn(moveTo(1, {54, 131}), scaleTo(1, 0.8f)))));
+    quality->run(forever(
+        sequence(spawn(moveTo(1, {54, 136}), scaleTo(1, 0.9f)), spawn(moveTo(1, {54, 131}), scaleTo(1, 0.8f)))));
     auto* drop = gate->getParent()->add(tapArea({81, 81}, [this, slot] { onClickItem(slot); }),
                                         {.at = at + Point{54, 152} - centerOf(gate), .tag = kDropButtonTag});
     drop->setVisible(false);
@@ -289,8 +293,9 @@ void GameShilianLayer::showItem()
         return;
     for (int slot = 0; slot < kSlots && m_dropButtons[slot]; ++slot) {
         const int fightId = m_slotFights[slot] = row->gates[slot];
-        m_gateButtons[slot]->findChild<Node>(kSweepMarkTag)->setVisible(
-            towerRules::canSweep(tower(), fightId, m_scroller->getCurrentLevel()));
+        m_gateButtons[slot]
+            ->findChild<Node>(kSweepMarkTag)
+            ->setVisible(towerRules::canSweep(tower(), fightId, m_scroller->getCurrentLevel()));
         showSlotBlood(slot);
         MenuItem* drop = m_dropButtons[slot];
         drop->removeChildByTag(kDropIconTag);
@@ -388,8 +393,7 @@ void GameShilianLayer::shaodangAction(int slot)
     if (!drop)
         return;
     const Point home = drop->getPosition();
-    const Point target =
-        drop->getParent()->toLocal(m_scroller->heroHolder()->getWorldPosition() - Point{50, 70});
+    const Point target = drop->getParent()->toLocal(m_scroller->heroHolder()->getWorldPosition() - Point{50, 70});
     drop->stopAllActions();
     drop->run(sequence(bezierTo(0.3f, home + Point{0, 100}, target + Point{0, 30}, target), delay(0.1f),
                        call(this, [this] { setItemIsVisible(); }), moveTo(0.1f, home),
@@ -474,7 +478,9 @@ void GameShilianLayer::btn_Reset()
     if (tower().wonToday.empty())
         return showMessage("shilian_reset_tips");
     if (user().vipLevel > 2) {
-        CGameMessageDlg::create(true, [] { sendAndLock(msg::ResetTower{}); })->ShowGameMessageDlg(text("shilian_reset"), true);
+        CGameMessageDlg::create(true, [] {
+            sendAndLock(msg::ResetTower{});
+        })->ShowGameMessageDlg(text("shilian_reset"), true);
         return;
     }
     auto* dialog = CGameMessageDlg::create(true, [] { openPanel(RecordId::Rewards, 1); });

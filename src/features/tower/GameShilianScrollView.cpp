@@ -74,11 +74,10 @@ Node* GameShilianScrollView::createCell(int floor)
     item->setPosition({floor % 2 == 1 ? 113.f : 270.f, platformY(floor)});
     if (floor % 2 == 0)
         item->add(mirroredSprite("slz_taijie_01.png"), {.at = {4, 20}, .z = -1});
-    auto* frame = item->add(nineSlice("zhujiemian_ziyuandikuang_001.png", {102, 43}),
-                            {.at = {76, 50}, .tag = kNumberFrameTag});
+    auto* frame =
+        item->add(nineSlice("zhujiemian_ziyuandikuang_001.png", {102, 43}), {.at = {76, 50}, .tag = kNumberFrameTag});
     frame->setVisible(false);
-    frame->add(digitLabel("", "slz_shuzhi_01.png", {29, 30}, '1'),
-               {.anchor = kLeft, .tag = kDigitsTag, .scale = 0.7f});
+    frame->add(digitLabel("", "slz_shuzhi_01.png", {29, 30}, '1'), {.anchor = kLeft, .tag = kDigitsTag, .scale = 0.7f});
     frame->add(sprite("slz_cen_01.png"), {.anchor = kLeft, .tag = kFloorSignTag, .scale = 0.9f});
     item->setEnabled(towerRules::isFloorOpen(floor, m_highest));
     return item;

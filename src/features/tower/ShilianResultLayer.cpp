@@ -136,7 +136,8 @@ void ShilianResultLayer::_drawWinBg()
     const TowerCopyConfigData* fight = TowerCopyConfig::instance()->GetTowerCopyConfigData(m_result.towerCopyId);
     if (check(fight, "TowerCopyConfig has no fight %d", m_result.towerCopyId)) {
         const auto number = [this](int value, float up) {
-            m_content->add(label(std::to_string(value), 22, kNumberColor), {.at = fromCenter(135, up), .anchor = kLeft});
+            m_content->add(label(std::to_string(value), 22, kNumberColor),
+                           {.at = fromCenter(135, up), .anchor = kLeft});
         };
         number(fight->prestige, 45);
         number(fight->exp, 0);
