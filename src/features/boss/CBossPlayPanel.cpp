@@ -159,7 +159,11 @@ CBossPlayPanel::CBossPlayPanel()
             UpdateActivityTip();
     });
     observe(kHideBossPanelForFight, [this] { HideBossPanel(false); });
-    observe(kBackToBoss, [this] { ShowBossPanel(false); });
+    observe(kBackToBoss, [this] {
+        if (auto* battle = FightScene::getSingletonPtr())
+            battle->setVisible(false);
+        ShowBossPanel(false);
+    });
     observe(kLeaveBoss, [] { SendExitBossMsg(); });
     // The formation covers the screen while it is open.
     observe(kFormationOpened, [this] { setVisible(false); });
