@@ -1,8 +1,13 @@
+#include "data/GameData.h"
 #include "data/city/CityRecords.h"
 #include "features/campaign/sweep/CFBRaidPanel.h"
 #include "features/city/build/CGamePromptPanel.h"
 #include "features/city/build/GameBuildingPanel.h"
 #include "features/city/map/BuildControlBtn.h"
+#include "features/tower/BaoxiangDetail.h"
+#include "features/tower/GameShilianGateMessage.h"
+#include "features/tower/GameShilianLayer.h"
+#include "features/tower/ShilianResultLayer.h"
 #include "shell/window/Panels.h"
 #include "shell/window/WindowsShowManager.h"
 #include "tests/play/Exhibits.h"
@@ -64,6 +69,26 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
     });
     EXPECT_TRUE(driver->showsText(text("kaishisaodang")));
     exhibit("chapter-sweep", Campaign, [] { CFBRaidPanel::showPanelPerUiLoading(); });
+    // The tower's windows over its first floor, once that floor's fights have come.
+    constexpr int kFirstTowerFight = 40111;
+    exhibit("tower-gate", Tower, [this] {
+        driver->runFor(2);
+        GameShilianLayer::getSingletonPtr()
+            ->add(create<GameShilianGateMessage>(), {.z = 5})
+            ->showGateMessage(kFirstTowerFight);
+    });
+    exhibit("tower-chests", Tower, [this] {
+        driver->runFor(2);
+        GameShilianLayer::getSingletonPtr()->add(create<BaoxiangDetail>(user().tower.highestFloor + 3), {.z = 5});
+    });
+    exhibit("tower-result", Tower, [this] {
+        driver->runFor(2);
+        ShilianResultLayer* board = ShilianResultLayer::getSingletonPtr();
+        board->setResult({kFirstTowerFight, 3, {GoodsKind::Value, static_cast<int>(PureNumType::DragonCoins), 15}});
+        board->showShilianResultPanel();
+        driver->runFor(1);
+    });
+    exhibit("boss", Boss, [] {});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Gallery, testing::Values(Size{960, 576}, Size{1280, 720}, Size{1024, 768}),

@@ -443,8 +443,9 @@ void CBossPlayPanel::UpdateHurtList(bool animate)
     float y = 0;
     for (auto labels = m_hurtLabels.rbegin(); labels != m_hurtLabels.rend(); ++labels) {
         const float start = y;
-        labels->line->setPosition({0, y});
+        // A colour label stands by its top-left corner.
         y += labels->line->getLabelSize().height;
+        labels->line->setPosition({0, y});
         y += labels->name->getHeight();
         labels->name->setPosition({0, y});
         y += 10;
