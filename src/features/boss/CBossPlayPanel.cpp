@@ -68,7 +68,11 @@ const BossConfigData* bossRow()
 CBossPlayPanel::CBossPlayPanel()
 {
     loadAtlases({"boss_scene.plist", "fightscene_scene.plist"});
-    add(sprite("t_dabeijing_boss.jpg"), {.at = screenCenter()});
+    auto* background = add(sprite("t_dabeijing_boss.jpg"), {.at = screenCenter()});
+    // It covers every screen, whatever its shape.
+    const Size picture = background->getContentSize();
+    if (picture.width > 0 && picture.height > 0)
+        background->setScale(std::max(visibleSize().width / picture.width, visibleSize().height / picture.height));
     add(sprite("bosszhan_bossbeijing_001.png"), {.at = screenCenter() + Point{0, -130}});
     add(sprite("t_wenzi_xiejiaoruqin.png"), {.at = fromO(478, -46)});
     add(nineSlice("t_zhutikuang_012.png", {270, 364}), {.at = fromO(144, -280)});

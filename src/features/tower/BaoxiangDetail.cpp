@@ -159,6 +159,7 @@ void BaoxiangDetailCell::_clickJiantou()
 
 BaoxiangDetail::BaoxiangDetail(int rows) : ModalLayer(priority::kTowerChests), m_rows(towerRules::chestListRows(rows))
 {
+    add(dimmer(), {.z = -1});
     add(nineSlice("wupin_zuiditoumingkuang_01.png", {915, 512}), {.at = screenCenter() + Point{0, -30}});
     m_table = add(listView({.view = {915, 488},
                             .cell = kCellSize,

@@ -46,6 +46,7 @@ GameShilianGateMessage::GameShilianGateMessage()
     : ModalLayer(priority::kTowerGate),
       m_frame(add(nineSlice("wupin_zuiditoumingkuang_01.png", {915, 512}), {.at = screenCenter() + Point{0, -30}}))
 {
+    add(dimmer(), {.z = -1});
     m_frame->add(nineSlice("t_zhutikuang_012.png", {256, 490}), {.at = {147, 255}});
     m_frame->add(nineSlice("t_fengexian_001.png", {256, 4}), {.at = {147, 305}});
     m_frame->add(label(text("wofangzhanli"), 22, kGoldText), {.at = {147, 470}});

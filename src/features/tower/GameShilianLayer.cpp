@@ -157,7 +157,8 @@ void buyTowerVigour(Node* host)
 GameShilianLayer::GameShilianLayer()
     : m_frame(add(nineSlice("wupin_zuiditoumingkuang_01.png", kFrameSize),
                   {.at = screenCenter() + Point{0, -30}, .tag = kFrameTag})),
-      m_scroller(add(create<GameShilianScrollView>(kScrollerPriority), {.at = {518, 12}, .tag = kScrollerTag}))
+      m_scroller(
+          add(create<GameShilianScrollView>(kScrollerPriority), {.at = fromBottomLeft(518, 12), .tag = kScrollerTag}))
 {
     const RecordingScope recording(kTraits.record);
     loadAtlas("shilian_panel.plist");

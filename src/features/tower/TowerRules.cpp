@@ -79,3 +79,34 @@ int shownCount(const Rewards& reward)
 }
 
 } // namespace wuxia::towerRules
+
+#include <cmath>
+#include <numbers>
+
+namespace wuxia::towerRules {
+
+float restAngle(int index)
+{
+    constexpr float kAngles[] = {145, 35, 215, 325};
+    return index >= 0 && index < 4 ? kAngles[index] : 0;
+}
+
+float draggedAngle(int index, float fraction)
+{
+    const bool crossesGap = fraction > 0 ? index == 0 || index == 3 : index == 1 || index == 2;
+    return wrapAngle(restAngle(index) - fraction * (crossesGap ? 110.f : 70.f));
+}
+
+float wrapAngle(float degrees)
+{
+    const float wrapped = std::fmod(degrees, 360.f);
+    return wrapped < 0 ? wrapped + 360.f : wrapped;
+}
+
+Point carouselPoint(float degrees)
+{
+    const float radians = degrees * std::numbers::pi_v<float> / 180.f;
+    return {493 + 210 * std::cos(radians), -250 + 210 * std::sin(radians)};
+}
+
+} // namespace wuxia::towerRules

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Geometry.h"
 #include "base/Goods.h"
 #include "data/UserInfo.h"
 
@@ -50,3 +51,17 @@ int shownCount(const Rewards& reward);
 
 } // namespace towerRules
 } // namespace wuxia
+
+namespace wuxia::towerRules {
+
+/// Where entrance `index` of the carousel rests, in degrees; other indexes stand at 0.
+float restAngle(int index);
+/// The angle of an entrance while the carousel is dragged by `fraction` of a step: entrances turn by 70 degrees a
+/// step, the two that cross the wide gap (0 and 3 dragged one way, 1 and 2 the other) by 110.
+float draggedAngle(int index, float fraction);
+/// Kept within 0 to 360.
+float wrapAngle(float degrees);
+/// Where an entrance at that angle stands, from the top-left corner of the design frame (y up).
+Point carouselPoint(float degrees);
+
+} // namespace wuxia::towerRules
