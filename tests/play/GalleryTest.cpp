@@ -7,6 +7,7 @@
 #include "features/tower/BaoxiangDetail.h"
 #include "features/tower/GameShilianGateMessage.h"
 #include "features/tower/GameShilianLayer.h"
+#include "features/tower/GameShilianPanel.h"
 #include "features/tower/ShilianResultLayer.h"
 #include "shell/window/Panels.h"
 #include "shell/window/WindowsShowManager.h"
@@ -88,6 +89,7 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
         board->showShilianResultPanel();
         driver->runFor(1);
     });
+    exhibit("tower-levels", Tower, [] { GetCurScenePanel()->add(create<GameShilianPanel>())->ShowShilianPanel(); });
     exhibit("boss", Boss, [] {});
 }
 
