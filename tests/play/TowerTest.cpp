@@ -14,6 +14,8 @@
 #include "features/tower/GameShilianScrollView.h"
 #include "features/tower/ShilianResultLayer.h"
 #include "protocol/messages/FightResults.h"
+#include "protocol/messages/Guide.h"
+#include "shell/guide/NewbieGuideHelper.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
 #include "toolkit/views/CTableViewLayer.h"
@@ -213,6 +215,38 @@ TEST_F(TowerPlay, AVeteranClimbsSweepsBuysVigourResetsAndFindsItAllAgainAfterARe
     EXPECT_FALSE(layer().gateMessage());
     ASSERT_TRUE(driver->tapPicture("t_anniu_055.png"));
     EXPECT_TRUE(waitForScene(sceneState::City));
+}
+
+/// A player for whom the tower has just opened follows its guide from the city to the first attack, by its rings.
+TEST_F(TowerPlay, TheTowersGuideLeadsFromTheBuildingToTheFirstAttack)
+{
+    ASSERT_TRUE(logIn("master", [](demo::Session& session) {
+        session.player.passedGuides.erase(static_cast<int>(GuideId::Tower));
+        session.player.tower = {.vigour = 100, .currentFloor = 1};
+    }));
+    driver->runFor(4);
+    const auto ring = [] {
+        Node* button = guide().getButtonWithIdStep({guide().getCurrentId(), guide().getCurrentStep()});
+        return button ? button->findChild(NewbieGuideHelper::kMarkTag) : nullptr;
+    };
+    for (int step = 1; step <= 4; ++step) {
+        ASSERT_TRUE(driver->runUntil([&] { return guide().isAt({GuideId::Tower, step}) && ring(); })) << step;
+        driver->runFor(3);
+        look(Strprintf("guide-%d", step));
+        driver->tap(ring()->getWorldPosition());
+        if (step == 1) {
+            ASSERT_TRUE(waitForScene(sceneState::Tower));
+        }
+        driver->runFor(1);
+    }
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::Tower));
+    ASSERT_TRUE(driver->runUntil([] { return FightScene::getSingletonPtr()->isVisible(); }));
+    EXPECT_EQ(tower().fightId, fightOf(1, 1));
+    driver->step(2);
+    bool reported = false;
+    for (const msg::FinishGuide& request : server.received<msg::FinishGuide>())
+        reported = reported || request.guideId == static_cast<int>(GuideId::Tower);
+    EXPECT_TRUE(reported);
 }
 
 } // namespace

@@ -69,7 +69,7 @@ ShilianEntranceLayer::ShilianEntranceLayer(int index) : m_index(index)
     setAnchor(kBottomLeft);
     setContentSize({0, 0});
     m_link = add(sprite("shilianzhen_lianjietiao_001.png"));
-    m_content = add(create<Node>());
+    m_content = add(create<Node>(), {.scale = 0.6f});
     m_content->add(sprite("shilianzhen_zhuangbeibeijing_001.png"));
     m_dropHolder = m_content->add(sprite("t_tubiaodi_001.png"), {.at = {0, 10}});
     m_content->add(sprite("t_wenzi_zhanli.png"), {.at = {0, -45}});
@@ -183,6 +183,7 @@ ShilianHelp::ShilianHelp()
 
 GameShilianPanel::GameShilianPanel() : m_highest(tower().highestFloor)
 {
+    loadAtlases({"shilian_panel.plist", "inn_panel.plist"});
     add(sprite("shilianzhen_beijing_001.jpg"), {.at = screenCenter()});
     auto* light = add(sprite("sltx_liudongxuanzhuan_01.png"), {.at = fromTopLeft(493, 250)});
     light->run(forever(rotateBy(4, 360)));
