@@ -113,7 +113,7 @@ void BaoxiangDetailCell::showItem()
         m_names[slot]->setText("");
         m_ticks[slot]->setVisible(false);
         const auto chest = tower().chests.find(id);
-        if (chest == tower().chests.end())
+        if (chest == tower().chests.end() || !towerDropKnown(chest->second))
             continue;
         if (Node* icon = towerDropIcon(chest->second)) {
             drop->add(icon, {.at = {0, 0}, .anchor = kBottomLeft, .tag = kIconTag});

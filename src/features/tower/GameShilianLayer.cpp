@@ -3,8 +3,10 @@
 #include "base/Format.h"
 #include "base/Log.h"
 #include "config/CampaignTables.h"
+#include "config/GoodsTables.h"
 #include "config/LimitTables.h"
 #include "config/PlayerTables.h"
+#include "config/XinfaTables.h"
 #include "data/GameData.h"
 #include "data/goods/GoodsInfo.h"
 #include "data/goods/PackManager.h"
@@ -92,9 +94,21 @@ SGoods goodsOf(const Rewards& drop)
 
 } // namespace
 
+bool towerDropKnown(const Rewards& drop)
+{
+    switch (drop.kind) {
+    case GoodsKind::Item:
+        return check(GoodConfig::instance()->GetGoodConfigData(drop.id), "GoodConfig has no goods %d", drop.id);
+    case GoodsKind::Xinfa:
+        return check(XinFaConfig::instance()->GetXinFaConfigData(drop.id), "XinFaConfig has no heart %d", drop.id);
+    case GoodsKind::Value: return true;
+    default: return check(false, "a tower chest of kind %d", static_cast<int>(drop.kind));
+    }
+}
+
 Node* towerDropIcon(const Rewards& drop)
 {
-    return GoodsInfo::createGoodsIconSprite(goodsOf(drop));
+    return towerDropKnown(drop) ? GoodsInfo::createGoodsIconSprite(goodsOf(drop)) : nullptr;
 }
 
 std::string towerDropName(const Rewards& drop)

@@ -95,7 +95,9 @@ private:
     Label* m_sweepHint = nullptr;
 };
 
-/// Every drop's look and name, as the tower's screens show it.
+/// Every drop's look and name, as the tower's screens show it. A drop that the tables do not know is a failed check,
+/// and has no icon.
+bool towerDropKnown(const Rewards& drop);
 Node* towerDropIcon(const Rewards& drop);
 std::string towerDropName(const Rewards& drop);
 Color towerDropColor(const Rewards& drop);

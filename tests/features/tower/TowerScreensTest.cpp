@@ -83,5 +83,21 @@ TEST_F(TowerScreens, AReusedChestRowForgetsTheChestsOfItsFormerFloor)
         EXPECT_FALSE(cell->dropIcon(slot)) << slot;
 }
 
+TEST_F(TowerScreens, AChestThatTheTablesDoNotKnowIsLoggedAndLeftOut)
+{
+    TowerState& tower = user().tower;
+    for (int number = 1; number <= 4; ++number)
+        tower.chests[demo::towerFightId(1, number)] = kCoins;
+    tower.chests[demo::towerFightId(1, 2)] = {GoodsKind::Item, 999'999, 2};
+    auto* cell = city->add(create<BaoxiangDetailCell>());
+    cell->setContentSize({882, 118});
+    cell->onCreateViewCell(0);
+    EXPECT_TRUE(cell->dropIcon(0));
+    EXPECT_FALSE(cell->dropIcon(1));
+    EXPECT_TRUE(cell->dropIcon(2));
+    EXPECT_THAT(log.failedChecks(), testing::Contains(testing::HasSubstr("GoodConfig has no goods 999999")));
+    log.clear();
+}
+
 } // namespace
 } // namespace wuxia::test
