@@ -85,6 +85,7 @@ GameShilianGateMessage::GameShilianGateMessage()
     updateFightNum();
 
     observe(kSpiritsFilled, [this] { updateFightNum(); });
+    observe(kFormationClosed, [this] { updateFightNum(); });
 }
 
 GameShilianGateMessage::~GameShilianGateMessage() = default;

@@ -13,6 +13,7 @@
 #include "engine/nodes/ProgressTimer.h"
 #include "features/battle/PerFightLoading.h"
 #include "features/battle/result/AfterBattle.h"
+#include "features/formation/CFBBuZhen.h"
 #include "features/mainui/reminders/UpgradeRemindPanel.h"
 #include "features/tower/BaoxiangDetail.h"
 #include "features/tower/GameShilianGateMessage.h"
@@ -205,6 +206,8 @@ GameShilianLayer::GameShilianLayer()
     observe(kTowerFloorWanted, [this](int floor) { m_scroller->sendUpdateData(floor); });
     observe(kTowerScrolledToStart, [this] { m_scroller->scrollToStart(); });
     observe(kHideTowerForFight, [this] { hideShilianLayer(); });
+    // Another formation may have another strongest hero.
+    observe(kFormationClosed, [this] { m_scroller->updateHeroModel(m_scroller->getCurrentLevel()); });
     observe(kBackToTower, [this] {
         showShilianLayer();
         updateBoold();
