@@ -51,6 +51,7 @@ constexpr int kTowerMusic = 1002;
 /// The guide points at the chest of the tower's first fight.
 constexpr int kGuidedFight = 40111;
 constexpr Size kFrameSize{915, 512};
+constexpr int kTrialShop = 2, kRechargePage = 1;
 
 struct SlotPlace {
     Point start;
@@ -488,7 +489,8 @@ void GameShilianLayer::btn_detail()
 
 void GameShilianLayer::btn_change()
 {
-    openPanel(RecordId::Shop, 2);
+    // The trial shop.
+    showPanel(RecordId::Shop, kTrialShop);
 }
 
 void GameShilianLayer::btn_Reset()
@@ -501,7 +503,7 @@ void GameShilianLayer::btn_Reset()
         })->ShowGameMessageDlg(text("shilian_reset"), true);
         return;
     }
-    auto* dialog = CGameMessageDlg::create(true, [] { openPanel(RecordId::Rewards, 1); });
+    auto* dialog = CGameMessageDlg::create(true, [] { showPanel(RecordId::Rewards, kRechargePage); });
     dialog->setOkCaption(text("chengweivip"));
     dialog->ShowGameMessageDlg(text("shilian_reset2"), true);
 }
