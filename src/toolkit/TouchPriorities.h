@@ -48,6 +48,8 @@ inline constexpr int kSmallDialog = 1;
 inline constexpr int kMarket = 1;
 /// The buy dialog of the shops, over any of them; its buttons are just below it.
 inline constexpr int kShopBuyDialog = 1;
+/// The board over a won tower fight.
+inline constexpr int kTowerResult = 1;
 /// The inn's top bar in its fourth and sixth modes.
 inline constexpr int kInnTopBar4 = 2;
 inline constexpr int kInnTopBar6 = 2;
@@ -76,6 +78,11 @@ inline constexpr int kAllHeroes = 13;
 inline constexpr int kBossFormation = 13;
 inline constexpr int kCampaignFormation = 15;
 inline constexpr int kTowerFormation = 15;
+/// The window of one tower fight, and the tower's chest list; their menus and the list's table count down from it.
+inline constexpr int kTowerGate = 15;
+inline constexpr int kTowerChests = 15;
+/// The world boss screen; its menu is just below it.
+inline constexpr int kBossScreen = 15;
 /// The campaign's sweep of a chapter.
 inline constexpr int kChapterSweep = 15;
 /// The tower's exchange shop: menus three, its list four below it.
@@ -84,6 +91,8 @@ inline constexpr int kTowerShop = 15;
 inline constexpr int kGateSelection = 17;
 /// The tower's top bar.
 inline constexpr int kTowerTopBar = 18;
+/// The tower's screen; its buttons, and then its floors, are just below it.
+inline constexpr int kTower = 19;
 inline constexpr int kArenaFormation = 19;
 /// The arena's exchange shop: menus three, its list four below it.
 inline constexpr int kArenaShop = 19;

@@ -1,4 +1,5 @@
 #include "config/GoodsTables.h"
+#include "data/GameData.h"
 #include "data/city/CityRecords.h"
 #include "data/goods/ShopManager.h"
 #include "data/heroes/HeroManager.h"
@@ -13,6 +14,11 @@
 #include "features/items/shops/GoodsLineView.h"
 #include "features/items/shops/ShopBasePanel.h"
 #include "features/items/shops/ShopParts.h"
+#include "features/tower/BaoxiangDetail.h"
+#include "features/tower/GameShilianGateMessage.h"
+#include "features/tower/GameShilianLayer.h"
+#include "features/tower/GameShilianPanel.h"
+#include "features/tower/ShilianResultLayer.h"
 #include "shell/window/Panels.h"
 #include "shell/window/WindowsShowManager.h"
 #include "tests/play/Exhibits.h"
@@ -104,6 +110,27 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
         const int sender = heroes().GetSenderHeros(true).front()->heroId;
         PassExpPanel::create(sender, heroes().GetReceiverHeros(sender, true).front()->heroId, 0);
     });
+    // The tower's windows over its first floor, once that floor's fights have come.
+    constexpr int kFirstTowerFight = 40111;
+    exhibit("tower-gate", Tower, [this] {
+        driver->runFor(2);
+        GameShilianLayer::getSingletonPtr()
+            ->add(create<GameShilianGateMessage>(), {.z = 5})
+            ->showGateMessage(kFirstTowerFight);
+    });
+    exhibit("tower-chests", Tower, [this] {
+        driver->runFor(2);
+        GameShilianLayer::getSingletonPtr()->add(create<BaoxiangDetail>(user().tower.highestFloor + 3), {.z = 5});
+    });
+    exhibit("tower-result", Tower, [this] {
+        driver->runFor(2);
+        ShilianResultLayer* board = ShilianResultLayer::getSingletonPtr();
+        board->setResult({kFirstTowerFight, 3, {GoodsKind::Value, static_cast<int>(PureNumType::DragonCoins), 15}});
+        board->showShilianResultPanel();
+        driver->runFor(1);
+    });
+    exhibit("tower-levels", Tower, [] { GetCurScenePanel()->add(create<GameShilianPanel>())->ShowShilianPanel(); });
+    exhibit("boss", Boss, [] {});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Gallery, testing::Values(Size{960, 576}, Size{1280, 720}, Size{1024, 768}),

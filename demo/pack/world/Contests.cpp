@@ -35,7 +35,7 @@ void writeBoss(World& world)
                      {"Atk_Value", 1000 * level}} +
                  attributeCells(kBaseColumns, values));
     }
-    for (int boosts = 0; boosts <= 10; ++boosts)
+    for (int boosts = 1; boosts <= 10; ++boosts)
         world.table("config/boss/InspireConf.xml")
             .add({{"Inspire_Num", boosts}, {"Hurt_Ext", 1000 * boosts}, {"YuanBao_Use", 10 + 5 * boosts}});
 }
