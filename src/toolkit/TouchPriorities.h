@@ -37,11 +37,15 @@ inline constexpr int kSmallDialog = 1;
 /// The inn's top bar in its fourth and sixth modes.
 inline constexpr int kInnTopBar4 = 2;
 inline constexpr int kInnTopBar6 = 2;
+/// The arena's reports and help; their buttons and then their lists are just below them.
+inline constexpr int kArenaWindow = 2;
 /// The login scene's server list; the battle's result boards.
 inline constexpr int kServerList = 3;
 inline constexpr int kFightResult = 3;
 /// The login scene's buttons and fields.
 inline constexpr int kLoginControls = 4;
+/// The arena's score rewards; their rows are just below them.
+inline constexpr int kArenaScore = 4;
 /// The battle's skill, anger and speed buttons.
 inline constexpr int kBattleButtons = 5;
 /// The inn's top bar in its fifth mode.
@@ -64,6 +68,10 @@ inline constexpr int kArenaFormation = 19;
 /// The inn's top bar in its third mode.
 inline constexpr int kInnTopBar3 = 20;
 inline constexpr int kCampaignFacePicker = 22;
+/// The arena's top players; their list and buttons count down from it.
+inline constexpr int kHeroList = 23;
+/// The arena's board; its strip of opponents is five below it.
+inline constexpr int kArena = 28;
 /// The campaign map: its head-up buttons and top bar, its copies, and the swipe over the map.
 inline constexpr int kCampaignHud = 29;
 inline constexpr int kCampaignCopies = 31;
