@@ -10,6 +10,7 @@
 #include "features/battle/FightScene.h"
 #include "features/city/map/BuildSceneObject.h"
 #include "features/city/map/BulidScene.h"
+#include "protocol/messages/CoolDowns.h"
 #include "protocol/messages/FightResults.h"
 #include "protocol/messages/Formation.h"
 #include "tests/play/PlayTest.h"
@@ -37,6 +38,32 @@ protected:
     }
 
     static PvpMainPanel& board() { return *PvpMainPanel::getSingletonPtr(); }
+    static FightScene& screen() { return *FightScene::getSingletonPtr(); }
+
+    /// Challenges the opponent of the first card and plays the fight to its board, then goes back to the arena.
+    [[nodiscard]] testing::AssertionResult fightAndComeBack()
+    {
+        user().SetAutoSkill(true);
+        if (!driver->runUntil([] { return screen().isVisible(); }))
+            return testing::AssertionFailure() << "no battle";
+        if (!driver->waitForPicture(kBackButton, kLongFight))
+            return testing::AssertionFailure() << "no result board";
+        driver->runFor(1);
+        driver->screenshot("arena_result");
+        driver->tapPicture(kBackButton);
+        return driver->runUntil([] { return PvpMainPanel::ifVisible() != nullptr && !screen().isVisible(); });
+    }
+
+    void challengeFirst() { driver->tap(board().enemies().front()->challengeButton()); }
+
+    void relogIn()
+    {
+        launch();
+        enterArena();
+    }
+
+    static constexpr float kLongFight = 900;
+    static constexpr auto kBackButton = "xiakecaoz_fanhui_007.png";
 };
 
 TEST_F(ArenaPlay, AVeteranOpensTheArenaFromItsBuildingAndSeesOpponents)
@@ -44,6 +71,94 @@ TEST_F(ArenaPlay, AVeteranOpensTheArenaFromItsBuildingAndSeesOpponents)
     enterArena();
     EXPECT_EQ(board().enemies().size(), 5u);
     driver->screenshot("arena_board");
+}
+
+TEST_F(ArenaPlay, AChallengeIsFoughtAndWonAndTheBoardCoolsDownAfterIt)
+{
+    enterArena();
+    const int rankBefore = user().arena.board.rank;
+    const int attempts = user().arena.attemptsLeft;
+    challengeFirst();
+    ASSERT_TRUE(fightAndComeBack());
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(user().arena.attemptsLeft, attempts - 1);
+    EXPECT_LT(user().arena.board.rank, rankBefore);
+    EXPECT_TRUE(driver->showsText(text("julixiacitiaozhanshijian")));
+
+    // During the cool-down a challenge offers to end it; paying lets the challenge go out by itself.
+    challengeFirst();
+    ASSERT_TRUE(driver->waitForText(text("pvp_cool_time_01")));
+    ASSERT_TRUE(tapKey("queding"));
+    ASSERT_TRUE(fightAndComeBack());
+    EXPECT_THAT(server.received<msg::ClearArenaCoolDown>(), testing::SizeIs(1));
+}
+
+TEST_F(ArenaPlay, AReportIsReplayedAndTheBoardComesBackAfterIt)
+{
+    enterArena();
+    challengeFirst();
+    ASSERT_TRUE(fightAndComeBack());
+    ASSERT_TRUE(waitForUnlock());
+
+    ASSERT_TRUE(driver->tapPicture("njjc_anniu_05.png"));
+    ASSERT_TRUE(driver->waitForPicture("jjc_huifang_01.png"));
+    driver->runFor(0.5f);
+    driver->screenshot("arena_reports");
+    ASSERT_TRUE(driver->tapPicture("jjc_huifang_01.png"));
+    ASSERT_TRUE(fightAndComeBack());
+    EXPECT_EQ(user().fightType, FightType::ArenaReplay);
+}
+
+TEST_F(ArenaPlay, TheTopPlayersAreListedAndTheirHeroesAskedFor)
+{
+    enterArena();
+    ASSERT_TRUE(driver->tapPicture("njjc_anniu_03.png"));
+    ASSERT_TRUE(driver->waitForPicture("1st.png"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(0.5f);
+    driver->screenshot("arena_top_players");
+    ASSERT_TRUE(driver->tapText("Iron Crane"));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_THAT(server.received<msg::GetArenaPlayerHeroes>(), testing::SizeIs(1));
+
+    ASSERT_TRUE(tapKey("gengduopaiming"));
+    driver->runFor(1);
+    driver->screenshot("arena_top_players_all");
+    EXPECT_TRUE(driver->showsPicture("chakan_yingxiong.png"));
+}
+
+TEST_F(ArenaPlay, AScoreRewardIsClaimedOnceAndStaysClaimedAfterARelogin)
+{
+    enterArena();
+    challengeFirst();
+    ASSERT_TRUE(fightAndComeBack());
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_TRUE(user().arena.scoreRewardWaiting);
+
+    ASSERT_TRUE(driver->tapPicture("njjc_anniu_02.png"));
+    ASSERT_TRUE(driver->runUntil([] { return CreditLayer::getSingletonPtr() != nullptr; }));
+    driver->runFor(0.5f);
+    driver->screenshot("arena_score_rewards");
+    ASSERT_TRUE(tapKey("kelingqu"));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(user().arena.scoreRewards.at(2), ScoreRewardState::Taken);
+    EXPECT_FALSE(user().arena.scoreRewardWaiting);
+
+    relogIn();
+    ASSERT_TRUE(driver->tapPicture("njjc_anniu_02.png"));
+    ASSERT_TRUE(driver->runUntil([] { return CreditLayer::getSingletonPtr() != nullptr; }));
+    EXPECT_EQ(user().arena.scoreRewards.at(2), ScoreRewardState::Taken);
+    EXPECT_TRUE(driver->showsText(text("yilingqu")));
+}
+
+TEST_F(ArenaPlay, TheHelpListsTheRewardsOfTheRanks)
+{
+    enterArena();
+    ASSERT_TRUE(driver->tapPicture("njjc_anniu_01.png"));
+    ASSERT_TRUE(waitForKey("paimingguize"));
+    driver->runFor(0.5f);
+    driver->screenshot("arena_help");
+    EXPECT_TRUE(driver->showsText(text("nidelishizuigaopaiming")));
 }
 
 } // namespace

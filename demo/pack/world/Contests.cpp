@@ -82,7 +82,7 @@ void writePrizes(World& world)
         first = last + 1;
         --share;
     }
-    for (int step = 1; step <= 5; ++step)
+    for (int step = 1; step <= 10; ++step)
         world.table("config/PVPScoreConfig.xml")
             .add(Row{{"Score", 2 * step}, {"HeroCoin", 20 * step}, {"CopperCoin", 2000 * step}} +
                  goodsCells("GoodID{}", "GoodNum{}", 3, {{expPill(1), step}, {skillBook(1), step}}));

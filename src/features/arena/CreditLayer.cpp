@@ -99,9 +99,8 @@ void CreditCell::updateBtnState()
         return;
     const auto& states = user().arena.scoreRewards;
     const auto found = states.find(m_milestone);
-    if (found == states.end())
-        return;
-    const ScoreRewardState state = found->second;
+    // A milestone that the server does not list cannot be claimed yet.
+    const ScoreRewardState state = found == states.end() ? ScoreRewardState::NotReached : found->second;
     const bool claimable = state == ScoreRewardState::Claimable;
     m_claim->setEnabled(claimable);
     utilUi::setNodeGrayScale(m_claim, !claimable);
