@@ -50,17 +50,18 @@ CHeroListNode::CHeroListNode(const msg::ArenaPlayer& player)
     setCallback([userId] { CGameAthletePanel::PvpDetail(userId); });
     const float w = size.width, h = size.height;
     add(nineSlice("yingxiongbang_dengjidi_01.png", size), {.at = {w / 2, h / 2}});
-    add(nineSlice("t_xinxikuang_001.png", {160, 90}), {.at = {w / 2, 8}, .anchor = {0.5f, 0}});
     add(nineSlice("yingxiongbang_yuanhuadi_01.png", {160, h - 108}), {.at = {w / 2, 98}, .anchor = {0.5f, 0}});
+    // The face stands on the panel above the name box, which covers its feet.
     add(sprite(ResourceData::GetUserFace(player.sex, player.face)),
-        {.at = {w / 2, h - 230},
+        {.at = {w / 2, h - 150},
          .anchor = ResourceData::GetUserHeadAnchorPoint(player.sex, player.face),
-         .scale = 0.6f});
-    add(rankBadge(player.rank, false), {.at = {w / 2, h + 5}});
-    add(label(Strprintf("lv%d", player.level), 18), {.at = {160, 115}, .anchor = {1, 0.5f}});
-    add(label(player.name, 20, kGoldText), {.at = {w / 2, 64}});
-    auto* fight = add(fightText(player.fightPower));
-    fight->setPosition(w / 2 - static_cast<CColorLabel*>(fight)->getLabelSize().width / 2, 54);
+         .scale = 0.7f});
+    add(nineSlice("t_xinxikuang_001.png", {160, 90}), {.at = {w / 2, 8}, .anchor = {0.5f, 0}, .z = 2});
+    add(rankBadge(player.rank, false), {.at = {w / 2, h + 5}, .z = 2});
+    add(label(Strprintf("lv%d", player.level), 18), {.at = {160, 115}, .anchor = {1, 0.5f}, .z = 2});
+    add(label(player.name, 20, kGoldText), {.at = {w / 2, 72}, .z = 2});
+    auto* fight = add(fightText(player.fightPower), {.z = 2});
+    fight->setPosition(w / 2 - static_cast<CColorLabel*>(fight)->getLabelSize().width / 2, 52);
 }
 
 CHeroRankNode::CHeroRankNode(const msg::ArenaPlayer& player)
