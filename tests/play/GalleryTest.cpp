@@ -1,4 +1,7 @@
 #include "data/city/CityRecords.h"
+#include "features/arena/CreditLayer.h"
+#include "features/arena/PvpHelpLayer.h"
+#include "features/arena/PvpReportLayer.h"
 #include "features/campaign/sweep/CFBRaidPanel.h"
 #include "features/city/build/CGamePromptPanel.h"
 #include "features/city/build/GameBuildingPanel.h"
@@ -64,6 +67,9 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
     });
     EXPECT_TRUE(driver->showsText(text("kaishisaodang")));
     exhibit("chapter-sweep", Campaign, [] { CFBRaidPanel::showPanelPerUiLoading(); });
+    exhibit("arena-reports", Arena, [] { PvpReportLayer::show(); });
+    exhibit("arena-help", Arena, [] { PvpHelpLayer::show(); });
+    exhibit("arena-score-rewards", Arena, [] { CreditLayer::show(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Gallery, testing::Values(Size{960, 576}, Size{1280, 720}, Size{1024, 768}),
