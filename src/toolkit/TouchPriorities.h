@@ -44,6 +44,8 @@ inline constexpr int kServerList = 3;
 inline constexpr int kFightResult = 3;
 /// The login scene's buttons and fields.
 inline constexpr int kLoginControls = 4;
+/// The poem pavilion's ladder of rewards; its buttons are just below it.
+inline constexpr int kPoemRewards = 4;
 /// The arena's score rewards; their rows are just below them.
 inline constexpr int kArenaScore = 4;
 /// The battle's skill, anger and speed buttons.
@@ -113,6 +115,8 @@ inline constexpr int kStorage = 180;
 inline constexpr int kHelp = 185;
 /// The wall panel; its tabs and the windows over them count down from it.
 inline constexpr int kWall = 191;
+/// The poem pavilion; its tiles and buttons are just below it.
+inline constexpr int kPoem = 212;
 /// The city's menu bar and top bar, and the row of a building's operations.
 inline constexpr int kCityBar = 214;
 /// The build queue: its toggle, its rows and its list.

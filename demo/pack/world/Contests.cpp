@@ -118,7 +118,9 @@ void writePoems(World& world)
         world.table("config/PoemTimeConf.xml").add({{"Question", number}, {"Time", 40 - number}});
         world.table("config/PoemYuanBaoConf.xml").add({{"Num", number}, {"YuanBao", 5 + 5 * number}});
     }
-    for (int step = 1; step <= kGrades; ++step)
+    // The pavilion's ladder has ten rungs.
+    constexpr int kPoemRungs = 10;
+    for (int step = 1; step <= kPoemRungs; ++step)
         world.table("config/PoemRewardConf.xml")
             .add({{"Score", step * (step + 1) / 2},
                   {"Normal_Reward", fmt::format("{},{}|{},1", skillBook(1), step, expPill((step + 1) / 2))},

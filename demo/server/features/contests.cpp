@@ -22,6 +22,7 @@ namespace {
 constexpr int kMeleeRounds = 3;
 constexpr int kPoemPoints = 5;
 constexpr int kPoemQuestionsADay = 20;
+constexpr int kPoemGuide = 1021;
 constexpr int kSubstituteKinds = 3;
 
 enum class MeleePhase { Ended, Registration, Running };
@@ -187,16 +188,21 @@ void askQuestion(Session& session, const msg::AskPoemQuestion&)
     if (poem.questionsToday >= kPoemQuestionsADay || poems == 0)
         return session.refuse<msg::PoemQuestion>(kNotAllowed);
     ++poem.questionsToday;
-    const int question = session.random().randInt(1, poems);
+    // The pavilion's guide leads through a couplet of five characters a line.
+    int question = session.random().randInt(1, poems);
+    if (!session.player.passedGuides.contains(kPoemGuide))
+        while (question > 1 && session.table<PoemConf>().GetPoemConfData(question)->Type == 1)
+            --question;
     session.state<PoemRound>().questionId = question;
     session.send(msg::PoemQuestion{.questionId = question});
 }
 
 /// The second line, which the player puts together.
-std::string secondLineOf(const PoemConfData& poem)
+/// The client sends both lines as they stand.
+std::string coupletOf(const PoemConfData& poem)
 {
     std::string line;
-    for (int place = poem.length() / 2; place < poem.length(); ++place)
+    for (int place = 0; place < poem.length(); ++place)
         line += poem.chars[static_cast<std::size_t>(place)].text;
     return line;
 }
@@ -209,7 +215,7 @@ void answer(Session& session, const msg::AnswerPoem& request)
         return session.refuse<msg::AnswerPoemReply>(msg::kPoemRefused);
 
     msg::PoemProgress& progress = session.player.poem;
-    bool correct = request.answer == secondLineOf(*poem);
+    bool correct = request.answer == coupletOf(*poem);
     if (request.paid) {
         const PoemYuanBaoConfData* price =
             session.table<PoemYuanBaoConf>().GetPoemYuanBaoConfData(progress.paidAnswersToday + 1);
