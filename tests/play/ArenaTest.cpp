@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
+#include "demo/server/Session.h"
 #include "features/arena/CHeroListPanel.h"
 #include "features/arena/CreditLayer.h"
 #include "features/arena/PvpMainPanel.h"
@@ -13,6 +14,7 @@
 #include "protocol/messages/CoolDowns.h"
 #include "protocol/messages/FightResults.h"
 #include "protocol/messages/Formation.h"
+#include "shell/guide/NewbieGuideHelper.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
 
@@ -149,6 +151,31 @@ TEST_F(ArenaPlay, AScoreRewardIsClaimedOnceAndStaysClaimedAfterARelogin)
     ASSERT_TRUE(driver->runUntil([] { return CreditLayer::getSingletonPtr() != nullptr; }));
     EXPECT_EQ(user().arena.scoreRewards.at(2), ScoreRewardState::Taken);
     EXPECT_TRUE(driver->showsText(text("yilingqu")));
+}
+
+TEST_F(ArenaPlay, ANewcomerIsLedFromTheBuildingToAChallenge)
+{
+    ASSERT_TRUE(logIn("master", [](demo::Session& session) { session.player.passedGuides.erase(1008); }));
+    driver->runFor(1);
+    guide().showNewbieGuidePanel({GuideId::Arena, 1});
+    driver->runFor(0.5f);
+    // The innkeeper speaks first.
+    driver->screenshot("arena_guide_start");
+    for (int tap = 0; tap < 2; ++tap) {
+        driver->tap(fromCenter(0, -200));
+        driver->runFor(1);
+    }
+    driver->screenshot("arena_guide_ring");
+    Node* ringed = guide().getButtonWithIdStep({GuideId::Arena, 1});
+    ASSERT_NE(ringed, nullptr);
+    driver->tap(ringed);
+    ASSERT_TRUE(waitForScene(sceneState::Arena));
+    ASSERT_TRUE(driver->runUntil([] { return guide().isAt({GuideId::Arena, 2}); }));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(0.5f);
+    driver->tap(guide().getButtonWithIdStep({GuideId::Arena, 2}));
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::Arena));
+    ASSERT_TRUE(fightAndComeBack());
 }
 
 TEST_F(ArenaPlay, TheHelpListsTheRewardsOfTheRanks)
