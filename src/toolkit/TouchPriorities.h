@@ -62,6 +62,8 @@ inline constexpr int kCampaignFormation = 15;
 inline constexpr int kTowerFormation = 15;
 /// The campaign's sweep of a chapter.
 inline constexpr int kChapterSweep = 15;
+/// The melee contest over its replay scene; its menus and list count down from it.
+inline constexpr int kMeleeOverReplay = 16;
 /// The campaign's gate selection; its top bar is just below it.
 inline constexpr int kGateSelection = 17;
 /// The tower's top bar.
@@ -115,6 +117,8 @@ inline constexpr int kStorage = 180;
 inline constexpr int kHelp = 185;
 /// The wall panel; its tabs and the windows over them count down from it.
 inline constexpr int kWall = 191;
+/// The melee contest over the city; its menus, its list and its reward tips count down from it.
+inline constexpr int kMelee = 204;
 /// The poem pavilion; its tiles and buttons are just below it.
 inline constexpr int kPoem = 212;
 /// The city's menu bar and top bar, and the row of a building's operations.

@@ -3,12 +3,15 @@
 #include "config/PoemTables.h"
 #include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
+#include "demo/server/Rules.h"
 #include "demo/server/Session.h"
 #include "features/city/map/BuildSceneObject.h"
 #include "features/city/map/BulidScene.h"
 #include "features/contests/CGamePoemPanel.h"
+#include "features/contests/MeleeFightPanel.h"
 #include "protocol/messages/Guide.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
 
 namespace wuxia::test {
@@ -109,6 +112,43 @@ TEST_F(Contests, ANewcomerIsLedThroughAPoemToItsReward)
     ASSERT_TRUE(waitForUnlock());
     EXPECT_EQ(user().poem.rewardsTaken, 1);
     EXPECT_TRUE(guide().getIsIdPassed(GuideId::Poem));
+}
+
+TEST_F(Contests, AVeteranJoinsAMeleeAndSeesItsMatchesAfterARelogin)
+{
+    const auto at = [this](int hour, int minute) {
+        return serverTime() - demo::secondOfDay(serverTime()) + hour * 3600 + minute * 60;
+    };
+    setServerTime(at(18, 45));
+    ASSERT_TRUE(logIn("master"));
+    driver->runFor(1);
+    openWindow(EWindowShowId::Melee);
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(0.5f);
+    driver->screenshot("melee_registration");
+    ASSERT_TRUE(tapKey("baoming"));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_TRUE(meleeFight().isRegisterFight());
+    EXPECT_TRUE(driver->showsText(text("yibaoming")));
+
+    // Three matches into the contest.
+    setServerTime(at(19, 2) + 30);
+    MeleeFightPanel::getSingletonPtr()->HideMeleeFightPanel();
+    openWindow(EWindowShowId::Melee);
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(0.5f);
+    EXPECT_EQ(meleeFight().getMeleeState(), MeleeState::Running);
+    EXPECT_EQ(meleeFight().getMeleeResultCount(), 3);
+    EXPECT_EQ(MeleeFightPanel::getSingletonPtr()->rows().size(), 4u);
+    EXPECT_TRUE(driver->showsText(text("dijichang", 3)));
+    driver->screenshot("melee_running");
+
+    launch();
+    ASSERT_TRUE(logIn("master"));
+    driver->runFor(1);
+    openWindow(EWindowShowId::Melee);
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_GE(meleeFight().getMeleeResultCount(), 3);
 }
 
 } // namespace

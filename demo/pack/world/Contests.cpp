@@ -49,7 +49,7 @@ void writeSchedule(World& world)
               {"Regist_Time", "18:30"},
               {"Start_Time", "19:00"},
               {"End_Time", "19:20"},
-              {"Pause_Time", 30},
+              {"Pause_Time", 60},
               {"Replay_Time", 30}});
 
     for (int id = 0; const char* activity : {"午间讨伐魔王", "晚间讨伐魔王", "参加群英会"}) {

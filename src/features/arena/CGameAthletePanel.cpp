@@ -5,6 +5,7 @@
 #include "data/contests/PvpHeroManager.h"
 #include "features/arena/ArenaMessages.h"
 #include "features/arena/FightDetail.h"
+#include "features/battle/PerFightLoading.h"
 #include "protocol/messages/Arena.h"
 #include "shell/dialogs/CGameMessageDlg.h"
 #include "shell/net/Messages.h"
@@ -35,9 +36,9 @@ void CGameAthletePanel::goOnShowDetail(std::int64_t detailId)
 
 void CGameAthletePanel::showFightDetail(const SFightDetailData& detail)
 {
-    const DetailStart start = startRecordedFight(detail, FightType::ArenaReplay);
+    const DetailStart start = readRecordedFight(detail, FightType::ArenaReplay);
     if (start == DetailStart::Started)
-        return;
+        return PerFightLoading::start();
     if (start != DetailStart::Broken) {
         CGameMessageDlg* dialog = CGameMessageDlg::create(true, {});
         dialog->SetItemVisible(true, false);

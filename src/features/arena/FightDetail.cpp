@@ -2,7 +2,6 @@
 
 #include "base/Check.h"
 #include "features/battle/FightManager.h"
-#include "features/battle/PerFightLoading.h"
 #include "fight/record/FightReplay.h"
 #include "protocol/MessageIn.h"
 #include "protocol/messages/Arena.h"
@@ -19,7 +18,7 @@ bool takeFightSide(const msg::ArenaSide& from, UserFightInfo& side)
     return side.FillInfo(from.fight);
 }
 
-DetailStart startRecordedFight(const SFightDetailData& detail, FightType type)
+DetailStart readRecordedFight(const SFightDetailData& detail, FightType type)
 {
     utilNet::MessageIn in(detail);
     in.readInt16();
@@ -56,7 +55,6 @@ DetailStart startRecordedFight(const SFightDetailData& detail, FightType type)
                                       : QunYingFightManager::instance();
     manager->replay = std::move(*replay);
     user().fightType = type;
-    PerFightLoading::start();
     return DetailStart::Started;
 }
 

@@ -23,9 +23,10 @@ enum class DetailStart {
     Broken
 };
 
-/// Reads a recorded fight, the whole answer that carried it, into the two sides and the replay of `type`, and starts
-/// the battle when both sides have someone to fight. The side of the player's own id goes to the player's side.
-DetailStart startRecordedFight(const SFightDetailData& detail, FightType type);
+/// Reads a recorded fight, the whole answer that carried it, into the two sides and the replay of `type`, and makes
+/// `type` the fight to come when both sides have someone to fight; the caller then starts it. The side of the player's
+/// own id goes to the player's side.
+DetailStart readRecordedFight(const SFightDetailData& detail, FightType type);
 
 /// The text that tells of a replay without a battle.
 const char* noCharacterText(DetailStart start);
