@@ -78,13 +78,14 @@ void MeleeFightPanel::buildBoard()
 {
     Node* frame = addBoard(group({960, 576}), {.at = screenCenter(), .anchor = {0.5f, 0.5f}});
     frame->add(nineSlice("t_zhutikuang_001.png", {960, 576}), {.at = {480, 288}, .z = -1});
-    frame->add(sprite("t_zhubiaoti_002.png"), {.at = {482, 540}})->add(sprite("qunyinzhan_wenzi_qunyingzhan.png"));
+    auto* titleBar = frame->add(sprite("t_zhubiaoti_002.png"), {.at = {482, 540}});
+    titleBar->add(sprite("qunyinzhan_wenzi_qunyingzhan.png"), {.at = centerOf(titleBar)});
     frame->add(nineSlice("t_zhutikuang_002.png", {261, 481}), {.at = {24, 17}, .anchor = {0, 0}});
     frame->add(nineSlice("t_zhutikuang_003.png", {252, 157}), {.at = {28, 339}, .anchor = {0, 0}});
     frame->add(nineSlice("t_zhutikuang_003.png", {252, 157}), {.at = {28, 21}, .anchor = {0, 0}});
     frame->add(nineSlice("t_zhutikuang_002.png", {637, 481}), {.at = {296, 17}, .anchor = {0, 0}});
     frame->add(nineSlice("t_zhutikuang_003.png", {594, 453}), {.at = {310, 30}, .anchor = {0, 0}});
-    frame->add(sprite("qunyingzhan_lianshengbang_001.png"), {.at = {158, 275}});
+    frame->add(sprite("qunyingzhan_lianshengbang_001.png"), {.at = {158, 275}, .z = 2});
     m_list =
         frame->add(create<ScrollView>(kListSize, ScrollDirection::Vertical, menuPriority() - 1), {.at = {310, 34}});
 
