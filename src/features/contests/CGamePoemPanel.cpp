@@ -260,12 +260,12 @@ void CGamePoemPanel::buildQuestionView()
     auto* tiles = origin->add(menu(kMenuPriority), {.z = 2});
     const auto onTap = [this](CPoemCharItem* tile) { PoemCharMove(tile); };
     for (int i = 0; i < 14; ++i) {
-        m_places[i] = origin->add(sprite("yinsit_anniu_02.png"), {.at = poemCharPos(true, i)});
-        m_upper[i] = tiles->add(create<CPoemCharItem>(onTap), {.at = poemCharPos(true, i), .visible = false});
+        m_places[i] = origin->add(sprite("yinsit_anniu_02.png"), {.at = GetPoemCharPos(true, i)});
+        m_upper[i] = tiles->add(create<CPoemCharItem>(onTap), {.at = GetPoemCharPos(true, i), .visible = false});
     }
     for (int i = 0; i < 7; ++i) {
-        m_used[i] = origin->add(create<CPoemCharItem>(nullptr), {.at = poemCharPos(false, i)});
-        m_lower[i] = tiles->add(create<CPoemCharItem>(onTap), {.at = poemCharPos(false, i), .z = 1});
+        m_used[i] = origin->add(create<CPoemCharItem>(nullptr), {.at = GetPoemCharPos(false, i)});
+        m_lower[i] = tiles->add(create<CPoemCharItem>(onTap), {.at = GetPoemCharPos(false, i), .z = 1});
     }
     m_countdown = origin->add(label("0", 30, kGoldText), {.at = {480, 120}});
     m_countdown->setOutline(2);
@@ -334,7 +334,7 @@ void CGamePoemPanel::ShowPoemQuesTion(int questionId)
         m_lower[i]->stopAllActions();
         m_lower[i]->setVisible(used);
         m_used[i]->setVisible(used);
-        m_lower[i]->setPosition(poemCharPos(false, i));
+        m_lower[i]->setPosition(GetPoemCharPos(false, i));
         if (!used)
             continue;
         m_lower[i]->setItemChar((*chars)[n + i]);
@@ -347,7 +347,7 @@ void CGamePoemPanel::ShowPoemQuesTion(int questionId)
     for (int i = 0; i < 14; ++i) {
         m_upper[i]->stopAllActions();
         m_upper[i]->setVisible(false);
-        m_upper[i]->setPosition(poemCharPos(true, i));
+        m_upper[i]->setPosition(GetPoemCharPos(true, i));
         m_places[i]->setVisible(i % 7 < n);
     }
     for (int k = 0; k < n; ++k) {
@@ -427,7 +427,7 @@ void CGamePoemPanel::MovePoemToUp(CPoemCharItem* tile)
     free->setVisible(true);
     tile->setStatus(CPoemCharItem::PoemCharStauts::Used);
     tile->setVisible(false);
-    free->run(act::sequence(act::moveTo(0.3f, poemCharPos(true, place)), act::call(this, [this] {
+    free->run(act::sequence(act::moveTo(0.3f, GetPoemCharPos(true, place)), act::call(this, [this] {
                                 if (m_visit.underWay && CheckPoemResult())
                                     PoemFinish(true, false, false);
                             })));
@@ -504,7 +504,7 @@ void CGamePoemPanel::ShowRightPoem()
                 place->setStatus(CPoemCharItem::PoemCharStauts::InLine);
                 place->setPosition(m_lower[i]->getPosition());
                 place->setVisible(true);
-                place->run(act::moveTo(0.3f, poemCharPos(true, upperPlace(1, k))));
+                place->run(act::moveTo(0.3f, GetPoemCharPos(true, upperPlace(1, k))));
                 m_lower[i]->setStatus(CPoemCharItem::PoemCharStauts::Used);
                 m_lower[i]->setVisible(false);
                 break;

@@ -29,6 +29,7 @@ constexpr float kHeaderHeight = 452, kFirstRowHeight = 180, kRowHeight = 150;
 constexpr float kSlotHeights[] = {348, 185, 28};
 constexpr Color kRuleText{191, 189, 180};
 constexpr Color kOrangeText{243, 152, 0};
+constexpr int kRegisterTag = 1, kGreyTag = 2, kMenuTag = 3;
 
 bool inReplayScene()
 {
@@ -60,6 +61,98 @@ Node* portrait(const MeleePlayer& player, bool grey)
 
 } // namespace
 
+PlayerInfoBtn::PlayerInfoBtn(int touchPriority, std::function<void(int userId)> onTap)
+{
+    add(menu(touchPriority))->add(button("t_anniu_017.png", [this, onTap] { onTap(m_userId); }));
+}
+
+MeleeRewardTips::MeleeRewardTips()
+{
+    loadAtlas("gameSystem.plist");
+    m_back = add(nineSlice("t_tubiaoxiangxixinxi_002.png", {260, 120}));
+    m_content = m_back->add(group());
+    setVisible(false);
+}
+
+void MeleeRewardTips::showTips(int place)
+{
+    _buildShow(place);
+    _setPosition(place);
+    setVisible(true);
+}
+
+void MeleeRewardTips::_buildShow(int place)
+{
+    m_content->removeAllChildren();
+    const PlayerFightRewardConfData* row = PlayerFightRewardConf::instance()->find(place);
+    if (!row)
+        return;
+    const float width = m_back->getContentSize().width;
+    m_content->add(label(text("dijiminglibao", place), 20, kGoldText), {.at = {width / 2, -25}});
+    m_content->add(sprite("t_fengexian_002.png"), {.at = {width / 2, -48}, .rotation = 90});
+    m_y = -75;
+    const auto valueLine = [this](PureNumType type, std::int64_t amount) {
+        m_content->add(sprite(smallIconWithPureNumType(type)), {.at = {30, m_y + 12}, .anchor = {0, 1}});
+        m_content->add(label(utilString::resourcenumTostring(amount), 18, kOrangeText),
+                       {.at = {68, m_y}, .anchor = {0, 0.5f}});
+        m_y -= 38;
+    };
+    if (row->YuanBao > 0)
+        valueLine(PureNumType::Ingots, row->YuanBao);
+    if (row->CopperCoin > 0)
+        valueLine(PureNumType::Copper, row->CopperCoin);
+    for (const RewardItem& goods : row->goods) {
+        if (goods.id == 0)
+            continue;
+        auto* name = m_content->add(label(GoodsInfo::getItemGoodsShowName(goods.id, goods.count, false), 18, kRuleText),
+                                    {.at = {30, m_y}, .anchor = {0, 0.5f}});
+        m_content->add(label(Strprintf("X%d", goods.count), 18, kOrangeText),
+                       {.at = {30 + name->getContentSize().width + 30, m_y}, .anchor = {0, 0.5f}});
+        m_y -= 38;
+    }
+    const float height = std::max(120.f, -m_y);
+    m_back->setContentSize({width, height});
+    m_content->setPosition(0, height);
+}
+
+void MeleeRewardTips::_setPosition(int place)
+{
+    const Point corner = fromBottomLeft(272, 0);
+    switch (place) {
+    case 1:
+        m_back->setAnchor({0, 1});
+        setPosition(corner.x, corner.y + 413);
+        break;
+    case 2:
+        m_back->setAnchor({0, 0.5f});
+        setPosition(corner.x, corner.y + 219);
+        break;
+    case 3:
+        m_back->setAnchor({0, 0});
+        setPosition(corner.x, corner.y + 42);
+        break;
+    default: check(false, "MeleeRewardTips::_setPosition: place %d", place);
+    }
+}
+
+MeleeFightView::MeleeFightView(Size viewSize, int touchPriority)
+    : ScrollView(viewSize, ScrollDirection::Vertical, touchPriority)
+{}
+
+void MeleeFightView::setRows(const std::vector<MeleeFightViewCell*>& rows)
+{
+    getContainer()->removeAllChildren();
+    m_rows = rows;
+    float total = 0;
+    for (const MeleeFightViewCell* row : rows)
+        total += row->getContentSize().height;
+    setContentSize({getViewSize().width, total});
+    for (MeleeFightViewCell* row : rows) {
+        total -= row->getContentSize().height;
+        getContainer()->add(row, {.at = {0, total}});
+    }
+}
+
 MeleeFightPanel::MeleeFightPanel()
 {
     loadAtlases({"commonResource.plist", "gamescene_ui.plist", "pvp_panel.plist", "pvpScene_scene.plist",
@@ -86,8 +179,7 @@ void MeleeFightPanel::buildBoard()
     frame->add(nineSlice("t_zhutikuang_002.png", {637, 481}), {.at = {296, 17}, .anchor = {0, 0}});
     frame->add(nineSlice("t_zhutikuang_003.png", {594, 453}), {.at = {310, 30}, .anchor = {0, 0}});
     frame->add(sprite("qunyingzhan_lianshengbang_001.png"), {.at = {158, 275}, .z = 2});
-    m_list =
-        frame->add(create<ScrollView>(kListSize, ScrollDirection::Vertical, menuPriority() - 1), {.at = {310, 34}});
+    m_list = frame->add(create<MeleeFightView>(kListSize, menuPriority() - 1), {.at = {310, 34}});
 
     auto* buttons = frame->add(menu(menuPriority()), {.z = 3});
     buttons->add(button("t_guanbi_001.png", [this] { menu_close(); }), {.at = {952, 566}, .anchor = {1, 1}});
@@ -103,31 +195,42 @@ void MeleeFightPanel::buildBoard()
         slot.name = node->add(label(text("weizhiwanjia"), 18, kRuleText), {.at = {73, 17}, .z = 1});
         node->add(sprite(Strprintf("qunyinzhan_wenzi_%d.png", i + 1)), {.at = {17, 50}, .z = 2});
         node->add(sprite("qunyinzhan_wenzi_ming.png"), {.at = {38, 44}, .z = 2});
+        slot.playerButton = node->add(create<PlayerInfoBtn>(menuPriority(), [this](int id) { menu_playerDetail(id); }),
+                                      {.at = {20, 117}, .z = 3});
         auto* slotButtons = node->add(menu(menuPriority()), {.z = 3});
-        slot.playerButton =
-            slotButtons->add(button("t_anniu_017.png", [this, i] { CGameAthletePanel::PvpDetail(m_slots[i].userId); }),
-                             {.at = {20, 117}});
         slotButtons->add(button("button_kuaijie_11.png", [this, i] { menu_reward(i + 1); }),
                          {.at = {209, 30}, .tag = i});
     }
     frame->add(nineSlice("t_zhutikuang_007.png", {960, 576}, {40, 40, 20, 20}), {.at = {480, 288}, .z = 4});
+    m_tips = add(create<MeleeRewardTips>(), {.z = 6});
 }
 
 void MeleeFightPanel::ShowMeleeFightPanel()
 {
     open([this] {
-        const SMeleeViewBakData saved = meleeFight().getViewBakData();
         updateResultData();
         updateRankData();
-        if (saved.valid) {
-            m_list->setContentOffset({0, saved.offset});
-            meleeFight().setViewBakData({});
-        }
+        resumeViewOffset();
         m_asListener = meleeFight().addListener(*this);
         m_asObserver = installStateObserver(*this);
         scheduleUpdate();
     });
     meleeFight().requestMeleeInfo();
+}
+
+void MeleeFightPanel::resumeViewOffset()
+{
+    const SMeleeViewBakData saved = meleeFight().getViewBakData();
+    if (!saved.valid)
+        return;
+    m_list->setContentOffset({0, saved.offset});
+    meleeFight().setViewBakData({});
+}
+
+void MeleeFightPanel::backUpViewOffset()
+{
+    meleeFight().setViewBakData(
+        {.resultCount = meleeFight().getMeleeResultCount(), .offset = m_list->getContentOffset().y, .valid = true});
 }
 
 void MeleeFightPanel::HideMeleeFightPanel()
@@ -163,23 +266,12 @@ void MeleeFightPanel::onFightDetailReady(eDetailType type, std::int64_t)
 void MeleeFightPanel::updateResultData()
 {
     m_detailAble = meleeFight().isFightDetailAble();
-    Node* content = m_list->getContainer();
-    content->removeAllChildren();
-    m_rows.clear();
     m_countdown = nullptr;
     const int count = meleeFight().getMeleeResultCount();
-    std::vector<float> heights{kHeaderHeight};
+    std::vector<MeleeFightViewCell*> rows{buildHeader()};
     for (int n = 1; n <= count; ++n)
-        heights.push_back(n == 1 ? kFirstRowHeight : kRowHeight);
-    float total = 0;
-    for (const float height : heights)
-        total += height;
-    m_list->setContentSize({kListSize.width, total});
-    float top = total;
-    for (int n = 0; n <= count; ++n) {
-        top -= heights[n];
-        m_rows.push_back(content->add(n == 0 ? buildHeader() : buildResultRow(n), {.at = {0, top}}));
-    }
+        rows.push_back(buildResultRow(n));
+    m_list->setRows(rows);
     // The newest matches, at the end of the list, are in view.
     m_list->setContentOffset({0, 0});
 }
@@ -190,7 +282,7 @@ void MeleeFightPanel::updateRankData()
         slot.streak->setVisible(false);
         slot.mark->setVisible(false);
         slot.playerButton->setVisible(false);
-        slot.userId = 0;
+        slot.playerButton->setUserId(0);
         slot.portrait->setPicture("t_houbutouxiang_001.png");
         slot.name->setText(text("weizhiwanjia"));
     }
@@ -202,7 +294,7 @@ void MeleeFightPanel::updateRankData()
         slot.streak->setVisible(true);
         slot.mark->setVisible(true);
         slot.playerButton->setVisible(true);
-        slot.userId = rank.player.userId;
+        slot.playerButton->setUserId(rank.player.userId);
         slot.portrait->setPicture(ResourceData::GetUserIcon(rank.player.sex, rank.player.face));
         slot.name->setText(rank.player.name);
         slot.streak->setText(Strprintf("%d", rank.winCount));
@@ -214,9 +306,9 @@ void MeleeFightPanel::updateMeleeState()
     updateResultData();
 }
 
-Node* MeleeFightPanel::buildHeader()
+MeleeFightViewCell* MeleeFightPanel::buildHeader()
 {
-    auto* row = group({kListSize.width, kHeaderHeight});
+    auto* row = create<MeleeFightViewCell>(Size{kListSize.width, kHeaderHeight});
     row->add(label(text("qunyingzhanguize"), 25, kOrangeText), {.at = {306, 421}});
     row->add(sprite("t_fengexian_002.png"), {.at = {306, 396}, .scale = 2, .rotation = 90});
     constexpr float kRuleHeights[] = {386, 355, 319, 252, 176};
@@ -227,25 +319,35 @@ Node* MeleeFightPanel::buildHeader()
     for (int k = 0; k < 4; ++k)
         row->add(label(Strprintf("%d: ", k + 1), 18, kRuleText), {.at = {18, kNumberHeights[k]}, .anchor = {0, 1}});
 
-    const MeleeFightInfo& melee = meleeFight();
-    const int state = melee.isRegisterFight() ? 1 : melee.getMeleeState() == MeleeState::Registration ? 0 : 2;
-    auto* buttons = row->add(menu(menuPriority()), {.z = 2});
-    auto* registerButton =
-        buttons->add(captionButton("t_anniu_037.png", {.key = "baoming", .size = 30}, [this] { menu_fightRegister(); }),
-                     {.at = {290, 40}, .scale = 0.6f});
-    registerButton->setVisible(state == 0);
-    auto* grey = row->add(sprite("t_anniu_037.png"), {.at = {290, 40}, .scale = 0.6f});
+    auto* buttons = row->add(menu(menuPriority()), {.z = 2, .tag = kMenuTag});
+    buttons->add(captionButton("t_anniu_037.png", {.key = "baoming", .size = 30}, [this] { menu_fightRegister(); }),
+                 {.at = {290, 40}, .tag = kRegisterTag, .scale = 0.6f});
+    auto* grey = row->add(sprite("t_anniu_037.png"), {.at = {290, 40}, .tag = kGreyTag, .scale = 0.6f});
     utilUi::setNodeGrayScale(grey);
-    grey->add(label(text(state == 1 ? "yibaoming" : "baoming"), 30), {.at = centerOf(grey)});
-    grey->setVisible(state != 0);
+    grey->add(label(text("baoming"), 30), {.at = centerOf(grey), .tag = kGreyTag});
+    const MeleeFightInfo& melee = meleeFight();
+    setRegBtnState(row, melee.isRegisterFight() ? 1 : melee.getMeleeState() == MeleeState::Registration ? 0 : 2);
     return row;
 }
 
-Node* MeleeFightPanel::buildResultRow(int n)
+void MeleeFightPanel::setRegBtnState(MeleeFightViewCell* header, int state)
+{
+    Node* buttons = header ? header->findChild<Node>(kMenuTag) : nullptr;
+    Node* registerButton = buttons ? buttons->findChild<Node>(kRegisterTag) : nullptr;
+    Node* grey = header ? header->findChild<Node>(kGreyTag) : nullptr;
+    if (!check(registerButton && grey, "setRegBtnState: not the header"))
+        return;
+    registerButton->setVisible(state == 0);
+    grey->setVisible(state != 0);
+    if (state == 1)
+        grey->findChild<Label>(kGreyTag)->setText(text("yibaoming"));
+}
+
+MeleeFightViewCell* MeleeFightPanel::buildResultRow(int n)
 {
     const SMeleeResultData* result = meleeFight().getMeleeResultByIdx(n - 1);
     const float height = n == 1 ? kFirstRowHeight : kRowHeight;
-    auto* row = group({kListSize.width, height});
+    auto* row = create<MeleeFightViewCell>(Size{kListSize.width, height});
     if (!check(result, "buildResultRow: no result %d", n - 1))
         return row;
     const int count = meleeFight().getMeleeResultCount();
@@ -257,9 +359,10 @@ Node* MeleeFightPanel::buildResultRow(int n)
     row->add(label(result->left.name, 18), {.at = {138, 22}});
     row->add(portrait(result->right, !fighting && won), {.at = {430, 83}});
     row->add(label(result->right.name, 18), {.at = {430, 22}});
-    const int opponent = result->right.userId;
+    row->add(create<PlayerInfoBtn>(menuPriority(), [this](int id) { menu_playerDetail(id); }),
+             {.at = {480, 120}, .z = 3})
+        ->setUserId(result->right.userId);
     auto* buttons = row->add(menu(menuPriority()), {.z = 3});
-    buttons->add(button("t_anniu_017.png", [opponent] { CGameAthletePanel::PvpDetail(opponent); }), {.at = {480, 120}});
 
     if (fighting) {
         row->add(sprite("vs2_v.png"), {.at = {282, 90}, .scale = 0.4f});
@@ -293,6 +396,7 @@ Node* MeleeFightPanel::buildResultRow(int n)
 
 void MeleeFightPanel::update(float)
 {
+    scheduleCheckFightDetialAble();
     if (meleeFight().getMeleeState() != MeleeState::Running || !m_countdown)
         return;
     const auto start = entrances().getMeleeFightStartTime();
@@ -301,16 +405,28 @@ void MeleeFightPanel::update(float)
     const ClockTime now = clockOf(gameData().GetServerTime());
     const ClockTime began{start->hour, start->minute, 0};
     const int pause = pauseSeconds();
-    const std::optional<std::string> rest = meleeCountdown(pause, began, now);
+    const std::optional<std::string> rest = getTimeCountString(pause, began, now);
     if (!rest) {
         // The table's pause must be whole minutes; without them there is no count to show.
         check(false, "MeleeFightPanel: Pause_Time %d is no multiple of a minute", pause);
         m_countdown = nullptr;
         return;
     }
-    m_countdown->setText(meleeResultsBehind(meleeFight().getMeleeResultCount(), pause, began, now) ? "00:00" : *rest);
-    if (m_detailAble != meleeFight().isFightDetailAble())
+    m_countdown->setText(isServerTimeDelay(meleeFight().getMeleeResultCount(), pause, began, now) ? "00:00" : *rest);
+}
+
+void MeleeFightPanel::scheduleCheckFightDetialAble()
+{
+    // When the time for replays ends while the panel is open, the list loses its replay buttons once.
+    if (meleeFight().isFightDetailAble())
+        m_detailAble = true;
+    else if (m_detailAble)
         updateResultData();
+}
+
+void MeleeFightPanel::menu_playerDetail(int userId)
+{
+    CGameAthletePanel::PvpDetail(userId);
 }
 
 void MeleeFightPanel::menu_close()
@@ -323,7 +439,7 @@ void MeleeFightPanel::menu_close()
 void MeleeFightPanel::menu_fightRegister()
 {
     meleeFight().registerMeleeFight();
-    updateResultData();
+    setRegBtnState(m_list->rows().empty() ? nullptr : m_list->rows().front(), 1);
 }
 
 void MeleeFightPanel::menu_fightDetail(int n)
@@ -362,61 +478,13 @@ void MeleeFightPanel::showFightDetail(const SFightDetailData& detail)
 
 void MeleeFightPanel::menu_reward(int place)
 {
-    showRewardTips(place);
-}
-
-void MeleeFightPanel::showRewardTips(int place)
-{
-    if (m_tips)
-        m_tips->removeFromParent();
-    m_tips = nullptr;
-    const PlayerFightRewardConfData* row = PlayerFightRewardConf::instance()->find(place);
-    if (!row)
-        return;
-    std::vector<Node*> lines;
-    lines.push_back(label(text("dijiminglibao", place), 20, kGoldText));
-    if (row->YuanBao > 0)
-        lines.push_back(label(
-            Strprintf("%s %s", nameWithPureNumType(PureNumType::Ingots), utilString::resourcenumTostring(row->YuanBao)),
-            18, kOrangeText));
-    if (row->CopperCoin > 0)
-        lines.push_back(label(Strprintf("%s %s", nameWithPureNumType(PureNumType::Copper),
-                                        utilString::resourcenumTostring(row->CopperCoin)),
-                              18, kOrangeText));
-    for (const RewardItem& goods : row->goods)
-        if (goods.id != 0)
-            lines.push_back(
-                label(Strprintf("%s X%d", GoodsInfo::getItemGoodsShowName(goods.id, goods.count, false), goods.count),
-                      18, kRuleText));
-    const float height = 38 * static_cast<float>(lines.size()) + 30;
-    auto* tips = add(nineSlice("t_tubiaoxiangxixinxi_002.png", {260, height}), {.z = 6});
-    for (std::size_t k = 0; k < lines.size(); ++k)
-        tips->add(lines[k], {.at = {30, height - 30 - 38 * static_cast<float>(k)}, .anchor = {0, 0.5f}});
-    const Point corner = fromBottomLeft(272, 0);
-    switch (place) {
-    case 1:
-        tips->setAnchor({0, 1});
-        tips->setPosition(corner.x, corner.y + 413);
-        break;
-    case 2:
-        tips->setAnchor({0, 0.5f});
-        tips->setPosition(corner.x, corner.y + 219);
-        break;
-    default:
-        tips->setAnchor({0, 0});
-        tips->setPosition(corner.x, corner.y + 42);
-        break;
-    }
-    m_tips = tips;
+    m_tips->showTips(place);
 }
 
 bool MeleeFightPanel::onTouchBegan(const Touch& touch)
 {
     // A touch anywhere puts the tips away, and goes on as it would.
-    if (m_tips) {
-        m_tips->removeFromParent();
-        m_tips = nullptr;
-    }
+    m_tips->setVisible(false);
     return Panel::onTouchBegan(touch);
 }
 

@@ -3,6 +3,7 @@
 #include "data/Outlets.h"
 #include "data/contests/MeleeFightInfo.h"
 #include "shell/window/Panel.h"
+#include "toolkit/views/ScrollView.h"
 
 #include <array>
 
@@ -11,8 +12,54 @@ namespace wuxia {
 class DigitLabel;
 class Label;
 class MenuItemScale;
-class ScrollView;
 class Sprite;
+
+/// Holds the user id of the player whose heroes its button shows.
+class PlayerInfoBtn : public Node {
+public:
+    PlayerInfoBtn(int touchPriority, std::function<void(int userId)> onTap);
+
+    int userId() const { return m_userId; }
+    void setUserId(int userId) { m_userId = userId; }
+
+private:
+    int m_userId = 0;
+};
+
+/// The rewards of a place of the streak board, beside it; any touch puts them away.
+class MeleeRewardTips : public Node {
+public:
+    MeleeRewardTips();
+
+    void showTips(int place);
+
+private:
+    void _buildShow(int place);
+    void _setPosition(int place);
+
+    Node* m_back;
+    Node* m_content;
+    float m_y = 0;
+};
+
+/// A row of the melee list: the rules and the registration at the top, one match in each row after it.
+class MeleeFightViewCell : public Node {
+public:
+    explicit MeleeFightViewCell(Size size) { setContentSize(size); }
+};
+
+/// The list of the player's matches under the rules.
+class MeleeFightView : public ScrollView {
+public:
+    MeleeFightView(Size viewSize, int touchPriority);
+
+    /// Lines the rows up from the top, row 0 first.
+    void setRows(const std::vector<MeleeFightViewCell*>& rows);
+    const std::vector<MeleeFightViewCell*>& rows() const { return m_rows; }
+
+private:
+    std::vector<MeleeFightViewCell*> m_rows;
+};
 
 /// The melee contest: registration, the player's matches with their streaks, coins and replays, the countdown to the
 /// next match, and the three longest streaks with the rewards of their places.
@@ -30,7 +77,7 @@ public:
     bool onTouchBegan(const Touch& touch) override;
 
     /// For the tests: the rows of the list, the rules first.
-    const std::vector<Node*>& rows() const { return m_rows; }
+    const std::vector<MeleeFightViewCell*>& rows() const { return m_list->rows(); }
 
 private:
     struct Slot {
@@ -38,8 +85,7 @@ private:
         Label* name = nullptr;
         DigitLabel* streak = nullptr;
         Node* mark = nullptr;
-        Node* playerButton = nullptr;
-        int userId = 0;
+        PlayerInfoBtn* playerButton = nullptr;
     };
 
     void onUpdateMeleeFightInfo() override;
@@ -52,20 +98,24 @@ private:
     void updateResultData();
     void updateRankData();
     void updateMeleeState();
-    Node* buildHeader();
-    Node* buildResultRow(int n);
+    MeleeFightViewCell* buildHeader();
+    MeleeFightViewCell* buildResultRow(int n);
+    /// 0 registration open, 1 registered, 2 registration closed.
+    void setRegBtnState(MeleeFightViewCell* header, int state);
+    void backUpViewOffset();
+    void resumeViewOffset();
+    void scheduleCheckFightDetialAble();
+    void menu_playerDetail(int userId);
     void showFightDetail(const SFightDetailData& detail);
     void menu_close();
     void menu_fightRegister();
     void menu_fightDetail(int n);
     void menu_reward(int place);
-    void showRewardTips(int place);
 
     std::array<Slot, 3> m_slots{};
-    ScrollView* m_list = nullptr;
-    std::vector<Node*> m_rows;
+    MeleeFightView* m_list = nullptr;
     Label* m_countdown = nullptr;
-    Node* m_tips = nullptr;
+    MeleeRewardTips* m_tips = nullptr;
     int m_replayRow = 0;
     bool m_detailAble = false;
     Subscription m_asListener;

@@ -12,7 +12,7 @@ bool usablePause(int pauseSeconds)
 
 } // namespace
 
-std::optional<std::string> meleeCountdown(int pauseSeconds, ClockTime start, ClockTime now)
+std::optional<std::string> getTimeCountString(int pauseSeconds, ClockTime start, ClockTime now)
 {
     if (!usablePause(pauseSeconds))
         return std::nullopt;
@@ -24,7 +24,7 @@ std::optional<std::string> meleeCountdown(int pauseSeconds, ClockTime start, Clo
     return Strprintf("%02d:%02d", remaining / 60, remaining % 60);
 }
 
-bool meleeResultsBehind(int resultCount, int pauseSeconds, ClockTime start, ClockTime now)
+bool isServerTimeDelay(int resultCount, int pauseSeconds, ClockTime start, ClockTime now)
 {
     if (!usablePause(pauseSeconds))
         return false;

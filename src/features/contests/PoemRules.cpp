@@ -2,7 +2,7 @@
 
 namespace wuxia {
 
-Point poemCharPos(bool up, int i)
+Point GetPoemCharPos(bool up, int i)
 {
     const float x = static_cast<float>(i % 7) * 102 + 89;
     return {x, up ? 451 - static_cast<float>(i / 7) * 87 : 205};

@@ -11,7 +11,7 @@ namespace wuxia {
 inline constexpr int kPoemQuestionsADay = 20;
 
 /// Where tile i of the upper set (the two lines) or of the lower set (the tiles to place) stands on the panel.
-Point poemCharPos(bool up, int i);
+Point GetPoemCharPos(bool up, int i);
 /// The place of the upper set that holds character k of line `line`.
 inline int upperPlace(int line, int k)
 {

@@ -9,30 +9,30 @@ namespace {
 TEST(MeleeRules, TheCountdownRunsToTheNextMatchFromTheStart)
 {
     const ClockTime start{19, 0, 0};
-    EXPECT_EQ(meleeCountdown(60, start, {19, 0, 0}), "01:00");
-    EXPECT_EQ(meleeCountdown(60, start, {19, 2, 15}), "00:45");
-    EXPECT_EQ(meleeCountdown(120, start, {19, 3, 30}), "00:30");
+    EXPECT_EQ(getTimeCountString(60, start, {19, 0, 0}), "01:00");
+    EXPECT_EQ(getTimeCountString(60, start, {19, 2, 15}), "00:45");
+    EXPECT_EQ(getTimeCountString(120, start, {19, 3, 30}), "00:30");
 }
 
 TEST(MeleeRules, APauseOfLessThanAMinuteOrOfNoWholeMinutesGivesNoCount)
 {
     for (const int pause : {0, 30, 90, -60})
-        EXPECT_EQ(meleeCountdown(pause, {19, 0, 0}, {19, 1, 0}), std::nullopt) << pause;
-    EXPECT_FALSE(meleeResultsBehind(0, 30, {19, 0, 0}, {19, 5, 0}));
+        EXPECT_EQ(getTimeCountString(pause, {19, 0, 0}, {19, 1, 0}), std::nullopt) << pause;
+    EXPECT_FALSE(isServerTimeDelay(0, 30, {19, 0, 0}, {19, 5, 0}));
 }
 
 TEST(MeleeRules, TheResultsAreBehindWhileTheMatchUnderWayHasNotBeenPaired)
 {
     const ClockTime start{19, 0, 0};
-    EXPECT_FALSE(meleeResultsBehind(3, 60, start, {19, 2, 30}));
-    EXPECT_TRUE(meleeResultsBehind(2, 60, start, {19, 2, 30}));
+    EXPECT_FALSE(isServerTimeDelay(3, 60, start, {19, 2, 30}));
+    EXPECT_TRUE(isServerTimeDelay(2, 60, start, {19, 2, 30}));
 }
 
 TEST(PoemRules, TilesStandInTwoLinesOfSevenAboveAndOneRowBelow)
 {
-    EXPECT_EQ(poemCharPos(true, 0), (Point{89, 451}));
-    EXPECT_EQ(poemCharPos(true, 8), (Point{191, 364}));
-    EXPECT_EQ(poemCharPos(false, 4), (Point{497, 205}));
+    EXPECT_EQ(GetPoemCharPos(true, 0), (Point{89, 451}));
+    EXPECT_EQ(GetPoemCharPos(true, 8), (Point{191, 364}));
+    EXPECT_EQ(GetPoemCharPos(false, 4), (Point{497, 205}));
     EXPECT_EQ(upperPlace(1, 2), 9);
 }
 
