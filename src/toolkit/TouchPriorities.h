@@ -46,6 +46,8 @@ inline constexpr int kFightResult = 3;
 inline constexpr int kLoginControls = 4;
 /// The poem pavilion's ladder of rewards; its buttons are just below it.
 inline constexpr int kPoemRewards = 4;
+/// Another player's heroes over the arena; its menu and pages are just below it.
+inline constexpr int kOpponentHeroesOverArena = 5;
 /// The arena's score rewards; their rows are just below them.
 inline constexpr int kArenaScore = 4;
 /// The battle's skill, anger and speed buttons.
@@ -117,6 +119,8 @@ inline constexpr int kStorage = 180;
 inline constexpr int kHelp = 185;
 /// The wall panel; its tabs and the windows over them count down from it.
 inline constexpr int kWall = 191;
+/// Another player's heroes over the city; its menu and pages are just below it.
+inline constexpr int kOpponentHeroes = 200;
 /// The melee contest over the city; its menus, its list and its reward tips count down from it.
 inline constexpr int kMelee = 204;
 /// The poem pavilion; its tiles and buttons are just below it.

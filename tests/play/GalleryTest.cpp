@@ -1,6 +1,8 @@
+#include "config/HeroTables.h"
 #include "data/city/CityRecords.h"
 #include "features/arena/CreditLayer.h"
 #include "features/arena/PvpHelpLayer.h"
+#include "features/arena/PvpHeroPanel.h"
 #include "features/arena/PvpReportLayer.h"
 #include "features/campaign/sweep/CFBRaidPanel.h"
 #include "features/city/build/CGamePromptPanel.h"
@@ -70,6 +72,17 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
     exhibit("arena-reports", Arena, [] { PvpReportLayer::show(); });
     exhibit("arena-help", Arena, [] { PvpHelpLayer::show(); });
     exhibit("arena-score-rewards", Arena, [] { CreditLayer::show(); });
+    exhibit("opponent-heroes", Arena, [] {
+        pvpHeroInfo hero;
+        hero.heroId = HeroConfig::instance()->rows().begin()->first;
+        hero.quality = 2;
+        hero.level = 30;
+        hero.aptitudeLevel = 1;
+        hero.skillLevel = 3;
+        pvpHeroes().CreateHeroInfo(7) = {hero, hero};
+        PvpHeroPanel::getSingletonPtr(true)->ShowPanel(7);
+    });
+    EXPECT_TRUE(windows().isVisible(EWindowShowId::OpponentHeroes));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Gallery, testing::Values(Size{960, 576}, Size{1280, 720}, Size{1024, 768}),

@@ -1,5 +1,6 @@
 #include "features/arena/CHeroListPanel.h"
 
+#include "base/Check.h"
 #include "base/Format.h"
 #include "data/ResourceData.h"
 #include "features/arena/ArenaMessages.h"
@@ -40,7 +41,7 @@ Node* fightText(int fightPower)
 
 } // namespace
 
-CHeroListNode::CHeroListNode(const msg::ArenaPlayer& player)
+void CHeroListNode::initHeroListNode(const PvpHeroListInfo& player)
 {
     const auto place = CHeroListPanel::podiumPlace(player.rank);
     const Size size = place ? place->first : Size{186, 298};
@@ -64,7 +65,7 @@ CHeroListNode::CHeroListNode(const msg::ArenaPlayer& player)
     fight->setPosition(w / 2 - static_cast<CColorLabel*>(fight)->getLabelSize().width / 2, 52);
 }
 
-CHeroRankNode::CHeroRankNode(const msg::ArenaPlayer& player)
+void CHeroRankNode::initHeroRankNode(const PvpHeroListInfo& player)
 {
     setContentSize(kEntrySize);
     setAnchor({0.5f, 0.5f});
@@ -137,26 +138,34 @@ void CHeroListPanel::UpdateHoerListPanel(const std::vector<msg::ArenaPlayer>& pl
     for (std::size_t k = 0; k < players.size() && k < 5; ++k) {
         const auto place = podiumPlace(players[k].rank);
         // A place off the podium has no spot of its own: it is left out there, and listed on the second page.
-        if (!place)
+        if (!check(place.has_value(), "initHeroListNode failed"))
             continue;
         m_podium->add(create<CHeroListNode>(players[k]), {.at = fromTopLeft(place->second.x, place->second.y)});
     }
 
     if (m_list)
         m_list->removeFromParent();
-    const int rows = static_cast<int>((players.size() + 1) / 2);
-    m_list = m_page2->add(create<ScrollView>(kListSize, ScrollDirection::Vertical, kListPriority),
-                          {.at = fromTopLeft(38, 535)});
-    m_list->setContentSize({kListSize.width, kRowHeight * static_cast<float>(rows)});
-    for (int row = 0; row < rows; ++row) {
-        auto* entries = m_list->getContainer()->add(menu(kRowPriority),
-                                                    {.at = {0, kRowHeight * static_cast<float>(rows - 1 - row)}});
-        for (int side = 0; side < 2; ++side)
-            if (const std::size_t index = 2 * row + side; index < players.size())
-                entries->add(create<CHeroRankNode>(players[index]),
-                             {.at = {side == 0 ? 225.f : 645.f, kRowHeight / 2}});
-    }
-    m_list->scrollToStart();
+    m_list = m_page2->add(create<CHeroListView>(players, kListPriority), {.at = fromTopLeft(38, 535)});
+}
+
+CHeroListCell::CHeroListCell(const std::vector<PvpHeroListInfo>& ranking, int row, int touchPriority)
+{
+    setContentSize({kListSize.width, kRowHeight});
+    auto* entries = add(menu(touchPriority));
+    for (int side = 0; side < 2; ++side)
+        if (const std::size_t index = 2 * row + side; index < ranking.size())
+            entries->add(create<CHeroRankNode>(ranking[index]), {.at = {side == 0 ? 225.f : 645.f, kRowHeight / 2}});
+}
+
+CHeroListView::CHeroListView(const std::vector<PvpHeroListInfo>& ranking, int touchPriority)
+    : ScrollView(kListSize, ScrollDirection::Vertical, touchPriority)
+{
+    const int rows = static_cast<int>((ranking.size() + 1) / 2);
+    setContentSize({kListSize.width, kRowHeight * static_cast<float>(rows)});
+    for (int row = 0; row < rows; ++row)
+        getContainer()->add(create<CHeroListCell>(ranking, row, touchPriority + 1),
+                            {.at = {0, kRowHeight * static_cast<float>(rows - 1 - row)}});
+    scrollToStart();
 }
 
 void CHeroListPanel::menu_MoreItem()

@@ -8,6 +8,7 @@
 #include "data/ResourceData.h"
 #include "data/city/CityRecords.h"
 #include "data/contests/PvpHeroManager.h"
+#include "data/heroes/HeroManager.h"
 #include "data/heroes/MethodManager.h"
 #include "features/arena/ArenaGuideSteps.h"
 #include "features/arena/ArenaMessages.h"
@@ -66,12 +67,12 @@ Node* swingingArrow(bool mirrored, float out)
 
 } // namespace
 
-PvpEnemyNode* PvpEnemyNode::create(const msg::ArenaPlayer& player)
+PvpEnemyNode* PvpEnemyNode::create(const PvpUserInfo& player)
 {
     return wuxia::create<PvpEnemyNode>(player);
 }
 
-PvpEnemyNode::PvpEnemyNode(const msg::ArenaPlayer& player) : m_userId(player.userId)
+PvpEnemyNode::PvpEnemyNode(const PvpUserInfo& player) : m_userId(player.userId)
 {
     setContentSize(kCardSize);
     setAnchor({0.5f, 0.5f});
@@ -321,6 +322,26 @@ void PvpMainPanel::_menu_exit()
     HidePvpMainPanel();
     TempSceneTo(sceneState::City);
     playSound(5052);
+}
+
+void PvpMainPanel::updateHeroIcon()
+{
+    if (m_heroIcons)
+        m_heroIcons->removeFromParent();
+    m_heroIcons = board()->add(group(), {.z = 2});
+    const HoldMethodInfo* method = methods().GetCurMethod();
+    if (!method)
+        return;
+    int k = 0;
+    for (const int heroId : method->positions) {
+        const HeroInfo* hero = heroId != 0 ? heroes().GetHeroByID(heroId) : nullptr;
+        if (!hero)
+            continue;
+        const int type = std::clamp(hero->quality, 1, 5);
+        auto* frame = m_heroIcons->add(sprite(Strprintf("head/zhandou_touxiangkuang_%03d.png", type)),
+                                       {.at = {233 + 111 * static_cast<float>(k++), 160}});
+        frame->add(label(Strprintf("lv%d", hero->level), 18), {.at = centerOf(frame)});
+    }
 }
 
 void PvpMainPanel::pvpDetail(int userId)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/contests/ArenaBoard.h"
 #include "shell/window/Panel.h"
 
 #include <cstdint>
@@ -10,15 +11,12 @@ class DigitLabel;
 class Label;
 class MenuItemScale;
 class ScrollView;
-namespace msg {
-struct ArenaPlayer;
-}
 
 /// One opponent on the arena's strip: who it is, and the buttons to look at its heroes and to challenge it.
 class PvpEnemyNode : public Node {
 public:
-    static PvpEnemyNode* create(const msg::ArenaPlayer& player);
-    explicit PvpEnemyNode(const msg::ArenaPlayer& player);
+    static PvpEnemyNode* create(const PvpUserInfo& player);
+    explicit PvpEnemyNode(const PvpUserInfo& player);
 
     int userId() const { return m_userId; }
     Node* challengeButton() const { return m_challenge; }
@@ -47,6 +45,8 @@ public:
     void pvpAttack(int targetUserId);
     static void pvpDetail(int userId);
     void showPvpWin();
+    /// A row of the current formation's heroes in their quality frames; the board does not show it.
+    void updateHeroIcon();
     void update(float dt) override;
 
     /// For the gallery and the tests.
@@ -79,6 +79,7 @@ private:
     ScrollView* m_strip;
     Node* m_cards;
     std::vector<PvpEnemyNode*> m_enemies;
+    Node* m_heroIcons = nullptr;
     bool m_canAttack = false;
 };
 

@@ -23,7 +23,7 @@ constexpr int kListPriority = priority::kArenaWindow - 2;
 
 } // namespace
 
-PvpReportItem::PvpReportItem(const msg::ArenaReport& report) : m_reportId(report.reportId)
+PvpReportItem::PvpReportItem(const PvpPaperInfo& report) : m_reportId(report.reportId)
 {
     const ReportSides sides = sortReport(report, user().userId);
     m_opponentId = sides.opponent.userId;
@@ -83,7 +83,7 @@ PvpReportLayer::PvpReportLayer() : Dialog(priority::kArenaWindow)
     frame->add(menu(kMenuPriority))->add(button("t_anniu_055.png", [this] { _menu_exit(); }), {.at = {627, 515}});
 
     // The window keeps the list as it was when it opened.
-    const std::vector<msg::ArenaReport> reports = user().arena.board.reports;
+    const std::vector<PvpPaperInfo> reports = user().arena.board.reports;
     const int count = static_cast<int>(reports.size());
     auto* view = frame->add(create<ScrollView>(kViewSize, ScrollDirection::Vertical, kListPriority), {.at = {24, 13}});
     view->setContentSize({kViewSize.width, kRowStep * static_cast<float>(count)});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/messages/Arena.h"
+#include "data/contests/ArenaBoard.h"
 #include "shell/Singleton.h"
 #include "shell/window/ModalLayer.h"
 
@@ -10,7 +10,7 @@ namespace wuxia {
 /// defeat a revenge.
 class PvpReportItem : public Node {
 public:
-    explicit PvpReportItem(const msg::ArenaReport& report);
+    explicit PvpReportItem(const PvpPaperInfo& report);
 
     std::int64_t reportId() const { return m_reportId; }
 
