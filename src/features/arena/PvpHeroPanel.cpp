@@ -4,6 +4,8 @@
 #include "base/Format.h"
 #include "config/HeroTables.h"
 #include "config/SkillTables.h"
+#include "config/SocialTables.h"
+#include "config/XinfaTables.h"
 #include "data/ResourceData.h"
 #include "data/goods/GoodsInfo.h"
 #include "features/heroes/overview/HeroAttributeNode.h"
@@ -81,8 +83,8 @@ PvpHeroPanel::PvpHeroPanel()
 {
     if (GetCurSceneState() == sceneState::Arena)
         setTouchPriority(priority::kOpponentHeroesOverArena);
-    else
-        check(GetCurSceneState() == sceneState::City, "PvpHeroPanel::init err");
+    else if (!check(GetCurSceneState() == sceneState::City, "PvpHeroPanel::init err"))
+        setTouchPriority(0);
     add(nineSlice("t_zhutikuang_001.png", {960, 576}), {.at = screenCenter()});
     add(nineSlice("t_zhutikuang_002.png", {542, 484}), {.at = fromTopLeft(394, 75), .anchor = {0, 1}});
     auto* title = add(sprite("t_zhubiaoti_001.png"), {.at = fromTopLeft(140, 30)});
@@ -110,7 +112,11 @@ PvpHeroPanel::PvpHeroPanel()
 
 int PvpHeroPanel::ownPriority() const
 {
-    return GetCurSceneState() == sceneState::Arena ? priority::kOpponentHeroesOverArena : kTraits.touchPriority;
+    switch (GetCurSceneState()) {
+    case sceneState::Arena: return priority::kOpponentHeroesOverArena;
+    case sceneState::City: return kTraits.touchPriority;
+    default: check(false, "PvpHeroPanel::registerWithTouchDispatcher err"); return 0;
+    }
 }
 
 void PvpHeroPanel::buildAttributes(Node* layer)
@@ -127,6 +133,7 @@ void PvpHeroPanel::buildAttributes(Node* layer)
     for (int k = 0; k < 5; ++k)
         m_stars[k] = layer->add(sprite("ico_star_big_01.png"), {.at = fromTopLeft(694 + 19 * k, 135), .scale = 0.33f});
     m_skillText = layer->add(boxLabel("", 18, kWhite, {510, 0}), {.at = fromTopLeft(420, 160), .anchor = {0, 1}});
+    m_combo = layer->add(group(), {.at = fromTopLeft(430, 270)});
 }
 
 void PvpHeroPanel::buildEquipment(Node* layer)
@@ -252,15 +259,39 @@ void PvpHeroPanel::UpdateHeroLayer()
     m_skillText->setText(skill ? skill->description : "");
     for (int k = 0; k < 5; ++k)
         m_stars[k]->setVisible(k < hero.skillLevel);
+    m_combo->removeAllChildren();
+    const int comboKind = skill ? skill->combinationKind : 0;
+    if (comboKind == 1) {
+        const HeroConfigData* partner = HeroConfig::instance()->GetHeroConfig(skill->combinationPartner);
+        addRow(
+            m_combo, {},
+            {label(text("hezhaoxiake"), 18, kSkillLevelText), label(partner ? partner->Hero_Name : "", 18, kGoldText)},
+            6);
+    } else if (comboKind == 2) {
+        const PartyConfigData* party = PartyConfig::instance()->GetPartyData(row ? row->Party : 0);
+        addRow(m_combo, {},
+               {label(text("hezhaobangpai"), 18, kSkillLevelText), label(party ? party->Name : "", 18, kGoldText)}, 6);
+    } else {
+        m_combo->add(label(text("gaixiakebunenghezhao"), 18, kSkillLevelText), {.anchor = {0, 0.5f}});
+    }
 
     for (std::size_t k = 0; k < m_equips.size(); ++k) {
         m_equips[k]->removeChildByTag(1);
         if (const msg::WornEquip& equip = hero.equips[k]; equip.id != 0)
             m_equips[k]->add(GoodsInfo::createItemGoodsIcon(equip.id), {.at = centerOf(m_equips[k]), .tag = 1});
     }
+    const XinFaOpenCountData* opening = XinFaOpenCount::instance()->GetXinFaOpenCountData(hero.level);
+    check(opening, "GetXinFaOpenCountData failed");
+    const int open = opening ? opening->OpenCount : 0;
     for (std::size_t k = 0; k < m_hearts.size(); ++k) {
         m_hearts[k]->removeChildByTag(1);
+        if (static_cast<int>(k) >= open) {
+            m_hearts[k]->add(sprite("xinfa_suodingkuang_001.png"), {.at = centerOf(m_hearts[k]), .tag = 1});
+            continue;
+        }
         if (const msg::WornHeart& heart = hero.hearts[k]; heart.id != 0) {
+            if (!check(XinFaConfig::instance()->GetXinFaConfigData(heart.id), "GetXinFaConfigData failed"))
+                continue;
             auto* icon =
                 m_hearts[k]->add(GoodsInfo::createXinfaGoodsIcon(heart.id), {.at = centerOf(m_hearts[k]), .tag = 1});
             icon->add(label(Strprintf("lv%d", heart.level), 16), {.at = {0, -40}});

@@ -68,6 +68,7 @@ private:
     Label* m_skillName;
     Label* m_skillLevel;
     Label* m_skillText;
+    Node* m_combo;
     std::array<Node*, 5> m_stars{};
     std::array<Node*, 4> m_equips{};
     std::array<Node*, 8> m_hearts{};

@@ -18,6 +18,7 @@
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"
+#include "toolkit/text/CColorLabel.h"
 #include "widgets/goods/GoodsIcons.h"
 
 #include <cmath>
