@@ -4,15 +4,18 @@
 #include "bench/FrameTiming.h"
 #include "bench/ProcessMeasures.h"
 #include "config/CampaignTables.h"
+#include "config/XinfaTables.h"
 #include "data/GameData.h"
 #include "data/heroes/Lineup.h"
 #include "demo/pack/world/Numbers.h"
+#include "demo/server/Rules.h"
 #include "demo/server/Session.h"
 #include "engine/draw/Renderer.h"
 #include "engine/input/TouchDispatcher.h"
 #include "features/battle/FightScene.h"
 #include "features/battle/result/CFightBalancePanel.h"
 #include "protocol/messages/Gates.h"
+#include "protocol/messages/Hearts.h"
 #include "shell/net/Messages.h"
 #include "shell/net/Network.h"
 #include "shell/window/Panels.h"
@@ -141,6 +144,16 @@ private:
                     forAWhile);
         }
 
+        // The hunt for hearts over a full heart bag: eighty icons, each clipped by its alpha, in a clipped scroll.
+        goTo(sceneState::City);
+        fillHeartBag();
+        play(1);
+        openWindow(EWindowShowId::FindHeart);
+        play(1);
+        const FrameCost fullBag = measure("full hearts", floor, forAWhile);
+        fmt::print("full_heart_bag_frame_ratio {:.2f}\n", fullBag.ratio);
+        fmt::print("full_heart_bag_draw_calls {}\n", fullBag.drawCalls);
+
         goTo(sceneState::Campaign);
         ASSERT_NO_FATAL_FAILURE(attack(kBusyGate));
         measure("battle", floor, [](int frame) { return frame < kLongestFightFrames && !isWon(); });
@@ -162,7 +175,7 @@ private:
     }
 
     /// Times every frame without its pixels, and once a second sets whole frames against the floor.
-    void measure(std::string_view screen, OneCallFrame& floor, const std::function<bool(int frame)>& goesOn)
+    FrameCost measure(std::string_view screen, OneCallFrame& floor, const std::function<bool(int frame)>& goesOn)
     {
         FrameCost cost;
         std::vector<double> cpuTimes;
@@ -188,6 +201,26 @@ private:
                    cost.longestCpuMs);
         m_worst = {std::max(m_worst.ratio, cost.ratio), std::max(m_worst.drawCalls, cost.drawCalls),
                    std::max(m_worst.cpuMs, cost.cpuMs), std::max(m_worst.longestCpuMs, cost.longestCpuMs)};
+        return cost;
+    }
+
+    /// Gives the veteran hearts, as a reward would, until the heart bag is full.
+    void fillHeartBag()
+    {
+        server.withPlayer(kAccount, [](demo::Session& session) {
+            std::vector<int> kinds;
+            for (const auto& [id, row] : session.table<XinFaConfig>().rows())
+                if (id != msg::kFoundCopper && id != msg::kFoundFragment)
+                    kinds.push_back(id);
+            msg::HeartsGiven given;
+            for (std::optional<int> cell; !kinds.empty() && (cell = demo::freeHeartCell(session.player));) {
+                const int uid = ++session.player.lastUid;
+                const int kind = kinds[given.hearts.size() % kinds.size()];
+                session.player.hearts[uid] = {.uid = uid, .heartId = kind, .level = 1, .position = *cell};
+                given.hearts.push_back({uid, kind, 1, 0, *cell});
+            }
+            session.send(given);
+        });
     }
 
     void measureRounds()

@@ -8,6 +8,7 @@
 #include "config/TaskTables.h"
 #include "config/XinfaTables.h"
 #include "demo/server/Rules.h"
+#include "protocol/messages/Hearts.h"
 
 #include <fmt/format.h>
 
@@ -118,8 +119,9 @@ void fillBags(Session& session)
 
     const auto& hearts = session.table<XinFaConfig>();
     const int step = std::max(1, hearts.size() / kVeteranHearts);
+    // The rows of the worthless find and of the fragment are no hearts to own.
     for (int index = 0; const auto& [id, row] : hearts.rows())
-        if (index++ % step == 0)
+        if (id != msg::kFoundCopper && id != msg::kFoundFragment && index++ % step == 0)
             grant(session, {SGoods::xinfa(id, 1)});
 }
 

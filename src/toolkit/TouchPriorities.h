@@ -92,6 +92,10 @@ inline constexpr int kHeartBook = 77;
 inline constexpr int kSectBadge = 77;
 /// The overview window of the heroes; its tabs, menus, tables and pages count down from it.
 inline constexpr int kOverview = 80;
+/// The heart shop over the search for hearts; its row buttons, list and close button count down from it.
+inline constexpr int kHeartShop = 80;
+/// The heart upgrade and change panels; their menus and lists are just below them.
+inline constexpr int kHeartPanel = 86;
 /// The hero screen, which takes the swipes between heroes; its menus, tables and popups count down from it.
 inline constexpr int kHeroScreen = 89;
 /// The formation's top bar.
@@ -100,6 +104,8 @@ inline constexpr int kFormationTopBar = 92;
 inline constexpr int kMajorCityDebug = 100;
 /// The top bar of the search for hearts.
 inline constexpr int kHeartSearchTopBar = 102;
+/// The search for hearts: its place, its menu and slots, and its scroll of found hearts count down from it.
+inline constexpr int kFindHeart = 104;
 /// The major city panel and the windows of a building.
 inline constexpr int kBuildingWindow = 106;
 /// The player's panel; its top bar is just below it.

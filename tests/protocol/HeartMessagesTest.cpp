@@ -101,6 +101,9 @@ const std::vector<Literal> kBodies{
           "02 33000000 c9ea0000 02000000 1e000000 08000000 | 34000000 c9ea0000 01000000 00000000 09000000"),
     reply("tidy", CleanUpHeartsReply{kSuccess, {{41, 1}}}, "e803 0100 29000000 01000000"),
     reply("tidy refused", CleanUpHeartsReply{1001}, "e903"),
+    reply("one-key hunt refused", AutoFindHeartsReply{1001}, "e903"),
+    reply("auspicious call refused", CallXiangruiReply{1001}, "e903"),
+    reply("free calls are back", FreeCallsReset{}, ""),
     reply("merge chosen", CombineHeartsReply{kSuccess, {41, 5, 10}, {42, 43}, {{44, 2}}},
           "e803 29000000 05000000 0a000000 | 0200 2a000000 2b000000 | 0100 2c000000 02000000"),
 };

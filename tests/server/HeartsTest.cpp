@@ -123,6 +123,36 @@ TEST_F(HeartServer, AHeartDroppedOnAnotherEatsItUnlessItIsLockedAndTheTidyCloses
     EXPECT_EQ(positions.back(), std::ssize(positions));
 }
 
+TEST_F(HeartServer, TheStrongerOfTwoDroppedHeartsEatsAndKeepsItsExperienceCumulative)
+{
+    std::vector<msg::HeartRecord> bag;
+    withMaster([&](demo::Session& session) {
+        for (const auto& [uid, heart] : session.player.hearts)
+            if (heart.position != 0)
+                bag.push_back(heart);
+        std::ranges::sort(bag, {}, [&](const msg::HeartRecord& heart) {
+            return session.table<XinFaConfig>().find(heart.heartId)->XinfaQua;
+        });
+    });
+    ASSERT_GE(bag.size(), 2u);
+    const msg::HeartRecord weak = bag.front(), strong = bag.back();
+    // The weaker one is dragged onto the stronger, which eats it and stays where it stood.
+    const auto merged = client.ask<msg::DragToBagPosReply>(msg::DragToBagPos{weak.uid, strong.position});
+    ASSERT_EQ(merged->result, msg::kSuccess);
+    EXPECT_EQ(merged->targetUid, weak.uid);
+    EXPECT_EQ(merged->movedUid, strong.uid);
+    EXPECT_EQ(merged->position, strong.position);
+    withMaster([&](demo::Session& session) {
+        const msg::HeartRecord& kept = session.player.hearts.at(strong.uid);
+        const int quality = session.table<XinFaConfig>().find(kept.heartId)->XinfaQua;
+        int cost = 0;
+        for (int level = 1; level <= kept.level; ++level)
+            cost += session.table<XinFaExp>().GetXinFaExpData(quality, level)->LevelUpExp;
+        EXPECT_GE(kept.exp, cost) << "the experience counts from level 1";
+        EXPECT_FALSE(session.player.hearts.contains(weak.uid));
+    });
+}
+
 TEST_F(HeartServer, AHeroWearsOneHeartOfATypeAndSwapsWithTheBag)
 {
     constexpr int kHero = 140009;

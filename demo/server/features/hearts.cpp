@@ -211,22 +211,29 @@ void takeOff(HeartRecord& heart, int position)
     heart.slot = 0;
 }
 
-/// Feeds a heart to another: its worth and its own experience, with levels up to its eater's top.
+/// What the levels 1 to `level` of a quality cost together: the stored experience of a heart is cumulative.
+int costUpTo(const Session& session, int quality, int level)
+{
+    int cost = 0;
+    for (int passed = 1; passed <= level; ++passed)
+        if (const auto* row = session.table<XinFaExp>().GetXinFaExpData(quality, passed))
+            cost += row->LevelUpExp;
+    return cost;
+}
+
+/// Feeds a heart to another: its worth and its experience within its level, with levels up to its eater's top.
 void feed(Session& session, HeartRecord& eater, const HeartRecord& food)
 {
     const auto& levels = session.table<XinFaExp>();
     const int quality = qualityOf(session, eater.heartId);
-    const auto* worth = levels.GetXinFaExpData(qualityOf(session, food.heartId), food.level);
-    eater.exp += (worth ? worth->ValueExp : 0) + food.exp;
+    const int foodQuality = qualityOf(session, food.heartId);
+    const auto* worth = levels.GetXinFaExpData(foodQuality, food.level);
+    eater.exp += (worth ? worth->ValueExp : 0) + std::max(0, food.exp - costUpTo(session, foodQuality, food.level));
     const int top = levels.getMaxLevel(quality);
-    for (const auto* next = levels.GetXinFaExpData(quality, eater.level + 1);
-         next && eater.level < top && eater.exp >= next->LevelUpExp;
-         next = levels.GetXinFaExpData(quality, eater.level + 1)) {
-        eater.exp -= next->LevelUpExp;
+    while (eater.level < top && eater.exp >= costUpTo(session, quality, eater.level + 1))
         ++eater.level;
-    }
     if (eater.level >= top)
-        eater.exp = 0;
+        eater.exp = costUpTo(session, quality, top);
 }
 
 bool canEat(const Session& session, const HeartRecord& eater, const HeartRecord& food)
@@ -243,22 +250,36 @@ void dragToBagPos(Session& session, const msg::DragToBagPos& request)
     if (!moved || request.position < 1 || request.position > kHeartBagCells)
         return session.refuse<msg::DragToBagPosReply>(kNotAllowed);
     HeartRecord* target = heartAt(player, request.position, request.uid);
-    if (target && !canEat(session, *moved, *target))
-        return session.refuse<msg::DragToBagPosReply>(kNotAllowed);
-
-    const int targetUid = target ? target->uid : 0;
-    if (target) {
-        feed(session, *moved, *target);
-        player.hearts.erase(targetUid);
+    if (!target) {
+        takeOff(*moved, request.position);
+        return session.send(msg::DragToBagPosReply{.movedUid = moved->uid,
+                                                   .heartId = moved->heartId,
+                                                   .level = moved->level,
+                                                   .exp = moved->exp,
+                                                   .position = moved->position,
+                                                   .locked = moved->locked});
     }
-    takeOff(*moved, request.position);
-    session.send(msg::DragToBagPosReply{.targetUid = targetUid,
-                                        .movedUid = moved->uid,
-                                        .heartId = moved->heartId,
-                                        .level = moved->level,
-                                        .exp = moved->exp,
-                                        .position = moved->position,
-                                        .locked = moved->locked});
+    // The stronger of the two eats the other, by quality and then level; all equal, the one that was moved. The
+    // reply names the eaten heart first and the one left second, which stays at the position.
+    const auto standing = [&](const HeartRecord& heart) {
+        return std::pair(qualityOf(session, heart.heartId), heart.level);
+    };
+    HeartRecord* eater = standing(*moved) >= standing(*target) ? moved : target;
+    HeartRecord* food = eater == moved ? target : moved;
+    if (!canEat(session, *eater, *food))
+        return session.refuse<msg::DragToBagPosReply>(kNotAllowed);
+    feed(session, *eater, *food);
+    const int eaten = food->uid;
+    takeOff(*eater, request.position);
+    const HeartRecord kept = *eater;
+    player.hearts.erase(eaten);
+    session.send(msg::DragToBagPosReply{.targetUid = eaten,
+                                        .movedUid = kept.uid,
+                                        .heartId = kept.heartId,
+                                        .level = kept.level,
+                                        .exp = kept.exp,
+                                        .position = kept.position,
+                                        .locked = kept.locked});
 }
 
 HeartRecord* wornBy(Player& player, int heroId, int slot)

@@ -1,0 +1,467 @@
+#include "protocol/messages/Hearts.h"
+
+#include "config/XinfaTables.h"
+#include "data/UserInfo.h"
+#include "data/city/CityRecords.h"
+#include "data/heroes/HeroManager.h"
+#include "data/heroes/XinfaManager.h"
+#include "demo/server/Session.h"
+#include "features/city/map/BuildSceneObject.h"
+#include "features/city/map/BulidScene.h"
+#include "features/hearts/FindHeartParts.h"
+#include "features/hearts/GameFindHeartPanel.h"
+#include "features/hearts/HeartChangePanel.h"
+#include "features/hearts/HeartCombineDialog.h"
+#include "features/hearts/HeartOverview.h"
+#include "features/hearts/HeartRules.h"
+#include "features/hearts/HeartShopLayer.h"
+#include "features/hearts/HeartUpgradePanel.h"
+#include "features/hearts/HeartsGuideSteps.h"
+#include "features/items/overview/OverviewPanel.h"
+#include "shell/guide/NewbieGuideHelper.h"
+#include "shell/window/Panels.h"
+#include "tests/play/PlayTest.h"
+#include "toolkit/Layout.h"
+#include "widgets/hearts/HeartCards.h"
+#include "widgets/hearts/HeartPositionSprite.h"
+
+#include <algorithm>
+
+namespace wuxia::test {
+namespace {
+
+/// A veteran at the mountain: rich in copper, with a VIP level for the one-key hunt.
+class HeartsPlay : public PlayTest {
+protected:
+    [[nodiscard]] testing::AssertionResult enter(const std::function<void(demo::Session&)>& prepare = {})
+    {
+        const auto result = logIn("master1", [prepare](demo::Session& session) {
+            session.player.user.copper = 50'000'000;
+            session.player.user.vipLevel = 1;
+            if (prepare)
+                prepare(session);
+        });
+        driver->runFor(1);
+        return result;
+    }
+
+    /// From the city, by a tap on the mountain.
+    [[nodiscard]] testing::AssertionResult toMountain()
+    {
+        BulidScene* map = BulidScene::getSingletonPtr();
+        if (!map)
+            return testing::AssertionFailure() << "not in the city";
+        map->TraceBuilding(building::kHeartHill);
+        driver->runFor(0.6f);
+        driver->tap(map->findBuilding(building::kHeartHill)->getWorldPosition());
+        return runUntilReally([] {
+            const GameFindHeartPanel* panel = GameFindHeartPanel::getSingletonPtr();
+            return panel && panel->isShown();
+        });
+    }
+
+    static GameFindHeartPanel& hunt() { return *GameFindHeartPanel::getSingletonPtr(); }
+    static bool higherBusy() { return higherPlacesBusy(hearts().getXinfafindInfo()); }
+
+    [[nodiscard]] testing::AssertionResult openTab()
+    {
+        openPanel(RecordId::Overview, static_cast<int>(OverviewPanelItem::Hearts));
+        driver->runFor(1);
+        HeartOverview* tab = HeartOverview::getSingletonPtr();
+        return tab && tab->isShown() ? testing::AssertionSuccess() : testing::AssertionFailure() << "no hearts tab";
+    }
+    static int bagCount() { return hearts().getBagCount(); }
+
+    /// Taps the find button until the bag has grown by one.
+    [[nodiscard]] testing::AssertionResult huntOneHeart()
+    {
+        const int before = bagCount();
+        for (int round = 0; round < 40 && bagCount() == before; ++round) {
+            driver->tap(fromTopLeft(258, 535));
+            if (auto unlocked = waitForUnlock(); !unlocked)
+                return unlocked;
+            driver->runFor(2.5f);
+        }
+        return bagCount() > before ? testing::AssertionSuccess() : testing::AssertionFailure() << "no heart found";
+    }
+
+    /// A bag heart other than `except`, of a quality at most `quality`; 0 for none.
+    static int bagHeart(int except = 0, int quality = 5)
+    {
+        for (const auto& [uid, heart] : hearts().getMapXinfaBagItem())
+            if (uid != except && heart.bagPos != 0 &&
+                XinFaConfig::instance()->GetXinFaConfigData(heart.xinfaId)->XinfaQua <= quality)
+                return uid;
+        return 0;
+    }
+};
+
+TEST_F(HeartsPlay, HuntingPlaceByPlaceFillsTheScrollAndTheOneKeyHuntStopsWithAReason)
+{
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(toMountain());
+    EXPECT_GE(hunt().getPlaceId(), 1);
+    const int filled = hunt().scroll()->filledCount();
+    EXPECT_EQ(filled, bagCount());
+    driver->screenshot("hearts-hunt");
+
+    const std::int64_t copper = user().copper;
+    ASSERT_TRUE(huntOneHeart());
+    EXPECT_LT(user().copper, copper);
+    EXPECT_EQ(hunt().scroll()->filledCount(), bagCount()) << "the flight fills the slot it aimed at";
+
+    // The rare places hold the one-key hunt back; a hunt at one of them closes it again.
+    for (int round = 0; round < 20 && higherBusy(); ++round) {
+        driver->runFor(2.5f);
+        driver->tap(fromTopLeft(258, 535));
+        ASSERT_TRUE(waitForUnlock());
+        driver->runFor(2.5f);
+    }
+    ASSERT_FALSE(higherBusy());
+    driver->tap(fromTopLeft(72, 453));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(4);
+    EXPECT_TRUE(driver->showsText(text("auto_find_full")) || driver->showsText(text("tongbibuzu")) ||
+                bagCount() == XinfaManager::kBagSize || hearts().getHighestPlaceId() >= 4)
+        << driver->describeScreen();
+    EXPECT_EQ(hunt().scroll()->filledCount(), bagCount());
+    driver->screenshot("hearts-after-one-key");
+
+    const int kept = bagCount();
+    quit();
+    ASSERT_TRUE(enter());
+    EXPECT_EQ(bagCount(), kept);
+    ASSERT_TRUE(toMountain());
+    EXPECT_EQ(hunt().scroll()->filledCount(), kept);
+}
+
+TEST_F(HeartsPlay, TheAuspiciousCallOpensTheFourthPlace)
+{
+    ASSERT_TRUE(enter([](demo::Session& session) { session.player.heartHunt.freeHunts = 0; }));
+    ASSERT_TRUE(toMountain());
+    driver->tap(fromTopLeft(469, 453));
+    ASSERT_TRUE(waitForUnlock());
+    if (driver->findText(text("queding"))) {
+        ASSERT_TRUE(tapKey("queding")) << "the paid call asks first";
+    }
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(3);
+    EXPECT_EQ(hearts().getHighestPlaceId(), 4);
+    EXPECT_EQ(hunt().getPlaceId(), 4);
+    driver->screenshot("hearts-fourth-place");
+    // Its fairy ignores taps during her entrance, and then hunts there.
+    driver->tap(fromTopLeft(469, 453));
+    driver->runFor(1);
+    EXPECT_TRUE(driver->showsText(text("shouzhichupengxiannv")));
+}
+
+TEST_F(HeartsPlay, AFoundHeartIsFedOthersAndWornOnAHero)
+{
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(toMountain());
+    ASSERT_TRUE(huntOneHeart());
+    FindHeartScrollItem* slot = hunt().scroll()->getLastXinfa();
+    const int target = slot->getUid();
+    const XinfaBagItem before = *hearts().getXinfaBagItem(target);
+    driver->tap(slot);
+    driver->runFor(1);
+    HeartUpgradePanel* upgrade = nullptr;
+    for (Node* child : hunt().getChildren())
+        if (auto* found = dynamic_cast<HeartUpgradePanel*>(child))
+            upgrade = found;
+    ASSERT_TRUE(upgrade);
+    ASSERT_FALSE(upgrade->items().empty());
+    driver->tap(upgrade->items().front());
+    driver->runFor(0.5f);
+    EXPECT_EQ(upgrade->chosen().size(), 1u);
+    driver->screenshot("hearts-upgrade-chosen");
+    const int food = upgrade->chosen().front();
+    ASSERT_TRUE(tapKey("querenshengji"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(3);
+    EXPECT_FALSE(hearts().getXinfaBagItem(food)) << "the food is eaten";
+    const XinfaBagItem after = *hearts().getXinfaBagItem(target);
+    EXPECT_GT(std::pair(after.level, after.exp), std::pair(before.level, before.exp));
+    driver->screenshot("hearts-upgraded");
+
+    // Worn through the change panel, for the first hero's first slot.
+    driver->tap(fromTopLeft(868 + 20, 1 + 20));
+    driver->runFor(1);
+    const int hero = heroes().GetActiveHeros().front()->heroId;
+    auto* change =
+        GetCurScenePanel()->add(create<HeartChangePanel>(0, heroes().GetHeroByID(hero)->heartUids[0], hero), {.z = 20});
+    driver->runFor(1);
+    ASSERT_FALSE(change->items().empty());
+    const int chosen = change->items().front()->getHeartUniId();
+    driver->tap(change->items().front());
+    driver->runFor(0.5f);
+    EXPECT_EQ(change->chosen(), chosen);
+    driver->screenshot("hearts-change");
+    if (!tapKey("queding")) {
+        ASSERT_TRUE(tapKey("querengenghuan"));
+    }
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    EXPECT_EQ(heroes().GetHeroByID(hero)->heartUids[0], chosen);
+
+    quit();
+    ASSERT_TRUE(enter());
+    EXPECT_EQ(heroes().GetHeroByID(hero)->heartUids[0], chosen);
+    EXPECT_EQ(hearts().getXinfaBagItem(target)->level, after.level);
+}
+
+TEST_F(HeartsPlay, FragmentsBuyAHeartInTheShop)
+{
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(toMountain());
+    driver->tap(fromTopLeft(617, 89));
+    driver->runFor(1);
+    ASSERT_TRUE(HeartShopLayer::getSingletonPtr());
+    driver->screenshot("hearts-shop");
+    const int fragments = hearts().getXinfafindInfo().fragments;
+    const int count = bagCount();
+    ASSERT_TRUE(tapKey("duihuan2"));
+    driver->runFor(1);
+    ASSERT_TRUE(tapKey("queding"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    EXPECT_EQ(bagCount(), count + 1);
+    EXPECT_LT(hearts().getXinfafindInfo().fragments, fragments);
+    EXPECT_EQ(hunt().scroll()->filledCount(), bagCount());
+
+    quit();
+    ASSERT_TRUE(enter());
+    EXPECT_EQ(bagCount(), count + 1);
+}
+
+TEST_F(HeartsPlay, AFullBagShowsEightyClippedHeartsAndRefusesToHunt)
+{
+    ASSERT_TRUE(enter([](demo::Session& session) {
+        std::vector<int> ids;
+        for (const auto& [id, row] : session.table<XinFaConfig>().rows())
+            if (id != msg::kFoundCopper && id != msg::kFoundFragment)
+                ids.push_back(id);
+        std::erase_if(session.player.hearts, [](const auto& entry) { return entry.second.position != 0; });
+        for (int position = 1; position <= XinfaManager::kBagSize; ++position) {
+            const int uid = ++session.player.lastUid;
+            session.player.hearts[uid] = {.uid = uid,
+                                          .heartId = ids[static_cast<std::size_t>(position) % ids.size()],
+                                          .level = 1,
+                                          .position = position};
+        }
+    }));
+    ASSERT_TRUE(toMountain());
+    EXPECT_EQ(hunt().scroll()->filledCount(), XinfaManager::kBagSize);
+    driver->tap(fromTopLeft(258, 535));
+    driver->runFor(0.5f);
+    EXPECT_TRUE(driver->showsText(text("xinfabeibaoyiman")));
+    driver->screenshot("hearts-full-bag");
+    // Eighty icons, each clipped by its alpha inside the clipped list of the upgrade.
+    driver->tap(hunt().scroll()->getLastXinfa());
+    driver->runFor(1);
+    driver->screenshot("hearts-upgrade-full-bag");
+}
+
+/// The overview window's hearts tab.
+class HeartOverviewPlay : public HeartsPlay {
+protected:
+    static HeartOverview& tab() { return *HeartOverview::getSingletonPtr(); }
+    static HeartPositionSprite* bagSlot(int position)
+    {
+        return tab().bagSlots()[static_cast<std::size_t>(position - 1)];
+    }
+    static Point at(const Node* node) { return node->getWorldPosition(); }
+};
+
+TEST_F(HeartOverviewPlay, HeartsAreDraggedOntoAHeroLockedMergedAndTidied)
+{
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(openTab());
+    driver->screenshot("hearts-overview");
+    const int hero = tab().bagSlots().empty() ? 0 : heroes().GetActiveHeros().front()->heroId;
+    ASSERT_NE(hero, 0);
+
+    // A bag heart dragged onto the hero's first free open slot.
+    const int slot = hearts().findBlankEquipPos(hero);
+    ASSERT_GT(slot, 0);
+    const int uid = bagHeart();
+    const XinfaBagItem moved = *hearts().getXinfaBagItem(uid);
+    if (hearts().getConflictXinfaId(hero, moved.xinfaId) == 0) {
+        driver->drag(at(bagSlot(moved.bagPos)), tab().dropPoint(slot), 12);
+        ASSERT_TRUE(waitForUnlock());
+        driver->runFor(1);
+        EXPECT_EQ(hearts().getXinfaBagItem(uid)->heroId, hero);
+    }
+
+    // One heart dropped on another opens the merge dialog.
+    const int first = bagHeart();
+    const int other = bagHeart(first);
+    ASSERT_NE(other, 0);
+    driver->drag(at(bagSlot(hearts().getXinfaBagItem(other)->bagPos)),
+                 at(bagSlot(hearts().getXinfaBagItem(first)->bagPos)), 12);
+    driver->runFor(1);
+    EXPECT_TRUE(driver->showsText(text("jiangtunshi")));
+    driver->screenshot("hearts-merge-dialog");
+    const int before = bagCount();
+    ASSERT_TRUE(tapKey("queding"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    EXPECT_EQ(bagCount(), before - 1);
+
+    // A tap locks a bag heart; a second tap a moment later unlocks it.
+    const int locked = bagHeart();
+    const int place = hearts().getXinfaBagItem(locked)->bagPos;
+    driver->tap(at(bagSlot(place)));
+    driver->runFor(1);
+    EXPECT_TRUE(hearts().getXinfaBagItem(locked)->locked);
+    driver->screenshot("hearts-overview-locked");
+
+    // Merge all, and tidy.
+    ASSERT_TRUE(tapKey("all_combine"));
+    driver->runFor(1);
+    if (driver->findText(text("jiangtunshi"))) {
+        ASSERT_TRUE(tapKey("queding"));
+        ASSERT_TRUE(waitForUnlock());
+    }
+    ASSERT_TRUE(tapKey("zhenli"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    std::vector<int> positions;
+    for (const auto& [id, heart] : hearts().getMapXinfaBagItem())
+        if (heart.bagPos != 0)
+            positions.push_back(heart.bagPos);
+    std::ranges::sort(positions);
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        EXPECT_EQ(positions[i], static_cast<int>(i) + 1);
+    const int kept = bagCount();
+
+    quit();
+    ASSERT_TRUE(enter());
+    EXPECT_EQ(bagCount(), kept);
+    ASSERT_TRUE(openTab());
+}
+
+/// The screens of the hearts outside the window stack, at three sizes.
+class HeartsGallery : public HeartsPlay, public testing::WithParamInterface<Size> {
+protected:
+    void SetUp() override { launch({.screen = GetParam()}); }
+
+    void shoot(std::string_view name)
+    {
+        driver->runFor(1);
+        driver->screenshot(Strprintf("gallery/%gx%g/%s", GetParam().width, GetParam().height, name));
+    }
+};
+
+TEST_P(HeartsGallery, EveryHeartScreenOpens)
+{
+    ASSERT_TRUE(enter());
+    const int heart = bagHeart();
+    const int hero = heroes().GetActiveHeros().front()->heroId;
+    ASSERT_NE(heart, 0);
+    Node* layer = GetCurScenePanel();
+    ASSERT_TRUE(openTab());
+    shoot("hearts-overview");
+    OverviewPanel::getSingletonPtr()->HideOverviewPanel();
+    for (auto& [name, make] : std::vector<std::pair<std::string, std::function<Node*()>>>{
+             {"heart-upgrade", [&] { return create<HeartUpgradePanel>(heart, false); }},
+             {"heart-change", [&] { return create<HeartChangePanel>(1, 0, hero); }},
+             {"heart-shop", [] { return create<HeartShopLayer>(); }},
+             {"heart-shop-dialog", [&] { return create<HeartShopDialog>(hearts().getXinfaBagItem(heart)->xinfaId); }},
+             {"heart-merge-all", [] { return create<HeartCombineDialog>(true, 0, 0, 0); }},
+             {"heart-merge", [&] { return create<HeartCombineDialog>(false, heart, bagHeart(heart), 2); }},
+             {"hunt-help", [] { return create<FindHeartHelpPanel>(); }},
+         }) {
+        Node* screen = layer->add(make(), {.z = 50});
+        shoot(name);
+        screen->removeFromParent();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HeartsGallery, testing::Values(Size{960, 576}, Size{1280, 720}, Size{1024, 768}),
+                         [](const auto& info) { return Strprintf("%gx%g", info.param.width, info.param.height); });
+
+} // namespace
+} // namespace wuxia::test
+
+namespace wuxia::test {
+namespace {
+
+/// The guides whose steps the heart screens host, followed by taps on the buttons that they point at.
+class HeartGuides : public HeartsPlay {
+protected:
+    [[nodiscard]] testing::AssertionResult enterBefore(std::initializer_list<GuideId> guides)
+    {
+        const auto entered = enter([guides](demo::Session& session) {
+            for (const GuideId id : guides)
+                session.player.passedGuides.erase(static_cast<int>(id));
+        });
+        for (const GuideId id : guides)
+            std::erase(user().passedGuides, static_cast<int>(id));
+        return entered;
+    }
+
+    [[nodiscard]] testing::AssertionResult tapStep(GuideStep step)
+    {
+        if (!guide().isAt(step))
+            return testing::AssertionFailure()
+                   << "the guide is not at " << static_cast<int>(step.id) << "/" << step.step << " but at "
+                   << static_cast<int>(guide().getCurrentId()) << "/" << guide().getCurrentStep();
+        Node* button = guide().getButtonWithIdStep(step);
+        if (!button)
+            return testing::AssertionFailure() << "no button for step " << step.step;
+        driver->tap(button->getWorldPosition());
+        if (auto unlocked = waitForUnlock(); !unlocked)
+            return unlocked;
+        driver->runFor(0.5f);
+        return testing::AssertionSuccess();
+    }
+};
+
+TEST_F(HeartGuides, TheOneKeyHuntLeadsOnToFeedingTheHeartItFound)
+{
+    ASSERT_TRUE(enterBefore({GuideId::Market, GuideId::HeartUpgrade}));
+    ASSERT_TRUE(toMountain());
+    guide().showNewbieGuidePanel(kOneKeyHuntButton);
+    driver->runFor(1);
+    ASSERT_TRUE(tapStep(kOneKeyHuntButton));
+    ASSERT_TRUE(runUntilReally([] { return guide().getIsIdPassed(GuideId::Market); }));
+    driver->runFor(1);
+    ASSERT_TRUE(guide().isAt(kFoundHeartSlot)) << guide().getCurrentStep();
+    driver->screenshot("hearts-guide-found-heart");
+    ASSERT_TRUE(tapStep(kFoundHeartSlot));
+    ASSERT_TRUE(tapStep(kUpgradeFirstFood));
+    driver->screenshot("hearts-guide-confirm");
+    ASSERT_TRUE(tapStep(kUpgradeConfirm));
+    driver->runFor(3);
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::HeartUpgrade));
+}
+
+TEST_F(HeartGuides, TheHeartGuideHuntsAndPutsTheFoundHeartOnAHero)
+{
+    ASSERT_TRUE(enterBefore({GuideId::Hearts}));
+    guide().showNewbieGuidePanel({GuideId::Hearts, 1});
+    driver->runFor(1);
+    ASSERT_TRUE(toMountain());
+    driver->runFor(1);
+    ASSERT_TRUE(tapStep(kHuntFindButton));
+    driver->runFor(2);
+    ASSERT_TRUE(tapStep(kHuntToHeroesButton));
+    driver->runFor(1);
+    EXPECT_TRUE(guide().isAt(kHeartsTabFinger));
+    // The hero screen's hearts open the change panel on the slot that the step points at.
+    const int hero = heroes().GetActiveHeros().front()->heroId;
+    const int slot = hearts().findBlankEquipPos(hero);
+    ASSERT_GT(slot, 0);
+    GetCurScenePanel()->add(create<HeartChangePanel>(slot - 1, 0, hero), {.z = 20});
+    guide().showNewbieGuidePanel(kChangeFirstHeart);
+    driver->runFor(1);
+    ASSERT_TRUE(tapStep(kChangeFirstHeart));
+    ASSERT_TRUE(tapStep(kChangeConfirm));
+    driver->runFor(1);
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::Hearts));
+    EXPECT_NE(heroes().GetHeroByID(hero)->heartUids[static_cast<std::size_t>(slot - 1)], 0);
+}
+
+} // namespace
+} // namespace wuxia::test
