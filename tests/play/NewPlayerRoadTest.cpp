@@ -131,7 +131,8 @@ TEST_F(NewPlayerRoad, EveryGuideThatComesLaterCanBeFollowedToItsEnd)
         ASSERT_TRUE(waitForScene(sceneState::City));
         ASSERT_GE(user().level, demo::opens::kAptitude) << "the last feature to open";
         driver->runFor(4);
-        for (int taps = 0; !guide().isAt(GuideId::None); ++taps) {
+        // A guide may begin with a talk, which taps carry through.
+        for (int taps = 0; !guide().isAt(GuideId::None) || StorySystem::IsStorySystemRunning(); ++taps) {
             ASSERT_LT(taps, 10) << "trapped in guide " << static_cast<int>(guide().getCurrentId());
             look("later");
             const Node* ring = currentRing();

@@ -22,7 +22,6 @@ namespace {
 constexpr int kMeleeRounds = 3;
 constexpr int kPoemPoints = 5;
 constexpr int kPoemQuestionsADay = 20;
-constexpr int kPoemGuide = 1021;
 constexpr int kSubstituteKinds = 3;
 
 enum class MeleePhase { Ended, Registration, Running };
@@ -188,9 +187,10 @@ void askQuestion(Session& session, const msg::AskPoemQuestion&)
     if (poem.questionsToday >= kPoemQuestionsADay || poems == 0)
         return session.refuse<msg::PoemQuestion>(kNotAllowed);
     ++poem.questionsToday;
-    // The pavilion's guide leads through a couplet of five characters a line.
+    // The pavilion's guide, which the client reports as it begins, leads through the day's first question: that one
+    // is a couplet of five characters a line.
     int question = session.random().randInt(1, poems);
-    if (!session.player.passedGuides.contains(kPoemGuide))
+    if (poem.questionsToday == 1 && poem.score == 0)
         while (question > 1 && session.table<PoemConf>().GetPoemConfData(question)->Type == 1)
             --question;
     session.state<PoemRound>().questionId = question;
@@ -198,11 +198,11 @@ void askQuestion(Session& session, const msg::AskPoemQuestion&)
 }
 
 /// The second line, which the player puts together.
-/// The client sends both lines as they stand.
-std::string coupletOf(const PoemConfData& poem)
+/// The characters from `first` to the end of the couplet.
+std::string charactersOf(const PoemConfData& poem, int first)
 {
     std::string line;
-    for (int place = 0; place < poem.length(); ++place)
+    for (int place = first; place < poem.length(); ++place)
         line += poem.chars[static_cast<std::size_t>(place)].text;
     return line;
 }
@@ -215,7 +215,9 @@ void answer(Session& session, const msg::AnswerPoem& request)
         return session.refuse<msg::AnswerPoemReply>(msg::kPoemRefused);
 
     msg::PoemProgress& progress = session.player.poem;
-    bool correct = request.answer == coupletOf(*poem);
+    // The client sends both lines as they stand; the second line alone is taken too.
+    bool correct =
+        request.answer == charactersOf(*poem, 0) || request.answer == charactersOf(*poem, poem->length() / 2);
     if (request.paid) {
         const PoemYuanBaoConfData* price =
             session.table<PoemYuanBaoConf>().GetPoemYuanBaoConfData(progress.paidAnswersToday + 1);
