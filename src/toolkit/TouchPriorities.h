@@ -53,6 +53,8 @@ inline constexpr int kTowerResult = 1;
 /// The inn's top bar in its fourth and sixth modes.
 inline constexpr int kInnTopBar4 = 2;
 inline constexpr int kInnTopBar6 = 2;
+/// The arena's reports and help; their buttons and then their lists are just below them.
+inline constexpr int kArenaWindow = 2;
 /// The login scene's server list; the battle's result boards.
 inline constexpr int kServerList = 3;
 inline constexpr int kFightResult = 3;
@@ -60,6 +62,12 @@ inline constexpr int kFightResult = 3;
 inline constexpr int kInnOverCampaign = 3;
 /// The login scene's buttons and fields.
 inline constexpr int kLoginControls = 4;
+/// The poem pavilion's ladder of rewards; its buttons are just below it.
+inline constexpr int kPoemRewards = 4;
+/// Another player's heroes over the arena; its menu and pages are just below it.
+inline constexpr int kOpponentHeroesOverArena = 5;
+/// The arena's score rewards; their rows are just below them.
+inline constexpr int kArenaScore = 4;
 /// The battle's skill, anger and speed buttons.
 inline constexpr int kBattleButtons = 5;
 /// The inn's top bar in its fifth mode.
@@ -87,6 +95,8 @@ inline constexpr int kBossScreen = 15;
 inline constexpr int kChapterSweep = 15;
 /// The tower's exchange shop: menus three, its list four below it.
 inline constexpr int kTowerShop = 15;
+/// The melee contest over its replay scene; its menus and list count down from it.
+inline constexpr int kMeleeOverReplay = 16;
 /// The campaign's gate selection; its top bar is just below it.
 inline constexpr int kGateSelection = 17;
 /// The tower's top bar.
@@ -101,6 +111,10 @@ inline constexpr int kInnTopBar3 = 20;
 /// The inn over the city.
 inline constexpr int kInnOverCity = 21;
 inline constexpr int kCampaignFacePicker = 22;
+/// The arena's top players; their list and buttons count down from it.
+inline constexpr int kHeroList = 23;
+/// The arena's board; its strip of opponents is five below it.
+inline constexpr int kArena = 28;
 /// The campaign map: its head-up buttons and top bar, its copies, and the swipe over the map.
 inline constexpr int kCampaignHud = 29;
 inline constexpr int kCampaignCopies = 31;
@@ -171,6 +185,12 @@ inline constexpr int kHelp = 185;
 inline constexpr int kWall = 191;
 /// The guild's exchange shop.
 inline constexpr int kGuildShop = 193;
+/// Another player's heroes over the city; its menu and pages are just below it.
+inline constexpr int kOpponentHeroes = 200;
+/// The melee contest over the city; its menus, its list and its reward tips count down from it.
+inline constexpr int kMelee = 204;
+/// The poem pavilion; its tiles and buttons are just below it.
+inline constexpr int kPoem = 212;
 /// The city's menu bar and top bar, and the row of a building's operations.
 inline constexpr int kCityBar = 214;
 /// The build queue: its toggle, its rows and its list.

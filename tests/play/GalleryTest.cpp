@@ -1,8 +1,13 @@
 #include "config/GoodsTables.h"
+#include "config/HeroTables.h"
 #include "data/GameData.h"
 #include "data/city/CityRecords.h"
 #include "data/goods/ShopManager.h"
 #include "data/heroes/HeroManager.h"
+#include "features/arena/CreditLayer.h"
+#include "features/arena/PvpHelpLayer.h"
+#include "features/arena/PvpHeroPanel.h"
+#include "features/arena/PvpReportLayer.h"
 #include "features/campaign/sweep/CFBRaidPanel.h"
 #include "features/city/build/CGamePromptPanel.h"
 #include "features/city/build/GameBuildingPanel.h"
@@ -131,6 +136,20 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
     });
     exhibit("tower-levels", Tower, [] { GetCurScenePanel()->add(create<GameShilianPanel>())->ShowShilianPanel(); });
     exhibit("boss", Boss, [] {});
+    exhibit("arena-reports", Arena, [] { PvpReportLayer::show(); });
+    exhibit("arena-help", Arena, [] { PvpHelpLayer::show(); });
+    exhibit("arena-score-rewards", Arena, [] { CreditLayer::show(); });
+    exhibit("opponent-heroes", Arena, [] {
+        pvpHeroInfo hero;
+        hero.heroId = HeroConfig::instance()->rows().begin()->first;
+        hero.quality = 2;
+        hero.level = 30;
+        hero.aptitudeLevel = 1;
+        hero.skillLevel = 3;
+        pvpHeroes().CreateHeroInfo(7) = {hero, hero};
+        PvpHeroPanel::getSingletonPtr(true)->ShowPanel(7);
+    });
+    EXPECT_TRUE(windows().isVisible(EWindowShowId::OpponentHeroes));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Gallery, testing::Values(Size{960, 576}, Size{1280, 720}, Size{1024, 768}),
