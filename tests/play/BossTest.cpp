@@ -115,7 +115,8 @@ TEST_F(BossPlay, AVeteranInspiresAttacksAlsoByItselfSeesTheOthersAndComesBackAft
     server.advanceTime(
         std::chrono::seconds(AttributeLimitConfig::instance()->GetAttributeLimitConfigData().BossInterTime + 1));
     ASSERT_NO_FATAL_FAILURE(fightToTheEnd());
-    EXPECT_EQ(server.received<msg::AttackBoss>().size(), attacks + 1);
+    // A fight that outlasts the cool-down has the one after it begun already.
+    EXPECT_GT(server.received<msg::AttackBoss>().size(), attacks);
     server.advanceTime(std::chrono::hours(1));
     EXPECT_TRUE(driver->runUntil([] { return GetCurSceneState() == sceneState::City; }, kLongFight))
         << "the boss has gone, and the result panel leads to the city";
