@@ -139,6 +139,9 @@ TEST_F(NewPlayerRoad, EveryGuideThatComesLaterCanBeFollowedToItsEnd)
     ASSERT_NO_FATAL_FAILURE(winFirstGate());
     server.withPlayer(kAccount, [](demo::Session& session) {
         demo::grant(session, {SGoods::value(PureNumType::Prestige, 20'000)});
+        // As if the heroes had fought their way there alongside.
+        for (auto& [id, hero] : session.player.heroes)
+            hero.level = session.player.user.level;
         session.player.user.stamina = 0;
     });
 
@@ -157,10 +160,14 @@ TEST_F(NewPlayerRoad, EveryGuideThatComesLaterCanBeFollowedToItsEnd)
                                 << guide().getCurrentStep();
             look("later");
             const Node* ring = currentRing();
-            // The methods guide ends with two heroes dragged where its finger points.
+            // The methods guide ends with two heroes dragged where its finger points, and the formation guide has
+            // them dragged in its middle.
             if (guide().isAt(kMethodsFirstDrag) || guide().isAt(kMethodsSecondDrag))
                 driver->drag(fromTopLeft(482, 91),
                              FormationBoard::GetCirclePosition(guide().isAt(kMethodsFirstDrag) ? 7 : 4));
+            else if (guide().isAt(kFormationFirstDrag) || guide().isAt(kFormationSecondDrag))
+                driver->drag(fromTopLeft(482, 91),
+                             FormationBoard::GetCirclePosition(guide().isAt(kFormationFirstDrag) ? 1 : 2));
             else
                 driver->tap(ring ? ring->getWorldPosition() : kAnywhere);
             driver->runFor(4);
