@@ -1,6 +1,7 @@
 #include "config/CampaignTables.h"
 #include "data/GameData.h"
 #include "data/city/CityRecords.h"
+#include "data/heroes/MethodManager.h"
 #include "demo/pack/world/Numbers.h"
 #include "demo/server/Rules.h"
 #include "demo/server/Session.h"
@@ -21,6 +22,7 @@ constexpr auto kAccount = "newcomer";
 constexpr auto kPassword = "1234";
 constexpr Point kAnywhere{480, 400};
 constexpr float kLongFight = 300;
+constexpr std::int64_t kAnHour = 3600;
 
 const Node* currentRing()
 {
@@ -129,8 +131,21 @@ TEST_F(NewPlayerRoad, LeadsFromTheLoginOverTheFirstGateIntoTheCity)
         driver->tap(ring->getWorldPosition());
     }
     ASSERT_TRUE(driver->runUntil([] { return guide().getIsIdPassed(GuideId::Inn); }));
-    driver->runFor(4);
-    EXPECT_FALSE(guide().isRunningNewbieGuide());
+
+    // Then the new partners are put on the formation, dragged where the finger points as long as there is room, and
+    // the player is sent out to the second gate.
+    ASSERT_NO_FATAL_FAILURE(followGuide(GuideId::Formation, 1, "formation-1"));
+    ASSERT_NO_FATAL_FAILURE(followGuide(GuideId::Formation, 2, "formation-2"));
+    ASSERT_TRUE(driver->runUntil([] { return guide().isAt(kFormationFirstDrag); }));
+    for (int drags = 0; guide().isAt(kFormationFirstDrag) || guide().isAt(kFormationSecondDrag); ++drags) {
+        ASSERT_LT(drags, 2);
+        driver->runFor(3);
+        look(Strprintf("formation-%d", guide().getCurrentStep()));
+        driver->drag(fromTopLeft(482, 91), FormationBoard::GetCirclePosition(guide().getCurrentStep() - 2));
+    }
+    ASSERT_NO_FATAL_FAILURE(followGuide(GuideId::Formation, 5, "formation-5"));
+    ASSERT_TRUE(driver->runUntil([] { return guide().isAt({GuideId::SecondGate, 1}); }));
+    EXPECT_EQ(methods().MethodLastHeroNum(), 0) << "every place of the formation taken";
     server.withPlayer(kAccount, [](demo::Session& session) { EXPECT_EQ(session.player.copies[1].gatesCleared, 1); });
 }
 
@@ -139,12 +154,18 @@ TEST_F(NewPlayerRoad, EveryGuideThatComesLaterCanBeFollowedToItsEnd)
     ASSERT_NO_FATAL_FAILURE(winFirstGate());
     server.withPlayer(kAccount, [](demo::Session& session) {
         demo::grant(session, {SGoods::value(PureNumType::Prestige, 20'000)});
+        // As if the heroes had fought their way alongside, as far as passing on experience asks.
+        for (auto& [id, hero] : session.player.heroes)
+            hero.level = std::max(hero.level, session.limits().SendPowerOpenLevel);
         session.player.user.stamina = 0;
     });
 
     // Entering the city starts the one guide that is due.
     for (int visit = 0; visit == 0 || guide().isRunningNewbieGuide(); ++visit) {
         ASSERT_LT(visit, 10);
+        // Once shown where stamina is bought, the player comes back an hour later with what has grown meanwhile.
+        if (guide().getIsIdPassed(GuideId::BuyStamina))
+            setServerTime(serverTime() + kAnHour);
         launch();
         ASSERT_TRUE(waitForServerList());
         submitLogin(kAccount, kPassword);
@@ -157,10 +178,14 @@ TEST_F(NewPlayerRoad, EveryGuideThatComesLaterCanBeFollowedToItsEnd)
                                 << guide().getCurrentStep();
             look("later");
             const Node* ring = currentRing();
-            // The methods guide ends with two heroes dragged where its finger points.
+            // The methods guide ends with two heroes dragged where its finger points, and the formation guide has
+            // them dragged in its middle.
             if (guide().isAt(kMethodsFirstDrag) || guide().isAt(kMethodsSecondDrag))
                 driver->drag(fromTopLeft(482, 91),
                              FormationBoard::GetCirclePosition(guide().isAt(kMethodsFirstDrag) ? 7 : 4));
+            else if (guide().isAt(kFormationFirstDrag) || guide().isAt(kFormationSecondDrag))
+                driver->drag(fromTopLeft(482, 91),
+                             FormationBoard::GetCirclePosition(guide().isAt(kFormationFirstDrag) ? 1 : 2));
             else
                 driver->tap(ring ? ring->getWorldPosition() : kAnywhere);
             driver->runFor(4);

@@ -169,17 +169,20 @@ void CFBBuZhen::guideAfterPlacing()
     if (!guide().getIsIdPassed(GuideId::Formation))
         guide().sendFinishMessage(GuideId::Formation);
 
+    // A player whose every hero stands on the method has nobody left for the second drag.
+    const auto placed = std::ranges::count_if(draft().positions, [](int heroId) { return heroId != 0; });
     if (m_scene == sceneState::City) {
-        const bool nobodyLeft = heroes().GetActiveHeros().size() == 2;
+        // Nor is there a second drag when the first has filled the places that the player's level allows.
+        const bool nobodyLeft = heroes().GetActiveHeros().size() == 2 || placed >= heroLimitAt(user().level);
         if (guide().isAt(kFormationFirstDrag) && nobodyLeft) {
-            guide().deactivateButton(GuideId::Formation);
+            // The fingers go; the close button stays registered for the step that points at it.
+            guide().deactivateButton(kFormationFirstDrag);
+            guide().deactivateButton(kFormationSecondDrag);
             guide().showNewbieGuidePanel(kFormationCloseButton);
         } else if (!guide().advance(kFormationFirstDrag)) {
             guide().advance(kFormationSecondDrag);
         }
     }
-    // A player whose every hero stands on the method has nobody left for the second drag.
-    const auto placed = std::ranges::count_if(draft().positions, [](int heroId) { return heroId != 0; });
     if (guide().isAt(kMethodsFirstDrag) && placed >= heroes().getActiveHeroCount())
         guide().finishAt(kMethodsFirstDrag);
     else if (!guide().advance(kMethodsFirstDrag))

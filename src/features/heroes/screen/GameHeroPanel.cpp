@@ -307,7 +307,8 @@ void GameHeroPanel::applyGuide()
             selectHeroId(id);
     if (guide().isAt(GuideId::Promote) && heroes().getIsHeroActive(kGuidedHero))
         selectHeroId(kGuidedHero);
-    if (guide().isAt(kAptitudeButton)) {
+    // The menu bar's heroes button leaves the guide one step short of the aptitude button until this screen shows.
+    if (guide().isAt(kAptitudeButton) || guide().isAt(kAptitudeButton.previous())) {
         std::vector<HeroLevel> levels;
         for (const HeroInfo* hero : heroes().GetActiveHeros())
             levels.push_back({hero->heroId, hero->level});
