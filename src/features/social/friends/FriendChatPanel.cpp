@@ -161,6 +161,7 @@ MessageDialog::MessageDialog(int playerId)
           kDialogPriority - 1)),
       m_view(create<ScrollView>(kMessageView, ScrollDirection::Vertical, kDialogPriority - 1))
 {
+    loadAtlases({"biaoqing/biaoqing.plist", "chat_panel.plist", "commonResource.plist"});
     setTouchPriority(kDialogPriority);
     setTouchEnabled(true);
     add(dimmer(kDeepDim), {.z = -2});

@@ -89,6 +89,7 @@ void FriendItem::update(float)
 
 RequestDialog::RequestDialog(int playerId, const std::string& nickname) : m_playerId(playerId)
 {
+    loadAtlas("chat_panel.plist");
     setTouchPriority(kDialogPriority);
     setTouchEnabled(true);
     auto* frame = add(nineSlice("t_zhutikuang_013.png", {416, 258}), {.at = screenCenter() + Point{78, -44}});

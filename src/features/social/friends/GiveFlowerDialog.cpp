@@ -61,6 +61,12 @@ GiveFlowerItem::GiveFlowerItem(int flowerId, int playerId, std::string nickname,
     item->add(label(gain.text, 18, gain.color), {.at = {52, 40}, .anchor = kLeft});
 }
 
+void GiveFlowerItem::setReceiver(int playerId, std::string nickname)
+{
+    m_playerId = playerId;
+    m_nickname = std::move(nickname);
+}
+
 bool GiveFlowerItem::onTouchBegan(const Touch&)
 {
     return utilUi::getIsReallyVisible(this);
@@ -99,7 +105,7 @@ GiveFlowerDialog::GiveFlowerDialog(int playerId, const std::string& nickname)
     closing->add(button("t_anniu_020.png", [this] { removeFromParent(); }), {.at = middle + Point{255, 158}});
     for (int i = 0; i < 3; ++i)
         add(create<GiveFlowerItem>(i + 1, playerId, nickname),
-            {.at = fromTopLeft(238 + static_cast<float>(i) * 166 - kButton.width / 2, 428), .z = 1});
+            {.at = fromTopLeft(238 + static_cast<float>(i) * 166, 428), .z = 1});
 }
 
 } // namespace wuxia

@@ -14,8 +14,11 @@ public:
 
     bool onTouchBegan(const Touch& touch) override;
 
-    void _giveFlower();
+    virtual void _giveFlower();
     void _confirmGiveFlower();
+
+protected:
+    void setReceiver(int playerId, std::string nickname);
 
 private:
     int m_flowerId;
