@@ -23,11 +23,12 @@ ChatInput::ChatInput(const ChatInputStyle& style, int touchPriority)
     add(m_field, {.at = centerOf(this), .visible = false});
     m_field->setTouchPriority(touchPriority);
     m_field->setLenghtLimit(style.limit);
-    m_field->setDeletesFaceCodesWhole(style.deletesFacesWhole);
     m_field->setTapArea(this);
     m_field->setCallback([this] { _editCallback(); });
-    m_field->setAttachCallback([this] { m_display->resumeCursor(); });
-    m_field->setDetachCallback([this] { m_display->pauseCursor(); });
+    if (style.deletesFacesWhole)
+        m_field->setDeleteCallback([this](std::string_view deleted) { _deleteCallback(deleted); });
+    m_field->setAttachCallback([this] { _attachCallback(); });
+    m_field->setDetachCallback([this] { _detachCallback(); });
 
     add(m_view);
     m_view->setTouchEnabled(false);
@@ -76,6 +77,23 @@ void ChatInput::_editCallback()
     _adaptInputPos();
 }
 
+void ChatInput::_deleteCallback(std::string_view deleted)
+{
+    const std::string& text = getText();
+    if (deleted == "]" && chatRules::endsInOpenFaceCode(text))
+        m_field->setString(text.substr(0, text.size() - (kFaceCodeLength - 1)));
+}
+
+void ChatInput::_attachCallback()
+{
+    m_display->resumeCursor();
+}
+
+void ChatInput::_detachCallback()
+{
+    m_display->pauseCursor();
+}
+
 void ChatInput::_adaptInputPos()
 {
     const float overhang = m_display->getWidth() - m_style.size.width;
@@ -95,7 +113,7 @@ void appendChatLine(ScrollView* view, Node* line)
     view->setContentOffset({0, gap > 0 ? gap : 0});
 }
 
-void clearChatLines(ScrollView* view)
+void clearChatContents(ScrollView* view)
 {
     view->getContainer()->removeAllChildren();
     view->setContentSize({view->getViewSize().width, 0});

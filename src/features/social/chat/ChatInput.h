@@ -35,6 +35,10 @@ public:
 
 private:
     void _editCallback();
+    /// A deleted "]" takes the rest of its face code with it.
+    void _deleteCallback(std::string_view deleted);
+    void _attachCallback();
+    void _detachCallback();
     void _adaptInputPos();
 
     ChatInputStyle m_style;
@@ -47,6 +51,6 @@ private:
 /// newest line at the bottom, or the top of content shorter than the view.
 void appendChatLine(ScrollView* view, Node* line);
 /// Removes every line.
-void clearChatLines(ScrollView* view);
+void clearChatContents(ScrollView* view);
 
 } // namespace wuxia

@@ -83,6 +83,14 @@ int coolingSeconds(float cooling)
     return static_cast<int>(std::ceil(cooling));
 }
 
+bool endsInOpenFaceCode(std::string_view text)
+{
+    if (text.size() < 4)
+        return false;
+    const std::string_view tail = text.substr(text.size() - 4);
+    return tail[0] == '[' && std::ranges::all_of(tail.substr(1), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 bool faceFits(int characters, int limit)
 {
     return characters + kFaceLength < limit;

@@ -38,6 +38,8 @@ Segments tickerRuns(const Segments& line, std::string_view name, Color nameColor
 bool canSend(std::string_view text, float cooling);
 /// The send button's caption during the cooling: whole seconds rounded up.
 int coolingSeconds(float cooling);
+/// Whether the text ends in "[" and three digits: a face code that lost its "]".
+bool endsInOpenFaceCode(std::string_view text);
 /// Whether a face still fits into an input of that length.
 bool faceFits(int characters, int limit);
 

@@ -1,6 +1,7 @@
 #include "features/social/chat/GameChatPanel.h"
 
 #include "base/Format.h"
+#include "base/Log.h"
 #include "base/Strings.h"
 #include "data/ResourceData.h"
 #include "data/UserInfo.h"
@@ -21,6 +22,7 @@
 #include "toolkit/views/ScrollView.h"
 #include "widgets/FaceChooseLayer.h"
 
+#include <chrono>
 #include <climits>
 
 namespace wuxia {
@@ -114,8 +116,11 @@ GameChatPanel::GameChatPanel() : m_priority(currentScenePriorities().chat.value_
     buildFrames();
     buildInput();
     buildTabs();
+    const auto started = std::chrono::steady_clock::now();
     for (const ChatChannel channel : {ChatChannel::World, ChatChannel::Guild, ChatChannel::Private})
         _updateChatContent(channel);
+    writeLog(LogLevel::Normal, "Total Time:%f",
+             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     add(create<GameChatPanelReplyer>([this] { hideAddFriendButton(); }));
     _selectChatChannel(ChatChannel::World);
     if (auto* ticker = GameChatPrompt::getSingletonPtr())
@@ -177,10 +182,10 @@ void GameChatPanel::buildTabs()
     auto* tabs = m_slide->add(menu(priority(1)), {.z = 2});
     constexpr std::array<const char*, 3> kCaptions{"liaotian_wenzi_02.png", "liaotian_wenzi_01.png",
                                                    "liaotian_wenzi_03.png"};
+    const std::array<MenuItem::Callback, 3> kCallbacks{[this] { _world(); }, [this] { _party(); },
+                                                       [this] { _client(); }};
     for (std::size_t i = 0; i < m_tabs.size(); ++i) {
-        const auto channel = ChatChannel{static_cast<std::int8_t>(i + 1)};
-        m_tabs[i] = tabs->add(button(ButtonFace{"chongzhi_biaoqian_001.png", {220, 56}},
-                                     [this, channel] { _selectChatChannel(channel); }));
+        m_tabs[i] = tabs->add(button(ButtonFace{"chongzhi_biaoqian_001.png", {220, 56}}, kCallbacks[i]));
         m_tabs[i]->add(sprite(kCaptions[i]), {.at = centerOf(m_tabs[i]), .z = 1});
     }
     placeTabs();
@@ -370,7 +375,7 @@ void GameChatPanel::addChatContent(const Line& line, ChatChannel channel)
 
 void GameChatPanel::_updateChatContent(ChatChannel channel)
 {
-    clearChatLines(m_views[index(channel)]);
+    clearChatContents(m_views[index(channel)]);
     const std::vector<PlayerMsg> lines = chat().getVecPlayerMsg(channel);
     if (channel != ChatChannel::World) {
         for (const PlayerMsg& line : lines)

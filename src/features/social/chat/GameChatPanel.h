@@ -95,6 +95,9 @@ private:
     void addChatContent(const Line& line, ChatChannel channel);
     void addDateLineIfNeeded(ChatChannel channel, std::int64_t time);
     void _selectChatChannel(ChatChannel channel);
+    void _world() { _selectChatChannel(ChatChannel::World); }
+    void _party() { _selectChatChannel(ChatChannel::Guild); }
+    void _client() { _selectChatChannel(ChatChannel::Private); }
     void _send();
     void _exit();
     void placeTabs();

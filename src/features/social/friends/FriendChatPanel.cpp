@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kPagePriority = priority::kFriendChatPage;
 constexpr float kPageWidth = 616;
-constexpr Size kLineView{555, 431};
+constexpr Size kLineView{555, 395};
 constexpr Size kMessageView{609, 304};
 constexpr Color kBubbleText = kPlainText;
 constexpr Color kBubbleName{247, 179, 30};
@@ -84,7 +84,7 @@ void FriendChatPanel::setPlayerId(int playerId)
 
 void FriendChatPanel::_updateChatContent()
 {
-    clearChatLines(m_view);
+    clearChatContents(m_view);
     m_lastTime = 0;
     m_input->clear();
     if (const auto* conversation = friends().getMapFriendChatInfo(m_playerId))
@@ -124,6 +124,11 @@ void FriendChatPanel::addMessageCallback(const FriendChatInfo& line)
 }
 
 void FriendChatPanel::addFaceCallback(int face)
+{
+    _addFace(face);
+}
+
+void FriendChatPanel::_addFace(int face)
 {
     m_input->addFace(face);
 }
@@ -191,7 +196,7 @@ MessageDialog::MessageDialog(int playerId)
 
 void MessageDialog::updateMessageData()
 {
-    clearChatLines(m_view);
+    clearChatContents(m_view);
     if (const auto* conversation = friends().getMapFriendChatInfo(m_playerId))
         for (const auto& [id, line] : *conversation)
             addMessage(line.sender, line.time, line.content);

@@ -28,6 +28,7 @@ public:
 
 private:
     void _updateChatContent();
+    void _addFace(int face);
     void _send();
     void _exit();
 
