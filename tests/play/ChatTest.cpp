@@ -1,8 +1,13 @@
 #include "protocol/messages/Chat.h"
 
+#include "data/UserInfo.h"
 #include "data/social/ChatManager.h"
+#include "data/social/GangManager.h"
+#include "demo/server/Session.h"
 #include "features/social/chat/GameChatPanel.h"
 #include "features/social/chat/GameChatPrompt.h"
+#include "protocol/messages/Guild.h"
+#include "shell/net/Messages.h"
 #include "tests/play/PlayTest.h"
 #include "tests/server/BareClient.h"
 #include "toolkit/views/ScrollView.h"
@@ -13,9 +18,9 @@ namespace {
 /// The game's player, and a second player on the same server who speaks the protocol by hand.
 class ChatPlay : public PlayTest {
 protected:
-    [[nodiscard]] testing::AssertionResult enter()
+    [[nodiscard]] testing::AssertionResult enter(const std::function<void(demo::Session&)>& prepare = {})
     {
-        const auto result = logIn("master1");
+        const auto result = logIn("master1", prepare);
         driver->runFor(1);
         return result;
     }
@@ -70,6 +75,35 @@ TEST_F(ChatPlay, TwoPlayersSeeEachOthersWorldLinesWithFacesAndFindThemAfterARelo
     ASSERT_TRUE(openChat());
     EXPECT_TRUE(driver->waitForText("welcome "));
     EXPECT_TRUE(driver->showsText("hello "));
+}
+
+TEST_F(ChatPlay, GuildMatesHearEachOtherOnTheGuildTab)
+{
+    BareClient other(server);
+    ASSERT_TRUE(other.logIn("master2"));
+    ASSERT_TRUE(enter([](demo::Session& session) { session.player.user.copper = 1'000'000; }));
+    // The guild's own windows come later; these requests stand in for them.
+    sendAndLock(msg::FoundGuild{"青云"});
+    ASSERT_TRUE(waitForUnlock());
+    ASSERT_TRUE(gang().getHasGang());
+    other.send(msg::AskToJoin{gang().getMyGangInfo().gangId});
+    int otherId = 0;
+    server.withPlayer("master2", [&](demo::Session& session) { otherId = session.player.id(); });
+    send(msg::AcceptMember{otherId});
+    driver->runFor(0.5f);
+
+    ASSERT_TRUE(openChat());
+    ASSERT_TRUE(waitForUnlock());
+    ASSERT_TRUE(driver->tapPicture("liaotian_wenzi_01.png"));
+    EXPECT_EQ(GameChatPanel::getSingletonPtr()->currentChannel(), ChatChannel::Guild);
+    say("guild only");
+    const auto heard = other.last<msg::ChatLine>();
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->channel, msg::ChatLine::kGuild);
+    other.send(msg::SendChatLine{2, "welcome in"});
+    EXPECT_TRUE(driver->waitForText("welcome in"));
+    EXPECT_EQ(linesIn(ChatChannel::World), 0);
+    driver->screenshot("chat/guild");
 }
 
 TEST_F(ChatPlay, AWorldLineRunsOnTheTickerWhileThePanelIsClosed)
