@@ -174,23 +174,23 @@ MessageDialog::MessageDialog(int playerId)
     add(nineSlice("t_zhutikuang_007.png", {655, 467}, {48, 48, 4, 4}), {.at = screenCenter(), .z = 5});
     frame->add(nineSlice("t_zhutikuang_002.png", {626, 379}), {.at = centerOf(frame) + Point{0, 20}});
     frame->add(nineSlice("t_fengexian_001.png", {617, 4}), {.at = {327, 84}});
-    auto* title = frame->add(sprite("t_zhubiaoti_002.png"), {.at = {327, 467}, .z = 6, .scale = 1.15f});
+    auto* title = add(sprite("t_zhubiaoti_002.png"), {.at = screenCenter() + Point{0, 233}, .z = 7, .scale = 1.15f});
     title->add(sprite("t_wenzi_liuyanchakan.png"), {.at = centerOf(title)});
     frame->add(m_view, {.at = {23, 100}});
-    auto* input = frame->add(nineSlice("t_zhutikuang_003.png", {445, 45}), {.at = {30, 48}, .anchor = kLeft});
+    auto* input = frame->add(nineSlice("t_zhutikuang_003.png", {380, 45}), {.at = {30, 48}, .anchor = kLeft});
     input->add(m_input, {.at = {6, 0}});
     m_input->setTapArea(input);
     auto* buttons = add(menu(kDialogPriority - 1), {.z = 6});
     const Point origin = frame->getPosition() - Point{655.f / 2, 467.f / 2};
     buttons->add(button("t_guanbi_001.png", [this] { removeFromParent(); }), {.at = origin + Point{640, 452}});
     buttons->add(captionButton("t_anniu_047.png", {"fasong", 22, kIvoryText}, [this] { _send(); }),
-                 {.at = origin + Point{570, 48}});
+                 {.at = origin + Point{565, 48}});
     buttons->add(button("liaotian_anniu_biaoqing.png",
                         [this] {
                             add(create<FaceChooseLayer>(FacePanelType::FriendChat, [this](int face) { addFace(face); }),
                                 {.z = 9});
                         }),
-                 {.at = origin + Point{500, 48}});
+                 {.at = origin + Point{445, 48}});
     updateMessageData();
 }
 

@@ -56,17 +56,33 @@ std::vector<SegmentAndColor> words(std::string_view before, const std::string& n
     return {{text(before), kAskText}, {nickname, kAskName}, {text(after), kAskText}};
 }
 
-/// A frame and a list for a tab; the list's rows go into its scroll menu.
-ScrollView* addList(Node* tab)
+/// The board of a tab, with its count line, its close button and a list whose rows go into its scroll menu.
+ScrollView* addList(Node* tab, float shift)
 {
+    const Point middle = screenCenter();
+    tab->add(dimmer(kDeepDim), {.z = -3});
+    tab->add(nineSlice("t_zhutikuang_011.png", {900, 500}), {.at = middle, .z = -2});
     tab->add(nineSlice("t_zhutikuang_002.png", {kList.width + 20, kList.height + 20}),
-             {.at = screenCenter() + Point{0, 20}, .z = -1});
+             {.at = middle + Point{shift, 10}, .z = -1});
     auto* view = tab->add(create<ScrollView>(kList, ScrollDirection::Vertical, kViewPriority),
-                          {.at = screenCenter() + Point{-kList.width / 2, -kList.height / 2 + 20}});
+                          {.at = middle + Point{shift - kList.width / 2, 10 - kList.height / 2}});
     auto* rows = view->add(create<ScrollMenu>(kMenuPriority));
     rows->setIgnoresAnchorForPosition(true);
     rows->setPosition({0, 0});
+    tab->add(menu(kMenuPriority - 1), {.z = 2})
+        ->add(button("t_anniu_055.png", [tab] { tab->removeFromParent(); }), {.at = middle + Point{430, 230}});
     return view;
+}
+
+Label* addCount(Node* tab)
+{
+    return tab->add(label("", 20, kPaleText), {.at = screenCenter() + Point{-420, 212}, .anchor = kLeft});
+}
+
+/// The buttons along the foot of a tab.
+Point footAt(float x)
+{
+    return screenCenter() + Point{x, -205};
 }
 
 Menu* rowsOf(ScrollView* view)
@@ -153,28 +169,28 @@ void FlowerKindNode::_giveFlower()
     GiveFlowerItem::_giveFlower();
 }
 
-FriendPanelFriend::FriendPanelFriend() : m_view(addList(this))
+FriendPanelFriend::FriendPanelFriend() : m_view(addList(this, -140))
 {
     loadAtlases({"chat_panel.plist", "commonResource.plist"});
     setTouchPriority(kDialogPriority);
     setTouchEnabled(true);
-    m_count = add(label("", 20, kPaleText), {.at = fromTopLeft(200, 60), .anchor = kLeft});
+    m_count = addCount(this);
     auto* buttons = add(menu(kMenuPriority - 1), {.z = 2});
     buttons->add(captionButton("t_anniu_001.png", {"shanchu", 20, kIvoryText}, [this] { _delete(); }),
-                 {.at = fromTopLeft(260, 540)});
+                 {.at = footAt(-300)});
     buttons->add(captionButton("t_anniu_001.png", {"chazhaohaoyou", 20, kIvoryText},
                                [] { friendsLayer()->add(create<RecommendFriendDialog>(), {.z = 9}); }),
-                 {.at = fromTopLeft(480, 540)});
+                 {.at = footAt(-100)});
     buttons->add(captionButton("t_anniu_001.png", {"xianhuabang", 20, kIvoryText},
                                [] {
                                    if (auto* window = GameFriendPanel::getSingletonPtr())
                                        window->HideFriendPanel();
                                    openWindow(EWindowShowId::FriendFlowers, kFriendBoardPage);
                                }),
-                 {.at = fromTopLeft(700, 540)});
+                 {.at = footAt(100)});
     for (int i = 0; i < 3; ++i)
         add(create<FlowerKindNode>(i + 1),
-            {.at = fromTopLeft(760 + 131.f * static_cast<float>(i - 2), 280), .z = 1, .scale = 0.5f});
+            {.at = screenCenter() + Point{165 + 90.f * static_cast<float>(i), -60}, .z = 1, .scale = 0.5f});
     observe(kUpdateOldFriendTab, [this] { updateFriendScroll(); });
     updateFriendScroll();
 }
@@ -220,7 +236,7 @@ BigMessageNode::BigMessageNode(BigMessageKind kind, const std::vector<SegmentAnd
     add(richLabel(words, 20, 340), {.at = {20, 64}});
     auto* buttons = add(menu(kMenuPriority - 1));
     buttons->add(captionButton("t_anniu_001.png", {mainCaption, 20, kIvoryText}, [this] { onMain(); }),
-                 {.at = {420, 50}, .scale = 0.8f});
+                 {.at = {390, 50}, .scale = 0.8f});
     buttons->add(captionButton("t_anniu_001.png", {"hulue", 20, kIvoryText},
                                [this] {
                                    onIgnore();
@@ -283,15 +299,15 @@ void FlowerMessageNode::onIgnore()
     friends().ignoreFlowerMsg(m_message.flowerMsgId);
 }
 
-FriendPanelMessage::FriendPanelMessage() : m_view(addList(this))
+FriendPanelMessage::FriendPanelMessage() : m_view(addList(this, 0))
 {
     setTouchPriority(kDialogPriority);
     setTouchEnabled(true);
-    m_count = add(label("", 20, kPaleText), {.at = fromTopLeft(200, 60), .anchor = kLeft});
+    m_count = addCount(this);
     auto* buttons = add(menu(kMenuPriority - 1), {.z = 2});
     buttons->add(captionButton("t_anniu_001.png", {"chazhaohaoyou", 20, kIvoryText},
                                [] { friendsLayer()->add(create<RecommendFriendDialog>(), {.z = 9}); }),
-                 {.at = fromTopLeft(480, 540)});
+                 {.at = footAt(-100)});
     observe(kUpdateOldMessageTab, [this] { updateMessageScroll(); });
     updateMessageScroll();
 }
