@@ -116,6 +116,13 @@ TEST_F(ChatPlay, AWorldLineRunsOnTheTickerWhileThePanelIsClosed)
     const auto* strip = GameChatPrompt_2::getSingletonPtr();
     ASSERT_TRUE(strip);
     EXPECT_TRUE(strip->isVisible());
+    // Lines that have risen out of the two-line strip go.
+    other.send(msg::SendChatLine{1, "second"});
+    other.send(msg::SendChatLine{1, "third"});
+    ASSERT_TRUE(driver->waitForText("third"));
+    driver->runFor(0.5f);
+    EXPECT_EQ(strip->lines().size(), 2u);
+    EXPECT_FALSE(driver->showsText("over the city"));
     driver->runFor(GameChatPrompt_2::kShowSeconds + 1);
     EXPECT_FALSE(strip->isVisible());
 }
