@@ -309,6 +309,8 @@ msg::HeroRecord* addHero(Session& session, int heroId)
     if (!check(row, "the demo server has no hero %d", heroId))
         return nullptr;
     const auto firstOf = [](const std::vector<int>& ids) { return ids.empty() ? 0 : ids.front(); };
+    // The aptitude experience counts from the start, so a hero that begins at a level has that level's mark.
+    const auto* aptitude = session.table<AptitudeExpConfig>().find(row->Aptitude);
     const msg::HeroRecord fresh{.id = heroId,
                                 .level = 1,
                                 .quality = row->Hero_Qua,
@@ -316,7 +318,8 @@ msg::HeroRecord* addHero(Session& session, int heroId)
                                 .skillLevel = 1,
                                 .passiveSkillId = firstOf(row->Special_Uni_ID),
                                 .passiveSkillLevel = 1,
-                                .aptitudeLevel = row->Aptitude};
+                                .aptitudeLevel = row->Aptitude,
+                                .aptitudeExp = aptitude ? aptitude->ExpNeed : 0};
     session.player.firedHeroes.erase(heroId);
     return &session.player.heroes.try_emplace(heroId, fresh).first->second;
 }

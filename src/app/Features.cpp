@@ -7,6 +7,7 @@
 #include "features/city/CityFeature.h"
 #include "features/contests/ContestsFeature.h"
 #include "features/formation/FormationFeature.h"
+#include "features/growth/GrowthFeature.h"
 #include "features/hearts/HeartsFeature.h"
 #include "features/heroes/HeroesFeature.h"
 #include "features/inn/InnFeature.h"
@@ -36,6 +37,7 @@ void registerFeatures()
     registerItems();
     registerHeroes();
     registerHearts();
+    registerGrowth();
     registerInn();
     registerTower();
     registerBoss();

@@ -27,25 +27,57 @@ inline constexpr int kItemTip = INT_MIN + 11;
 inline constexpr int kStory = INT_MIN + 12;
 inline constexpr int kDialogMenu = INT_MIN + 13;
 inline constexpr int kDialog = INT_MIN + 14;
+/// The page about a configured hero, over any scene: its buttons and skill list, then the page.
+inline constexpr int kHeroInfoMenu = INT_MIN + 15;
+inline constexpr int kHeroInfo = INT_MIN + 16;
+/// What a draw at the inn gave, over every panel of any scene: one result, ahead of the grid of several that opens it.
+inline constexpr int kNewHeroMenu = INT_MIN + 17;
+inline constexpr int kNewHero = INT_MIN + 18;
+inline constexpr int kTenHeroesMenu = INT_MIN + 19;
+inline constexpr int kTenHeroes = INT_MIN + 20;
 
 // From here on the screens of the scenes, from the front to the back.
 
 /// The inn's top bar in its eighth mode.
 inline constexpr int kInnTopBar8 = 0;
+/// The inn over the boss scene; its menus are just below it.
+inline constexpr int kInnOverBoss = 1;
 /// A small dialog over a panel: the debug purse, the spirit filler, a help text, a building's cooling.
 inline constexpr int kSmallDialog = 1;
+/// The resource market, over the city; its buttons are just below it.
+inline constexpr int kMarket = 1;
+/// The buy dialog of the shops, over any of them; its buttons are just below it.
+inline constexpr int kShopBuyDialog = 1;
+/// The board over a won tower fight.
+inline constexpr int kTowerResult = 1;
 /// The inn's top bar in its fourth and sixth modes.
 inline constexpr int kInnTopBar4 = 2;
 inline constexpr int kInnTopBar6 = 2;
+/// The arena's reports and help; their buttons and then their lists are just below them.
+inline constexpr int kArenaWindow = 2;
 /// The login scene's server list; the battle's result boards.
 inline constexpr int kServerList = 3;
 inline constexpr int kFightResult = 3;
+/// The inn over the campaign map and the tower.
+inline constexpr int kInnOverCampaign = 3;
 /// The login scene's buttons and fields.
 inline constexpr int kLoginControls = 4;
+/// The poem pavilion's ladder of rewards; its buttons are just below it.
+inline constexpr int kPoemRewards = 4;
+/// Another player's heroes over the arena; its menu and pages are just below it.
+inline constexpr int kOpponentHeroesOverArena = 5;
+/// The arena's score rewards; their rows are just below them.
+inline constexpr int kArenaScore = 4;
 /// The battle's skill, anger and speed buttons.
 inline constexpr int kBattleButtons = 5;
 /// The inn's top bar in its fifth mode.
 inline constexpr int kInnTopBar5 = 6;
+/// The equipment window of the city: its menus one below it, its two lists before them.
+inline constexpr int kEquipment = 6;
+/// The strengthen and the combine popups, over the hero screen or the bag; their buttons one below.
+inline constexpr int kEquipPopup = 6;
+/// The inn over the arena.
+inline constexpr int kInnOverArena = 7;
 /// The tower's top bar over a gate, and over a treasure box.
 inline constexpr int kTowerGateTopBar = 12;
 /// The catalogue of all heroes, over the city; its buttons and icons, and then its list, are just below it.
@@ -54,23 +86,50 @@ inline constexpr int kAllHeroes = 13;
 inline constexpr int kBossFormation = 13;
 inline constexpr int kCampaignFormation = 15;
 inline constexpr int kTowerFormation = 15;
+/// The window of one tower fight, and the tower's chest list; their menus and the list's table count down from it.
+inline constexpr int kTowerGate = 15;
+inline constexpr int kTowerChests = 15;
+/// The world boss screen; its menu is just below it.
+inline constexpr int kBossScreen = 15;
 /// The campaign's sweep of a chapter.
 inline constexpr int kChapterSweep = 15;
+/// The tower's exchange shop: menus three, its list four below it.
+inline constexpr int kTowerShop = 15;
+/// The melee contest over its replay scene; its menus and list count down from it.
+inline constexpr int kMeleeOverReplay = 16;
 /// The campaign's gate selection; its top bar is just below it.
 inline constexpr int kGateSelection = 17;
 /// The tower's top bar.
 inline constexpr int kTowerTopBar = 18;
+/// The tower's screen; its buttons, and then its floors, are just below it.
+inline constexpr int kTower = 19;
 inline constexpr int kArenaFormation = 19;
+/// The arena's exchange shop: menus three, its list four below it.
+inline constexpr int kArenaShop = 19;
 /// The inn's top bar in its third mode.
 inline constexpr int kInnTopBar3 = 20;
+/// The inn over the city.
+inline constexpr int kInnOverCity = 21;
 inline constexpr int kCampaignFacePicker = 22;
+/// The arena's top players; their list and buttons count down from it.
+inline constexpr int kHeroList = 23;
 /// The chat panel over the campaign map; its menus are one below it and its views two.
 inline constexpr int kCampaignChat = 26;
+/// The arena's board; its strip of opponents is five below it.
+inline constexpr int kArena = 28;
 /// The campaign map: its head-up buttons and top bar, its copies, and the swipe over the map.
 inline constexpr int kCampaignHud = 29;
 inline constexpr int kCampaignCopies = 31;
 inline constexpr int kCampaignSwipe = 33;
+/// The weapon conversion: its blocker three, its menu two and its list one below it.
+inline constexpr int kEquipChange = 51;
 inline constexpr int kCityFormation = 36;
+/// The experience passing, over the hero screen and the overview: its animation, then the choice of the two heroes,
+/// the transfer panel (each with its menu just below it), and the window with modes (its tables and menu below it).
+inline constexpr int kPassExpAnimation = 60;
+inline constexpr int kPassExpChoice = 63;
+inline constexpr int kPassExpTransfer = 66;
+inline constexpr int kPassExpWindow = 72;
 /// The sect panel; its buttons and standing heroes are two below it.
 inline constexpr int kHeroParty = 54;
 /// The hero screen's chart of which profession counters which; its close button is just below it.
@@ -84,10 +143,15 @@ inline constexpr int kOverview = 80;
 inline constexpr int kHeartShop = 80;
 /// The heart upgrade and change panels; their menus and lists are just below them.
 inline constexpr int kHeartPanel = 86;
+/// The rank-up panel and the aptitude panel over the hero screen; their menus and lists count down from them.
+inline constexpr int kInvest = 86;
+inline constexpr int kAptitude = 86;
 /// The hero screen, which takes the swipes between heroes; its menus, tables and popups count down from it.
 inline constexpr int kHeroScreen = 89;
 /// The formation's top bar.
 inline constexpr int kFormationTopBar = 92;
+/// The formation methods panel; its attribute box, menu and list count down from it.
+inline constexpr int kMethods = 95;
 /// The debug button of the major city panel.
 inline constexpr int kMajorCityDebug = 100;
 /// The top bar of the search for hearts.
@@ -96,6 +160,8 @@ inline constexpr int kHeartSearchTopBar = 102;
 inline constexpr int kFindHeart = 104;
 /// The major city panel and the windows of a building.
 inline constexpr int kBuildingWindow = 106;
+/// The bag window; its grid, its menus and the menus of its rows are just above it.
+inline constexpr int kBag = 110;
 /// The player's panel; its top bar is just below it.
 inline constexpr int kUserPanel = 114;
 /// The face pickers of the city's chat and of the chat with a friend.
@@ -115,11 +181,25 @@ inline constexpr int kAbout = 152;
 inline constexpr int kSettings = 156;
 /// The shop's top bar.
 inline constexpr int kShopTopBar = 158;
+/// The shop: its menus, and its top bar, three below it, its lists four below; a goods' detail two below.
+inline constexpr int kShop = 161;
+/// The activity's exchange shop.
+inline constexpr int kActivityShop = 164;
+/// The skill library; its menu and its pages of heroes count down from it.
+inline constexpr int kSkillLibrary = 172;
 inline constexpr int kHillTechniques = 178;
 inline constexpr int kStorage = 180;
 inline constexpr int kHelp = 185;
 /// The wall panel; its tabs and the windows over them count down from it.
 inline constexpr int kWall = 191;
+/// The guild's exchange shop.
+inline constexpr int kGuildShop = 193;
+/// Another player's heroes over the city; its menu and pages are just below it.
+inline constexpr int kOpponentHeroes = 200;
+/// The melee contest over the city; its menus, its list and its reward tips count down from it.
+inline constexpr int kMelee = 204;
+/// The poem pavilion; its tiles and buttons are just below it.
+inline constexpr int kPoem = 212;
 /// The city's menu bar and top bar, and the row of a building's operations.
 inline constexpr int kCityBar = 214;
 /// The build queue: its toggle, its rows and its list.

@@ -226,7 +226,8 @@ TEST_F(DemoWorld, TheCampaignNamesOnlyWhatExists)
     }
     for (const auto& [number, floor] : rows<TowerConfig>())
         for (const int fight : floor.gates)
-            expectWaves(rows<TowerCopyConfig>().at(fight));
+            if (fight != 0)
+                expectWaves(rows<TowerCopyConfig>().at(fight));
     for (const auto& [level, boss] : rows<BossConfig>()) {
         expectSkill(boss.Monster_Uni);
         expectRows<CharacterManager>(std::array{boss.Model, boss.UiModel});
@@ -343,6 +344,19 @@ TEST_F(DemoWorld, HasARowForEveryLevel)
     // The main hall, and the buildings that its list shows with their levels.
     for (const int levelled : {1, 6, 3, 7, 5, 16})
         EXPECT_GT(rows<BuildConfig>().at(levelled).levelLimit, 1) << "building " << levelled;
+}
+
+TEST_F(DemoWorld, TheTowerHasThirtySixFloorsOfFourFightsAndTheBoostsStartAtOne)
+{
+    EXPECT_EQ(rows<TowerConfig>().size(), 36u);
+    for (const auto& [number, floor] : rows<TowerConfig>()) {
+        EXPECT_THAT(std::span(floor.gates).first(4), testing::Each(testing::Gt(0))) << "floor " << number;
+        EXPECT_EQ(floor.gates[4], 0) << "floor " << number;
+    }
+    EXPECT_EQ(rows<TowerConfig>().at(1).gates[0], 40111) << "the fight that the tower's guide points at";
+    EXPECT_EQ(tables.get<AttributeLimitConfig>().record().YuanQiBase, 100);
+    EXPECT_FALSE(tables.get<InspireConfig>().find(0));
+    EXPECT_TRUE(tables.get<InspireConfig>().find(1));
 }
 
 TEST_F(DemoWorld, HasTheRowsThatTheGameKnowsByNumber)

@@ -3,7 +3,6 @@
 #include "data/GameData.h"
 #include "demo/server/Session.h"
 #include "features/city/CityMessages.h"
-#include "features/city/MarketMessages.h"
 #include "features/city/majorcity/CellNodes.h"
 #include "features/city/majorcity/GameMajorCityPanel.h"
 #include "features/city/map/BuildSceneObject.h"
@@ -11,7 +10,6 @@
 #include "features/city/storage/CGameStoragePanel.h"
 #include "features/city/wall/HeroChoosers.h"
 #include "protocol/messages/Build.h"
-#include "protocol/messages/Market.h"
 #include "protocol/messages/User.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
@@ -224,28 +222,6 @@ TEST_F(CityPanels, RepliesAboutWorkKeepTheRecords)
     receive(msg::BuildingsUpgraded{{{hall.buildId, 2}}});
     EXPECT_EQ(std::tuple(hall.upgrading, hall.level, finishes), std::tuple(false, 2, 1));
     EXPECT_TRUE(guide().isAt({GuideId::BuyStamina, 11}));
-}
-
-TEST_F(CityPanels, PurchasesAreKeptThoughNoMarketIsOpen)
-{
-    ASSERT_TRUE(logIn());
-    const UserInfo before = user();
-    sendAndLock(msg::BuyStone{});
-    sendAndLock(msg::BuyLumber{});
-    sendAndLock(msg::BuyCopper{});
-    ASSERT_TRUE(waitForUnlock());
-    EXPECT_GT(user().stone, before.stone);
-    EXPECT_GT(user().lumber, before.lumber);
-    EXPECT_LT(user().ingots, before.ingots);
-    EXPECT_THAT(user().purchases, testing::FieldsAre(1, 1, 1, 0));
-    EXPECT_TRUE(driver->waitForText(utilString::resourcenumTostring(user().copper - before.copper) + text("tongbi")));
-
-    std::vector<emResType> usedUp;
-    const Subscription watching = observe(kMarketQuotaUsedUp, [&](emResType type) { usedUp.push_back(type); });
-    server.withPlayer("master", [](demo::Session& session) { session.player.purchases.stone = 10'000; });
-    sendAndLock(msg::BuyStone{});
-    ASSERT_TRUE(waitForUnlock());
-    EXPECT_THAT(usedUp, ElementsAre(emResType::Stone));
 }
 
 TEST_F(CityPanels, TheMajorCityFollowsItsBuildingsAndOpensThem)

@@ -1,8 +1,29 @@
+#include "config/GoodsTables.h"
+#include "config/HeroTables.h"
+#include "data/GameData.h"
 #include "data/city/CityRecords.h"
+#include "data/goods/ShopManager.h"
+#include "data/heroes/HeroManager.h"
+#include "features/arena/CreditLayer.h"
+#include "features/arena/PvpHelpLayer.h"
+#include "features/arena/PvpHeroPanel.h"
+#include "features/arena/PvpReportLayer.h"
 #include "features/campaign/sweep/CFBRaidPanel.h"
 #include "features/city/build/CGamePromptPanel.h"
 #include "features/city/build/GameBuildingPanel.h"
 #include "features/city/map/BuildControlBtn.h"
+#include "features/growth/aptitude/UpAptitudeExpPanel.h"
+#include "features/growth/passing/PassExpChoosePanel.h"
+#include "features/growth/passing/PassExpPanel.h"
+#include "features/inn/GetNewHeroLayer.h"
+#include "features/items/shops/GoodsLineView.h"
+#include "features/items/shops/ShopBasePanel.h"
+#include "features/items/shops/ShopParts.h"
+#include "features/tower/BaoxiangDetail.h"
+#include "features/tower/GameShilianGateMessage.h"
+#include "features/tower/GameShilianLayer.h"
+#include "features/tower/GameShilianPanel.h"
+#include "features/tower/ShilianResultLayer.h"
 #include "shell/window/Panels.h"
 #include "shell/window/WindowsShowManager.h"
 #include "tests/play/Exhibits.h"
@@ -12,6 +33,9 @@
 
 namespace wuxia::test {
 namespace {
+
+/// The hero that every player has from the start.
+constexpr int kFirstHeroId = 140009;
 
 class Gallery : public PlayTest, public testing::WithParamInterface<Size> {
 protected:
@@ -39,9 +63,14 @@ TEST_P(Gallery, EveryRegisteredWindowOpens)
     ASSERT_FALSE(panelOpeners().empty());
     for (const PanelOpener& opener : panelOpeners()) {
         const Exhibit place = exhibitOf(opener.window);
-        const std::string name = Strprintf("window-%02d", place.window);
+        // A panel outside the window stack goes by its record.
+        const bool stacked = opener.window != EWindowShowId::None;
+        const std::string name =
+            stacked ? Strprintf("window-%02d", place.window) : Strprintf("record-%02d", opener.record);
         exhibit(name, place.scene, [&] { opener.open(place.argument); });
-        EXPECT_TRUE(windows().isVisible(place.window)) << name;
+        if (stacked) {
+            EXPECT_TRUE(windows().isVisible(place.window)) << name;
+        }
     }
 }
 
@@ -64,6 +93,63 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
     });
     EXPECT_TRUE(driver->showsText(text("kaishisaodang")));
     exhibit("chapter-sweep", Campaign, [] { CFBRaidPanel::showPanelPerUiLoading(); });
+    exhibit("tower-exchange", City, [] { showExchangeShop(ShopType::Trial); });
+    exhibit("shop-buy", City, [] {
+        showBuyDialog(ShopType::Mystical, store().getGoodConfDataByIdx(0)->ID, 5, ShopGoodsItemType::StoreGood, 0);
+    });
+    exhibit("goods-line", City, [] {
+        const std::vector<SGoods> goods{SGoods::item(store().getGoodConfDataByIdx(0)->ID, 2),
+                                        SGoods::value(PureNumType::Copper, 5000),
+                                        SGoods::value(PureNumType::Ingots, 20)};
+        GetCurScenePanel()->add(create<GoodsLineView>(goods, 2, Size{400, 300}), {.at = fromBottomLeft(280, 140)});
+    });
+    exhibit("aptitude", City, [] { GetCurScenePanel()->add(create<UpAptitudeExpPanel>(kFirstHeroId)); });
+    exhibit("inn-owned-hero", Campaign, [] { GetNewHeroLayer::create({GetNewHeroKind::OwnedHero, 110001, 1, 0, 0}); });
+    exhibit("inn-goods", City, [] { GetNewHeroLayer::create({GetNewHeroKind::Goods, 0, 0, 210002, 1}); });
+    exhibit("inn-ten-results", Campaign, [this] {
+        GetTenHeroLayer::create({{GetNewHeroKind::Goods, 0, 0, 210002, 2}, {GetNewHeroKind::Goods, 0, 0, 10401, 5}});
+        driver->runFor(1);
+    });
+    exhibit("passing-choice", City, [] { PassExpChoosePanel::create(0); });
+    exhibit("passing-transfer", City, [] {
+        const int sender = heroes().GetSenderHeros(true).front()->heroId;
+        PassExpPanel::create(sender, heroes().GetReceiverHeros(sender, true).front()->heroId, 0);
+    });
+    // The tower's windows over its first floor, once that floor's fights have come.
+    constexpr int kFirstTowerFight = 40111;
+    exhibit("tower-gate", Tower, [this] {
+        driver->runFor(2);
+        GameShilianLayer::getSingletonPtr()
+            ->add(create<GameShilianGateMessage>(), {.z = 5})
+            ->showGateMessage(kFirstTowerFight);
+    });
+    exhibit("tower-chests", Tower, [this] {
+        driver->runFor(2);
+        GameShilianLayer::getSingletonPtr()->add(create<BaoxiangDetail>(user().tower.highestFloor + 3), {.z = 5});
+    });
+    exhibit("tower-result", Tower, [this] {
+        driver->runFor(2);
+        ShilianResultLayer* board = ShilianResultLayer::getSingletonPtr();
+        board->setResult({kFirstTowerFight, 3, {GoodsKind::Value, static_cast<int>(PureNumType::DragonCoins), 15}});
+        board->showShilianResultPanel();
+        driver->runFor(1);
+    });
+    exhibit("tower-levels", Tower, [] { GetCurScenePanel()->add(create<GameShilianPanel>())->ShowShilianPanel(); });
+    exhibit("boss", Boss, [] {});
+    exhibit("arena-reports", Arena, [] { PvpReportLayer::show(); });
+    exhibit("arena-help", Arena, [] { PvpHelpLayer::show(); });
+    exhibit("arena-score-rewards", Arena, [] { CreditLayer::show(); });
+    exhibit("opponent-heroes", Arena, [] {
+        pvpHeroInfo hero;
+        hero.heroId = HeroConfig::instance()->rows().begin()->first;
+        hero.quality = 2;
+        hero.level = 30;
+        hero.aptitudeLevel = 1;
+        hero.skillLevel = 3;
+        pvpHeroes().CreateHeroInfo(7) = {hero, hero};
+        PvpHeroPanel::getSingletonPtr(true)->ShowPanel(7);
+    });
+    EXPECT_TRUE(windows().isVisible(EWindowShowId::OpponentHeroes));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Gallery, testing::Values(Size{960, 576}, Size{1280, 720}, Size{1024, 768}),

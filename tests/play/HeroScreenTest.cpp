@@ -1,21 +1,35 @@
 #include "config/CampaignTables.h"
 #include "config/GoodsTables.h"
 #include "config/HeroTables.h"
+#include "config/SkillTables.h"
+#include "config/XinfaTables.h"
 #include "data/Lookup.h"
 #include "data/TraceEventData.h"
+#include "data/UserInfo.h"
 #include "data/contests/PvpHeroManager.h"
 #include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
+#include "data/heroes/XinfaManager.h"
 #include "demo/server/Rules.h"
 #include "engine/Director.h"
+#include "features/campaign/CampaignRules.h"
 #include "features/heroes/HeroMessages.h"
 #include "features/heroes/HeroesGuideSteps.h"
+#include "features/heroes/overview/HeroInfoLayer.h"
 #include "features/heroes/screen/GameHeroPanel.h"
 #include "features/heroes/screen/HeroBaseInfoNode.h"
+#include "features/heroes/screen/HeroFragmentTracePanel.h"
+#include "features/heroes/screen/HeroLeftPanelEquip.h"
+#include "features/heroes/screen/HeroLeftPanelExp.h"
 #include "features/heroes/screen/HeroLeftPanelHero.h"
+#include "features/heroes/screen/HeroLeftPanelSkill.h"
+#include "features/heroes/screen/HeroRightPanelEquip.h"
+#include "features/heroes/screen/HeroRightPanelHeart.h"
 #include "features/mainui/bar/BarRules.h"
 #include "features/mainui/bar/CGameUiButton.h"
+#include "protocol/messages/Heroes.h"
 #include "protocol/messages/Inn.h"
+#include "protocol/messages/Items.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
@@ -46,6 +60,26 @@ protected:
     {
         driver->runFor(1);
         driver->screenshot(Strprintf("heroes/%s", name));
+    }
+
+    static HeroRightPanelEquip& equipSide()
+    {
+        return *dynamic_cast<HeroRightPanelEquip*>(screen().findChild(static_cast<int>(HeroRightPanelType::Equip) + 1));
+    }
+
+    /// Taps a node and lets the slide of a left panel end.
+    void tapAndSettle(Node* node)
+    {
+        ASSERT_NE(node, nullptr);
+        driver->tap(node);
+        driver->runFor(0.5f);
+    }
+
+    void relogin()
+    {
+        quit();
+        ASSERT_TRUE(logIn("master1"));
+        openFromTheRightRow();
     }
 
     void tapNextHero()
@@ -247,7 +281,7 @@ constexpr int kOtherPlayer = 4242;
 constexpr std::string_view kPassExpButton = "chuangong_gaojichuangong_008.png";
 
 /// Another player who has one hero: the own first hero's id, at another level.
-const pvpHeroInfo& lookAtAnotherPlayer(int heroId, int level)
+pvpHeroInfo& lookAtAnotherPlayer(int heroId, int level)
 {
     auto& list = pvpHeroes().CreateHeroInfo(kOtherPlayer);
     pvpHeroInfo hero;
@@ -315,6 +349,395 @@ TEST_F(HeroScreen, TheAptitudeGuideKeepsTheFirstHeroWhenNoneHasTheLevel)
     ASSERT_FALSE(screen().heroIds().empty());
     EXPECT_EQ(screen().getHeroId(), screen().heroIds().front());
     EXPECT_NE(heroes().GetHeroByID(screen().getHeroId()), nullptr);
+}
+
+TEST_F(HeroScreen, APieceIsTakenOffAndPutOnAgainByTapsAndStaysSoAfterARelogin)
+{
+    ASSERT_TRUE(logIn("master1"));
+    openFromTheRightRow();
+    const int heroId = screen().getHeroId();
+    const int uid = heroes().GetHeroByID(heroId)->equipUids[0];
+    ASSERT_GT(uid, 0);
+
+    tapAndSettle(equipSide().slotItem(1));
+    ASSERT_NE(equipSide().findChild(HeroRightPanelEquip::kPopupTag), nullptr);
+    EXPECT_TRUE(driver->showsText(text("pack_string_9")));
+    shoot("equipped-popup");
+    ASSERT_TRUE(tapKey("pack_string_9"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(0.2f);
+    EXPECT_EQ(equipSide().findChild(HeroRightPanelEquip::kPopupTag), nullptr);
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->equipUids[0], 0);
+    EXPECT_EQ(pack().GetPackItemInfo(uid)->heroId, 0);
+
+    relogin();
+    ASSERT_EQ(screen().getHeroId(), heroId);
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->equipUids[0], 0);
+    // The empty slot with a piece to wear opens the list, whose first row puts it on.
+    tapAndSettle(equipSide().slotItem(1));
+    ASSERT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::Equip);
+    auto* list = dynamic_cast<HeroLeftPanelEquip*>(screen().leftPanel(HeroLeftPanelType::Equip));
+    ASSERT_NE(list, nullptr);
+    const std::vector<int> pieces = list->view()->equipList();
+    ASSERT_THAT(pieces, testing::Contains(uid));
+    shoot("equipment-list");
+    const auto at = std::ranges::find(pieces, uid) - pieces.begin();
+    list->view()->scrollToCell(static_cast<int>(at));
+    driver->step();
+    tapAndSettle(list->view()->cellAtIndex(static_cast<int>(at)));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(server.received<msg::SetEquipment>().back().equipment[0], uid);
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->equipUids[0], uid);
+
+    relogin();
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->equipUids[0], uid);
+    EXPECT_EQ(pack().GetPackItemInfo(uid)->heroId, heroId);
+}
+
+TEST_F(HeroScreen, APillIsFedAndAnotherBoughtForTheHeroAndTheExperienceStaysAfterARelogin)
+{
+    int pill = 0;
+    ASSERT_TRUE(logIn("master1", [&](demo::Session& session) {
+        for (const auto& [id, row] : session.table<GoodConfig>().rows())
+            if (row.type == GoodsType::ExpPill && row.exp > 0) {
+                pill = id;
+                break;
+            }
+        // Exactly one in the bag.
+        std::erase_if(session.player.bag, [&](const auto& entry) { return entry.second.itemId == pill; });
+        demo::grant(session, {SGoods::item(pill, 1)});
+        // Below the player's level, so that neither feeding nor buying asks first.
+        for (auto& [id, hero] : session.player.heroes)
+            hero.level = std::min(hero.level, session.player.user.level - 1);
+    }));
+    openFromTheRightRow();
+    const int heroId = screen().getHeroId();
+    const auto progress = [heroId] {
+        const HeroInfo& hero = *heroes().GetHeroByID(heroId);
+        return std::pair{hero.level, hero.exp};
+    };
+    const auto before = progress();
+    ASSERT_TRUE(tapKey("jingyandan"));
+    driver->runFor(0.5f);
+    ASSERT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::Exp);
+    auto* pills = dynamic_cast<HeroLeftPanelExp*>(screen().leftPanel(HeroLeftPanelType::Exp));
+    ASSERT_NE(pills, nullptr);
+    shoot("pills");
+    tapAndSettle(pills->view()->cellAtIndex(0));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(server.received<msg::UseItem>().size(), 1u);
+    EXPECT_EQ(pack().GetPackItemNum(pill), 0);
+    const auto fed = progress();
+    EXPECT_GT(fed, before);
+
+    // None left: the row offers it for sale, and the purchase feeds it at once.
+    tapAndSettle(pills->view()->cellAtIndex(0));
+    EXPECT_TRUE(driver->showsText(text("bingshiyongdaoxiake")));
+    ASSERT_TRUE(tapKey("queding"));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(server.received<msg::UseExpPill>().size(), 1u);
+    const auto bought = progress();
+    EXPECT_GT(bought, fed);
+
+    relogin();
+    EXPECT_EQ(progress(), bought);
+}
+
+TEST_F(HeroScreen, ASkillIsUpgradedAndTheNextOneLearntByTapsAndBothStayAfterARelogin)
+{
+    int heroId = 0, skillId = 0, nextId = 0;
+    ASSERT_TRUE(logIn("master1", [&](demo::Session& session) {
+        // A hero whose active skill has a successor, one level short of the top, with every material at hand.
+        for (auto& [id, hero] : session.player.heroes) {
+            const auto& list = session.table<HeroConfig>().find(id)->Hero_SkillID;
+            const auto at = std::ranges::find(list, hero.skillId);
+            if (at == list.end() || at + 1 == list.end())
+                continue;
+            heroId = id;
+            skillId = hero.skillId;
+            nextId = *(at + 1);
+            hero.skillLevel = UniEffectConfig::GetUniMaxLevel() - 1;
+            break;
+        }
+        if (heroId == 0)
+            return;
+        // Plenty of every book and material that skills ask for.
+        std::vector<SGoods> materials;
+        for (const auto& [id, row] : session.table<GoodConfig>().rows())
+            if (row.type == GoodsType::Material)
+                materials.push_back(SGoods::item(id, 50));
+        demo::grant(session, materials);
+    }));
+    ASSERT_NE(heroId, 0);
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::HeroIdBase) + heroId);
+    driver->runFor(0.5f);
+    ASSERT_EQ(screen().getHeroId(), heroId);
+    ASSERT_TRUE(tapKey("zhudongjuezhao"));
+    driver->runFor(0.5f);
+    ASSERT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::SkillActive);
+    shoot("skill-upgrade");
+    ASSERT_TRUE(tapKey("shengji"));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->skillLevel, UniEffectConfig::GetUniMaxLevel());
+    driver->runFor(0.5f);
+    // At the top the page shows the next skill, to be learnt.
+    auto* page = dynamic_cast<HeroLeftPanelSkill*>(screen().leftPanel(HeroLeftPanelType::SkillActive));
+    EXPECT_EQ(page->shownSkill(), nextId);
+    shoot("skill-learn");
+    ASSERT_TRUE(tapKey("xuexi"));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->skillId, nextId);
+
+    quit();
+    ASSERT_TRUE(logIn("master1"));
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->skillId, nextId);
+}
+
+TEST_F(HeroScreen, TheFragmentTraceLeavesForAGateAndIsGoneAtTheNextOpening)
+{
+    ASSERT_TRUE(logIn("master1"));
+    openFromTheRightRow();
+    // The first hero that can rise and lacks fragments.
+    int heroId = 0;
+    for (const int id : screen().heroIds()) {
+        const HeroInfo& hero = *heroes().GetHeroByID(id);
+        const HeroConfigData& row = *HeroConfig::instance()->GetHeroConfig(id);
+        if (row.Nurturance != 0 && hero.quality <= 4 &&
+            pack().GetPackItemNum(row.PieceId) < row.piecesToRise(hero.quality) &&
+            std::ranges::any_of(row.pieceGates, [](int gate) { return gate > 0 && CheckOpenFB(gate); }))
+            heroId = id;
+    }
+    ASSERT_NE(heroId, 0);
+    screen().selectHeroId(heroId);
+    driver->step();
+    ASSERT_TRUE(
+        driver->tapText(Strprintf("%s%s", HeroConfig::instance()->GetHeroConfig(heroId)->Hero_Name, text("suipian"))));
+    driver->runFor(0.6f);
+    ASSERT_TRUE(driver->showsPicture("renwu_zhuizong_001.png"));
+    shoot("fragment-trace");
+    ASSERT_TRUE(driver->tapPicture("renwu_zhuizong_001.png"));
+    driver->runFor(0.5f);
+    EXPECT_FALSE(windows().isVisible(EWindowShowId::Hero));
+    ASSERT_NE(traceEvents().getEvent(eTraceEventType::Gate), nullptr);
+
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::Default));
+    driver->runFor(0.5f);
+    EXPECT_FALSE(driver->showsPicture("renwu_zhuizong_001.png"));
+}
+
+TEST_F(HeroScreen, TheSkillUpgradeGuideLeadsByTapsFromTheCityToTheUpgrade)
+{
+    ASSERT_TRUE(logIn("master1", [](demo::Session& session) {
+        session.player.passedGuides.erase(static_cast<int>(GuideId::SkillUpgrade));
+        for (auto& [id, hero] : session.player.heroes)
+            hero.skillLevel = 1;
+        std::vector<SGoods> materials;
+        for (const auto& [id, row] : session.table<GoodConfig>().rows())
+            if (row.type == GoodsType::Material)
+                materials.push_back(SGoods::item(id, 20));
+        demo::grant(session, materials);
+    }));
+    CGameUiButton::getSingletonPtr()->SetUIRButtonShrink(true);
+    guide().showNewbieGuidePanel({GuideId::SkillUpgrade, 1});
+    driver->runFor(0.5f);
+    // Each step's ring stands on what is to be tapped next.
+    for (const int step : {1, 2}) {
+        ASSERT_TRUE(guide().isAt({GuideId::SkillUpgrade, step})) << step;
+        Node* button = guide().getButtonWithIdStep({GuideId::SkillUpgrade, step});
+        ASSERT_NE(button, nullptr) << step;
+        driver->tap(button);
+        driver->runFor(0.8f);
+    }
+    ASSERT_TRUE(driver->runUntil([] { return guide().isAt(kSkillUpgradeButton); }));
+    driver->runFor(0.5f);
+    tapAndSettle(guide().getButtonWithIdStep(kSkillUpgradeButton));
+    ASSERT_TRUE(guide().isAt(kSkillUpgradeConfirm));
+    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::SkillActive);
+    const int heroId = screen().getHeroId();
+    shoot("skill-guide");
+    tapAndSettle(guide().getButtonWithIdStep(kSkillUpgradeConfirm));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->skillLevel, 2);
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::SkillUpgrade));
+
+    quit();
+    ASSERT_TRUE(logIn("master1"));
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::SkillUpgrade));
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->skillLevel, 2);
+}
+
+TEST_F(HeroScreen, TheEquipGuideLeadsByTapsFromTheCampaignToTheArmourPutOn)
+{
+    ASSERT_TRUE(logIn("master1", [](demo::Session& session) {
+        session.player.passedGuides.erase(static_cast<int>(GuideId::Equip));
+        // Below the level at which the city would start it, so that it starts in the campaign.
+        session.player.user.level = session.table<NewOpenLevelConfig>().record().Equip - 1;
+        // Nobody wears an armour, and every armour lies in the bag.
+        int cell = 0;
+        for (const auto& [uid, entry] : session.player.bag)
+            cell = std::max(cell, entry.position + 1);
+        for (auto& [id, hero] : session.player.heroes)
+            if (const int uid = std::exchange(hero.equipment[1], 0); uid > 0) {
+                session.player.bag.at(uid).heroId = 0;
+                session.player.bag.at(uid).position = cell++;
+            }
+    }));
+    TempSceneTo(sceneState::Campaign);
+    ASSERT_TRUE(waitForScene(sceneState::Campaign));
+    driver->runFor(0.5f);
+    ASSERT_FALSE(guide().getIsIdPassed(GuideId::Equip));
+    guide().showNewbieGuidePanel({GuideId::Equip, 1});
+    driver->runFor(0.5f);
+    ASSERT_TRUE(guide().isAt({GuideId::Equip, 1}));
+    tapAndSettle(guide().getButtonWithIdStep({GuideId::Equip, 1}));
+    ASSERT_TRUE(driver->runUntil([] { return guide().isAt(kEquipSlot) && windows().isVisible(EWindowShowId::Hero); }));
+    driver->runFor(0.5f);
+    const int heroId = screen().getHeroId();
+    ASSERT_EQ(guide().getButtonWithIdStep(kEquipSlot), equipSide().slotItem(2));
+    tapAndSettle(guide().getButtonWithIdStep(kEquipSlot));
+    ASSERT_TRUE(guide().isAt(kEquipListFirst));
+    ASSERT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::Equip);
+    shoot("equip-guide");
+    tapAndSettle(guide().getButtonWithIdStep(kEquipListFirst));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_GT(heroes().GetHeroByID(heroId)->equipUids[1], 0);
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::Equip));
+    // The strengthening follows on the piece just put on.
+    EXPECT_TRUE(guide().isAt(kStrengthenSlot));
+}
+
+TEST_F(HeroScreen, AHeartIsTakenOffByTapsAndStaysInTheBagAfterARelogin)
+{
+    int heroId = 0, heartUid = 0;
+    ASSERT_TRUE(logIn("master1", [&](demo::Session& session) {
+        auto& [id, hero] = *session.player.heroes.begin();
+        heroId = id;
+        hero.level = std::max(hero.level, 30);
+        heartUid = ++session.player.lastUid;
+        session.player.hearts[heartUid] = {.uid = heartUid,
+                                           .heartId = session.table<XinFaConfig>().rows().begin()->first,
+                                           .level = 1,
+                                           .heroId = id,
+                                           .slot = 1};
+    }));
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::HeroIdBase) + heroId);
+    driver->runFor(0.5f);
+    ASSERT_TRUE(tapKey("xinfa2"));
+    driver->runFor(0.3f);
+    auto* hearts =
+        dynamic_cast<HeroRightPanelHeart*>(screen().findChild(static_cast<int>(HeroRightPanelType::Heart) + 1));
+    ASSERT_NE(hearts, nullptr);
+    ASSERT_EQ(hearts->icon(0)->getHeartUniId(), heartUid);
+    tapAndSettle(hearts->icon(0)->button());
+    ASSERT_TRUE(tapKey("xiexia_"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(0.3f);
+    EXPECT_EQ(hearts->icon(0)->getHeartUniId(), 0);
+    EXPECT_EQ(hearts->findChild(HeroRightPanelHeart::kDialogTag), nullptr);
+
+    quit();
+    ASSERT_TRUE(logIn("master1"));
+    ASSERT_NE(::wuxia::hearts().getXinfaBagItem(heartUid), nullptr);
+    EXPECT_EQ(::wuxia::hearts().getXinfaBagItem(heartUid)->heroId, 0);
+}
+
+TEST_F(HeroScreen, TracingToAClosedMapSaysSoAndTakesTheTracePanelAlong)
+{
+    ASSERT_TRUE(logIn("master1"));
+    openFromTheRightRow();
+    int closedGate = 0;
+    for (const auto& [id, copy] : CopyConfig::instance()->GetCopyConfigDatas())
+        if (!CheckOpenMap({copy.LocatedMap, copy.CopyType})) {
+            closedGate = id;
+            break;
+        }
+    ASSERT_NE(closedGate, 0);
+    auto* trace = create<HeroFragmentTracePanel>(screen().getHeroId(), 1, 80);
+    screen().add(trace, {.z = 9});
+    auto* gate =
+        trace->findChild(HeroFragmentTracePanel::kBackgroundTag)->add(create<HeroFragmentTraceItem>(closedGate));
+    driver->runFor(0.5f);
+    const WeakRef<Node> watched(trace);
+    gate->_menu_trace();
+    driver->runFor(0.1f);
+    EXPECT_TRUE(driver->showsText(text("dituweikaifang")));
+    EXPECT_FALSE(windows().isVisible(EWindowShowId::Hero));
+    EXPECT_EQ(watched.get(), nullptr);
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::Default));
+    driver->runFor(0.5f);
+    EXPECT_FALSE(driver->showsText(text("gaixiakebuyoufubenchanchu")));
+}
+
+TEST_F(HeroScreen, ThePromotionGuideLeadsByTapsFromTheCampaignThroughTheRiseToTheExit)
+{
+    constexpr int kGuided = 140009;
+    int quality = 0;
+    ASSERT_TRUE(logIn("master1", [&](demo::Session& session) {
+        msg::HeroRecord& hero = session.player.heroes.at(kGuided);
+        hero.quality = std::min(hero.quality, 3);
+        quality = hero.quality;
+        const HeroConfigData& row = *session.table<HeroConfig>().find(kGuided);
+        demo::grant(session, {SGoods::item(row.PieceId, row.piecesToRise(quality))});
+    }));
+    TempSceneTo(sceneState::Campaign);
+    ASSERT_TRUE(waitForScene(sceneState::Campaign));
+    driver->runFor(0.5f);
+    // The city may have started it, and leaving the city ended it: it starts again here.
+    std::erase(user().passedGuides, static_cast<int>(GuideId::Promote));
+    server.withPlayer("master1", [](demo::Session& session) {
+        session.player.passedGuides.erase(static_cast<int>(GuideId::Promote));
+    });
+    guide().showNewbieGuidePanel({GuideId::Promote, 1});
+    driver->runFor(0.5f);
+    ASSERT_TRUE(driver->tapPicture("zhujiemian_ico_011.png"));
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::Hero); }));
+    driver->runFor(0.5f);
+    ASSERT_TRUE(guide().isAt(kPromoteFragmentArrow));
+    ASSERT_EQ(screen().getHeroId(), kGuided);
+    Node* arrow = guide().getButtonWithIdStep(kPromoteFragmentArrow);
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(arrow->isShown());
+    shoot("promote-guide");
+    tapAndSettle(arrow);
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(heroes().GetHeroByID(kGuided)->quality, quality + 1);
+    // The rise dialog: a first OK may only cut its staging short.
+    for (int taps = 0; taps < 3 && !guide().isAt(kPromoteExit); ++taps) {
+        driver->runFor(1);
+        tapKey("queding");
+        driver->runFor(0.5f);
+    }
+    ASSERT_TRUE(guide().isAt(kPromoteExit)) << guide().getCurrentStep();
+    driver->runFor(0.5f);
+    tapAndSettle(guide().getButtonWithIdStep(kPromoteExit));
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::Promote));
+    EXPECT_FALSE(windows().isVisible(EWindowShowId::Hero));
+}
+
+TEST_F(HeroScreen, AnotherPlayersPieceShowsInThePopupWhoseButtonsDoNothing)
+{
+    ASSERT_TRUE(logIn("master1"));
+    openFromTheRightRow();
+    const int heroId = screen().heroIds().front();
+    const PackItemInfo& mine = *pack().GetPackItemInfo(heroes().GetHeroByID(heroId)->equipUids[0]);
+    pvpHeroInfo& theirs = lookAtAnotherPlayer(heroId, 30);
+    theirs.equips[0] = {mine.itemId, 7};
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OtherPlayer));
+    driver->runFor(0.5f);
+    ASSERT_TRUE(tapKey("zhuanbei"));
+    driver->runFor(0.3f);
+    tapAndSettle(equipSide().slotItem(1));
+    EXPECT_TRUE(
+        driver->showsText(Strprintf("%sLv%d", GoodConfig::instance()->GetGoodConfigData(mine.itemId)->name, 7)));
+    shoot("their-popup");
+    ASSERT_TRUE(tapKey("pack_string_9"));
+    ASSERT_TRUE(tapKey("zhuanbei"));
+    driver->runFor(0.3f);
+    tapAndSettle(equipSide().slotItem(1));
+    ASSERT_TRUE(tapKey("pack_string_5"));
+    driver->runFor(0.3f);
+    EXPECT_TRUE(server.received<msg::SetEquipment>().empty());
+    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::Hero);
 }
 
 } // namespace

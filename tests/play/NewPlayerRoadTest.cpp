@@ -7,6 +7,8 @@
 #include "features/campaign/map/CFBScene.h"
 #include "features/city/map/BuildObject.h"
 #include "features/city/map/BulidScene.h"
+#include "features/formation/FormationGuideSteps.h"
+#include "features/formation/board/FormationBoard.h"
 #include "features/story/StorySystem.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "tests/play/PlayTest.h"
@@ -110,6 +112,24 @@ TEST_F(NewPlayerRoad, LeadsFromTheLoginOverTheFirstGateIntoTheCity)
     tapKey("balance_ok");
     ASSERT_NO_FATAL_FAILURE(goHome());
 
+    // Home from the first gate, the player is sent to the inn to recruit, at both places, and back out.
+    for (int taps = 0; StorySystem::IsStorySystemRunning() && taps < 40; ++taps)
+        driver->tap(kAnywhere);
+    for (int step = 1; step <= 6; ++step) {
+        if (step != 3 && step != 5) {
+            ASSERT_NO_FATAL_FAILURE(followGuide(GuideId::Inn, step, Strprintf("inn-%d", step)));
+            continue;
+        }
+        // The result of a draw stands over every layer, the guide's words too: only its ring shows there.
+        ASSERT_TRUE(driver->runUntil([step] { return guide().isAt({GuideId::Inn, step}); }));
+        driver->runFor(3);
+        look(Strprintf("inn-%d", step));
+        const Node* ring = currentRing();
+        ASSERT_NE(ring, nullptr) << step;
+        driver->tap(ring->getWorldPosition());
+    }
+    ASSERT_TRUE(driver->runUntil([] { return guide().getIsIdPassed(GuideId::Inn); }));
+    driver->runFor(4);
     EXPECT_FALSE(guide().isRunningNewbieGuide());
     server.withPlayer(kAccount, [](demo::Session& session) { EXPECT_EQ(session.player.copies[1].gatesCleared, 1); });
 }
@@ -131,11 +151,18 @@ TEST_F(NewPlayerRoad, EveryGuideThatComesLaterCanBeFollowedToItsEnd)
         ASSERT_TRUE(waitForScene(sceneState::City));
         ASSERT_GE(user().level, demo::opens::kAptitude) << "the last feature to open";
         driver->runFor(4);
-        for (int taps = 0; !guide().isAt(GuideId::None); ++taps) {
-            ASSERT_LT(taps, 10) << "trapped in guide " << static_cast<int>(guide().getCurrentId());
+        // A guide may begin with its story.
+        for (int taps = 0; !guide().isAt(GuideId::None) || StorySystem::IsStorySystemRunning(); ++taps) {
+            ASSERT_LT(taps, 40) << "trapped in guide " << static_cast<int>(guide().getCurrentId()) << " at step "
+                                << guide().getCurrentStep();
             look("later");
             const Node* ring = currentRing();
-            driver->tap(ring ? ring->getWorldPosition() : kAnywhere);
+            // The methods guide ends with two heroes dragged where its finger points.
+            if (guide().isAt(kMethodsFirstDrag) || guide().isAt(kMethodsSecondDrag))
+                driver->drag(fromTopLeft(482, 91),
+                             FormationBoard::GetCirclePosition(guide().isAt(kMethodsFirstDrag) ? 7 : 4));
+            else
+                driver->tap(ring ? ring->getWorldPosition() : kAnywhere);
             driver->runFor(4);
         }
     }
@@ -280,17 +307,18 @@ protected:
         });
     }
 
-    /// As for one who stayed: no guide is due, and the menu bar is unfolded on the task that is done. The step taken
-    /// is the way back to the campaign.
-    void ledToTheTasks()
+    /// As for one who stayed: the recruiting guide is due, told by its story, and rings the inn, which opens at the
+    /// normal place's draw.
+    void ledToTheInn()
     {
         server.withPlayer(kAccount, [](demo::Session& session) {
             EXPECT_TRUE(session.player.passedGuides.contains(static_cast<int>(GuideId::FirstGate)));
         });
-        EXPECT_FALSE(guide().isRunningNewbieGuide());
-        EXPECT_TRUE(driver->showsPicture("zhujiemian_ico_009.png")) << "the tasks button of the unfolded bar";
-        driver->tap(BulidScene::getSingletonPtr()->findBuilding(building::kCampaign)->getWorldPosition());
-        ASSERT_TRUE(waitForScene(sceneState::Campaign));
+        for (int taps = 0; StorySystem::IsStorySystemRunning() && taps < 40; ++taps)
+            driver->tap(kAnywhere);
+        ASSERT_NO_FATAL_FAILURE(followGuide(GuideId::Inn, 1, "inn"));
+        EXPECT_TRUE(driver->runUntil([] { return guide().isAt({GuideId::Inn, 2}); }));
+        EXPECT_TRUE(windows().isVisible(EWindowShowId::Inn));
     }
 };
 
@@ -300,8 +328,8 @@ const NewPlayerComesBack::QuitPoint NewPlayerComesBack::kQuitPoints[] = {
     {"OnTheMapBeforeTheFirstGate", &NewPlayerComesBack::onTheMap, &NewPlayerComesBack::ledToTheFirstGate},
     {"AtTheFirstGateBeforeItsFight", &NewPlayerComesBack::atTheFirstGate, &NewPlayerComesBack::ledToTheFirstGate},
     {"InTheFirstFightAtItsSkillGuide", &NewPlayerComesBack::inTheFirstFight, &NewPlayerComesBack::ledToTheFirstGate},
-    {"AtTheVerdictOfTheFirstFight", &NewPlayerComesBack::atTheFirstVerdict, &NewPlayerComesBack::ledToTheTasks},
-    {"BackInTheCityAfterTheFirstGate", &NewPlayerComesBack::homeFromTheFirstGate, &NewPlayerComesBack::ledToTheTasks},
+    {"AtTheVerdictOfTheFirstFight", &NewPlayerComesBack::atTheFirstVerdict, &NewPlayerComesBack::ledToTheInn},
+    {"BackInTheCityAfterTheFirstGate", &NewPlayerComesBack::homeFromTheFirstGate, &NewPlayerComesBack::ledToTheInn},
     {"InTheEndingOfTheFirstCopy", &NewPlayerComesBack::inTheEndingOfTheFirstCopy, &NewPlayerComesBack::ledToTheEnding},
 };
 

@@ -52,6 +52,10 @@ protected:
     bool tapKey(std::string_view key) { return driver->tapText(text(key)); }
     [[nodiscard]] testing::AssertionResult waitForKey(std::string_view key) { return driver->waitForText(text(key)); }
 
+    /// Moves the server's clock, which goes on from there with the game's frames.
+    void setServerTime(std::int64_t time) { m_serverTime = static_cast<double>(time); }
+    std::int64_t serverTime() const { return static_cast<std::int64_t>(m_serverTime); }
+
     /// Failed checks whose message holds this text are expected.
     void allowFailedCheck(std::string part) { m_allowedChecks.push_back(std::move(part)); }
 

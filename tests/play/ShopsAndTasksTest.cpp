@@ -38,24 +38,6 @@ protected:
     static const ShopInfo::Offer& offer(ShopType type, int index) { return shopInfo().shelf(type)->at(index); }
 };
 
-TEST_F(Dealings, ShopsSellAndRestock)
-{
-    ASSERT_TRUE(logIn());
-    const int itemId = offer(ShopType::Arena, 2).itemId;
-    const std::int64_t coins = user().heroCoins;
-    ask([] { shops().sendBuyGoodsMsg(ShopType::Arena, 3); });
-    EXPECT_TRUE(driver->showsText(text("chenggonggoumai") + GoodConfig::instance()->GetGoodConfigData(itemId)->name));
-    EXPECT_EQ(user().heroCoins, coins - ShopInfo::getShopCoinNeed(ShopType::Arena, itemId));
-    EXPECT_TRUE(offer(ShopType::Arena, 2).bought && !offer(ShopType::Trial, 2).bought);
-
-    ask([] { shops().sendRefreshShopMsg(ShopType::Arena); });
-    EXPECT_FALSE(offer(ShopType::Arena, 2).bought);
-    expectAmountsOfTheServer();
-    ask([] { shops().sendBuyGoodsMsg(ShopType::Mystical, 6); });
-    ask([] { store().sendBuyItemGoodMsg(store().getGoodConfDataByIdx(0)->ID); });
-    expectAmountsOfTheServer();
-}
-
 TEST_F(Dealings, AShopASlotOrADayOutOfRangeIsLoggedAndSkipped)
 {
     ASSERT_TRUE(logIn());

@@ -1,5 +1,7 @@
 #include "protocol/messages/Arena.h"
+#include "protocol/messages/CoolDowns.h"
 #include "protocol/messages/FightResults.h"
+#include "protocol/messages/Formation.h"
 #include "tests/support/Wire.h"
 
 #include <functional>
@@ -47,14 +49,20 @@ const std::pair<std::string_view, Check> kBodies[] = {
      pinned(ArenaInfo{}, "e803 00 00 00 00000000 00000000 00000000 0000000000000000 00 00 00")},
     {"arena info refused", pinned(ArenaInfo{1001}, "e903")},
 
+    {"a rank reward came", pinned(ArenaRankReward{}, "")},
+    {"the arena opened", pinned(ArenaOpened{}, "")},
     {"buy attempts", pinned(BuyArenaAttempts{}, "")},
     {"buy attempts reply", pinned(BuyArenaAttemptsReply{kSuccess, 4, 2, 300}, "e803 04 02 2c01000000000000")},
+    // The cool-down dialog sends its price, as it does for every cool-down it clears.
+    {"clear the cool-down", pinned(ClearArenaCoolDown{10}, "0a000000")},
     {"clear the cool-down reply", pinned(ClearArenaCoolDownReply{kSuccess, 290}, "e803 00000000 2201000000000000")},
 
     {"fetch a report", pinned(GetArenaFightDetail{7}, "0700000000000000")},
     {"report", pinned(ArenaFightDetail{kSuccess, 7, {0xaa, 0xbb}}, "e803 0700000000000000 aa bb")},
     {"report gone", pinned(ArenaFightDetail{kNoSuchFight}, "fc05")},
 
+    {"attack an opponent", pinned(AttackArena{false, 1002}, "00 ea030000")},
+    {"attack whoever the server picks", pinned(AttackArena{true, 0}, "01 00000000")},
     {"attack reply",
      pinned(AttackArenaReply{kSuccess, 1700000000, 2, {{30, 2, 1, "ab", 1001, {}}, {28, 0, 0, "cd", 1002, {}}}},
             joined({"e803 00f15365 02 | 1e000000 02000000 01 0200'ab' e9030000", kEmptyFightData,
@@ -88,6 +96,9 @@ const std::pair<std::string_view, Check> kBodies[] = {
     {"claim a score reward reply", pinned(ClaimArenaScoreRewardReply{kSuccess, {{3, 5000}}, {{12, 200, 3, 5}}},
                                           "e803 01 03 8813000000000000 | 01 0c000000 c8000000 0300 0500")},
 };
+
+// Records and rankings come in parts however short they are, and so does the fight result.
+static_assert(ArenaFightDetail::kInParts && ArenaTopPlayers::kInParts && ArenaFightResult::kInParts);
 
 TEST(ArenaMessages, EveryBodyHasItsLayout)
 {

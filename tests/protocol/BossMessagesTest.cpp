@@ -39,6 +39,7 @@ const std::pair<std::string_view, Check> kBodies[] = {
     {"attackable", pinned(BossAttackable{}, "e803")},
     {"ended", pinned(BossEnded{kSuccess, "ab"}, "e803 0200 'ab'")},
     {"ended, nobody named", pinned(BossEnded{}, "e803 0000")},
+    {"state notice", pinned(BossStatus{kSuccess, 2, 3}, "e803 02 03")},
 
     {"inspire", pinned(InspireBoss{}, "")},
     {"inspire reply", pinned(InspireBossReply{kSuccess, 4, 980}, "e803 04 d403000000000000")},
@@ -58,6 +59,11 @@ TEST(BossMessages, EveryBodyHasItsLayout)
 {
     for (const auto& [name, check] : kBodies)
         EXPECT_TRUE(check()) << name;
+}
+
+TEST(BossMessages, TheAttacksAnswerIsAlwaysFramedInParts)
+{
+    EXPECT_TRUE(SentInParts<AttackBossReply>);
 }
 
 } // namespace

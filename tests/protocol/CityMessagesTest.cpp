@@ -1,5 +1,4 @@
 #include "protocol/messages/Build.h"
-#include "protocol/messages/Market.h"
 #include "tests/support/Wire.h"
 
 namespace wuxia::test {
@@ -45,12 +44,6 @@ TEST(CityMessages, BodiesAreTheseBytes)
         is({2, 23}, FinishWorkReply{1014, 9}, "f603 0900000000000000"),
         is({2, 23}, FinishWorkReply{1061, 9}, "2504 0900000000000000"),
         is({2, 23}, FinishWorkReply{1001, 9}, "e903"),
-        is({232, 3}, BuyCopper{}, ""),
-        is({232, 4}, BuyCopperReply{kSuccess, 1, 2, 3}, "e803 0100000000000000 0200000000000000 03000000"),
-        is({232, 5}, BuyStone{}, ""),
-        is({232, 6}, BuyStoneReply{1080}, "3804"),
-        is({232, 7}, BuyLumber{}, ""),
-        is({232, 8}, BuyLumberReply{1081}, "3904"),
     };
     for (std::size_t row = 0; row < std::size(rows); ++row)
         EXPECT_TRUE(rows[row]) << "row " << row;

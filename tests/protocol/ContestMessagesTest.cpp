@@ -58,6 +58,9 @@ const std::pair<std::string_view, Check> kBodies[] = {
     {"take a reward, bag full", pinned(TakePoemRewardReply{kBagFull}, "de05")},
 };
 
+// A melee record comes in parts however short it is.
+static_assert(MeleeFightDetail::kInParts);
+
 TEST(ContestMessages, EveryBodyHasItsLayout)
 {
     for (const auto& [name, check] : kBodies)

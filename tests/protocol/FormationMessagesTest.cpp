@@ -1,3 +1,4 @@
+#include "protocol/messages/CoolDowns.h"
 #include "protocol/messages/Spirits.h"
 #include "tests/support/Wire.h"
 
@@ -29,12 +30,17 @@ TEST(FormationMessages, MethodLevelUpsHaveTheirLayouts)
 {
     EXPECT_TRUE(isOnWire(LevelUpMethod{2}, "0200"));
     EXPECT_TRUE(
+        isOnWire(LevelUpMethodReply{kSuccess, 2, 5, kMaterials}, "e803 0200 0500000000000000" + kMaterialBytes));
+    EXPECT_TRUE(
         isOnWire(LevelUpMethodReply{kMethodTooDear, 2, 5, kMaterials}, "0004 0200 0500000000000000" + kMaterialBytes));
     EXPECT_TRUE(isOnWire(LevelUpMethodReply{1001}, "e903"));
     EXPECT_TRUE(isOnWire(MethodsLevelledUp{{{2, 7}}}, "0100 0200 0700"));
     EXPECT_TRUE(
         isOnWire(ClearMethodCoolDownReply{kSuccess, 5, {2, 7}, 9}, "e803 0500000000000000 0200 0700 0900000000000000"));
     EXPECT_TRUE(isOnWire(ClearMethodCoolDownReply{kMethodNotLevellingUp, 5}, "0504 0500000000000000"));
+    EXPECT_TRUE(isOnWire(ClearMethodCoolDownReply{kCoolDownOver, 5}, "f603 0500000000000000"));
+    EXPECT_TRUE(isOnWire(ClearMethodCoolDownReply{1001}, "e903"));
+    EXPECT_TRUE(isOnWire(ClearMethodCoolDown{2, 9}, "0200 09000000"));
 }
 
 TEST(FormationMessages, TheSpiritStoreHasItsLayouts)

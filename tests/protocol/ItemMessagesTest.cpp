@@ -1,4 +1,5 @@
 #include "protocol/messages/Items.h"
+#include "protocol/messages/Market.h"
 #include "protocol/messages/Shop.h"
 #include "tests/support/Wire.h"
 
@@ -25,7 +26,10 @@ TEST(ItemMessages, BodiesAreTheseBytes)
         is({241, 1050}, SellItem{7}, "07000000"),
         is({241, 1051}, SellItemReply{kSuccess, 7, 2, 1000}, "e803 07000000 0200 e803000000000000"),
         is({241, 1051}, SellItemReply{1001}, "e903"),
-        is({241, 1052}, UseItem{7, 8, 9}, "07000000 08000000 09000000"),
+        // An experience item names its hero, a conversion its weapon and what it becomes, the rest nothing.
+        is({241, 1052}, UseItem{7, 130001}, "07000000 d1fb0100 00000000"),
+        is({241, 1052}, UseItem{7, 8, 10202}, "07000000 08000000 da270000"),
+        is({241, 1052}, UseItem{7}, "07000000 00000000 00000000"),
         is({241, 1053}, UseItemReply{kSuccess, 7, 8, 9, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {{3, 4, 5}}, {{1, 2, 3, 4}}},
            "e803 07000000 08000000 09000000 |" + amounts +
                "| 0100 03000000 00 04000000 05000000 | 01 01000000 02000000 0300 0400"),
@@ -50,6 +54,15 @@ TEST(ItemMessages, BodiesAreTheseBytes)
         is({242, 1053}, CombineEquipReply{kSuccess, 1, 7, 9, 50, {{9, 10102, 3, -1}}},
            "e803 01 07000000 09000000 3200000000000000 01 09000000 76270000 0300 ffff"),
         is({242, 1053}, CombineEquipReply{kBagFull}, "de05"),
+        is({232, 3}, BuyCopper{}, ""),
+        is({232, 4}, BuyCopperReply{kSuccess, 1, 2, 3}, "e803 0100000000000000 0200000000000000 03000000"),
+        is({232, 4}, BuyCopperReply{1080}, "3804"),
+        is({232, 5}, BuyStone{}, ""),
+        is({232, 6}, BuyStoneReply{kSuccess, 4, 5, 6}, "e803 0400000000000000 0500000000000000 06000000"),
+        is({232, 6}, BuyStoneReply{1080}, "3804"),
+        is({232, 7}, BuyLumber{}, ""),
+        is({232, 8}, BuyLumberReply{kSuccess, 7, 8, 9}, "e803 0700000000000000 0800000000000000 09000000"),
+        is({232, 8}, BuyLumberReply{1081}, "3904"),
         is({250, 3}, RefreshShop{2}, "02"),
         is({250, 5}, BuyShopGoods{2, 6}, "02 06"),
         is({250, 7}, BuyStoreGoods{210002}, "52340300"),

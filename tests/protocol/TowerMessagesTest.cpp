@@ -1,3 +1,5 @@
+#include "protocol/messages/FightResults.h"
+#include "protocol/messages/Formation.h"
 #include "protocol/messages/Tower.h"
 #include "tests/support/Wire.h"
 
@@ -42,6 +44,13 @@ const std::pair<std::string_view, Check> kBodies[] = {
                             "e803 03 09000000 2800 | 64000000 00000000 00000000 00000000 00000000 00000000 00000000"
                             "00000000 07000000")},
     {"attack refused", pinned(AttackTowerReply{1001}, "e903")},
+    {"attack", pinned(AttackTower{3, 9, 256}, "03 09000000 00010000")},
+    // The client's verdict on its own fight, never framed in parts: the heroes after a win, the enemies after a loss.
+    {"won fight report", pinned(TowerFightResult{3, 9, 256, true, {4, 1, {{7, true, 300, 120}}}},
+                                "03 09000000 00010000 01 | 04 01 01 | 07000000 01 2c01 7800")},
+    {"lost fight report", pinned(TowerFightResult{3, 9, 256, false, {}, {100, 0, 0, 0, 0, 0, 0, 0, 7}},
+                                 "03 09000000 00010000 00 | 64000000 00000000 00000000 00000000 00000000 00000000 "
+                                 "00000000 00000000 07000000")},
 
     {"won fight", pinned(TowerFightVerdict{kSuccess, 3, 9, true, 38, 5000, kGains},
                          "e803 03 09000000 01 2600 00000000 8813000000000000 | 03 | 01 07000000 0c000000 54010000 01"
@@ -70,6 +79,12 @@ TEST(TowerMessages, EveryBodyHasItsLayout)
 {
     for (const auto& [name, check] : kBodies)
         EXPECT_TRUE(check()) << name;
+}
+
+TEST(TowerMessages, OnlyTheBossAttacksAnswerIsFramedInParts)
+{
+    EXPECT_FALSE(SentInParts<TowerFightResult>);
+    EXPECT_FALSE(SentInParts<TowerFightVerdict>);
 }
 
 } // namespace

@@ -59,7 +59,7 @@ TEST_F(ContestServer, ARightLineAndABoughtAnswerScoreAndTheScoreOpensTheReward)
     EXPECT_THAT(std::tuple(right->result, right->correct), FieldsAre(msg::kSuccess, true));
 
     client.ask<msg::PoemQuestion>(msg::AskPoemQuestion{});
-    const auto wrong = client.ask<msg::AnswerPoemReply>(msg::AnswerPoem{false, 1, "JIHGF"});
+    const auto wrong = client.ask<msg::AnswerPoemReply>(msg::AnswerPoem{false, 1, "ABCDEJIHGF"});
     EXPECT_FALSE(wrong->correct);
     EXPECT_EQ(client.ask<msg::TakePoemRewardReply>(msg::TakePoemReward{})->result, kNotAllowed);
 
@@ -69,9 +69,12 @@ TEST_F(ContestServer, ARightLineAndABoughtAnswerScoreAndTheScoreOpensTheReward)
 
     const auto reward = client.ask<msg::TakePoemRewardReply>(msg::TakePoemReward{});
     ASSERT_TRUE(reward);
+    // The client sends the whole couplet as it stands.
+    client.ask<msg::PoemQuestion>(msg::AskPoemQuestion{});
+    EXPECT_TRUE(client.ask<msg::AnswerPoemReply>(msg::AnswerPoem{false, 1, "ABCDEFGHIJ"})->correct);
     EXPECT_EQ(reward->rewardsTaken, 1);
     EXPECT_THAT(reward->items, ElementsAre(FieldsAre(_, 100, 1, _)));
-    withLi([](Session& session) { EXPECT_EQ(session.player.poem.score, 10); });
+    withLi([](Session& session) { EXPECT_EQ(session.player.poem.score, 15); });
     EXPECT_THAT(complaints(), IsEmpty());
 }
 

@@ -26,6 +26,7 @@ constexpr std::pair<const char*, const char*> kTables[] = {
     {"xinfa/XinfaConfig", R"(<Item XinfaID="300"/>)"},
     {"vip/VipConfig", R"(<Item VIP_Level="0"/><Item VIP_Level="1"/>)"},
     {"HeroGetConfig", ""},
+    {"AptitudeExpConfig", ""},
     {"DailyTaskConfig", ""},
     {"DailyRewardConfig", ""},
     {"OnLineReward", ""},

@@ -92,7 +92,8 @@ TEST_F(TowerServer, ALostFightKeepsWhatTheEnemyHasLeftAndAWonOneClearsTheFloorAn
 
     floor = client.ask<msg::TowerFloorInfoReply>(msg::TowerFloorInfo{1});
     ASSERT_TRUE(floor);
-    EXPECT_EQ(floor->fights[0].chest.kind, GoodsKind::None);
+    EXPECT_THAT(floor->fights[0].chest, FieldsAre(GoodsKind::Value, kDragonCoins, 15))
+        << "a fight won today keeps its chest";
     EXPECT_THAT(floor->fights[0].blood, Each(0));
 }
 

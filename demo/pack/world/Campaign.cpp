@@ -6,7 +6,6 @@ namespace wuxia::demo {
 namespace {
 
 constexpr int kEliteGates = 3;
-constexpr int kTowerFloors = 10;
 constexpr int kFirstTask = 20000;
 
 struct Place {
@@ -179,26 +178,42 @@ void writeChapter(World& world, int chapter)
                      equipment(chapter, kHorse), expPill(chapter)}));
 }
 
+/// "三十六" for 36.
+std::string floorNumeral(int floor)
+{
+    std::string words;
+    if (floor >= 20)
+        words += numeral(floor / 10);
+    if (floor >= 10)
+        words += "十";
+    if (floor % 10 != 0)
+        words += numeral(floor % 10);
+    return words;
+}
+
 void writeTowerFloor(World& world, Bestiary& bestiary, int floor)
 {
     std::vector<int> fights;
-    for (int number = 1; number <= kGatesPerCopy; ++number) {
+    for (int number = 1; number <= kFightsPerFloor; ++number) {
         const Place& place = kPlaces[(floor * 7 + number * 3) % kCopies];
-        const Breed master = number == kGatesPerCopy ? Breed(kBanditChief + (floor - 1) % 5) : place.dwellers[0];
-        const int level = opens::kTower - 4 + (floor - 1) * kGatesPerCopy + number;
+        const Breed master = number == kFightsPerFloor ? Breed(kBanditChief + (floor - 1) % 5) : place.dwellers[0];
+        const int level = opens::kTower - 4 + (floor - 1) * 2 + number;
         Wave wave{.method = 1 + floor % 6};
         for (int i = 0; i < 4; ++i)
             bestiary.enlist(wave, place.dwellers[i % 2], level, Might::EliteMinion);
         bestiary.enlist(wave, master, level, Might::EliteLeader);
 
-        fights.push_back(30000 + 10 * floor + number);
+        fights.push_back(towerFightId(floor, number));
         world.table("config/TowerCopyConfig.xml")
-            .add(Row{{"ID", fights.back()}, {"GN", Bestiary::nameOf(master)}, {"P", 0}, {"DC", 10 + 5 * floor}} +
+            .add(Row{{"ID", fights.back()},
+                     {"GN", Bestiary::nameOf(master)},
+                     {"P", 150 * floor},
+                     {"DC", 10 + 5 * floor}} +
                  rewardsAt(level / 2) + wave.cells(1));
     }
     world.table("config/TowerConfig.xml")
-        .add(Row{{"cengshu", floor}, {"cengshumingcheng", fmt::format("第{}重天", numeral(floor))}} +
-             series("GateID{}", 5, fights));
+        .add(Row{{"cengshu", floor}, {"cengshumingcheng", fmt::format("第{}重天", floorNumeral(floor))}} +
+             series("GateID{}", 5, fights, 0));
 }
 
 Row taskRow(int id, std::string_view name, std::string_view description, const std::vector<SGoods>& rewards)

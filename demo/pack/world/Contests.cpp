@@ -35,7 +35,7 @@ void writeBoss(World& world)
                      {"Atk_Value", 1000 * level}} +
                  attributeCells(kBaseColumns, values));
     }
-    for (int boosts = 0; boosts <= 10; ++boosts)
+    for (int boosts = 1; boosts <= 10; ++boosts)
         world.table("config/boss/InspireConf.xml")
             .add({{"Inspire_Num", boosts}, {"Hurt_Ext", 1000 * boosts}, {"YuanBao_Use", 10 + 5 * boosts}});
 }
@@ -49,7 +49,7 @@ void writeSchedule(World& world)
               {"Regist_Time", "18:30"},
               {"Start_Time", "19:00"},
               {"End_Time", "19:20"},
-              {"Pause_Time", 30},
+              {"Pause_Time", 60},
               {"Replay_Time", 30}});
 
     for (int id = 0; const char* activity : {"午间讨伐魔王", "晚间讨伐魔王", "参加群英会"}) {
@@ -82,7 +82,7 @@ void writePrizes(World& world)
         first = last + 1;
         --share;
     }
-    for (int step = 1; step <= 5; ++step)
+    for (int step = 1; step <= 10; ++step)
         world.table("config/PVPScoreConfig.xml")
             .add(Row{{"Score", 2 * step}, {"HeroCoin", 20 * step}, {"CopperCoin", 2000 * step}} +
                  goodsCells("GoodID{}", "GoodNum{}", 3, {{expPill(1), step}, {skillBook(1), step}}));
@@ -118,7 +118,9 @@ void writePoems(World& world)
         world.table("config/PoemTimeConf.xml").add({{"Question", number}, {"Time", 40 - number}});
         world.table("config/PoemYuanBaoConf.xml").add({{"Num", number}, {"YuanBao", 5 + 5 * number}});
     }
-    for (int step = 1; step <= kGrades; ++step)
+    // The pavilion's ladder has ten rungs.
+    constexpr int kPoemRungs = 10;
+    for (int step = 1; step <= kPoemRungs; ++step)
         world.table("config/PoemRewardConf.xml")
             .add({{"Score", step * (step + 1) / 2},
                   {"Normal_Reward", fmt::format("{},{}|{},1", skillBook(1), step, expPill((step + 1) / 2))},

@@ -176,11 +176,13 @@ void writeGoods(World& world)
     }
     writeSundries(world);
 
-    // The first ten levels never fail.
-    for (int level = 1; level <= kTopLevel; ++level)
+    // The first ten levels never fail. Equipment goes to level 120, whose coefficient of exactly 1 marks the top
+    // for the equipment window, so no level below it has that coefficient.
+    constexpr int kTopEquipmentLevel = 120;
+    for (int level = 1; level <= kTopEquipmentLevel; ++level)
         world.table("config/EquipStrongConfig.xml")
             .add({{"LV", level},
-                  {"Money_Coefficient", level + level * level / 10},
+                  {"Money_Coefficient", level == kTopEquipmentLevel ? 1 : std::max(level + level * level / 10, 2)},
                   {"Suc_Scale", 10000 - 60 * std::max(level - 10, 0)}});
 }
 

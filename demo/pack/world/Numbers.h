@@ -133,6 +133,14 @@ constexpr int heart(int quality, int type)
 
 inline constexpr int kChapters = 5, kCopiesPerChapter = 4, kCopies = kChapters * kCopiesPerChapter, kGatesPerCopy = 5;
 
+// The trial tower: 36 floors of four fights each, the first of them 40111.
+inline constexpr int kTowerFloors = 36, kFightsPerFloor = 4;
+
+constexpr int towerFightId(int floor, int number)
+{
+    return 40000 + 100 * floor + 10 + number;
+}
+
 constexpr int eliteOf(int copy)
 {
     return 100 + copy;

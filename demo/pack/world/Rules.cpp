@@ -4,7 +4,8 @@ namespace wuxia::demo {
 namespace {
 
 constexpr int kTopVip = 10;
-constexpr int kBagCells = 60, kBagCellsForSale = 60;
+// A bag can grow to the largest that the client allows, 250 cells.
+constexpr int kBagCells = 60, kBagCellsForSale = 190;
 
 void writeLimits(World& world)
 {
@@ -34,7 +35,7 @@ void writeLimits(World& world)
         {"Equip", kEquipment}, {"Exercise", kRanks}, {"EquipStrong", kEquipment}, {"Aptitude", kAptitude},
     });
     // clang-format on
-    for (int cell = 1; cell <= kBagCells + kBagCellsForSale; ++cell)
+    for (int cell = 1; cell <= kBagCellsForSale; ++cell)
         world.table("config/OpenGradConf.xml").add({{"OpenNum", cell}, {"NeedYuanBao", 2 + cell / 5 * 2}});
     for (int shop = 1; shop <= 5; ++shop)
         world.table("config/MysticalShopConf.xml").add({{"Enter", shop}, {"YuanbaoUsed", 20}});

@@ -2,6 +2,7 @@
 
 #include "config/ContestTables.h"
 #include "config/HeroTables.h"
+#include "config/MethodTables.h"
 #include "config/PlayerTables.h"
 #include "demo/server/Handlers.h"
 #include "demo/server/Realm.h"
@@ -100,6 +101,9 @@ msg::FightData computerFight(const Session& session, int id)
 {
     static constexpr std::array kPositions{5, 4, 6, 2, 8};
     msg::FightData fight;
+    // Every side fights in some formation; the computers take the first that the table has.
+    if (const auto& methods = session.table<MethodConfig>().rows(); !methods.empty())
+        fight.method = {methods.begin()->first, 1};
     const std::size_t heroes = std::min<std::size_t>(kPositions.size(), 1 + (kComputers - id) / 2);
     for (const auto& [heroId, row] : session.table<HeroConfig>().rows()) {
         if (fight.heroes.size() == heroes)

@@ -187,16 +187,22 @@ void askQuestion(Session& session, const msg::AskPoemQuestion&)
     if (poem.questionsToday >= kPoemQuestionsADay || poems == 0)
         return session.refuse<msg::PoemQuestion>(kNotAllowed);
     ++poem.questionsToday;
-    const int question = session.random().randInt(1, poems);
+    // The pavilion's guide, which the client reports as it begins, leads through the day's first question: that one
+    // is a couplet of five characters a line.
+    int question = session.random().randInt(1, poems);
+    if (poem.questionsToday == 1 && poem.score == 0)
+        while (question > 1 && session.table<PoemConf>().GetPoemConfData(question)->Type == 1)
+            --question;
     session.state<PoemRound>().questionId = question;
     session.send(msg::PoemQuestion{.questionId = question});
 }
 
 /// The second line, which the player puts together.
-std::string secondLineOf(const PoemConfData& poem)
+/// The characters from `first` to the end of the couplet.
+std::string charactersOf(const PoemConfData& poem, int first)
 {
     std::string line;
-    for (int place = poem.length() / 2; place < poem.length(); ++place)
+    for (int place = first; place < poem.length(); ++place)
         line += poem.chars[static_cast<std::size_t>(place)].text;
     return line;
 }
@@ -209,7 +215,9 @@ void answer(Session& session, const msg::AnswerPoem& request)
         return session.refuse<msg::AnswerPoemReply>(msg::kPoemRefused);
 
     msg::PoemProgress& progress = session.player.poem;
-    bool correct = request.answer == secondLineOf(*poem);
+    // The client sends both lines as they stand; the second line alone is taken too.
+    bool correct =
+        request.answer == charactersOf(*poem, 0) || request.answer == charactersOf(*poem, poem->length() / 2);
     if (request.paid) {
         const PoemYuanBaoConfData* price =
             session.table<PoemYuanBaoConf>().GetPoemYuanBaoConfData(progress.paidAnswersToday + 1);

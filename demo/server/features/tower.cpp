@@ -44,11 +44,9 @@ const TowerCopyConfigData* fightOn(const Session& session, int floor, int fightI
     return session.table<TowerCopyConfig>().GetTowerCopyConfigData(fightId);
 }
 
-/// Every fight guards its dragon coins until it is won today.
-msg::TowerChest chestOf(const Session& session, const TowerCopyConfigData& fight)
+/// Every fight guards its dragon coins; the client hides the chests of the fights won today.
+msg::TowerChest chestOf(const TowerCopyConfigData& fight)
 {
-    if (contains(session.player.tower.fightsWonToday, fight.ID))
-        return {};
     return {GoodsKind::Value, static_cast<int>(PureNumType::DragonCoins), fight.dragonCoins};
 }
 
@@ -67,7 +65,7 @@ void floorInfo(Session& session, const msg::TowerFloorInfo& request)
     msg::TowerFloorInfoReply reply{.floor = request.floor};
     for (std::size_t i = 0; i < reply.fights.size(); ++i)
         if (const TowerCopyConfigData* fight = session.table<TowerCopyConfig>().GetTowerCopyConfigData(row->gates[i]))
-            reply.fights[i] = {chestOf(session, *fight), bloodOf(session, fight->ID)};
+            reply.fights[i] = {chestOf(*fight), bloodOf(session, fight->ID)};
     session.send(reply);
 }
 
@@ -129,7 +127,7 @@ void judge(Session& session, const msg::TowerFightResult& report)
     const AttributeLimitConfigData& limits = session.limits();
     msg::TowerFightVerdict verdict{.floor = floor, .towerCopyId = fightId, .won = report.won};
     if (report.won) {
-        const msg::TowerChest chest = chestOf(session, *fight);
+        const msg::TowerChest chest = chestOf(*fight);
         tower.fightsWonToday.push_back(fightId);
         if (!contains(tower.fightsWon, fightId))
             tower.fightsWon.push_back(fightId);
@@ -190,7 +188,7 @@ void sweep(Session& session, const msg::SweepTower& request)
     if (!fight || !contains(tower.fightsWon, fight->ID) || contains(tower.fightsWonToday, fight->ID) ||
         tower.vigour < kSweepVigour)
         return session.refuse<msg::SweepTowerReply>(kNotAllowed);
-    const msg::TowerChest chest = chestOf(session, *fight);
+    const msg::TowerChest chest = chestOf(*fight);
     tower.vigour -= kSweepVigour;
     tower.fightsWonToday.push_back(fight->ID);
     std::vector<int> heroIds;

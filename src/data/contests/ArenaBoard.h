@@ -7,6 +7,11 @@
 
 namespace wuxia {
 
+/// An opponent of the board.
+using PvpUserInfo = msg::ArenaPlayer;
+/// A battle report.
+using PvpPaperInfo = msg::ArenaReport;
+
 /// What the arena's board shows, as the server's last answers left it. Only the arena scene's answers write it.
 struct ArenaBoard {
     int attemptsBought = 0;
@@ -16,8 +21,8 @@ struct ArenaBoard {
     int value = 0;
     /// Server time of the last challenge, in full; 0 when no cool-down runs.
     std::int64_t coolDownStamp = 0;
-    std::vector<msg::ArenaReport> reports;
-    std::vector<msg::ArenaPlayer> opponents;
+    std::vector<PvpPaperInfo> reports;
+    std::vector<PvpUserInfo> opponents;
     /// The opponent whose challenge waits for a purchase of attempts or of the cool-down; 0 for none.
     int pendingTarget = 0;
 };

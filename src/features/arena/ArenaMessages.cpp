@@ -6,6 +6,7 @@
 #include "data/GameData.h"
 #include "data/contests/MeleeFightInfo.h"
 #include "data/goods/Currency.h"
+#include "features/arena/FightDetail.h"
 #include "features/battle/FightScene.h"
 #include "features/battle/PerFightLoading.h"
 #include "features/battle/result/FightBalancePanel2.h"
@@ -85,26 +86,15 @@ void OnSUB_S_REP_CLEAN_PVP_ATTACK_TIME(const msg::ClearArenaCoolDownReply& reply
     attackPendingTarget();
 }
 
-/// False, and a failed check, when the side's fight data cannot be trusted.
-bool takeSide(const msg::ArenaSide& from, UserFightInfo& side)
-{
-    side.userId = from.userId;
-    side.name = from.name;
-    side.level = from.level;
-    side.sex = from.sex;
-    side.face = from.face;
-    return side.FillInfo(from.fight);
-}
-
 void startFight(const msg::AttackArenaReply& reply)
 {
     gameData().SetSeverTime(reply.serverTime);
     check(reply.sideCount == 2, "playerCount invalide");
     // Without both sides, or with one misread, there is nobody to fight: no fight is better than one against the
     // remains of the last.
-    if (reply.sides.size() < 2 || !takeSide(reply.sides[0], user().ownSide) ||
-        !takeSide(reply.sides[1], user().opponentSide))
-        return;
+    if (reply.sides.size() < 2 || !takeFightSide(reply.sides[0], user().ownSide) ||
+        !takeFightSide(reply.sides[1], user().opponentSide))
+        return notify(kShowPvpMainPanel);
 
     const UserFightInfo& opponent = user().opponentSide;
     if (opponent.GetCharacterCount() != 0) {
@@ -118,9 +108,11 @@ void startFight(const msg::AttackArenaReply& reply)
 void OnSUB_S_REQ_ATTACK_PVP(const msg::AttackArenaReply& reply)
 {
     const bool succeeded = settle(reply, __func__, tolerating({msg::kArenaClockDiffers}, Unlock::Never));
-    if (reply.result == msg::kArenaClockDiffers)
+    if (reply.result == msg::kArenaClockDiffers) {
         gameData().SetSeverTime(reply.serverTime);
-    else if (succeeded)
+        // The challenge did not go ahead: the board that it hid takes up its clock and touches again.
+        notify(kShowPvpMainPanel);
+    } else if (succeeded)
         startFight(reply);
     if (inArena())
         unlockInput();
@@ -155,8 +147,12 @@ void OnSUB_S_REP_SEE_PVP_DETAIL(const msg::ArenaFightDetail& detail)
     if (settle(detail, __func__, {.soft = {{msg::kNoSuchFight, "zhanbaobuncunzai"}}, .unlock = Unlock::Never}))
         return meleeFight().addFightDetail(detail.reportId, whole);
     // The request's hold goes with the refusal, or the locker would stay on for good.
-    if (detail.result == msg::kNoSuchFight)
+    if (detail.result == msg::kNoSuchFight) {
         unlockInput();
+        // The report window hid the board for the replay; nothing will be replayed.
+        if (inArena())
+            notify(kShowPvpMainPanel);
+    }
 }
 
 void OnSUB_S_REP_GET_PVP_ORDER(const msg::ArenaTopPlayers& reply)

@@ -10,6 +10,8 @@ namespace wuxia {
 // What the arena's replies tell its screens; each is named after the method that observes it. The board reads what
 // they stored in user().arena.
 inline constexpr Notification<> kUpdateEnemy{"PvpMainPanel::updateEnemy"};
+/// A challenge or a replay that hid the board came to nothing: the board opens again.
+inline constexpr Notification<> kShowPvpMainPanel{"PvpMainPanel::ShowPvpMainPanel"};
 /// A challenge that waited for a purchase goes on: the board takes in the new counters (with 0 seconds passed), then
 /// challenges the opponent again.
 inline constexpr Notification<float> kUpdatePvpBoard{"PvpMainPanel::update"};

@@ -102,7 +102,8 @@ void OnSUB_S_REQ_BOSS_ATK_BLOOD(const msg::BossHit& hit)
     notify(kBossBlood, {hit.bloodLeft, 0});
     notify(kBossRankRedraw);
     notify(kBossHurtListed, {hit.attacker, hit.damage});
-    if (hit.attacker == user().name)
+    // The player's own hits are seen in the replay of the fight.
+    if (hit.attacker != user().name)
         notify(kBossHurtNumber, hit.damage);
 }
 

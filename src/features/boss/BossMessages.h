@@ -43,7 +43,7 @@ inline constexpr Notification<std::vector<BossHurt>> kBossRanking{"CBossPlayPane
 inline constexpr Notification<BossHurt> kBossRankEntry{"CBossPlayPanel::setHurtRankEntry"};
 inline constexpr Notification<> kBossRankRedraw{"CBossPlayPanel::UpdateHurtRank"};
 inline constexpr Notification<BossHurtLine> kBossHurtListed{"CBossPlayPanel::AddToHurtList"};
-/// The player's own attack; shown only while the screen is visible.
+/// Another player's attack; shown only while the screen is visible.
 inline constexpr Notification<int> kBossHurtNumber{"CBossPlayPanel::ShowHurtNumber"};
 /// The boss's phase has changed.
 inline constexpr Notification<> kBossActivityTip{"CBossPlayPanel::UpdateActivityTip"};

@@ -2,7 +2,6 @@
 
 #include "features/city/CityMessages.h"
 #include "features/city/CityResources.h"
-#include "features/city/MarketMessages.h"
 #include "features/city/build/BuildPanels.h"
 #include "features/city/majorcity/GameMajorCityPanel.h"
 #include "features/city/map/MapLink.h"
@@ -19,7 +18,6 @@ void registerCity()
     MapLink::instance();
     registerKeptResources(keepCityRes);
     registerCityMessages();
-    registerMarketMessages();
     registerStorageMessages();
     registerPanel(&GameMajorCityPanel::ShowMajorCityPanel);
     registerPanel(&CGameStoragePanel::ShowStoragePanel);

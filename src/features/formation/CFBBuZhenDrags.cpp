@@ -178,7 +178,11 @@ void CFBBuZhen::guideAfterPlacing()
             guide().advance(kFormationSecondDrag);
         }
     }
-    if (!guide().advance(kMethodsFirstDrag))
+    // A player whose every hero stands on the method has nobody left for the second drag.
+    const auto placed = std::ranges::count_if(draft().positions, [](int heroId) { return heroId != 0; });
+    if (guide().isAt(kMethodsFirstDrag) && placed >= heroes().getActiveHeroCount())
+        guide().finishAt(kMethodsFirstDrag);
+    else if (!guide().advance(kMethodsFirstDrag))
         guide().finishAt(kMethodsSecondDrag);
 }
 

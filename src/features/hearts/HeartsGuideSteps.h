@@ -1,15 +1,16 @@
 #pragma once
 
+#include "features/items/ItemsGuideSteps.h"
 #include "shell/guide/GuideIds.h"
 
 namespace wuxia {
 
 /// The guide steps that the heart screens host, named after what they point at.
 
-// The hunt for hearts: the find button, the way to the heroes' hearts; the change panel's first heart and its OK.
+// The hunt for hearts: the find button, the way to the heroes' hearts (then `kHeartsTabFinger` of the overview); the
+// change panel's first heart and its OK.
 inline constexpr GuideStep kHuntFindButton{GuideId::Hearts, 2};
 inline constexpr GuideStep kHuntToHeroesButton{GuideId::Hearts, 3};
-inline constexpr GuideStep kHeartsTabFinger{GuideId::Hearts, 4};
 inline constexpr GuideStep kChangeFirstHeart{GuideId::Hearts, 5};
 inline constexpr GuideStep kChangeConfirm{GuideId::Hearts, 6};
 /// The one-key hunt, at the end of the guide that brought the player copper.

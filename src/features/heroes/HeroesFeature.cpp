@@ -5,8 +5,15 @@
 #include "features/heroes/overview/HeroOverview.h"
 #include "features/heroes/overview/HeroPartyPanel.h"
 #include "features/heroes/screen/GameHeroPanel.h"
+#include "features/heroes/screen/HeroFragmentTracePanel.h"
 #include "features/heroes/screen/HeroLeftPanelAttribute.h"
+#include "features/heroes/screen/HeroLeftPanelEquip.h"
+#include "features/heroes/screen/HeroLeftPanelExp.h"
 #include "features/heroes/screen/HeroLeftPanelHero.h"
+#include "features/heroes/screen/HeroLeftPanelSkill.h"
+#include "features/heroes/screen/HeroRightPanelEquip.h"
+#include "features/heroes/screen/HeroRightPanelHeart.h"
+#include "features/heroes/screen/HeroScreenHooks.h"
 
 namespace wuxia {
 
@@ -15,6 +22,13 @@ void registerHeroes()
     registerHeroMessages();
     registerHeroLeftPanel(HeroLeftPanelType::Hero, [] { return create<HeroLeftPanelHero>(); });
     registerHeroLeftPanel(HeroLeftPanelType::Attribute, [] { return create<HeroLeftPanelAttribute>(); });
+    registerHeroLeftPanel(HeroLeftPanelType::Equip, [] { return create<HeroLeftPanelEquip>(); });
+    registerHeroLeftPanel(HeroLeftPanelType::Exp, [] { return create<HeroLeftPanelExp>(); });
+    registerHeroLeftPanel(HeroLeftPanelType::SkillActive, [] { return create<HeroLeftPanelSkill>(true); });
+    registerHeroLeftPanel(HeroLeftPanelType::SkillPassive, [] { return create<HeroLeftPanelSkill>(false); });
+    registerHeroRightPanel(HeroRightPanelType::Equip, [] { return create<HeroRightPanelEquip>(); });
+    registerHeroRightPanel(HeroRightPanelType::Heart, [] { return create<HeroRightPanelHeart>(); });
+    heroScreenHooks().makeFragmentTrace = makeHeroFragmentTrace;
     registerPanel(&GameHeroPanel::ShowHeroPanel);
     registerOverviewTab(OverviewPanelItem::Heroes, [] { return create<HeroOverview>(); });
     registerPanel(&AllHeroLayer::ShowAllHeroLayer);

@@ -20,4 +20,18 @@ inline constexpr GuideStep kAptitudeButton{GuideId::Aptitude, 3};
 inline constexpr GuideStep kRecruitFragmentsTab{GuideId::Recruit, 3};
 inline constexpr GuideStep kRecruitInviteButton{GuideId::Recruit, 4};
 
+// The equipment side: the second slot, the popup's buttons, the fragment arrow and the active skill.
+inline constexpr GuideStep kEquipSlot{GuideId::Equip, 2};
+inline constexpr GuideStep kEquipListFirst{GuideId::Equip, 3};
+inline constexpr GuideStep kStrengthenSlot{GuideId::Strengthen, 3};
+inline constexpr GuideStep kPopupStrengthenButton{GuideId::Strengthen, 4};
+inline constexpr GuideStep kCombineSlot{GuideId::Combine, 1};
+inline constexpr GuideStep kPopupCombineButton{GuideId::Combine, 2};
+inline constexpr GuideStep kPromoteFragmentArrow{GuideId::Promote, 2};
+inline constexpr GuideStep kSkillUpgradeButton{GuideId::SkillUpgrade, 3};
+inline constexpr GuideStep kSkillUpgradeConfirm{GuideId::SkillUpgrade, 4};
+/// The first heart slot, and the heart dialog's upgrade.
+inline constexpr GuideStep kHeartsFirstSlot{GuideId::Hearts, 4};
+inline constexpr GuideStep kHeartUpgradeButton{GuideId::HeartUpgrade, 2};
+
 } // namespace wuxia

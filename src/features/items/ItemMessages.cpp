@@ -11,7 +11,7 @@
 #include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/XinfaManager.h"
-#include "features/mainui/messages/ShopMessages.h"
+#include "features/items/shops/ShopMessages.h"
 #include "features/mainui/reminders/UpgradeMsgManager.h"
 #include "protocol/messages/Items.h"
 #include "shell/net/Messages.h"

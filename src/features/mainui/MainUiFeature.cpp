@@ -7,7 +7,6 @@
 #include "features/mainui/bar/BarMessages.h"
 #include "features/mainui/bar/CGameUiButton.h"
 #include "features/mainui/help/GameHelpPanel.h"
-#include "features/mainui/messages/ShopMessages.h"
 #include "features/mainui/notices/NoticeMessages.h"
 #include "features/mainui/reminders/UpgradeMsgManager.h"
 #include "features/mainui/settings/GameSettingPanel.h"
@@ -72,7 +71,6 @@ void registerMainUi()
     registerPanel(&CGameUserPanel::showUserPanel);
 
     registerNoticeMessages();
-    registerShopMessages();
     registerUserMessages();
 }
 

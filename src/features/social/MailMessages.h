@@ -3,6 +3,7 @@
 #include "data/social/MailManager.h"
 #include "engine/Notification.h"
 #include "protocol/messages/Mail.h"
+#include "shell/guide/GuideHooks.h"
 
 namespace wuxia {
 
@@ -11,8 +12,7 @@ inline constexpr Notification<bool> kMailListDirty{"GameMailPanel::setScrollview
 /// With the mail's id.
 inline constexpr Notification<int> kMailRead{"GameMailPanel::readMail"};
 inline constexpr Notification<int> kMailDeleted{"GameMailPanel::deleteMail"};
-/// Every mail is gone: the panel closes, and opens again on the page given.
-inline constexpr Notification<> kHideMailPanel{"GameMailPanel::HideMailPanel"};
+/// Every mail is gone: the panel closes (`kHideMailPanel`), and opens again on the page given.
 inline constexpr Notification<int> kShowMailPanel{"GameMailPanel::ShowMailPanel"};
 
 /// A mail as the mailbox keeps it: most kinds send values only, and their title and body are made from the texts.

@@ -1,11 +1,20 @@
 #include "features/tower/TowerFeature.h"
 
+#include "features/battle/FightSceneResources.h"
+#include "features/tower/GameShilianLayer.h"
+#include "features/tower/SceneTower.h"
 #include "features/tower/TowerMessages.h"
 
 namespace wuxia {
 
 void registerTower()
 {
+    registerScene(sceneState::Tower, {.make = makeScene<SceneTower>,
+                                      .panelLayer = findSingleton<TowerPanel>,
+                                      .dialogLayer = findSingleton<TowerDialog>,
+                                      .preload = PushSceneFightRes,
+                                      .priorities = {.formation = priority::kTowerFormation}});
+    registerPanel(&GameShilianLayer::showShilianLayer);
     registerTowerMessages();
 }
 

@@ -51,6 +51,14 @@ void CGameMessageDlg::SetItemVisible(bool ok, bool cancel)
     m_cancel->setPosition(fromTopLeft(ok ? 603 : 480.5f, 370));
 }
 
+void CGameMessageDlg::setOkCaption(std::string_view caption)
+{
+    m_ok->forEachInTree([caption](Node& node) {
+        if (auto* words = dynamic_cast<Label*>(&node))
+            words->setText(caption);
+    });
+}
+
 void CGameMessageDlg::ShowGameMessageDlg(std::string_view text, bool animated)
 {
     m_label->setString(text);

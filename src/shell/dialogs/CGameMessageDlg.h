@@ -19,6 +19,8 @@ public:
     /// With OK alone, a tap anywhere confirms.
     void SetItemVisible(bool ok, bool cancel);
 
+    /// Puts another word on the OK button.
+    void setOkCaption(std::string_view caption);
     void ShowGameMessageDlg(std::string_view text, bool animated);
     void HideGameMessageDlg(bool animated);
 

@@ -45,8 +45,8 @@ struct GuideHooks {
 
 /// A guide step is about to be shown.
 inline constexpr Notification<> kStopUpgradeReminders{"UpgradeRemindPanel::uncheckUpgradeMsgList"};
-/// A guide starts in the city while the mail panel is visible.
-inline constexpr Notification<> kHideMailPanel{"MailPanel::HideMailPanel"};
+/// A guide starts in the city while the mail panel is visible; the mail messages close it too.
+inline constexpr Notification<> kHideMailPanel{"GameMailPanel::HideMailPanel"};
 inline constexpr Notification<> kShowHeroesThatCanPassExp{"HeroOverview::changeToCanPassExpHero"};
 
 } // namespace wuxia

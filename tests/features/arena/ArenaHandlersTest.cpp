@@ -25,7 +25,8 @@ protected:
     ArenaHandlers()
     {
         registerArenaMessages();
-        for (const auto notification : {kUpdateEnemy, kShowPvpWin, kCreateCreditLayer, kUpdateCreditButtons})
+        for (const auto notification :
+             {kUpdateEnemy, kShowPvpWin, kCreateCreditLayer, kUpdateCreditButtons, kShowPvpMainPanel})
             m_watching.push_back(
                 observe(notification, [this, notification] { posted.emplace_back(notification.name); }));
         m_watching.push_back(observe(kUpdatePvpBoard, [this](float) { posted.emplace_back(kUpdatePvpBoard.name); }));
@@ -142,10 +143,11 @@ TEST_F(ArenaHandlers, APurchaseLetsTheChallengeThatWaitedForItGoOn)
     EXPECT_FALSE(locked());
 }
 
-TEST_F(ArenaHandlers, AnAttackOnAnotherClockOnlySetsTheTime)
+TEST_F(ArenaHandlers, AnAttackOnAnotherClockSetsTheTimeAndGivesTheBoardBackItsClock)
 {
     enterArena();
     receive(msg::AttackArenaReply{msg::kArenaClockDiffers, unixTime() + 3600});
+    EXPECT_THAT(posted, ElementsAre(kShowPvpMainPanel.name));
     EXPECT_NEAR(static_cast<double>(gameData().GetServerTime()), static_cast<double>(unixTime() + 3600), 2);
     EXPECT_EQ(user().fightType, FightType::None);
     EXPECT_FALSE(locked());
@@ -194,6 +196,8 @@ TEST_F(ArenaHandlers, AReportThatIsGoneReleasesTheLockerAndOneThatCameIsKeptWhol
     enterArena();
     receive(msg::ArenaFightDetail{msg::kNoSuchFight});
     EXPECT_FALSE(locked());
+    // The board that the replay hid comes back.
+    EXPECT_THAT(posted, ElementsAre(kShowPvpMainPanel.name));
     driver.runFor(0.1f);
     EXPECT_TRUE(driver.showsText("gone"));
 

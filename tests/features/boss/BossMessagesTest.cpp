@@ -132,7 +132,7 @@ TEST_F(BossReplies, ARefusedVisitOrAttackShowsTheErrorTextAndKeepsTheConnection)
     EXPECT_FALSE(log.contains("fatal error"));
 }
 
-TEST_F(BossReplies, AHitUpdatesRankingAndBarAndOnlyThePlayersOwnShowsItsNumber)
+TEST_F(BossReplies, AHitUpdatesRankingAndBarAndOnlyAnotherPlayersShowsItsNumber)
 {
     user().boss.level = kLevel;
     lockInput();
@@ -140,9 +140,9 @@ TEST_F(BossReplies, AHitUpdatesRankingAndBarAndOnlyThePlayersOwnShowsItsNumber)
     receive(msg::BossHit{.attacker = "me", .damage = 200, .totalDamage = 200, .bloodLeft = 600});
     EXPECT_TRUE(locked());
     EXPECT_THAT(told, ElementsAre(fmt::format("entry other {} 25.0", fullBlood() / 4), "blood 800/0",
-                                  kBossRankRedraw.name, "listed other 300",
+                                  kBossRankRedraw.name, "listed other 300", "number 300",
                                   fmt::format("entry me 200 {:.1f}", 200.f * 100 / static_cast<float>(fullBlood())),
-                                  "blood 600/0", kBossRankRedraw.name, "listed me 200", "number 200"));
+                                  "blood 600/0", kBossRankRedraw.name, "listed me 200"));
 }
 
 TEST_F(BossReplies, ThePhasePushesSetTheStateAndPostTheirNoticesWithoutTouchingTheLocker)

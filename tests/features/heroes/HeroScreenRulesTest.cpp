@@ -1,5 +1,6 @@
 #include "features/heroes/screen/HeroScreenRules.h"
 
+#include "config/GoodsTables.h"
 #include "config/HeroTables.h"
 #include "features/heroes/screen/HeroLeftPanelAttribute.h"
 #include "tests/support/DemoPack.h"
@@ -150,6 +151,38 @@ TEST(HeroRise, TheGainIsTheLevelTimesTheGrowthBetweenTheQualities)
     row.growth[2] = {.blood = 15, .phyAttack = 3, .phyDF = 3, .uniAttack = 6, .uniDF = 5};
     const HeroAttributeData gains = qualityRiseGains(row, 20, 2, 3);
     EXPECT_EQ(gains, (HeroAttributeData{.blood = 100, .phyAttack = 20, .phyDF = 0, .uniAttack = 40, .uniDF = 0}));
+}
+
+TEST(EquipmentRows, FlatBonusesComeFirstThenTheRatesAndAZeroLeavesNoGap)
+{
+    const EquipAttributeData flat{.blood = 0, .phyAttack = 240, .phyDF = 0, .uniAttack = 120, .uniDF = 0};
+    // The rates put both attacks before the defences; 150 ten-thousandths are 1.5 per cent.
+    const EquipAttributeData rates{.blood = 0, .phyAttack = 300, .phyDF = 150, .uniAttack = 0, .uniDF = 0};
+    EXPECT_THAT(equipmentRows(flat, rates, true),
+                ElementsAre(AttributeRow{"wugong", "+240"}, AttributeRow{"juegong", "+120"},
+                            AttributeRow{"wugong", "+3%"}, AttributeRow{"wufang", "+1.5%"}));
+    EXPECT_THAT(equipmentRows(flat, {}, false),
+                ElementsAre(AttributeRow{"wugong", "240"}, AttributeRow{"juegong", "120"}));
+    EXPECT_TRUE(equipmentRows({}, {}, true).empty());
+    // The grid fills two columns, then the next line down.
+    EXPECT_EQ(attributeCell(3, {80, 232}, 178, 25), (Point{258, 207}));
+}
+
+TEST(SkillTexts, AmountsTurnsAndDamage)
+{
+    struct Case {
+        int kind, amount, percent;
+        std::string_view text;
+    };
+    for (const Case c : {Case{1, 50, 1000, "50+10%"}, Case{1, 50, 0, "50"}, Case{6, 1500, 0, "15%"},
+                         Case{9, 0, 2500, "25%"}, Case{1, 0, 0, ""}})
+        EXPECT_EQ(effectAmountText(c.kind, c.amount, c.percent), c.text) << c.kind << " " << c.amount;
+    EXPECT_EQ(passiveFirstTurn(2), 4);
+    EXPECT_EQ(passiveFirstTurn(3), 4);
+    EXPECT_EQ(passiveFirstTurn(4), 3);
+    EXPECT_EQ(passiveFirstTurn(5), 2);
+    // 42 + 1.47 x 100 + 0.63 x 50, cut.
+    EXPECT_EQ(skillDamage(42, 14700, 6300, 100, 50), 220);
 }
 
 } // namespace

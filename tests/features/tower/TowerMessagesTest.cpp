@@ -4,6 +4,7 @@
 #include "config/CampaignTables.h"
 #include "data/GameData.h"
 #include "data/heroes/XinfaManager.h"
+#include "demo/pack/world/Numbers.h"
 #include "features/mainui/reminders/UpgradeMsgManager.h"
 #include "protocol/messages/Tower.h"
 #include "shell/net/Network.h"
@@ -18,11 +19,11 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// Floors of the demo pack, whose fights are 30000 + 10 × floor + their number; floor 10 is the top.
-constexpr int kFloor = 3, kTopFloor = 10;
+/// Floors of the demo pack.
+constexpr int kFloor = 3, kTopFloor = demo::kTowerFloors;
 constexpr int fightOf(int floor, int number)
 {
-    return 30000 + 10 * floor + number;
+    return demo::towerFightId(floor, number);
 }
 constexpr int kHero = 140009, kSword = 10101, kHeart = 2001;
 

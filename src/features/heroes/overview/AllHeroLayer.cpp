@@ -9,6 +9,7 @@
 #include "data/UserInfo.h"
 #include "data/heroes/HeroManager.h"
 #include "features/heroes/HeroMessages.h"
+#include "features/heroes/overview/HeroInfoLayer.h"
 #include "features/heroes/overview/HeroOverviewRules.h"
 #include "protocol/messages/Heroes.h"
 #include "shell/dialogs/GameCommonDialog.h"
@@ -136,7 +137,7 @@ HeroBriefInfoNode::HeroBriefInfoNode(int heroId) : m_heroId(heroId)
 
 void HeroBriefInfoNode::_look() const
 {
-    // Waits for the hero's info popup, which the hero screen brings.
+    showHeroInfoLayer(m_heroId);
 }
 
 void HeroBriefInfoNode::_inviteBack()

@@ -35,6 +35,10 @@ inline constexpr int kMenus = priority::kHeroScreen - 1;
 inline constexpr int kTables = priority::kHeroScreen - 2;
 inline constexpr int kRiseDialog = priority::kHeroScreen - 3;
 inline constexpr int kRiseDialogMenu = priority::kHeroScreen - 4;
+/// The popups over the screen: the worn piece, the heart, the fragment trace.
+inline constexpr int kPopup = priority::kHeroScreen - 3;
+inline constexpr int kPopupMenu = priority::kHeroScreen - 4;
+inline constexpr int kPopupList = priority::kHeroScreen - 5;
 } // namespace heroScreen
 
 /// The hero screen: one hero at a time, whose base information stands in the middle, with a list or a page on the

@@ -17,7 +17,7 @@
 #include "features/heroes/screen/HeroAtrNode.h"
 #include "features/heroes/screen/HeroScreenHooks.h"
 #include "features/heroes/screen/HeroUpQuaDialog.h"
-#include "features/mainui/messages/ShopMessages.h"
+#include "features/items/shops/ShopMessages.h"
 #include "protocol/messages/Shop.h"
 #include "shell/dialogs/CGameMessageDlg.h"
 #include "shell/net/Messages.h"

@@ -1,6 +1,8 @@
 #include "features/heroes/screen/HeroScreenRules.h"
 
+#include "base/Format.h"
 #include "base/Geometry.h"
+#include "config/GoodsTables.h"
 #include "config/HeroTables.h"
 
 #include <algorithm>
@@ -136,6 +138,58 @@ std::optional<int> aptitudeGuideHero(std::vector<HeroLevel> heroes, int openLeve
     std::ranges::sort(heroes, {}, &HeroLevel::heroId);
     const auto found = std::ranges::find_if(heroes, [&](const HeroLevel& hero) { return hero.level >= openLevel; });
     return found == heroes.end() ? std::nullopt : std::optional(found->heroId);
+}
+
+} // namespace wuxia
+
+namespace wuxia {
+
+std::vector<AttributeRow> equipmentRows(const EquipAttributeData& flat, const EquipAttributeData& rates, bool plus)
+{
+    std::vector<AttributeRow> rows;
+    const char* number = plus ? "+%d" : "%d";
+    for (const auto& [key, value] : {std::pair<std::string_view, int>{"qixue", flat.blood},
+                                     {"wugong", flat.phyAttack},
+                                     {"wufang", flat.phyDF},
+                                     {"juegong", flat.uniAttack},
+                                     {"juefang", flat.uniDF}})
+        if (value != 0)
+            rows.push_back({key, Strprintf(number, value)});
+    const char* share = plus ? "+%g%s" : "%g%s";
+    for (const auto& [key, value] : {std::pair<std::string_view, int>{"qixue", rates.blood},
+                                     {"wugong", rates.phyAttack},
+                                     {"juegong", rates.uniAttack},
+                                     {"wufang", rates.phyDF},
+                                     {"juefang", rates.uniDF}})
+        if (value != 0)
+            rows.push_back({key, Strprintf(share, static_cast<double>(value) / 100, "%")});
+    return rows;
+}
+
+int passiveFirstTurn(int quality)
+{
+    return quality <= 3 ? 4 : quality == 4 ? 3 : 2;
+}
+
+int skillDamage(int base, int phyRate, int uniRate, int phyAttack, int uniAttack)
+{
+    return static_cast<int>(base + phyRate / 10000.0 * phyAttack + uniRate / 10000.0 * uniAttack);
+}
+
+std::string effectAmountText(int kind, int amount, int percent)
+{
+    if (amount != 0 && percent != 0)
+        return Strprintf("%d+%d%%", amount, percent / 100);
+    if (amount != 0)
+        return kind >= 5 && kind <= 8 ? Strprintf("%d%%", amount / 100) : Strprintf("%d", amount);
+    if (percent != 0)
+        return Strprintf("%d%%", percent / 100);
+    return {};
+}
+
+Point attributeCell(int k, Point first, float columnWidth, float rowHeight)
+{
+    return {first.x + static_cast<float>(k % 2) * columnWidth, first.y - static_cast<float>(k / 2) * rowHeight};
 }
 
 } // namespace wuxia

@@ -5,6 +5,8 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace wuxia {
@@ -79,5 +81,38 @@ struct HeroLevel {
     int level = 0;
 };
 std::optional<int> aptitudeGuideHero(std::vector<HeroLevel> heroes, int openLevel);
+
+} // namespace wuxia
+
+namespace wuxia {
+
+struct EquipAttributeData;
+
+/// One line of an equipment's attributes: the text key of its name and its value as shown.
+struct AttributeRow {
+    std::string_view key;
+    std::string value;
+
+    bool operator==(const AttributeRow&) const = default;
+};
+
+/// The flat bonuses (blood, attack, defence, unique attack, unique defence), then the rates in ten-thousandths (blood,
+/// both attacks, both defences) as per cent; a zero takes no line. `plus` writes a sign before each value.
+std::vector<AttributeRow> equipmentRows(const EquipAttributeData& flat, const EquipAttributeData& rates, bool plus);
+
+/// The turn in which a passive skill first fires, by the hero's quality.
+int passiveFirstTurn(int quality);
+
+/// A skill's damage: its base and its shares, in ten-thousandths, of the two attacks, cut to an integer.
+int skillDamage(int base, int phyRate, int uniRate, int phyAttack, int uniAttack);
+
+/// The amount of an effect line below the total mark: amount and share, or either alone. Kinds 5 to 8 (hit, dodge,
+/// crit, toughness) give their amount in hundredths of a per cent.
+std::string effectAmountText(int kind, int amount, int percent);
+/// A share of 99999 or more stands for everything.
+inline constexpr int kTotalEffect = 99999;
+
+/// Where row k of a two-column grid of attribute lines sits.
+Point attributeCell(int k, Point first, float columnWidth, float rowHeight);
 
 } // namespace wuxia

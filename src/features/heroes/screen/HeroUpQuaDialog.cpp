@@ -231,15 +231,15 @@ void HeroUpQuaDialog::_createEffectStar(int index)
 
 void HeroUpQuaDialog::_showFirework()
 {
-    playFireworkEffect();
+    playFireworkEffect(this);
 }
 
-void HeroUpQuaDialog::playFireworkEffect()
+void HeroUpQuaDialog::playFireworkEffect(Node* stage)
 {
     const std::array<Point, 3> places{{{-200, 150}, {150, 130}, {0, -160}}};
     for (std::size_t i = 0; i < places.size(); ++i) {
         const int number = 4 + static_cast<int>(i);
-        auto* firework = add(sprite(), {.at = screenCenter() + places[i], .z = 5});
+        auto* firework = stage->add(sprite(), {.at = screenCenter() + places[i], .z = 5});
         firework->run(sequence(delay(0.2f * static_cast<float>(i)),
                                animate(Strprintf("texiao/ui/tx_yanhua_%02d/tx_yanhua_%02d.ani", number, number)),
                                removeSelf()));

@@ -43,13 +43,14 @@ public:
 
     bool onTouchBegan(const Touch& touch) override;
     void _menu_ok();
+    /// Three fireworks over the middle of the screen, on `stage`.
+    static void playFireworkEffect(Node* stage);
 
 private:
     void buildRows(int oldFightNum);
     void _showStarEffect();
     void _createEffectStar(int index);
     void _showFirework();
-    void playFireworkEffect();
     void _removeSelf() { removeFromParent(); }
 
     int m_heroId;

@@ -9,6 +9,7 @@
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/MethodManager.h"
 #include "engine/nodes/ProgressTimer.h"
+#include "features/items/ItemsGuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
@@ -91,6 +92,11 @@ void OverviewBaseTable::syncOffset()
         pages->SetTableViewOffset(sharedOffset(), false);
 }
 
+void OverviewBaseTable::setTableViewVisible(bool visible)
+{
+    getTableView()->setVisible(visible);
+}
+
 int OverviewBaseTable::getPageIndex() const
 {
     return static_cast<int>(std::trunc(-sharedOffset() / kPage.width));
@@ -164,6 +170,21 @@ void MetaInfoNode::setHeroId(int heroId)
         {.at = {middle, 59}, .z = 2});
 }
 
+// --- the touch catcher
+
+OverviewReplyLayer::OverviewReplyLayer(std::function<void()> onTouch) : m_onTouch(std::move(onTouch))
+{
+    setTouchPriority(priority::kItemTip);
+    setTouchEnabled(true);
+}
+
+bool OverviewReplyLayer::onTouchBegan(const Touch&)
+{
+    if (m_onTouch)
+        m_onTouch();
+    return false;
+}
+
 // --- a tab
 
 OverviewBaseLayer::OverviewBaseLayer(bool hasTable) : m_hasTable(hasTable)
@@ -189,12 +210,7 @@ OverviewBaseLayer::OverviewBaseLayer(bool hasTable) : m_hasTable(hasTable)
     sway(m_leftArrow, -5);
     sway(m_rightArrow, 5);
     m_meta = add(create<MetaInfoNode>(), {.at = fromTopLeft(378, 409), .z = kMetaZ, .tag = 10002, .visible = false});
-    // Any touch anywhere puts the spirit details away; the tab still sees it, as it claims none.
-    auto* catcher = add(create<Node>());
-    catcher->listenToTouches({.priority = priority::kItemTip, .swallows = false, .began = [this](const Touch&) {
-                                  hideMetaInfoNode();
-                                  return false;
-                              }});
+    add(create<OverviewReplyLayer>([this] { hideMetaInfoNode(); }));
     setVisible(false);
 }
 
@@ -214,6 +230,7 @@ void OverviewBaseLayer::showPanel()
     scheduleUpdate();
     m_table->syncOffset();
     m_table->setVisible(true);
+    m_table->setTableViewVisible(true);
     m_table->setTouchEnabled(true);
     m_table->UpdateCellUsed();
 }
@@ -226,6 +243,7 @@ void OverviewBaseLayer::hidePanel()
         return;
     unscheduleUpdate();
     m_table->setVisible(false);
+    m_table->setTableViewVisible(false);
     m_table->setTouchEnabled(false);
 }
 
@@ -307,8 +325,8 @@ OverviewPanel::OverviewPanel()
 MenuItemScale* OverviewPanel::tabButton(OverviewPanelItem item, float x, std::string_view textKey)
 {
     const int number = static_cast<int>(item);
-    auto* tab = button(
-        "t_cibiaoti_003.png", [this, number] { selectItem(number); }, Press::Still);
+    auto* tab = button("t_cibiaoti_003.png", {}, Press::Still);
+    tab->setCallback([this, tab] { _item(*tab); });
     tab->setDisabledImage(sprite("t_cibiaoti_004.png"));
     tab->add(label(text(textKey), 25, kPlainText), {.at = centerOf(tab) + Point{0, 3}, .z = 3});
     tab->setPosition(fromTopLeft(x, 10));
@@ -323,6 +341,8 @@ void OverviewPanel::ShowOverviewPanel(int item)
         for (const auto& [tab, make] : tabMakers())
             if (OverviewBaseLayer* layer = make())
                 add(layer, {.z = 5, .tag = kTabTagBase + static_cast<int>(tab)});
+        if (Node* hearts = findChild(kTabTagBase + static_cast<int>(OverviewPanelItem::Hearts)))
+            guide().registerFinger(kHeartsTabFinger, hearts, fromTopLeft(456, 151), fromTopLeft(70, 132));
         selectItem(item);
         // The items tab opens on the first placed hero that could wear more.
         if (item == static_cast<int>(OverviewPanelItem::Items))

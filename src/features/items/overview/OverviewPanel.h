@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/MenuItem.h"
 #include "shell/window/Panel.h"
 #include "toolkit/views/CTableViewLayer.h"
 
@@ -32,6 +33,7 @@ public:
     explicit OverviewBaseTable(std::function<CTableViewCell*()> makeCell, int priority = overviewPriority::kTable);
 
     void syncOffset();
+    void setTableViewVisible(bool visible);
     int getPageIndex() const;
     /// Each acts only when the table rests on a page, and there is a page on that side.
     void moveLeft();
@@ -51,6 +53,16 @@ private:
 class MetaInfoNode : public Node {
 public:
     void setHeroId(int heroId);
+};
+
+/// Puts a tab's spirit details away at any touch anywhere, and claims none, so the touch goes on to what it meant.
+class OverviewReplyLayer : public Layer {
+public:
+    explicit OverviewReplyLayer(std::function<void()> onTouch);
+    bool onTouchBegan(const Touch& touch) override;
+
+private:
+    std::function<void()> m_onTouch;
 };
 
 /// A tab of the overview window: page label and buttons, the arrows, and the spirit details of a page's hero.
@@ -111,6 +123,8 @@ public:
 private:
     MenuItemScale* tabButton(OverviewPanelItem item, float x, std::string_view textKey);
     void _exit();
+    /// A tab button: the tab of its tag.
+    void _item(const MenuItem& sender) { selectItem(sender.getTag()); }
     void _allHeroInfo();
     static void _detail() {}
 

@@ -1,4 +1,4 @@
-#include "features/city/MarketMessages.h"
+#include "features/items/market/MarketMessages.h"
 
 #include "base/Strings.h"
 #include "base/Text.h"
@@ -41,18 +41,20 @@ void OnSUB_S_BUY_STONE(const msg::BuyStoneReply& reply)
 {
     if (!settlePurchase(reply, emResType::Stone, __func__))
         return;
+    const sBuyResResponse bought{emResType::Stone, reply.amount, reply.ingots, reply.purchasesToday, user().stone};
     user().setStone(reply.amount, __func__);
     user().purchases.stone = reply.purchasesToday;
-    notify(kResourceBought, emResType::Stone);
+    notify(kResourceBought, bought);
 }
 
 void OnSUB_S_BUY_LUMBER(const msg::BuyLumberReply& reply)
 {
     if (!settlePurchase(reply, emResType::Lumber, __func__))
         return;
+    const sBuyResResponse bought{emResType::Lumber, reply.amount, reply.ingots, reply.purchasesToday, user().lumber};
     user().setLumber(reply.amount, __func__);
     user().purchases.lumber = reply.purchasesToday;
-    notify(kResourceBought, emResType::Lumber);
+    notify(kResourceBought, bought);
 }
 
 } // namespace

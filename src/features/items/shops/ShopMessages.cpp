@@ -1,4 +1,4 @@
-#include "features/mainui/messages/ShopMessages.h"
+#include "features/items/shops/ShopMessages.h"
 
 #include "base/Text.h"
 #include "data/UserInfo.h"

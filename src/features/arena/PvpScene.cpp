@@ -1,0 +1,61 @@
+#include "features/arena/PvpScene.h"
+
+#include "features/arena/ArenaMessages.h"
+#include "features/arena/CGameAthletePanel.h"
+#include "features/arena/CreditLayer.h"
+#include "features/arena/PvpMainPanel.h"
+#include "features/battle/FightScene.h"
+#include "features/battle/PerFightLoading.h"
+#include "features/battle/result/AfterBattle.h"
+#include "features/mainui/reminders/UpgradeRemindPanel.h"
+#include "shell/guide/CGameGuide.h"
+
+namespace wuxia {
+
+CPvpPanel::CPvpPanel()
+{
+    add(create<UpgradeRemindPanel>(), {.z = 2});
+}
+
+void CPvpPanel::Reset()
+{
+    PvpMainPanel::ShowPvpMainPanel();
+    if (UpgradeRemindPanel* reminders = UpgradeRemindPanel::getSingletonPtr())
+        reminders->checkHeroUpgradeMsgList();
+}
+
+PvpSceneContainer::PvpSceneContainer()
+{
+    add(create<CPvpPanel>(), {.z = layer::kPanels});
+    add(create<CPvpDialog>(), {.z = layer::kDialogs});
+    add(create<CGameGuide>(), {.z = layer::kGuide});
+
+    observe(kHideArenaForFight, [this] { setVisible(false); });
+    observe(kBackToArena, [this] { Reset(); });
+    observe(kCreateCreditLayer, [] { CreditLayer::show(); });
+    m_asObserver = installStateObserver(*this);
+}
+
+void PvpSceneContainer::onFightDetailReady(eDetailType type, std::int64_t detailId)
+{
+    if (type == eDetailType::ArenaReport)
+        CGameAthletePanel::goOnShowDetail(detailId);
+}
+
+void PvpSceneContainer::Reset()
+{
+    setVisible(true);
+    CPvpPanel::Reset();
+}
+
+ScenePvp::ScenePvp() : SceneBase(sceneState::Arena), m_container(add(create<PvpSceneContainer>()))
+{
+    add(create<FightScene>());
+}
+
+void ScenePvp::onEnterAniFinish()
+{
+    PvpMainPanel::ShowPvpMainPanel();
+}
+
+} // namespace wuxia

@@ -1,0 +1,192 @@
+#include "protocol/messages/Arena.h"
+
+#include "data/GameData.h"
+#include "data/UserInfo.h"
+#include "data/city/CityRecords.h"
+#include "demo/server/Session.h"
+#include "features/arena/CHeroListPanel.h"
+#include "features/arena/CreditLayer.h"
+#include "features/arena/PvpMainPanel.h"
+#include "features/arena/PvpReportLayer.h"
+#include "features/battle/FightScene.h"
+#include "features/city/map/BuildSceneObject.h"
+#include "features/city/map/BulidScene.h"
+#include "protocol/messages/CoolDowns.h"
+#include "protocol/messages/FightResults.h"
+#include "protocol/messages/Formation.h"
+#include "shell/guide/NewbieGuideHelper.h"
+#include "tests/play/PlayTest.h"
+#include "toolkit/Layout.h"
+
+namespace wuxia::test {
+namespace {
+
+class ArenaPlay : public PlayTest {
+protected:
+    void enterArena()
+    {
+        ASSERT_TRUE(logIn("master"));
+        driver->runFor(1);
+        BulidScene* map = BulidScene::getSingletonPtr();
+        driver->runFor(map->StartMoveToBuilding(building::kArena) + 0.2f);
+        driver->tap(map->findBuilding(building::kArena)->getWorldPosition());
+        ASSERT_TRUE(waitForScene(sceneState::Arena));
+        ASSERT_TRUE(driver->runUntil([] {
+            PvpMainPanel* board = PvpMainPanel::ifVisible();
+            return board && !board->enemies().empty();
+        }));
+        ASSERT_TRUE(waitForUnlock());
+        driver->runFor(0.5f);
+    }
+
+    static PvpMainPanel& board() { return *PvpMainPanel::getSingletonPtr(); }
+    static FightScene& screen() { return *FightScene::getSingletonPtr(); }
+
+    /// Challenges the opponent of the first card and plays the fight to its board, then goes back to the arena.
+    [[nodiscard]] testing::AssertionResult fightAndComeBack()
+    {
+        user().SetAutoSkill(true);
+        if (!driver->runUntil([] { return screen().isVisible(); }))
+            return testing::AssertionFailure() << "no battle";
+        if (!driver->waitForPicture(kBackButton, kLongFight))
+            return testing::AssertionFailure() << "no result board";
+        driver->runFor(1);
+        driver->screenshot("arena_result");
+        driver->tapPicture(kBackButton);
+        return driver->runUntil([] { return PvpMainPanel::ifVisible() != nullptr && !screen().isVisible(); });
+    }
+
+    void challengeFirst() { driver->tap(board().enemies().front()->challengeButton()); }
+
+    void relogIn()
+    {
+        launch();
+        enterArena();
+    }
+
+    static constexpr float kLongFight = 900;
+    static constexpr auto kBackButton = "xiakecaoz_fanhui_007.png";
+};
+
+TEST_F(ArenaPlay, AVeteranOpensTheArenaFromItsBuildingAndSeesOpponents)
+{
+    enterArena();
+    EXPECT_EQ(board().enemies().size(), 5u);
+    driver->screenshot("arena_board");
+}
+
+TEST_F(ArenaPlay, AChallengeIsFoughtAndWonAndTheBoardCoolsDownAfterIt)
+{
+    enterArena();
+    const int rankBefore = user().arena.board.rank;
+    const int attempts = user().arena.attemptsLeft;
+    challengeFirst();
+    ASSERT_TRUE(fightAndComeBack());
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(user().arena.attemptsLeft, attempts - 1);
+    EXPECT_LT(user().arena.board.rank, rankBefore);
+    EXPECT_TRUE(driver->showsText(text("julixiacitiaozhanshijian")));
+
+    // During the cool-down a challenge offers to end it; paying lets the challenge go out by itself.
+    challengeFirst();
+    ASSERT_TRUE(driver->waitForText(text("pvp_cool_time_01")));
+    ASSERT_TRUE(tapKey("queding"));
+    ASSERT_TRUE(fightAndComeBack());
+    EXPECT_THAT(server.received<msg::ClearArenaCoolDown>(), testing::SizeIs(1));
+}
+
+TEST_F(ArenaPlay, AReportIsReplayedAndTheBoardComesBackAfterIt)
+{
+    enterArena();
+    challengeFirst();
+    ASSERT_TRUE(fightAndComeBack());
+    ASSERT_TRUE(waitForUnlock());
+
+    ASSERT_TRUE(driver->tapPicture("njjc_anniu_05.png"));
+    ASSERT_TRUE(driver->waitForPicture("jjc_huifang_01.png"));
+    driver->runFor(0.5f);
+    driver->screenshot("arena_reports");
+    ASSERT_TRUE(driver->tapPicture("jjc_huifang_01.png"));
+    ASSERT_TRUE(fightAndComeBack());
+    EXPECT_EQ(user().fightType, FightType::ArenaReplay);
+}
+
+TEST_F(ArenaPlay, TheTopPlayersAreListedAndTheirHeroesAskedFor)
+{
+    enterArena();
+    ASSERT_TRUE(driver->tapPicture("njjc_anniu_03.png"));
+    ASSERT_TRUE(driver->waitForPicture("1st.png"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(0.5f);
+    driver->screenshot("arena_top_players");
+    ASSERT_TRUE(driver->tapText("Iron Crane"));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_THAT(server.received<msg::GetArenaPlayerHeroes>(), testing::SizeIs(1));
+
+    ASSERT_TRUE(tapKey("gengduopaiming"));
+    driver->runFor(1);
+    driver->screenshot("arena_top_players_all");
+    EXPECT_TRUE(driver->showsPicture("chakan_yingxiong.png"));
+}
+
+TEST_F(ArenaPlay, AScoreRewardIsClaimedOnceAndStaysClaimedAfterARelogin)
+{
+    enterArena();
+    challengeFirst();
+    ASSERT_TRUE(fightAndComeBack());
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_TRUE(user().arena.scoreRewardWaiting);
+
+    ASSERT_TRUE(driver->tapPicture("njjc_anniu_02.png"));
+    ASSERT_TRUE(driver->runUntil([] { return CreditLayer::getSingletonPtr() != nullptr; }));
+    driver->runFor(0.5f);
+    driver->screenshot("arena_score_rewards");
+    ASSERT_TRUE(tapKey("kelingqu"));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(user().arena.scoreRewards.at(2), ScoreRewardState::Taken);
+    EXPECT_FALSE(user().arena.scoreRewardWaiting);
+
+    relogIn();
+    ASSERT_TRUE(driver->tapPicture("njjc_anniu_02.png"));
+    ASSERT_TRUE(driver->runUntil([] { return CreditLayer::getSingletonPtr() != nullptr; }));
+    EXPECT_EQ(user().arena.scoreRewards.at(2), ScoreRewardState::Taken);
+    EXPECT_TRUE(driver->showsText(text("yilingqu")));
+}
+
+TEST_F(ArenaPlay, ANewcomerIsLedFromTheBuildingToAChallenge)
+{
+    ASSERT_TRUE(logIn("master", [](demo::Session& session) { session.player.passedGuides.erase(1008); }));
+    driver->runFor(1);
+    guide().showNewbieGuidePanel({GuideId::Arena, 1});
+    driver->runFor(0.5f);
+    // The innkeeper speaks first.
+    driver->screenshot("arena_guide_start");
+    for (int tap = 0; tap < 2; ++tap) {
+        driver->tap(fromCenter(0, -200));
+        driver->runFor(1);
+    }
+    driver->screenshot("arena_guide_ring");
+    Node* ringed = guide().getButtonWithIdStep({GuideId::Arena, 1});
+    ASSERT_NE(ringed, nullptr);
+    driver->tap(ringed);
+    ASSERT_TRUE(waitForScene(sceneState::Arena));
+    ASSERT_TRUE(driver->runUntil([] { return guide().isAt({GuideId::Arena, 2}); }));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(0.5f);
+    driver->tap(guide().getButtonWithIdStep({GuideId::Arena, 2}));
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::Arena));
+    ASSERT_TRUE(fightAndComeBack());
+}
+
+TEST_F(ArenaPlay, TheHelpListsTheRewardsOfTheRanks)
+{
+    enterArena();
+    ASSERT_TRUE(driver->tapPicture("njjc_anniu_01.png"));
+    ASSERT_TRUE(waitForKey("paimingguize"));
+    driver->runFor(0.5f);
+    driver->screenshot("arena_help");
+    EXPECT_TRUE(driver->showsText(text("nidelishizuigaopaiming")));
+}
+
+} // namespace
+} // namespace wuxia::test

@@ -1,0 +1,155 @@
+#include "protocol/messages/Contests.h"
+
+#include "config/PoemTables.h"
+#include "data/UserInfo.h"
+#include "data/city/CityRecords.h"
+#include "demo/server/Rules.h"
+#include "demo/server/Session.h"
+#include "features/city/map/BuildSceneObject.h"
+#include "features/city/map/BulidScene.h"
+#include "features/contests/CGamePoemPanel.h"
+#include "features/contests/MeleeFightPanel.h"
+#include "protocol/messages/Guide.h"
+#include "shell/guide/NewbieGuideHelper.h"
+#include "shell/window/Panels.h"
+#include "tests/play/PlayTest.h"
+
+namespace wuxia::test {
+namespace {
+
+using testing::SizeIs;
+
+class Contests : public PlayTest {
+protected:
+    void tapPavilion()
+    {
+        BulidScene* map = BulidScene::getSingletonPtr();
+        driver->runFor(map->StartMoveToBuilding(building::kPoemPavilion) + 0.2f);
+        driver->tap(map->findBuilding(building::kPoemPavilion)->getWorldPosition());
+        ASSERT_TRUE(driver->runUntil([] { return CGamePoemPanel::ifVisible() != nullptr; }));
+        driver->runFor(0.5f);
+    }
+
+    void openPavilion(const std::function<void(demo::Session&)>& prepare = {})
+    {
+        ASSERT_TRUE(logIn("master", prepare));
+        driver->runFor(1);
+        tapPavilion();
+    }
+
+    static CGamePoemPanel& panel() { return *CGamePoemPanel::getSingletonPtr(); }
+
+    static const PoemConfData& question() { return *PoemConf::instance()->GetPoemConfData(panel().questionId()); }
+
+    /// Places the second line's characters by taps, in order.
+    void answerByTiles(const PoemConfData& poem)
+    {
+        const int n = poem.length() / 2;
+        for (int place = n + 1; place <= 2 * n; ++place) {
+            CPoemCharItem* tile = panel().lowerTileOf(place);
+            ASSERT_NE(tile, nullptr) << place;
+            driver->tap(tile);
+            driver->runFor(0.4f);
+        }
+    }
+};
+
+TEST_F(Contests, AVeteranAnswersAPoemByTilesAndByPayingAndFindsTheScoreAfterARelogin)
+{
+    openPavilion();
+    driver->screenshot("poem_start");
+    ASSERT_TRUE(tapKey("kaishiyouxi"));
+    ASSERT_TRUE(waitForUnlock());
+    ASSERT_NE(panel().questionId(), 0);
+    driver->screenshot("poem_question");
+    answerByTiles(question());
+    ASSERT_TRUE(waitForUnlock());
+    ASSERT_THAT(server.received<msg::AnswerPoem>(), SizeIs(1));
+    EXPECT_FALSE(server.received<msg::AnswerPoem>().back().paid);
+    EXPECT_EQ(user().poem.score, 5);
+
+    // The next question is bought.
+    ASSERT_TRUE(driver->tapPicture("yinsit_xiayiti_01.png"));
+    ASSERT_TRUE(waitForUnlock());
+    const std::int64_t ingots = user().ingots;
+    ASSERT_TRUE(driver->tapPicture("yinsit_daan_01.png"));
+    ASSERT_TRUE(tapKey("queding"));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_TRUE(server.received<msg::AnswerPoem>().back().paid);
+    EXPECT_EQ(user().poem.score, 10);
+    EXPECT_LT(user().ingots, ingots);
+    driver->runFor(1);
+    driver->screenshot("poem_paid");
+
+    launch();
+    openPavilion();
+    EXPECT_EQ(user().poem.score, 10);
+    EXPECT_EQ(user().poem.questionsToday, 2);
+}
+
+TEST_F(Contests, ANewcomerIsLedThroughAPoemToItsReward)
+{
+    ASSERT_TRUE(logIn("master", [](demo::Session& session) { session.player.passedGuides.erase(1021); }));
+    driver->runFor(1);
+    guide().showNewbieGuidePanel({GuideId::Poem, 1});
+    tapPavilion();
+    EXPECT_TRUE(guide().isAt({GuideId::Poem, 2}));
+    driver->tap(guide().getButtonWithIdStep({GuideId::Poem, 2}));
+    ASSERT_TRUE(waitForUnlock());
+    for (int step = 3; step <= 7; ++step) {
+        ASSERT_TRUE(guide().isAt({GuideId::Poem, step})) << step;
+        driver->tap(guide().getButtonWithIdStep({GuideId::Poem, step}));
+        driver->runFor(0.4f);
+    }
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(user().poem.score, 5);
+    ASSERT_TRUE(guide().isAt({GuideId::Poem, 8}));
+    driver->tap(guide().getButtonWithIdStep({GuideId::Poem, 8}));
+    driver->runFor(0.5f);
+    ASSERT_TRUE(guide().isAt({GuideId::Poem, 9}));
+    driver->screenshot("poem_rewards");
+    driver->tap(guide().getButtonWithIdStep({GuideId::Poem, 9}));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(user().poem.rewardsTaken, 1);
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::Poem));
+}
+
+TEST_F(Contests, AVeteranJoinsAMeleeAndSeesItsMatchesAfterARelogin)
+{
+    const auto at = [this](int hour, int minute) {
+        return serverTime() - demo::secondOfDay(serverTime()) + hour * 3600 + minute * 60;
+    };
+    setServerTime(at(18, 45));
+    ASSERT_TRUE(logIn("master"));
+    driver->runFor(1);
+    openWindow(EWindowShowId::Melee);
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(0.5f);
+    driver->screenshot("melee_registration");
+    ASSERT_TRUE(tapKey("baoming"));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_TRUE(meleeFight().isRegisterFight());
+    EXPECT_TRUE(driver->showsText(text("yibaoming")));
+
+    // Three matches into the contest.
+    setServerTime(at(19, 2) + 30);
+    MeleeFightPanel::getSingletonPtr()->HideMeleeFightPanel();
+    openWindow(EWindowShowId::Melee);
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(0.5f);
+    EXPECT_EQ(meleeFight().getMeleeState(), MeleeState::Running);
+    EXPECT_EQ(meleeFight().getMeleeResultCount(), 3);
+    EXPECT_EQ(MeleeFightPanel::getSingletonPtr()->rows().size(), 4u);
+    EXPECT_TRUE(driver->showsText(text("dijichang", 3)));
+    driver->screenshot("melee_running");
+
+    launch();
+    ASSERT_TRUE(logIn("master"));
+    driver->runFor(1);
+    openWindow(EWindowShowId::Melee);
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_GE(meleeFight().getMeleeResultCount(), 3);
+}
+
+} // namespace
+} // namespace wuxia::test

@@ -1,0 +1,386 @@
+#include "base/Strings.h"
+#include "config/GoodsTables.h"
+#include "data/UserInfo.h"
+#include "data/city/CityRecords.h"
+#include "data/goods/PackManager.h"
+#include "data/heroes/HeroManager.h"
+#include "demo/server/Rules.h"
+#include "features/city/map/BuildSceneObject.h"
+#include "features/city/map/BulidScene.h"
+#include "features/items/equipment/CEquipChangePanel.h"
+#include "features/items/equipment/CEquipCombineLayer.h"
+#include "features/items/equipment/CEquipIntensifyLayer.h"
+#include "features/items/equipment/CGameEquipPanel.h"
+#include "features/items/equipment/EquipmentRules.h"
+#include "shell/guide/NewbieGuideHelper.h"
+#include "shell/window/Panels.h"
+#include "tests/play/PlayTest.h"
+#include "toolkit/Layout.h"
+
+namespace wuxia::test {
+namespace {
+
+using Window = EWindowShowId;
+
+class Equipment : public PlayTest {
+protected:
+    /// A veteran who also holds what the first recipe needs, all of it, beside an unworn piece of it.
+    /// The guides named are not yet passed.
+    [[nodiscard]] testing::AssertionResult logInWithRecipe(std::vector<int> freshGuides = {})
+    {
+        return logIn("master", [freshGuides](demo::Session& session) {
+            for (const int id : freshGuides)
+                session.player.passedGuides.erase(id);
+            const auto& recipes = session.table<EquipCombineConfig>().rows();
+            const EquipCombineConfigData& recipe = recipes.begin()->second;
+            std::vector<SGoods> goods{SGoods::item(recipe.Good_ID, 1)};
+            for (const Ingredient& material : recipe.ingredients)
+                if (material.id != 0)
+                    goods.push_back(SGoods::item(material.id, material.count));
+            demo::grant(session, goods);
+        });
+    }
+
+    /// An unworn piece of the bag with a recipe whose scroll the bag holds.
+    static int combinablePiece()
+    {
+        for (const PackItemInfo& piece : pack().GetEquipItemInfo())
+            if (piece.heroId == 0 && pack().IsEquipCombine(piece.itemId) == CombineState::Possible)
+                return piece.uid;
+        return 0;
+    }
+
+    static int wornWeapon()
+    {
+        for (const PackItemInfo& piece : pack().GetEquipWeaponItemInfo())
+            if (piece.heroId > 0)
+                return piece.uid;
+        return 0;
+    }
+
+    static int levelOf(int uid) { return pack().GetPackItemInfo(uid) ? pack().GetPackItemInfo(uid)->count : -1; }
+
+    void shoot(std::string_view name)
+    {
+        driver->runFor(1);
+        driver->screenshot(Strprintf("equipment/%s", name));
+    }
+
+    void relogin()
+    {
+        quit();
+        ASSERT_TRUE(logIn());
+        driver->runFor(1);
+    }
+
+    /// Of two texts alike, the one lower on the screen.
+    void tapLower(std::string_view caption)
+    {
+        std::optional<Rect> lowest;
+        for (const Sighting& seen : driver->texts())
+            if (seen.name == caption && (!lowest || seen.bounds.center().y < lowest->center().y))
+                lowest = seen.bounds;
+        ASSERT_TRUE(lowest) << caption;
+        driver->tap(lowest->center());
+    }
+
+    /// The forge has no place on the map: the major city lists it first among its buildings.
+    void openForge()
+    {
+        BulidScene* map = BulidScene::getSingletonPtr();
+        driver->runFor(map->StartMoveToBuilding(building::kMainHall) + 0.2f);
+        driver->tap(map->findBuilding(building::kMainHall)->getWorldPosition());
+        ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::MajorCity); }));
+        driver->runFor(0.5f);
+        driver->tap(fromTopLeft(143, 380));
+        ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::Equipment); }));
+        driver->runFor(0.5f);
+    }
+};
+
+TEST_F(Equipment, APieceIsStrengthenedOnceAndThenSeveralLevelsAndStaysSo)
+{
+    ASSERT_TRUE(logIn());
+    const int uid = wornWeapon();
+    ASSERT_GT(uid, 0);
+    const int before = levelOf(uid);
+    const std::int64_t copper = user().copper;
+    // As the hero screen opens it.
+    openWindow(Window::EquipStrengthen, uid);
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::EquipStrengthen); }));
+    driver->runFor(0.5f);
+    const std::int64_t once = equipRules::GetIntensifyCost(pack().GetPackItemInfo(uid)->itemId, before, 1);
+    EXPECT_TRUE(driver->showsText(utilString::resourcenumTostring(once)));
+    shoot("strengthen");
+
+    ASSERT_TRUE(tapKey("pack_string_1"));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(levelOf(uid), before + 1);
+    EXPECT_EQ(user().copper, copper - once);
+
+    const int many = equipRules::GetIntensifyNum(user().level, before + 1);
+    ASSERT_GT(many, 1);
+    ASSERT_TRUE(driver->tapText(text("pack_string_16", many)));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    EXPECT_EQ(levelOf(uid), before + 1 + many);
+    shoot("strengthened");
+
+    ASSERT_TRUE(driver->tapPicture("t_anniu_055.png"));
+    ASSERT_TRUE(driver->runUntil([] { return CEquipIntensifyLayer::getSingletonPtr() == nullptr; }));
+    relogin();
+    EXPECT_EQ(levelOf(uid), before + 1 + many);
+}
+
+TEST_F(Equipment, ThePopupRefusesWhatTheChecksRefuse)
+{
+    ASSERT_TRUE(logIn());
+    const int uid = wornWeapon();
+    ASSERT_GT(uid, 0);
+    user().copper = 0;
+    openWindow(Window::EquipStrengthen, uid);
+    driver->runFor(0.6f);
+    ASSERT_TRUE(tapKey("pack_string_1"));
+    EXPECT_TRUE(waitForKey("tongbibuzu"));
+    user().copper = 1'000'000;
+    pack().GetPackItemInfo(uid)->count = user().level;
+    driver->runFor(2);
+    ASSERT_TRUE(tapKey("pack_string_1"));
+    EXPECT_TRUE(waitForKey("qianghuabunengchaoguo"));
+}
+
+TEST_F(Equipment, APieceIsCombinedWithItsScrollAndTheNewOneStays)
+{
+    ASSERT_TRUE(logInWithRecipe());
+    const int uid = combinablePiece();
+    ASSERT_GT(uid, 0);
+    const int itemId = pack().GetPackItemInfo(uid)->itemId;
+    const auto* recipe = EquipCombineConfig::instance()->GetEquipCombineConfigDataByEquipId(itemId);
+    const int scrolls = pack().GetPackItemNum(recipe->Good_ID);
+    const int result = recipe->Des_Good_ID;
+    openWindow(Window::EquipCombine, uid);
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::EquipCombine); }));
+    driver->runFor(0.5f);
+    EXPECT_TRUE(driver->showsText(GoodConfig::instance()->GetGoodConfigData(recipe->Des_Good_ID)->name));
+    shoot("combine");
+
+    ASSERT_TRUE(tapKey("pack_string_2"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    const CEquipCombineLayer* popup = CEquipCombineLayer::getSingletonPtr();
+    ASSERT_NE(popup, nullptr);
+    const int made = popup->uid();
+    ASSERT_NE(pack().GetPackItemInfo(made), nullptr);
+    EXPECT_EQ(pack().GetPackItemInfo(made)->itemId, recipe->Des_Good_ID);
+    EXPECT_EQ(pack().GetPackItemNum(recipe->Good_ID), scrolls - 1);
+    shoot("combined");
+
+    // Without a recipe the new piece says so, and the button refuses.
+    if (!EquipCombineConfig::instance()->GetEquipCombineConfigDataByEquipId(recipe->Des_Good_ID)) {
+        ASSERT_TRUE(tapKey("pack_string_2"));
+        EXPECT_TRUE(waitForKey("cizhuangbeibunenghecheng"));
+    }
+    relogin();
+    ASSERT_NE(pack().GetPackItemInfo(made), nullptr);
+    EXPECT_EQ(pack().GetPackItemInfo(made)->itemId, result);
+}
+
+TEST_F(Equipment, AWeaponIsConvertedIntoAnotherOfItsLevel)
+{
+    ASSERT_TRUE(logIn());
+    const auto charms = pack().GetPackItemInfoByType(GoodsType::Conversion);
+    ASSERT_FALSE(charms.empty());
+    openPanel(RecordId::EquipChange, charms.front().uid);
+    ASSERT_TRUE(driver->runUntil([] {
+        const CEquipChangePanel* panel = CEquipChangePanel::getSingletonPtr();
+        return panel && panel->isVisible();
+    }));
+    driver->runFor(0.6f);
+    CEquipChangePanel& panel = *CEquipChangePanel::getSingletonPtr();
+    ASSERT_FALSE(panel.weapons().empty());
+
+    // Confirming with nothing chosen explains what to do.
+    ASSERT_TRUE(tapKey("querenzhuanhua"));
+    EXPECT_TRUE(waitForKey("equipchangetip_1"));
+    const PackItemInfo weapon = panel.weapons().front();
+    const std::string name = GoodConfig::instance()->GetGoodConfigData(weapon.itemId)->name;
+    ASSERT_TRUE(driver->tapText(name));
+    ASSERT_EQ(panel.selectedWeapon(), weapon.uid);
+    const int target = panel.targets()[1];
+    ASSERT_GT(target, 0);
+    ASSERT_TRUE(driver->tapText(GoodConfig::instance()->GetGoodConfigData(target)->name));
+    EXPECT_EQ(panel.selectedTarget(), target);
+    shoot("conversion");
+    driver->runFor(2);
+    ASSERT_TRUE(tapKey("querenzhuanhua"));
+    ASSERT_TRUE(waitForUnlock());
+    ASSERT_TRUE(driver->runUntil([&] { return !panel.isVisible(); }));
+    EXPECT_EQ(pack().GetPackItemInfo(weapon.uid), nullptr);
+    EXPECT_GT(pack().GetPackItemNum(target), 0);
+
+    relogin();
+    EXPECT_EQ(pack().GetPackItemInfo(weapon.uid), nullptr);
+    EXPECT_GT(pack().GetPackItemNum(target), 0);
+}
+
+TEST_F(Equipment, TheForgesWindowStrengthensAndCombinesTheSelectedPiece)
+{
+    ASSERT_TRUE(logInWithRecipe());
+    driver->runFor(1);
+    openForge();
+    CGameEquipPanel& window = *CGameEquipPanel::getSingletonPtr();
+    // Opened with no piece, it shows the first hero, whose first worn piece is selected after a page.
+    EXPECT_EQ(window.currentList(), CGameEquipPanel::kHeroList);
+    EXPECT_EQ(window.currentTab(), CGameEquipPanel::kStrengthenTab);
+    shoot("window-heroes");
+
+    ASSERT_TRUE(driver->tapPicture("qilianchi_zhuangbeitubiao_001.png"));
+    EXPECT_EQ(window.currentList(), CGameEquipPanel::kEquipmentList);
+    const int combinable = combinablePiece();
+    ASSERT_GT(combinable, 0);
+    const int itemId = pack().GetPackItemInfo(combinable)->itemId;
+    ASSERT_TRUE(driver->tapText(GoodConfig::instance()->GetGoodConfigData(itemId)->name));
+    const int uid = window.selectedUid();
+    ASSERT_NE(pack().GetPackItemInfo(uid), nullptr);
+    ASSERT_EQ(pack().GetPackItemInfo(uid)->itemId, itemId);
+    const PackItemInfo piece = *pack().GetPackItemInfo(uid);
+    shoot("window-pieces");
+
+    // The tab's own button stands below the tab's caption of the same text.
+    tapLower(text("qianghua"));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(levelOf(uid), piece.count + 1);
+
+    ASSERT_TRUE(tapKey("hecheng"));
+    EXPECT_EQ(window.currentTab(), CGameEquipPanel::kCombineTab);
+    shoot("window-combine");
+    tapLower(text("hecheng"));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(pack().GetPackItemInfo(uid), nullptr);
+    EXPECT_EQ(window.selectedUid(), 0);
+
+    relogin();
+    EXPECT_EQ(pack().GetPackItemInfo(uid), nullptr);
+}
+
+} // namespace
+} // namespace wuxia::test
+
+namespace wuxia::test {
+namespace {
+
+TEST_F(Equipment, TheStrengthenAndCombineGuidesTakeTheirStepsInThePopups)
+{
+    ASSERT_TRUE(logInWithRecipe({1006, 1019}));
+    const int worn = wornWeapon();
+    openWindow(Window::EquipStrengthen, worn);
+    driver->runFor(0.6f);
+    guide().showNewbieGuidePanel({GuideId::Strengthen, 5});
+    driver->runFor(0.5f);
+    const int level = levelOf(worn);
+    for (const int step : {5, 6}) {
+        ASSERT_TRUE(guide().isAt({GuideId::Strengthen, step}));
+        const Node* ring = guide().getButtonWithIdStep({GuideId::Strengthen, step});
+        ASSERT_NE(ring, nullptr) << step;
+        driver->tap(ring->getWorldPosition());
+        ASSERT_TRUE(waitForUnlock());
+        driver->runFor(1.5f);
+    }
+    EXPECT_EQ(levelOf(worn), level + 1);
+    // The hero screen's exit comes next.
+    EXPECT_TRUE(guide().isAt({GuideId::Strengthen, 7}));
+    EXPECT_EQ(CEquipIntensifyLayer::getSingletonPtr(), nullptr);
+
+    const int piece = combinablePiece();
+    openWindow(Window::EquipCombine, piece);
+    driver->runFor(0.6f);
+    guide().showNewbieGuidePanel({GuideId::Combine, 3});
+    driver->runFor(0.5f);
+    for (const int step : {3, 4}) {
+        ASSERT_TRUE(guide().isAt({GuideId::Combine, step}));
+        const Node* ring = guide().getButtonWithIdStep({GuideId::Combine, step});
+        ASSERT_NE(ring, nullptr) << step;
+        driver->tap(ring->getWorldPosition());
+        ASSERT_TRUE(waitForUnlock());
+        driver->runFor(1.5f);
+    }
+    EXPECT_EQ(pack().GetPackItemInfo(piece), nullptr);
+    EXPECT_TRUE(guide().isAt({GuideId::Combine, 5}));
+}
+
+} // namespace
+} // namespace wuxia::test
+
+namespace wuxia::test {
+namespace {
+
+TEST_F(Equipment, AScrollTracedOnTheCampaignMapLeadsToTheCopyThatDropsIt)
+{
+    ASSERT_TRUE(logInWithRecipe());
+    TempSceneTo(sceneState::Campaign);
+    ASSERT_TRUE(waitForScene(sceneState::Campaign));
+    driver->runFor(1);
+    const int piece = combinablePiece();
+    const int itemId = pack().GetPackItemInfo(piece)->itemId;
+    const int scroll = EquipCombineConfig::instance()->GetEquipCombineConfigDataByEquipId(itemId)->Good_ID;
+    openWindow(Window::EquipCombine, piece);
+    driver->runFor(0.6f);
+    // The scroll's picture stands above its name.
+    const std::optional<Sighting> name = driver->findText(GoodConfig::instance()->GetGoodConfigData(scroll)->name);
+    ASSERT_TRUE(name);
+    driver->tap(name->bounds.center() + Point{0, 60});
+    driver->runFor(1);
+    ASSERT_TRUE(tapKey("queding"));
+    EXPECT_TRUE(driver->runUntil([] { return windows().isVisible(Window::GateSelection); }));
+    EXPECT_EQ(CEquipCombineLayer::getSingletonPtr(), nullptr);
+}
+
+} // namespace
+} // namespace wuxia::test
+
+namespace wuxia::test {
+namespace {
+
+TEST_F(Equipment, TheForgesWindowOffersToPayForMissingMaterialsInIngots)
+{
+    // The scroll alone: the veteran's bag lacks one of the materials.
+    int jade = 0;
+    ASSERT_TRUE(logIn("master", [&jade](demo::Session& session) {
+        const EquipCombineConfigData& recipe = session.table<EquipCombineConfig>().rows().begin()->second;
+        demo::grant(session, {SGoods::item(recipe.Good_ID, 1), SGoods::item(recipe.ingredients[0].id, 1)});
+        jade = recipe.ingredients[3].id;
+        std::erase_if(session.player.bag, [jade](const auto& entry) { return entry.second.itemId == jade; });
+    }));
+    driver->runFor(1);
+    const int uid = combinablePiece();
+    EXPECT_EQ(uid, 0) << "a material is missing";
+    int piece = 0;
+    for (const PackItemInfo& entry : pack().GetEquipItemInfo())
+        if (entry.heroId == 0 && pack().IsEquipCombine(entry.itemId) == CombineState::MaterialShort)
+            piece = entry.uid;
+    ASSERT_GT(piece, 0);
+    const int itemId = pack().GetPackItemInfo(piece)->itemId;
+    const auto* recipe = EquipCombineConfig::instance()->GetEquipCombineConfigDataByEquipId(itemId);
+    const int shortfall = equipRules::combineShortfall(equipRules::materialsOf(*recipe, pack()));
+    ASSERT_GT(shortfall, 0);
+    const std::int64_t ingots = user().ingots;
+
+    openForge();
+    CGameEquipPanel& window = *CGameEquipPanel::getSingletonPtr();
+    ASSERT_TRUE(driver->tapPicture("qilianchi_zhuangbeitubiao_001.png"));
+    window.EquipControl(piece);
+    ASSERT_TRUE(tapKey("hecheng"));
+    driver->runFor(0.5f);
+    EXPECT_TRUE(driver->showsText(std::to_string(shortfall)));
+    shoot("window-shortfall");
+    tapLower(text("hecheng"));
+    ASSERT_TRUE(waitForKey("lijihechengqueren"));
+    driver->runFor(0.5f);
+    ASSERT_TRUE(tapKey("queding"));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(pack().GetPackItemInfo(piece), nullptr);
+    EXPECT_EQ(user().ingots, ingots - shortfall);
+}
+
+} // namespace
+} // namespace wuxia::test

@@ -1,0 +1,295 @@
+#include "base/Strings.h"
+#include "config/HeroTables.h"
+#include "config/SkillTables.h"
+#include "data/GameData.h"
+#include "data/contests/PvpHeroManager.h"
+#include "data/goods/PackManager.h"
+#include "data/heroes/HeroManager.h"
+#include "data/heroes/MethodManager.h"
+#include "demo/server/Rules.h"
+#include "demo/server/Session.h"
+#include "engine/Director.h"
+#include "features/city/map/BuildSceneObject.h"
+#include "features/city/map/BulidScene.h"
+#include "features/growth/aptitude/UpAptitudeExpPanel.h"
+#include "features/growth/invest/CGameInvestPanel.h"
+#include "features/growth/methods/CGameMethodPanel.h"
+#include "features/growth/methods/CMethodTableView.h"
+#include "features/growth/skills/GameSkillPanel.h"
+#include "features/growth/skills/SkillRules.h"
+#include "features/heroes/screen/GameHeroPanel.h"
+#include "features/mainui/bar/BarRules.h"
+#include "features/mainui/bar/CGameUiButton.h"
+#include "protocol/messages/CoolDowns.h"
+#include "protocol/messages/Formation.h"
+#include "protocol/messages/Heroes.h"
+#include "shell/window/Panels.h"
+#include "tests/play/PlayTest.h"
+#include "toolkit/Layout.h"
+#include "widgets/HeroModelNode.h"
+
+namespace wuxia::test {
+namespace {
+
+using Window = EWindowShowId;
+
+template <class T>
+T* findIn(Node* node)
+{
+    if (auto* found = dynamic_cast<T*>(node))
+        return found;
+    for (const Ref<Node>& child : node->getChildren())
+        if (T* found = findIn<T>(child.get()))
+            return found;
+    return nullptr;
+}
+
+template <class T>
+T* findNode()
+{
+    return findIn<T>(director().getRunningScene());
+}
+
+class Growth : public PlayTest {
+protected:
+    void tapBuilding(int id, Window window)
+    {
+        BulidScene* map = BulidScene::getSingletonPtr();
+        driver->runFor(map->StartMoveToBuilding(id) + 0.2f);
+        driver->tap(map->findBuilding(id)->getWorldPosition());
+        ASSERT_TRUE(driver->runUntil([window] { return windows().isVisible(window); }));
+        driver->runFor(1);
+    }
+
+    void openHeroScreen()
+    {
+        CGameUiButton::getSingletonPtr()->SetUIRButtonShrink(false);
+        driver->tapPicture("zhujiemian_sanjiaodikuang_001.png");
+        driver->runFor(0.7f);
+        ASSERT_TRUE(driver->tapPicture(GetButtonFile(BarButton::Heroes)));
+        ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::Hero); }));
+        driver->runFor(1);
+    }
+
+    void relogIn()
+    {
+        launch();
+        ASSERT_TRUE(logIn());
+        driver->runFor(1);
+    }
+
+    static const HeroInfo& firstHero() { return *heroes().GetActiveHeros(true).front(); }
+};
+
+TEST_F(Growth, AMethodIsLevelledByDraggingItsIconAndHurried)
+{
+    ASSERT_TRUE(logIn());
+    tapBuilding(building::kMethodHall, Window::Methods);
+    driver->screenshot("growth/methods");
+    CGameMethodPanel& panel = *CGameMethodPanel::getSingletonPtr();
+    // The first method has a single level.
+    const int id = 2;
+    const Point icon = panel.GetMethodTableCell(id)->icon()->getWorldPosition();
+    driver->tap(icon);
+    driver->runFor(0.5f);
+    ASSERT_EQ(panel.selectedMethodId(), id);
+    const int level = methods().GetMethod(id)->level;
+
+    driver->drag(icon, icon + Point{60, 0});
+    driver->runFor(1);
+    EXPECT_TRUE(server.received<msg::LevelUpMethod>().empty());
+    driver->drag(icon, icon + Point{130, 0});
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    ASSERT_EQ(server.received<msg::LevelUpMethod>().size(), 1u);
+    EXPECT_GT(methods().GetMethod(id)->levelUpEndTime, 0);
+    driver->screenshot("growth/methods-levelling");
+
+    driver->drag(icon, icon + Point{130, 0});
+    driver->runFor(1);
+    driver->screenshot("growth/methods-hurry");
+    ASSERT_TRUE(tapKey("queding"));
+    ASSERT_TRUE(driver->runUntil([&] { return methods().GetMethod(id)->level == level + 1; }));
+    driver->runFor(1);
+    EXPECT_EQ(server.received<msg::ClearMethodCoolDown>().size(), 1u);
+    EXPECT_TRUE(driver->showsText(Strprintf("lv%d", level + 1)));
+
+    relogIn();
+    EXPECT_EQ(methods().GetMethod(id)->level, level + 1);
+    tapBuilding(building::kMethodHall, Window::Methods);
+    EXPECT_TRUE(driver->showsText(Strprintf("lv%d", level + 1)));
+}
+
+TEST_F(Growth, ALevelUpThatEndedWhileThePanelWasHiddenShowsOnTheNextOpening)
+{
+    ASSERT_TRUE(logIn());
+    tapBuilding(building::kMethodHall, Window::Methods);
+    const int id = CGameMethodPanel::getSingletonPtr()->selectedMethodId();
+    HoldMethodInfo& held = *methods().GetMethod(id);
+    ASSERT_TRUE(driver->showsText(Strprintf("lv%d", held.level + 1)));
+    driver->tapPicture("t_anniu_055.png");
+    driver->runFor(1);
+    // What the push of an ended level-up stores.
+    ++held.level;
+    tapBuilding(building::kMethodHall, Window::Methods);
+    EXPECT_EQ(CGameMethodPanel::getSingletonPtr()->selectedMethodId(), id);
+    EXPECT_TRUE(driver->showsText(Strprintf("lv%d", held.level + 1)));
+}
+
+TEST_F(Growth, AHeroIsRankedUpOnItsPathFromTheHeroScreen)
+{
+    ASSERT_TRUE(logIn());
+    openHeroScreen();
+    const int heroId = GameHeroPanel::getSingletonPtr()->getHeroId();
+    const int rank = heroes().GetHeroByID(heroId)->xuanRank;
+    ASSERT_TRUE(tapKey("liangong"));
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::Invest); }));
+    driver->runFor(1);
+    driver->screenshot("growth/rank-up");
+    CGameInvestPanel& panel = *CGameInvestPanel::getSingletonPtr();
+    const Node* cell = panel.rankView()->cellAtIndex(0);
+    // A circle past the next one is refused at once.
+    driver->tap(cell->toWorld(CXuanRankCell::GetCirclePos(rank + 1)));
+    driver->runFor(1.5f);
+    EXPECT_TRUE(server.received<msg::RankUpHero>().empty());
+    driver->tap(cell->toWorld(CXuanRankCell::GetCirclePos(rank)));
+    ASSERT_TRUE(driver->runUntil([&] { return heroes().GetHeroByID(heroId)->xuanRank == rank + 1; }));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    driver->screenshot("growth/ranked-up");
+
+    relogIn();
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->xuanRank, rank + 1);
+}
+
+TEST_F(Growth, AnotherPlayersHeroIsShownOnItsPathButCannotBeRankedUp)
+{
+    ASSERT_TRUE(logIn());
+    constexpr int kOtherPlayer = 9001;
+    const int heroId = heroes().GetActiveHeros(true).front()->heroId;
+    pvpHeroInfo theirs;
+    theirs.heroId = heroId;
+    theirs.level = 30;
+    theirs.xuanRank = 2;
+    theirs.quality = 1;
+    theirs.aptitudeLevel = 1;
+    pvpHeroes().CreateHeroInfo(kOtherPlayer).push_back(theirs);
+    HeroViewing::instance()->type = HeroViewing::Type::OtherPlayer;
+    HeroViewing::instance()->pvpUserId = kOtherPlayer;
+
+    showPanel(RecordId::Invest, heroId);
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::Invest); }));
+    driver->runFor(1);
+    driver->screenshot("growth/rank-up-theirs");
+    EXPECT_FALSE(driver->showsPicture("renwu_zhuizong_001.png"));
+    EXPECT_TRUE(driver->showsText("?/?"));
+    const Node* cell = CGameInvestPanel::getSingletonPtr()->rankView()->cellAtIndex(0);
+    driver->tap(cell->toWorld(CXuanRankCell::GetCirclePos(theirs.xuanRank)));
+    driver->runFor(1.5f);
+    EXPECT_TRUE(server.received<msg::RankUpHero>().empty());
+    HeroViewing::instance()->reset();
+}
+
+TEST_F(Growth, AptitudeRisesByALongPressOnThePieces)
+{
+    ASSERT_TRUE(logIn());
+    openHeroScreen();
+    const int heroId = GameHeroPanel::getSingletonPtr()->getHeroId();
+    const int exp = heroes().GetHeroByID(heroId)->aptitudeExp;
+    ASSERT_TRUE(tapKey("zizhi"));
+    driver->runFor(1);
+    const auto* panel = findNode<UpAptitudeExpPanel>();
+    ASSERT_TRUE(panel);
+    driver->screenshot("growth/aptitude");
+    const auto* item = findNode<AptitudeFragmentItem>();
+    ASSERT_TRUE(item);
+    const Point at = item->getWorldPosition();
+    const int before = panel->getNewExp(), worth = item->unitWorth();
+    driver->touchDown(at);
+    driver->runFor(1.3f);
+    driver->touchUp(at);
+    driver->runFor(0.5f);
+    EXPECT_GT(panel->getNewExp(), before);
+    EXPECT_LE(panel->getNewExp() - panel->getMaxExp(), worth) << "a long press takes just enough";
+    driver->screenshot("growth/aptitude-picked");
+    ASSERT_TRUE(tapKey("queren"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(2);
+    const int fed = heroes().GetHeroByID(heroId)->aptitudeExp;
+    EXPECT_GT(fed, exp);
+
+    relogIn();
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->aptitudeExp, fed);
+}
+
+TEST_F(Growth, TheSkillLibraryLevelsTheSkillOfTheHeroOnItsPage)
+{
+    ASSERT_TRUE(logIn("master", [](demo::Session& session) {
+        for (const auto& [id, hero] : session.player.heroes)
+            if (const auto* row =
+                    session.table<UniEffectConfig>().GetUniEffectConfigData(hero.skillId, hero.skillLevel))
+                demo::grant(session, demo::goodsOf(std::span(row->neededItems)));
+    }));
+    // The city lists building 15 neither on its map nor in the major city: open what its opener opens.
+    showPanel(RecordId::Skills);
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::Skills); }));
+    driver->runFor(1);
+    driver->screenshot("growth/skill-library");
+    GameSkillPanel& panel = *GameSkillPanel::getSingletonPtr();
+    const int heroId = panel.getCurrentHeroId();
+    const int level = heroes().GetHeroByID(heroId)->skillLevel;
+    ASSERT_TRUE(tapKey("juezhaoshengji"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->skillLevel, level + 1);
+    EXPECT_TRUE(driver->showsText(Strprintf("Lv %d ", level + 1)));
+    driver->screenshot("growth/skill-upgraded");
+
+    relogIn();
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->skillLevel, level + 1);
+}
+
+TEST_F(Growth, TheSkillLibraryTeachesTheNextSkillOfAHeroAtTheTopLevel)
+{
+    int heroId = 0, nextSkill = 0;
+    ASSERT_TRUE(logIn("master", [&](demo::Session& session) {
+        for (auto& [id, hero] : session.player.heroes) {
+            const auto* row = session.table<HeroConfig>().find(id);
+            if (nextSkill != 0 || !row)
+                continue;
+            const auto current = std::ranges::find(row->Hero_SkillID, hero.skillId);
+            if (current == row->Hero_SkillID.end() || current + 1 == row->Hero_SkillID.end())
+                continue;
+            heroId = id;
+            nextSkill = current[1];
+            hero.skillLevel = UniEffectConfig::GetUniMaxLevel();
+            if (const auto* next = session.table<UniConfig>().find(nextSkill)) {
+                const std::vector<RewardItem> goods = skillGoods(next->G);
+                demo::grant(session, demo::goodsOf(std::span<const RewardItem>(goods)));
+            }
+        }
+    }));
+    ASSERT_NE(heroId, 0);
+    showPanel(RecordId::Skills);
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::Skills); }));
+    driver->runFor(1);
+    GameSkillPanel& panel = *GameSkillPanel::getSingletonPtr();
+    for (int page = 0; panel.getCurrentHeroId() != heroId && page < 10; ++page) {
+        // The page's forward button.
+        driver->tap(fromTopLeft(362, 535));
+        driver->runFor(1);
+    }
+    ASSERT_EQ(panel.getCurrentHeroId(), heroId);
+    driver->screenshot("growth/skill-learn");
+    ASSERT_TRUE(tapKey("juezhaoxuexi"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(2);
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->skillId, nextSkill);
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->skillLevel, 1);
+
+    relogIn();
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->skillId, nextSkill);
+}
+
+} // namespace
+} // namespace wuxia::test

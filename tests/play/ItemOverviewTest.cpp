@@ -1,0 +1,239 @@
+#include "config/GoodsTables.h"
+#include "config/HeroTables.h"
+#include "data/TraceEventData.h"
+#include "data/UserInfo.h"
+#include "data/goods/PackManager.h"
+#include "data/heroes/HeroManager.h"
+#include "engine/text/Label.h"
+#include "features/items/overview/CItemOverview.h"
+#include "features/items/overview/ItemOverviewWidgets.h"
+#include "protocol/messages/Heroes.h"
+#include "protocol/messages/Items.h"
+#include "shell/window/Panels.h"
+#include "tests/play/PlayTest.h"
+#include "toolkit/Layout.h"
+
+namespace wuxia::test {
+namespace {
+
+/// The veteran's overview window opened on its items tab through its record.
+class ItemOverviewPlay : public PlayTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(logIn("master1"));
+        openPanel(RecordId::Overview, 2);
+        driver->runFor(1);
+        ASSERT_TRUE(CItemOverview::getSingletonPtr());
+        ASSERT_TRUE(tab().isShown());
+    }
+
+    static CItemOverview& tab() { return *CItemOverview::getSingletonPtr(); }
+
+    static CItemTableCell* page() { return tab().itemTable()->cellAtIndex<CItemTableCell>(tab().getCurrentPage()); }
+
+    /// The icon of the first item on the page that answers the question, null for none.
+    static CItemIcon* firstIcon(const std::function<bool(const PackItemInfo&)>& wanted)
+    {
+        for (int index = 0; index < PackManager::GetPackCellNum(); ++index)
+            if (CItemIcon* icon = page()->iconAt(index))
+                if (const PackItemInfo* item = pack().GetPackItemInfo(icon->getUniqueId()); item && wanted(*item))
+                    return icon;
+        return nullptr;
+    }
+
+    void shoot(std::string_view name)
+    {
+        driver->runFor(0.5f);
+        driver->screenshot(Strprintf("itemoverview/%s", name));
+    }
+};
+
+TEST_F(ItemOverviewPlay, TheAllTabShowsEveryItemAtItsPlaceAndTheOtherTabsPackThemFromTheFirst)
+{
+    EXPECT_EQ(tab().getCurrentTab(), 0);
+    shoot("all");
+    for (const auto& [uid, item] : pack().GetPackItemInfoPtr()) {
+        if (item.position >= 0 && item.position < PackManager::GetPackCellNum()) {
+            const CItemIcon* icon = page()->iconAt(item.position);
+            EXPECT_EQ(icon ? icon->getUniqueId() : 0, uid);
+        }
+    }
+    driver->tap(tab().tabButton(2));
+    driver->runFor(0.3f);
+    ASSERT_EQ(tab().getCurrentTab(), 2);
+    int index = 0;
+    for (const auto& [pageNumber, places] : tab().currentPages())
+        for (const auto& [at, item] : places) {
+            EXPECT_EQ(pageNumber * 15 + at, index++);
+            EXPECT_EQ(item.kind, static_cast<int>(GoodsType::Scroll));
+        }
+    EXPECT_GT(index, 0);
+    shoot("scrolls");
+}
+
+TEST_F(ItemOverviewPlay, ATapOpensTheTipAndItsButtonPutsTheEquipmentOnTheHeroInView)
+{
+    const int heroId = tab().getCurrentHero();
+    ASSERT_NE(heroId, 0);
+    CItemIcon* icon = firstIcon([&](const PackItemInfo& item) {
+        return item.isEquip() && item.heroId == 0 && tab().CheckEquipAssign(false, item.itemId, heroId);
+    });
+    ASSERT_NE(icon, nullptr) << "the veteran has a piece that the hero in view may wear";
+    const int uid = icon->getUniqueId();
+    driver->tap(icon);
+    driver->runFor(0.5f);
+    EXPECT_EQ(tab().getSelectEquip(), uid);
+    EXPECT_TRUE(tab().itemTip()->isVisible());
+    EXPECT_EQ(tab().itemTip()->getUniqueId(), uid);
+    shoot("tip");
+    ASSERT_TRUE(tapKey("zhuanbei_"));
+    ASSERT_TRUE(waitForUnlock());
+    ASSERT_EQ(server.received<msg::SetEquipment>().size(), 1u);
+    EXPECT_EQ(server.received<msg::SetEquipment>().front().heroId, heroId);
+    EXPECT_THAT(heroes().GetHeroByID(heroId)->equipUids, testing::Contains(uid));
+    driver->runFor(0.5f);
+    EXPECT_EQ(firstIcon([&](const PackItemInfo& item) { return item.uid == uid; }), nullptr);
+    shoot("worn");
+}
+
+TEST_F(ItemOverviewPlay, SortingWaitsTwentySecondsAndALockedPlaceSellsTheCellsUpToIt)
+{
+    ASSERT_TRUE(tapKey("zhenli_"));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(server.received<msg::SortBag>().size(), 1u);
+    driver->runFor(1);
+    EXPECT_FALSE(tab().sortButton()->isEnabled());
+    shoot("sorting");
+    driver->runFor(20);
+    EXPECT_TRUE(tab().sortButton()->isEnabled());
+
+    // The page after the last open place: its third locked place buys three.
+    const int open = pack().GetPackTotalGridNum();
+    const int lastPage = pack().GetPackPageNum() - 1;
+    tab().itemTable()->getPageView()->SetPageIndex(lastPage, false);
+    driver->runFor(0.5f);
+    ASSERT_EQ(tab().getCurrentPage(), lastPage);
+    const int third = open - lastPage * PackManager::GetPackCellNum() + 2;
+    ASSERT_LT(third, PackManager::GetPackCellNum());
+    const Point place = page()->toWorld(CItemTableCell::placeAt(third));
+    driver->tap(place);
+    driver->runFor(0.5f);
+    const std::int64_t cost = tab().GetPackGrildLockOpenCostIngot(3);
+    EXPECT_TRUE(driver->showsText(std::to_string(cost)));
+    shoot("locked-place");
+    const std::int64_t ingots = user().ingots;
+    ASSERT_TRUE(driver->tapText(text("queding")));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(server.received<msg::OpenBagCells>().front().count, 3);
+    EXPECT_EQ(pack().GetPackTotalGridNum(), open + 3);
+    EXPECT_EQ(user().ingots, ingots - cost);
+}
+
+TEST_F(ItemOverviewPlay, TwoQuickTapsPutEquipmentOnAndASwipeTurnsThePageWithoutLiftingAnything)
+{
+    const int heroId = tab().getCurrentHero();
+    CItemIcon* icon = firstIcon([&](const PackItemInfo& item) {
+        return item.isEquip() && item.heroId == 0 && tab().CheckEquipAssign(false, item.itemId, heroId);
+    });
+    ASSERT_NE(icon, nullptr);
+    const int uid = icon->getUniqueId();
+    driver->tap(icon);
+    driver->step(2);
+    driver->tap(icon);
+    ASSERT_TRUE(waitForUnlock());
+    ASSERT_EQ(server.received<msg::SetEquipment>().size(), 1u);
+    EXPECT_THAT(heroes().GetHeroByID(heroId)->equipUids, testing::Contains(uid));
+    driver->runFor(0.5f);
+
+    // A quick swipe from the item at the right end to the left turns to the next page.
+    ASSERT_NE(page()->iconAt(4), nullptr);
+    const Point from = page()->iconAt(4)->getWorldPosition();
+    driver->drag(from, from - Point{250, 0}, 3);
+    driver->runFor(1);
+    EXPECT_EQ(tab().getCurrentPage(), 1);
+    EXPECT_TRUE(server.received<msg::MoveItem>().empty());
+}
+
+TEST_F(ItemOverviewPlay, AHeldItemIsDraggedToAFreePlaceAndAWornPieceIsDraggedOffItsSlot)
+{
+    // The second page has free places.
+    tab().itemTable()->getPageView()->SetPageIndex(1, false);
+    driver->runFor(0.5f);
+    ASSERT_EQ(tab().getCurrentPage(), 1);
+    CItemIcon* icon = firstIcon([](const PackItemInfo& item) { return !item.isEquip(); });
+    ASSERT_NE(icon, nullptr);
+    const int uid = icon->getUniqueId();
+    int free = -1;
+    for (int index = PackManager::GetPackCellNum() - 1; index >= 0 && free < 0; --index)
+        if (page()->isOpen(index) && !page()->isOccupied(index))
+            free = index;
+    ASSERT_GE(free, 0);
+    const Point target = page()->toWorld(CItemTableCell::placeAt(free));
+    driver->touchDown(icon->getWorldPosition());
+    driver->runFor(0.2f);
+    EXPECT_EQ(icon->getState(), CItemIcon::State::Dragging);
+    driver->touchMove(target);
+    driver->step();
+    driver->touchUp(target);
+    ASSERT_TRUE(waitForUnlock());
+    ASSERT_EQ(server.received<msg::MoveItem>().size(), 1u);
+    EXPECT_EQ(server.received<msg::MoveItem>().front().position, PackManager::GetPackCellNum() + free);
+    EXPECT_EQ(pack().GetPackItemInfo(uid)->position, PackManager::GetPackCellNum() + free);
+    driver->runFor(0.5f);
+
+    // The weapon of the hero in view, dragged onto a free place of this page, lies there afterwards.
+    const HeroInfo& hero = *heroes().GetHeroByID(tab().getCurrentHero());
+    const int weapon = hero.equipUids[0];
+    ASSERT_GT(weapon, 0);
+    int place = -1;
+    for (int index = 0; index < PackManager::GetPackCellNum() && place < 0; ++index)
+        if (page()->isOpen(index) && !page()->isOccupied(index))
+            place = index;
+    ASSERT_GE(place, 0);
+    auto* cell = tab().heroTable()->cellAtIndex<CEquipOverviewCell>(tab().heroTable()->getPageIndex());
+    ASSERT_NE(cell, nullptr);
+    const Point slot = cell->slotIcon(0)->getWorldPosition();
+    const Point drop = page()->toWorld(CItemTableCell::placeAt(place));
+    driver->touchDown(slot);
+    driver->step();
+    driver->touchMove(slot + Point{40, 0});
+    driver->step();
+    driver->touchMove(drop);
+    driver->step();
+    driver->touchUp(drop);
+    ASSERT_TRUE(waitForUnlock());
+    ASSERT_EQ(server.received<msg::SetEquipment>().size(), 1u);
+    EXPECT_EQ(server.received<msg::SetEquipment>().front().equipment[0], 0);
+    EXPECT_EQ(server.received<msg::SetEquipment>().front().bagPosition, PackManager::GetPackCellNum() + place);
+    EXPECT_EQ(heroes().GetHeroByID(hero.heroId)->equipUids[0], 0);
+    EXPECT_EQ(pack().GetPackItemInfo(weapon)->position, PackManager::GetPackCellNum() + place);
+}
+
+TEST_F(ItemOverviewPlay, AnEmptyWeaponSlotOffersTheGateWhereOneIsFound)
+{
+    const HeroInfo* bare = nullptr;
+    for (const HeroInfo* hero : heroes().GetActiveHeros())
+        if (!hero->getIsEquipExist())
+            bare = hero;
+    ASSERT_NE(bare, nullptr) << "the veteran has a hero who wears nothing";
+    tab().selectHeroById(bare->heroId);
+    driver->runFor(0.5f);
+    ASSERT_EQ(tab().getCurrentHero(), bare->heroId);
+    auto* cell = tab().heroTable()->cellAtIndex<CEquipOverviewCell>(tab().heroTable()->getPageIndex());
+    ASSERT_NE(cell, nullptr);
+    driver->tap(cell->toWorld(Point{0, OverviewBaseTable::kPage.height} + CItemOverview::heroSlotAt(0)));
+    driver->runFor(0.5f);
+    EXPECT_TRUE(driver->showsText(text("huoquzhuanbei")));
+    shoot("trace");
+    ASSERT_TRUE(driver->tapText(text("queding")));
+    driver->runFor(1);
+    EXPECT_FALSE(windows().isVisible(EWindowShowId::Overview));
+    ASSERT_TRUE(traceEvents().isEventRunning(eTraceEventType::Gate));
+    const HeroConfigData& row = *HeroConfig::instance()->GetHeroConfig(bare->heroId);
+    EXPECT_EQ(traceEvents().getEvent(eTraceEventType::Gate)->id,
+              ProfessInfoConfig::instance()->GetProfessInfoConfigData(row.Hero_Type)->WeaponFindRoadID);
+}
+
+} // namespace
+} // namespace wuxia::test

@@ -1,0 +1,196 @@
+#include "data/GameData.h"
+#include "data/Lookup.h"
+#include "data/heroes/HeroManager.h"
+#include "demo/server/Rules.h"
+#include "features/growth/passing/ExpSendDialog.h"
+#include "features/growth/passing/GamePassExpPanel.h"
+#include "features/growth/passing/PassExpAnimationLayer.h"
+#include "features/growth/passing/PassExpChoosePanel.h"
+#include "features/growth/passing/PassExpPanel.h"
+#include "features/heroes/screen/GameHeroPanel.h"
+#include "features/mainui/bar/BarRules.h"
+#include "features/mainui/bar/CGameUiButton.h"
+#include "shell/system/CGameSystem.h"
+#include "shell/window/Panels.h"
+#include "tests/play/PlayTest.h"
+#include "toolkit/buttons/MenuItemScale.h"
+
+namespace wuxia::test {
+namespace {
+
+using namespace testing;
+
+constexpr int kCauldron = 210002;
+constexpr auto kAccount = "master";
+
+template <class T>
+T* firstChild(const Node* parent)
+{
+    if (parent)
+        for (const Ref<Node>& child : parent->getChildren())
+            if (auto* found = dynamic_cast<T*>(child.get()))
+                return found;
+    return nullptr;
+}
+
+class PassExp : public PlayTest {
+protected:
+    testing::AssertionResult logInWithCauldrons()
+    {
+        return logIn(kAccount, [](demo::Session& session) { demo::grant(session, {SGoods::item(kCauldron, 2)}); });
+    }
+
+    void openHeroScreen()
+    {
+        CGameUiButton::getSingletonPtr()->SetUIRButtonShrink(false);
+        driver->tapPicture("zhujiemian_sanjiaodikuang_001.png");
+        driver->runFor(0.7f);
+        ASSERT_TRUE(driver->tapPicture(GetButtonFile(BarButton::Heroes)));
+        ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::Hero); }));
+        driver->runFor(0.5f);
+    }
+
+    /// The level, experience and rank of a hero, on the server.
+    std::tuple<int, int, int> onServer(int heroId)
+    {
+        std::tuple<int, int, int> held;
+        server.withPlayer(kAccount, [&](demo::Session& session) {
+            const msg::HeroRecord& hero = session.player.heroes.at(heroId);
+            held = {hero.level, hero.exp, hero.xuanRank};
+        });
+        return held;
+    }
+
+    static std::tuple<int, int, int> onClient(int heroId)
+    {
+        const HeroInfo* hero = heroes().GetHeroByID(heroId);
+        return hero ? std::tuple(hero->level, hero->exp, hero->xuanRank) : std::tuple(0, 0, 0);
+    }
+
+    void waitForTheCeremony(const Node* parent, std::string_view picture)
+    {
+        PassExpAnimationLayer* animation = nullptr;
+        ASSERT_TRUE(driver->runUntil([&] { return (animation = firstChild<PassExpAnimationLayer>(parent)); }));
+        driver->runFor(2);
+        driver->screenshot(Strprintf("passing/%s", picture));
+        ASSERT_TRUE(driver->runUntil([&] { return !animation->isRunning(); }));
+    }
+};
+
+TEST_F(PassExp, AVeteranPassesFromTheHeroScreenByTapsAndFindsItAfterARelogin)
+{
+    ASSERT_TRUE(logInWithCauldrons());
+    ASSERT_NO_FATAL_FAILURE(openHeroScreen());
+    const int sender = GameHeroPanel::getSingletonPtr()->getHeroId();
+    ASSERT_GE(heroes().GetHeroByID(sender)->level, gameLimits().SendPowerOpenLevel);
+    ASSERT_TRUE(driver->tapPicture("chuangong_gaojichuangong_008.png"));
+    PassExpChoosePanel* choice = nullptr;
+    ASSERT_TRUE(driver->runUntil([&] { return (choice = PassExpChoosePanel::getSingletonPtr()); }));
+    // Opened from the hero on show, the choice starts at the receivers.
+    EXPECT_TRUE(choice->getChosenSender());
+    EXPECT_EQ(choice->getSenderId(), sender);
+    ASSERT_THAT(choice->heroIds(), Not(IsEmpty()));
+    driver->runFor(1);
+    driver->screenshot("passing/choice");
+
+    // OK without a receiver keeps the stage.
+    EXPECT_TRUE(tapKey("querenxuanze"));
+    driver->step();
+    EXPECT_TRUE(driver->showsText(text("qingxuanzeyimingxiake")));
+    const int receiver = choice->heroIds().front();
+    const Node* cell = choice->getTable()->cellAtIndex(0);
+    ASSERT_NE(cell, nullptr);
+    driver->tap(cell->getWorldPosition() + Point{87, 140});
+    driver->step();
+    EXPECT_EQ(choice->getReceiverId(), receiver);
+    EXPECT_TRUE(tapKey("querenxuanze"));
+    driver->step();
+    PassExpPanel* transfer = PassExpPanel::getSingletonPtr();
+    ASSERT_NE(transfer, nullptr);
+    EXPECT_EQ(PassExpChoosePanel::getSingletonPtr(), nullptr);
+    driver->runFor(1);
+    driver->screenshot("passing/transfer");
+
+    const auto [senderLevel, senderExp, senderRank] = onClient(sender);
+    driver->tap(transfer->startButton());
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_TRUE(transfer->isDone());
+    ASSERT_NO_FATAL_FAILURE(waitForTheCeremony(transfer, "ceremony"));
+    EXPECT_EQ(std::get<0>(onServer(receiver)), senderLevel);
+    EXPECT_EQ(onClient(receiver), onServer(receiver));
+    EXPECT_EQ(onClient(sender), onServer(sender));
+    driver->tap(transfer->exitButton());
+    driver->step();
+    EXPECT_EQ(PassExpPanel::getSingletonPtr(), nullptr);
+
+    quit();
+    ASSERT_TRUE(logIn(kAccount));
+    EXPECT_EQ(onClient(receiver), onServer(receiver));
+    EXPECT_EQ(onClient(sender), onServer(sender));
+    EXPECT_TRUE(heroes().GetHeroByID(sender)->passedExp);
+    EXPECT_TRUE(heroes().GetHeroByID(receiver)->receivedExp);
+}
+
+TEST_F(PassExp, TheWindowWithModesPassesThroughItsRecordAndAgainAfterARelogin)
+{
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        ASSERT_TRUE(logIn(kAccount, [](demo::Session& session) { session.player.user.premium = 100000; }));
+        const std::vector<HeroInfo*> senders = heroes().GetSenderHeros(false);
+        ASSERT_THAT(senders, Not(IsEmpty()));
+        showPanel(RecordId::PassExp, senders.front()->heroId);
+        ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::PassExp); }));
+        GamePassExpPanel& window = *GamePassExpPanel::getSingletonPtr();
+        driver->runFor(1);
+        driver->screenshot(Strprintf("passing/window-%d", visit));
+        const int sender = window.getCurrentSenderId();
+        const int receiver = window.getCurrentReceiverId();
+        ASSERT_EQ(sender, senders.front()->heroId);
+        ASSERT_NE(receiver, 0);
+        EXPECT_EQ(window.senderCounter(), Strprintf("1/%d", senders.size()));
+
+        // The supreme mode accepts equal totals, so it always has something to confirm here.
+        ASSERT_TRUE(window._getCanSend_3(sender, receiver));
+        driver->tap(window.modeButton(3));
+        driver->step();
+        ExpSendDialog* dialog = firstChild<ExpSendDialog>(&window);
+        ASSERT_NE(dialog, nullptr);
+        driver->runFor(1);
+        driver->screenshot(Strprintf("passing/confirm-%d", visit));
+        const std::int64_t ingots = user().ingots;
+        ASSERT_TRUE(driver->tapPicture("t_anniu_036.png"));
+        ASSERT_TRUE(waitForUnlock());
+        EXPECT_EQ(firstChild<ExpSendDialog>(&window), nullptr);
+        ASSERT_NO_FATAL_FAILURE(waitForTheCeremony(&window, Strprintf("window-ceremony-%d", visit)));
+        EXPECT_EQ(onClient(receiver), onServer(receiver));
+        EXPECT_EQ(user().ingots, ingots);
+        ASSERT_TRUE(driver->tapPicture("t_guanbi_001.png"));
+        EXPECT_TRUE(driver->runUntil([] { return !windows().isVisible(EWindowShowId::PassExp); }));
+        if (visit == 0)
+            quit();
+    }
+}
+
+TEST_F(PassExp, ADialogWithTooFewIngotsOffersTheRechargeAndSendsNothing)
+{
+    ASSERT_TRUE(logIn(kAccount, [](demo::Session& session) { session.player.user.premium = 0; }));
+    const std::vector<HeroInfo*> senders = heroes().GetSenderHeros(false);
+    ASSERT_THAT(senders, Not(IsEmpty()));
+    showPanel(RecordId::PassExp, senders.front()->heroId);
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::PassExp); }));
+    GamePassExpPanel& window = *GamePassExpPanel::getSingletonPtr();
+    driver->runFor(0.5f);
+    const int receiver = window.getCurrentReceiverId();
+    const auto before = onServer(receiver);
+    driver->tap(window.modeButton(3));
+    driver->step();
+    ASSERT_NE(firstChild<ExpSendDialog>(&window), nullptr);
+    ASSERT_TRUE(driver->tapPicture("t_anniu_036.png"));
+    driver->runFor(0.5f);
+    EXPECT_NE(firstChild<ExpSendDialog>(&window), nullptr);
+    EXPECT_TRUE(driver->showsText(text("xuyaohuafei")));
+    EXPECT_EQ(onServer(receiver), before);
+}
+
+} // namespace
+} // namespace wuxia::test

@@ -1,0 +1,254 @@
+#include "protocol/messages/Tower.h"
+
+#include "config/CampaignTables.h"
+#include "data/GameData.h"
+#include "data/city/CityRecords.h"
+#include "demo/pack/world/Numbers.h"
+#include "demo/server/Session.h"
+#include "features/battle/FightScene.h"
+#include "features/city/map/BuildObject.h"
+#include "features/city/map/BulidScene.h"
+#include "features/tower/BaoxiangDetail.h"
+#include "features/tower/GameShilianGateMessage.h"
+#include "features/tower/GameShilianLayer.h"
+#include "features/tower/GameShilianScrollView.h"
+#include "features/tower/ShilianResultLayer.h"
+#include "protocol/messages/FightResults.h"
+#include "protocol/messages/Guide.h"
+#include "shell/guide/NewbieGuideHelper.h"
+#include "tests/play/PlayTest.h"
+#include "toolkit/Layout.h"
+#include "toolkit/views/CTableViewLayer.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace wuxia::test {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr float kLongFight = 900;
+constexpr int kHighest = 10;
+constexpr int kTop = demo::kTowerFloors;
+
+int fightOf(int floor, int number)
+{
+    return demo::towerFightId(floor, number);
+}
+
+TowerState& tower()
+{
+    return user().tower;
+}
+
+class TowerPlay : public PlayTest {
+protected:
+    /// A veteran with VIP 3, ten floors climbed and the second fight of the first floor won once.
+    static void veteran(demo::Session& session)
+    {
+        session.player.user.vipLevel = 3;
+        session.player.user.premium = 10'000;
+        session.player.tower.highestFloor = kHighest;
+        session.player.tower.fightsWon = {fightOf(1, 2)};
+        session.player.tower.vigour = 60;
+    }
+
+    static GameShilianLayer& layer() { return *GameShilianLayer::getSingletonPtr(); }
+
+    void look(std::string_view name) { driver->screenshot(Strprintf("tower/%s", name)); }
+
+    /// Drags the city until the tower's building is in view, and taps it.
+    void enterTower()
+    {
+        BulidScene& map = *BulidScene::getSingletonPtr();
+        const Size screen = visibleSize();
+        for (int drags = 0; drags < 12; ++drags) {
+            const Point at = map.findBuilding(building::kTower)->getWorldPosition();
+            if (at.x > 200 && at.x < screen.width - 250)
+                break;
+            const float step = at.x < 200 ? 300.f : -300.f;
+            driver->drag({480, 300}, {480 + step, 300}, 10);
+            driver->runFor(1);
+        }
+        ASSERT_TRUE(driver->tapPicture("build_name_14.png"));
+        ASSERT_TRUE(waitForScene(sceneState::Tower));
+        // The chests fall, and the shown floor's fights come.
+        ASSERT_TRUE(driver->runUntil([] {
+            return GameShilianLayer::getSingletonPtr() && GameShilianLayer::getSingletonPtr()->isShown() &&
+                   tower().chests.contains(fightOf(GameShilianLayer::getSingletonPtr()->getMCurrent(), 1));
+        }));
+        driver->runFor(1);
+    }
+
+    void tapSlot(int slot)
+    {
+        driver->tap(layer().gateButton(slot));
+        driver->runFor(0.5f);
+    }
+
+    /// From the gate window, to the end of the battle.
+    void attack()
+    {
+        ASSERT_TRUE(layer().gateMessage());
+        ASSERT_TRUE(driver->tapPicture("slz_qiang_01.png"));
+        ASSERT_TRUE(driver->runUntil([] { return FightScene::getSingletonPtr()->isVisible(); }));
+        user().SetAutoSkill(true);
+    }
+};
+
+TEST_F(TowerPlay, AVeteranClimbsSweepsBuysVigourResetsAndFindsItAllAgainAfterARelogin)
+{
+    ASSERT_TRUE(logIn("master", veteran));
+    driver->runFor(1);
+    ASSERT_NO_FATAL_FAILURE(enterTower());
+    look("floor-1");
+    EXPECT_EQ(layer().getMCurrent(), 1);
+    EXPECT_TRUE(driver->showsText(text("cengyixiakezhijielingqu", kHighest - 4)));
+
+    // The first fight: the gate window, the battle and the board of the win.
+    tapSlot(0);
+    ASSERT_TRUE(layer().gateMessage());
+    look("gate");
+    EXPECT_EQ(layer().gateMessage()->livingEnemies(), 5);
+    ASSERT_NO_FATAL_FAILURE(attack());
+    ShilianResultLayer& board = *ShilianResultLayer::getSingletonPtr();
+    ASSERT_TRUE(driver->runUntil([&] { return board.isDrawn(); }, kLongFight));
+    driver->runFor(2);
+    look("won");
+    EXPECT_THAT(tower().wonToday, Contains(fightOf(1, 1)));
+    EXPECT_TRUE(driver->showsText(board.awardText()));
+    ASSERT_TRUE(tapKey("fanhuifuben"));
+    driver->runFor(1);
+    EXPECT_TRUE(layer().isShown());
+    EXPECT_FALSE(layer().gateButton(0)->isVisible()) << "a fight won today leaves the floor";
+
+    // The second fight was won before, far below the highest floor: a tap sweeps it.
+    const int vigour = tower().vigour;
+    tapSlot(1);
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    EXPECT_THAT(tower().wonToday, Contains(fightOf(1, 2)));
+    EXPECT_EQ(tower().vigour, vigour - 2);
+    EXPECT_FALSE(board.isVisible()) << "a sweep shows no board";
+    EXPECT_FALSE(board.hasResult() && board.isVisible());
+
+    // The chest list, and its arrow to the second floor.
+    ASSERT_TRUE(driver->tapPicture("slz_xiangxi_01.png"));
+    driver->runFor(1);
+    ASSERT_TRUE(layer().chestList());
+    ASSERT_TRUE(waitForUnlock());
+    look("chests");
+    auto* second = layer().chestList()->table()->cellAtIndex<BaoxiangDetailCell>(1);
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->dropIcon(0));
+    driver->tap(second->arrow());
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    EXPECT_FALSE(layer().chestList());
+    EXPECT_EQ(layer().getMCurrent(), 2);
+
+    // Vigour for ingots.
+    const auto ingots = user().ingots;
+    const auto bar = driver->findText(Strprintf("%d/%d", tower().vigour, 100));
+    ASSERT_TRUE(bar) << tower().vigour;
+    driver->tap(bar->bounds.center());
+    driver->runFor(1);
+    ASSERT_TRUE(tapKey("queding"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    EXPECT_EQ(tower().vigour, 100);
+    EXPECT_LT(user().ingots, ingots);
+
+    // The reset brings the day's fights back and the view to the first floor.
+    ASSERT_TRUE(driver->tapPicture("slz_wenzi_shuaxin.png"));
+    driver->runFor(1);
+    look("reset");
+    ASSERT_TRUE(tapKey("queding"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    EXPECT_THAT(tower().wonToday, IsEmpty());
+    EXPECT_EQ(tower().resetsToday, 1);
+    EXPECT_EQ(layer().getMCurrent(), 1);
+    EXPECT_TRUE(layer().gateButton(0)->isVisible());
+
+    // After a relogin the tower remembers. Weak heroes high up in the tower lose, and the enemies stay worn.
+    launch();
+    ASSERT_TRUE(logIn("master"));
+    EXPECT_EQ(tower().highestFloor, kHighest);
+    EXPECT_THAT(tower().won, Contains(fightOf(1, 1)));
+    EXPECT_EQ(tower().resetsToday, 1);
+    server.withPlayer("master", [](demo::Session& session) {
+        for (auto& [id, hero] : session.player.heroes)
+            hero.level = 1;
+        session.player.tower.highestFloor = kTop - 1;
+        session.player.tower.currentFloor = kTop;
+        session.player.tower.fightsWonToday = {fightOf(kTop, 1)};
+    });
+    launch();
+    ASSERT_TRUE(logIn("master"));
+    driver->runFor(1);
+    ASSERT_NO_FATAL_FAILURE(enterTower());
+    EXPECT_EQ(layer().getMCurrent(), kTop);
+    tapSlot(3);
+    ASSERT_NO_FATAL_FAILURE(attack());
+    ASSERT_TRUE(driver->waitForPicture("jingjichang_shibai_001.png", kLongFight));
+    driver->runFor(3);
+    look("lost");
+    EXPECT_FALSE(server.received<msg::TowerFightResult>().back().won);
+    ASSERT_TRUE(driver->tapPicture("xiakecaoz_fanhui_007.png"));
+    driver->runFor(2);
+    EXPECT_TRUE(layer().isShown());
+    tapSlot(3);
+    ASSERT_TRUE(layer().gateMessage());
+    look("worn");
+    const TowerCopyConfigData& fight = *TowerCopyConfig::instance()->GetTowerCopyConfigData(fightOf(kTop, 4));
+    const auto& blood = tower().enemyBlood[fightOf(kTop, 4)];
+    const int left = std::accumulate(blood.begin(), blood.end(), 0);
+    EXPECT_LT(left, fight.GetTotalBlood());
+    EXPECT_TRUE(driver->showsText(Strprintf("%d/%d", left, fight.GetTotalBlood())));
+
+    ASSERT_TRUE(driver->tapPicture("xiakecaoz_fanhui_007.png"));
+    driver->runFor(0.5f);
+    EXPECT_FALSE(layer().gateMessage());
+    ASSERT_TRUE(driver->tapPicture("t_anniu_055.png"));
+    EXPECT_TRUE(waitForScene(sceneState::City));
+}
+
+/// A player for whom the tower has just opened follows its guide from the city to the first attack, by its rings.
+TEST_F(TowerPlay, TheTowersGuideLeadsFromTheBuildingToTheFirstAttack)
+{
+    ASSERT_TRUE(logIn("master", [](demo::Session& session) {
+        session.player.passedGuides.erase(static_cast<int>(GuideId::Tower));
+        session.player.tower = {.vigour = 100, .currentFloor = 1};
+    }));
+    driver->runFor(4);
+    const auto ring = [] {
+        Node* button = guide().getButtonWithIdStep({guide().getCurrentId(), guide().getCurrentStep()});
+        return button ? button->findChild(NewbieGuideHelper::kMarkTag) : nullptr;
+    };
+    for (int step = 1; step <= 4; ++step) {
+        ASSERT_TRUE(driver->runUntil([&] { return guide().isAt({GuideId::Tower, step}) && ring(); })) << step;
+        driver->runFor(3);
+        look(Strprintf("guide-%d", step));
+        EXPECT_TRUE(driver->showsPicture("zhiyin_xianv_002.png")) << "the fairy speaks at step " << step;
+        driver->tap(ring()->getWorldPosition());
+        if (step == 1) {
+            ASSERT_TRUE(waitForScene(sceneState::Tower));
+        }
+        driver->runFor(1);
+    }
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::Tower));
+    ASSERT_TRUE(driver->runUntil([] { return FightScene::getSingletonPtr()->isVisible(); }));
+    EXPECT_EQ(tower().fightId, fightOf(1, 1));
+    driver->step(2);
+    bool reported = false;
+    for (const msg::FinishGuide& request : server.received<msg::FinishGuide>())
+        reported = reported || request.guideId == static_cast<int>(GuideId::Tower);
+    EXPECT_TRUE(reported);
+}
+
+} // namespace
+} // namespace wuxia::test
