@@ -113,6 +113,8 @@ inline constexpr int kInnOverCity = 21;
 inline constexpr int kCampaignFacePicker = 22;
 /// The arena's top players; their list and buttons count down from it.
 inline constexpr int kHeroList = 23;
+/// The chat panel over the campaign map; its menus are one below it and its views two.
+inline constexpr int kCampaignChat = 26;
 /// The arena's board; its strip of opponents is five below it.
 inline constexpr int kArena = 28;
 /// The campaign map: its head-up buttons and top bar, its copies, and the swipe over the map.
@@ -164,7 +166,14 @@ inline constexpr int kBag = 110;
 inline constexpr int kUserPanel = 114;
 /// The face pickers of the city's chat and of the chat with a friend.
 inline constexpr int kCityFacePicker = 125;
+/// The chat panel over the city; its menus are one below it and its views two.
+inline constexpr int kCityChat = 129;
 inline constexpr int kCityFriendFacePicker = 132;
+/// The friends' message dialog; its menu and view are just below it.
+inline constexpr int kFriendMessages = 134;
+/// The friends window: its chat page takes 133 and 134, its list 135 and 136, then the window.
+inline constexpr int kFriendChatPage = 134;
+inline constexpr int kFriends = 139;
 /// The settings and their pages.
 inline constexpr int kBugReport = 148;
 inline constexpr int kQuestions = 150;

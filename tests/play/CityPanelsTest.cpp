@@ -13,6 +13,7 @@
 #include "protocol/messages/User.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
+#include "shell/window/WindowsShowManager.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
 
@@ -307,16 +308,18 @@ TEST_F(CityPanels, TheWallsTabsOpenTheirWindowsOnATapOnly)
     EXPECT_FALSE(ChooseFriendHeroLayer::getSingletonPtr()) << "the chooser covers the tab";
     driver->tapPicture("t_guanbi_001.png");
 
-    int friendPanels = 0;
-    registerPanelOpener({.record = RecordId::Friends, .open = [&](int) { ++friendPanels; }});
     driver->tap(allyColumn);
     for (int fling = 0; fling < 3; ++fling)
         driver->drag(fromTopLeft(240, 540), fromTopLeft(240, 150));
     driver->runFor(2);
     shoot("wall-allies");
     tapKey("tianjiahaoyou");
-    EXPECT_TRUE(driver->runUntil([&] { return friendPanels == 1; }));
+    EXPECT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::Friends); }));
     driver->runFor(0.5f);
+    // A tap beside the friends list closes it.
+    driver->tap(fromTopLeft(800, 300));
+    driver->runFor(0.5f);
+    EXPECT_FALSE(windows().isVisible(EWindowShowId::Friends));
     driver->tapPicture("t_guanbi_001.png");
 
     tapKey("chourenliebiao");

@@ -39,6 +39,7 @@ const std::pair<std::string_view, Check> kBodies[] = {
     {"accept", pinned(AcceptFriend{9}, "09000000")},
     {"accept reply", pinned(AcceptFriendReply{kSuccess, 9}, "e803 09000000")},
     {"accept, their list full", pinned(AcceptFriendReply{kTheirFriendListFull}, "3205")},
+    {"refuse", pinned(RefuseFriend{9}, "09000000")},
     {"delete", pinned(DeleteFriend{9}, "09000000")},
     {"delete reply", pinned(DeleteFriendReply{kSuccess, 9}, "e803 09000000")},
     {"taken off their list", pinned(FriendLeft{9}, "09000000")},

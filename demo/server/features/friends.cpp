@@ -138,6 +138,12 @@ void accept(Session& session, const msg::AcceptFriend& request)
     other->push(recordOf(session));
 }
 
+/// A request that is not there is already gone.
+void refuse(Session& session, const msg::RefuseFriend& request)
+{
+    of(session).requests.erase(request.playerId);
+}
+
 void unfriend(Session& session, const msg::DeleteFriend& request)
 {
     if (!of(session).friends.erase(request.playerId))
@@ -259,6 +265,7 @@ void serveFriends(Handlers& handlers)
     handlers.on<msg::AddFriendById>(askById);
     handlers.on<msg::AddFriendByName>(askByName);
     handlers.on<msg::AcceptFriend>(accept);
+    handlers.on<msg::RefuseFriend>(refuse);
     handlers.on<msg::DeleteFriend>(unfriend);
     handlers.on<msg::GiveFlowers>(giveFlowers);
     handlers.on<msg::AskDayFlowerBoard>(dayBoard);

@@ -35,7 +35,8 @@ void registerCampaign()
                                          .preload = PushSceneFbRes,
                                          .priorities = {.formation = priority::kCampaignFormation,
                                                         .facePicker = priority::kCampaignFacePicker,
-                                                        .friendFacePicker = priority::kCampaignFacePicker}});
+                                                        .friendFacePicker = priority::kCampaignFacePicker,
+                                                        .chat = priority::kCampaignChat}});
     registerKeptResources(keepCampaignRes);
     registerPanel<CFBXuanGuan>([](CFBXuanGuan& panel, int copyId) { panel.ShowXuanGuanPanel(copyId); });
     registerCampaignMessages();

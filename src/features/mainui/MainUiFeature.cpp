@@ -56,7 +56,8 @@ void registerMainUi()
                                      .preload = PushSceneCityRes,
                                      .priorities = {.formation = priority::kCityFormation,
                                                     .facePicker = priority::kCityFacePicker,
-                                                    .friendFacePicker = priority::kCityFriendFacePicker}});
+                                                    .friendFacePicker = priority::kCityFriendFacePicker,
+                                                    .chat = priority::kCityChat}});
     registerKeptResources(keepMainUiRes);
     registerBarMessages();
     fillGuideHooks(guide().hooks);

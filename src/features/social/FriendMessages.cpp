@@ -34,19 +34,28 @@ void OnSUB_S_FRIENDSHIP(const msg::Friendship& record)
     notify(kUpdateFriendScroll);
 }
 
+void tellOldTab(Notification<> tab)
+{
+    if (inCity())
+        notify(tab);
+}
+
 void OnSUB_S_FRIEND_REQ(const msg::FriendRequest& request)
 {
     friends().loadFriendRequestInfo({request.playerId, request.nickname, request.time});
+    tellOldTab(kUpdateOldMessageTab);
 }
 
 void OnSUB_S_FRIEND_LOGON(const msg::FriendOnline& online)
 {
     friends().friendLogin(online.playerId, online.time);
+    tellOldTab(kUpdateOldFriendTab);
 }
 
 void OnSUB_S_FRIEND_LONGOUT(const msg::FriendOffline& offline)
 {
     friends().friendLogout(offline.playerId);
+    tellOldTab(kUpdateOldFriendTab);
 }
 
 void OnSUB_S_DELETED_FRIEND(const msg::FriendLeft& left)
@@ -113,6 +122,7 @@ void OnSUB_S_RECV_FLOWER(const msg::FlowersReceived& gift)
 {
     friends().loadFlowerMsg(
         {friends().createFlowerMsgId(), false, gift.playerId, gift.nickname, gift.flowerId, gift.time});
+    tellOldTab(kUpdateOldMessageTab);
     if (gift.flowerId != kLargestBouquet)
         return;
     friends().setIsNeedToShowEffect(!inCity());
@@ -128,6 +138,7 @@ void OnSUB_S_SEND_FLOWER(const msg::GiveFlowersReply& reply)
     for (const auto& [type, amount] : reply.totals)
         setPureNumTypeCount(PureNumType{type}, amount);
     friends().loadFlowerMsg(friends().getTempFlowerMsgInfo());
+    tellOldTab(kUpdateOldMessageTab);
     if (inCity()) {
         if (windows().isVisible(EWindowShowId::Friends) || windows().isVisible(EWindowShowId::FriendFlowers))
             send(msg::AskFriendsFlowers{});
@@ -177,6 +188,7 @@ void OnSUB_S_FLOWRER_FIGHT(const msg::FriendsFlowers& standing)
         friends().updateFriendFlowerInfo(playerId, flowers, rankOf(flowerRank));
         friends().updateFriendFightNum(playerId, fightNum);
     }
+    tellOldTab(kUpdateOldFriendTab);
     if (inCity())
         notify(kFriendFlowerBoardChanged);
 }

@@ -20,6 +20,9 @@ inline constexpr Notification<> kFriendFlowerBoardChanged{"FriendFlowerBoard::up
 inline constexpr Notification<> kWorldFlowerBoardAgain{"WorldFlowerBoard::selectPanel"};
 /// The largest bouquet, given or received, while the city runs.
 inline constexpr Notification<> kShowFlowerEffect{"SceneGame::showFlowerEffect"};
+/// The older friend and message tabs, while the city runs.
+inline constexpr Notification<> kUpdateOldFriendTab{"FriendPanelFriend::updateFriendScroll"};
+inline constexpr Notification<> kUpdateOldMessageTab{"FriendPanelMessage::updateMessageScroll"};
 
 void registerFriendMessages();
 

@@ -4,6 +4,9 @@
 #include "features/social/FriendMessages.h"
 #include "features/social/GuildMessages.h"
 #include "features/social/MailMessages.h"
+#include "features/social/chat/GameChatPanel.h"
+#include "features/social/chat/GameChatPrompt.h"
+#include "features/social/friends/GameFriendPanel.h"
 
 namespace wuxia {
 
@@ -13,6 +16,10 @@ void registerSocial()
     registerFriendMessages();
     registerMailMessages();
     registerGuildMessages();
+
+    registerChatPrompt();
+    registerPanel(&GameChatPanel::ShowChatPanel);
+    registerPanel(&GameFriendPanel::ShowFriendPanel);
 }
 
 } // namespace wuxia

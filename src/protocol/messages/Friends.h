@@ -129,6 +129,14 @@ struct AcceptFriend {
     void fields(auto& io) { io(playerId); }
 };
 
+/// Turns a friend request down; nothing answers it.
+struct RefuseFriend {
+    static constexpr MessageId kId{237, 16};
+    int playerId = 0;
+
+    void fields(auto& io) { io(playerId); }
+};
+
 struct DeleteFriend {
     static constexpr MessageId kId{237, 17};
     int playerId = 0;

@@ -50,6 +50,8 @@ struct ScenePriorities {
     std::optional<int> facePicker;
     /// The face picker of the chat with a friend.
     std::optional<int> friendFacePicker;
+    /// The chat panel; its tabs, menus and head items are one below it, its views two.
+    std::optional<int> chat;
 };
 
 /// What a feature tells the shell about its scene.

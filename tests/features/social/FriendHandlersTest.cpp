@@ -152,3 +152,30 @@ TEST_F(FriendHandlers, TheBoardsKeepRanksFromOneAndTellTheirScreensInTheCity)
 
 } // namespace
 } // namespace wuxia::test
+
+namespace wuxia::test {
+namespace {
+
+class OldTabHandlers : public FriendHandlers {};
+
+TEST_F(OldTabHandlers, TheOlderTabsHearOfPresenceRequestsAndFlowersOnlyInTheCity)
+{
+    heard(kUpdateOldFriendTab);
+    heard(kUpdateOldMessageTab);
+    receive(msg::FriendOnline{9, 100});
+    receive(msg::FriendOffline{9});
+    receive(msg::FriendsFlowers{});
+    receive(msg::FriendRequest{9, "bob", 100});
+    receive(msg::FlowersReceived{9, "bob", 1, 100});
+    EXPECT_EQ(count(kUpdateOldFriendTab), 3);
+    EXPECT_EQ(count(kUpdateOldMessageTab), 2);
+
+    enter(sceneState::Campaign);
+    receive(msg::FriendOnline{9, 100});
+    receive(msg::FriendRequest{8, "ann", 100});
+    EXPECT_EQ(count(kUpdateOldFriendTab), 3);
+    EXPECT_EQ(count(kUpdateOldMessageTab), 2);
+}
+
+} // namespace
+} // namespace wuxia::test

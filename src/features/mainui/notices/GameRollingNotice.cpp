@@ -51,6 +51,11 @@ SegmentAndColor runOf(const SystemMsgItem& item)
 
 Segments noticeRuns(const SystemMsg& notice)
 {
+    return noticeRuns(notice, kTemplateText);
+}
+
+Segments noticeRuns(const SystemMsg& notice, Color templateColor)
+{
     const TextData* row = Text::instance()->GetTextData(notice.promptInfoId);
     if (!row)
         return {};
@@ -58,7 +63,7 @@ Segments noticeRuns(const SystemMsg& notice)
     auto value = notice.items.begin();
     for (const StringItem& piece : ChatManager::parseString(row->Text)) {
         if (piece.code == 0)
-            runs.push_back({piece.text, kTemplateText});
+            runs.push_back({piece.text, templateColor});
         else if (value != notice.items.end())
             runs.push_back(runOf(*value++));
     }

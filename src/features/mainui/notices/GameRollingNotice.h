@@ -10,7 +10,8 @@ struct RollingNoticeInfo;
 struct SystemMsg;
 
 /// A notice's template with its values filled in. An unknown template gives no runs, and a value that is missing or
-/// unknown leaves its place empty.
+/// unknown leaves its place empty. The template's own words take `templateColor`.
+Segments noticeRuns(const SystemMsg& notice, Color templateColor);
 Segments noticeRuns(const SystemMsg& notice);
 
 /// The strip through which the queued announcements of the server run, one after the other.

@@ -1,0 +1,144 @@
+#include "protocol/messages/Chat.h"
+
+#include "data/UserInfo.h"
+#include "data/social/ChatManager.h"
+#include "data/social/GangManager.h"
+#include "demo/server/Session.h"
+#include "features/social/chat/GameChatPanel.h"
+#include "features/social/chat/GameChatPrompt.h"
+#include "protocol/messages/Guild.h"
+#include "shell/net/Messages.h"
+#include "tests/play/PlayTest.h"
+#include "tests/server/BareClient.h"
+#include "toolkit/views/ScrollView.h"
+
+namespace wuxia::test {
+namespace {
+
+/// The game's player, and a second player on the same server who speaks the protocol by hand.
+class ChatPlay : public PlayTest {
+protected:
+    [[nodiscard]] testing::AssertionResult enter(const std::function<void(demo::Session&)>& prepare = {})
+    {
+        const auto result = logIn("master1", prepare);
+        driver->runFor(1);
+        return result;
+    }
+
+    [[nodiscard]] testing::AssertionResult openChat()
+    {
+        if (!driver->tapPicture("zhujiemian_liaotian_001.png"))
+            return testing::AssertionFailure() << "no chat button";
+        driver->runFor(0.5f);
+        const GameChatPanel* panel = GameChatPanel::ifVisible();
+        return panel ? testing::AssertionSuccess() : testing::AssertionFailure() << "no chat panel";
+    }
+
+    void say(std::string_view line)
+    {
+        ASSERT_TRUE(driver->tapPicture("liaotianshurukuang_01.png"));
+        driver->type(line);
+        driver->runFor(0.1f);
+        ASSERT_TRUE(tapKey("fasong"));
+        driver->runFor(0.2f);
+    }
+
+    static int linesIn(ChatChannel channel)
+    {
+        return static_cast<int>(
+            GameChatPanel::getSingletonPtr()->channelView(channel)->getContainer()->getChildren().size());
+    }
+};
+
+TEST_F(ChatPlay, TwoPlayersSeeEachOthersWorldLinesWithFacesAndFindThemAfterARelogin)
+{
+    BareClient other(server);
+    ASSERT_TRUE(other.logIn("master2"));
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(openChat());
+    driver->screenshot("chat/opened");
+
+    say("hello [001]");
+    const auto heard = other.last<msg::ChatLine>();
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->content, "hello [001]");
+    EXPECT_TRUE(driver->waitForText("hello "));
+    // The button counts down before it takes another line.
+    EXPECT_GT(GameChatPanel::getSingletonPtr()->cooling(), 0);
+
+    other.send(msg::SendChatLine{1, "welcome [002]"});
+    EXPECT_TRUE(driver->waitForText("welcome "));
+    driver->screenshot("chat/two-players");
+
+    quit();
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(openChat());
+    EXPECT_TRUE(driver->waitForText("welcome "));
+    EXPECT_TRUE(driver->showsText("hello "));
+}
+
+TEST_F(ChatPlay, GuildMatesHearEachOtherOnTheGuildTab)
+{
+    BareClient other(server);
+    ASSERT_TRUE(other.logIn("master2"));
+    ASSERT_TRUE(enter([](demo::Session& session) { session.player.user.copper = 1'000'000; }));
+    // The guild's own windows come later; these requests stand in for them.
+    sendAndLock(msg::FoundGuild{"青云"});
+    ASSERT_TRUE(waitForUnlock());
+    ASSERT_TRUE(gang().getHasGang());
+    other.send(msg::AskToJoin{gang().getMyGangInfo().gangId});
+    int otherId = 0;
+    server.withPlayer("master2", [&](demo::Session& session) { otherId = session.player.id(); });
+    send(msg::AcceptMember{otherId});
+    driver->runFor(0.5f);
+
+    ASSERT_TRUE(openChat());
+    ASSERT_TRUE(waitForUnlock());
+    ASSERT_TRUE(driver->tapPicture("liaotian_wenzi_01.png"));
+    EXPECT_EQ(GameChatPanel::getSingletonPtr()->currentChannel(), ChatChannel::Guild);
+    say("guild only");
+    const auto heard = other.last<msg::ChatLine>();
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->channel, msg::ChatLine::kGuild);
+    other.send(msg::SendChatLine{2, "welcome in"});
+    EXPECT_TRUE(driver->waitForText("welcome in"));
+    EXPECT_EQ(linesIn(ChatChannel::World), 0);
+    driver->screenshot("chat/guild");
+}
+
+TEST_F(ChatPlay, AWorldLineRunsOnTheTickerWhileThePanelIsClosed)
+{
+    BareClient other(server);
+    ASSERT_TRUE(other.logIn("master2"));
+    ASSERT_TRUE(enter());
+    other.send(msg::SendChatLine{1, "over the city"});
+    ASSERT_TRUE(driver->waitForText("over the city"));
+    const auto* strip = GameChatPrompt_2::getSingletonPtr();
+    ASSERT_TRUE(strip);
+    EXPECT_TRUE(strip->isVisible());
+    // Lines that have risen out of the two-line strip go.
+    other.send(msg::SendChatLine{1, "second"});
+    other.send(msg::SendChatLine{1, "third"});
+    ASSERT_TRUE(driver->waitForText("third"));
+    driver->runFor(0.5f);
+    EXPECT_EQ(strip->lines().size(), 2u);
+    EXPECT_FALSE(driver->showsText("over the city"));
+    driver->runFor(GameChatPrompt_2::kShowSeconds + 1);
+    EXPECT_FALSE(strip->isVisible());
+}
+
+TEST_F(ChatPlay, ATapOutsideClosesThePanelAndTheSendButtonWaitsForAWord)
+{
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(openChat());
+    ASSERT_TRUE(driver->tapPicture("liaotianshurukuang_01.png"));
+    driver->type("   ");
+    driver->runFor(0.1f);
+    EXPECT_FALSE(tapKey("fasong") && GameChatPanel::getSingletonPtr()->cooling() > 0);
+    driver->tap(Point{900, 300});
+    driver->runFor(0.5f);
+    EXPECT_FALSE(GameChatPanel::ifVisible());
+}
+
+} // namespace
+} // namespace wuxia::test
