@@ -166,6 +166,8 @@ TEST_F(NewPlayerRoad, EveryGuideThatComesLaterCanBeFollowedToItsEnd)
             driver->runFor(4);
         }
     }
+    // Among them the rank-up, from the menu bar to the hero screen.
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::RankUp));
 }
 
 /// A new player leaves the game at some point of their first minutes and logs in again with a new client, and the
