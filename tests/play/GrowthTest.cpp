@@ -180,6 +180,17 @@ TEST_F(Growth, AHeroIsRankedUpOnItsPathFromTheHeroScreen)
     EXPECT_EQ(heroes().GetHeroByID(heroId)->xuanRank, rank + 1);
 }
 
+TEST_F(Growth, TheRankUpsTraceLeadsToTheTowerWhereItsPiecesAreWon)
+{
+    ASSERT_TRUE(logIn());
+    openHeroScreen();
+    ASSERT_TRUE(tapKey("liangong"));
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::Invest); }));
+    driver->runFor(1);
+    ASSERT_TRUE(driver->tapPicture("renwu_zhuizong_001.png"));
+    EXPECT_TRUE(waitForScene(sceneState::Tower));
+}
+
 TEST_F(Growth, AnotherPlayersHeroIsShownOnItsPathButCannotBeRankedUp)
 {
     ASSERT_TRUE(logIn());
@@ -272,6 +283,18 @@ TEST_F(Growth, TheSkillLibraryLevelsTheSkillOfTheHeroOnItsPage)
 
     relogIn();
     EXPECT_EQ(heroes().GetHeroByID(heroId)->skillLevel, level + 1);
+}
+
+TEST_F(Growth, ASkillMaterialInTheLibraryLeadsToTheTower)
+{
+    ASSERT_TRUE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openSkillLibrary());
+    const auto* material = findNode<SkillFragmentNode>();
+    ASSERT_TRUE(material);
+    driver->tap(material->getWorldPosition());
+    ASSERT_TRUE(driver->runUntil([] { return findNode<GameCommonDialog>() != nullptr; }));
+    ASSERT_TRUE(tapKey("queding"));
+    EXPECT_TRUE(waitForScene(sceneState::Tower));
 }
 
 TEST_F(Growth, TheSkillLibraryTeachesTheNextSkillOfAHeroAtTheTopLevel)
