@@ -256,7 +256,10 @@ TEST_F(CityPanels, TheMajorCityFollowsItsBuildingsAndOpensThem)
     shoot("major-city-end");
     techniques->removeFromParent();
 
-    driver->tap(storageEntry - Point{227, 0});
+    // Back at the start of the list, the storage's entry opens its panel.
+    driver->drag(fromTopLeft(300, 380), fromTopLeft(900, 380));
+    driver->runFor(2);
+    driver->tap(storageEntry);
     EXPECT_TRUE(driver->runUntil([] { return windows().isVisible(Window::Storage); }));
 }
 

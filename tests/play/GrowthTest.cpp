@@ -2,6 +2,7 @@
 #include "config/HeroTables.h"
 #include "config/SkillTables.h"
 #include "data/GameData.h"
+#include "data/city/CityRecords.h"
 #include "data/contests/PvpHeroManager.h"
 #include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
@@ -9,6 +10,7 @@
 #include "demo/server/Rules.h"
 #include "demo/server/Session.h"
 #include "engine/Director.h"
+#include "features/city/majorcity/CellNodes.h"
 #include "features/city/map/BuildSceneObject.h"
 #include "features/city/map/BulidScene.h"
 #include "features/growth/aptitude/UpAptitudeExpPanel.h"
@@ -18,11 +20,14 @@
 #include "features/growth/skills/GameSkillPanel.h"
 #include "features/growth/skills/SkillRules.h"
 #include "features/heroes/screen/GameHeroPanel.h"
+#include "features/heroes/screen/HeroFragmentTracePanel.h"
+#include "features/heroes/screen/HeroUpQuaDialog.h"
 #include "features/mainui/bar/BarRules.h"
 #include "features/mainui/bar/CGameUiButton.h"
 #include "protocol/messages/CoolDowns.h"
 #include "protocol/messages/Formation.h"
 #include "protocol/messages/Heroes.h"
+#include "shell/dialogs/GameCommonDialog.h"
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
@@ -75,6 +80,19 @@ protected:
     {
         launch();
         ASSERT_TRUE(logIn());
+        driver->runFor(1);
+    }
+
+    /// The library has no place on the map: the major city lists it last among its buildings.
+    void openSkillLibrary()
+    {
+        ASSERT_NO_FATAL_FAILURE(tapBuilding(building::kMainHall, Window::MajorCity));
+        driver->drag(fromTopLeft(800, 380), fromTopLeft(200, 380));
+        driver->runFor(2);
+        const auto* entry = findNode<LibraryCellNode>();
+        ASSERT_TRUE(entry && entry->isOpen());
+        driver->tap(entry->getWorldPosition() + Point{113, 160});
+        ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::Skills); }));
         driver->runFor(1);
     }
 
@@ -162,6 +180,17 @@ TEST_F(Growth, AHeroIsRankedUpOnItsPathFromTheHeroScreen)
     EXPECT_EQ(heroes().GetHeroByID(heroId)->xuanRank, rank + 1);
 }
 
+TEST_F(Growth, TheRankUpsTraceLeadsToTheTowerWhereItsPiecesAreWon)
+{
+    ASSERT_TRUE(logIn());
+    openHeroScreen();
+    ASSERT_TRUE(tapKey("liangong"));
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::Invest); }));
+    driver->runFor(1);
+    ASSERT_TRUE(driver->tapPicture("renwu_zhuizong_001.png"));
+    EXPECT_TRUE(waitForScene(sceneState::Tower));
+}
+
 TEST_F(Growth, AnotherPlayersHeroIsShownOnItsPathButCannotBeRankedUp)
 {
     ASSERT_TRUE(logIn());
@@ -214,6 +243,8 @@ TEST_F(Growth, AptitudeRisesByALongPressOnThePieces)
     driver->screenshot("growth/aptitude-picked");
     ASSERT_TRUE(tapKey("queren"));
     ASSERT_TRUE(waitForUnlock());
+    // The bar fills, the panel goes, and the hero screen shows the rise.
+    EXPECT_TRUE(driver->runUntil([] { return findNode<HeroUpQuaDialog>() && !findNode<UpAptitudeExpPanel>(); }));
     driver->runFor(2);
     const int fed = heroes().GetHeroByID(heroId)->aptitudeExp;
     EXPECT_GT(fed, exp);
@@ -230,11 +261,16 @@ TEST_F(Growth, TheSkillLibraryLevelsTheSkillOfTheHeroOnItsPage)
                     session.table<UniEffectConfig>().GetUniEffectConfigData(hero.skillId, hero.skillLevel))
                 demo::grant(session, demo::goodsOf(std::span(row->neededItems)));
     }));
-    // The city lists building 15 neither on its map nor in the major city: open what its opener opens.
-    showPanel(RecordId::Skills);
-    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::Skills); }));
-    driver->runFor(1);
+    ASSERT_NO_FATAL_FAILURE(openSkillLibrary());
     driver->screenshot("growth/skill-library");
+    // A material offers the way to the tower, where such goods are won.
+    const auto* material = findNode<SkillFragmentNode>();
+    ASSERT_TRUE(material);
+    driver->tap(material->getWorldPosition());
+    ASSERT_TRUE(driver->runUntil([] { return findNode<GameCommonDialog>() != nullptr; }));
+    ASSERT_TRUE(tapKey("quxiao"));
+    driver->runFor(0.5f);
+    EXPECT_TRUE(windows().isVisible(Window::Skills));
     GameSkillPanel& panel = *GameSkillPanel::getSingletonPtr();
     const int heroId = panel.getCurrentHeroId();
     const int level = heroes().GetHeroByID(heroId)->skillLevel;
@@ -247,6 +283,18 @@ TEST_F(Growth, TheSkillLibraryLevelsTheSkillOfTheHeroOnItsPage)
 
     relogIn();
     EXPECT_EQ(heroes().GetHeroByID(heroId)->skillLevel, level + 1);
+}
+
+TEST_F(Growth, ASkillMaterialInTheLibraryLeadsToTheTower)
+{
+    ASSERT_TRUE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openSkillLibrary());
+    const auto* material = findNode<SkillFragmentNode>();
+    ASSERT_TRUE(material);
+    driver->tap(material->getWorldPosition());
+    ASSERT_TRUE(driver->runUntil([] { return findNode<GameCommonDialog>() != nullptr; }));
+    ASSERT_TRUE(tapKey("queding"));
+    EXPECT_TRUE(waitForScene(sceneState::Tower));
 }
 
 TEST_F(Growth, TheSkillLibraryTeachesTheNextSkillOfAHeroAtTheTopLevel)
@@ -270,9 +318,7 @@ TEST_F(Growth, TheSkillLibraryTeachesTheNextSkillOfAHeroAtTheTopLevel)
         }
     }));
     ASSERT_NE(heroId, 0);
-    showPanel(RecordId::Skills);
-    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::Skills); }));
-    driver->runFor(1);
+    ASSERT_NO_FATAL_FAILURE(openSkillLibrary());
     GameSkillPanel& panel = *GameSkillPanel::getSingletonPtr();
     for (int page = 0; panel.getCurrentHeroId() != heroId && page < 10; ++page) {
         // The page's forward button.

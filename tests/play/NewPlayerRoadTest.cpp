@@ -191,6 +191,40 @@ TEST_F(NewPlayerRoad, EveryGuideThatComesLaterCanBeFollowedToItsEnd)
             driver->runFor(4);
         }
     }
+    // Among them the rank-up, from the menu bar to the hero screen.
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::RankUp));
+}
+
+/// The campaign's guide after the first promotion lies beyond the road above: a player with the promotion behind
+/// them follows it by taps from the city to the fourth copy.
+class LaterGuide : public PlayTest {};
+
+TEST_F(LaterGuide, TheGuideAfterThePromotionLeadsFromTheCityToTheFourthCopy)
+{
+    ASSERT_TRUE(logIn("master", [](demo::Session& session) {
+        session.player.passedGuides.erase(static_cast<int>(GuideId::AfterPromote));
+    }));
+    driver->runFor(4);
+    ASSERT_TRUE(guide().isRunningNewbieGuide());
+    ASSERT_EQ(guide().getCurrentId(), GuideId::AfterPromote);
+    // Its step waits on the campaign map: the player goes out through the gate of the city.
+    BulidScene* city = BulidScene::getSingletonPtr();
+    driver->runFor(city->StartMoveToBuilding(building::kCampaign) + 0.2f);
+    driver->tap(city->findBuilding(building::kCampaign)->getWorldPosition());
+    ASSERT_TRUE(waitForScene(sceneState::Campaign));
+    for (int taps = 0; !guide().isAt(GuideId::None); ++taps) {
+        ASSERT_LT(taps, 10) << "trapped at step " << guide().getCurrentStep();
+        driver->runFor(2);
+        driver->screenshot(Strprintf("road/after-promotion/%02d", taps));
+        // The map opens at the furthest chapter: the player turns back to the one of the copy that is pointed at.
+        if (const Node* ring = currentRing())
+            driver->tap(ring->getWorldPosition());
+        else
+            driver->drag(fromTopLeft(250, 300), fromTopLeft(750, 300));
+        driver->runFor(2);
+    }
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::AfterPromote));
+    EXPECT_EQ(GetCurSceneState(), sceneState::Campaign);
 }
 
 /// A new player leaves the game at some point of their first minutes and logs in again with a new client, and the

@@ -1,5 +1,6 @@
 #include "data/GameData.h"
 #include "data/Lookup.h"
+#include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
 #include "demo/server/Rules.h"
 #include "features/growth/passing/ExpSendDialog.h"
@@ -8,6 +9,7 @@
 #include "features/growth/passing/PassExpChoosePanel.h"
 #include "features/growth/passing/PassExpPanel.h"
 #include "features/heroes/screen/GameHeroPanel.h"
+#include "features/items/bag/CGamePackPanel.h"
 #include "features/mainui/bar/BarRules.h"
 #include "features/mainui/bar/CGameUiButton.h"
 #include "shell/system/CGameSystem.h"
@@ -129,6 +131,42 @@ TEST_F(PassExp, AVeteranPassesFromTheHeroScreenByTapsAndFindsItAfterARelogin)
     EXPECT_EQ(onClient(sender), onServer(sender));
     EXPECT_TRUE(heroes().GetHeroByID(sender)->passedExp);
     EXPECT_TRUE(heroes().GetHeroByID(receiver)->receivedExp);
+}
+
+TEST_F(PassExp, ACauldronUsedInTheBagOpensTheChoiceAtTheSender)
+{
+    ASSERT_TRUE(logInWithCauldrons());
+    CGameUiButton::getSingletonPtr()->SetUIRButtonShrink(false);
+    driver->tapPicture("zhujiemian_sanjiaodikuang_001.png");
+    driver->runFor(0.7f);
+    ASSERT_TRUE(driver->tapPicture(GetButtonFile(BarButton::Bag)));
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::Bag); }));
+    driver->runFor(0.5f);
+    const int uid = pack().GetPackItemInfoById(kCauldron).front().uid;
+    const Node* icon = nullptr;
+    CGamePackPanel::getSingletonPtr()->view()->forEachInTree([&](Node& node) {
+        if (const auto* item = dynamic_cast<const CGamePackItem*>(&node); item && item->getUniqueId() == uid)
+            icon = item;
+    });
+    ASSERT_NE(icon, nullptr);
+    driver->tap(icon);
+    driver->runFor(0.6f);
+    ASSERT_TRUE(tapKey("pack_string_4"));
+    PassExpChoosePanel* choice = nullptr;
+    ASSERT_TRUE(driver->runUntil([&] { return (choice = PassExpChoosePanel::getSingletonPtr()); }));
+    driver->runFor(1);
+    driver->screenshot("passing/choice-from-the-bag");
+    // Nobody is chosen yet: the first cell is a sender, and OK moves on to the receivers.
+    EXPECT_FALSE(choice->getChosenSender());
+    ASSERT_THAT(choice->heroIds(), Not(IsEmpty()));
+    const int sender = choice->heroIds().front();
+    driver->tap(choice->getTable()->cellAtIndex(0)->getWorldPosition() + Point{87, 140});
+    driver->step();
+    EXPECT_EQ(choice->getSenderId(), sender);
+    EXPECT_TRUE(tapKey("querenxuanze"));
+    driver->step();
+    EXPECT_TRUE(choice->getChosenSender());
+    EXPECT_THAT(choice->heroIds(), Not(Contains(sender)));
 }
 
 TEST_F(PassExp, TheWindowWithModesPassesThroughItsRecordAndAgainAfterARelogin)

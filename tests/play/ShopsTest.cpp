@@ -8,6 +8,7 @@
 #include "data/goods/ShopManager.h"
 #include "demo/server/Rules.h"
 #include "demo/server/Session.h"
+#include "features/arena/PvpMainPanel.h"
 #include "features/city/map/BuildSceneObject.h"
 #include "features/city/map/BulidScene.h"
 #include "features/items/market/GameMarketPanel.h"
@@ -15,9 +16,11 @@
 #include "features/items/shops/GameShopPanel.h"
 #include "features/items/shops/ShopBasePanel.h"
 #include "features/items/shops/ShopParts.h"
+#include "features/tower/GameShilianLayer.h"
 #include "protocol/messages/Market.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
+#include "shell/system/CGameSystem.h"
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
 
@@ -45,6 +48,52 @@ protected:
         quit();
         ASSERT_TRUE(logIn());
         driver->runFor(1);
+    }
+
+    /// Goes from the city into a building that changes the scene, and waits for its screen.
+    void enterScene(int buildingId, sceneState scene, const std::function<bool()>& shown)
+    {
+        BulidScene* map = BulidScene::getSingletonPtr();
+        driver->runFor(map->StartMoveToBuilding(buildingId) + 0.2f);
+        driver->tap(map->findBuilding(buildingId)->getWorldPosition());
+        ASSERT_TRUE(waitForScene(scene));
+        ASSERT_TRUE(driver->runUntil(shown));
+        ASSERT_TRUE(waitForUnlock());
+        driver->runFor(1);
+    }
+
+    /// The arena's change button.
+    void openArenaShop()
+    {
+        ASSERT_NO_FATAL_FAILURE(enterScene(building::kArena, sceneState::Arena, [] {
+            PvpMainPanel* board = PvpMainPanel::ifVisible();
+            return board && !board->enemies().empty();
+        }));
+        ASSERT_TRUE(driver->tapPicture("njjc_anniu_04.png"));
+        ASSERT_TRUE(driver->runUntil([] { return findShop(ShopType::Arena) != nullptr; }));
+        driver->runFor(0.6f);
+    }
+
+    /// The tower's change button.
+    void openTowerShop()
+    {
+        ASSERT_NO_FATAL_FAILURE(enterScene(building::kTower, sceneState::Tower, [] {
+            return GameShilianLayer::getSingletonPtr() && GameShilianLayer::getSingletonPtr()->isShown();
+        }));
+        ASSERT_TRUE(driver->tapPicture("shilian_duihuan.png"));
+        ASSERT_TRUE(driver->runUntil([] { return findShop(ShopType::Trial) != nullptr; }));
+        driver->runFor(0.6f);
+    }
+
+    static ShopBasePanel* findShop(ShopType type)
+    {
+        ShopBasePanel* found = nullptr;
+        if (CGameSystem* system = GetGameSystemPtr())
+            system->forEachInTree([&](Node& node) {
+                if (auto* shop = dynamic_cast<ShopBasePanel*>(&node); shop && shop->shopType() == type)
+                    found = shop;
+            });
+        return found;
     }
 
     /// Taps the card of a good, buys it in the dialog, and waits for the answer.
@@ -168,10 +217,7 @@ TEST_F(Shops, ACurrencyThatFallsShortBuysNothing)
 TEST_F(Shops, TheArenasExchangeShopSellsForItsCoinsAndRestocks)
 {
     ASSERT_TRUE(logIn());
-    // As the arena's change button opens it.
-    ShopBasePanel* shop = showExchangeShop(ShopType::Arena);
-    ASSERT_NE(shop, nullptr);
-    driver->runFor(0.6f);
+    ASSERT_NO_FATAL_FAILURE(openArenaShop());
     shoot("arena-exchange");
     const ShopInfo::Offer wanted = offer(ShopType::Arena, 0);
     ASSERT_FALSE(wanted.bought);
@@ -184,8 +230,7 @@ TEST_F(Shops, TheArenasExchangeShopSellsForItsCoinsAndRestocks)
 
     relogin();
     EXPECT_TRUE(offer(ShopType::Arena, 0).bought);
-    showExchangeShop(ShopType::Arena);
-    driver->runFor(0.6f);
+    ASSERT_NO_FATAL_FAILURE(openArenaShop());
     // A refresh, for ingots, clears the marks.
     ASSERT_TRUE(driver->tapPicture("smsd_shuaxin.png"));
     ASSERT_TRUE(driver->waitForText(text("yuanbaochongzhisuoyouwupin")));
@@ -197,9 +242,8 @@ TEST_F(Shops, TheArenasExchangeShopSellsForItsCoinsAndRestocks)
 TEST_F(Shops, TheTowersExchangeShopSellsForItsOwnCoins)
 {
     ASSERT_TRUE(logIn());
-    // As the tower's change button opens it.
-    ASSERT_NE(showExchangeShop(ShopType::Trial), nullptr);
-    driver->runFor(0.6f);
+    ASSERT_NO_FATAL_FAILURE(openTowerShop());
+    shoot("tower-exchange");
     const ShopInfo::Offer wanted = offer(ShopType::Trial, 1);
     const std::int64_t coins = user().dragonCoins, heroCoins = user().heroCoins;
     buy(nameOf(wanted.itemId));

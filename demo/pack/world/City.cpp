@@ -5,7 +5,7 @@ namespace {
 
 constexpr int kTopBuildingLevel = 20;
 constexpr int kMostPurchases = 200;
-/// For the two buildings that only the major city's list shows.
+/// For the buildings that only the major city's list shows.
 constexpr std::string_view kOutOfSight = "0,2000";
 
 struct Building {
@@ -20,7 +20,7 @@ struct Building {
 
 // clang-format off
 constexpr Building kBuildings[] = {
-    {1, "聚义厅", 0, 1, "-490,152", "门派的中枢", "掌门议事的地方，在这里可以总览各处建筑。石料和木材存放在石木屋，装备在器炼池锤炼，元神在镇魂台凝聚，阵法在演武堂研习。点一点下面的建筑，就能直接前往。"},
+    {1, "聚义厅", 0, 1, "-490,152", "门派的中枢", "掌门议事的地方，在这里可以总览各处建筑。石料和木材存放在石木屋，装备在器炼池锤炼，元神在镇魂台凝聚，阵法在演武堂研习，绝招在藏经阁修习。点一点下面的建筑，就能直接前往。"},
     {2, "城墙", 0, 1, "495,143", "守护门派", "青石垒成的高墙，挡得住风雪，也挡得住宵小。"},
     {3, "石木屋", 0, 0, "-305,-8", "存放石料和木材", "派农夫上山采石伐木，所得都存放在这里。"},
     {4, "客栈", 0, 0, "0,0", "结识侠客", "三教九流都在此歇脚，是打听侠客消息的好去处。"},
@@ -30,6 +30,7 @@ constexpr Building kBuildings[] = {
     {9, "无量山", opens::kHearts, 0, "0,0", "寻访心法", "前辈高人隐居之地，山中藏着失传的心法。"},
     {13, "山门", 0, 1, "0,0", "闯荡江湖", "出了这道门，便是江湖。"},
     {14, "试炼塔", opens::kTower, 1, "0,0", "登塔试炼", "塔高十重，每重都有五位高手把守。"},
+    {15, "藏经阁", opens::kSkills, 2, kOutOfSight, "研习绝招", "历代前辈的武学秘籍都收藏在阁中，侠客可在此学习和升级绝招。"},
     {16, "受封台", opens::kRanks, 2, kOutOfSight, "侠客进阶", "集齐秘籍残卷与灵石，侠客便可在此受封。"},
     {17, "论剑台", opens::kArena, 1, "0,0", "与人切磋", "天下英雄在此一较高下，按名次领赏。"},
     {18, "翰墨亭", opens::kPoems, 1, "0,0", "以诗会友", "对得上亭中的诗句，便有彩头可拿。"},

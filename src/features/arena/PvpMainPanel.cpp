@@ -18,6 +18,7 @@
 #include "features/arena/PvpHelpLayer.h"
 #include "features/arena/PvpReportLayer.h"
 #include "features/formation/CFBBuZhen.h"
+#include "features/items/shops/ShopBasePanel.h"
 #include "protocol/messages/Arena.h"
 #include "shell/dialogs/CBuyCoolTime.h"
 #include "shell/dialogs/CGameMessageDlg.h"
@@ -163,7 +164,7 @@ void PvpMainPanel::buildButtons(Node* board)
                             playSound(5051);
                         }),
                  {.at = {537, kButtonRow}});
-    buttons->add(button("njjc_anniu_04.png", [] { showPanel(RecordId::Shop, 1); }), {.at = {637, kButtonRow}});
+    buttons->add(button("njjc_anniu_04.png", [] { showExchangeShop(ShopType::Arena); }), {.at = {637, kButtonRow}});
     m_score = buttons->add(button("njjc_anniu_02.png",
                                   [] {
                                       sendAndLock(msg::GetArenaScoreRewards{});

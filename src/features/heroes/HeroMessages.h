@@ -30,6 +30,8 @@ inline constexpr Notification<> kXuanRankLevelUp{"CGameInvestPanel::ShowXuanRank
 inline constexpr Notification<> kExperiencePassed{"PassExpPanel::passExpCallback"};
 inline constexpr Notification<> kAptitudeFed{"UpAptitudeExpPanel::_upExpCallback"};
 inline constexpr Notification<> kAptitudeRose{"HeroBaseInfoNode::upAptitudeEffect"};
+/// The aptitude panel's bar has filled: the hero screen shows the rise.
+inline constexpr Notification<> kHeroUpAptitude{"HeroBaseInfoNode::heroUpAptitude"};
 /// A hero that the player has rose in quality: its figure plays its skill.
 inline constexpr Notification<> kHeroRunSkill{"HeroBaseInfoNode::heroRunSkill"};
 /// A hero was recruited with its fragments: the fragment list recounts them.

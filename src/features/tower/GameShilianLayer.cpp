@@ -14,6 +14,7 @@
 #include "features/battle/PerFightLoading.h"
 #include "features/battle/result/AfterBattle.h"
 #include "features/formation/CFBBuZhen.h"
+#include "features/items/shops/ShopBasePanel.h"
 #include "features/mainui/reminders/UpgradeRemindPanel.h"
 #include "features/tower/BaoxiangDetail.h"
 #include "features/tower/GameShilianGateMessage.h"
@@ -51,7 +52,7 @@ constexpr int kTowerMusic = 1002;
 /// The guide points at the chest of the tower's first fight.
 constexpr int kGuidedFight = 40111;
 constexpr Size kFrameSize{915, 512};
-constexpr int kTrialShop = 2, kRechargePage = 1;
+constexpr int kRechargePage = 1;
 
 struct SlotPlace {
     Point start;
@@ -489,8 +490,7 @@ void GameShilianLayer::btn_detail()
 
 void GameShilianLayer::btn_change()
 {
-    // The trial shop.
-    showPanel(RecordId::Shop, kTrialShop);
+    showExchangeShop(ShopType::Trial);
 }
 
 void GameShilianLayer::btn_Reset()

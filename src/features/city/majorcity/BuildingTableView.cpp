@@ -15,15 +15,16 @@ BaseCellNode* make(int buildingId, float pictureScale)
     return create<T>(buildingId, pictureScale);
 }
 
-constexpr std::array kMakers{make<PoolCellNode>, make<StorageCellNode>, make<SpiritCellNode>, make<PlatformCellNode>,
-                             make<InvestitureCellNode>};
+constexpr std::array kMakers{make<PoolCellNode>,     make<StorageCellNode>,     make<SpiritCellNode>,
+                             make<PlatformCellNode>, make<InvestitureCellNode>, make<LibraryCellNode>};
 
 } // namespace
 
 const std::array<int, BuildingTableViewCell::kCount> BuildingTableViewCell::buildID{
-    building::kForge, building::kStorage, building::kSpiritHall, building::kMethodHall, building::kInvestiture};
-const std::array<float, BuildingTableViewCell::kCount> BuildingTableViewCell::buildScale{0.48f, 0.52f, 0.55f, 0.51f,
-                                                                                         0.53f};
+    building::kForge,      building::kStorage,     building::kSpiritHall,
+    building::kMethodHall, building::kInvestiture, building::kUnity};
+const std::array<float, BuildingTableViewCell::kCount> BuildingTableViewCell::buildScale{0.48f, 0.52f, 0.55f,
+                                                                                         0.51f, 0.53f, 0.5f};
 
 void BuildingTableViewCell::onCreateViewCell(int index)
 {

@@ -13,6 +13,7 @@
 #include "engine/nodes/ProgressTimer.h"
 #include "features/growth/aptitude/AptitudeRules.h"
 #include "features/heroes/HeroMessages.h"
+#include "features/items/bag/CGamePackPanel.h"
 #include "protocol/messages/Heroes.h"
 #include "shell/dialogs/CGameMessageDlg.h"
 #include "shell/net/Messages.h"
@@ -281,7 +282,7 @@ void UpAptitudeExpPanel::_updateScrollview()
         else if (entry.type == GoodsType::HeroFragment)
             pieces.push_back(&entry);
     }
-    std::ranges::stable_sort(pieces, {}, &PackItemInfo::itemId);
+    std::ranges::sort(pieces, CGamePackPanel::sortPackItem, &PackItemInfo::uid);
     const auto pick = [this](AptitudeFragmentItem& item, bool useAll) { itemTouched(item, useAll); };
     for (const auto* list : {&pills, &pieces})
         for (const PackItemInfo* entry : *list)

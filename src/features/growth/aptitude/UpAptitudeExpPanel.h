@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/Notification.h"
 #include "engine/ui/MenuItem.h"
 #include "shell/window/ModalLayer.h"
 #include "toolkit/TouchPriorities.h"
@@ -10,9 +9,6 @@
 #include <map>
 
 namespace wuxia {
-
-/// Asks the hero screen to raise the aptitude once the bar is full.
-inline constexpr Notification<> kHeroUpAptitude{"HeroBaseInfoNode::heroUpAptitude"};
 
 class CColorLabel;
 class CItemNumNode;

@@ -348,7 +348,7 @@ void CGameInvestPanel::menu_TraceItem()
         if (!gameData().CheckBuildOpen(building::kTower))
             return showText(
                 text("shoufengtaizhuizhong", NewOpenLevelConfig::instance()->GetNewOpenLevelConfigData().ShiLianZhen));
-        if (TraceEvent* event = TraceEventData::instance()->registerEvent(eTraceEventType::MoveToBuilding))
+        if (TraceEvent* event = TraceEventData::instance()->registerEvent(eTraceEventType::OpenBuilding))
             event->id = building::kTower;
         if (BulidScene* city = BulidScene::getSingletonPtr())
             city->TraceBuilding(building::kTower);

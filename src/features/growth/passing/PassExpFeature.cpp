@@ -3,6 +3,7 @@
 #include "features/growth/passing/GamePassExpPanel.h"
 #include "features/growth/passing/PassExpChoosePanel.h"
 #include "features/heroes/screen/HeroScreenHooks.h"
+#include "features/items/bag/BagHooks.h"
 
 namespace wuxia {
 
@@ -12,6 +13,8 @@ void registerPassExp()
         if (PassExpChoosePanel* choice = PassExpChoosePanel::create(cauldronUid))
             choice->chooseSender(heroId);
     };
+    // The bag puts the chooser on the system layer itself.
+    bagHooks().makePassExpChooser = [](int cauldronUid) -> Node* { return create<PassExpChoosePanel>(cauldronUid); };
     registerPanel(&GamePassExpPanel::ShowPassExpPanel);
 }
 

@@ -10,6 +10,7 @@
 #include "features/growth/GrowthGuideSteps.h"
 #include "features/growth/skills/SkillRules.h"
 #include "features/heroes/HeroMessages.h"
+#include "features/heroes/screen/HeroFragmentTracePanel.h"
 #include "protocol/messages/Heroes.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
@@ -170,11 +171,9 @@ SkillItemsNode::SkillItemsNode(const std::vector<RewardItem>& goods)
     Node* node = this;
     node->add(label(text("suoxucailiao"), 20, kPlainText), {.at = o(590, 384)});
     for (std::size_t i = 0; i < goods.size(); ++i) {
-        const Point at = o(597 + 107.f * static_cast<float>(i % 3), 445 + 95.f * static_cast<float>(i / 3));
-        node->add(ResourceData::GetGoodItemSprite(goods[i].id), {.at = at, .z = 2});
-        const int held = pack().GetPackItemNum(goods[i].id);
-        node->add(label(Strprintf("%d/%d", held, goods[i].count), 15, held < goods[i].count ? kLackText : kWhite),
-                  {.at = at + Point{0, -44}, .z = 2});
+        // A little smaller and higher than on the hero screen, so that the counts stay clear of the button below.
+        const Point at = o(597 + 107.f * static_cast<float>(i % 3), 429 + 95.f * static_cast<float>(i / 3));
+        node->add(create<SkillFragmentNode>(goods[i].id, goods[i].count), {.at = at, .z = 2, .scale = 0.85f});
     }
 }
 

@@ -89,6 +89,7 @@ HeroBaseInfoNode::HeroBaseInfoNode()
     }
 
     observe(kAptitudeRose, [this] { upAptitudeEffect(); });
+    observe(kHeroUpAptitude, [this] { heroUpAptitude(); });
     observe(kHeroRunSkill, [this] {
         if (isShown())
             heroRunSkill();

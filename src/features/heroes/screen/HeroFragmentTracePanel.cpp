@@ -226,7 +226,7 @@ void SkillFragmentNode::_confirmGoShilian()
         return showText(Strprintf("%s%d%s", text("jueweidaoda"), level, text("ji")));
     switch (GetCurSceneState()) {
     case sceneState::City:
-        traceEvents().registerEvent(eTraceEventType::MoveToBuilding)->id = building::kTower;
+        traceEvents().registerEvent(eTraceEventType::OpenBuilding)->id = building::kTower;
         check(gameData().GetBuildInfo(building::kTower + 1), "GetBuildInfo failed");
         notify(kTraceBuilding, building::kTower);
         if (GameHeroPanel* panel = screen())

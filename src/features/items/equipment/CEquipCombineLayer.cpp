@@ -138,7 +138,7 @@ void CEquipCombineItem::callbackTraceItem()
         if (!gameData().CheckBuildOpen(building::kTower))
             return showText(text("shoufengtaizhuizhong", featureLevels().ShiLianZhen));
         if (scene == sceneState::City) {
-            traceEvents().registerEvent(eTraceEventType::MoveToBuilding)->id = building::kTower;
+            traceEvents().registerEvent(eTraceEventType::OpenBuilding)->id = building::kTower;
             notify(kTraceBuilding, building::kTower);
         } else {
             // Away from the city there is no map to move: the tower has a scene of its own.
