@@ -4,6 +4,9 @@
 #include "features/rewards/RechargeMessages.h"
 #include "features/rewards/RewardMessages.h"
 #include "features/rewards/TaskMessages.h"
+#include "features/mainui/MainUiHooks.h"
+#include "features/rewards/recharge/RechargePage.h"
+#include "features/rewards/window/GameRewardPanel.h"
 
 namespace wuxia {
 
@@ -13,6 +16,9 @@ void registerRewards()
     registerPresentMessages();
     registerRechargeMessages();
     registerTaskMessages();
+
+    registerPanel(&GameRewardPanel::ShowRewardPanel);
+    mainUiHooks().makeFirstRechargeGift = [] { return static_cast<Node*>(create<FirstRechageGift>()); };
 }
 
 } // namespace wuxia
