@@ -6,6 +6,7 @@
 #include "features/rewards/TaskMessages.h"
 #include "features/mainui/MainUiHooks.h"
 #include "features/rewards/recharge/RechargePage.h"
+#include "features/rewards/signin/DailySignPanel.h"
 #include "features/rewards/window/GameRewardPanel.h"
 
 namespace wuxia {
@@ -18,6 +19,7 @@ void registerRewards()
     registerTaskMessages();
 
     registerPanel(&GameRewardPanel::ShowRewardPanel);
+    registerPanel(&DailySignPanel::ShowPanel);
     mainUiHooks().makeFirstRechargeGift = [] { return static_cast<Node*>(create<FirstRechageGift>()); };
 }
 
