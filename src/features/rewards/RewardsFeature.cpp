@@ -7,6 +7,7 @@
 #include "features/mainui/MainUiHooks.h"
 #include "features/rewards/recharge/RechargePage.h"
 #include "features/rewards/signin/DailySignPanel.h"
+#include "features/rewards/tasks/GameDailyTaskPanel.h"
 #include "features/rewards/window/GameRewardPanel.h"
 
 namespace wuxia {
@@ -20,6 +21,7 @@ void registerRewards()
 
     registerPanel(&GameRewardPanel::ShowRewardPanel);
     registerPanel(&DailySignPanel::ShowPanel);
+    registerPanel(&GameDailyTaskPanel::ShowDailyTaskPanel);
     mainUiHooks().makeFirstRechargeGift = [] { return static_cast<Node*>(create<FirstRechageGift>()); };
 }
 
