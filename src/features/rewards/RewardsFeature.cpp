@@ -1,10 +1,10 @@
 #include "features/rewards/RewardsFeature.h"
 
+#include "features/mainui/MainUiHooks.h"
 #include "features/rewards/PresentMessages.h"
 #include "features/rewards/RechargeMessages.h"
 #include "features/rewards/RewardMessages.h"
 #include "features/rewards/TaskMessages.h"
-#include "features/mainui/MainUiHooks.h"
 #include "features/rewards/recharge/RechargePage.h"
 #include "features/rewards/signin/DailySignPanel.h"
 #include "features/rewards/tasks/GameDailyTaskPanel.h"

@@ -76,8 +76,8 @@ RechargeItemShow::RechargeItemShow(int id)
     if (!check(product, "RechargeItem2::init"))
         return;
     add(sprite(product->Icon), {.at = {53, 60}});
-    auto* got = label(Strprintf("%s%s", text("huode"), utilString::resourcenumTostring(product->CashCount)), 20,
-                      kGoldText);
+    auto* got =
+        label(Strprintf("%s%s", text("huode"), utilString::resourcenumTostring(product->CashCount)), 20, kGoldText);
     auto* ingot = sprite(smallIconWithPureNumType(PureNumType::Ingots));
     const float width = got->getWidth() + 20 + ingot->getWidth();
     addRow(this, {225 - 10 - width / 2, 88}, {got, ingot}, 20);

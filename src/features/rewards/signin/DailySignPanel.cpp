@@ -127,7 +127,8 @@ void DailyRollingNotice::createNotice(const SystemMsg& notice)
 
 DailySignPanel::DailySignPanel()
 {
-    loadAtlases({"daily_reward.plist", "vip_panel.plist"});
+    // The plate and the day frame are the shop's and the equipment's.
+    loadAtlases({"daily_reward.plist", "vip_panel.plist", "game_shop_panel.plist", "equip_panel.plist"});
     addFrame(this);
     auto* tip = add(nineSlice("t_xinxikuang_001.png", {221, 37}), {.at = fromTopLeft(133, 55)});
     tip->add(label(text("dailytip_1"), 20, kValueText), {.at = centerOf(tip)});
@@ -140,7 +141,8 @@ DailySignPanel::DailySignPanel()
     guide().registerButton(kSignInClose, m_closeButton);
     buttons->add(captionButton("t_anniu_054.png", {"dailytip_2", 25, kIvory}, [this] { menu_RewardItem(); }),
                  {.at = fromTopLeft(129, 111)});
-    buttons->add(button("chongzhi_chengzhanglibao_001.png", [this] { menu_RewardItem(); }), {.at = fromTopLeft(240, 461)});
+    buttons->add(button("chongzhi_chengzhanglibao_001.png", [this] { menu_RewardItem(); }),
+                 {.at = fromTopLeft(240, 461)});
     m_makeUp = buttons->add(captionButton("t_anniu_054.png", {"dailytip_4", 25, kIvory}, [this] { menu_SignItem(); }),
                             {.at = fromTopLeft(714, 500)});
 
@@ -370,7 +372,8 @@ DailyLotteryItem::DailyLotteryItem(Callback callback) : MenuItem(std::move(callb
     setContentSize(kCard);
     m_front = add(nineSlice("renwu_dikuang_001.png", kCard), {.at = centerOf(this)});
     m_picture = m_front->add(sprite("jl.dianji_01.png"), {.at = {94.5f, 185}});
-    m_finger = m_front->add(sprite("zhujiemian_shouzhi_001.png"), {.at = {94.5f + 80, 185 - 100}, .anchor = kBottomRight});
+    m_finger =
+        m_front->add(sprite("zhujiemian_shouzhi_001.png"), {.at = {94.5f + 80, 185 - 100}, .anchor = kBottomRight});
     m_finger->run(act::forever(act::sequence(act::rotateTo(0.2f, -20), act::delay(1), act::rotateTo(0.2f, 0))));
     m_back = add(nineSlice("renwu_dikuang_001.png", kCard), {.at = centerOf(this), .visible = false});
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/social/ChatManager.h"
-#include "features/rewards/RewardMessages.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "features/rewards/RewardMessages.h"
 #include "shell/window/Panel.h"
 
 #include <array>

@@ -30,8 +30,7 @@ float segmentFill(int liveness, int reached, const std::vector<int>& needs)
     if (reached < 1)
         return next > 0 ? std::clamp(static_cast<float>(liveness) / static_cast<float>(next), 0.f, 1.f) : 0;
     const int span = next - need(reached);
-    return span > 0 ? std::clamp(static_cast<float>(liveness - need(reached)) / static_cast<float>(span), 0.f, 1.f)
-                    : 1;
+    return span > 0 ? std::clamp(static_cast<float>(liveness - need(reached)) / static_cast<float>(span), 0.f, 1.f) : 1;
 }
 
 float boxColumnOffset(int reached, float viewHeight, float containerHeight)

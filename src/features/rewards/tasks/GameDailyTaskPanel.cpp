@@ -54,7 +54,8 @@ void traceOpenBuild(int building, bool mode)
 {
     if (!gameData().CheckBuildOpen(building))
         return;
-    if (TraceEvent* event = traceEvents().registerEvent(mode ? eTraceEventType::OpenMode : eTraceEventType::OpenBuilding))
+    if (TraceEvent* event =
+            traceEvents().registerEvent(mode ? eTraceEventType::OpenMode : eTraceEventType::OpenBuilding))
         event->id = building;
     notify(kTraceBuilding, building);
 }
@@ -100,9 +101,9 @@ DailyTaskItem::DailyTaskItem(int taskId) : m_taskId(taskId)
         {.at = {417, 69}});
     add(label(Strprintf("+%d%s", row ? row->AddLiveness : 0, text("active_num")), 18, kBlack), {.at = {420, 29}});
     auto* buttons = add(create<ScrollMenu>(kButtonPriority), {.z = 5});
-    m_follow = buttons->add(button(m_finished ? "richang_wancheng_001.png" : "renwu_zhuizong_001.png",
-                                   [this] { _follow(); }),
-                            {.at = {585, 51}});
+    m_follow =
+        buttons->add(button(m_finished ? "richang_wancheng_001.png" : "renwu_zhuizong_001.png", [this] { _follow(); }),
+                     {.at = {585, 51}});
     const bool enabled = !m_finished && row && row->DestID != 1;
     m_follow->setEnabled(enabled);
     m_follow->setGray(!enabled);
@@ -201,13 +202,16 @@ void DailyTreasureBox::showRewardDetail()
     const DailyRewardConfigData* row = boxRow(m_id);
     if (!panel || !row)
         return;
-    auto* bubble = panel->add(mirroredSprite("t_duihua_01.png"),
-                              {.at = panel->toLocal(getWorldPosition()) + Point{10, -30}, .anchor = kBottomLeft,
-                               .z = 10, .tag = GameDailyTaskPanel::kPopupTag});
+    auto* bubble =
+        panel->add(mirroredSprite("t_duihua_01.png"), {.at = panel->toLocal(getWorldPosition()) + Point{10, -30},
+                                                       .anchor = kBottomLeft,
+                                                       .z = 10,
+                                                       .tag = GameDailyTaskPanel::kPopupTag});
     for (const Rewards& reward : row->RewardList) {
         if (reward.kind == GoodsKind::Value)
-            bubble->add(label(Strprintf("%sX%d", nameWithPureNumType(PureNumType{reward.id}), reward.count), 18, kBlack),
-                        {.at = {95, 40}});
+            bubble->add(
+                label(Strprintf("%sX%d", nameWithPureNumType(PureNumType{reward.id}), reward.count), 18, kBlack),
+                {.at = {95, 40}});
         else if (reward.kind == GoodsKind::Item) {
             const SGoods goods = SGoods::item(reward.id, reward.count);
             bubble->add(label(Strprintf("%sX%d", GoodsInfo::getGoodsShowName(goods, false), reward.count), 18,
@@ -224,8 +228,9 @@ void DailyTreasureBox::runOpenEffect(const std::vector<Rewards>& rewards)
     m_rewards = rewards;
     m_state = 2;
     removeChildByTag(2);
-    m_box->run(act::sequence(act::scaleTo(0.2f, 0.8f), act::scaleTo(0.2f, 1), act::call(this, [this] { showAwardIcons(); }),
-                             act::scaleTo(0.1f, 0.9f), act::scaleTo(0.1f, 1)));
+    m_box->run(act::sequence(act::scaleTo(0.2f, 0.8f), act::scaleTo(0.2f, 1),
+                             act::call(this, [this] { showAwardIcons(); }), act::scaleTo(0.1f, 0.9f),
+                             act::scaleTo(0.1f, 1)));
 }
 
 void DailyTreasureBox::showAwardIcons()
@@ -275,7 +280,7 @@ GetDailyRewardLayer::GetDailyRewardLayer(int, Point from, const std::vector<Rewa
 
 GameDailyTaskPanel::GameDailyTaskPanel()
 {
-    loadAtlas("daily_panel.plist");
+    loadAtlases({"daily_panel.plist", "shoufeng_panel.plist"});
     add(nineSlice("renwu_shuomingkuang_001.png", {834, 478}), {.at = fromTopLeft(39, 83), .anchor = kTopLeft, .z = -1});
     add(menu(kButtonPriority), {.z = 5})
         ->add(button("t_anniu_055.png", [this] { _exit(); }), {.at = fromTopLeft(840, 37), .anchor = kTopLeft});

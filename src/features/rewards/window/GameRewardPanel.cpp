@@ -36,29 +36,35 @@ RewardPageBase::RewardPageBase()
 
 GameRewardPanel::GameRewardPanel()
 {
-    loadAtlas("reward_panel.plist");
-    add(nineSlice("t_waikuang_001.png", {944, 524}), {.at = {screenCenter().x, fromBottomLeft(0, 3).y}, .anchor = kBottom});
+    loadAtlases({"reward_panel.plist", "game_shop_panel.plist"});
+    add(nineSlice("t_waikuang_001.png", {944, 524}),
+        {.at = {screenCenter().x, fromBottomLeft(0, 3).y}, .anchor = kBottom});
     auto* buttons = add(menu(kTraits.touchPriority - 1), {.z = 3});
 
-    auto* privileges = buttons->add(captionButton("t_anniu_054.png", {"tequan", 30, kPlainText}, [this] { menu_vipInfo(); }),
-                                    {.at = fromBottomLeft(27, 512), .anchor = kTopLeft, .scale = 0.8f});
+    auto* privileges =
+        buttons->add(captionButton("t_anniu_054.png", {"tequan", 30, kPlainText}, [this] { menu_vipInfo(); }),
+                     {.at = fromBottomLeft(27, 512), .anchor = kTopLeft, .scale = 0.8f});
     m_vipDot = privileges->add(sprite("zhujiemian_hongdian_001.png"), {.at = {110, 50}, .visible = false});
 
     add(sprite("chongzhi_wenzi_vip.png"), {.at = fromBottomLeft(145, kVipLineY), .anchor = kBottomLeft});
     m_vipLevel = add(vipDigits(), {.at = fromBottomLeft(188, kVipLineY)});
     add(sprite("chongzhi_chongzhitiao_001.png"), {.at = fromBottomLeft(227, 463), .anchor = kBottomLeft});
-    m_bar = add(create<ProgressTimer>(Picture{"chongzhi_chongzhitiao_002.png"}), {.at = fromBottomLeft(227, 463), .anchor = kBottomLeft});
+    m_bar = add(create<ProgressTimer>(Picture{"chongzhi_chongzhitiao_002.png"}),
+                {.at = fromBottomLeft(227, 463), .anchor = kBottomLeft});
     m_bar->setMidpoint(kLeft);
     m_bar->setBarChangeRate({1, 0});
     m_expLabel = add(label("", 20), {.at = fromBottomLeft(384, 479)});
 
     m_nextLine = add(group());
     m_nextLine->add(label(text("zaichongzhi"), 18), {.at = fromBottomLeft(560, kVipLineY), .anchor = kBottomLeft});
-    m_missing = m_nextLine->add(label("", 20, kValueText), {.at = fromBottomLeft(626, kVipLineY), .anchor = kBottomLeft});
+    m_missing =
+        m_nextLine->add(label("", 20, kValueText), {.at = fromBottomLeft(626, kVipLineY), .anchor = kBottomLeft});
     m_nextIcon = m_nextLine->add(sprite(smallIconWithPureNumType(PureNumType::Ingots)),
                                  {.at = fromBottomLeft(666, kVipLineY), .anchor = kBottomLeft});
-    m_becomes = m_nextLine->add(label(text("jikechengwei"), 18), {.at = fromBottomLeft(716, kVipLineY), .anchor = kBottomLeft});
-    m_nextVip = m_nextLine->add(sprite("chongzhi_wenzi_vip.png"), {.at = fromBottomLeft(805, kVipLineY), .anchor = kBottomLeft});
+    m_becomes =
+        m_nextLine->add(label(text("jikechengwei"), 18), {.at = fromBottomLeft(716, kVipLineY), .anchor = kBottomLeft});
+    m_nextVip = m_nextLine->add(sprite("chongzhi_wenzi_vip.png"),
+                                {.at = fromBottomLeft(805, kVipLineY), .anchor = kBottomLeft});
     m_nextLevel = m_nextLine->add(vipDigits(), {.at = fromBottomLeft(848, kVipLineY)});
 
     auto* divider = add(sprite("t_fengexian_007.png"), {.at = {screenCenter().x, fromBottomLeft(0, 450).y}});
@@ -75,7 +81,8 @@ GameRewardPanel::GameRewardPanel()
             m_tabDot = dot;
     }
 
-    add(nineSlice("renwu_shuomingkuang_001.png", {930, 380}), {.at = {screenCenter().x, fromBottomLeft(0, 10).y}, .anchor = kBottom});
+    add(nineSlice("renwu_shuomingkuang_001.png", {930, 380}),
+        {.at = {screenCenter().x, fromBottomLeft(0, 10).y}, .anchor = kBottom});
 
     m_recharge = create<RechargePage>();
     m_grow = create<GrowRewardPage>();

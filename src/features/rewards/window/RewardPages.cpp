@@ -67,8 +67,8 @@ bool GiftRewardPage::init()
     const float bottom = c.y - 288;
     auto* panel = add(nineSlice("renwu_dikuang_001.png", {440, 97}, kFrameInsets), {.at = {c.x, bottom + 242}});
     auto* box = panel->add(nineSlice("t_xinxikuang_001.png", {388, 50}), {.at = centerOf(panel)});
-    m_field = box->add(EditTextField::textFieldWithPlaceHolder(text("qingshuruxinshouzhanghao"), 18),
-                       {.at = centerOf(box)});
+    m_field =
+        box->add(EditTextField::textFieldWithPlaceHolder(text("qingshuruxinshouzhanghao"), 18), {.at = centerOf(box)});
     m_field->setColor(kPlainText);
     m_field->setTouchPriority(kPageMenuPriority);
     add(menu(kPageMenuPriority))
@@ -98,12 +98,12 @@ VipRewardPage::VipRewardPage()
 {
     const Point origin = fromBottomLeft(0, 0);
     auto* arrows = add(menu(kPageMenuPriority), {.z = 1});
-    m_left = arrows->add(create<MenuItemScale>(mirroredSprite("t_jiantou_005.png"), nullptr, nullptr,
-                                               [this] { menu_leftArrow(); }),
-                         {.at = origin + Point{56, 193}});
-    m_right = arrows->add(create<MenuItemScale>(sprite("t_jiantou_005.png"), nullptr, nullptr,
-                                                [this] { menu_rightArrow(); }),
-                          {.at = origin + Point{900, 193}});
+    m_left = arrows->add(
+        create<MenuItemScale>(mirroredSprite("t_jiantou_005.png"), nullptr, nullptr, [this] { menu_leftArrow(); }),
+        {.at = origin + Point{56, 193}});
+    m_right =
+        arrows->add(create<MenuItemScale>(sprite("t_jiantou_005.png"), nullptr, nullptr, [this] { menu_rightArrow(); }),
+                    {.at = origin + Point{900, 193}});
     m_left->run(blinking());
     m_right->run(blinking());
 
@@ -162,7 +162,7 @@ void VipRewardPage::fillCell(Node& cell, int index)
     cell.add(sprite("chongzhi_wenzi_tequanlibao.png"), {.at = {631, 311}, .anchor = kBottomLeft});
     const auto goods = rewards().vipRewardGoods().find(level);
     auto* row2 = cell.add(create<GoodsColView>(goods == rewards().vipRewardGoods().end() ? std::span<const SGoods>{}
-                                                                                          : std::span(goods->second),
+                                                                                         : std::span(goods->second),
                                                4, Size{432, 215}, 30.f, 25.f),
                           {.at = {418, 79}});
     row2->setScrollTouchPriority(kPagePriority);
@@ -230,7 +230,7 @@ void VipRewardPage::onTakeVipRewardSuccess(int)
 
 GrowRewardPage::GrowRewardPage()
 {
-    loadAtlases({"vip_panel.plist", "reward_panel.plist"});
+    loadAtlases({"vip_panel.plist", "reward_panel.plist", "game_shop_panel.plist"});
     m_ended = add(label(text("chengzhanghuodongjiesu"), 20), {.at = fromTopLeft(480, 228), .visible = false});
     auto* bar = add(create<ScrollBar>(fromTopLeft(925, 258), 290.f));
     m_table = add(listView({.view = {885, 300},
@@ -328,8 +328,8 @@ void GrowRewardPage::menu_GetItem(int fundId)
     const auto bought = user().growthFund.takenLevels.find(fundId);
     const std::vector<int> none;
     check(bought != user().growthFund.takenLevels.end(), "TakeBaneretGrowUpMoney failed");
-    const std::optional<int> level =
-        rewardRules::nextGrowthPayout(bought == user().growthFund.takenLevels.end() ? none : bought->second, user().level);
+    const std::optional<int> level = rewardRules::nextGrowthPayout(
+        bought == user().growthFund.takenLevels.end() ? none : bought->second, user().level);
     // With no payment due nothing is sent: a level of 0 would only be refused.
     if (!check(level.has_value(), "menu_GetItem failed"))
         return;
