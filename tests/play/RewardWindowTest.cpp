@@ -3,6 +3,7 @@
 #include "data/UserInfo.h"
 #include "data/rewards/RewardManager.h"
 #include "data/rewards/TaskManager.h"
+#include "demo/server/DailyTasks.h"
 #include "demo/server/Session.h"
 #include "demo/server/state/Player.h"
 #include "features/rewards/recharge/RechargePage.h"
@@ -224,14 +225,23 @@ TEST_F(RewardScreens, AVeteranOpensTheReadyDailyBoxes)
 {
     ASSERT_TRUE(logIn("master"));
     driver->runFor(1);
+    // The liveness rises as the day's deeds are done.
+    server.withPlayer("master", [](demo::Session& session) {
+        for (const demo::DailyTask task : {demo::DailyTask::WinGate, demo::DailyTask::WinEliteGate,
+                                           demo::DailyTask::SendFlowers, demo::DailyTask::Strengthen})
+            demo::countDailyTask(session, task, 10);
+    });
+    ASSERT_TRUE(driver->runUntil([] { return dailyTasks().getIsCanOpenBox(); }));
     ASSERT_TRUE(tapBar("zhujiemian_ico_010.png"));
     driver->runFor(1);
     GameDailyTaskPanel* panel = GameDailyTaskPanel::getSingletonPtr();
     ASSERT_TRUE(panel && panel->isShown());
     look("daily");
+    int opened = 0;
     for (DailyTreasureBox* box : panel->boxes()) {
         if (box->state() != 1)
             continue;
+        ++opened;
         driver->tap(box->getWorldPosition());
         ASSERT_TRUE(waitForUnlock());
         driver->runFor(2);
@@ -239,6 +249,7 @@ TEST_F(RewardScreens, AVeteranOpensTheReadyDailyBoxes)
         look("daily-opened");
         break;
     }
+    EXPECT_EQ(opened, 1) << "a box was ready to open";
     // A closed box only shows what it holds; any touch then takes the bubble away.
     for (DailyTreasureBox* box : panel->boxes())
         if (box->state() == 0) {

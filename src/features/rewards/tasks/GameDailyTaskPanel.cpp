@@ -338,7 +338,7 @@ void GameDailyTaskPanel::updateTaskScroll()
     auto* rows = container->add(create<ScrollMenu>(kButtonPriority));
     for (int k = 0; k < n; ++k)
         rows->add(create<DailyTaskItem>(order[static_cast<std::size_t>(k)]),
-                  {.at = {321, 53 + static_cast<float>(n - 1 - k) * kRowHeight}});
+                  {.at = {321, 53 + static_cast<float>(n - 1 - k) * kRowHeight}, .anchor = kCenter});
     m_tasks->setContentSize({650, static_cast<float>(n) * kRowHeight});
     m_tasks->scrollToStart();
 }
