@@ -31,6 +31,8 @@ struct Destination {
     bool mode = false;
     /// A trace event to leave before the building opens.
     bool marksRecruit = false;
+
+    bool operator==(const Destination&) const = default;
 };
 Destination destinationOf(int destId, int taskId);
 
