@@ -21,6 +21,7 @@
 #include "features/items/shops/ShopParts.h"
 #include "features/rewards/recharge/RechargePage.h"
 #include "features/rewards/signin/DailySignPanel.h"
+#include "features/rewards/window/DailyRewardPanel.h"
 #include "features/rewards/window/RewardPages.h"
 #include "features/tower/BaoxiangDetail.h"
 #include "features/tower/GameShilianGateMessage.h"
@@ -108,6 +109,13 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
     });
     exhibit("first-recharge-gift", City, [] { GetCurScenePanel()->add(create<FirstRechageGift>()); });
     exhibit("sign-in-lottery", City, [] { GetCurScenePanel()->add(create<DailyLotteryPanel>())->ShowPanel(); });
+    exhibit("seven-days", City, [] { GetCurScenePanel()->add(create<DailyRewardPanel>())->ShowPanel(); });
+    exhibit("seven-day-page", City, [] {
+        openWindow(EWindowShowId::Rewards, 1);
+        GameRewardPanel* window = GameRewardPanel::getSingletonPtr();
+        window->selectPage(-1);
+        window->add(create<DailyRewardPage>(), {.z = 5})->showPage(0);
+    });
     exhibit("growth-fund", City, [] {
         openWindow(EWindowShowId::Rewards, 1);
         GameRewardPanel* window = GameRewardPanel::getSingletonPtr();

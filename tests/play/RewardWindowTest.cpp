@@ -9,6 +9,7 @@
 #include "features/rewards/recharge/RechargePage.h"
 #include "features/rewards/signin/DailySignPanel.h"
 #include "features/rewards/tasks/GameDailyTaskPanel.h"
+#include "features/rewards/window/DailyRewardPanel.h"
 #include "features/rewards/window/GameRewardPanel.h"
 #include "features/rewards/window/RewardPages.h"
 #include "features/rewards/window/RewardRules.h"
@@ -259,6 +260,28 @@ TEST_F(RewardScreens, AVeteranOpensTheReadyDailyBoxes)
             EXPECT_FALSE(panel->findChild(GameDailyTaskPanel::kPopupTag));
             break;
         }
+}
+
+TEST_F(RewardScreens, TheSevenDayPresentOfTheLoginIsTakenOnce)
+{
+    ASSERT_TRUE(logIn("master"));
+    driver->runFor(1);
+    ASSERT_TRUE(rewards().isAnyDailyReward()) << "the login earned a day's present";
+    // Nothing in the game opens the seven-day window; it is put up here as a player would find it.
+    auto* panel = GetCurScenePanel()->add(create<DailyRewardPanel>(), {.z = 1});
+    panel->ShowPanel();
+    driver->runFor(1);
+    const int day = panel->selectedDay();
+    ASSERT_EQ(rewards().dailyRewards()[day].state, GiftState::Ready);
+    look("seven-days");
+    ASSERT_TRUE(tapKey("lingqu"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    EXPECT_EQ(rewards().dailyRewards()[day].state, GiftState::Taken);
+    EXPECT_TRUE(driver->showsText(text("yilingqu")));
+    quit();
+    ASSERT_TRUE(logIn());
+    EXPECT_EQ(rewards().dailyRewards()[day].state, GiftState::Taken);
 }
 
 } // namespace

@@ -405,6 +405,7 @@ float DailyLotteryItem::FlipItem(const SGoods& prize, bool won)
 
 DailyLotteryPanel::DailyLotteryPanel()
 {
+    loadAtlas("daily_reward.plist");
     addFrame(this);
     m_closeMenu = add(menu(kMenuPriority), {.z = 2});
     m_closeMenu->add(button("t_anniu_055.png", [this] { menu_CloseItem(); }), {.at = fromTopLeft(918, 50)});
