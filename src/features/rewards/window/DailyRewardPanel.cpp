@@ -131,6 +131,7 @@ void DailyRewardPanel::onTakeDailyRewardSuccess(int day)
 
 DailyRewardPage::DailyRewardPage()
 {
+    loadAtlas("daily_panel.plist");
     for (int day = 0; day < RewardManager::kDays; ++day) {
         const Point at = fromBottomLeft(110 + 120.f * static_cast<float>(day), 300);
         m_boxes[static_cast<std::size_t>(day)] = add(group(), {.at = at});
