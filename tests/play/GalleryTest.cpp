@@ -23,6 +23,7 @@
 #include "features/rewards/signin/DailySignPanel.h"
 #include "features/rewards/window/DailyRewardPanel.h"
 #include "features/rewards/window/RewardPages.h"
+#include "features/rewards/window/RewardRules.h"
 #include "features/tower/BaoxiangDetail.h"
 #include "features/tower/GameShilianGateMessage.h"
 #include "features/tower/GameShilianLayer.h"
@@ -119,6 +120,7 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
     exhibit("growth-fund", City, [] {
         openWindow(EWindowShowId::Rewards, 1);
         GameRewardPanel* window = GameRewardPanel::getSingletonPtr();
+        window->selectPage(rewardRules::kGrowthPage);
         window->addChild(window->growPage(), 5);
         window->growPage()->showPage(0);
     });
