@@ -1,6 +1,8 @@
 #include "base/Format.h"
 #include "config/PlayerTables.h"
+#include "config/XinfaTables.h"
 #include "data/UserInfo.h"
+#include "data/heroes/XinfaManager.h"
 #include "data/rewards/RewardManager.h"
 #include "data/rewards/TaskManager.h"
 #include "demo/server/DailyTasks.h"
@@ -260,6 +262,37 @@ TEST_F(RewardScreens, AVeteranOpensTheReadyDailyBoxes)
             EXPECT_FALSE(panel->findChild(GameDailyTaskPanel::kPopupTag));
             break;
         }
+}
+
+TEST_F(RewardScreens, ABoxRefusedForAFullHeartBagCanBeTouchedAgain)
+{
+    // The last box holds a heart; the bag of hearts is full.
+    ASSERT_TRUE(logIn("master", [](demo::Session& session) {
+        std::erase_if(session.player.hearts, [](const auto& entry) { return entry.second.position != 0; });
+        const int heartId = session.table<XinFaConfig>().rows().rbegin()->first;
+        for (int position = 1; position <= XinfaManager::kBagSize; ++position) {
+            const int uid = ++session.player.lastUid;
+            session.player.hearts[uid] = {.uid = uid, .heartId = heartId, .level = 1, .position = position};
+        }
+    }));
+    driver->runFor(1);
+    server.withPlayer("master", [](demo::Session& session) {
+        for (int task = static_cast<int>(demo::DailyTask::SpendIngots);
+             task <= static_cast<int>(demo::DailyTask::BuyStamina); ++task)
+            demo::countDailyTask(session, demo::DailyTask{task}, 10);
+    });
+    ASSERT_TRUE(driver->runUntil([] { return dailyTasks().getActiveNum() >= 120; }));
+    ASSERT_TRUE(tapBar("zhujiemian_ico_010.png"));
+    driver->runFor(1);
+    GameDailyTaskPanel* panel = GameDailyTaskPanel::getSingletonPtr();
+    ASSERT_TRUE(panel);
+    DailyTreasureBox* last = panel->boxes().back();
+    ASSERT_EQ(last->state(), 1);
+    ASSERT_EQ(hearts().getEmptyBagPosCount(), 0);
+    driver->runFor(1);
+    driver->tap(last->getWorldPosition());
+    EXPECT_TRUE(waitForKey("xinfabeibaoyiman"));
+    EXPECT_TRUE(last->isTouchEnabled()) << "a refused box can be touched again";
 }
 
 TEST_F(RewardScreens, TheSevenDayPresentOfTheLoginIsTakenOnce)
