@@ -40,6 +40,8 @@ inline constexpr int kTenHeroes = INT_MIN + 20;
 
 /// The inn's top bar in its eighth mode.
 inline constexpr int kInnTopBar8 = 0;
+/// The first-recharge advertisement over the city: nothing below it takes a touch.
+inline constexpr int kFirstRechargeGift = 0;
 /// The inn over the boss scene; its menus are just below it.
 inline constexpr int kInnOverBoss = 1;
 /// A small dialog over a panel: the debug purse, the spirit filler, a help text, a building's cooling.
@@ -58,6 +60,8 @@ inline constexpr int kArenaWindow = 2;
 /// The login scene's server list; the battle's result boards.
 inline constexpr int kServerList = 3;
 inline constexpr int kFightResult = 3;
+/// The reward window; its pages' lists and menus are just below it.
+inline constexpr int kRewards = 4;
 /// The inn over the campaign map and the tower.
 inline constexpr int kInnOverCampaign = 3;
 /// The login scene's buttons and fields.
@@ -164,6 +168,8 @@ inline constexpr int kBuildingWindow = 106;
 inline constexpr int kBag = 110;
 /// The player's panel; its top bar is just below it.
 inline constexpr int kUserPanel = 114;
+/// The daily tasks; its lists, buttons and boxes are just below it.
+inline constexpr int kDailyTasks = 142;
 /// The face pickers of the city's chat and of the chat with a friend.
 inline constexpr int kCityFacePicker = 125;
 /// The chat panel over the city; its menus are one below it and its views two.
@@ -198,6 +204,8 @@ inline constexpr int kGuildShop = 193;
 inline constexpr int kOpponentHeroes = 200;
 /// The melee contest over the city; its menus, its list and its reward tips count down from it.
 inline constexpr int kMelee = 204;
+/// The sign-in calendar and its lottery; their menus and the calendar are just below.
+inline constexpr int kSignIn = 208;
 /// The poem pavilion; its tiles and buttons are just below it.
 inline constexpr int kPoem = 212;
 /// The city's menu bar and top bar, and the row of a building's operations.

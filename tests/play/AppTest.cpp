@@ -31,10 +31,14 @@ TEST_F(App, TheExitDialogHidesOnlyTheWebViewsThatWereShowing)
 TEST_F(App, OnlyThePlatformKitRoadSendsAnOrderToTheHost)
 {
     launch();
-    EXPECT_FALSE(Cooperation::instance()->CooperationRecharge(3, 60, "order"));
+    using Road = Cooperation::RechargeRoad;
+    EXPECT_EQ(Cooperation::instance()->CooperationRecharge(3, 60, "order"), Road::Client);
     launch({.settings = {{"cooperationType", "1"}}});
-    EXPECT_TRUE(Cooperation::instance()->CooperationRecharge(3, 60, "order"));
+    EXPECT_EQ(Cooperation::instance()->CooperationRecharge(3, 60, "order"), Road::Kit);
     EXPECT_THAT(host.calls, ElementsAre("qzRecharge 3 600 order"));
+    // A kit without its payment method took nothing: that is a failure, not a road for the client.
+    host.kitPays = false;
+    EXPECT_EQ(Cooperation::instance()->CooperationRecharge(3, 60, "order"), Road::Failed);
 }
 
 TEST_F(App, WhatAKilledRunLeftHalfSavedIsGoneAtTheNextStart)

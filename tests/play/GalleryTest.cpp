@@ -19,6 +19,11 @@
 #include "features/items/shops/GoodsLineView.h"
 #include "features/items/shops/ShopBasePanel.h"
 #include "features/items/shops/ShopParts.h"
+#include "features/rewards/recharge/RechargePage.h"
+#include "features/rewards/signin/DailySignPanel.h"
+#include "features/rewards/window/DailyRewardPanel.h"
+#include "features/rewards/window/RewardPages.h"
+#include "features/rewards/window/RewardRules.h"
 #include "features/tower/BaoxiangDetail.h"
 #include "features/tower/GameShilianGateMessage.h"
 #include "features/tower/GameShilianLayer.h"
@@ -102,6 +107,22 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
                                         SGoods::value(PureNumType::Copper, 5000),
                                         SGoods::value(PureNumType::Ingots, 20)};
         GetCurScenePanel()->add(create<GoodsLineView>(goods, 2, Size{400, 300}), {.at = fromBottomLeft(280, 140)});
+    });
+    exhibit("first-recharge-gift", City, [] { GetCurScenePanel()->add(create<FirstRechageGift>()); });
+    exhibit("sign-in-lottery", City, [] { GetCurScenePanel()->add(create<DailyLotteryPanel>())->ShowPanel(); });
+    exhibit("seven-days", City, [] { GetCurScenePanel()->add(create<DailyRewardPanel>())->ShowPanel(); });
+    exhibit("seven-day-page", City, [] {
+        openWindow(EWindowShowId::Rewards, 1);
+        GameRewardPanel* window = GameRewardPanel::getSingletonPtr();
+        window->selectPage(-1);
+        window->add(create<DailyRewardPage>(), {.z = 5})->showPage(0);
+    });
+    exhibit("growth-fund", City, [] {
+        openWindow(EWindowShowId::Rewards, 1);
+        GameRewardPanel* window = GameRewardPanel::getSingletonPtr();
+        window->selectPage(rewardRules::kGrowthPage);
+        window->addChild(window->growPage(), 5);
+        window->growPage()->showPage(0);
     });
     exhibit("aptitude", City, [] { GetCurScenePanel()->add(create<UpAptitudeExpPanel>(kFirstHeroId)); });
     exhibit("inn-owned-hero", Campaign, [] { GetNewHeroLayer::create({GetNewHeroKind::OwnedHero, 110001, 1, 0, 0}); });

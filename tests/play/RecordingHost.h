@@ -11,13 +11,16 @@ namespace wuxia::test {
 class RecordingHost : public Host {
 public:
     std::vector<std::string> calls;
+    /// Whether the payment kit takes an order.
+    bool kitPays = true;
 
     std::string getDeviceID() override { return "test-device"; }
     std::string getCotype() override { return "7"; }
     void qzLogin() override { note("qzLogin"); }
-    void qzRecharge(int serverId, int amount, const std::string& orderId) override
+    bool qzRecharge(int serverId, int amount, const std::string& orderId) override
     {
         note("qzRecharge %d %d %s", serverId, amount, orderId);
+        return kitPays;
     }
     void gotRoleInfo(const RoleReport& role) override { note("gotRoleInfo %s %s", role.name, role.level); }
     void updateFullApk() override { note("updateFullApk"); }

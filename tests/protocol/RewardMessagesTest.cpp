@@ -67,6 +67,20 @@ const std::pair<std::string_view, Check> kBodies[] = {
          "e803 02000000 | 02 | 0100 00 09000000 0200 'Li' | 0700 02 c8000000 03000000 | 00")},
     {"notices refused", pinned(SignInNotices{1001}, "e903")},
     {"a new day", pinned(SignInDayChanged{}, "")},
+
+    {"take a day's present", pinned(TakeDailyPresent{3}, "03")},
+    {"take the first-recharge present", pinned(TakeFirstRechargePresent{}, "")},
+    {"take a VIP present", pinned(TakeVipPresent{4}, "04000000")},
+    {"a VIP present taken before", pinned(TakeVipPresentReply{kVipPresentTaken}, "0c07")},
+    {"redeem a gift code", pinned(RedeemGiftCode{"JH"}, "0200 'JH'")},
+    {"a code used before", pinned(RedeemGiftCodeReply{kGiftTaken}, "0907")},
+    {"no such code", pinned(RedeemGiftCodeReply{kNoSuchCode}, "0e07")},
+    {"an empty first-recharge present", pinned(FirstRechargePresent{}, "00 00")},
+    {"an empty newcomer present", pinned(NewcomerPresent{}, "00 00")},
+    {"the first recharge was made", pinned(FirstRechargeMade{}, "")},
+    {"take the online reward", pinned(TakeOnlineReward{}, "")},
+    {"free stamina waits", pinned(StaminaGift{}, "")},
+    {"take free stamina", pinned(TakeStaminaGift{}, "")},
 };
 
 TEST(RewardMessages, EveryBodyHasItsLayout)

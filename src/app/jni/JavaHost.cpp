@@ -105,9 +105,9 @@ void JavaHost::qzLogin()
     Call(m_env).onBridge("qzLogin");
 }
 
-void JavaHost::qzRecharge(int serverId, int amount, const std::string& orderId)
+bool JavaHost::qzRecharge(int serverId, int amount, const std::string& orderId)
 {
-    Call(m_env).onBridge("qzRecharge", serverId, amount, orderId);
+    return Call(m_env).onBridge("qzRecharge", serverId, amount, orderId);
 }
 
 void JavaHost::gotRoleInfo(const RoleReport& role)

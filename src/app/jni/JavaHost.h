@@ -18,7 +18,7 @@ public:
     std::string getDeviceID() override;
     std::string getCotype() override;
     void qzLogin() override;
-    void qzRecharge(int serverId, int amount, const std::string& orderId) override;
+    bool qzRecharge(int serverId, int amount, const std::string& orderId) override;
     void gotRoleInfo(const RoleReport& role) override;
     void updateFullApk() override;
     void browserOpen(const std::string& url) override;

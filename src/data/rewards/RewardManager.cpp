@@ -70,6 +70,20 @@ void RewardManager::onRes_TakeDailyReward(int day)
     }
 }
 
+int RewardManager::getLastDailyRewardIdx() const
+{
+    for (const GiftState wanted : {GiftState::Ready, GiftState::Taken})
+        for (int day = kDays - 1; day >= 0; --day)
+            if (m_gifts.daily[static_cast<std::size_t>(day)].state == wanted)
+                return day;
+    return 0;
+}
+
+bool RewardManager::isAnyDailyReward() const
+{
+    return std::ranges::any_of(m_gifts.daily, [](const Gift& gift) { return gift.state == GiftState::Ready; });
+}
+
 void RewardManager::onFirstRecharge()
 {
     if (m_gifts.firstRecharge.state == GiftState::NotEarned)

@@ -52,6 +52,9 @@ public:
     void onAddDailyRewardGoods(int day, const SGoods& goods);
     void clearDailyReward(int day);
     void onRes_TakeDailyReward(int day);
+    /// The last day ready to take, else the last taken, else 0.
+    int getLastDailyRewardIdx() const;
+    bool isAnyDailyReward() const;
 
     const Gift& firstRechargeGift() const { return m_gifts.firstRecharge; }
     void setFirstRechargeState(GiftState state) { m_gifts.firstRecharge.state = state; }

@@ -7,6 +7,7 @@
 #include "protocol/messages/Shop.h"
 #include "shell/host/Cooperation.h"
 #include "shell/net/Messages.h"
+#include "shell/system/Prompts.h"
 
 namespace wuxia {
 namespace {
@@ -21,9 +22,13 @@ void onSUB_S_BOUGHT_ITEM(const msg::BoughtProducts& bought)
 
 void OnSUB_S_RepPay(const msg::PaymentOrder& order)
 {
-    if (settle(order, __func__, kAlwaysUnlock) &&
-        !Cooperation::instance()->CooperationRecharge(serverInfo().getSelectedID(), order.amount, order.orderId))
-        sendAndLock(msg::ConfirmPayment{order.orderId});
+    if (!settle(order, __func__, kAlwaysUnlock))
+        return;
+    switch (Cooperation::instance()->CooperationRecharge(serverInfo().getSelectedID(), order.amount, order.orderId)) {
+    case Cooperation::RechargeRoad::Client: sendAndLock(msg::ConfirmPayment{order.orderId}); break;
+    case Cooperation::RechargeRoad::Kit: break;
+    case Cooperation::RechargeRoad::Failed: showMessage("chongzhishibai"); break;
+    }
 }
 
 void OnSUB_S_ReqAddMoney(const msg::PaymentCredited& payment)

@@ -40,12 +40,14 @@ void Cooperation::CooperationLogin()
         host().qzLogin();
 }
 
-bool Cooperation::CooperationRecharge(int serverId, int amount, const std::string& orderId)
+Cooperation::RechargeRoad Cooperation::CooperationRecharge(int serverId, int amount, const std::string& orderId)
 {
     if (m_type != CooperationType::PlatformKit)
-        return false;
-    host().qzRecharge(serverId, static_cast<int>(std::int64_t{amount} * kKitUnitsPerPrice), orderId);
-    return true;
+        return RechargeRoad::Client;
+    // A kit that lacks its payment method has not taken the order; the client must not confirm it either.
+    return host().qzRecharge(serverId, static_cast<int>(std::int64_t{amount} * kKitUnitsPerPrice), orderId)
+               ? RechargeRoad::Kit
+               : RechargeRoad::Failed;
 }
 
 void Cooperation::CooperationGotRoleInfo(const RoleReport& role)

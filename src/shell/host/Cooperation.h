@@ -28,9 +28,19 @@ public:
 
     CooperationType type() const { return m_type; }
 
-    /// These two reach the host only on the platform-kit road. False tells the caller to confirm the order itself.
+    /// Who finishes a payment order.
+    enum class RechargeRoad {
+        /// No kit is in use: the client confirms the order itself.
+        Client,
+        /// The host's payment kit took it.
+        Kit,
+        /// In kit mode, but the host could not hand the order to its kit.
+        Failed,
+    };
+
+    /// These two reach the host only on the platform-kit road.
     void CooperationLogin();
-    bool CooperationRecharge(int serverId, int amount, const std::string& orderId);
+    RechargeRoad CooperationRecharge(int serverId, int amount, const std::string& orderId);
 
     void CooperationGotRoleInfo(const RoleReport& role);
     void CooperationUpdateFullApk() { host().updateFullApk(); }

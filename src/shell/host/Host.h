@@ -42,7 +42,8 @@ public:
     /// The platform's code, in decimal.
     virtual std::string getCotype() { return {}; }
     virtual void qzLogin() {}
-    virtual void qzRecharge(int /*serverId*/, int /*amount*/, const std::string& /*orderId*/) {}
+    /// False when the kit's payment method could not be reached.
+    virtual bool qzRecharge(int /*serverId*/, int /*amount*/, const std::string& /*orderId*/) { return false; }
     virtual void gotRoleInfo(const RoleReport& /*role*/) {}
     virtual void updateFullApk() {}
 

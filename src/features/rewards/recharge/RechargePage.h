@@ -1,0 +1,57 @@
+#pragma once
+
+#include "data/goods/ShopManager.h"
+#include "data/rewards/RewardManager.h"
+#include "features/rewards/window/GameRewardPanel.h"
+
+namespace wuxia {
+
+class CTableViewLayer;
+
+/// One tile of the recharge page: the first-recharge gift for id 0, the product of that id otherwise.
+class RechargeItemShow : public Node {
+public:
+    explicit RechargeItemShow(int id);
+};
+
+/// The ingot products two to a row, after the first-recharge gift. A touched product starts the payment; the page
+/// then ignores the products for two seconds.
+class RechargePage : public RewardPageBase,
+                     public Singleton<RechargePage>,
+                     public IRechargeListener,
+                     public IRewardListener {
+public:
+    RechargePage();
+
+    void menu_itemClicked(int tileId);
+    void calbackUnLock() { m_locked = false; }
+    bool locked() const { return m_locked; }
+    int rowCount() const;
+
+    void onAddMoneySuccess(int productId, bool firstTime) override;
+    void onTakeFirstRechargeRewardSuccess() override;
+
+    /// What the confirmation of a purchase says.
+    static std::string purchaseText(int productId, bool firstTime);
+
+private:
+    void fillRow(Node& cell, int row);
+
+    CTableViewLayer* m_table;
+    bool m_locked = false;
+    Subscription m_rechargeListening;
+    Subscription m_rewardListening;
+};
+
+/// The advertisement of the first-recharge gift, over the city's UI until it is closed.
+class FirstRechageGift : public Layer {
+public:
+    FirstRechageGift();
+
+    void btn_Recharge();
+    void btn_exit() { removeFromParent(); }
+
+    bool onTouchBegan(const Touch& touch) override;
+};
+
+} // namespace wuxia

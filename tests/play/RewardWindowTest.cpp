@@ -1,0 +1,321 @@
+#include "base/Format.h"
+#include "config/PlayerTables.h"
+#include "config/XinfaTables.h"
+#include "data/UserInfo.h"
+#include "data/heroes/XinfaManager.h"
+#include "data/rewards/RewardManager.h"
+#include "data/rewards/TaskManager.h"
+#include "demo/server/DailyTasks.h"
+#include "demo/server/Session.h"
+#include "demo/server/state/Player.h"
+#include "features/rewards/recharge/RechargePage.h"
+#include "features/rewards/signin/DailySignPanel.h"
+#include "features/rewards/tasks/GameDailyTaskPanel.h"
+#include "features/rewards/window/DailyRewardPanel.h"
+#include "features/rewards/window/GameRewardPanel.h"
+#include "features/rewards/window/RewardPages.h"
+#include "features/rewards/window/RewardRules.h"
+#include "protocol/messages/Rewards.h"
+#include "tests/play/PlayTest.h"
+#include "toolkit/Layout.h"
+#include "toolkit/text/EditTextField.h"
+
+namespace wuxia::test {
+namespace {
+
+constexpr std::string_view kLeftToggle = "zhujiemian_kuaijiezhankai_001.png";
+constexpr std::string_view kRightToggle = "zhujiemian_sanjiaodikuang_001.png";
+
+/// The reward window, the sign-in calendar and the daily tasks, reached by taps from the city.
+class RewardScreens : public PlayTest {
+protected:
+    void look(std::string_view name) { driver->screenshot(Strprintf("rewards/%s", name)); }
+
+    /// Taps a button of the menu bar, unfolding its group first when it is folded away.
+    bool tapBar(std::string_view picture)
+    {
+        for (const std::string_view toggle : {std::string_view{}, kLeftToggle, kRightToggle}) {
+            if (!toggle.empty() && driver->findPicture(toggle)) {
+                driver->tapPicture(toggle);
+                driver->runFor(1);
+            }
+            if (driver->findPicture(picture))
+                return driver->tapPicture(picture);
+        }
+        return false;
+    }
+
+    static void rich(demo::Session& session) { session.player.user.premium = 5000; }
+};
+
+TEST_F(RewardScreens, AVeteranSignsInMakesUpADayAndDrawsTheLottery)
+{
+    ASSERT_TRUE(logIn("master", rich));
+    driver->runFor(1);
+    ASSERT_EQ(user().signIn.signState, msg::SignInCalendar::kRewardWaiting);
+    ASSERT_TRUE(tapBar("zhujiemian_ico_007.png"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(2);
+    DailySignPanel* panel = DailySignPanel::getSingletonPtr();
+    ASSERT_TRUE(panel && panel->isShown());
+    look("signed");
+    const int first = user().signIn.today;
+    EXPECT_TRUE(user().signIn.days[first].signedIn);
+    EXPECT_EQ(user().signIn.signState, msg::SignInCalendar::kSignedBefore);
+    ASSERT_TRUE(driver->tapPicture("t_anniu_055.png"));
+    driver->runFor(1);
+
+    // Two days on, one of them missed: the next opening signs, and the missed day is made up for ingots.
+    server.advanceTime(std::chrono::hours(48));
+    ASSERT_TRUE(driver->runUntil([] { return user().signIn.signState == msg::SignInCalendar::kRewardWaiting; }));
+    ASSERT_TRUE(tapBar("zhujiemian_ico_007.png"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(2);
+    ASSERT_EQ(panel->GetNoSignNum(), 1);
+    const std::int64_t ingots = user().ingots;
+    ASSERT_TRUE(tapKey("dailytip_4"));
+    driver->runFor(1);
+    look("make-up");
+    ASSERT_TRUE(tapKey("queding"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(3);
+    EXPECT_EQ(user().ingots, ingots - DailySignPanel::kMakeUpCost);
+    EXPECT_EQ(panel->GetNoSignNum(), 0);
+
+    // The third sign-in brings the draw, which opens by itself.
+    ASSERT_EQ(user().signIn.lotteryCount, 0);
+    ASSERT_TRUE(driver->runUntil([] { return DailyLotteryPanel::getSingletonPtr() != nullptr; }));
+    driver->runFor(1);
+    look("lottery");
+    ASSERT_TRUE(driver->tapPicture("jl.dianji_01.png"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(2);
+    look("drawn");
+    EXPECT_NE(user().signIn.lotteryCount, 0);
+    ASSERT_TRUE(tapKey("menuCertain"));
+    driver->runFor(1);
+    EXPECT_EQ(DailyLotteryPanel::getSingletonPtr(), nullptr);
+    EXPECT_TRUE(panel->isShown());
+
+    // After a relogin the calendar stands as the server keeps it.
+    const SignInState before = user().signIn;
+    quit();
+    ASSERT_TRUE(logIn());
+    for (int day = 0; day < 30; ++day)
+        EXPECT_EQ(user().signIn.days[day].signedIn, before.days[day].signedIn) << day;
+    EXPECT_EQ(user().signIn.lotteryCount, before.lotteryCount);
+}
+
+TEST_F(RewardScreens, AVeteranRechargesRisesInVipTakesTheGiftsAndRedeemsACodeOnce)
+{
+    ASSERT_TRUE(logIn("master", rich));
+    driver->runFor(1);
+    ASSERT_EQ(rewards().firstRechargeGift().state, GiftState::NotEarned);
+
+    // No recharge yet: the bar's recharge button shows the advertisement, whose button opens the window.
+    ASSERT_TRUE(tapBar("zhujiemian_ico_013.png"));
+    driver->runFor(1);
+    look("first-recharge-gift");
+    ASSERT_TRUE(driver->tapPicture("czzs_chongzhi.png"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    GameRewardPanel* window = GameRewardPanel::getSingletonPtr();
+    ASSERT_TRUE(window && window->isShown());
+    EXPECT_FALSE(driver->findPicture("czzs_chongzhi.png")) << "the advertisement closes";
+    EXPECT_EQ(window->currentPage(), rewardRules::kRechargePage);
+    look("recharge");
+
+    // The test road: the order is the server's, and only its confirmation credits the ingots.
+    const std::pair vip{user().vipLevel, user().vipExp};
+    const std::int64_t ingots = user().ingots;
+    ASSERT_TRUE(driver->tapPicture("recharge_2.png"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    const YuanBaoShopConfigData& product = *YuanBaoShopConfig::instance()->find(2);
+    EXPECT_EQ(user().ingots, ingots + product.CashCount + product.FirstGift);
+    EXPECT_GT(std::pair(user().vipLevel, user().vipExp), vip);
+    EXPECT_EQ(rewards().firstRechargeGift().state, GiftState::Ready);
+    EXPECT_TRUE(driver->showsText(RechargePage::purchaseText(2, true)));
+    look("recharged");
+    // A second touch within two seconds is ignored.
+    EXPECT_TRUE(window->rechargePage()->locked());
+    driver->runFor(2.5f);
+    EXPECT_FALSE(window->rechargePage()->locked());
+    // The confirmation stays until a tap.
+    driver->tap(fromTopLeft(480, 40));
+    driver->runFor(1);
+
+    // The first-recharge gift, once.
+    ASSERT_TRUE(driver->tapPicture("chongzhi_yuanbao_008.png"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    EXPECT_EQ(rewards().firstRechargeGift().state, GiftState::Taken);
+
+    // The VIP page shows the player's level, whose gift is ready; taking it greys the button.
+    ASSERT_TRUE(tapKey("tequan"));
+    driver->runFor(1);
+    EXPECT_EQ(window->currentPage(), rewardRules::kVipPage);
+    EXPECT_FALSE(window->tabHighlighted(0) || window->tabHighlighted(1));
+    look("vip");
+    if (rewards().getVipRewardStateByLevel(user().vipLevel) == GiftState::Ready) {
+        ASSERT_TRUE(tapKey("lingqu"));
+        ASSERT_TRUE(waitForUnlock());
+        driver->runFor(1);
+        EXPECT_EQ(rewards().getVipRewardStateByLevel(user().vipLevel), GiftState::Taken);
+    }
+
+    // The gift code is the server's to check, once per account.
+    ASSERT_TRUE(driver->tapPicture("chongzhi_wenzi_tuiguanglibao.png"));
+    driver->runFor(1);
+    EXPECT_EQ(window->currentPage(), rewardRules::kGiftPage);
+    GiftRewardPage* gift = GiftRewardPage::getSingletonPtr();
+    for (const std::string_view expected : {"huode", "libaoyijinglingquguole"}) {
+        driver->tap(static_cast<const Node*>(gift->field()));
+        driver->type("JIANGHU");
+        ASSERT_TRUE(tapKey("lingqu"));
+        EXPECT_TRUE(gift->field()->getString().empty()) << "the field empties as the code goes";
+        ASSERT_TRUE(waitForUnlock());
+        driver->runFor(0.2f);
+        const auto texts = driver->visibleTexts();
+        EXPECT_TRUE(std::ranges::any_of(texts, [&](const std::string& said) {
+            return said.starts_with(text(expected));
+        })) << expected;
+        driver->runFor(3);
+    }
+    look("gift-code");
+
+    // The window closes, and after a relogin the recharge stands.
+    ASSERT_TRUE(driver->tapPicture("t_anniu_055.png"));
+    driver->runFor(1);
+    const int vipNow = user().vipLevel;
+    quit();
+    ASSERT_TRUE(logIn());
+    EXPECT_EQ(user().vipLevel, vipNow);
+    EXPECT_EQ(rewards().firstRechargeGift().state, GiftState::Taken);
+    EXPECT_TRUE(rewards().getRechargeRecord(2));
+}
+
+TEST_F(RewardScreens, TheGrowthFundIsBoughtAndPaysOutThroughItsRecord)
+{
+    ASSERT_TRUE(logIn("master", rich));
+    driver->runFor(1);
+    showPanel(RecordId::Rewards, rewardRules::kOpenGrowth);
+    ASSERT_TRUE(waitForUnlock());
+    GameRewardPanel* window = GameRewardPanel::getSingletonPtr();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->currentPage(), rewardRules::kGrowthPage);
+    // The window keeps the page but does not show it: the page is shown on its own for the player here.
+    GrowRewardPage* page = window->growPage();
+    window->addChild(page, 5);
+    page->showPage(0);
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    look("growth");
+    const std::int64_t ingots = user().ingots;
+    ASSERT_TRUE(tapKey("grow_buy"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    ASSERT_EQ(user().growthFund.takenLevels.size(), 1u);
+    ASSERT_TRUE(tapKey("grow_get"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    EXPECT_EQ(user().growthFund.takenLevels.begin()->second, std::vector{10});
+    EXPECT_GT(user().ingots, ingots - 5000);
+    look("growth-paid");
+}
+
+TEST_F(RewardScreens, AVeteranOpensTheReadyDailyBoxes)
+{
+    ASSERT_TRUE(logIn("master"));
+    driver->runFor(1);
+    // The liveness rises as the day's deeds are done.
+    server.withPlayer("master", [](demo::Session& session) {
+        for (const demo::DailyTask task : {demo::DailyTask::WinGate, demo::DailyTask::WinEliteGate,
+                                           demo::DailyTask::SendFlowers, demo::DailyTask::Strengthen})
+            demo::countDailyTask(session, task, 10);
+    });
+    ASSERT_TRUE(driver->runUntil([] { return dailyTasks().getIsCanOpenBox(); }));
+    ASSERT_TRUE(tapBar("zhujiemian_ico_010.png"));
+    driver->runFor(1);
+    GameDailyTaskPanel* panel = GameDailyTaskPanel::getSingletonPtr();
+    ASSERT_TRUE(panel && panel->isShown());
+    look("daily");
+    int opened = 0;
+    for (DailyTreasureBox* box : panel->boxes()) {
+        if (box->state() != 1)
+            continue;
+        ++opened;
+        driver->tap(box->getWorldPosition());
+        ASSERT_TRUE(waitForUnlock());
+        driver->runFor(2);
+        EXPECT_EQ(dailyTasks().getDailyTreasureBoxInfo(box->id())->state, BoxState::Opened);
+        look("daily-opened");
+        break;
+    }
+    EXPECT_EQ(opened, 1) << "a box was ready to open";
+    // A closed box only shows what it holds; any touch then takes the bubble away.
+    for (DailyTreasureBox* box : panel->boxes())
+        if (box->state() == 0) {
+            driver->tap(box->getWorldPosition());
+            EXPECT_TRUE(panel->findChild(GameDailyTaskPanel::kPopupTag));
+            driver->tap(box->getWorldPosition());
+            EXPECT_FALSE(panel->findChild(GameDailyTaskPanel::kPopupTag));
+            break;
+        }
+}
+
+TEST_F(RewardScreens, ABoxRefusedForAFullHeartBagCanBeTouchedAgain)
+{
+    // The last box holds a heart; the bag of hearts is full.
+    ASSERT_TRUE(logIn("master", [](demo::Session& session) {
+        std::erase_if(session.player.hearts, [](const auto& entry) { return entry.second.position != 0; });
+        const int heartId = session.table<XinFaConfig>().rows().rbegin()->first;
+        for (int position = 1; position <= XinfaManager::kBagSize; ++position) {
+            const int uid = ++session.player.lastUid;
+            session.player.hearts[uid] = {.uid = uid, .heartId = heartId, .level = 1, .position = position};
+        }
+    }));
+    driver->runFor(1);
+    server.withPlayer("master", [](demo::Session& session) {
+        for (int task = static_cast<int>(demo::DailyTask::SpendIngots);
+             task <= static_cast<int>(demo::DailyTask::BuyStamina); ++task)
+            demo::countDailyTask(session, demo::DailyTask{task}, 10);
+    });
+    ASSERT_TRUE(driver->runUntil([] { return dailyTasks().getActiveNum() >= 120; }));
+    ASSERT_TRUE(tapBar("zhujiemian_ico_010.png"));
+    driver->runFor(1);
+    GameDailyTaskPanel* panel = GameDailyTaskPanel::getSingletonPtr();
+    ASSERT_TRUE(panel);
+    DailyTreasureBox* last = panel->boxes().back();
+    ASSERT_EQ(last->state(), 1);
+    ASSERT_EQ(hearts().getEmptyBagPosCount(), 0);
+    driver->runFor(1);
+    driver->tap(last->getWorldPosition());
+    EXPECT_TRUE(waitForKey("xinfabeibaoyiman"));
+    EXPECT_TRUE(last->isTouchEnabled()) << "a refused box can be touched again";
+}
+
+TEST_F(RewardScreens, TheSevenDayPresentOfTheLoginIsTakenOnce)
+{
+    ASSERT_TRUE(logIn("master"));
+    driver->runFor(1);
+    ASSERT_TRUE(rewards().isAnyDailyReward()) << "the login earned a day's present";
+    // Nothing in the game opens the seven-day window; it is put up here as a player would find it.
+    auto* panel = GetCurScenePanel()->add(create<DailyRewardPanel>(), {.z = 1});
+    panel->ShowPanel();
+    driver->runFor(1);
+    const int day = panel->selectedDay();
+    ASSERT_EQ(rewards().dailyRewards()[day].state, GiftState::Ready);
+    look("seven-days");
+    ASSERT_TRUE(tapKey("lingqu"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    EXPECT_EQ(rewards().dailyRewards()[day].state, GiftState::Taken);
+    EXPECT_TRUE(driver->showsText(text("yilingqu")));
+    quit();
+    ASSERT_TRUE(logIn());
+    EXPECT_EQ(rewards().dailyRewards()[day].state, GiftState::Taken);
+}
+
+} // namespace
+} // namespace wuxia::test
