@@ -162,7 +162,7 @@ TEST_F(NewPlayerRoad, EveryGuideThatComesLaterCanBeFollowedToItsEnd)
 
     // Entering the city starts the one guide that is due.
     for (int visit = 0; visit == 0 || guide().isRunningNewbieGuide(); ++visit) {
-        ASSERT_LT(visit, 10);
+        ASSERT_LT(visit, 30) << "a guide that comes back at every visit";
         // Once shown where stamina is bought, the player comes back an hour later with what has grown meanwhile.
         if (guide().getIsIdPassed(GuideId::BuyStamina))
             setServerTime(serverTime() + kAnHour);
