@@ -162,6 +162,10 @@ inline constexpr int kBuildingWindow = 106;
 inline constexpr int kBag = 110;
 /// The player's panel; its top bar is just below it.
 inline constexpr int kUserPanel = 114;
+/// The mail window: its list first, then its rows and close button, then the window.
+inline constexpr int kMailList = 120;
+inline constexpr int kMailMenus = 121;
+inline constexpr int kMailPanel = 122;
 /// The face pickers of the city's chat and of the chat with a friend.
 inline constexpr int kCityFacePicker = 125;
 inline constexpr int kCityFriendFacePicker = 132;

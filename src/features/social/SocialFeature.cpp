@@ -4,6 +4,7 @@
 #include "features/social/FriendMessages.h"
 #include "features/social/GuildMessages.h"
 #include "features/social/MailMessages.h"
+#include "features/social/mail/MailScreens.h"
 
 namespace wuxia {
 
@@ -12,6 +13,7 @@ void registerSocial()
     registerChatMessages();
     registerFriendMessages();
     registerMailMessages();
+    registerMailScreens();
     registerGuildMessages();
 }
 
