@@ -169,6 +169,11 @@ inline constexpr int kMailPanel = 122;
 /// The face pickers of the city's chat and of the chat with a friend.
 inline constexpr int kCityFacePicker = 125;
 inline constexpr int kCityFriendFacePicker = 132;
+/// The flower boards: their list, their menus, their rows, and the boards.
+inline constexpr int kFlowerBoardList = 135;
+inline constexpr int kFlowerBoardMenu = 136;
+inline constexpr int kFlowerBoardRow = 137;
+inline constexpr int kFlowerBoard = 139;
 /// The settings and their pages.
 inline constexpr int kBugReport = 148;
 inline constexpr int kQuestions = 150;

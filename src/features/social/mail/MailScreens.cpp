@@ -3,6 +3,7 @@
 #include "base/Service.h"
 #include "features/campaign/map/CFBUi.h"
 #include "features/mainui/MainUiHooks.h"
+#include "features/social/flowers/FlowerBoards.h"
 #include "features/social/mail/GameMailPanel.h"
 #include "features/social/mail/MailDialogs.h"
 
@@ -25,6 +26,13 @@ void registerMailScreens()
     MailBoxes::instance();
     mainUiHooks().makeTempBagDialog = [] { return create<TempBagDialog>(); };
     registerPanel(&GameMailPanel::ShowMailPanel);
+    // The world board first: the two share their record, by which the city opens the world board.
+    registerPanel(&WorldFlowerBoard::ShowWorldFlowerBoard);
+    registerPanel<FriendFlowerBoard>([](FriendFlowerBoard& board, int previous) {
+        board.ShowFriendFlowerBoard(previous == static_cast<int>(FriendFlowerPrevLayer::FriendsWindow)
+                                        ? FriendFlowerPrevLayer::FriendsWindow
+                                        : FriendFlowerPrevLayer::WorldBoard);
+    });
 }
 
 } // namespace wuxia

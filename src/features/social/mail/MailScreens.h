@@ -2,7 +2,7 @@
 
 namespace wuxia {
 
-/// The mail window, and the boxes of goods that other screens open.
+/// The mail window, the flower boards, and the boxes of goods that other screens open.
 void registerMailScreens();
 
 } // namespace wuxia
