@@ -214,4 +214,58 @@ void GameMailPanel::_exit()
     }
 }
 
+MailItemScrollView::MailItemScrollView() : Node(kViewSize)
+{
+    loadAtlas("mail_panel.plist");
+    m_scroll = add(create<ScrollView>(kViewSize, ScrollDirection::Vertical, priority::kMailList), {.at = {0, 0}});
+    reload();
+}
+
+void MailItemScrollView::reload()
+{
+    Node* container = m_scroll->getContainer();
+    container->removeAllChildren();
+    m_rows.clear();
+    auto* rows = container->add(create<ScrollMenu>(priority::kMailMenus), {.at = {0, 0}});
+    const std::vector<const MailInfo*> mails = mailbox().getMailList();
+    const auto n = static_cast<int>(mails.size());
+    // The rows are wider than the view: they are drawn at the scale that fits them in.
+    const float scale = kViewSize.width / MailItemLayer::kSize.width;
+    for (int i = 0; i < n; ++i)
+        m_rows.push_back(rows->add(create<MailItemLayer>(mails[static_cast<std::size_t>(i)]->mailId, false),
+                                   {.at = {0, kBottomMargin + static_cast<float>(n - 1 - i) * kRowGap},
+                                    .anchor = kBottomLeft,
+                                    .scale = scale}));
+    const float height = n > 0 ? kBottomMargin + n * kRowGap : 0;
+    m_scroll->setContentSize({kViewSize.width, height});
+    m_scroll->setContentOffset({0, kViewSize.height - height});
+}
+
+MailItemLayer* MailItemScrollView::findRow(int mailId) const
+{
+    if (mailId == 0)
+        return m_rows.empty() ? nullptr : m_rows.front();
+    const auto found = std::ranges::find(m_rows, mailId, &MailItemLayer::getMailId);
+    return found == m_rows.end() ? nullptr : *found;
+}
+
+void MailItemScrollView::scrollToRow(int mailId)
+{
+    const MailItemLayer* row = findRow(mailId);
+    if (!row)
+        return;
+    const float content = m_scroll->getContainer()->getContentSize().height;
+    const float rowTop = row->getPosition().y + kRowGap;
+    const float lowest = std::min(0.f, kViewSize.height - content);
+    m_scroll->setContentOffset({0, std::clamp(kViewSize.height - rowTop, lowest, 0.f)});
+}
+
+void MailItemScrollView::greyReadRows()
+{
+    for (MailItemLayer* row : m_rows) {
+        const MailInfo* mail = mailbox().getMailInfo(row->getMailId());
+        row->setColor(mail && mail->isRead ? Color{128, 128, 128} : kWhite);
+    }
+}
+
 } // namespace wuxia

@@ -63,4 +63,27 @@ private:
     bool m_dirty = true;
 };
 
+/// A narrow list of the same rows, four in view, for a window beside another: it finds, shows and greys rows by mail.
+class MailItemScrollView : public Node {
+public:
+    static constexpr Size kViewSize{253, 410};
+    static constexpr float kRowGap = 103;
+    static constexpr float kBottomMargin = 10;
+
+    MailItemScrollView();
+
+    void reload();
+    /// The row of that mail; id 0 gives the first row. Null when there is none.
+    MailItemLayer* findRow(int mailId) const;
+    /// Scrolls so that the row of that mail stands at the top, or as near as the list allows.
+    void scrollToRow(int mailId);
+    /// Greys the rows of read mails.
+    void greyReadRows();
+    ScrollView* getScrollView() const { return m_scroll; }
+
+private:
+    ScrollView* m_scroll;
+    std::vector<MailItemLayer*> m_rows;
+};
+
 } // namespace wuxia
