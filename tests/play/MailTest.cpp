@@ -2,11 +2,13 @@
 
 #include "data/GameData.h"
 #include "data/goods/PackManager.h"
+#include "data/rewards/RewardManager.h"
 #include "data/social/MailManager.h"
 #include "demo/server/Session.h"
 #include "features/mainui/bar/BarRules.h"
 #include "features/social/mail/GameMailPanel.h"
 #include "features/social/mail/MailDialogs.h"
+#include "shell/guide/NewbieGuideHelper.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/views/ScrollView.h"
 
@@ -138,6 +140,38 @@ TEST_F(Mail, ANewMailShowsOnlyAtTheNextOpeningAndAllDeletedEmptiesTheList)
     driver->runFor(0.5f);
     EXPECT_TRUE(rowIds().empty()) << "the list is rebuilt although no new mail marked it";
     EXPECT_EQ(panel().getScrollView()->getContainer()->getContentSize().height, 0);
+}
+
+/// The mail guide: the fan, the mail button, the bottom mail, its OK and the close; with nothing to sign in for today
+/// it goes on to the campaign building and the map.
+TEST_F(Mail, TheMailGuideIsFollowedByTapsFromTheCityToItsEnd)
+{
+    ASSERT_TRUE(logIn("master", [](demo::Session& session) {
+        session.player.passedGuides.erase(static_cast<int>(GuideId::Mail));
+        sendMails(session);
+    }));
+    rewards().setDailyState(0, GiftState::Taken);
+    driver->runFor(1);
+    ASSERT_EQ(guide().showGuidePanelWithLevel(), GuideId::Mail);
+    std::vector<int> steps;
+    for (int taps = 0; taps < 14 && guide().isAt(GuideId::Mail); ++taps) {
+        driver->runFor(1.5f);
+        const int step = guide().getCurrentStep();
+        steps.push_back(step);
+        Node* ringed = guide().getButtonWithIdStep({GuideId::Mail, step});
+        if (step == 0) {
+            // The mail button is announced first, and flies into the bar after a tap.
+            driver->tap(Point{480, 20});
+            driver->runFor(3);
+            continue;
+        }
+        ASSERT_TRUE(ringed) << "step " << step;
+        driver->screenshot(Strprintf("mail/guide-%d", step));
+        driver->tap(ringed);
+    }
+    driver->runFor(2);
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::Mail)) << testing::PrintToString(steps);
+    EXPECT_EQ(server.received<msg::ReadMail>().size(), 1u);
 }
 
 } // namespace

@@ -210,7 +210,8 @@ void GameMailPanel::_exit()
         guide().advance(kMailPanelClose);
     } else {
         guide().deactivateButton(kMailPanelClose);
-        guide().showNewbieGuidePanel(kMailToTheGate);
+        // Nothing to take today: on to the campaign building.
+        guide().showNewbieGuidePanel(kMailCampaignBuilding);
     }
 }
 
