@@ -97,6 +97,10 @@ void GameMailPanel::ShowMailPanel(int /*unused*/)
     open([this] {
         if (m_dirty)
             resetMailScrollView(true, false);
+        // The guide points at the bottom mail, which a long list would keep out of sight.
+        if (guide().isAt(GuideId::Mail) &&
+            m_scroll->getContainer()->getContentSize().height > m_scroll->getViewSize().height)
+            m_scroll->setContentOffset({0, 0});
     });
 }
 
