@@ -1,6 +1,7 @@
 #include "protocol/messages/Mail.h"
 
 #include "data/GameData.h"
+#include "data/goods/Currency.h"
 #include "data/goods/PackManager.h"
 #include "data/rewards/RewardManager.h"
 #include "data/social/MailManager.h"
@@ -140,6 +141,18 @@ TEST_F(Mail, ANewMailShowsOnlyAtTheNextOpeningAndAllDeletedEmptiesTheList)
     driver->runFor(0.5f);
     EXPECT_TRUE(rowIds().empty()) << "the list is rebuilt although no new mail marked it";
     EXPECT_EQ(panel().getScrollView()->getContainer()->getContentSize().height, 0);
+}
+
+TEST_F(Mail, TheOnlineBoxShowsItsStoneAsStoneAndNotAsStamina)
+{
+    ASSERT_TRUE(logIn());
+    ASSERT_TRUE(AwardDialog::create(6));
+    driver->runFor(1);
+    EXPECT_TRUE(driver->showsPicture("ico_shi_003.png"));
+    EXPECT_TRUE(driver->showsText("300"));
+    EXPECT_TRUE(driver->showsPicture("ico_mu_003.png"));
+    EXPECT_FALSE(driver->showsText(nameWithPureNumType(PureNumType::Stamina) + " 300"));
+    driver->screenshot("mail/online-box-stone");
 }
 
 /// The mail guide: the fan, the mail button, the bottom mail, its OK and the close; with nothing to sign in for today
