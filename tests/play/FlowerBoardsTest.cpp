@@ -69,6 +69,10 @@ TEST_F(FlowerBoards, EachTabShowsOnlyItsOwnListWithThePlayerFirstAndSelectsByATa
     EXPECT_EQ(world().getSelectedId(), 90003);
     EXPECT_TRUE(world().giveFlowersButton()->isEnabled());
     driver->screenshot("flowers/week-selected");
+    const Point own = rows[0]->getWorldBounds().center();
+    driver->drag(own, own + Point{0, 20});
+    driver->runFor(0.5f);
+    EXPECT_EQ(world().getSelectedId(), 90003) << "a drag selects nothing";
 
     // The friends' ranking, and back.
     ASSERT_TRUE(tapKey("haoyoupaiming"));
