@@ -168,8 +168,10 @@ inline constexpr int kBuildingWindow = 106;
 inline constexpr int kBag = 110;
 /// The player's panel; its top bar is just below it.
 inline constexpr int kUserPanel = 114;
-/// The daily tasks; its lists, buttons and boxes are just below it.
-inline constexpr int kDailyTasks = 142;
+/// The mail window: its list first, then its rows and close button, then the window.
+inline constexpr int kMailList = 120;
+inline constexpr int kMailMenus = 121;
+inline constexpr int kMailPanel = 122;
 /// The face pickers of the city's chat and of the chat with a friend.
 inline constexpr int kCityFacePicker = 125;
 /// The chat panel over the city; its menus are one below it and its views two.
@@ -179,7 +181,14 @@ inline constexpr int kCityFriendFacePicker = 132;
 inline constexpr int kFriendMessages = 134;
 /// The friends window: its chat page takes 133 and 134, its list 135 and 136, then the window.
 inline constexpr int kFriendChatPage = 134;
+/// The flower boards: their list, their menus, their rows, and the boards.
+inline constexpr int kFlowerBoardList = 135;
+inline constexpr int kFlowerBoardMenu = 136;
+inline constexpr int kFlowerBoardRow = 137;
 inline constexpr int kFriends = 139;
+inline constexpr int kFlowerBoard = 139;
+/// The daily tasks; its lists, buttons and boxes are just below it.
+inline constexpr int kDailyTasks = 142;
 /// The settings and their pages.
 inline constexpr int kBugReport = 148;
 inline constexpr int kQuestions = 150;

@@ -1,9 +1,12 @@
+#include "config/CampaignTables.h"
 #include "config/GoodsTables.h"
 #include "config/HeroTables.h"
+#include "config/RewardTables.h"
 #include "data/GameData.h"
 #include "data/city/CityRecords.h"
 #include "data/goods/ShopManager.h"
 #include "data/heroes/HeroManager.h"
+#include "data/social/MailManager.h"
 #include "features/arena/CreditLayer.h"
 #include "features/arena/PvpHelpLayer.h"
 #include "features/arena/PvpHeroPanel.h"
@@ -24,6 +27,8 @@
 #include "features/rewards/window/DailyRewardPanel.h"
 #include "features/rewards/window/RewardPages.h"
 #include "features/rewards/window/RewardRules.h"
+#include "features/social/mail/GameMailPanel.h"
+#include "features/social/mail/MailDialogs.h"
 #include "features/tower/BaoxiangDetail.h"
 #include "features/tower/GameShilianGateMessage.h"
 #include "features/tower/GameShilianLayer.h"
@@ -156,6 +161,20 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
         driver->runFor(1);
     });
     exhibit("tower-levels", Tower, [] { GetCurScenePanel()->add(create<GameShilianPanel>())->ShowShilianPanel(); });
+    exhibit("mail-temp-bag", City, [] {
+        mailbox().setTempBag(
+            {SGoods::item(store().getGoodConfDataByIdx(0)->ID, 2), SGoods::value(PureNumType::Copper, 800)});
+        GetCurSceneDialog()->add(create<TempBagDialog>());
+    });
+    exhibit("mail-online-box", City, [] { AwardDialog::create(OnlineBoxConf::instance()->rows().begin()->first); });
+    exhibit("mail-chapter-award", City, [] { FBAwardDialog::create(TwelfthConf::instance()->rows().begin()->first); });
+    exhibit("mail-item-scroll", City, [] {
+        for (int id = 1; id <= 5; ++id)
+            mailbox().receiveMail({.mailId = id, .kind = 1, .isRead = id % 2 == 0, .title = Strprintf("mail %d", id)});
+        auto* list = GetCurScenePanel()->add(create<MailItemScrollView>(), {.at = fromTopLeft(40, 480)});
+        list->greyReadRows();
+        list->scrollToRow(2);
+    });
     exhibit("boss", Boss, [] {});
     exhibit("arena-reports", Arena, [] { PvpReportLayer::show(); });
     exhibit("arena-help", Arena, [] { PvpHelpLayer::show(); });

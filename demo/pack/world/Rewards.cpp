@@ -66,8 +66,9 @@ void writeRewards(World& world)
                      {"NeedTime", minutes},
                      {"CopperCoin", 1000 * id},
                      {"YuanBao", 10 * id},
-                     {"Lumber", 0},
-                     {"Stone", 0},
+                     // The last box brings wood and stone too.
+                     {"Lumber", id == 6 ? 600 : 0},
+                     {"Stone", id == 6 ? 300 : 0},
                      {"Name", fmt::format("在线{}分钟礼盒", minutes)}} +
                  goodsCells("Good{}", "Good{}_Num", 6, {{id % 2 == 0 ? kBun : expPill(1), 1 + id / 3}}));
     }

@@ -8,6 +8,29 @@ namespace wuxia::demo {
 namespace {
 
 constexpr int kLevelMail = 2;
+constexpr int kLetterMail = 1;
+constexpr int kWelcomeCopper = 1000;
+
+int nextMailId(const Session& session)
+{
+    const auto& mails = session.player.mails;
+    return mails.empty() ? 1 : mails.rbegin()->first + 1;
+}
+
+/// A newcomer starts with a letter and a little copper in it, which the mail guide has the player open.
+void sendWelcomeMail(Session& session)
+{
+    if (session.player.veteran)
+        return;
+    const int id = nextMailId(session);
+    session.player.mails[id] = {
+        .id = id,
+        .kind = kLetterMail,
+        .time = session.now(),
+        .attachments = {{GoodsKind::Value, static_cast<int>(PureNumType::Copper), kWelcomeCopper}},
+        .title = "江湖来信",
+        .text = "少侠初入江湖，这点铜币聊作盘缠。"};
+}
 
 /// A level that the reward table names brings its mail, whose goods wait in it until the player reads it.
 void sendLevelMail(Session& session, int level)
@@ -15,13 +38,12 @@ void sendLevelMail(Session& session, int level)
     const UpgradeRewardConfigData* row = session.table<UpgradeRewardConfig>().GetUpgradeRewardConfigData(level);
     if (!row)
         return;
-    auto& mails = session.player.mails;
-    const int id = mails.empty() ? 1 : mails.rbegin()->first + 1;
-    const msg::MailRecord& mail = mails[id] = {.id = id,
-                                               .kind = kLevelMail,
-                                               .param = level,
-                                               .time = session.now(),
-                                               .attachments = previewOf(goodsOf(row->rewards))};
+    const int id = nextMailId(session);
+    const msg::MailRecord& mail = session.player.mails[id] = {.id = id,
+                                                              .kind = kLevelMail,
+                                                              .param = level,
+                                                              .time = session.now(),
+                                                              .attachments = previewOf(goodsOf(row->rewards))};
     session.push(msg::MailChanges{{}, {mail}});
 }
 
@@ -62,6 +84,7 @@ void serveMail(Handlers& handlers)
     handlers.on<msg::DeleteMail>(remove);
     handlers.on<msg::PickTempBag>(pickTempBag);
     handlers.levelUp.add(sendLevelMail);
+    handlers.newPlayer.add(sendWelcomeMail);
 }
 
 } // namespace wuxia::demo

@@ -160,12 +160,21 @@ void OnSUB_S_TEMP_BAG(const msg::TempBag& bag)
     mailbox().setTempBag(GoodsManager::readGoodsFromNetMsg(bag.goods));
 }
 
+int g_requestedDeletion = 0;
+
+bool sameLowBits(int a, int b)
+{
+    return static_cast<std::int16_t>(a) == static_cast<std::int16_t>(b);
+}
+
 void OnSUB_S_DEL_MAIL(const msg::DeleteMailReply& reply)
 {
     if (!settle(reply, __func__))
         return;
-    mailbox().deleteMail(reply.mailId);
-    notify(kMailDeleted, reply.mailId);
+    const int mailId = deletedMailId(reply.mailId);
+    g_requestedDeletion = 0;
+    mailbox().deleteMail(mailId);
+    notify(kMailDeleted, mailId);
 }
 
 // The server sends this of its own accord, so it releases no hold: that would be another request's.
@@ -174,6 +183,8 @@ void OnSUB_S_DEL_ALL_MAIL(const msg::AllMailsDeleted& push)
     if (!settle(push, __func__, {.unlock = Unlock::Never}))
         return;
     mailbox().deleteAllMails();
+    // The list is rebuilt on the next opening only when marked, and only new mail would mark it otherwise.
+    notify(kMailListDirty, true);
     if (inCity()) {
         notify(kHideMailPanel);
         notify(kShowMailPanel, 0);
@@ -225,6 +236,22 @@ MailInfo makeMail(const msg::MailRecord& record)
         mail.content = std::move(content);
     }
     return mail;
+}
+
+void requestMailDeletion(int mailId)
+{
+    g_requestedDeletion = mailId;
+    sendAndLock(msg::DeleteMail{mailId});
+}
+
+int deletedMailId(int answeredId)
+{
+    if (g_requestedDeletion != 0 && sameLowBits(g_requestedDeletion, answeredId))
+        return g_requestedDeletion;
+    for (const auto& [id, mail] : mailbox().getAllMailInfo())
+        if (sameLowBits(id, answeredId))
+            return id;
+    return answeredId;
 }
 
 void registerMailMessages()

@@ -18,6 +18,12 @@ inline constexpr Notification<int> kShowMailPanel{"GameMailPanel::ShowMailPanel"
 /// A mail as the mailbox keeps it: most kinds send values only, and their title and body are made from the texts.
 MailInfo makeMail(const msg::MailRecord& record);
 
+/// Sends the deletion and remembers the mail: its answer carries only the id's low 16 bits.
+void requestMailDeletion(int mailId);
+/// The mail whose deletion the answer names: the one asked for when its low 16 bits match, else a held mail whose
+/// id matches those bits, else the id as it came.
+int deletedMailId(int answeredId);
+
 void registerMailMessages();
 
 } // namespace wuxia

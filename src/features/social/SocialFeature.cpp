@@ -7,6 +7,7 @@
 #include "features/social/chat/GameChatPanel.h"
 #include "features/social/chat/GameChatPrompt.h"
 #include "features/social/friends/GameFriendPanel.h"
+#include "features/social/mail/MailScreens.h"
 
 namespace wuxia {
 
@@ -15,6 +16,7 @@ void registerSocial()
     registerChatMessages();
     registerFriendMessages();
     registerMailMessages();
+    registerMailScreens();
     registerGuildMessages();
 
     registerChatPrompt();

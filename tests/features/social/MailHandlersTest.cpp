@@ -167,12 +167,39 @@ TEST_F(MailHandlers, DeletingOneOrAllMailsAndTakingTheTemporaryBag)
     receive(msg::AllMailsDeleted{});
     EXPECT_THAT(mailIds(), IsEmpty());
     EXPECT_EQ(std::tuple(count(kHideMailPanel), count(kShowMailPanel)), std::tuple(1, 1));
+    EXPECT_EQ(count(kMailListDirty), 1) << "else the panel opens again on the rows of the deleted mails";
     EXPECT_TRUE(locked());
 
     receive(msg::PickTempBagReply{msg::kSuccess, {{{3, 900}}}});
     EXPECT_TRUE(mailbox().getVecTempBag().empty());
     EXPECT_EQ(user().copper, 900);
     EXPECT_FALSE(locked());
+}
+
+TEST_F(MailHandlers, ADeleteAnswerFindsTheMailByTheLow16BitsOfItsId)
+{
+    struct Case {
+        std::vector<int> held;
+        int requested;
+        int answered;
+        std::vector<int> left;
+    };
+    const Case cases[] = {
+        {{9, 40000}, 40000, -25536, {9}},
+        // Two held mails share the low bits: the one asked for goes.
+        {{40000, 105536}, 105536, -25536, {40000}},
+        // Nothing asked (an answer of another session): the held mail whose bits match.
+        {{9, 40000}, 0, -25536, {9}},
+    };
+    for (const Case& c : cases) {
+        mailbox().deleteAllMails();
+        for (const int id : c.held)
+            mailbox().receiveMail({.mailId = id});
+        if (c.requested != 0)
+            requestMailDeletion(c.requested);
+        receive(msg::DeleteMailReply{msg::kSuccess, c.answered});
+        EXPECT_EQ(mailIds(), c.left) << c.requested;
+    }
 }
 
 } // namespace

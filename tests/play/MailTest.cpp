@@ -1,0 +1,191 @@
+#include "protocol/messages/Mail.h"
+
+#include "data/GameData.h"
+#include "data/goods/Currency.h"
+#include "data/goods/PackManager.h"
+#include "data/rewards/RewardManager.h"
+#include "data/social/MailManager.h"
+#include "demo/server/Session.h"
+#include "features/mainui/bar/BarRules.h"
+#include "features/social/mail/GameMailPanel.h"
+#include "features/social/mail/MailDialogs.h"
+#include "shell/guide/NewbieGuideHelper.h"
+#include "tests/play/PlayTest.h"
+#include "toolkit/views/ScrollView.h"
+
+namespace wuxia::test {
+namespace {
+
+constexpr std::string_view kLeftToggle = "zhujiemian_kuaijiezhankai_001.png";
+/// A sword of the demo pack.
+constexpr int kSword = 10101;
+/// Above what 16 bits hold: the delete answer carries only the low ones.
+constexpr int kGiftMail = 40000;
+constexpr int kLetter = 7;
+
+class Mail : public PlayTest {
+protected:
+    static void sendMails(demo::Session& session)
+    {
+        auto& mails = session.player.mails;
+        mails.clear();
+        mails[kGiftMail] = {.id = kGiftMail,
+                            .kind = 1,
+                            .time = session.now(),
+                            .attachments = {{GoodsKind::Item, kSword, 1}, {GoodsKind::Value, 3, 500}},
+                            .title = "掌门赠礼",
+                            .text = "收好这把剑。"};
+        mails[kLetter] = {.id = kLetter, .kind = 1, .time = session.now(), .title = "来信", .text = "江湖路远。"};
+    }
+
+    void openMail()
+    {
+        if (!driver->findPicture(GetButtonFile(BarButton::Mail))) {
+            driver->tapPicture(kLeftToggle);
+            driver->runFor(0.7f);
+        }
+        ASSERT_TRUE(driver->tapPicture(GetButtonFile(BarButton::Mail)));
+        ASSERT_TRUE(driver->runUntil([] { return GameMailPanel::ifVisible() != nullptr; }));
+        driver->runFor(0.5f);
+    }
+
+    static GameMailPanel& panel() { return *GameMailPanel::getSingletonPtr(); }
+
+    static std::vector<int> rowIds()
+    {
+        std::vector<int> ids;
+        for (const MailItemLayer* row : panel().rowsFromTop())
+            ids.push_back(row->getMailId());
+        return ids;
+    }
+
+    /// The button of the row, whose picture says what it does.
+    Node* rowButton(int mailId)
+    {
+        for (MailItemLayer* row : panel().rowsFromTop())
+            if (row->getMailId() == mailId)
+                return row->getButton();
+        return nullptr;
+    }
+};
+
+TEST_F(Mail, AMailsGoodsAreTakenAndTheMailIsDeletedAndStaysSoAfterARelogin)
+{
+    ASSERT_TRUE(logIn("master", sendMails));
+    const int swords = pack().GetPackItemNum(kSword);
+    openMail();
+    EXPECT_EQ(rowIds(), (std::vector<int>{kGiftMail, kLetter}));
+    driver->screenshot("mail/list");
+
+    driver->tap(rowButton(kGiftMail));
+    driver->runFor(0.5f);
+    EXPECT_TRUE(driver->showsText("收好这把剑。"));
+    driver->screenshot("mail/dialog");
+    ASSERT_TRUE(tapKey("lingqu"));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(pack().GetPackItemNum(kSword), swords + 1);
+    EXPECT_TRUE(mailbox().getMailInfo(kGiftMail)->isRead);
+    EXPECT_EQ(rowIds(), (std::vector<int>{kLetter, kGiftMail})) << "a read mail goes to the bottom";
+
+    // Read, its button deletes it after a confirmation, once the word of the taking has gone.
+    driver->runFor(1.5f);
+    driver->tap(rowButton(kGiftMail));
+    driver->runFor(0.5f);
+    EXPECT_EQ(panel().getWaitingDeleteId(), kGiftMail);
+    ASSERT_TRUE(waitForKey("querenshanchugaiyoujian"));
+    driver->screenshot("mail/delete");
+    ASSERT_TRUE(tapKey("queding"));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(server.received<msg::DeleteMail>().size(), 1u);
+    EXPECT_EQ(mailbox().getMailInfo(kGiftMail), nullptr) << "found by the low 16 bits of its id";
+    EXPECT_EQ(rowIds(), (std::vector<int>{kLetter}));
+
+    // A letter without goods is read as it opens, and its OK only closes it.
+    driver->runFor(1);
+    driver->tap(rowButton(kLetter));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_TRUE(mailbox().getMailInfo(kLetter)->isRead);
+    ASSERT_TRUE(tapKey("queding"));
+    driver->runFor(0.5f);
+    EXPECT_TRUE(mailbox().getMailInfo(kLetter));
+
+    quit();
+    ASSERT_TRUE(logIn("master"));
+    EXPECT_EQ(pack().GetPackItemNum(kSword), swords + 1);
+    openMail();
+    EXPECT_EQ(rowIds(), (std::vector<int>{kLetter}));
+    EXPECT_TRUE(mailbox().getMailInfo(kLetter)->isRead);
+}
+
+TEST_F(Mail, ANewMailShowsOnlyAtTheNextOpeningAndAllDeletedEmptiesTheList)
+{
+    ASSERT_TRUE(logIn("master", sendMails));
+    openMail();
+    ASSERT_EQ(rowIds().size(), 2u);
+    ASSERT_TRUE(server.withPlayer("master", [](demo::Session& session) {
+        msg::MailRecord mail{.id = 9, .kind = 1, .time = session.now(), .title = "新信", .text = "到了。"};
+        session.player.mails[9] = mail;
+        session.push(msg::MailChanges{{}, {mail}});
+    }));
+    driver->runFor(0.5f);
+    EXPECT_EQ(rowIds().size(), 2u) << "an open list is not redrawn";
+    driver->tapPicture("t_anniu_055.png");
+    driver->runFor(0.5f);
+    openMail();
+    EXPECT_EQ(rowIds(), (std::vector<int>{kGiftMail, 9, kLetter}));
+
+    ASSERT_TRUE(server.withPlayer("master", [](demo::Session& session) {
+        session.player.mails.clear();
+        session.push(msg::AllMailsDeleted{});
+    }));
+    driver->runFor(0.5f);
+    EXPECT_TRUE(rowIds().empty()) << "the list is rebuilt although no new mail marked it";
+    EXPECT_EQ(panel().getScrollView()->getContainer()->getContentSize().height, 0);
+}
+
+TEST_F(Mail, TheOnlineBoxShowsItsStoneAsStoneAndNotAsStamina)
+{
+    ASSERT_TRUE(logIn());
+    ASSERT_TRUE(AwardDialog::create(6));
+    driver->runFor(1);
+    EXPECT_TRUE(driver->showsPicture("ico_shi_003.png"));
+    EXPECT_TRUE(driver->showsText("300"));
+    EXPECT_TRUE(driver->showsPicture("ico_mu_003.png"));
+    EXPECT_FALSE(driver->showsText(nameWithPureNumType(PureNumType::Stamina) + " 300"));
+    driver->screenshot("mail/online-box-stone");
+}
+
+/// The mail guide: the fan, the mail button, the bottom mail, its OK and the close; with nothing to sign in for today
+/// it goes on to the campaign building and the map.
+TEST_F(Mail, TheMailGuideIsFollowedByTapsFromTheCityToItsEnd)
+{
+    ASSERT_TRUE(logIn("master", [](demo::Session& session) {
+        session.player.passedGuides.erase(static_cast<int>(GuideId::Mail));
+        sendMails(session);
+    }));
+    rewards().setDailyState(0, GiftState::Taken);
+    driver->runFor(1);
+    ASSERT_EQ(guide().showGuidePanelWithLevel(), GuideId::Mail);
+    std::vector<int> steps;
+    for (int taps = 0; taps < 14 && guide().isAt(GuideId::Mail); ++taps) {
+        driver->runFor(1.5f);
+        const int step = guide().getCurrentStep();
+        steps.push_back(step);
+        Node* ringed = guide().getButtonWithIdStep({GuideId::Mail, step});
+        if (step == 0) {
+            // The mail button is announced first, and flies into the bar after a tap.
+            driver->tap(Point{480, 20});
+            driver->runFor(3);
+            continue;
+        }
+        ASSERT_TRUE(ringed) << "step " << step;
+        driver->screenshot(Strprintf("mail/guide-%d", step));
+        driver->tap(ringed);
+    }
+    driver->runFor(2);
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::Mail)) << testing::PrintToString(steps);
+    EXPECT_EQ(server.received<msg::ReadMail>().size(), 1u);
+}
+
+} // namespace
+} // namespace wuxia::test
