@@ -67,7 +67,13 @@ TEST_P(Gallery, EveryRegisteredWindowOpens)
         const bool stacked = opener.window != EWindowShowId::None;
         const std::string name =
             stacked ? Strprintf("window-%02d", place.window) : Strprintf("record-%02d", opener.record);
-        exhibit(name, place.scene, [&] { opener.open(place.argument); });
+        exhibit(name, place.scene, [&] {
+            if (place.prepare) {
+                place.prepare(place.argument);
+                ASSERT_TRUE(waitForUnlock()) << name;
+            }
+            opener.open(place.argument);
+        });
         if (stacked) {
             EXPECT_TRUE(windows().isVisible(place.window)) << name;
         }

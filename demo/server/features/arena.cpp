@@ -91,9 +91,12 @@ int rankOf(const ArenaLadder& ladder, int id)
     return place == ladder.order.end() ? 0 : static_cast<int>(place - ladder.order.begin()) + 1;
 }
 
+/// A master who keeps to a low place, far stronger than it: the challenge that a veteran loses.
+constexpr int kHiddenMaster = 7;
+
 int computerLevel(int id)
 {
-    return 42 - 4 * id;
+    return id == kHiddenMaster ? 99 : 42 - 4 * id;
 }
 
 /// The stronger a computer, the more heroes of the table it fields, in the middle row first.
@@ -104,12 +107,14 @@ msg::FightData computerFight(const Session& session, int id)
     // Every side fights in some formation; the computers take the first that the table has.
     if (const auto& methods = session.table<MethodConfig>().rows(); !methods.empty())
         fight.method = {methods.begin()->first, 1};
-    const std::size_t heroes = std::min<std::size_t>(kPositions.size(), 1 + (kComputers - id) / 2);
+    const bool master = id == kHiddenMaster;
+    const std::size_t heroes =
+        master ? kPositions.size() : std::min<std::size_t>(kPositions.size(), 1 + (kComputers - id) / 2);
     for (const auto& [heroId, row] : session.table<HeroConfig>().rows()) {
         if (fight.heroes.size() == heroes)
             break;
         fight.heroes.push_back({.heroId = heroId,
-                                .quality = 1,
+                                .quality = master ? 5 : 1,
                                 .level = computerLevel(id),
                                 .position = kPositions[fight.heroes.size()],
                                 .aptitudeLevel = 1});

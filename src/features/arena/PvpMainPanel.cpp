@@ -111,10 +111,23 @@ PvpMainPanel::PvpMainPanel()
     buildButtons(board);
     musicPlayer().playMusic(1002);
 
-    observe(kUpdateEnemy, [this] { updateEnemy(); });
-    observe(kUpdatePvpBoard, [this](float dt) { update(dt); });
-    observe(kPvpAttack, [this](int target) { pvpAttack(target); });
-    observe(kShowPvpWin, [this] { showPvpWin(); });
+    // Where the older board has been opened, the replies are its own.
+    observe(kUpdateEnemy, [this] {
+        if (!olderBoardInUse())
+            updateEnemy();
+    });
+    observe(kUpdatePvpBoard, [this](float dt) {
+        if (!olderBoardInUse())
+            update(dt);
+    });
+    observe(kPvpAttack, [this](int target) {
+        if (!olderBoardInUse())
+            pvpAttack(target);
+    });
+    observe(kShowPvpWin, [this] {
+        if (!olderBoardInUse())
+            showPvpWin();
+    });
     observe(kShowPvpMainPanel, [] { ShowPvpMainPanel(); });
     observe(kFormationClosed, [this] { updateUserFight(); });
 }
@@ -177,7 +190,7 @@ void PvpMainPanel::buildButtons(Node* board)
                             playSound(5051);
                         }),
                  {.at = {836, kButtonRow}});
-    m_buy = buttons->add(button("zhujiemian_zengjia_001.png", [this] { _menu_buyCount(true); }), {.at = {212, 410}});
+    m_buy = buttons->add(button("zhujiemian_zengjia_001.png", [] { _menu_buyCount(true); }), {.at = {212, 410}});
 
     auto* exit = add(menu(kMenuPriority), {.z = 4});
     exit->add(button("t_anniu_055.png", [this] { _menu_exit(); }), {.at = fromTopLeft(874, 10), .anchor = {0, 1}});
@@ -187,8 +200,15 @@ void PvpMainPanel::ShowPvpMainPanel()
 {
     if (!gameData().CheckBuildOpen(building::kArena))
         return;
+    if (CGameAthletePanel* older = CGameAthletePanel::getSingletonPtr())
+        return older->ShowAthletePanel();
     if (PvpMainPanel* board = getSingletonPtr(true))
         board->open();
+}
+
+bool PvpMainPanel::olderBoardInUse()
+{
+    return CGameAthletePanel::getSingletonPtr() != nullptr;
 }
 
 void PvpMainPanel::open()
@@ -261,18 +281,26 @@ void PvpMainPanel::_finish_newbie_guide()
 
 void PvpMainPanel::pvpAttack(int target)
 {
+    if (readyToAttack(target, m_canAttack))
+        sendPvpAttackMsg(target);
+}
+
+bool PvpMainPanel::readyToAttack(int target, bool canAttack)
+{
     _finish_newbie_guide();
     if (!methods().MethodLessOneHero(true))
-        return;
-    if (m_canAttack) {
+        return false;
+    if (canAttack) {
         user().fightType = FightType::Arena;
         user().arena.targetUserId = target;
-        return sendPvpAttackMsg(target);
+        return true;
     }
     user().arena.board.pendingTarget = target;
     if (user().arena.attemptsLeft != 0)
-        return CBuyCoolTime::show(BuyCoolType::Arena, 1);
-    _menu_buyCount(false);
+        CBuyCoolTime::show(BuyCoolType::Arena, 1);
+    else
+        _menu_buyCount(false);
+    return false;
 }
 
 void PvpMainPanel::sendPvpAttackMsg(int target)
@@ -298,7 +326,7 @@ void PvpMainPanel::_menu_buyCount(bool fromButton)
     askToConfirm({.text = {{text(pending ? "pvp_buy_num_01" : "querenhuafei"), kPaleText},
                            {std::to_string(cost), costColor},
                            {text(pending ? "pvp_buy_num_02" : "goumaitiaozhancishu"), kPaleText}},
-                  .onConfirm = [this] { _menu_buyCount_certain(); },
+                  .onConfirm = [] { _menu_buyCount_certain(); },
                   .cost = cost});
 }
 
