@@ -4,6 +4,7 @@
 #include "data/city/CityRecords.h"
 #include "data/goods/ShopManager.h"
 #include "data/heroes/HeroManager.h"
+#include "features/arena/CGameAthletePanel.h"
 #include "features/arena/CreditLayer.h"
 #include "features/arena/PvpHelpLayer.h"
 #include "features/arena/PvpHeroPanel.h"
@@ -142,6 +143,11 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
     });
     exhibit("tower-levels", Tower, [] { GetCurScenePanel()->add(create<GameShilianPanel>())->ShowShilianPanel(); });
     exhibit("boss", Boss, [] {});
+    exhibit("arena-older-board", Arena, [this] {
+        CGameAthletePanel::getSingletonPtr(true)->ShowAthletePanel();
+        ASSERT_TRUE(waitForUnlock());
+    });
+    EXPECT_TRUE(windows().isVisible(EWindowShowId::Arena));
     exhibit("arena-reports", Arena, [] { PvpReportLayer::show(); });
     exhibit("arena-help", Arena, [] { PvpHelpLayer::show(); });
     exhibit("arena-score-rewards", Arena, [] { CreditLayer::show(); });

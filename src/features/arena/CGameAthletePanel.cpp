@@ -130,7 +130,7 @@ void CAthleteUserView::chooseAt(Point world)
 
 CGameAthletePanel::CGameAthletePanel()
 {
-    loadAtlases({"commonResource.plist", "pvpScene_scene.plist"});
+    loadAtlases({"commonResource.plist", "pvpScene_scene.plist", "pvp_panel.plist"});
     add(sprite("img/kezhan_beijing_01.jpg"), {.at = screenCenter(), .z = -2});
     auto* board = addBoard(sprite("njjc_beijing_01.png"), {.at = screenCenter(), .z = 1});
     buildBoard(board);
