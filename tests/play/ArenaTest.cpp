@@ -151,13 +151,15 @@ TEST_F(ArenaPlay, TheOlderBoardChallengesTheCellTappedOnItsArcAndThenOneAtRandom
 
     // The cell in the middle of the arc stands highest and largest.
     const std::vector<CAthleteUserCell*>& cells = older->userView()->cells();
-    ASSERT_GE(cells.size(), 2u);
-    EXPECT_GT(cells[0]->getScale(), cells[1]->getScale());
-    EXPECT_GT(cells[0]->getPosition().y, cells[1]->getPosition().y);
+    ASSERT_EQ(cells.size(), 5u);
+    CAthleteUserCell* middle = cells[2];
+    EXPECT_GT(middle->getScale(), cells[1]->getScale());
+    EXPECT_GT(middle->getPosition().y, cells[0]->getPosition().y);
+    EXPECT_FLOAT_EQ(cells[1]->getScale(), cells[3]->getScale());
 
     const auto olderShown = [] { return CGameAthletePanel::ifVisible() != nullptr; };
     const int rankBefore = user().arena.board.rank;
-    driver->tap(cells[0]->getWorldPosition());
+    driver->tap(middle->getWorldPosition());
     // The versus mark comes before the request.
     ASSERT_TRUE(driver->waitForPicture("vs2_v.png"));
     EXPECT_THAT(server.received<msg::AttackArena>(), testing::IsEmpty());
@@ -166,8 +168,8 @@ TEST_F(ArenaPlay, TheOlderBoardChallengesTheCellTappedOnItsArcAndThenOneAtRandom
     EXPECT_LT(user().arena.board.rank, rankBefore);
 
     // A drag along the strip challenges nobody.
-    const Point middle = older->userView()->getWorldPosition() + Point{436, 150};
-    driver->drag(middle, middle + Point{-200, 0}, 10);
+    const Point strip = older->userView()->getWorldPosition() + Point{436, 150};
+    driver->drag(strip, strip + Point{-200, 0}, 10);
     driver->runFor(1);
     EXPECT_THAT(server.received<msg::AttackArena>(), testing::SizeIs(1));
 

@@ -40,7 +40,8 @@ constexpr float kVersusSeconds = 1.2f;
 Node* head(bool sex, int face)
 {
     auto* frame = sprite("head/zhandou_touxiangkuang_005.png");
-    frame->add(sprite(ResourceData::GetUserIcon(sex, face)), {.at = centerOf(frame), .z = -1, .scale = 0.8f});
+    // The frame's well is filled: the face lies on it.
+    frame->add(sprite(ResourceData::GetUserIcon(sex, face)), {.at = centerOf(frame), .z = 1, .scale = 0.8f});
     return frame;
 }
 
@@ -93,7 +94,8 @@ void CAthleteUserView::setPlayers(const std::vector<PvpUserInfo>& players)
         m_cells.push_back(container->add(create<CAthleteUserCell>(players[k]),
                                          {.at = {margin + kCellStep * (static_cast<float>(k) + 0.5f), kArcTop}}));
     m_strip->setContentSize({2 * margin + kCellStep * static_cast<float>(players.size()), kSize.height});
-    m_strip->scrollToStart();
+    // The middle one stands on the top of the arc, with the others down both sides.
+    m_strip->setContentOffset({-kCellStep * static_cast<float>(players.size() / 2), 0});
     update(0);
 }
 
@@ -268,6 +270,8 @@ void CGameAthletePanel::RandPvpAttack()
 
 void CGameAthletePanel::showVersus(int target)
 {
+    // A fight's loading may have let the atlas go since the board was built.
+    loadAtlas("pvp_panel.plist");
     m_versus = add(group(), {.z = 6});
     m_versus->add(dimmer());
     const Point middle = screenCenter();

@@ -52,7 +52,7 @@ Node* head(bool sex, int face, float frameScale)
     auto* frame = sprite("head/zhandou_touxiangkuang_005.png");
     frame->setScale(frameScale);
     auto* picture = frame->add(sprite(ResourceData::GetUserIcon(sex, face)),
-                               {.at = centerOf(frame), .z = -1, .scale = 0.8f / frameScale});
+                               {.at = centerOf(frame), .z = 1, .scale = 0.8f / frameScale});
     (void)picture;
     return frame;
 }
