@@ -136,6 +136,34 @@ TEST_F(ArenaPlay, AnAttemptIsBoughtForIngotsAndKeptAfterARelogin)
     EXPECT_EQ(user().arena.attemptsLeft, attempts + 1);
 }
 
+TEST_F(ArenaPlay, WithTheDaysAttemptsSpentAPurchaseLetsTheChallengeGoOnByItself)
+{
+    enterArena();
+    const int attempts = user().arena.attemptsLeft;
+    ASSERT_GT(attempts, 0);
+    for (int k = 0; k < attempts; ++k) {
+        challengeFirst();
+        if (k > 0) {
+            ASSERT_TRUE(driver->waitForText(text("pvp_cool_time_01"))) << k;
+            ASSERT_TRUE(tapKey("queding"));
+        }
+        ASSERT_TRUE(fightAndComeBack()) << k;
+        ASSERT_TRUE(waitForUnlock());
+    }
+    EXPECT_EQ(user().arena.attemptsLeft, 0);
+
+    challengeFirst();
+    ASSERT_TRUE(driver->waitForText(text("pvp_buy_num_01")));
+    driver->screenshot("arena_buy_to_go_on");
+    ASSERT_TRUE(tapKey("queding"));
+    // The cool-down of the last challenge still runs: it is paid for too, and the challenge goes out.
+    ASSERT_TRUE(driver->waitForText(text("pvp_cool_time_01")));
+    ASSERT_TRUE(tapKey("queding"));
+    ASSERT_TRUE(fightAndComeBack());
+    EXPECT_THAT(server.received<msg::BuyArenaAttempts>(), testing::SizeIs(1));
+    EXPECT_THAT(server.received<msg::AttackArena>(), testing::SizeIs(attempts + 1));
+}
+
 TEST_F(ArenaPlay, TheOlderBoardChallengesTheCellTappedOnItsArcAndThenOneAtRandom)
 {
     enterArena();
