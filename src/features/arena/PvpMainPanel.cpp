@@ -94,7 +94,7 @@ PvpEnemyNode::PvpEnemyNode(const PvpUserInfo& player) : m_userId(player.userId)
 
     add(sprite("njjc_touxiangdi.png"), {.at = {78, 270}});
     add(head(player.sex, player.face, 1.1f), {.at = {78, 270}});
-    add(label(Strprintf("lv%d", player.level), 18), {.at = {30, 222}, .anchor = {0, 0.5f}});
+    add(label(Strprintf("lv%d", player.level), 18), {.at = {12, 325}, .anchor = {0, 0.5f}});
     add(label(player.name, 20, kGoldText), {.at = {78, 200}});
     auto* box = add(nineSlice("t_xinxikuang_001.png", {146, 64}), {.at = {78, 120}});
     box->add(label(Strprintf("%s: %d", text("paihang"), player.rank), 18), {.at = {10, 46}, .anchor = {0, 0.5f}});
