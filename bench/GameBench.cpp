@@ -135,8 +135,12 @@ private:
         measure("campaign", floor, whileDragging);
 
         for (const PanelOpener& opener : panelOpeners()) {
-            const auto [window, scene, argument] = test::exhibitOf(opener.window);
+            const auto [window, scene, argument, prepare] = test::exhibitOf(opener.window);
             goTo(scene);
+            if (prepare) {
+                prepare(argument);
+                ASSERT_TRUE(waitForUnlock());
+            }
             opener.open(argument);
             play(1);
             EXPECT_TRUE(windows().isVisible(window));

@@ -4,6 +4,7 @@
 #include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
 #include "demo/server/Session.h"
+#include "features/arena/CGameAthletePanel.h"
 #include "features/arena/CHeroListPanel.h"
 #include "features/arena/CreditLayer.h"
 #include "features/arena/PvpMainPanel.h"
@@ -43,7 +44,9 @@ protected:
     static FightScene& screen() { return *FightScene::getSingletonPtr(); }
 
     /// Challenges the opponent of the first card and plays the fight to its board, then goes back to the arena.
-    [[nodiscard]] testing::AssertionResult fightAndComeBack()
+    [[nodiscard]] testing::AssertionResult fightAndComeBack(bool (*boardShown)() = [] {
+        return PvpMainPanel::ifVisible() != nullptr;
+    })
     {
         user().SetAutoSkill(true);
         if (!driver->runUntil([] { return screen().isVisible(); }))
@@ -53,7 +56,7 @@ protected:
         driver->runFor(1);
         driver->screenshot("arena_result");
         driver->tapPicture(kBackButton);
-        return driver->runUntil([] { return PvpMainPanel::ifVisible() != nullptr && !screen().isVisible(); });
+        return driver->runUntil([boardShown] { return boardShown() && !screen().isVisible(); });
     }
 
     void challengeFirst() { driver->tap(board().enemies().front()->challengeButton()); }
@@ -93,6 +96,117 @@ TEST_F(ArenaPlay, AChallengeIsFoughtAndWonAndTheBoardCoolsDownAfterIt)
     ASSERT_TRUE(tapKey("queding"));
     ASSERT_TRUE(fightAndComeBack());
     EXPECT_THAT(server.received<msg::ClearArenaCoolDown>(), testing::SizeIs(1));
+}
+
+TEST_F(ArenaPlay, AChallengeOfTheHiddenMasterIsLostAndLeavesTheRankAsItWas)
+{
+    enterArena();
+    const int rankBefore = user().arena.board.rank;
+    // The second card: the master who keeps to a low place.
+    ASSERT_GE(board().enemies().size(), 2u);
+    driver->tap(board().enemies()[1]->challengeButton());
+    ASSERT_TRUE(fightAndComeBack());
+    ASSERT_TRUE(waitForUnlock());
+    const std::vector<msg::ArenaFightResult> results = server.received<msg::ArenaFightResult>();
+    ASSERT_THAT(results, testing::SizeIs(1));
+    EXPECT_FALSE(results.front().won);
+    EXPECT_EQ(user().arena.board.rank, rankBefore);
+
+    // The report of a lost fight offers revenge.
+    ASSERT_TRUE(driver->tapPicture("njjc_anniu_05.png"));
+    EXPECT_TRUE(driver->waitForPicture("jjc_fuchou_01.png"));
+    EXPECT_TRUE(driver->showsPicture("jjc_shibai_01.png"));
+}
+
+TEST_F(ArenaPlay, AnAttemptIsBoughtForIngotsAndKeptAfterARelogin)
+{
+    enterArena();
+    const int attempts = user().arena.attemptsLeft;
+    const std::int64_t ingots = user().ingots;
+    driver->tap(board().buyButton());
+    ASSERT_TRUE(driver->waitForText(text("goumaitiaozhancishu")));
+    driver->screenshot("arena_buy_attempt");
+    ASSERT_TRUE(tapKey("queding"));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_THAT(server.received<msg::BuyArenaAttempts>(), testing::SizeIs(1));
+    EXPECT_EQ(user().arena.attemptsLeft, attempts + 1);
+    EXPECT_LT(user().ingots, ingots);
+
+    relogIn();
+    EXPECT_EQ(user().arena.attemptsLeft, attempts + 1);
+}
+
+TEST_F(ArenaPlay, WithTheDaysAttemptsSpentAPurchaseLetsTheChallengeGoOnByItself)
+{
+    enterArena();
+    const int attempts = user().arena.attemptsLeft;
+    ASSERT_GT(attempts, 0);
+    for (int k = 0; k < attempts; ++k) {
+        challengeFirst();
+        if (k > 0) {
+            ASSERT_TRUE(driver->waitForText(text("pvp_cool_time_01"))) << k;
+            ASSERT_TRUE(tapKey("queding"));
+        }
+        ASSERT_TRUE(fightAndComeBack()) << k;
+        ASSERT_TRUE(waitForUnlock());
+    }
+    EXPECT_EQ(user().arena.attemptsLeft, 0);
+
+    challengeFirst();
+    ASSERT_TRUE(driver->waitForText(text("pvp_buy_num_01")));
+    driver->screenshot("arena_buy_to_go_on");
+    ASSERT_TRUE(tapKey("queding"));
+    // The cool-down of the last challenge still runs: it is paid for too, and the challenge goes out.
+    ASSERT_TRUE(driver->waitForText(text("pvp_cool_time_01")));
+    ASSERT_TRUE(tapKey("queding"));
+    ASSERT_TRUE(fightAndComeBack());
+    EXPECT_THAT(server.received<msg::BuyArenaAttempts>(), testing::SizeIs(1));
+    EXPECT_THAT(server.received<msg::AttackArena>(), testing::SizeIs(attempts + 1));
+}
+
+TEST_F(ArenaPlay, TheOlderBoardChallengesTheCellTappedOnItsArcAndThenOneAtRandom)
+{
+    enterArena();
+    CGameAthletePanel* older = CGameAthletePanel::getSingletonPtr(true);
+    ASSERT_NE(older, nullptr);
+    older->ShowAthletePanel();
+    ASSERT_TRUE(waitForUnlock());
+    ASSERT_TRUE(driver->runUntil([older] { return !older->userView()->cells().empty(); }));
+    driver->runFor(1);
+    driver->screenshot("arena_older_board");
+    EXPECT_FALSE(PvpMainPanel::getSingletonPtr()->isVisible());
+    EXPECT_TRUE(windows().isVisible(EWindowShowId::Arena));
+
+    // The cell in the middle of the arc stands highest and largest.
+    const std::vector<CAthleteUserCell*>& cells = older->userView()->cells();
+    ASSERT_EQ(cells.size(), 5u);
+    CAthleteUserCell* middle = cells[2];
+    EXPECT_GT(middle->getScale(), cells[1]->getScale());
+    EXPECT_GT(middle->getPosition().y, cells[0]->getPosition().y);
+    EXPECT_FLOAT_EQ(cells[1]->getScale(), cells[3]->getScale());
+
+    const auto olderShown = [] { return CGameAthletePanel::ifVisible() != nullptr; };
+    const int rankBefore = user().arena.board.rank;
+    driver->tap(middle->getWorldPosition());
+    // The versus mark comes before the request.
+    ASSERT_TRUE(driver->waitForPicture("vs2_v.png"));
+    EXPECT_THAT(server.received<msg::AttackArena>(), testing::IsEmpty());
+    ASSERT_TRUE(fightAndComeBack(olderShown));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_LT(user().arena.board.rank, rankBefore);
+
+    // A drag along the strip challenges nobody.
+    const Point strip = older->userView()->getWorldPosition() + Point{436, 150};
+    driver->drag(strip, strip + Point{-200, 0}, 10);
+    driver->runFor(1);
+    EXPECT_THAT(server.received<msg::AttackArena>(), testing::SizeIs(1));
+
+    // At random, during the cool-down: paying for it lets the challenge go out.
+    driver->tap(older->randomButton());
+    ASSERT_TRUE(driver->waitForText(text("pvp_cool_time_01")));
+    ASSERT_TRUE(tapKey("queding"));
+    ASSERT_TRUE(fightAndComeBack(olderShown));
+    EXPECT_THAT(server.received<msg::AttackArena>(), testing::SizeIs(2));
 }
 
 TEST_F(ArenaPlay, AReportIsReplayedAndTheBoardComesBackAfterIt)

@@ -5,6 +5,7 @@
 #include "data/city/CityRecords.h"
 #include "demo/server/Rules.h"
 #include "demo/server/Session.h"
+#include "features/battle/result/FightBalancePanel2.h"
 #include "features/city/map/BuildSceneObject.h"
 #include "features/city/map/BulidScene.h"
 #include "features/contests/CGamePoemPanel.h"
@@ -149,6 +150,24 @@ TEST_F(Contests, AVeteranJoinsAMeleeAndSeesItsMatchesAfterARelogin)
     openWindow(EWindowShowId::Melee);
     ASSERT_TRUE(waitForUnlock());
     EXPECT_GE(meleeFight().getMeleeResultCount(), 3);
+    driver->runFor(0.5f);
+
+    // The server fought the matches and kept their records: with the clock of the new login, in the time for replays,
+    // the first is replayed in the melee's scene.
+    ASSERT_TRUE(tapKey("zhanbao"));
+    ASSERT_TRUE(waitForScene(sceneState::Melee));
+    EXPECT_THAT(server.received<msg::GetMeleeFightDetail>(), SizeIs(1));
+    EXPECT_EQ(user().fightType, FightType::MeleeReplay);
+    user().SetAutoSkill(true);
+    ASSERT_TRUE(driver->waitForPicture("xiakecaoz_fanhui_007.png", 900));
+    ASSERT_NE(FightBalancePanel2::getSingletonPtr(), nullptr);
+    EXPECT_EQ(FightBalancePanel2::getSingletonPtr()->type(), BalanceType::Melee);
+    // The board tells the streak of the replayed match.
+    EXPECT_GE(meleeFight().getWinCountByDetailId(user().fightDetailId), 0);
+    driver->runFor(1);
+    driver->screenshot("melee_replay_result");
+    ASSERT_TRUE(driver->tapPicture("xiakecaoz_fanhui_007.png"));
+    ASSERT_TRUE(driver->runUntil([] { return GetCurSceneState() != sceneState::Melee; }));
 }
 
 } // namespace

@@ -12,6 +12,8 @@ struct Exhibit {
     EWindowShowId window;
     sceneState scene = sceneState::City;
     int argument = 0;
+    /// Asks the server for what the window shows, with the argument; the gallery waits for the answer before opening.
+    void (*prepare)(int argument) = nullptr;
 };
 
 /// Stands at namespace scope in such a file: `const ExhibitList kCampaignExhibits{{EWindowShowId::..., ...}};`

@@ -7,6 +7,7 @@
 #include "data/goods/ShopManager.h"
 #include "data/heroes/HeroManager.h"
 #include "data/social/MailManager.h"
+#include "features/arena/CGameAthletePanel.h"
 #include "features/arena/CreditLayer.h"
 #include "features/arena/PvpHelpLayer.h"
 #include "features/arena/PvpHeroPanel.h"
@@ -77,7 +78,13 @@ TEST_P(Gallery, EveryRegisteredWindowOpens)
         const bool stacked = opener.window != EWindowShowId::None;
         const std::string name =
             stacked ? Strprintf("window-%02d", place.window) : Strprintf("record-%02d", opener.record);
-        exhibit(name, place.scene, [&] { opener.open(place.argument); });
+        exhibit(name, place.scene, [&] {
+            if (place.prepare) {
+                place.prepare(place.argument);
+                ASSERT_TRUE(waitForUnlock()) << name;
+            }
+            opener.open(place.argument);
+        });
         if (stacked) {
             EXPECT_TRUE(windows().isVisible(place.window)) << name;
         }
@@ -176,6 +183,11 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
         list->scrollToRow(2);
     });
     exhibit("boss", Boss, [] {});
+    exhibit("arena-older-board", Arena, [this] {
+        CGameAthletePanel::getSingletonPtr(true)->ShowAthletePanel();
+        ASSERT_TRUE(waitForUnlock());
+    });
+    EXPECT_TRUE(windows().isVisible(EWindowShowId::Arena));
     exhibit("arena-reports", Arena, [] { PvpReportLayer::show(); });
     exhibit("arena-help", Arena, [] { PvpHelpLayer::show(); });
     exhibit("arena-score-rewards", Arena, [] { CreditLayer::show(); });

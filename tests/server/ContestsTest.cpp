@@ -1,8 +1,10 @@
 #include "protocol/messages/Contests.h"
 
+#include "demo/server/DemoServer.h"
 #include "demo/server/Rules.h"
 #include "protocol/messages/Arena.h"
 #include "tests/server/SmallWorld.h"
+#include "tests/support/DemoPack.h"
 
 namespace wuxia::demo {
 void serveContests(Handlers& handlers);
@@ -78,7 +80,7 @@ TEST_F(ContestServer, ARightLineAndABoughtAnswerScoreAndTheScoreOpensTheReward)
     EXPECT_THAT(complaints(), IsEmpty());
 }
 
-TEST_F(ContestServer, ARegisteredPlayerFightsTheRoundThatIsDueAndASubstituteIsPaidFor)
+TEST_F(ContestServer, APlayerRegistersForTheMeleeAndASubstituteIsPaidFor)
 {
     m_options.clock = [this] { return m_now; };
     m_now = kStartTime - 15 * 60;
@@ -86,16 +88,6 @@ TEST_F(ContestServer, ARegisteredPlayerFightsTheRoundThatIsDueAndASubstituteIsPa
     EXPECT_EQ(client.ask<msg::RegisterForMeleeReply>(msg::RegisterForMelee{})->result, msg::kSuccess);
     const auto waiting = client.ask<msg::MeleeInfo>(msg::GetMeleeInfo{});
     EXPECT_THAT(std::tuple(waiting->state, waiting->registered, waiting->results.size()), FieldsAre(1, true, 0u));
-
-    m_now = kStartTime + 10;
-    const auto running = client.ask<msg::MeleeInfo>(msg::GetMeleeInfo{});
-    EXPECT_EQ(running->state, 2);
-    ASSERT_THAT(running->results, SizeIs(1));
-    int li = 0;
-    withLi([&](Session& session) { li = session.player.id(); });
-    EXPECT_EQ(running->results[0].left.userId, li);
-    EXPECT_EQ(client.ask<msg::MeleeFightDetail>(msg::GetMeleeFightDetail{running->results[0].detailId})->result,
-              msg::kNoSuchFight);
 
     withLi([](Session& session) {
         session.player.user.premium = 60;
@@ -109,6 +101,49 @@ TEST_F(ContestServer, ARegisteredPlayerFightsTheRoundThatIsDueAndASubstituteIsPa
         EXPECT_FALSE(session.player.substitutes[2]);
     });
     EXPECT_THAT(complaints(), IsEmpty());
+}
+
+/// The whole demo server over the demo pack, whose melee runs from 19:00, on a clock that the test sets.
+class MeleeServer : public Test {
+protected:
+    ~MeleeServer() override { EXPECT_THAT(m_log.failedChecks(), IsEmpty()); }
+
+    static constexpr std::int64_t kNoon = 1'700'020'800;
+    std::int64_t m_now = kNoon + 6 * 3600 + 45 * 60;
+    LogCapture m_log;
+    TempDir m_state;
+    demo::ServerOptions m_options{.packFolder = demoPackFolder(),
+                                  .stateFolder = m_state.path(),
+                                  .clock = [this] { return m_now; },
+                                  .seed = 1,
+                                  .log = [](std::string_view complaint) { ADD_FAILURE() << complaint; }};
+};
+
+TEST_F(MeleeServer, TheServerFightsTheDueRoundAgainstAComputerAndKeepsItsRecordForTheReplay)
+{
+    demo::DemoServer server(m_options);
+    BareClient client(server);
+    ASSERT_TRUE(client.logIn("master"));
+    EXPECT_EQ(client.ask<msg::RegisterForMeleeReply>(msg::RegisterForMelee{})->result, msg::kSuccess);
+
+    m_now = kNoon + 7 * 3600 + 10;
+    const auto running = client.ask<msg::MeleeInfo>(msg::GetMeleeInfo{});
+    ASSERT_TRUE(running);
+    EXPECT_EQ(running->state, 2);
+    ASSERT_THAT(running->results, SizeIs(1));
+    // The first round meets the weakest of the arena's computer fighters, whom a veteran beats.
+    EXPECT_EQ(running->results[0].right.userId, 10);
+    EXPECT_TRUE(running->results[0].leftWon);
+
+    // Two sides, then the fight.
+    const auto detail = client.ask<msg::MeleeFightDetail>(msg::GetMeleeFightDetail{running->results[0].detailId});
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->result, msg::kSuccess);
+    EXPECT_EQ(detail->detailId, running->results[0].detailId);
+    ASSERT_FALSE(detail->record.empty());
+    EXPECT_EQ(detail->record.front(), 2);
+    EXPECT_EQ(client.ask<msg::MeleeFightDetail>(msg::GetMeleeFightDetail{running->results[0].detailId + 1})->result,
+              msg::kNoSuchFight);
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 #include "protocol/messages/Arena.h"
 
 #include "config/ContestTables.h"
+#include "config/HeroFormula.h"
 #include "config/HeroTables.h"
 #include "config/MethodTables.h"
 #include "config/PlayerTables.h"
 #include "demo/server/Handlers.h"
 #include "demo/server/Realm.h"
 #include "demo/server/Rules.h"
+#include "demo/server/features/Arenas.h"
+#include "fight/Fight.h"
+#include "fight/sides/SideBuilders.h"
 #include "protocol/messages/CoolDowns.h"
 #include "protocol/messages/FightResults.h"
 #include "protocol/messages/Formation.h"
@@ -20,8 +24,7 @@ WUXIA_SAVED(msg::ArenaReport, reportId, flag, time, attackerWon, players)
 
 namespace {
 
-/// Computer fighters hold the ladder's places that no player has taken. Their ids lie below every player's.
-constexpr int kComputers = 10;
+constexpr int kComputers = kArenaComputers;
 constexpr std::array<std::string_view, kComputers> kComputerNames{
     "Iron Crane", "Jade Viper",  "Autumn Blade", "Silent Pine",   "Red Lotus",
     "Grey Wolf",  "Cold Spring", "Stone Monk",   "Swift Swallow", "Young Tiger"};
@@ -60,6 +63,16 @@ struct ArenaRecord {
 };
 WUXIA_SAVED(ArenaRecord, attemptsLeft, attemptsBought, lastChallenge, bestRank, score, rewardsTaken, openOpponent)
 
+/// What the record of an arena fight holds after its result and id.
+struct RecordedArenaFight {
+    std::int8_t sideCount = 2;
+    std::array<msg::ArenaSide, 2> sides;
+    std::int8_t spare = 0;
+    msg::ReplayBody replay;
+
+    void fields(auto& io) { io(sideCount, sides, spare, replay); }
+};
+
 msg::HeroHasQuality qualitiesOf(const Session& session)
 {
     return [&table = session.table<HeroConfig>()](int heroId) -> std::optional<bool> {
@@ -91,9 +104,12 @@ int rankOf(const ArenaLadder& ladder, int id)
     return place == ladder.order.end() ? 0 : static_cast<int>(place - ladder.order.begin()) + 1;
 }
 
+/// A master who keeps to a low place, far stronger than it: the challenge that a veteran loses.
+constexpr int kHiddenMaster = 7;
+
 int computerLevel(int id)
 {
-    return 42 - 4 * id;
+    return id == kHiddenMaster ? 99 : 42 - 4 * id;
 }
 
 /// The stronger a computer, the more heroes of the table it fields, in the middle row first.
@@ -104,12 +120,14 @@ msg::FightData computerFight(const Session& session, int id)
     // Every side fights in some formation; the computers take the first that the table has.
     if (const auto& methods = session.table<MethodConfig>().rows(); !methods.empty())
         fight.method = {methods.begin()->first, 1};
-    const std::size_t heroes = std::min<std::size_t>(kPositions.size(), 1 + (kComputers - id) / 2);
+    const bool master = id == kHiddenMaster;
+    const std::size_t heroes =
+        master ? kPositions.size() : std::min<std::size_t>(kPositions.size(), 1 + (kComputers - id) / 2);
     for (const auto& [heroId, row] : session.table<HeroConfig>().rows()) {
         if (fight.heroes.size() == heroes)
             break;
         fight.heroes.push_back({.heroId = heroId,
-                                .quality = 1,
+                                .quality = master ? 5 : 1,
                                 .level = computerLevel(id),
                                 .position = kPositions[fight.heroes.size()],
                                 .aptitudeLevel = 1});
@@ -259,16 +277,6 @@ void attack(Session& session, const msg::AttackArena& request)
     session.send(Envelope(reply, qualitiesOf(session)));
 }
 
-/// What the record of an arena fight holds after its result and id.
-struct RecordedArenaFight {
-    std::int8_t sideCount = 2;
-    std::array<msg::ArenaSide, 2> sides;
-    std::int8_t spare = 0;
-    msg::ReplayBody replay;
-
-    void fields(auto& io) { io(sideCount, sides, spare, replay); }
-};
-
 void keepReport(Session& session, ArenaLadder& ladder, const msg::ArenaFightResult& result,
                 std::array<msg::ReportPlayer, 2> players)
 {
@@ -391,7 +399,46 @@ void claimScoreReward(Session& session, const msg::ClaimArenaScoreReward& reques
         msg::ClaimArenaScoreRewardReply{.values = std::move(granted.values), .items = std::move(granted.items)});
 }
 
+/// The side as the fight takes it: each hero with what it was born with, has trained and wears, at the side's level.
+HeroSideSetup fightingSetup(const Session& session, const msg::ArenaSide& side)
+{
+    const HeroFormula formula(session.tables());
+    HeroSideSetup setup{.level = side.level,
+                        .method = {side.fight.method.methodId, side.fight.method.level, side.fight.methodTecLevel},
+                        .autoSkill = true};
+    for (const msg::FightHero& hero : side.fight.heroes) {
+        if (hero.position < 1 || hero.position > kSlotCount)
+            continue;
+        setup.heroes[static_cast<std::size_t>(hero.position - 1)] = {
+            .heroId = hero.heroId,
+            .grade = hero.quality,
+            .attributes = formula.layersOf(hero).toFight(),
+            .unique = {hero.skillId, hero.skillLevel},
+            .special = {hero.passiveSkillId, hero.passiveSkillLevel}};
+    }
+    return setup;
+}
+
 } // namespace
+
+msg::ArenaSide arenaSideOf(Session& session, int id)
+{
+    return sideOf(session, id);
+}
+
+ServerFight fightArenaSides(Session& session, const msg::ArenaSide& left, const msg::ArenaSide& right)
+{
+    const ConfigTables& tables = session.tables();
+    Fight fight(tables,
+                {.left = heroSide(tables, fightingSetup(session, left)),
+                 .waves = {heroSide(tables, fightingSetup(session, right))},
+                 .rules = FightRules::duel()},
+                Random(session.random().next()));
+    fight.playToEnd();
+    const RecordedArenaFight recorded{.sides = {left, right},
+                                      .replay = {fight.record().GetPvpRes(right.userId), fight.record().GetRecord()}};
+    return {fight.won(), msg::encode(recorded, qualitiesOf(session))};
+}
 
 void serveArena(Handlers& handlers)
 {

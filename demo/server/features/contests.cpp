@@ -5,9 +5,8 @@
 #include "demo/server/Handlers.h"
 #include "demo/server/Realm.h"
 #include "demo/server/Rules.h"
+#include "demo/server/features/Arenas.h"
 #include "protocol/messages/Arena.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
@@ -27,7 +26,7 @@ constexpr int kSubstituteKinds = 3;
 enum class MeleePhase { Ended, Registration, Running };
 
 /// The melee of the day as its player has seen it. The server fights the rounds itself, against the computer fighters
-/// that also hold the arena's lower places, and keeps no records for replays.
+/// that also hold the arena's lower places, and keeps each round's record for its replay.
 struct MeleeRecord {
     static constexpr std::string_view kName = "melee";
     std::int64_t day = 0;
@@ -35,8 +34,10 @@ struct MeleeRecord {
     std::vector<msg::MeleeResult> results;
     /// The phase that the player was last told of.
     int phase = -1;
+    /// The answers to requests for the rounds' records, ready to send, by detail id.
+    std::map<std::int64_t, Body> details;
 };
-WUXIA_SAVED(MeleeRecord, day, registered, results, phase)
+WUXIA_SAVED(MeleeRecord, day, registered, results, phase, details)
 
 struct PoemRound {
     static constexpr std::string_view kName = "poemRound";
@@ -119,14 +120,16 @@ void fightDueRounds(Session& session)
     const Player& me = session.player;
     while (static_cast<int>(melee.results.size()) < due) {
         const int round = static_cast<int>(melee.results.size());
-        // Each round meets a stronger fighter; the player's level against the fighter's decides the odds.
-        const int rivalLevel = 10 + 8 * round;
-        const int odds = std::clamp(50 + 3 * (me.user.level - rivalLevel), 10, 90);
-        const msg::MeleeResult result{
-            .detailId = serverDay(session.now()) * 100 + round + 1,
-            .leftWon = session.random().randInt(1, 100) <= odds,
-            .left = {me.id(), me.user.name, me.user.sex != 0, me.user.face},
-            .right = {round + 1, fmt::format("Contender {}", round + 1), round % 2 == 0, round % 3}};
+        // Each round meets a stronger computer fighter, from the weakest of the ladder up.
+        const msg::ArenaSide own = arenaSideOf(session, me.id());
+        const msg::ArenaSide rival = arenaSideOf(session, kArenaComputers - 2 * round);
+        const ServerFight fight = fightArenaSides(session, own, rival);
+        const msg::MeleeResult result{.detailId = serverDay(session.now()) * 100 + round + 1,
+                                      .leftWon = fight.leftWon,
+                                      .left = {me.id(), me.user.name, me.user.sex != 0, me.user.face},
+                                      .right = {rival.userId, rival.name, rival.sex != 0, rival.face}};
+        melee.details[result.detailId] = msg::encode(
+            msg::MeleeFightDetail{.detailId = result.detailId, .record = {fight.record.begin(), fight.record.end()}});
         melee.results.push_back(result);
         session.push(msg::MeleeFightOver{.fight = result});
     }
@@ -150,10 +153,14 @@ void sendMeleeInfo(Session& session, const msg::GetMeleeInfo&)
     session.send(info);
 }
 
-/// Melee rounds leave no record behind.
-void sendMeleeDetail(Session& session, const msg::GetMeleeFightDetail&)
+/// The records are the day's, as the results are.
+void sendMeleeDetail(Session& session, const msg::GetMeleeFightDetail& request)
 {
-    session.refuse<msg::MeleeFightDetail>(msg::kNoSuchFight);
+    const MeleeRecord& melee = meleeOf(session);
+    const auto stored = melee.details.find(request.detailId);
+    if (stored == melee.details.end())
+        return session.refuse<msg::MeleeFightDetail>(msg::kNoSuchFight);
+    session.send(Envelope(msg::MeleeFightDetail::kId, stored->second, true));
 }
 
 /// A substitute is paid for when it is sent; calling it back returns nothing.

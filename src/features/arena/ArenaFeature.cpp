@@ -2,6 +2,7 @@
 
 #include "features/arena/ArenaMessages.h"
 #include "features/arena/CHeroListPanel.h"
+#include "features/arena/PvpHeroPanel.h"
 #include "features/arena/PvpMainPanel.h"
 #include "features/arena/PvpScene.h"
 #include "features/battle/FightSceneResources.h"
@@ -17,6 +18,8 @@ void registerArena()
                                       .priorities = {.formation = priority::kArenaFormation}});
     registerPanel<PvpMainPanel>([](PvpMainPanel&) { PvpMainPanel::ShowPvpMainPanel(); });
     registerPanel(&CHeroListPanel::ShowHeroListPanel);
+    // Opened with the user id, for a player whose heroes have come already.
+    registerPanel(&PvpHeroPanel::ShowPanel);
     registerArenaMessages();
 }
 

@@ -4,6 +4,7 @@
 #include "base/Strings.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace wuxia {
 
@@ -50,6 +51,15 @@ std::string reportAge(std::int64_t reportTime, std::int64_t now, const std::stri
     if (now - reportTime > kDay)
         return Strprintf("%d %s", static_cast<int>((now - reportTime) / kDay), daysText.c_str());
     return clockText;
+}
+
+ArcPlace arcPlace(float fromMiddle, float radius)
+{
+    const float along = std::min(std::abs(fromMiddle), radius);
+    const float drop = radius - std::sqrt(radius * radius - along * along);
+    // At a quarter of the radius below the top a cell is half its size and half seen.
+    const float sunk = std::clamp(drop / (radius / 4), 0.f, 1.f);
+    return {drop, 1 - 0.5f * sunk, static_cast<std::uint8_t>(std::lround(255 * (1 - 0.5f * sunk)))};
 }
 
 } // namespace wuxia

@@ -28,6 +28,16 @@ int pvpNumCostIngot(int bought, const ArenaPrices& prices);
 Point enemyCardPlace(int k, float cardHeight);
 float enemyStripWidth(int count);
 
+/// Where a cell of the older board's arc stands, by its distance from the strip's middle: how far below the top of
+/// the arc, and its scale and opacity, which fall with that height.
+struct ArcPlace {
+    float drop = 0;
+    float scale = 1;
+    std::uint8_t opacity = 255;
+};
+inline constexpr float kAthleteArcRadius = 800;
+ArcPlace arcPlace(float fromMiddle, float radius = kAthleteArcRadius);
+
 /// Seconds of cool-down left: 0 when none runs.
 std::int64_t coolDownRest(std::int64_t lastChallenge, std::int64_t now);
 bool canAttack(int attemptsLeft, std::int64_t rest);

@@ -22,7 +22,8 @@ DetailStart readRecordedFight(const SFightDetailData& detail, FightType type)
 {
     utilNet::MessageIn in(detail);
     in.readInt16();
-    in.readInt64();
+    // The melee's result board looks its streak and reward up by it.
+    const std::int64_t detailId = in.readInt64();
     const int count = in.readInt8();
     check(count == 2, "showFightDetail: %d participants", count);
 
@@ -54,6 +55,7 @@ DetailStart readRecordedFight(const SFightDetailData& detail, FightType type)
                                       ? static_cast<ReplayFightManager*>(PvpVideoFightManger::instance())
                                       : QunYingFightManager::instance();
     manager->replay = std::move(*replay);
+    user().fightDetailId = detailId;
     user().fightType = type;
     return DetailStart::Started;
 }

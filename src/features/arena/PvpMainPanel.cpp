@@ -53,7 +53,7 @@ Node* head(bool sex, int face, float frameScale)
     auto* frame = sprite("head/zhandou_touxiangkuang_005.png");
     frame->setScale(frameScale);
     auto* picture = frame->add(sprite(ResourceData::GetUserIcon(sex, face)),
-                               {.at = centerOf(frame), .z = -1, .scale = 0.8f / frameScale});
+                               {.at = centerOf(frame), .z = 1, .scale = 0.8f / frameScale});
     (void)picture;
     return frame;
 }
@@ -95,7 +95,7 @@ PvpEnemyNode::PvpEnemyNode(const PvpUserInfo& player) : m_userId(player.userId)
 
     add(sprite("njjc_touxiangdi.png"), {.at = {78, 270}});
     add(head(player.sex, player.face, 1.1f), {.at = {78, 270}});
-    add(label(Strprintf("lv%d", player.level), 18), {.at = {30, 222}, .anchor = {0, 0.5f}});
+    add(label(Strprintf("lv%d", player.level), 18), {.at = {12, 325}, .anchor = {0, 0.5f}});
     add(label(player.name, 20, kGoldText), {.at = {78, 200}});
     auto* box = add(nineSlice("t_xinxikuang_001.png", {146, 64}), {.at = {78, 120}});
     box->add(label(Strprintf("%s: %d", text("paihang"), player.rank), 18), {.at = {10, 46}, .anchor = {0, 0.5f}});
@@ -112,10 +112,23 @@ PvpMainPanel::PvpMainPanel()
     buildButtons(board);
     musicPlayer().playMusic(1002);
 
-    observe(kUpdateEnemy, [this] { updateEnemy(); });
-    observe(kUpdatePvpBoard, [this](float dt) { update(dt); });
-    observe(kPvpAttack, [this](int target) { pvpAttack(target); });
-    observe(kShowPvpWin, [this] { showPvpWin(); });
+    // Where the older board has been opened, the replies are its own.
+    observe(kUpdateEnemy, [this] {
+        if (!olderBoardInUse())
+            updateEnemy();
+    });
+    observe(kUpdatePvpBoard, [this](float dt) {
+        if (!olderBoardInUse())
+            update(dt);
+    });
+    observe(kPvpAttack, [this](int target) {
+        if (!olderBoardInUse())
+            pvpAttack(target);
+    });
+    observe(kShowPvpWin, [this] {
+        if (!olderBoardInUse())
+            showPvpWin();
+    });
     observe(kShowPvpMainPanel, [] { ShowPvpMainPanel(); });
     observe(kFormationClosed, [this] { updateUserFight(); });
 }
@@ -178,7 +191,7 @@ void PvpMainPanel::buildButtons(Node* board)
                             playSound(5051);
                         }),
                  {.at = {836, kButtonRow}});
-    m_buy = buttons->add(button("zhujiemian_zengjia_001.png", [this] { _menu_buyCount(true); }), {.at = {212, 410}});
+    m_buy = buttons->add(button("zhujiemian_zengjia_001.png", [] { _menu_buyCount(true); }), {.at = {212, 410}});
 
     auto* exit = add(menu(kMenuPriority), {.z = 4});
     exit->add(button("t_anniu_055.png", [this] { _menu_exit(); }), {.at = fromTopLeft(874, 10), .anchor = {0, 1}});
@@ -188,8 +201,15 @@ void PvpMainPanel::ShowPvpMainPanel()
 {
     if (!gameData().CheckBuildOpen(building::kArena))
         return;
+    if (CGameAthletePanel* older = CGameAthletePanel::getSingletonPtr())
+        return older->ShowAthletePanel();
     if (PvpMainPanel* board = getSingletonPtr(true))
         board->open();
+}
+
+bool PvpMainPanel::olderBoardInUse()
+{
+    return CGameAthletePanel::getSingletonPtr() != nullptr;
 }
 
 void PvpMainPanel::open()
@@ -262,18 +282,26 @@ void PvpMainPanel::_finish_newbie_guide()
 
 void PvpMainPanel::pvpAttack(int target)
 {
+    if (readyToAttack(target, m_canAttack))
+        sendPvpAttackMsg(target);
+}
+
+bool PvpMainPanel::readyToAttack(int target, bool canAttack)
+{
     _finish_newbie_guide();
     if (!methods().MethodLessOneHero(true))
-        return;
-    if (m_canAttack) {
+        return false;
+    if (canAttack) {
         user().fightType = FightType::Arena;
         user().arena.targetUserId = target;
-        return sendPvpAttackMsg(target);
+        return true;
     }
     user().arena.board.pendingTarget = target;
     if (user().arena.attemptsLeft != 0)
-        return CBuyCoolTime::show(BuyCoolType::Arena, 1);
-    _menu_buyCount(false);
+        CBuyCoolTime::show(BuyCoolType::Arena, 1);
+    else
+        _menu_buyCount(false);
+    return false;
 }
 
 void PvpMainPanel::sendPvpAttackMsg(int target)
@@ -299,7 +327,7 @@ void PvpMainPanel::_menu_buyCount(bool fromButton)
     askToConfirm({.text = {{text(pending ? "pvp_buy_num_01" : "querenhuafei"), kPaleText},
                            {std::to_string(cost), costColor},
                            {text(pending ? "pvp_buy_num_02" : "goumaitiaozhancishu"), kPaleText}},
-                  .onConfirm = [this] { _menu_buyCount_certain(); },
+                  .onConfirm = [] { _menu_buyCount_certain(); },
                   .cost = cost});
 }
 

@@ -43,6 +43,11 @@ public:
     void updateUserFight();
     /// Challenges, or leads to the purchase that the challenge needs first.
     void pvpAttack(int targetUserId);
+    /// Sets the challenge of `target` going when the board allows one (true), and otherwise leads to the purchase of
+    /// the cool-down or of an attempt, after which the challenge goes on. The older athlete board decides the same way.
+    static bool readyToAttack(int target, bool canAttack);
+    /// The purchase of one attempt: from the board's button, or for the challenge that waits.
+    static void _menu_buyCount(bool fromButton);
     static void pvpDetail(int userId);
     void showPvpWin();
     /// A row of the current formation's heroes in their quality frames; the board does not show it.
@@ -51,6 +56,7 @@ public:
 
     /// For the gallery and the tests.
     const std::vector<PvpEnemyNode*>& enemies() const { return m_enemies; }
+    MenuItemScale* buyButton() const { return m_buy; }
 
 private:
     static constexpr int kMenuPriority = kTraits.touchPriority - 1;
@@ -62,10 +68,11 @@ private:
     void buildButtons(Node* board);
     void open();
     void sendPvpAttackMsg(int target);
+    /// The older athlete board, once opened, stands in for this one in the scene.
+    static bool olderBoardInUse();
     static int _getPvpNumCostIngot();
     static void _finish_newbie_guide();
-    void _menu_buyCount(bool fromButton);
-    void _menu_buyCount_certain();
+    static void _menu_buyCount_certain();
     void _menu_exit();
 
     Label* m_fightNum;

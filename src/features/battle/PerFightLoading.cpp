@@ -121,6 +121,12 @@ void PerFightLoading::initToFight()
         load.addSide(user().opponentSide);
         load.images.emplace_back(kDuelGround);
         break;
+    // A melee's replay runs in a scene of its own, with nothing to hide; it needs both sides as a report does.
+    case FightType::MeleeReplay:
+        load.addSide(user().ownSide);
+        load.addSide(user().opponentSide);
+        load.images.emplace_back(kDuelGround);
+        break;
     case FightType::Boss:
         notify(kHideBossPanelForFight);
         addBoss(keep);

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace wuxia::test {
 namespace {
 
@@ -62,6 +64,25 @@ TEST(ArenaRules, TheScoreMarkerStandsUnderTheEvenMilestoneJustBelowAnOddScore)
     EXPECT_FALSE(showsScoreMarker(4, 7));
     EXPECT_FALSE(showsScoreMarker(3, 6));
     EXPECT_EQ(milestoneOfRow(3), 6);
+}
+
+TEST(ArenaRules, ACellOnTheArcSinksShrinksAndFadesWithItsDistanceFromTheMiddleOnBothSides)
+{
+    const ArcPlace top = arcPlace(0);
+    EXPECT_EQ(top.drop, 0);
+    EXPECT_EQ(top.scale, 1);
+    EXPECT_EQ(top.opacity, 255);
+
+    const ArcPlace left = arcPlace(-400), right = arcPlace(400);
+    EXPECT_FLOAT_EQ(left.drop, right.drop);
+    EXPECT_NEAR(right.drop, 800 - std::sqrt(800.f * 800 - 400 * 400), 0.01f);
+    EXPECT_LT(arcPlace(400).scale, arcPlace(200).scale);
+    EXPECT_LT(arcPlace(400).opacity, arcPlace(200).opacity);
+    // Past the radius a cell lies at the arc's side, half seen, and not beyond it.
+    const ArcPlace far = arcPlace(5000);
+    EXPECT_FLOAT_EQ(far.drop, 800);
+    EXPECT_FLOAT_EQ(far.scale, 0.5f);
+    EXPECT_EQ(far.opacity, 128);
 }
 
 } // namespace

@@ -28,6 +28,8 @@ public:
     void SetFightHurt(int damage) { m_damage = damage; }
     void SetFightRound(int rounds) { m_rounds = rounds; }
 
+    BalanceType type() const { return m_type; }
+
     void SetPanelVisible(bool visible);
     /// Builds the board from what has been set, and plays it in.
     void PlayShowAni();
