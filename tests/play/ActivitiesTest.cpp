@@ -1,6 +1,3 @@
-#include "protocol/messages/Boss.h"
-#include "protocol/messages/Rewards.h"
-
 #include "config/ContestTables.h"
 #include "data/TraceEventData.h"
 #include "data/rewards/ActivityManager.h"
@@ -8,6 +5,8 @@
 #include "features/boss/CBossPlayPanel.h"
 #include "features/rewards/activities/CEntracePanel.h"
 #include "features/rewards/activities/GameActivityPanel.h"
+#include "protocol/messages/Boss.h"
+#include "protocol/messages/Rewards.h"
 #include "shell/window/WindowsShowManager.h"
 #include "tests/play/PlayTest.h"
 
@@ -69,7 +68,8 @@ TEST_F(Activities, TheBossCardLightsUpAtEitherBossTimeAndEntersTheBossByTaps)
         const std::size_t joins = server.received<msg::JoinBoss>().size();
         ASSERT_TRUE(driver->tapPicture(kBossCard));
         ASSERT_TRUE(waitForScene(sceneState::Boss));
-        ASSERT_TRUE(driver->runUntil([] { return CBossPlayPanel::getSingletonPtr() && CBossPlayPanel::getSingletonPtr()->isShown(); }));
+        ASSERT_TRUE(driver->runUntil(
+            [] { return CBossPlayPanel::getSingletonPtr() && CBossPlayPanel::getSingletonPtr()->isShown(); }));
         EXPECT_EQ(server.received<msg::JoinBoss>().size(), joins + 1);
         launch();
     }

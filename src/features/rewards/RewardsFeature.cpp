@@ -1,5 +1,7 @@
 #include "features/rewards/RewardsFeature.h"
 
+#include "base/Service.h"
+#include "features/mainui/SceneGame.h"
 #include "features/rewards/PresentMessages.h"
 #include "features/rewards/RechargeMessages.h"
 #include "features/rewards/RewardMessages.h"
@@ -7,8 +9,6 @@
 #include "features/rewards/activities/CEntracePanel.h"
 #include "features/rewards/activities/GameActivityPanel.h"
 #include "features/rewards/maintask/CGameTaskPanel.h"
-#include "features/mainui/SceneGame.h"
-#include "base/Service.h"
 
 namespace wuxia {
 namespace {

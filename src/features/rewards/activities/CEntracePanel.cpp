@@ -34,7 +34,8 @@ std::string_view pictureOf(ActivityType type)
 
 Action sway(float outwards)
 {
-    return act::forever(act::sequence(act::moveBy(kArrowSeconds, {outwards, 0}), act::moveBy(kArrowSeconds, {-outwards, 0})));
+    return act::forever(
+        act::sequence(act::moveBy(kArrowSeconds, {outwards, 0}), act::moveBy(kArrowSeconds, {-outwards, 0})));
 }
 
 } // namespace
@@ -75,8 +76,8 @@ void ActivityEntranceNode::update(float)
     findChild(kEffects)->setVisible(m_active);
     if (m_active && runningActionCount() == 0) {
         const Point home = getPosition();
-        run(act::forever(act::sequence(act::moveTo(kBobSeconds, {home.x, home.y + kBobHeight}),
-                                       act::moveTo(kBobSeconds, home))));
+        run(act::forever(
+            act::sequence(act::moveTo(kBobSeconds, {home.x, home.y + kBobHeight}), act::moveTo(kBobSeconds, home))));
     }
 }
 

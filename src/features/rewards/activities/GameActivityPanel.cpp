@@ -83,7 +83,8 @@ void GameActivityPanel::onActivitiesReady()
 Node* GameActivityPanel::buildBlock(const msg::SActivity& activity, float width) const
 {
     Node* block = group();
-    auto* strip = block->add(nineSlice("renwu_xinxidi_001.png", kTitleStrip), {.at = {width / 2, -kBlockTop}, .anchor = {0.5f, 1}});
+    auto* strip = block->add(nineSlice("renwu_xinxidi_001.png", kTitleStrip),
+                             {.at = {width / 2, -kBlockTop}, .anchor = {0.5f, 1}});
     strip->add(label(activity.title, 20, kActivityTitle), {.at = centerOf(strip)});
 
     struct Row {

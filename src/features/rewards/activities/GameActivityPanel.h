@@ -9,7 +9,6 @@ namespace wuxia {
 class ScrollView;
 class Sprite;
 
-
 /// The operators' notice board: each activity as a block of its title and its time, content, description and reward.
 class GameActivityPanel : public Panel<GameActivityPanel>, private StateObserver {
 public:

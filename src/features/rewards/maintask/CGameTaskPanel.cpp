@@ -7,10 +7,10 @@
 #include "data/goods/Currency.h"
 #include "data/rewards/TaskManager.h"
 #include "features/mainui/MainUiGuideSteps.h"
+#include "features/rewards/TaskMessages.h"
 #include "features/rewards/maintask/MainTaskGuideSteps.h"
 #include "features/rewards/maintask/TaskPanelNode.h"
 #include "features/rewards/maintask/TaskRules.h"
-#include "features/rewards/TaskMessages.h"
 #include "shell/dialogs/CGameMessageDlg.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "toolkit/Layout.h"
@@ -68,7 +68,8 @@ std::string rewardText(const std::vector<Rewards>& rewards)
 
 CGameTaskPanel::CGameTaskPanel()
 {
-    loadAtlases({"commonResource.plist", "task_panel.plist"});
+    // The go-to button stands in the atlas of the growth screens.
+    loadAtlases({"commonResource.plist", "task_panel.plist", "shoufeng_panel.plist"});
     Node* frame = addBoard(group(kFrame), {.at = screenCenter(), .anchor = {0.5f, 0.5f}});
     frame->add(nineSlice("renwu_shuomingkuang_001.png", {834, 478}), {.at = {480, 254}});
     frame->add(sprite("t_biaoti_001.png"), {.at = {480, 494}, .z = 1});

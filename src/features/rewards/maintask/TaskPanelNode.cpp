@@ -196,7 +196,8 @@ void TaskPanelNode::buildTargets()
         Node* row = add(group(), {.at = kTargetsAt, .z = 1});
         float x = 0;
         for (const std::string& segment : segments) {
-            auto* piece = row->add(label(segmentText(target, segment), 20, kBlack), {.at = {x, 0}, .anchor = {0, 0.5f}});
+            auto* piece =
+                row->add(label(segmentText(target, segment), 20, kBlack), {.at = {x, 0}, .anchor = {0, 0.5f}});
             x += piece->getContentSize().width + 2;
         }
         x += 8;

@@ -35,9 +35,9 @@ bool taskOrder(const SortKey& a, const SortKey& b)
 std::vector<Target> targetsOf(const TaskConfigData& row)
 {
     std::vector<Target> targets;
-    for (const Target target : {Target{TargetSlot::Building, row.buildingId, row.buildingLevel},
-                                Target{TargetSlot::Copy, row.Copy_ID, row.Gate_ID},
-                                Target{TargetSlot::Condition, row.desKind, row.desValue}})
+    for (const Target target :
+         {Target{TargetSlot::Building, row.buildingId, row.buildingLevel},
+          Target{TargetSlot::Copy, row.Copy_ID, row.Gate_ID}, Target{TargetSlot::Condition, row.desKind, row.desValue}})
         if (target.a != 0)
             targets.push_back(target);
     return targets;
