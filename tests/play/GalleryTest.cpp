@@ -19,6 +19,7 @@
 #include "features/items/shops/GoodsLineView.h"
 #include "features/items/shops/ShopBasePanel.h"
 #include "features/items/shops/ShopParts.h"
+#include "features/rewards/activities/CEntraceView.h"
 #include "features/tower/BaoxiangDetail.h"
 #include "features/tower/GameShilianGateMessage.h"
 #include "features/tower/GameShilianLayer.h"
@@ -136,6 +137,9 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
     });
     exhibit("tower-levels", Tower, [] { GetCurScenePanel()->add(create<GameShilianPanel>())->ShowShilianPanel(); });
     exhibit("boss", Boss, [] {});
+    exhibit("entrance-list", City, [] {
+        GetCurScenePanel()->add(create<CEntraceView>(priority::kEntrances - 2), {.at = fromBottomLeft(195, 81)});
+    });
     exhibit("arena-reports", Arena, [] { PvpReportLayer::show(); });
     exhibit("arena-help", Arena, [] { PvpHelpLayer::show(); });
     exhibit("arena-score-rewards", Arena, [] { CreditLayer::show(); });

@@ -97,7 +97,7 @@ void ActivityEntranceNode::_menu_click()
 
 CEntracePanel::CEntracePanel()
 {
-    loadAtlases({"commonResource.plist", "pack_panel.plist"});
+    loadAtlases({"commonResource.plist", "pack_panel.plist", "activity_entrance.plist"});
     Node* frame = addBoard(group(kFrame), {.at = screenCenter(), .anchor = {0.5f, 0.5f}});
     frame->add(menu(kTraits.touchPriority - 1), {.z = 3})
         ->add(button("t_anniu_055.png", [this] { menu_CloseItem(); }), {.at = {921, 538}});

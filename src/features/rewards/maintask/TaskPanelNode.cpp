@@ -154,7 +154,7 @@ TaskPanelNode::TaskPanelNode(int chainId, int touchPriority) : m_chainId(chainId
         buildRewards(row->Reward);
         m_traces = targetsOf(*row);
     }
-    buildTargets();
+    updateTaskTarget();
     UpdateTaskButton();
     scheduleUpdate();
 }
@@ -185,7 +185,7 @@ void TaskPanelNode::buildRewards(const std::vector<Rewards>& rewards)
     }
 }
 
-void TaskPanelNode::buildTargets()
+void TaskPanelNode::updateTaskTarget()
 {
     add(label(text("renwumubiao:"), 18, kBlack), {.at = {265, 60}, .anchor = {0, 0.5f}, .z = 1});
     const TaskInfo* chain = tasks().GetTaskInfo(m_chainId);

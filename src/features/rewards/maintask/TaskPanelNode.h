@@ -38,7 +38,9 @@ private:
     };
 
     void buildRewards(const std::vector<struct Rewards>& rewards);
-    void buildTargets();
+    void updateTaskTarget();
+    void createTargetLabel(const taskRules::Target& target);
+    void createTargetTrace(const taskRules::Target& target, bool running);
     void UpdateTaskButton();
     void menu_TraceItem();
     void menu_AwardItem();

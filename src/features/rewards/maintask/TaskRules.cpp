@@ -74,8 +74,10 @@ std::vector<std::string> targetSegments(const Target& target)
     case kHeroesInMethod: return {"task_target_18", "#value", "task_target_19"};
     default: break;
     }
+    static constexpr std::string_view kSpiritKeys[] = {"task_target_6", "task_target_7", "task_target_8",
+                                                        "task_target_9", "task_target_10"};
     if (target.a >= kFirstSpirit && target.a <= kLastSpirit)
-        return {Strprintf("task_target_%d", target.a + 3), "#value", "ji"};
+        return {std::string{kSpiritKeys[target.a - kFirstSpirit]}, "#value", "ji"};
     return {};
 }
 
