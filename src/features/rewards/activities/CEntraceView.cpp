@@ -110,6 +110,7 @@ CEntraceCell::CEntraceCell(int index, int touchPriority)
 CEntraceView::CEntraceView(int touchPriority)
     : ScrollView(kViewSize, ScrollDirection::Vertical, touchPriority), m_touchPriority(touchPriority)
 {
+    loadAtlases({"commonResource.plist", "activity_entrance.plist"});
     reloadData();
 }
 
