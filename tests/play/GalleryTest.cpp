@@ -138,6 +138,7 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
     exhibit("tower-levels", Tower, [] { GetCurScenePanel()->add(create<GameShilianPanel>())->ShowShilianPanel(); });
     exhibit("boss", Boss, [] {});
     exhibit("entrance-list", City, [] {
+        GetCurScenePanel()->add(dimmer());
         GetCurScenePanel()->add(create<CEntraceView>(priority::kEntrances - 2), {.at = fromBottomLeft(195, 81)});
     });
     exhibit("arena-reports", Arena, [] { PvpReportLayer::show(); });

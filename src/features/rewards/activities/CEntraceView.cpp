@@ -43,8 +43,8 @@ EntranceAutoBtn::EntranceAutoBtn(int touchPriority, std::function<void(bool use)
     auto* buttons = add(menu(touchPriority));
     m_button = buttons->add(button("t_anniu_048.png", [this] { m_onTap(m_state == AutoState::Off); }));
     m_words = m_button->add(sprite("huodong_wenzi_shiyongtishen.png"), {.at = centerOf(m_button)});
-    m_price = add(label("", 18, kValueText), {.at = {-60, -40}, .anchor = {0, 0.5f}});
-    add(label(text("meicishengxiao"), 18, kPlainText), {.at = {0, -40}, .anchor = {0, 0.5f}});
+    m_price = add(label("", 16, kValueText), {.at = {-24, -40}, .anchor = {1, 0.5f}});
+    add(label(text("meicishengxiao"), 16, kPlainText), {.at = {-20, -40}, .anchor = {0, 0.5f}});
 }
 
 void EntranceAutoBtn::setState(AutoState state, int price)
@@ -69,20 +69,20 @@ EntranceItemData getItemDataFromEntrance(const SActivityEntrace& entrance)
 EntranceItem::EntranceItem(int index, int touchPriority) : m_index(index)
 {
     setContentSize(kSize);
-    add(menu(touchPriority))->add(button("t_anniu_034.png", [this] {
+    auto* select = add(menu(touchPriority))->add(button("t_anniu_034.png", [this] {
         if (const SActivityEntrace* entrance = entrances().getEntranceByIndex(m_index))
             onEntranceSelected(*entrance);
     }),
-                                  {.at = {140, 69}});
+                                                 {.at = {120, 69}});
     add(sprite("t_cemianxian_001.png"), {.at = {285, 2}});
-    m_name = add(label("", 22, kGoldText), {.at = {260, 100}, .anchor = {0, 0.5f}});
-    m_time = add(label("", 18, kPlainText), {.at = {260, 69}, .anchor = {0, 0.5f}});
-    m_state = add(label("", 18, kPlainText), {.at = {260, 38}, .anchor = {0, 0.5f}});
+    m_name = select->add(label("", 22, kGoldText), {.at = centerOf(select)});
+    m_time = add(label("", 16, kPlainText), {.at = {225, 85}, .anchor = {0, 0.5f}});
+    m_state = add(label("", 16, kPlainText), {.at = {225, 53}, .anchor = {0, 0.5f}});
     m_auto = add(create<EntranceAutoBtn>(touchPriority, [this](bool use) {
         if (const SActivityEntrace* entrance = entrances().getEntranceByIndex(m_index))
             onAutoBtn(*entrance, use);
     }),
-                 {.at = {500, 80}});
+                 {.at = {495, 85}});
     refresh();
 }
 
