@@ -26,13 +26,13 @@ TEST(EntranceCards, LightUpByTheirPositionsInTheDaysList)
     };
     const Case cases[] = {
         {{NotOpen, NotOpen, NotOpen}, false, false},
-        {{Over, NotOpen, Running}, true, false},   // only the second boss time is on
+        {{Over, NotOpen, Running}, true, false}, // only the second boss time is on
         {{Ready, NotOpen, NotOpen}, true, false},
-        {{Over, Ready, NotOpen}, false, true},     // registration open
-        {{Over, Running, NotOpen}, false, true},   // the matches run
+        {{Over, Ready, NotOpen}, false, true},   // registration open
+        {{Over, Running, NotOpen}, false, true}, // the matches run
         {{Over, Registered, NotOpen}, false, false},
         {{Over, Over, Over}, false, false},
-        {{Running}, true, false},                  // a short list: the missing positions are closed
+        {{Running}, true, false}, // a short list: the missing positions are closed
         {{}, false, false},
     };
     for (const Case& c : cases) {
@@ -78,25 +78,55 @@ TEST(MainTasks, WriteTheirTargetsAndProgressByKind)
         Trace trace;
     };
     const Case cases[] = {
-        {{TargetSlot::Building, 3, 5}, {"#building", "task_target_1", "#value", "ji"}, true, true,
+        {{TargetSlot::Building, 3, 5},
+         {"#building", "task_target_1", "#value", "ji"},
+         true,
+         true,
          {.kind = TraceKind::Building, .building = 3}},
-        {{TargetSlot::Copy, 2, 1205}, {"task_target_2", "#gate", "task_target_3"}, false, true,
+        {{TargetSlot::Copy, 2, 1205},
+         {"task_target_2", "#gate", "task_target_3"},
+         false,
+         true,
          {.kind = TraceKind::Copy, .copy = 2, .gate = 1205}},
-        {{TargetSlot::Condition, 1, 4}, {"task_target_4", "#value", "ji"}, true, true,
+        {{TargetSlot::Condition, 1, 4},
+         {"task_target_4", "#value", "ji"},
+         true,
+         true,
          {.kind = TraceKind::OpenBuilding, .building = 3}},
-        {{TargetSlot::Condition, 3, 2}, {"task_target_6", "#value", "ji"}, true, true,
+        {{TargetSlot::Condition, 3, 2},
+         {"task_target_6", "#value", "ji"},
+         true,
+         true,
          {.kind = TraceKind::OpenBuilding, .building = 7}},
-        {{TargetSlot::Condition, 7, 2}, {"task_target_10", "#value", "ji"}, true, true,
+        {{TargetSlot::Condition, 7, 2},
+         {"task_target_10", "#value", "ji"},
+         true,
+         true,
          {.kind = TraceKind::OpenBuilding, .building = 7}},
-        {{TargetSlot::Condition, 8, 5}, {"task_target_11", "#value", "ji"}, false, true,
+        {{TargetSlot::Condition, 8, 5},
+         {"task_target_11", "#value", "ji"},
+         false,
+         true,
          {.kind = TraceKind::HeroEquipment}},
-        {{TargetSlot::Condition, 9, 3}, {"task_target_12", "#quality", "task_target_13"}, false, true,
+        {{TargetSlot::Condition, 9, 3},
+         {"task_target_12", "#quality", "task_target_13"},
+         false,
+         true,
          {.kind = TraceKind::OpenBuilding, .building = 4}},
-        {{TargetSlot::Condition, 10, 40}, {"task_target_14", "#value", "ji"}, false, false,
+        {{TargetSlot::Condition, 10, 40},
+         {"task_target_14", "#value", "ji"},
+         false,
+         false,
          {.kind = TraceKind::OpenBuilding, .building = 13}},
-        {{TargetSlot::Condition, 12, 4}, {"task_target_15", "#value", "ji", "task_target_16"}, false, true,
+        {{TargetSlot::Condition, 12, 4},
+         {"task_target_15", "#value", "ji", "task_target_16"},
+         false,
+         true,
          {.kind = TraceKind::HeroHearts}},
-        {{TargetSlot::Condition, 14, 5}, {"task_target_18", "#value", "task_target_19"}, false, true,
+        {{TargetSlot::Condition, 14, 5},
+         {"task_target_18", "#value", "task_target_19"},
+         false,
+         true,
          {.kind = TraceKind::Formation}},
         {{TargetSlot::Condition, 15, 5}, {}, false, true, {}},
     };

@@ -69,20 +69,24 @@ EntranceItemData getItemDataFromEntrance(const SActivityEntrace& entrance)
 EntranceItem::EntranceItem(int index, int touchPriority) : m_index(index)
 {
     setContentSize(kSize);
-    auto* select = add(menu(touchPriority))->add(button("t_anniu_034.png", [this] {
-        if (const SActivityEntrace* entrance = entrances().getEntranceByIndex(m_index))
-            onEntranceSelected(*entrance);
-    }),
-                                                 {.at = {120, 69}});
+    auto* select = add(menu(touchPriority))
+                       ->add(button("t_anniu_034.png",
+                                    [this] {
+                                        if (const SActivityEntrace* entrance = entrances().getEntranceByIndex(m_index))
+                                            onEntranceSelected(*entrance);
+                                    }),
+                             {.at = {120, 69}});
     add(sprite("t_cemianxian_001.png"), {.at = {285, 2}});
     m_name = select->add(label("", 22, kGoldText), {.at = centerOf(select)});
     m_time = add(label("", 16, kPlainText), {.at = {225, 85}, .anchor = {0, 0.5f}});
     m_state = add(label("", 16, kPlainText), {.at = {225, 53}, .anchor = {0, 0.5f}});
-    m_auto = add(create<EntranceAutoBtn>(touchPriority, [this](bool use) {
-        if (const SActivityEntrace* entrance = entrances().getEntranceByIndex(m_index))
-            onAutoBtn(*entrance, use);
-    }),
-                 {.at = {495, 85}});
+    m_auto =
+        add(create<EntranceAutoBtn>(touchPriority,
+                                    [this](bool use) {
+                                        if (const SActivityEntrace* entrance = entrances().getEntranceByIndex(m_index))
+                                            onAutoBtn(*entrance, use);
+                                    }),
+            {.at = {495, 85}});
     refresh();
 }
 
@@ -138,9 +142,8 @@ void onEntranceSelected(const SActivityEntrace& entrance)
             return showMessage("yishiyongtishenwawa");
         return sendAndLock(msg::JoinBoss{});
     case EntranceState::Over:
-        if (isPastItsTime(entrance) ||
-            (user().boss.state == BossState::NotRunning &&
-             !BossStartConfig::instance()->IsTimeToJoin(gameData().GetServerTime())))
+        if (isPastItsTime(entrance) || (user().boss.state == BossState::NotRunning &&
+                                        !BossStartConfig::instance()->IsTimeToJoin(gameData().GetServerTime())))
             return showMessage("BossCanNotEnter");
         return sendAndLock(msg::JoinBoss{});
     }
@@ -154,9 +157,8 @@ void onAutoBtn(const SActivityEntrace& entrance, bool use)
     auto* dialog = CGameMessageDlg::create(true, [kind] { sendAndLock(msg::UseSubstitute{kind, true}); });
     // The dialog's colour mark is "%c" and six hexadecimal digits.
     const std::string price = Strprintf("%d%s", entrance.dollPrice, text("yuanbao"));
-    dialog->ShowGameMessageDlg(std::string{"%cbfbdb4"} + text("tishenwawa1") + "%cf39800" + price + "%cbfbdb4" +
-                                   text("tishenwawa2"),
-                               true);
+    dialog->ShowGameMessageDlg(
+        std::string{"%cbfbdb4"} + text("tishenwawa1") + "%cf39800" + price + "%cbfbdb4" + text("tishenwawa2"), true);
 }
 
 } // namespace wuxia

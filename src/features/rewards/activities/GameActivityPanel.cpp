@@ -98,8 +98,11 @@ Node* GameActivityPanel::buildBlock(const msg::SActivity& activity, float width)
                         {"jianglilingqu", activity.reward, kReward}};
     float y = -kBlockTop - (kTitleStrip.height + 20);
     for (const Row& row : rows) {
-        block->add(label(text(row.heading), 20, kHeading), {.at = {30, y}, .anchor = {0, 1}});
-        auto* body = block->add(richLabel({{row.body, row.colour}}, 20, kTextWidth, kTextLine), {.at = {112, y}});
+        auto* heading = block->add(label(text(row.heading), 20, kHeading), {.at = {30, y}, .anchor = {0, 1}});
+        // A heading longer than its column pushes its text to the right rather than under it.
+        const float x = std::max(112.f, 30 + heading->getContentSize().width + 2);
+        auto* body =
+            block->add(richLabel({{row.body, row.colour}}, 20, kTextWidth - (x - 112), kTextLine), {.at = {x, y}});
         y -= body->getContentSize().height + kRowGap;
     }
     block->setContentSize({width, -y});

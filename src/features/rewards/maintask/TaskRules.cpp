@@ -75,7 +75,7 @@ std::vector<std::string> targetSegments(const Target& target)
     default: break;
     }
     static constexpr std::string_view kSpiritKeys[] = {"task_target_6", "task_target_7", "task_target_8",
-                                                        "task_target_9", "task_target_10"};
+                                                       "task_target_9", "task_target_10"};
     if (target.a >= kFirstSpirit && target.a <= kLastSpirit)
         return {std::string{kSpiritKeys[target.a - kFirstSpirit]}, "#value", "ji"};
     return {};
