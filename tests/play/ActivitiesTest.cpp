@@ -1,3 +1,4 @@
+#include "base/Strings.h"
 #include "config/ContestTables.h"
 #include "data/TraceEventData.h"
 #include "data/rewards/ActivityManager.h"
@@ -73,6 +74,23 @@ TEST_F(Activities, TheBossCardLightsUpAtEitherBossTimeAndEntersTheBossByTaps)
         EXPECT_EQ(server.received<msg::JoinBoss>().size(), joins + 1);
         launch();
     }
+}
+
+TEST_F(Activities, TheOpenWindowFollowsTheServersClockIntoTheNextDaysBoss)
+{
+    ASSERT_NO_FATAL_FAILURE(logInAt(kSecondBoss));
+    ASSERT_NO_FATAL_FAILURE(openEntrances());
+    EXPECT_TRUE(window().card(ActivityType::WorldBoss)->isActive());
+
+    // Past midnight the day's boss times lie ahead again; at the first of them the card lights up once more.
+    server.setTime(kMorning.onDayOf(server.now() + kSecondsPerDay));
+    ASSERT_TRUE(driver->runUntil([] { return !window().card(ActivityType::WorldBoss)->isActive(); }));
+    EXPECT_TRUE(driver->showsText(text("boss_time_1")));
+    server.setTime(kFirstBoss.onDayOf(server.now()) + 5);
+    ASSERT_TRUE(driver->runUntil([] { return window().card(ActivityType::WorldBoss)->isActive(); }));
+    look("next-day");
+    ASSERT_TRUE(driver->tapPicture(kBossCard));
+    ASSERT_TRUE(waitForScene(sceneState::Boss));
 }
 
 TEST_F(Activities, OutsideTheBossTimesTheCardRefusesAndTheMeleeCardOpensTheMelee)
