@@ -44,6 +44,7 @@ TEST_F(MainTask, AVeteranClaimsAFinishedTaskSeesWhatItGaveAndFindsTheNextOneAfte
     ASSERT_NO_FATAL_FAILURE(openTasks());
     look("veteran");
     ASSERT_FALSE(panel().nodes().empty());
+
     // Claimable tasks stand above those in progress.
     const TaskPanelNode* first = panel().nodes().front();
     ASSERT_EQ(chainOf(first).status, TaskStatus::Finished);
@@ -92,6 +93,17 @@ TEST_F(MainTask, TheGoToButtonOfARunningTaskLeadsToItsPlaceAndClosesThePanel)
         if (!running && chainOf(node).status == TaskStatus::Running && node->traceButton()->isVisible())
             running = node;
     ASSERT_NE(running, nullptr);
+
+    // A single task stands at the top of the list, below the gap that follows each task.
+    const int kept = running->chainId();
+    for (const int chainId : tasks().GetActiveTask())
+        if (chainId != kept)
+            tasks().EraseTaskInfo(chainId);
+    panel().initTaskPanel();
+    ASSERT_EQ(panel().nodes().size(), 1U);
+    running = panel().nodes().front();
+    const Rect list = running->getParent()->getParent()->getWorldBounds();
+    EXPECT_NEAR(list.maxY() - running->getWorldBounds().maxY(), 10, 1);
     EXPECT_FALSE(running->progressTexts().empty());
     driver->tap(running->traceButton());
     driver->runFor(1);

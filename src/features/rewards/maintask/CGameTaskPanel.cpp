@@ -123,8 +123,9 @@ void CGameTaskPanel::initTaskPanel()
         y += size.height + kNodeGap;
     }
     m_view->setContentSize({kViewSize.width, y});
-    // Offset 0 shows the bottom: the top is as far down as the list is taller than the view.
-    m_view->setContentOffset({0, std::min(0.f, kViewSize.height - y)});
+    // Offset 0 shows the bottom of the list: its top meets the view's top when the list is lowered by the
+    // difference, also when it is shorter than the view.
+    m_view->setContentOffset({0, kViewSize.height - y});
 }
 
 void CGameTaskPanel::showAwardDlg(int taskId)
