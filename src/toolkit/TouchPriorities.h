@@ -117,6 +117,8 @@ inline constexpr int kInnOverCity = 21;
 inline constexpr int kCampaignFacePicker = 22;
 /// The arena's top players; their list and buttons count down from it.
 inline constexpr int kHeroList = 23;
+/// The city's window of activity entrances; its cards' menus and their scroll view count down from it.
+inline constexpr int kEntrances = 24;
 /// The chat panel over the campaign map; its menus are one below it and its views two.
 inline constexpr int kCampaignChat = 26;
 /// The arena's board; its strip of opponents is five below it.
@@ -125,6 +127,8 @@ inline constexpr int kArena = 28;
 inline constexpr int kCampaignHud = 29;
 inline constexpr int kCampaignCopies = 31;
 inline constexpr int kCampaignSwipe = 33;
+/// The main tasks; their buttons and the list count down from it.
+inline constexpr int kTaskPanel = 47;
 /// The weapon conversion: its blocker three, its menu two and its list one below it.
 inline constexpr int kEquipChange = 51;
 inline constexpr int kCityFormation = 36;
@@ -200,6 +204,8 @@ inline constexpr int kShopTopBar = 158;
 inline constexpr int kShop = 161;
 /// The activity's exchange shop.
 inline constexpr int kActivityShop = 164;
+/// The operators' notice board of activities; its close button and list count down from it.
+inline constexpr int kOperationActivities = 164;
 /// The skill library; its menu and its pages of heroes count down from it.
 inline constexpr int kSkillLibrary = 172;
 inline constexpr int kHillTechniques = 178;

@@ -23,6 +23,7 @@
 #include "features/items/shops/GoodsLineView.h"
 #include "features/items/shops/ShopBasePanel.h"
 #include "features/items/shops/ShopParts.h"
+#include "features/rewards/activities/CEntraceView.h"
 #include "features/rewards/recharge/RechargePage.h"
 #include "features/rewards/signin/DailySignPanel.h"
 #include "features/rewards/window/DailyRewardPanel.h"
@@ -188,6 +189,10 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
         ASSERT_TRUE(waitForUnlock());
     });
     EXPECT_TRUE(windows().isVisible(EWindowShowId::Arena));
+    exhibit("entrance-list", City, [] {
+        GetCurScenePanel()->add(dimmer());
+        GetCurScenePanel()->add(create<CEntraceView>(priority::kEntrances - 2), {.at = fromBottomLeft(195, 81)});
+    });
     exhibit("arena-reports", Arena, [] { PvpReportLayer::show(); });
     exhibit("arena-help", Arena, [] { PvpHelpLayer::show(); });
     exhibit("arena-score-rewards", Arena, [] { CreditLayer::show(); });

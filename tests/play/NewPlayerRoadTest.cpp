@@ -114,7 +114,16 @@ TEST_F(NewPlayerRoad, LeadsFromTheLoginOverTheFirstGateIntoTheCity)
     tapKey("balance_ok");
     ASSERT_NO_FATAL_FAILURE(goHome());
 
-    // Home from the first gate, the player is sent to the inn to recruit, at both places, and back out.
+    // Home from the first gate, the player claims the first task: the menu, its task button, the claim, the
+    // message, and the panel's close button.
+    for (int taps = 0; StorySystem::IsStorySystemRunning() && taps < 40; ++taps)
+        driver->tap(kAnywhere);
+    for (int step = 3; step <= 7; ++step)
+        ASSERT_NO_FATAL_FAILURE(followGuide(GuideId::FirstTask, step, Strprintf("task-%d", step)));
+    ASSERT_TRUE(driver->runUntil([] { return guide().getIsIdPassed(GuideId::FirstTask); }));
+
+    // Then they are sent to the inn to recruit, at both places, and back out.
+    driver->runFor(2);
     for (int taps = 0; StorySystem::IsStorySystemRunning() && taps < 40; ++taps)
         driver->tap(kAnywhere);
     for (int step = 1; step <= 6; ++step) {

@@ -53,6 +53,7 @@ const std::pair<std::string_view, Check> kBodies[] = {
     {"join", pinned(JoinBoss{}, "")},
     {"join reply", pinned(JoinBossReply{kSuccess, true}, "e803 01")},
     {"join refused for today", pinned(JoinBossReply{kSuccess, false}, "e803 00")},
+    {"join refused", pinned(JoinBossReply{1801}, "0907")},
 };
 
 TEST(BossMessages, EveryBodyHasItsLayout)

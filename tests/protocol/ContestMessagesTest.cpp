@@ -43,6 +43,7 @@ const std::pair<std::string_view, Check> kBodies[] = {
 
     {"send a substitute", pinned(UseSubstitute{2, true}, "02 01")},
     {"send a substitute reply", pinned(UseSubstituteReply{kSuccess, 2, true}, "e803 02 01")},
+    {"send a substitute refused", pinned(UseSubstituteReply{1801}, "0907")},
     {"a substitute fought", pinned(SubstituteFought{kSuccess, {true, false, true}, 2}, "e803 01 00 01 02")},
 
     {"a new poem day", pinned(PoemDayStarted{}, "")},

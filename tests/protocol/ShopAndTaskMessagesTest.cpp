@@ -38,6 +38,7 @@ TEST(TaskMessages, HaveTheirLayouts)
     EXPECT_TRUE(isOnWire(ClaimTask{3}, "0300"));
     EXPECT_TRUE(isOnWire(ClaimTaskReply{.chainId = 3, .values = {{4, 9}}, .items = {kItem}},
                          "e803 0300 01 04 0900000000000000 01" + kItemBytes));
+    EXPECT_TRUE(isOnWire(ClaimTaskReply{.result = 1801}, "0907")) << "a refused claim carries its code alone";
     EXPECT_TRUE(isOnWire(TaskSeen{.chainId = 3}, "e803 0300"));
 }
 

@@ -1,0 +1,166 @@
+#include "base/Strings.h"
+#include "config/ContestTables.h"
+#include "data/TraceEventData.h"
+#include "data/rewards/ActivityManager.h"
+#include "demo/server/Session.h"
+#include "features/boss/CBossPlayPanel.h"
+#include "features/rewards/activities/CEntracePanel.h"
+#include "features/rewards/activities/GameActivityPanel.h"
+#include "protocol/messages/Boss.h"
+#include "protocol/messages/Rewards.h"
+#include "shell/window/WindowsShowManager.h"
+#include "tests/play/PlayTest.h"
+
+namespace wuxia::test {
+namespace {
+
+constexpr std::string_view kLeftToggle = "zhujiemian_kuaijiezhankai_001.png";
+constexpr std::string_view kEntrancesButton = "zhujiemian_ico_006.png";
+constexpr std::string_view kActivitiesButton = "zhujiemian_ico_014.png";
+constexpr std::string_view kBossCard = "img/hd_mojiaoruqin_01.jpg";
+constexpr std::string_view kMeleeCard = "img/hd_qunyingzhan_01.jpg";
+constexpr TimeOfDay kFirstBoss{13, 0};
+constexpr TimeOfDay kSecondBoss{20, 0};
+constexpr TimeOfDay kMorning{9, 0};
+constexpr TimeOfDay kMeleeRegistration{18, 40};
+
+class Activities : public PlayTest {
+protected:
+    static CEntracePanel& window() { return *CEntracePanel::getSingletonPtr(); }
+
+    void look(std::string_view name) { driver->screenshot(Strprintf("activities/%s", name)); }
+
+    void logInAt(TimeOfDay time)
+    {
+        server.setTime(time.onDayOf(server.now()) + 5);
+        ASSERT_TRUE(logIn("master"));
+        driver->runFor(1);
+    }
+
+    /// From the city, by the fan of the main UI.
+    void openFromFan(std::string_view button)
+    {
+        if (!driver->findPicture(button)) {
+            driver->tapPicture(kLeftToggle);
+            driver->runFor(0.7f);
+        }
+        ASSERT_TRUE(driver->tapPicture(button));
+        ASSERT_TRUE(waitForUnlock());
+        driver->runFor(1);
+    }
+
+    void openEntrances()
+    {
+        ASSERT_NO_FATAL_FAILURE(openFromFan(kEntrancesButton));
+        ASSERT_TRUE(windows().isVisible(EWindowShowId::Entrances));
+    }
+};
+
+TEST_F(Activities, TheBossCardLightsUpAtEitherBossTimeAndEntersTheBossByTaps)
+{
+    for (const TimeOfDay time : {kFirstBoss, kSecondBoss}) {
+        ASSERT_NO_FATAL_FAILURE(logInAt(time));
+        ASSERT_NO_FATAL_FAILURE(openEntrances());
+        look(Strprintf("boss-open-%d", time.hour));
+        EXPECT_TRUE(window().card(ActivityType::WorldBoss)->isActive()) << time.hour;
+        EXPECT_FALSE(window().card(ActivityType::Melee)->isActive());
+        EXPECT_TRUE(driver->showsText(text("huodongjinxingzhong")));
+
+        const std::size_t joins = server.received<msg::JoinBoss>().size();
+        ASSERT_TRUE(driver->tapPicture(kBossCard));
+        ASSERT_TRUE(waitForScene(sceneState::Boss));
+        ASSERT_TRUE(driver->runUntil(
+            [] { return CBossPlayPanel::getSingletonPtr() && CBossPlayPanel::getSingletonPtr()->isShown(); }));
+        EXPECT_EQ(server.received<msg::JoinBoss>().size(), joins + 1);
+        launch();
+    }
+}
+
+TEST_F(Activities, TheOpenWindowFollowsTheServersClockIntoTheNextDaysBoss)
+{
+    ASSERT_NO_FATAL_FAILURE(logInAt(kSecondBoss));
+    ASSERT_NO_FATAL_FAILURE(openEntrances());
+    EXPECT_TRUE(window().card(ActivityType::WorldBoss)->isActive());
+
+    // Past midnight the day's boss times lie ahead again; at the first of them the card lights up once more.
+    server.setTime(kMorning.onDayOf(server.now() + kSecondsPerDay));
+    ASSERT_TRUE(driver->runUntil([] { return !window().card(ActivityType::WorldBoss)->isActive(); }));
+    EXPECT_TRUE(driver->showsText(text("boss_time_1")));
+    server.setTime(kFirstBoss.onDayOf(server.now()) + 5);
+    ASSERT_TRUE(driver->runUntil([] { return window().card(ActivityType::WorldBoss)->isActive(); }));
+    look("next-day");
+    ASSERT_TRUE(driver->tapPicture(kBossCard));
+    ASSERT_TRUE(waitForScene(sceneState::Boss));
+}
+
+TEST_F(Activities, OutsideTheBossTimesTheCardRefusesAndTheMeleeCardOpensTheMelee)
+{
+    ASSERT_NO_FATAL_FAILURE(logInAt(kMorning));
+    ASSERT_NO_FATAL_FAILURE(openEntrances());
+    look("morning");
+    EXPECT_FALSE(window().card(ActivityType::WorldBoss)->isActive());
+    EXPECT_TRUE(driver->showsText(text("boss_time_1")));
+
+    ASSERT_TRUE(driver->tapPicture(kBossCard));
+    driver->runFor(0.2f);
+    EXPECT_TRUE(driver->showsText(text("BossCanNotEnter")));
+    EXPECT_TRUE(server.received<msg::JoinBoss>().empty());
+    EXPECT_TRUE(windows().isVisible(EWindowShowId::Entrances));
+
+    ASSERT_TRUE(driver->tapPicture(kMeleeCard));
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::Melee); }));
+    ASSERT_TRUE(waitForUnlock());
+}
+
+TEST_F(Activities, TheMeleeCardIsLitWhileRegistrationIsOpenAndAReplayReturnsToTheWindowAndTheMelee)
+{
+    ASSERT_NO_FATAL_FAILURE(logInAt(kMeleeRegistration));
+    ASSERT_NO_FATAL_FAILURE(openEntrances());
+    look("melee-registration");
+    EXPECT_TRUE(window().card(ActivityType::Melee)->isActive());
+    EXPECT_FALSE(window().card(ActivityType::WorldBoss)->isActive());
+
+    // As the city finds it on coming back from a melee replay.
+    TempSceneTo(sceneState::Campaign);
+    ASSERT_TRUE(waitForScene(sceneState::Campaign));
+    traceEvents().registerEvent(eTraceEventType::Entrances);
+    TempSceneTo(sceneState::City);
+    ASSERT_TRUE(waitForScene(sceneState::City));
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::Melee); }));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_TRUE(CEntracePanel::getSingletonPtr() != nullptr);
+    look("back-from-replay");
+}
+
+TEST_F(Activities, TheNoticeBoardAsksOnceAConnectionAndShowsEveryActivity)
+{
+    ASSERT_NO_FATAL_FAILURE(logInAt(kMorning));
+    ASSERT_NO_FATAL_FAILURE(openFromFan(kActivitiesButton));
+    GameActivityPanel& board = *GameActivityPanel::getSingletonPtr();
+    ASSERT_TRUE(board.isShown());
+    look("notices");
+    const std::size_t count = activityManager().activities().size();
+    ASSERT_GT(count, 0U);
+    EXPECT_EQ(board.blocks().size(), count);
+    EXPECT_TRUE(driver->showsText(activityManager().activities().front().title));
+    EXPECT_TRUE(driver->showsText(text("jianglilingqu")));
+    EXPECT_EQ(server.received<msg::GetActivities>().size(), 1U);
+
+    // Closed and opened again: what came is shown, nothing is asked.
+    driver->tapPicture("t_anniu_055.png");
+    ASSERT_TRUE(driver->runUntil([&] { return !board.isShown(); }));
+    ASSERT_NO_FATAL_FAILURE(openFromFan(kActivitiesButton));
+    EXPECT_EQ(board.blocks().size(), count);
+    EXPECT_EQ(server.received<msg::GetActivities>().size(), 1U);
+
+    // A new connection asks again.
+    launch();
+    ASSERT_TRUE(logIn("master"));
+    driver->runFor(1);
+    ASSERT_NO_FATAL_FAILURE(openFromFan(kActivitiesButton));
+    EXPECT_EQ(GameActivityPanel::getSingletonPtr()->blocks().size(), count);
+    EXPECT_EQ(server.received<msg::GetActivities>().size(), 2U);
+}
+
+} // namespace
+} // namespace wuxia::test

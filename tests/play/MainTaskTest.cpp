@@ -1,0 +1,114 @@
+#include "config/TaskTables.h"
+#include "data/GameData.h"
+#include "data/TraceEventData.h"
+#include "data/rewards/TaskManager.h"
+#include "demo/server/Session.h"
+#include "features/rewards/maintask/CGameTaskPanel.h"
+#include "features/rewards/maintask/TaskPanelNode.h"
+#include "protocol/messages/Tasks.h"
+#include "shell/window/WindowsShowManager.h"
+#include "tests/play/PlayTest.h"
+#include "toolkit/Layout.h"
+
+namespace wuxia::test {
+namespace {
+
+constexpr std::string_view kRightToggle = "zhujiemian_sanjiaodikuang_001.png";
+constexpr std::string_view kTasksButton = "zhujiemian_ico_009.png";
+constexpr std::string_view kClaimButton = "renwu_lingqu_001.png";
+
+class MainTask : public PlayTest {
+protected:
+    static CGameTaskPanel& panel() { return *CGameTaskPanel::getSingletonPtr(); }
+
+    void look(std::string_view name) { driver->screenshot(Strprintf("maintask/%s", name)); }
+
+    void openTasks()
+    {
+        if (!driver->findPicture(kTasksButton)) {
+            driver->tapPicture(kRightToggle);
+            driver->runFor(0.7f);
+        }
+        ASSERT_TRUE(driver->tapPicture(kTasksButton));
+        ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::Tasks); }));
+        driver->runFor(1);
+    }
+
+    static const TaskInfo& chainOf(const TaskPanelNode* node) { return *tasks().GetTaskInfo(node->chainId()); }
+};
+
+TEST_F(MainTask, AVeteranClaimsAFinishedTaskSeesWhatItGaveAndFindsTheNextOneAfterARelogin)
+{
+    ASSERT_TRUE(logIn("master"));
+    driver->runFor(1);
+    ASSERT_NO_FATAL_FAILURE(openTasks());
+    look("veteran");
+    ASSERT_FALSE(panel().nodes().empty());
+
+    // Claimable tasks stand above those in progress.
+    const TaskPanelNode* first = panel().nodes().front();
+    ASSERT_EQ(chainOf(first).status, TaskStatus::Finished);
+    for (const TaskPanelNode* node : panel().nodes())
+        if (chainOf(node).status == TaskStatus::Running) {
+            EXPECT_FALSE(node->claimButton()->isVisible());
+        }
+    const int chainId = first->chainId();
+    const int taskId = chainOf(first).taskId;
+    const std::string name = TaskConfig::instance()->GetTaskConfigData(taskId)->Task_Name;
+    const auto copper = user().copper;
+
+    ASSERT_TRUE(driver->tapPicture(kClaimButton));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    look("claimed");
+    EXPECT_TRUE(driver->showsText(name));
+    EXPECT_GT(user().copper, copper);
+    ASSERT_TRUE(tapKey("queding"));
+    driver->runFor(1);
+    const TaskInfo* chain = tasks().GetTaskInfo(chainId);
+    ASSERT_TRUE(driver->runUntil([&] {
+        return tasks().GetTaskInfo(chainId) && tasks().GetTaskInfo(chainId)->taskId != taskId;
+    })) << "the chain goes on with its next task";
+    chain = tasks().GetTaskInfo(chainId);
+    const int nextTask = chain->taskId;
+    EXPECT_TRUE(windows().isVisible(EWindowShowId::Tasks));
+
+    launch();
+    ASSERT_TRUE(logIn("master"));
+    driver->runFor(1);
+    ASSERT_NO_FATAL_FAILURE(openTasks());
+    EXPECT_EQ(tasks().GetTaskInfo(chainId)->taskId, nextTask);
+    const auto claimed = server.received<msg::ClaimTask>();
+    ASSERT_EQ(claimed.size(), 1U);
+    EXPECT_EQ(claimed.front().chainId, chainId) << "claimed by the chain's key";
+}
+
+TEST_F(MainTask, TheGoToButtonOfARunningTaskLeadsToItsPlaceAndClosesThePanel)
+{
+    ASSERT_TRUE(logIn("master"));
+    driver->runFor(1);
+    ASSERT_NO_FATAL_FAILURE(openTasks());
+    const TaskPanelNode* running = nullptr;
+    for (const TaskPanelNode* node : panel().nodes())
+        if (!running && chainOf(node).status == TaskStatus::Running && node->traceButton()->isVisible())
+            running = node;
+    ASSERT_NE(running, nullptr);
+
+    // A single task stands at the top of the list, below the gap that follows each task.
+    const int kept = running->chainId();
+    for (const int chainId : tasks().GetActiveTask())
+        if (chainId != kept)
+            tasks().EraseTaskInfo(chainId);
+    panel().initTaskPanel();
+    ASSERT_EQ(panel().nodes().size(), 1U);
+    running = panel().nodes().front();
+    const Rect list = running->getParent()->getParent()->getWorldBounds();
+    EXPECT_NEAR(list.maxY() - running->getWorldBounds().maxY(), 10, 1);
+    EXPECT_FALSE(running->progressTexts().empty());
+    driver->tap(running->traceButton());
+    driver->runFor(1);
+    EXPECT_FALSE(windows().isVisible(EWindowShowId::Tasks));
+}
+
+} // namespace
+} // namespace wuxia::test
