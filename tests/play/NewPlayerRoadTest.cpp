@@ -143,7 +143,10 @@ TEST_F(NewPlayerRoad, LeadsFromTheLoginOverTheFirstGateIntoTheCity)
 
     // Then the new partners are put on the formation, dragged where the finger points as long as there is room, and
     // the player is sent out to the second gate.
-    ASSERT_NO_FATAL_FAILURE(followGuide(GuideId::Formation, 1, "formation-1"));
+    // Its first step unfolds the right row, which the first task may have left unfolded.
+    ASSERT_TRUE(driver->runUntil([] { return guide().isAt(GuideId::Formation); }, kLongFight));
+    if (guide().isAt({GuideId::Formation, 1}))
+        ASSERT_NO_FATAL_FAILURE(followGuide(GuideId::Formation, 1, "formation-1"));
     ASSERT_NO_FATAL_FAILURE(followGuide(GuideId::Formation, 2, "formation-2"));
     ASSERT_TRUE(driver->runUntil([] { return guide().isAt(kFormationFirstDrag); }));
     for (int drags = 0; guide().isAt(kFormationFirstDrag) || guide().isAt(kFormationSecondDrag); ++drags) {
