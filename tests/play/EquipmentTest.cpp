@@ -371,6 +371,57 @@ TEST_F(Equipment, TheStrengthenGuideLeadsFromTheWornArmourToTheFightInTheSecondC
     EXPECT_EQ(CEquipIntensifyLayer::getSingletonPtr(), nullptr);
 }
 
+TEST_F(Equipment, TheCombineGuideLeadsFromTheWornArmourThroughItsPopupToTheExit)
+{
+    // What the recipe of each hero's armour needs, beside it.
+    ASSERT_TRUE(logIn("master", [](demo::Session& session) {
+        session.player.passedGuides.erase(static_cast<int>(GuideId::Combine));
+        std::vector<SGoods> goods;
+        for (const auto& [id, hero] : session.player.heroes) {
+            const auto worn = session.player.bag.find(hero.equipment[1]);
+            if (worn == session.player.bag.end())
+                continue;
+            for (const auto& [scroll, recipe] : session.table<EquipCombineConfig>().rows())
+                if (recipe.ingredients[0].id == worn->second.itemId) {
+                    goods.push_back(SGoods::item(scroll, 1));
+                    for (const Ingredient& material : recipe.ingredients)
+                        if (material.id != 0 && material.id != worn->second.itemId)
+                            goods.push_back(SGoods::item(material.id, material.count));
+                }
+        }
+        demo::grant(session, goods);
+    }));
+    driver->runFor(1);
+    ASSERT_NO_FATAL_FAILURE(openFromTheRightRow(BarButton::Heroes, Window::Hero));
+    const int heroId = GameHeroPanel::getSingletonPtr()->getHeroId();
+    const int armour = heroes().GetHeroByID(heroId)->equipUids[1];
+    ASSERT_GT(armour, 0);
+    ASSERT_EQ(pack().IsEquipCombine(pack().GetPackItemInfo(armour)->itemId), CombineState::Possible);
+    // The armour's slot, the popup's combine, the combine and the close of the combine popup, the screen's exit.
+    guide().showNewbieGuidePanel({GuideId::Combine, 1});
+    driver->runFor(0.5f);
+    for (const int step : {1, 2, 3, 4, 5}) {
+        ASSERT_TRUE(driver->runUntil([step] { return guide().isAt({GuideId::Combine, step}); })) << step;
+        Node* ring = nullptr;
+        ASSERT_TRUE(driver->runUntil([&] {
+            ring = guide().getButtonWithIdStep({GuideId::Combine, step});
+            return ring && utilUi::getIsReallyVisible(ring);
+        })) << step;
+        driver->runFor(1);
+        driver->tap(ring->getWorldPosition());
+        driver->runFor(0.5f);
+        // A piece above the hero's level is combined only when the player says so.
+        if (step == 3 && driver->showsText(text("queding"))) {
+            ASSERT_TRUE(tapKey("queding"));
+        }
+        ASSERT_TRUE(waitForUnlock());
+        driver->runFor(1.5f);
+    }
+    EXPECT_EQ(pack().GetPackItemInfo(armour), nullptr) << "combined into a better one";
+    EXPECT_FALSE(windows().isVisible(Window::Hero));
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::Combine));
+}
+
 TEST_F(Equipment, TheCombineGuideTakesItsStepsInThePopupThatTheBagOpens)
 {
     ASSERT_TRUE(logInWithRecipe({1019}));
