@@ -25,6 +25,7 @@
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
+#include "toolkit/utilUi.h"
 #include "widgets/hearts/HeartCards.h"
 #include "widgets/hearts/HeartPositionSprite.h"
 
@@ -462,6 +463,31 @@ protected:
         return testing::AssertionSuccess();
     }
 };
+
+TEST_F(HeartGuides, TheMarketGuideLeadsFromTheCampaignMapThroughTheMarketToTheOneKeyHunt)
+{
+    ASSERT_TRUE(enterBefore({GuideId::Market, GuideId::HeartUpgrade}));
+    TempSceneTo(sceneState::Campaign);
+    ASSERT_TRUE(waitForScene(sceneState::Campaign));
+    driver->runFor(1);
+    guide().showNewbieGuidePanel({GuideId::Market, 1});
+    // Home, the copper's plus, the market's OK and cancel, the mountain, the one-key hunt.
+    for (int step = 1; step <= 6; ++step) {
+        ASSERT_TRUE(driver->runUntil([step] { return guide().isAt({GuideId::Market, step}); })) << step;
+        Node* button = nullptr;
+        ASSERT_TRUE(driver->runUntil([&] {
+            button = guide().getButtonWithIdStep({GuideId::Market, step});
+            return button && utilUi::getIsReallyVisible(button);
+        })) << step;
+        driver->runFor(1);
+        driver->screenshot(Strprintf("hearts-market-guide-%d", step));
+        driver->tap(button->getWorldPosition());
+        ASSERT_TRUE(waitForUnlock());
+        driver->runFor(1);
+    }
+    ASSERT_TRUE(runUntilReally([] { return guide().getIsIdPassed(GuideId::Market); }));
+    EXPECT_TRUE(guide().isAt(kFoundHeartSlot));
+}
 
 TEST_F(HeartGuides, TheOneKeyHuntLeadsOnToFeedingTheHeartItFound)
 {
