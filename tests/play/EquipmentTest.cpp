@@ -7,20 +7,29 @@
 #include "demo/server/Rules.h"
 #include "features/city/map/BuildSceneObject.h"
 #include "features/city/map/BulidScene.h"
+#include "features/heroes/screen/GameHeroPanel.h"
+#include "features/heroes/screen/HeroRightPanelEquip.h"
+#include "features/items/bag/BagRules.h"
+#include "features/items/bag/CGamePackPanel.h"
 #include "features/items/equipment/CEquipChangePanel.h"
 #include "features/items/equipment/CEquipCombineLayer.h"
 #include "features/items/equipment/CEquipIntensifyLayer.h"
 #include "features/items/equipment/CGameEquipPanel.h"
 #include "features/items/equipment/EquipmentRules.h"
+#include "features/mainui/bar/BarRules.h"
+#include "features/mainui/bar/CGameUiButton.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
+#include "toolkit/utilUi.h"
 
 namespace wuxia::test {
 namespace {
 
 using Window = EWindowShowId;
+
+constexpr std::string_view kRightToggle = "zhujiemian_sanjiaodikuang_001.png";
 
 class Equipment : public PlayTest {
 protected:
@@ -50,10 +59,19 @@ protected:
         return 0;
     }
 
-    static int wornWeapon()
+    /// The weapon that the hero screen's first hero wears.
+    static int firstHerosWeapon()
     {
-        for (const PackItemInfo& piece : pack().GetEquipWeaponItemInfo())
-            if (piece.heroId > 0)
+        const GameHeroPanel* screen = GameHeroPanel::getSingletonPtr();
+        const HeroInfo* hero = screen ? heroes().GetHeroByID(screen->getHeroId()) : nullptr;
+        return hero ? hero->equipUids[0] : 0;
+    }
+
+    /// An unworn piece of the bag.
+    static int unwornPiece()
+    {
+        for (const PackItemInfo& piece : pack().GetEquipItemInfo())
+            if (piece.heroId == 0)
                 return piece.uid;
         return 0;
     }
@@ -84,6 +102,49 @@ protected:
         driver->tap(lowest->center());
     }
 
+    /// By taps, from the city's right row.
+    void openFromTheRightRow(BarButton button, Window window)
+    {
+        CGameUiButton::getSingletonPtr()->SetUIRButtonShrink(false);
+        driver->tapPicture(kRightToggle);
+        driver->runFor(0.7f);
+        ASSERT_TRUE(driver->tapPicture(GetButtonFile(button)));
+        ASSERT_TRUE(driver->runUntil([window] { return windows().isVisible(window); }));
+        driver->runFor(0.5f);
+    }
+
+    /// The hero screen's popup of the weapon worn, and one of its buttons.
+    void tapInWeaponPopup(std::string_view key)
+    {
+        ASSERT_NO_FATAL_FAILURE(openFromTheRightRow(BarButton::Heroes, Window::Hero));
+        const auto* side = dynamic_cast<HeroRightPanelEquip*>(
+            GameHeroPanel::getSingletonPtr()->findChild(static_cast<int>(HeroRightPanelType::Equip) + 1));
+        ASSERT_NE(side, nullptr);
+        driver->tap(side->slotItem(1));
+        driver->runFor(0.5f);
+        ASSERT_NE(side->findChild(HeroRightPanelEquip::kPopupTag), nullptr);
+        ASSERT_TRUE(tapKey(key));
+    }
+
+    /// The bag's tab of that entry, the entry in it, and one of its buttons.
+    void tapInBag(int uid, std::string_view key)
+    {
+        ASSERT_NO_FATAL_FAILURE(openFromTheRightRow(BarButton::Bag, Window::Bag));
+        CGamePackPanel& bag = *CGamePackPanel::getSingletonPtr();
+        driver->tap(bag.tabButton(bagTabOf(pack().GetPackItemInfo(uid)->type)));
+        driver->runFor(0.3f);
+        const Node* icon = nullptr;
+        bag.view()->forEachInTree([&](Node& node) {
+            if (const auto* item = dynamic_cast<const CGamePackItem*>(&node); item && item->getUniqueId() == uid)
+                icon = item;
+        });
+        ASSERT_NE(icon, nullptr) << uid;
+        driver->tap(icon);
+        driver->runFor(0.6f);
+        ASSERT_EQ(bag.getSelectId(), uid);
+        ASSERT_TRUE(tapKey(key));
+    }
+
     /// The forge has no place on the map: the major city lists it first among its buildings.
     void openForge()
     {
@@ -101,12 +162,11 @@ protected:
 TEST_F(Equipment, APieceIsStrengthenedOnceAndThenSeveralLevelsAndStaysSo)
 {
     ASSERT_TRUE(logIn());
-    const int uid = wornWeapon();
+    const std::int64_t copper = user().copper;
+    ASSERT_NO_FATAL_FAILURE(tapInWeaponPopup("pack_string_1"));
+    const int uid = firstHerosWeapon();
     ASSERT_GT(uid, 0);
     const int before = levelOf(uid);
-    const std::int64_t copper = user().copper;
-    // As the hero screen opens it.
-    openWindow(Window::EquipStrengthen, uid);
     ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::EquipStrengthen); }));
     driver->runFor(0.5f);
     const std::int64_t once = equipRules::GetIntensifyCost(pack().GetPackItemInfo(uid)->itemId, before, 1);
@@ -135,10 +195,11 @@ TEST_F(Equipment, APieceIsStrengthenedOnceAndThenSeveralLevelsAndStaysSo)
 TEST_F(Equipment, ThePopupRefusesWhatTheChecksRefuse)
 {
     ASSERT_TRUE(logIn());
-    const int uid = wornWeapon();
+    const int uid = unwornPiece();
     ASSERT_GT(uid, 0);
     user().copper = 0;
-    openWindow(Window::EquipStrengthen, uid);
+    ASSERT_NO_FATAL_FAILURE(tapInBag(uid, "pack_string_1"));
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::EquipStrengthen); }));
     driver->runFor(0.6f);
     ASSERT_TRUE(tapKey("pack_string_1"));
     EXPECT_TRUE(waitForKey("tongbibuzu"));
@@ -158,7 +219,7 @@ TEST_F(Equipment, APieceIsCombinedWithItsScrollAndTheNewOneStays)
     const auto* recipe = EquipCombineConfig::instance()->GetEquipCombineConfigDataByEquipId(itemId);
     const int scrolls = pack().GetPackItemNum(recipe->Good_ID);
     const int result = recipe->Des_Good_ID;
-    openWindow(Window::EquipCombine, uid);
+    ASSERT_NO_FATAL_FAILURE(tapInBag(uid, "pack_string_2"));
     ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::EquipCombine); }));
     driver->runFor(0.5f);
     EXPECT_TRUE(driver->showsText(GoodConfig::instance()->GetGoodConfigData(recipe->Des_Good_ID)->name));
@@ -190,7 +251,7 @@ TEST_F(Equipment, AWeaponIsConvertedIntoAnotherOfItsLevel)
     ASSERT_TRUE(logIn());
     const auto charms = pack().GetPackItemInfoByType(GoodsType::Conversion);
     ASSERT_FALSE(charms.empty());
-    openPanel(RecordId::EquipChange, charms.front().uid);
+    ASSERT_NO_FATAL_FAILURE(tapInBag(charms.front().uid, "pack_string_4"));
     ASSERT_TRUE(driver->runUntil([] {
         const CEquipChangePanel* panel = CEquipChangePanel::getSingletonPtr();
         return panel && panel->isVisible();
@@ -269,30 +330,105 @@ TEST_F(Equipment, TheForgesWindowStrengthensAndCombinesTheSelectedPiece)
 namespace wuxia::test {
 namespace {
 
-TEST_F(Equipment, TheStrengthenAndCombineGuidesTakeTheirStepsInThePopups)
+TEST_F(Equipment, TheStrengthenGuideLeadsFromTheWornArmourToTheFightInTheSecondCopy)
 {
-    ASSERT_TRUE(logInWithRecipe({1006, 1019}));
-    const int worn = wornWeapon();
-    openWindow(Window::EquipStrengthen, worn);
-    driver->runFor(0.6f);
-    guide().showNewbieGuidePanel({GuideId::Strengthen, 5});
+    ASSERT_TRUE(logInWithRecipe({1006}));
+    driver->runFor(1);
+    ASSERT_NO_FATAL_FAILURE(openFromTheRightRow(BarButton::Heroes, Window::Hero));
+    const HeroInfo& hero = *heroes().GetHeroByID(GameHeroPanel::getSingletonPtr()->getHeroId());
+    const int armour = hero.equipUids[1];
+    ASSERT_GT(armour, 0);
+    const int level = levelOf(armour);
+    // As putting on the armour leaves it: the armour's slot, the popup's strengthen, the strengthen and the close of
+    // the strengthen popup, the hero screen's exit, the campaign from the city, its second copy and the fight.
+    guide().showNewbieGuidePanel({GuideId::Strengthen, 3});
     driver->runFor(0.5f);
-    const int level = levelOf(worn);
-    for (const int step : {5, 6}) {
-        ASSERT_TRUE(guide().isAt({GuideId::Strengthen, step}));
-        const Node* ring = guide().getButtonWithIdStep({GuideId::Strengthen, step});
-        ASSERT_NE(ring, nullptr) << step;
+    for (const int step : {3, 4, 5, 6, 7, 8, 8, 9}) {
+        ASSERT_TRUE(driver->runUntil([step] { return guide().isAt({GuideId::Strengthen, step}); })) << step;
+        Node* ring = nullptr;
+        const auto ringShows = [&] {
+            ring = guide().getButtonWithIdStep({GuideId::Strengthen, step});
+            return ring && utilUi::getIsReallyVisible(ring);
+        };
+        // The veteran's map opens at a later chapter: a swipe goes back to the first.
+        for (int swipes = 0; GetCurSceneState() == sceneState::Campaign && !ringShows() && swipes < 3; ++swipes) {
+            driver->drag({200, 300}, {800, 300}, 10);
+            driver->runFor(1.5f);
+        }
+        ASSERT_TRUE(driver->runUntil(ringShows)) << step;
+        driver->runFor(1);
         driver->tap(ring->getWorldPosition());
         ASSERT_TRUE(waitForUnlock());
         driver->runFor(1.5f);
+        if (step == 5) {
+            EXPECT_EQ(levelOf(armour), level + 1);
+        }
+        if (step == 8 && GetCurSceneState() != sceneState::Campaign) {
+            ASSERT_TRUE(waitForScene(sceneState::Campaign));
+        }
     }
-    EXPECT_EQ(levelOf(worn), level + 1);
-    // The hero screen's exit comes next.
-    EXPECT_TRUE(guide().isAt({GuideId::Strengthen, 7}));
+    EXPECT_TRUE(driver->runUntil([] { return guide().getIsIdPassed(GuideId::Strengthen); }));
     EXPECT_EQ(CEquipIntensifyLayer::getSingletonPtr(), nullptr);
+}
 
+TEST_F(Equipment, TheCombineGuideLeadsFromTheWornArmourThroughItsPopupToTheExit)
+{
+    // What the recipe of each hero's armour needs, beside it.
+    ASSERT_TRUE(logIn("master", [](demo::Session& session) {
+        session.player.passedGuides.erase(static_cast<int>(GuideId::Combine));
+        std::vector<SGoods> goods;
+        for (const auto& [id, hero] : session.player.heroes) {
+            const auto worn = session.player.bag.find(hero.equipment[1]);
+            if (worn == session.player.bag.end())
+                continue;
+            for (const auto& [scroll, recipe] : session.table<EquipCombineConfig>().rows())
+                if (recipe.ingredients[0].id == worn->second.itemId) {
+                    goods.push_back(SGoods::item(scroll, 1));
+                    for (const Ingredient& material : recipe.ingredients)
+                        if (material.id != 0 && material.id != worn->second.itemId)
+                            goods.push_back(SGoods::item(material.id, material.count));
+                }
+        }
+        demo::grant(session, goods);
+    }));
+    driver->runFor(1);
+    ASSERT_NO_FATAL_FAILURE(openFromTheRightRow(BarButton::Heroes, Window::Hero));
+    const int heroId = GameHeroPanel::getSingletonPtr()->getHeroId();
+    const int armour = heroes().GetHeroByID(heroId)->equipUids[1];
+    ASSERT_GT(armour, 0);
+    ASSERT_EQ(pack().IsEquipCombine(pack().GetPackItemInfo(armour)->itemId), CombineState::Possible);
+    // The armour's slot, the popup's combine, the combine and the close of the combine popup, the screen's exit.
+    guide().showNewbieGuidePanel({GuideId::Combine, 1});
+    driver->runFor(0.5f);
+    for (const int step : {1, 2, 3, 4, 5}) {
+        ASSERT_TRUE(driver->runUntil([step] { return guide().isAt({GuideId::Combine, step}); })) << step;
+        Node* ring = nullptr;
+        ASSERT_TRUE(driver->runUntil([&] {
+            ring = guide().getButtonWithIdStep({GuideId::Combine, step});
+            return ring && utilUi::getIsReallyVisible(ring);
+        })) << step;
+        driver->runFor(1);
+        driver->tap(ring->getWorldPosition());
+        driver->runFor(0.5f);
+        // A piece above the hero's level is combined only when the player says so.
+        if (step == 3 && driver->showsText(text("queding"))) {
+            ASSERT_TRUE(tapKey("queding"));
+        }
+        ASSERT_TRUE(waitForUnlock());
+        driver->runFor(1.5f);
+    }
+    EXPECT_EQ(pack().GetPackItemInfo(armour), nullptr) << "combined into a better one";
+    EXPECT_FALSE(windows().isVisible(Window::Hero));
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::Combine));
+}
+
+TEST_F(Equipment, TheCombineGuideTakesItsStepsInThePopupThatTheBagOpens)
+{
+    ASSERT_TRUE(logInWithRecipe({1019}));
     const int piece = combinablePiece();
-    openWindow(Window::EquipCombine, piece);
+    ASSERT_GT(piece, 0);
+    ASSERT_NO_FATAL_FAILURE(tapInBag(piece, "pack_string_2"));
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::EquipCombine); }));
     driver->runFor(0.6f);
     guide().showNewbieGuidePanel({GuideId::Combine, 3});
     driver->runFor(0.5f);
@@ -340,6 +476,67 @@ TEST_F(Equipment, AScrollTracedOnTheCampaignMapLeadsToTheCopyThatDropsIt)
 
 namespace wuxia::test {
 namespace {
+
+TEST_F(Equipment, AScrollTracedFromTheBagsCombinePopupTakesTheBagAlong)
+{
+    ASSERT_TRUE(logInWithRecipe());
+    driver->runFor(1);
+    const int piece = combinablePiece();
+    ASSERT_GT(piece, 0);
+    const int itemId = pack().GetPackItemInfo(piece)->itemId;
+    const int scroll = EquipCombineConfig::instance()->GetEquipCombineConfigDataByEquipId(itemId)->Good_ID;
+    ASSERT_NO_FATAL_FAILURE(tapInBag(piece, "pack_string_2"));
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::EquipCombine); }));
+    driver->runFor(0.6f);
+    const std::optional<Sighting> name = driver->findText(GoodConfig::instance()->GetGoodConfigData(scroll)->name);
+    ASSERT_TRUE(name);
+    driver->tap(name->bounds.center() + Point{0, 60});
+    driver->runFor(1);
+    ASSERT_TRUE(tapKey("queding"));
+    EXPECT_TRUE(driver->runUntil([] { return windows().isVisible(Window::GateSelection); }));
+    EXPECT_EQ(CEquipCombineLayer::getSingletonPtr(), nullptr);
+    EXPECT_FALSE(windows().isVisible(Window::Bag));
+}
+
+TEST_F(Equipment, AScrollTracedFromTheHeroScreensCombinePopupTakesTheScreenAlong)
+{
+    ASSERT_TRUE(logIn());
+    driver->runFor(1);
+    ASSERT_NO_FATAL_FAILURE(tapInWeaponPopup("pack_string_2"));
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::EquipCombine); }));
+    driver->runFor(0.6f);
+    const int weapon = firstHerosWeapon();
+    const auto* recipe =
+        EquipCombineConfig::instance()->GetEquipCombineConfigDataByEquipId(pack().GetPackItemInfo(weapon)->itemId);
+    ASSERT_NE(recipe, nullptr) << "the first hero's weapon has a recipe";
+    const std::optional<Sighting> name =
+        driver->findText(GoodConfig::instance()->GetGoodConfigData(recipe->Good_ID)->name);
+    ASSERT_TRUE(name);
+    driver->tap(name->bounds.center() + Point{0, 60});
+    driver->runFor(1);
+    ASSERT_TRUE(tapKey("queding"));
+    // The copy that drops it may lie ahead of the veteran: the map is shown at it all the same.
+    EXPECT_TRUE(waitForScene(sceneState::Campaign));
+    EXPECT_EQ(CEquipCombineLayer::getSingletonPtr(), nullptr);
+    EXPECT_FALSE(windows().isVisible(Window::Hero));
+}
+
+// A trace that stays in the city (the trial tower's) changes no scene: the bag and the hero screen close by the
+// popup's word alone.
+TEST_F(Equipment, TheCombinePopupsWordForATraceClosesTheBagAndTheHeroScreen)
+{
+    ASSERT_TRUE(logIn());
+    driver->runFor(1);
+    ASSERT_NO_FATAL_FAILURE(openFromTheRightRow(BarButton::Bag, Window::Bag));
+    notify(kHidePackForTrace);
+    driver->runFor(0.5f);
+    EXPECT_FALSE(windows().isVisible(Window::Bag));
+    ASSERT_NO_FATAL_FAILURE(openFromTheRightRow(BarButton::Heroes, Window::Hero));
+    notify(kHideHeroForTrace);
+    driver->runFor(0.5f);
+    EXPECT_FALSE(windows().isVisible(Window::Hero));
+    EXPECT_EQ(GetCurSceneState(), sceneState::City);
+}
 
 TEST_F(Equipment, TheForgesWindowOffersToPayForMissingMaterialsInIngots)
 {

@@ -17,11 +17,15 @@
 #include "features/hearts/HeartShopLayer.h"
 #include "features/hearts/HeartUpgradePanel.h"
 #include "features/hearts/HeartsGuideSteps.h"
+#include "features/heroes/HeroesGuideSteps.h"
+#include "features/heroes/screen/GameHeroPanel.h"
+#include "features/heroes/screen/HeroRightPanelHeart.h"
 #include "features/items/overview/OverviewPanel.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
+#include "toolkit/utilUi.h"
 #include "widgets/hearts/HeartCards.h"
 #include "widgets/hearts/HeartPositionSprite.h"
 
@@ -43,6 +47,30 @@ protected:
         });
         driver->runFor(1);
         return result;
+    }
+
+    /// A node of that class over the given one, the last built.
+    template <class T>
+    static T* findIn(Node* root)
+    {
+        T* found = nullptr;
+        root->forEachInTree([&](Node& node) {
+            if (auto* wanted = dynamic_cast<T*>(&node))
+                found = wanted;
+        });
+        return found;
+    }
+
+    /// From the hunt, by its button to the heroes' hearts: the hero screen opens on its hearts.
+    [[nodiscard]] testing::AssertionResult toHeroHearts()
+    {
+        driver->tap(fromTopLeft(745, 89));
+        if (!driver->runUntil([] { return windows().isVisible(EWindowShowId::Hero); }))
+            return testing::AssertionFailure() << "no hero screen";
+        driver->runFor(0.6f);
+        if (!findIn<HeroRightPanelHeart>(GameHeroPanel::getSingletonPtr()))
+            return testing::AssertionFailure() << "no hearts on the hero screen";
+        return testing::AssertionSuccess();
     }
 
     /// From the city, by a tap on the mountain.
@@ -165,6 +193,13 @@ TEST_F(HeartsPlay, AFoundHeartIsFedOthersAndWornOnAHero)
     const XinfaBagItem before = *hearts().getXinfaBagItem(target);
     driver->tap(slot);
     driver->runFor(1);
+    // The heart's dialog of the hero screen, with its upgrade alone.
+    ASSERT_NE(findIn<HeroRightPanelHeartDialog>(&hunt()), nullptr);
+    EXPECT_FALSE(driver->showsText(text("xinfagenghuan")));
+    driver->screenshot("hearts-found-dialog");
+    ASSERT_TRUE(tapKey("shengji"));
+    driver->runFor(1);
+    EXPECT_EQ(findIn<HeroRightPanelHeartDialog>(&hunt()), nullptr);
     HeartUpgradePanel* upgrade = nullptr;
     for (Node* child : hunt().getChildren())
         if (auto* found = dynamic_cast<HeartUpgradePanel*>(child))
@@ -184,13 +219,21 @@ TEST_F(HeartsPlay, AFoundHeartIsFedOthersAndWornOnAHero)
     EXPECT_GT(std::pair(after.level, after.exp), std::pair(before.level, before.exp));
     driver->screenshot("hearts-upgraded");
 
-    // Worn through the change panel, for the first hero's first slot.
+    // Worn through the change panel of the hero screen's first heart slot: a worn heart's dialog changes it, an empty
+    // slot opens the panel at once.
     driver->tap(fromTopLeft(868 + 20, 1 + 20));
     driver->runFor(1);
-    const int hero = heroes().GetActiveHeros().front()->heroId;
-    auto* change =
-        GetCurScenePanel()->add(create<HeartChangePanel>(0, heroes().GetHeroByID(hero)->heartUids[0], hero), {.z = 20});
+    ASSERT_TRUE(toHeroHearts());
+    const int hero = GameHeroPanel::getSingletonPtr()->getHeroId();
+    auto* tab = findIn<HeroRightPanelHeart>(GameHeroPanel::getSingletonPtr());
+    driver->tap(tab->icon(0)->button());
+    driver->runFor(0.6f);
+    if (heroes().GetHeroByID(hero)->heartUids[0] > 0) {
+        ASSERT_TRUE(tapKey("xinfagenghuan"));
+    }
     driver->runFor(1);
+    auto* change = findIn<HeartChangePanel>(GameHeroPanel::getSingletonPtr());
+    ASSERT_NE(change, nullptr);
     ASSERT_FALSE(change->items().empty());
     const int chosen = change->items().front()->getHeartUniId();
     driver->tap(change->items().front());
@@ -390,11 +433,14 @@ namespace {
 /// The guides whose steps the heart screens host, followed by taps on the buttons that they point at.
 class HeartGuides : public HeartsPlay {
 protected:
-    [[nodiscard]] testing::AssertionResult enterBefore(std::initializer_list<GuideId> guides)
+    [[nodiscard]] testing::AssertionResult enterBefore(std::initializer_list<GuideId> guides,
+                                                       const std::function<void(demo::Session&)>& prepare = {})
     {
-        const auto entered = enter([guides](demo::Session& session) {
+        const auto entered = enter([guides, prepare](demo::Session& session) {
             for (const GuideId id : guides)
                 session.player.passedGuides.erase(static_cast<int>(id));
+            if (prepare)
+                prepare(session);
         });
         for (const GuideId id : guides)
             std::erase(user().passedGuides, static_cast<int>(id));
@@ -418,6 +464,31 @@ protected:
     }
 };
 
+TEST_F(HeartGuides, TheMarketGuideLeadsFromTheCampaignMapThroughTheMarketToTheOneKeyHunt)
+{
+    ASSERT_TRUE(enterBefore({GuideId::Market, GuideId::HeartUpgrade}));
+    TempSceneTo(sceneState::Campaign);
+    ASSERT_TRUE(waitForScene(sceneState::Campaign));
+    driver->runFor(1);
+    guide().showNewbieGuidePanel({GuideId::Market, 1});
+    // Home, the copper's plus, the market's OK and cancel, the mountain, the one-key hunt.
+    for (int step = 1; step <= 6; ++step) {
+        ASSERT_TRUE(driver->runUntil([step] { return guide().isAt({GuideId::Market, step}); })) << step;
+        Node* button = nullptr;
+        ASSERT_TRUE(driver->runUntil([&] {
+            button = guide().getButtonWithIdStep({GuideId::Market, step});
+            return button && utilUi::getIsReallyVisible(button);
+        })) << step;
+        driver->runFor(1);
+        driver->screenshot(Strprintf("hearts-market-guide-%d", step));
+        driver->tap(button->getWorldPosition());
+        ASSERT_TRUE(waitForUnlock());
+        driver->runFor(1);
+    }
+    ASSERT_TRUE(runUntilReally([] { return guide().getIsIdPassed(GuideId::Market); }));
+    EXPECT_TRUE(guide().isAt(kFoundHeartSlot));
+}
+
 TEST_F(HeartGuides, TheOneKeyHuntLeadsOnToFeedingTheHeartItFound)
 {
     ASSERT_TRUE(enterBefore({GuideId::Market, GuideId::HeartUpgrade}));
@@ -430,6 +501,7 @@ TEST_F(HeartGuides, TheOneKeyHuntLeadsOnToFeedingTheHeartItFound)
     ASSERT_TRUE(guide().isAt(kFoundHeartSlot)) << guide().getCurrentStep();
     driver->screenshot("hearts-guide-found-heart");
     ASSERT_TRUE(tapStep(kFoundHeartSlot));
+    ASSERT_TRUE(tapStep(kHeartUpgradeButton));
     ASSERT_TRUE(tapStep(kUpgradeFirstFood));
     driver->screenshot("hearts-guide-confirm");
     ASSERT_TRUE(tapStep(kUpgradeConfirm));
@@ -439,7 +511,10 @@ TEST_F(HeartGuides, TheOneKeyHuntLeadsOnToFeedingTheHeartItFound)
 
 TEST_F(HeartGuides, TheHeartGuideHuntsAndPutsTheFoundHeartOnAHero)
 {
-    ASSERT_TRUE(enterBefore({GuideId::Hearts}));
+    // As a newcomer's, the heroes wear no heart yet.
+    ASSERT_TRUE(enterBefore({GuideId::Hearts}, [](demo::Session& session) {
+        std::erase_if(session.player.hearts, [](const auto& entry) { return entry.second.heroId > 0; });
+    }));
     guide().showNewbieGuidePanel({GuideId::Hearts, 1});
     driver->runFor(1);
     ASSERT_TRUE(toMountain());
@@ -448,19 +523,15 @@ TEST_F(HeartGuides, TheHeartGuideHuntsAndPutsTheFoundHeartOnAHero)
     driver->runFor(2);
     ASSERT_TRUE(tapStep(kHuntToHeroesButton));
     driver->runFor(1);
-    EXPECT_TRUE(guide().isAt(kHeartsTabFinger));
-    // The hero screen's hearts open the change panel on the slot that the step points at.
-    const int hero = heroes().GetActiveHeros().front()->heroId;
-    const int slot = hearts().findBlankEquipPos(hero);
-    ASSERT_GT(slot, 0);
-    GetCurScenePanel()->add(create<HeartChangePanel>(slot - 1, 0, hero), {.z = 20});
-    guide().showNewbieGuidePanel(kChangeFirstHeart);
-    driver->runFor(1);
+    ASSERT_TRUE(windows().isVisible(EWindowShowId::Hero));
+    // The hero screen's first heart slot, empty, opens the change panel.
+    const int hero = GameHeroPanel::getSingletonPtr()->getHeroId();
+    ASSERT_TRUE(tapStep(kHeartsFirstSlot));
     ASSERT_TRUE(tapStep(kChangeFirstHeart));
     ASSERT_TRUE(tapStep(kChangeConfirm));
     driver->runFor(1);
     EXPECT_TRUE(guide().getIsIdPassed(GuideId::Hearts));
-    EXPECT_NE(heroes().GetHeroByID(hero)->heartUids[static_cast<std::size_t>(slot - 1)], 0);
+    EXPECT_NE(heroes().GetHeroByID(hero)->heartUids[0], 0);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "data/heroes/HeroManager.h"
 #include "demo/server/Session.h"
 #include "features/heroes/overview/AllHeroLayer.h"
+#include "features/heroes/overview/HeroInfoLayer.h"
 #include "features/heroes/overview/HeroPartyPanel.h"
 #include "features/heroes/overview/InviteBackOverview.h"
 #include "protocol/messages/Heroes.h"
@@ -283,6 +284,30 @@ TEST_P(InviteBackPage, ShowsThreeEmptyFramesWhileNoHeroIsDismissed)
     driver->drag(fromTopLeft(800, 300), fromTopLeft(100, 300));
     driver->runFor(1);
     EXPECT_TRUE(page->findChild<Node>(10003)->findChild<Node>(10004)->isVisible());
+}
+
+TEST_F(HeroOverviewPlay, ADismissedHerosHeadShowsTheHerosDetails)
+{
+    const int heroId = bareHero();
+    ASSERT_NE(heroId, 0);
+    // No hero is ever dismissed to fill the page: a head of its kind over it stands for one.
+    OverviewPanel* window = OverviewPanel::getSingletonPtr();
+    window->currentTab()->hidePanel();
+    auto* page = window->add(create<InviteBackOverview>(), {.z = 5});
+    page->showPanel();
+    auto* head = page->add(create<HeroHeadClickLayer>(), {.at = screenCenter(), .z = 20});
+    head->setHeroId(heroId);
+    driver->runFor(0.5f);
+    const auto infoPages = [] {
+        int pages = 0;
+        runningScene()->forEachInTree([&](Node& node) { pages += dynamic_cast<HeroInfoLayer*>(&node) != nullptr; });
+        return pages;
+    };
+    ASSERT_EQ(infoPages(), 0);
+    driver->tap(head->findChild(1)->getWorldPosition());
+    driver->runFor(1);
+    EXPECT_EQ(infoPages(), 1);
+    driver->screenshot("invite-back-head-info");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, InviteBackPage, testing::Values(Size{960, 576}, Size{1280, 720}, Size{1024, 768}),

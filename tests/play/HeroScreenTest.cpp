@@ -569,7 +569,9 @@ TEST_F(HeroScreen, TheSkillUpgradeGuideLeadsByTapsFromTheCityToTheUpgrade)
 TEST_F(HeroScreen, TheEquipGuideLeadsByTapsFromTheCampaignToTheArmourPutOn)
 {
     ASSERT_TRUE(logIn("master1", [](demo::Session& session) {
-        session.player.passedGuides.erase(static_cast<int>(GuideId::Equip));
+        // The strengthening, which it leads into, is to come too.
+        for (const GuideId id : {GuideId::Equip, GuideId::Strengthen})
+            session.player.passedGuides.erase(static_cast<int>(id));
         // Below the level at which the city would start it, so that it starts in the campaign.
         session.player.user.level = session.table<NewOpenLevelConfig>().record().Equip - 1;
         // Nobody wears an armour, and every armour lies in the bag.

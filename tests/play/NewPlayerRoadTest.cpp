@@ -10,6 +10,7 @@
 #include "features/city/map/BulidScene.h"
 #include "features/formation/FormationGuideSteps.h"
 #include "features/formation/board/FormationBoard.h"
+#include "features/heroes/screen/GameHeroPanel.h"
 #include "features/story/StorySystem.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "tests/play/PlayTest.h"
@@ -28,6 +29,14 @@ const Node* currentRing()
 {
     Node* button = guide().getButtonWithIdStep({guide().getCurrentId(), guide().getCurrentStep()});
     return button ? button->findChild(NewbieGuideHelper::kMarkTag) : nullptr;
+}
+
+bool liesOn(const Node* node, const Node* screen)
+{
+    for (; node; node = node->getParent())
+        if (node == screen)
+            return true;
+    return false;
 }
 
 /// Plays by taps alone; the game's state is only looked at.
@@ -190,6 +199,12 @@ TEST_F(NewPlayerRoad, EveryGuideThatComesLaterCanBeFollowedToItsEnd)
                                 << guide().getCurrentStep();
             look("later");
             const Node* ring = currentRing();
+            // A guide that ends on the hero screen leaves it open over the building that the next one points at.
+            if (ring && windows().isVisible(EWindowShowId::Hero) && !liesOn(ring, GameHeroPanel::getSingletonPtr())) {
+                driver->tapPicture("t_anniu_055.png");
+                driver->runFor(2);
+                continue;
+            }
             // The methods guide ends with two heroes dragged where its finger points, and the formation guide has
             // them dragged in its middle.
             if (guide().isAt(kMethodsFirstDrag) || guide().isAt(kMethodsSecondDrag))

@@ -14,9 +14,9 @@
 #include "features/hearts/FindHeartParts.h"
 #include "features/hearts/HeartRules.h"
 #include "features/hearts/HeartShopLayer.h"
-#include "features/hearts/HeartUpgradePanel.h"
 #include "features/hearts/HeartsGuideSteps.h"
 #include "features/heroes/screen/GameHeroPanel.h"
+#include "features/heroes/screen/HeroRightPanelHeart.h"
 #include "protocol/messages/Hearts.h"
 #include "shell/dialogs/GameCommonDialog.h"
 #include "shell/dialogs/GameTipPanel.h"
@@ -44,6 +44,7 @@ namespace {
 constexpr const char* kHeartEffect = "texiao/ui/xf_heart/xf_heart.ani";
 constexpr int kHelpText = 10000;
 constexpr int kOverPanelZ = 9;
+constexpr int kFoundHeartDialogZ = 8;
 
 // Sounds of the hunt.
 constexpr int kHuntSound = 5051, kHeartSound = 5066, kAfterHeartSound = 5067, kRubbishSound = 5068, kOneKeySound = 5069,
@@ -452,12 +453,11 @@ void GameFindHeartPanel::_goToHeartPanel()
     guide().advance(kHuntToHeroesButton);
 }
 
-void GameFindHeartPanel::openFoundHeart(int uid, Point /*world*/)
+void GameFindHeartPanel::openFoundHeart(int uid, Point world)
 {
-    // The found heart opens its upgrade at once, over the hunt.
-    add(create<HeartUpgradePanel>(uid, true), {.z = kOverPanelZ});
+    // The heart's dialog of the hero screen, with its upgrade alone: the upgrade then opens over the hunt.
+    add(create<HeroRightPanelHeartDialog>(uid, world, true), {.z = kFoundHeartDialogZ});
     guide().advance(kFoundHeartSlot);
-    guide().advance(kHeartDialogUpgrade);
 }
 
 void GameFindHeartPanel::showXinfaInfoBoard(int uid, Point at)

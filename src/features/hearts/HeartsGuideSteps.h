@@ -15,9 +15,9 @@ inline constexpr GuideStep kChangeFirstHeart{GuideId::Hearts, 5};
 inline constexpr GuideStep kChangeConfirm{GuideId::Hearts, 6};
 /// The one-key hunt, at the end of the guide that brought the player copper.
 inline constexpr GuideStep kOneKeyHuntButton{GuideId::Market, 6};
-// Feeding a found heart: its slot in the scroll, the first heart of the food list, and the upgrade's OK.
+// Feeding a found heart: its slot in the scroll (then the hero screen's `kHeartUpgradeButton` of its dialog), the
+// first heart of the food list, and the upgrade's OK.
 inline constexpr GuideStep kFoundHeartSlot{GuideId::HeartUpgrade, 1};
-inline constexpr GuideStep kHeartDialogUpgrade{GuideId::HeartUpgrade, 2};
 inline constexpr GuideStep kUpgradeFirstFood{GuideId::HeartUpgrade, 3};
 inline constexpr GuideStep kUpgradeConfirm{GuideId::HeartUpgrade, 4};
 

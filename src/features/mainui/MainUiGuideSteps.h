@@ -15,7 +15,9 @@ inline constexpr GuideStep kRankUpRightToggle{GuideId::RankUp, 1};
 inline constexpr GuideStep kFormationRightToggle{GuideId::Formation, 1};
 inline constexpr GuideStep kRecruitRightToggle{GuideId::Recruit, 1};
 
-// The heroes button of the menu bar.
+// The heroes button of the menu bar. The equipment guide starts there when it comes due in the city, as it starts
+// at the campaign map's heroes button.
+inline constexpr GuideStep kEquipCityHeroes{GuideId::Equip, 1};
 inline constexpr GuideStep kEquipBarHeroes{GuideId::Equip, 2};
 inline constexpr GuideStep kStrengthenBarHeroes{GuideId::Strengthen, 2};
 inline constexpr GuideStep kSkillUpgradeBarHeroes{GuideId::SkillUpgrade, 2};

@@ -60,6 +60,8 @@ constexpr GuideTarget kGuideTargets[] = {
     {kCampaign, kFirstGateCampaignBuilding, {-20, -20}},
     {kCampaign, kSecondGateCampaignBuilding, {-20, -20}},
     {kCampaign, kMailCampaignBuilding, {-20, -20}},
+    // The strengthening guide's copy lies on the campaign map: from the city, the way there.
+    {kCampaign, kStrengthenSecondCopy, {-20, -20}},
     {kTower, kTowerBuilding},
     {kArena, kArenaBuilding},
     {kPoemPavilion, kPoemBuilding, {-28, 0}},

@@ -7,6 +7,7 @@
 #include "data/heroes/HeroManager.h"
 #include "features/heroes/HeroMessages.h"
 #include "features/heroes/overview/AllHeroLayer.h"
+#include "features/heroes/overview/HeroInfoLayer.h"
 #include "features/heroes/overview/HeroOverviewRules.h"
 #include "protocol/messages/Heroes.h"
 #include "shell/dialogs/GameCommonDialog.h"
@@ -59,8 +60,8 @@ void HeroHeadClickLayer::onTouchMoved(const Touch& touch)
 
 void HeroHeadClickLayer::onTouchEnded(const Touch&)
 {
-    // The hero's info popup belongs to the hero screen; until it comes, a tap shows nothing.
-    m_isTap = false;
+    if (std::exchange(m_isTap, false) && m_heroId > 0)
+        showHeroInfoLayer(m_heroId);
 }
 
 // --- a page

@@ -6,7 +6,7 @@
 
 namespace wuxia {
 
-/// A dismissed hero's head; a tap would show the hero's details.
+/// A dismissed hero's head; a tap shows the hero's details.
 class HeroHeadClickLayer : public Layer {
 public:
     HeroHeadClickLayer();

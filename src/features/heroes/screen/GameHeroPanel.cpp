@@ -22,6 +22,7 @@
 #include "features/heroes/screen/HeroLeftPanelHero.h"
 #include "features/heroes/screen/HeroScreenHooks.h"
 #include "features/heroes/screen/ProfessionPanel.h"
+#include "features/items/equipment/CEquipCombineLayer.h"
 #include "features/items/shops/ShopMessages.h"
 #include "features/mainui/SceneGame.h"
 #include "shell/dialogs/CGameMessageDlg.h"
@@ -171,6 +172,10 @@ GameHeroPanel::GameHeroPanel()
     });
     observe(kShowLevelUpAttribute, [this](const EquipSwap& swap) { ShowLevelUpAttribute(swap.oldUid, swap.newUid); });
     observe(kRememberFightNum, [this](int fightNum) { m_oldFightNum = fightNum; });
+    observe(kHideHeroForTrace, [this] {
+        if (isVisible())
+            HideHeroPanel();
+    });
     scheduleUpdate();
 }
 

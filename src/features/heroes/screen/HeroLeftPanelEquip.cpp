@@ -156,7 +156,8 @@ void CHeroEquipCell::EquipControl(int uniqueId)
 {
     if (guide().isAt(kEquipListFirst)) {
         guide().finishId(GuideId::Equip, true, false);
-        guide().showNewbieGuidePanel(kStrengthenSlot);
+        if (!guide().getIsIdPassed(kStrengthenSlot.id))
+            guide().showNewbieGuidePanel(kStrengthenSlot);
     }
     const GameHeroPanel* panel = screen();
     const HeroInfo* hero = panel ? heroes().GetHeroByID(panel->getHeroId()) : nullptr;

@@ -15,6 +15,7 @@
 #include "features/items/bag/BagHooks.h"
 #include "features/items/bag/OpenBagGrad.h"
 #include "features/items/bag/SaleItemDialog.h"
+#include "features/items/equipment/CEquipCombineLayer.h"
 #include "protocol/messages/Heroes.h"
 #include "protocol/messages/Items.h"
 #include "shell/dialogs/GameCommonDialog.h"
@@ -244,6 +245,10 @@ CGamePackPanel::CGamePackPanel()
                  {.at = fromTopLeft(885, 525), .anchor = kTop});
 
     observe(kPackChanged, [this] { UpdatePackPanel(); });
+    observe(kHidePackForTrace, [this] {
+        if (isVisible())
+            hidePackPanel();
+    });
 }
 
 void CGamePackPanel::showPanelPerUiLoading()

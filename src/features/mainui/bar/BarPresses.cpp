@@ -24,7 +24,7 @@ constexpr int kHeroListPage = 1;
 void openHeroes()
 {
     for (const GuideStep at : {kAptitudeBarHeroes, kEquipBarHeroes, kStrengthenBarHeroes, kSkillUpgradeBarHeroes,
-                               kRankUpBarHeroes, kRecruitBarHeroes})
+                               kRankUpBarHeroes, kRecruitBarHeroes, kEquipCityHeroes})
         if (guide().advance(at, EWindowShowId::Hero) && at == kSkillUpgradeBarHeroes)
             guide().sendFinishMessage(at.id);
     showPanel(RecordId::Hero, kHeroListPage);

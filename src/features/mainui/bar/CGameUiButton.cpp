@@ -38,7 +38,7 @@ constexpr GuidedButton kGuidedButtons[] = {
     {BarButton::Tasks, kFirstTaskBarTasks},    {BarButton::Formation, kFormationBarButton},
     {BarButton::Heroes, kStrengthenBarHeroes}, {BarButton::Heroes, kSkillUpgradeBarHeroes},
     {BarButton::Heroes, kAptitudeBarHeroes},   {BarButton::Heroes, kRankUpBarHeroes},
-    {BarButton::Heroes, kRecruitBarHeroes},
+    {BarButton::Heroes, kRecruitBarHeroes},    {BarButton::Heroes, kEquipCityHeroes},
 };
 
 float experiencePercent()
@@ -217,6 +217,9 @@ void CGameUiButton::update(float)
 {
     showPlayer();
     showBadges();
+    // That guide has no step on the toggle: the row opens by itself to show the button it points at.
+    if (guide().isAt(kEquipCityHeroes) && !m_rightUnfolded && !IsRButtonChanging())
+        R_Button_Expand(true);
     if (std::ranges::any_of(buttonsOf(BarGroup::TopRow), [this](BarButton id) { return CheckButtonForUpdate(id); }))
         UpdateUIButtons();
 }
