@@ -154,8 +154,9 @@ TEST_F(NewPlayerRoad, LeadsFromTheLoginOverTheFirstGateIntoTheCity)
     // the player is sent out to the second gate.
     // Its first step unfolds the right row, which the first task may have left unfolded.
     ASSERT_TRUE(driver->runUntil([] { return guide().isAt(GuideId::Formation); }, kLongFight));
-    if (guide().isAt({GuideId::Formation, 1}))
+    if (guide().isAt({GuideId::Formation, 1})) {
         ASSERT_NO_FATAL_FAILURE(followGuide(GuideId::Formation, 1, "formation-1"));
+    }
     ASSERT_NO_FATAL_FAILURE(followGuide(GuideId::Formation, 2, "formation-2"));
     ASSERT_TRUE(driver->runUntil([] { return guide().isAt(kFormationFirstDrag); }));
     for (int drags = 0; guide().isAt(kFormationFirstDrag) || guide().isAt(kFormationSecondDrag); ++drags) {
