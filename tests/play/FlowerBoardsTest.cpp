@@ -3,10 +3,13 @@
 #include "data/UserInfo.h"
 #include "data/social/FriendManager.h"
 #include "demo/server/Session.h"
+#include "features/social/friends/GiveFlowerDialog.h"
 #include "protocol/messages/Friends.h"
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/buttons/MenuItemScale.h"
+
+#include <algorithm>
 
 namespace wuxia::test {
 namespace {
@@ -84,6 +87,20 @@ TEST_F(FlowerBoards, EachTabShowsOnlyItsOwnListWithThePlayerFirstAndSelectsByATa
     driver->screenshot("flowers/friends");
     driver->tapPicture("t_guanbi_001.png");
     ASSERT_TRUE(driver->runUntil([] { return WorldFlowerBoard::ifVisible() != nullptr; }));
+
+    // Flowers for the selected player are given in the friends' dialog, over the board.
+    pushBoard(world().getSelectedPanel() == WorldFlowerBoardPanel::Day,
+              {{.playerId = 90003, .nickname = "周冠", .rank = 0, .flowers = 99}});
+    const auto again = world().getScroll()->rows();
+    ASSERT_GE(again.size(), 2u);
+    driver->tap(again[1]);
+    driver->runFor(0.3f);
+    ASSERT_NE(world().getSelectedId(), user().userId);
+    driver->tap(world().giveFlowersButton()->getWorldBounds().center());
+    driver->runFor(0.5f);
+    EXPECT_TRUE(std::ranges::any_of(world().getChildren(), [](const Ref<Node>& child) {
+        return dynamic_cast<const GiveFlowerDialog*>(child.get()) != nullptr;
+    }));
 }
 
 } // namespace

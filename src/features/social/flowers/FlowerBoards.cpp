@@ -5,6 +5,8 @@
 #include "data/ResourceData.h"
 #include "data/UserInfo.h"
 #include "features/social/FriendMessages.h"
+#include "features/social/friends/FriendChatPanel.h"
+#include "features/social/friends/GiveFlowerDialog.h"
 #include "protocol/messages/Friends.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
@@ -134,7 +136,7 @@ FlowerBoardBase::FlowerBoardBase(const PanelTraits& traits, FlowerBoardLook look
     m_scroll = add(create<FlowerBoardScroll>(), {.at = fromTopLeft(27, 555), .z = 3});
     m_give = addBoardButton("songhua", 593, [this] {
         if (m_selected.playerId != 0)
-            notify(kOpenGiveFlowerDialog, FlowerGiftTarget{m_selected.playerId, m_selected.nickname});
+            add(create<GiveFlowerDialog>(m_selected.playerId, m_selected.nickname), {.z = 9});
     });
     m_give->setEnabled(false);
     m_scroll->updateToSyncData(look.board);
@@ -240,7 +242,7 @@ FriendFlowerBoard::FriendFlowerBoard() : Panel(FlowerBoardLook{"t_wenzi_haoyouba
 {
     m_chat = addBoardButton("liaotian", 793, [this] {
         if (m_selected.playerId != 0)
-            notify(kOpenMessageDialog, m_selected.playerId);
+            add(create<MessageDialog>(m_selected.playerId), {.z = 9});
     });
     m_chat->setEnabled(false);
     observe(kFriendFlowerBoardChanged, [this] { updateFlowerBoardData(); });

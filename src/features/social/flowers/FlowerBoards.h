@@ -16,14 +16,6 @@ enum class WorldFlowerBoardPanel { Day = 1, Week = 2 };
 /// Where the friend board goes back to on closing.
 enum class FriendFlowerPrevLayer { WorldBoard = 1, FriendsWindow = 2 };
 
-/// What a board asks of the friends' dialogs: the flower-giving dialog and the private chat with a player.
-struct FlowerGiftTarget {
-    int playerId = 0;
-    std::string nickname;
-};
-inline constexpr Notification<FlowerGiftTarget> kOpenGiveFlowerDialog{"GiveFlowerDialog::create"};
-inline constexpr Notification<int> kOpenMessageDialog{"MessageDialog::create"};
-
 /// One ranked player: a tap selects them on the boards that show; a drag selects nothing.
 class FlowerBoardItem : public Layer {
 public:
