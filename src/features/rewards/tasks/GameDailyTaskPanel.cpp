@@ -16,6 +16,7 @@
 #include "features/mainui/SceneGame.h"
 #include "features/mainui/bar/CGameUiButton.h"
 #include "features/rewards/TaskMessages.h"
+#include "features/rewards/maintask/TaskPanelNode.h"
 #include "features/rewards/tasks/DailyTaskRules.h"
 #include "features/rewards/window/RewardRules.h"
 #include "protocol/messages/Tasks.h"
@@ -48,17 +49,6 @@ constexpr int kButtonPriority = kPriority - 1;
 constexpr int kTapEffect = 5051;
 constexpr float kScrollReach = 5;
 constexpr Rect kRowInsets{114, 48, 2, 3};
-
-/// Opens a building of the city when it is open; mode leaves the trace that asks for its special mode.
-void traceOpenBuild(int building, bool mode)
-{
-    if (!gameData().CheckBuildOpen(building))
-        return;
-    if (TraceEvent* event =
-            traceEvents().registerEvent(mode ? eTraceEventType::OpenMode : eTraceEventType::OpenBuilding))
-        event->id = building;
-    notify(kTraceBuilding, building);
-}
 
 const DailyRewardConfigData* boxRow(int id)
 {
@@ -129,7 +119,7 @@ void DailyTaskItem::_follow()
     case Building:
         if (to.marksRecruit)
             traceEvents().registerEvent(eTraceEventType::OpenMode);
-        traceOpenBuild(to.building, to.mode);
+        TaskPanelNode::TraceOpenBuild(to.building, to.mode ? 1 : 0);
         break;
     case Friends: showPanel(RecordId::Friends); break;
     case Heroes: showPanel(RecordId::Hero, 1); break;
