@@ -1,13 +1,12 @@
 #include "protocol/messages/Arena.h"
 
+#include "config/HeroTables.h"
+#include "demo/server/DemoServer.h"
 #include "demo/server/Rules.h"
 #include "protocol/messages/FightResults.h"
 #include "protocol/messages/Formation.h"
 #include "tests/server/SmallWorld.h"
-
-namespace wuxia::demo {
-void serveArena(Handlers& handlers);
-}
+#include "tests/support/DemoPack.h"
 
 namespace wuxia::test {
 namespace {
@@ -15,35 +14,57 @@ namespace {
 using namespace testing;
 using namespace demo;
 
-const msg::HeroHasQuality kQualities = [](int) { return std::optional<bool>{true}; };
+/// The record of an arena fight as the replay reads it: both sides, then the fight.
+struct ArenaReplay {
+    std::int8_t sideCount = 0;
+    std::array<msg::ArenaSide, 2> sides;
+    std::int8_t spare = 0;
+    msg::ReplayBody replay;
 
-class ArenaServer : public SmallWorld {
+    void fields(auto& io) { io(sideCount, sides, spare, replay); }
+};
+
+/// The whole demo server over the demo pack, whose tables the server's own fights need, with a veteran logged in.
+class ArenaServer : public Test {
 protected:
-    ArenaServer()
-    {
-        m_folder.write("pack/config/vip/VipConfig.xml",
-                       R"(<Root><Item VIP_Level="0" LunjianTimes="2"/><Item VIP_Level="1" LunjianTimes="4"/></Root>)");
-        m_folder.write("pack/config/PVPScoreConfig.xml",
-                       R"(<Root><Item Score="2" HeroCoin="20" CopperCoin="2000"/>
-                                <Item Score="4" HeroCoin="40" CopperCoin="4000"/></Root>)");
-        m_feature = serveArena;
-    }
+    ~ArenaServer() override { EXPECT_THAT(m_log.failedChecks(), IsEmpty()); }
 
     BareClient& loggedIn()
     {
-        EXPECT_TRUE(m_client.emplace(server()).logIn("li"));
+        EXPECT_TRUE(m_client.emplace(m_server).logIn("master"));
+        m_server.withPlayer("master", [&](demo::Session& session) {
+            for (const auto& [id, row] : session.table<HeroConfig>().rows())
+                m_nurtured[id] = row.Nurturance != 0;
+        });
         return *m_client;
+    }
+
+    /// Reads the fight data of the pack's heroes.
+    msg::HeroHasQuality qualities() const
+    {
+        return [this](int heroId) {
+            const auto found = m_nurtured.find(heroId);
+            return found == m_nurtured.end() ? std::nullopt : std::optional(found->second);
+        };
     }
 
     std::optional<msg::AttackArenaReply> attack(int opponentId)
     {
         m_client->forget();
         m_client->send(msg::AttackArena{.opponentId = opponentId});
-        return m_client->last<msg::AttackArenaReply>(kQualities);
+        return m_client->last<msg::AttackArenaReply>(qualities());
     }
 
 private:
+    LogCapture m_log;
+    TempDir m_state;
+    demo::DemoServer m_server{{.packFolder = demoPackFolder(),
+                               .stateFolder = m_state.path(),
+                               .clock = [] { return std::int64_t{1'700'020'800}; },
+                               .seed = 1,
+                               .log = [](std::string_view complaint) { ADD_FAILURE() << complaint; }}};
     std::optional<BareClient> m_client;
+    std::map<int, bool> m_nurtured;
 };
 
 TEST_F(ArenaServer, AWinOverABetterPlacedFighterTakesItsPlaceAndLeavesAReportWithItsRecord)
@@ -51,7 +72,8 @@ TEST_F(ArenaServer, AWinOverABetterPlacedFighterTakesItsPlaceAndLeavesAReportWit
     BareClient& client = loggedIn();
     const auto info = client.ask<msg::ArenaInfo>(msg::GetArenaInfo{});
     ASSERT_TRUE(info);
-    EXPECT_THAT(std::tuple(info->result, info->attemptsLeft, info->rank), FieldsAre(msg::kSuccess, 2, 11));
+    EXPECT_THAT(std::tuple(info->result, info->rank), FieldsAre(msg::kSuccess, 11));
+    ASSERT_GE(info->attemptsLeft, 2);
     ASSERT_THAT(info->opponents, SizeIs(5));
     const msg::ArenaPlayer rival = info->opponents.back();
     EXPECT_EQ(rival.rank, 10);
@@ -70,7 +92,7 @@ TEST_F(ArenaServer, AWinOverABetterPlacedFighterTakesItsPlaceAndLeavesAReportWit
         client.ask<msg::ArenaVerdict>(msg::ArenaFightResult{.won = true, .fight = {.outcome = {3, rival.userId}}});
     ASSERT_TRUE(verdict);
     EXPECT_THAT(std::tuple(verdict->result, verdict->won, verdict->attemptsLeft, verdict->scoreRewardWaiting),
-                FieldsAre(msg::kSuccess, true, 1, true));
+                FieldsAre(msg::kSuccess, true, info->attemptsLeft - 1, true));
     EXPECT_GT(verdict->coins, 0);
     // The same fight cannot be reported twice.
     EXPECT_EQ(
@@ -93,7 +115,40 @@ TEST_F(ArenaServer, AWinOverABetterPlacedFighterTakesItsPlaceAndLeavesAReportWit
     EXPECT_EQ(record.readInt8(), 2);
     EXPECT_EQ(client.ask<msg::ArenaFightDetail>(msg::GetArenaFightDetail{report.reportId + 1})->result,
               msg::kNoSuchFight);
-    EXPECT_THAT(complaints(), IsEmpty());
+}
+
+TEST_F(ArenaServer, TheServersOwnFightDecidesAChallengeThatTheClientClaimsToHaveWon)
+{
+    BareClient& client = loggedIn();
+    const auto info = client.ask<msg::ArenaInfo>(msg::GetArenaInfo{});
+    ASSERT_TRUE(info);
+    // The master at the seventh place, whom nobody new beats.
+    const auto master = std::ranges::find(info->opponents, 7, &msg::ArenaPlayer::rank);
+    ASSERT_NE(master, info->opponents.end());
+    ASSERT_EQ(attack(master->userId)->result, msg::kSuccess);
+
+    // The client says it won, in a fight of its own making with nothing in its record.
+    const auto verdict =
+        client.ask<msg::ArenaVerdict>(msg::ArenaFightResult{.won = true, .fight = {.outcome = {1, master->userId}}});
+    ASSERT_TRUE(verdict);
+    EXPECT_THAT(std::tuple(verdict->result, verdict->won, verdict->attemptsLeft),
+                FieldsAre(msg::kFightDisputed, false, info->attemptsLeft - 1));
+
+    const auto after = client.ask<msg::ArenaInfo>(msg::GetArenaInfo{});
+    EXPECT_EQ(after->rank, 11);
+    ASSERT_THAT(after->reports, SizeIs(1));
+    const msg::ArenaReport& report = after->reports[0];
+    EXPECT_THAT(std::tuple(report.attackerWon, report.players[0].rankAfter, report.players[1].rankAfter),
+                FieldsAre(false, 11, 7));
+
+    // The replay is the server's fight: both sides, then a fight that the master won in rounds of its own.
+    const auto detail = client.ask<msg::ArenaFightDetail>(msg::GetArenaFightDetail{report.reportId});
+    ASSERT_TRUE(detail);
+    ASSERT_EQ(detail->result, msg::kSuccess);
+    const auto fight = msg::decode<ArenaReplay>(BodyView(detail->record), qualities());
+    EXPECT_EQ(fight.sides[1].userId, master->userId);
+    EXPECT_EQ(fight.replay.outcome.opponentId, master->userId);
+    EXPECT_THAT(fight.replay.record.waves, Not(IsEmpty()));
 }
 
 TEST_F(ArenaServer, ScoreRewardsAreClaimedOnceTheScoreReachesThem)
@@ -107,16 +162,18 @@ TEST_F(ArenaServer, ScoreRewardsAreClaimedOnceTheScoreReachesThem)
     const auto rewards = client.ask<msg::ArenaScoreRewards>(msg::GetArenaScoreRewards{});
     ASSERT_TRUE(rewards);
     EXPECT_EQ(rewards->score, 2);
-    EXPECT_THAT(rewards->rewards, ElementsAre(FieldsAre(2, 2), FieldsAre(4, 1)));
+    ASSERT_THAT(rewards->rewards, SizeIs(Ge(2u)));
+    EXPECT_THAT(std::tuple(rewards->rewards[0], rewards->rewards[1]), FieldsAre(FieldsAre(2, 2), FieldsAre(4, 1)));
 
     EXPECT_EQ(client.ask<msg::ClaimArenaScoreRewardReply>(msg::ClaimArenaScoreReward{4})->result, kNotAllowed);
     const auto claimed = client.ask<msg::ClaimArenaScoreRewardReply>(msg::ClaimArenaScoreReward{2});
     ASSERT_TRUE(claimed);
     EXPECT_EQ(claimed->result, msg::kSuccess);
-    EXPECT_THAT(claimed->values, Contains(FieldsAre(int(PureNumType::HeroCoins), 20)));
+    EXPECT_THAT(claimed->values, Contains(FieldsAre(int(PureNumType::HeroCoins), Ge(20))));
     EXPECT_EQ(client.ask<msg::ClaimArenaScoreRewardReply>(msg::ClaimArenaScoreReward{2})->result, kNotAllowed);
-    EXPECT_THAT(client.ask<msg::ArenaScoreRewards>(msg::GetArenaScoreRewards{})->rewards,
-                ElementsAre(FieldsAre(2, 3), FieldsAre(4, 1)));
+    const auto taken = client.ask<msg::ArenaScoreRewards>(msg::GetArenaScoreRewards{});
+    ASSERT_THAT(taken->rewards, SizeIs(Ge(2u)));
+    EXPECT_THAT(std::tuple(taken->rewards[0], taken->rewards[1]), FieldsAre(FieldsAre(2, 3), FieldsAre(4, 1)));
 }
 
 } // namespace

@@ -60,8 +60,12 @@ struct ArenaRecord {
     std::set<int> rewardsTaken;
     /// Of the challenge that has been made and not yet reported on; 0 for none.
     int openOpponent = 0;
+    /// The server's own fight of that challenge, between the sides that its answer carried: who won, and the record.
+    bool openWon = false;
+    Body openRecord;
 };
-WUXIA_SAVED(ArenaRecord, attemptsLeft, attemptsBought, lastChallenge, bestRank, score, rewardsTaken, openOpponent)
+WUXIA_SAVED(ArenaRecord, attemptsLeft, attemptsBought, lastChallenge, bestRank, score, rewardsTaken, openOpponent,
+            openWon, openRecord)
 
 /// What the record of an arena fight holds after its result and id.
 struct RecordedArenaFight {
@@ -274,46 +278,50 @@ void attack(Session& session, const msg::AttackArena& request)
     arena.openOpponent = target;
     const msg::AttackArenaReply reply{.serverTime = session.now(),
                                       .sides = {sideOf(session, session.player.id()), sideOf(session, target)}};
+    // The server fights the challenge itself, between the sides that the client is given, and keeps its outcome.
+    ServerFight fight = fightArenaSides(session, reply.sides[0], reply.sides[1]);
+    arena.openWon = fight.leftWon;
+    arena.openRecord = std::move(fight.record);
     session.send(Envelope(reply, qualitiesOf(session)));
 }
 
-void keepReport(Session& session, ArenaLadder& ladder, const msg::ArenaFightResult& result,
+/// The report's replay is the server's own fight, whose outcome the report tells.
+void keepReport(Session& session, ArenaLadder& ladder, bool won, const Body& record,
                 std::array<msg::ReportPlayer, 2> players)
 {
     const std::int64_t id = ++ladder.lastReportId;
-    const RecordedArenaFight fight{
-        .sides = {sideOf(session, session.player.id()), sideOf(session, result.fight.outcome.opponentId)},
-        .replay = result.fight};
-    const Body tail = msg::encode(fight, qualitiesOf(session));
-    ladder.reports[id] = {{id, true, session.now(), result.won, std::move(players)},
-                          msg::encode(msg::ArenaFightDetail{.reportId = id, .record = {tail.begin(), tail.end()}})};
+    ladder.reports[id] = {{id, true, session.now(), won, std::move(players)},
+                          msg::encode(msg::ArenaFightDetail{.reportId = id, .record = {record.begin(), record.end()}})};
     while (ladder.reports.size() > 5 * kReportsKept)
         ladder.reports.erase(ladder.reports.begin());
 }
 
-/// Takes the client's word for the outcome of the challenge that it made. A win over a better-placed opponent takes
-/// that place.
+/// Judges the challenge that the client made by the server's own fight of it, whatever the client says; a claim that
+/// differs is answered as disputed, with the server's outcome. A win over a better-placed opponent takes that place.
 void judge(Session& session, const msg::ArenaFightResult& result)
 {
     ArenaLadder& ladder = ladderWith(session);
     ArenaRecord& arena = session.state<ArenaRecord>();
     const int opponent = std::exchange(arena.openOpponent, 0);
+    const Body record = std::exchange(arena.openRecord, {});
     if (opponent == 0 || opponent != result.fight.outcome.opponentId)
         return session.refuse<msg::ArenaVerdict>(kNotAllowed);
 
+    const bool won = arena.openWon;
     const int me = session.player.id();
     const int myRank = rankOf(ladder, me), theirRank = rankOf(ladder, opponent);
-    if (result.won && theirRank < myRank)
+    if (won && theirRank < myRank)
         std::swap(ladder.order[myRank - 1], ladder.order[theirRank - 1]);
-    keepReport(session, ladder, result,
+    keepReport(session, ladder, won, record,
                {{{me, session.player.user.name, myRank, rankOf(ladder, me), session.player.user.level},
                  {opponent, sideOf(session, opponent).name, theirRank, rankOf(ladder, opponent),
                   sideOf(session, opponent).level}}});
 
-    arena.score += result.won ? 2 : 1;
-    const int coins = (result.won ? 100 : 30) * std::max(1, session.player.user.level);
+    arena.score += won ? 2 : 1;
+    const int coins = (won ? 100 : 30) * std::max(1, session.player.user.level);
     grant(session, {SGoods::value(PureNumType::Copper, coins)});
-    session.send(msg::ArenaVerdict{.won = result.won,
+    session.send(msg::ArenaVerdict{.result = won == result.won ? msg::kSuccess : msg::kFightDisputed,
+                                   .won = won,
                                    .attemptsLeft = arena.attemptsLeft,
                                    .coins = coins,
                                    .copper = session.player.user.copper,
