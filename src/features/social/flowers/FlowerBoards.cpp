@@ -159,8 +159,8 @@ void FlowerBoardBase::selectItem(const FlowerBoardItem* row)
     if (!row || row->findAncestor<FlowerBoardBase>() != this)
         return;
     m_selected = row->getFlowerBoardInfo();
-    if (m_frame)
-        m_frame->removeFromParent();
+    if (Node* frame = m_frame.get())
+        frame->removeFromParent();
     m_frame = m_scroll->getContainer()->add(nineSlice("t_tiaomuwaikuang_001.png", {660, 135}),
                                             {.at = row->getPosition() + Point{-4, -8}, .anchor = kBottomLeft, .z = 2});
     setButtonsEnabled(m_selected.playerId != user().userId);
@@ -169,9 +169,9 @@ void FlowerBoardBase::selectItem(const FlowerBoardItem* row)
 void FlowerBoardBase::notSelectAnyItem()
 {
     m_selected = {};
-    if (m_frame)
-        m_frame->removeFromParent();
-    m_frame = nullptr;
+    if (Node* frame = m_frame.get())
+        frame->removeFromParent();
+    m_frame.reset();
     setButtonsEnabled(false);
 }
 

@@ -67,7 +67,8 @@ protected:
     FlowerBoardInfo m_selected;
     FlowerBoardScroll* m_scroll;
     MenuItemScale* m_give;
-    Node* m_frame = nullptr;
+    /// The selected row's frame, in the list, which a new list clears with every row.
+    WeakRef<Node> m_frame;
 };
 
 /// The ranking of all players by the flowers of a day or of a week.
