@@ -3,6 +3,7 @@
 #include "data/city/CityRecords.h"
 #include "data/heroes/MethodManager.h"
 #include "demo/pack/world/Numbers.h"
+#include "demo/server/CampaignRules.h"
 #include "demo/server/Rules.h"
 #include "demo/server/Session.h"
 #include "features/campaign/map/CFBScene.h"
@@ -24,6 +25,8 @@ constexpr auto kPassword = "1234";
 constexpr Point kAnywhere{480, 400};
 constexpr float kLongFight = 300;
 constexpr std::int64_t kAnHour = 3600;
+constexpr int kFirstCopy = 1;
+constexpr int kAllStars = 3;
 
 const Node* currentRing()
 {
@@ -175,11 +178,18 @@ TEST_F(NewPlayerRoad, EveryGuideThatComesLaterCanBeFollowedToItsEnd)
 {
     ASSERT_NO_FATAL_FAILURE(winFirstGate());
     server.withPlayer(kAccount, [](demo::Session& session) {
+        // The rest of the first copy won, its ending heard, so that the second copy is open.
+        for (int gate = 2; gate <= demo::kGatesPerCopy; ++gate)
+            demo::winGate(session, kFirstCopy, gate, kAllStars);
+        session.player.user.copyStory = {kFirstCopy, 2};
         demo::grant(session, {SGoods::value(PureNumType::Prestige, 20'000)});
         // As if the heroes had fought their way alongside, as far as passing on experience asks.
         for (auto& [id, hero] : session.player.heroes)
             hero.level = std::max(hero.level, session.limits().SendPowerOpenLevel);
-        session.player.user.stamina = 0;
+        // Enough for the strengthening guide's fight in the second copy, and none after it.
+        const GateConfigData* gate = demo::attackableGate(session, kFirstCopy + 1, 1);
+        ASSERT_NE(gate, nullptr);
+        session.player.user.stamina = gate->staminaCost;
     });
 
     // Entering the city starts the one guide that is due.
@@ -270,7 +280,6 @@ public:
 
 protected:
     static constexpr std::string_view kSecondLine = "起了大火";
-    static constexpr int kFirstCopy = 1;
     static constexpr std::string_view kEndingLine = "多谢少侠";
 
     void comeBack()

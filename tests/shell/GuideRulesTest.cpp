@@ -33,9 +33,28 @@ TEST(GuideRules, GuidesComeInTheirOrderAndSomeOnlyInTheCity)
 {
     EXPECT_THAT(passInTurn(readyForAll(true)),
                 ElementsAre(1001, 1004, 1017, 1005, 1006, 1007, 1008, 1009, 1010, 1012, 1013, 1014, 1015, 1016, 1011,
-                            1018, 1021, 1022, 1026, 1034, 1031, 1019, 1023, 1029, 1020, 1033, 1024, 1035, 1032, 1025));
-    EXPECT_THAT(passInTurn(readyForAll(false)),
-                ElementsAre(1001, 1005, 1009, 1011, 1026, 1034, 1031, 1019, 1029, 1035));
+                            1018, 1021, 1022, 1026, 1034, 1031, 1023, 1029, 1020, 1033, 1024, 1032, 1025));
+    EXPECT_THAT(passInTurn(readyForAll(false)), ElementsAre(1001, 1005, 1011, 1026, 1034, 1031, 1029));
+}
+
+TEST(GuideRules, AGuideWaitsForTheScreenOfItsFirstStep)
+{
+    // The merchant's first step is on the city map, and the combining guide's on the hero screen.
+    GuideFacts facts = readyForAll(false);
+    facts.passed = {GuideId::FirstGate, GuideId::Equip, GuideId::BuyStamina, GuideId::Promote, GuideId::AfterPromote};
+    EXPECT_EQ(dueGuide(facts), GuideId::AfterFourthCopy);
+    facts.passed.insert(GuideId::AfterFourthCopy);
+    EXPECT_EQ(dueGuide(facts), GuideId::Market);
+    facts.onHeroScreen = true;
+    EXPECT_EQ(dueGuide(facts), GuideId::Combine);
+    facts.onHeroScreen = false;
+    facts.inCity = true;
+    facts.passed.insert(GuideId::Inn);
+    facts.passed.insert(GuideId::Formation);
+    facts.passed.insert(GuideId::Strengthen);
+    facts.passed.insert(GuideId::Hearts);
+    facts.passed.insert(GuideId::Arena);
+    EXPECT_EQ(dueGuide(facts), GuideId::Merchant);
 }
 
 TEST(GuideRules, AGuideWaitsForItsLevel)

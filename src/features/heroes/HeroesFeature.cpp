@@ -14,6 +14,7 @@
 #include "features/heroes/screen/HeroRightPanelEquip.h"
 #include "features/heroes/screen/HeroRightPanelHeart.h"
 #include "features/heroes/screen/HeroScreenHooks.h"
+#include "shell/guide/NewbieGuideHelper.h"
 
 namespace wuxia {
 
@@ -29,6 +30,10 @@ void registerHeroes()
     registerHeroRightPanel(HeroRightPanelType::Equip, [] { return create<HeroRightPanelEquip>(); });
     registerHeroRightPanel(HeroRightPanelType::Heart, [] { return create<HeroRightPanelHeart>(); });
     heroScreenHooks().makeFragmentTrace = makeHeroFragmentTrace;
+    guide().hooks.showsHeroEquipment = [] {
+        const GameHeroPanel* screen = GameHeroPanel::getSingletonPtr();
+        return screen && screen->isVisible() && screen->GetCurrRightType() == HeroRightPanelType::Equip;
+    };
     registerPanel(&GameHeroPanel::ShowHeroPanel);
     registerOverviewTab(OverviewPanelItem::Heroes, [] { return create<HeroOverview>(); });
     registerPanel(&AllHeroLayer::ShowAllHeroLayer);

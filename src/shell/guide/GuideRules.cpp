@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "shell/guide/GuideSteps.h"
 #include "shell/scene/Scenes.h"
+#include "shell/guide/NewbieGuideHelper.h"
 
 #include <algorithm>
 
@@ -45,7 +46,8 @@ bool reached(Facts facts)
     return facts.level >= facts.openLevels.*Threshold;
 }
 
-enum class Where { Anywhere, City };
+/// Where the first step of the guide can show.
+enum class Where { Anywhere, City, HeroScreen };
 using enum Where;
 using Opens = NewOpenLevelConfigData;
 
@@ -66,9 +68,9 @@ constexpr Rule kRules[] = {
     {Equip,           Anywhere, None,            reached<&Opens::Equip>},
     {Strengthen,      City,     None,            reached<&Opens::Equip>},
     {Hearts,          City,     None,            built<building::kHeartHill>},
-    {Combine,         Anywhere, AfterFourthCopy, [](Facts facts) { return reached<&Opens::Synthe>(facts) && facts.someoneWearsArmour; }},
+    {Combine,         HeroScreen, AfterFourthCopy, [](Facts facts) { return reached<&Opens::Synthe>(facts) && facts.someoneWearsArmour; }},
     {Arena,           City,     None,            built<building::kArena>},
-    {Merchant,        Anywhere, None,            built<building::kMerchant>},
+    {Merchant,        City,     None,            built<building::kMerchant>},
     {SkillUpgrade,    City,     None,            reached<&Opens::Unity>},
     {Tower,           City,     None,            built<building::kTower>},
     {Aptitude,        City,     None,            reached<&Opens::Aptitude>},
@@ -129,7 +131,8 @@ bool isAmong(const auto& list, const auto& value)
 
 bool applies(const Rule& rule, Facts facts)
 {
-    return !facts.passed.contains(rule.id) && (rule.where == Anywhere || facts.inCity) &&
+    const bool hosted = rule.where == Anywhere || (rule.where == City ? facts.inCity : facts.onHeroScreen);
+    return !facts.passed.contains(rule.id) && hosted &&
            (rule.after == None || facts.passed.contains(rule.after)) && (!rule.holds || rule.holds(facts));
 }
 
@@ -138,6 +141,7 @@ bool applies(const Rule& rule, Facts facts)
 GuideFacts currentGuideFacts()
 {
     GuideFacts facts{.inCity = GetCurSceneState() == sceneState::City,
+                     .onHeroScreen = guide().hooks.showsHeroEquipment && guide().hooks.showsHeroEquipment(),
                      .level = user().level,
                      .stamina = user().stamina,
                      .openLevels = NewOpenLevelConfig::instance()->GetNewOpenLevelConfigData(),

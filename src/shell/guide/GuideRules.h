@@ -12,6 +12,8 @@ namespace wuxia {
 /// All that decides which guide is due.
 struct GuideFacts {
     bool inCity = false;
+    /// The hero screen, with its equipment side.
+    bool onHeroScreen = false;
     int level = 0;
     int stamina = 0;
     NewOpenLevelConfigData openLevels;

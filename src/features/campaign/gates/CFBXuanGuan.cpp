@@ -192,7 +192,9 @@ void CFBXuanGuan::menu_FightItem()
 
     // The first guide counts as passed once the fight that it leads to is won.
     guide().finishAtReportingLater(kFirstGateFightButton);
-    if (guide().finishAt(kStrengthenFightButton))
+    // Of the guides that may be due, only the next gate's has its first step in this fight; the others wait for the
+    // scenes that host theirs, rather than end unseen with this one.
+    if (guide().finishAt(kStrengthenFightButton) && guide().showGuidePanelWithLevel(false) == GuideId::NextGate)
         guide().showGuidePanelWithLevel();
     guide().advance(kNextGateFirstFight);
 }
