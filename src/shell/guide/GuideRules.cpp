@@ -2,8 +2,8 @@
 
 #include "data/GameData.h"
 #include "shell/guide/GuideSteps.h"
-#include "shell/scene/Scenes.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/scene/Scenes.h"
 
 #include <algorithm>
 
@@ -132,8 +132,8 @@ bool isAmong(const auto& list, const auto& value)
 bool applies(const Rule& rule, Facts facts)
 {
     const bool hosted = rule.where == Anywhere || (rule.where == City ? facts.inCity : facts.onHeroScreen);
-    return !facts.passed.contains(rule.id) && hosted &&
-           (rule.after == None || facts.passed.contains(rule.after)) && (!rule.holds || rule.holds(facts));
+    return !facts.passed.contains(rule.id) && hosted && (rule.after == None || facts.passed.contains(rule.after)) &&
+           (!rule.holds || rule.holds(facts));
 }
 
 } // namespace
