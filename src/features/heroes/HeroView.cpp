@@ -8,42 +8,38 @@
 namespace wuxia {
 namespace {
 
-HeroView ofOwn(const HeroInfo& hero, const HeroConfigData& row)
+/// What a player's hero and another player's cached one share, field for field.
+template <class Hero>
+HeroView ofPlayer(HeroView::Kind kind, const Hero& hero, const HeroConfigData& row, int fightNum)
 {
-    return {.kind = HeroView::Kind::Own,
+    return {.kind = kind,
             .heroId = hero.heroId,
             .row = &row,
-            .own = &hero,
             .quality = hero.quality,
             .level = hero.level,
             .exp = hero.exp,
             .xuanRank = hero.xuanRank,
             .aptitudeLevel = hero.aptitudeLevel,
             .aptitudeExp = hero.aptitudeExp,
-            .fightNum = hero.getFightNum(),
+            .fightNum = fightNum,
             .skillId = hero.skillId,
             .skillLevel = hero.skillLevel,
             .passiveSkillId = hero.passiveSkillId,
             .passiveSkillLevel = hero.passiveSkillLevel};
 }
 
+HeroView ofOwn(const HeroInfo& hero, const HeroConfigData& row)
+{
+    HeroView view = ofPlayer(HeroView::Kind::Own, hero, row, hero.getFightNum());
+    view.own = &hero;
+    return view;
+}
+
 HeroView ofOther(const pvpHeroInfo& hero, const HeroConfigData& row)
 {
-    return {.kind = HeroView::Kind::OtherPlayer,
-            .heroId = hero.heroId,
-            .row = &row,
-            .other = &hero,
-            .quality = hero.quality,
-            .level = hero.level,
-            .exp = hero.exp,
-            .xuanRank = hero.xuanRank,
-            .aptitudeLevel = hero.aptitudeLevel,
-            .aptitudeExp = hero.aptitudeExp,
-            .fightNum = hero.getHeroFightNum(),
-            .skillId = hero.skillId,
-            .skillLevel = hero.skillLevel,
-            .passiveSkillId = hero.passiveSkillId,
-            .passiveSkillLevel = hero.passiveSkillLevel};
+    HeroView view = ofPlayer(HeroView::Kind::OtherPlayer, hero, row, hero.getHeroFightNum());
+    view.other = &hero;
+    return view;
 }
 
 HeroView ofConfigured(const HeroConfigData& row)

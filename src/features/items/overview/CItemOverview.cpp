@@ -534,32 +534,7 @@ bool CItemOverview::CheckUseItem(bool showMessage, int goodsId)
     if (goods->type == GoodsType::ExpCauldron)
         return check(false, "CheckUseItem failed");
     // The rest as the bag decides.
-    UseFacts facts{.type = goods->type, .playerRank = user().level};
-    if (goods->type == GoodsType::GiftBag) {
-        const GiftBagConfigData* gift = GiftBagConfig::instance()->GetGiftBagConfigData(goodsId);
-        if (!check(gift, "GetGiftBagConfigData failed"))
-            return false;
-        facts.giftRank = gift->Cond_banneret;
-    }
-    if (goods->type == GoodsType::HeroCard) {
-        if (heroes().IsTotalHeroFull() || heroes().IsActiveHeroFull())
-            return false;
-        facts.allCardHeroesOwned = heroes().IsHeroAllHave(showMessage, goods->heroes);
-    }
-    switch (checkUseItem(facts)) {
-    case UseVerdict::Usable: return true;
-    case UseVerdict::NotUsable:
-        if (showMessage)
-            wuxia::showMessage("wupingbunengshiyong");
-        return false;
-    case UseVerdict::RankTooLow:
-        if (showMessage)
-            showText(Strprintf("%sLv%d", text("jueweidaoda"), *facts.giftRank));
-        return false;
-    case UseVerdict::AllHeroesOwned: return false;
-    case UseVerdict::Unknown: check(false, "CheckUseItem failed"); return false;
-    }
-    return false;
+    return CGamePackPanel::CheckUseItem(showMessage, goodsId);
 }
 
 void CItemOverview::UserItem(int uniqueId)
