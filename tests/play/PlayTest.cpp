@@ -2,7 +2,11 @@
 
 #include "base/Files.h"
 #include "base/Random.h"
+#include "data/goods/Currency.h"
+#include "data/goods/PackManager.h"
 #include "demo/server/ClientSettings.h"
+#include "demo/server/Rules.h"
+#include "demo/server/Session.h"
 #include "shell/net/Network.h"
 #include "shell/system/CGameSystem.h"
 #include "tests/support/DemoPack.h"
@@ -96,6 +100,23 @@ void PlayTest::expectNoComplaints() const
         complaints.insert("no text for the key " + key);
     for (const std::string& complaint : complaints)
         ADD_FAILURE() << complaint;
+}
+
+void PlayTest::ask(const std::function<void()>& request)
+{
+    request();
+    ASSERT_TRUE(waitForUnlock());
+    driver->step();
+}
+
+void PlayTest::expectAmountsOfTheServer()
+{
+    demo::Player truth;
+    server.withPlayer("master", [&](demo::Session& session) { truth = session.player; });
+    for (const PureNumType type : {PureNumType::Copper, PureNumType::Ingots, PureNumType::HeroCoins})
+        EXPECT_EQ(getPureNumTypeCount(type), demo::amountOf(truth, type)) << static_cast<int>(type);
+    for (const auto& [uid, entry] : truth.bag)
+        EXPECT_EQ(pack().GetPackItemInfo(uid) ? pack().GetPackItemInfo(uid)->count : 0, entry.count) << uid;
 }
 
 } // namespace wuxia::test

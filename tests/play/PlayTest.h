@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <functional>
 
 namespace wuxia::test {
 
@@ -55,6 +56,11 @@ protected:
     /// Moves the server's clock, which goes on from there with the game's frames.
     void setServerTime(std::int64_t time) { m_serverTime = static_cast<double>(time); }
     std::int64_t serverTime() const { return static_cast<std::int64_t>(m_serverTime); }
+
+    /// Sends what a screen would send, and waits for the answer.
+    void ask(const std::function<void()>& request);
+    /// The veteran "master"'s copper, ingots, hero coins and bag are as the demo server keeps them.
+    void expectAmountsOfTheServer();
 
     /// Failed checks whose message holds this text are expected.
     void allowFailedCheck(std::string part) { m_allowedChecks.push_back(std::move(part)); }

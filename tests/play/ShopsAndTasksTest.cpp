@@ -18,23 +18,6 @@ namespace {
 /// These messages have no screens of their own here, so the tests send what the screens would.
 class Dealings : public PlayTest {
 protected:
-    void ask(const std::function<void()>& request)
-    {
-        request();
-        ASSERT_TRUE(waitForUnlock());
-        driver->step();
-    }
-
-    void expectAmountsOfTheServer()
-    {
-        demo::Player truth;
-        server.withPlayer("master", [&](demo::Session& session) { truth = session.player; });
-        for (const PureNumType type : {PureNumType::Copper, PureNumType::Ingots, PureNumType::HeroCoins})
-            EXPECT_EQ(getPureNumTypeCount(type), demo::amountOf(truth, type)) << static_cast<int>(type);
-        for (const auto& [uid, entry] : truth.bag)
-            EXPECT_EQ(pack().GetPackItemInfo(uid) ? pack().GetPackItemInfo(uid)->count : 0, entry.count) << uid;
-    }
-
     static const ShopInfo::Offer& offer(ShopType type, int index) { return shopInfo().shelf(type)->at(index); }
 };
 

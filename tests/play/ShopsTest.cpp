@@ -111,22 +111,6 @@ protected:
 /// The replies as the handlers take them, without the screens.
 class ShopHandlers : public Shops {
 protected:
-    void ask(const std::function<void()>& request)
-    {
-        request();
-        ASSERT_TRUE(waitForUnlock());
-        driver->step();
-    }
-
-    void expectAmountsOfTheServer()
-    {
-        demo::Player truth;
-        server.withPlayer("master", [&](demo::Session& session) { truth = session.player; });
-        for (const PureNumType type : {PureNumType::Copper, PureNumType::Ingots, PureNumType::HeroCoins})
-            EXPECT_EQ(getPureNumTypeCount(type), demo::amountOf(truth, type)) << static_cast<int>(type);
-        for (const auto& [uid, entry] : truth.bag)
-            EXPECT_EQ(pack().GetPackItemInfo(uid) ? pack().GetPackItemInfo(uid)->count : 0, entry.count) << uid;
-    }
 };
 
 TEST_F(ShopHandlers, ShopsSellAndRestock)
