@@ -100,7 +100,7 @@ RechargeItemShow::RechargeItemShow(int id)
 RechargeItem::RechargeItem(int productId, int menuPriority) : m_productId(productId)
 {
     // Its button's face is the one the older entrance list uses.
-    loadAtlas("activity_entrance.plist");
+    loadAtlases({"reward_panel.plist", "activity_entrance.plist"});
     setContentSize(kSize);
     add(sprite("vip_beijing_yuanbao.jpg"), {.at = centerOf(this)});
     const YuanBaoShopConfigData* product = YuanBaoShopConfig::instance()->find(productId);
