@@ -122,6 +122,11 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
         GetCurScenePanel()->add(create<GoodsLineView>(goods, 2, Size{400, 300}), {.at = fromBottomLeft(280, 140)});
     });
     exhibit("first-recharge-gift", City, [] { GetCurScenePanel()->add(create<FirstRechageGift>()); });
+    exhibit("older-recharge-tile", City, [] {
+        GetCurScenePanel()->add(dimmer());
+        GetCurScenePanel()->add(create<RechargeItem>(2, priority::kRewards - 1),
+                                {.at = screenCenter(), .anchor = {0.5f, 0.5f}});
+    });
     exhibit("sign-in-lottery", City, [] { GetCurScenePanel()->add(create<DailyLotteryPanel>())->ShowPanel(); });
     exhibit("seven-days", City, [] { GetCurScenePanel()->add(create<DailyRewardPanel>())->ShowPanel(); });
     exhibit("seven-day-page", City, [] {
@@ -129,6 +134,14 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
         GameRewardPanel* window = GameRewardPanel::getSingletonPtr();
         window->selectPage(-1);
         window->add(create<DailyRewardPage>(), {.z = 5})->showPage(0);
+    });
+    exhibit("reward-vip-page", City, [] {
+        openWindow(EWindowShowId::Rewards, 1);
+        GameRewardPanel::getSingletonPtr()->menu_vipInfo();
+    });
+    exhibit("reward-gift-page", City, [] {
+        openWindow(EWindowShowId::Rewards, 1);
+        GameRewardPanel::getSingletonPtr()->selectPage(rewardRules::kGiftPage);
     });
     exhibit("growth-fund", City, [] {
         openWindow(EWindowShowId::Rewards, 1);

@@ -427,6 +427,7 @@ TEST_F(RewardScreens, AfterARelogInAndANewDayTheDaysRewardsComeAgainAndTheOnceOn
     EXPECT_TRUE(user().signIn.days[signedDay + 1].signedIn);
     ASSERT_NO_FATAL_FAILURE(takeTheSevenDayPresentByTaps());
     ASSERT_NO_FATAL_FAILURE(openABoxByTaps(10));
+    ASSERT_NO_FATAL_FAILURE(openABoxByTaps(40));
 
     // A second purchase brings the later bonus and more VIP experience; the gift code stays taken.
     ASSERT_NO_FATAL_FAILURE(openRecharge());
@@ -473,6 +474,23 @@ TEST_F(RewardScreens, TheGrowthFundIsBoughtAndPaysOutThroughItsRecord)
     EXPECT_EQ(user().growthFund.takenLevels.begin()->second, std::vector{10});
     EXPECT_GT(user().ingots, ingots - 5000);
     look("growth-paid");
+
+    // The next day, after a relogin, the next payout the veteran's level has reached.
+    quit();
+    server.advanceTime(std::chrono::hours(24));
+    ASSERT_TRUE(logIn());
+    driver->runFor(1);
+    showPanel(RecordId::Rewards, rewardRules::kOpenGrowth);
+    ASSERT_TRUE(waitForUnlock());
+    window = GameRewardPanel::getSingletonPtr();
+    window->addChild(window->growPage(), 5);
+    window->growPage()->showPage(0);
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    ASSERT_TRUE(tapKey("grow_get"));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(user().growthFund.takenLevels.begin()->second, (std::vector{10, 30}));
+    EXPECT_EQ(user().ingots, truth().user.premium);
 }
 
 TEST_F(RewardScreens, AVeteranOpensTheReadyDailyBoxes)

@@ -14,6 +14,7 @@
 #include "toolkit/Layout.h"
 #include "toolkit/text/CColorLabel.h"
 #include "toolkit/text/ColorMultiLabel.h"
+#include "toolkit/text/StrokeLabel.h"
 #include "toolkit/utilUi.h"
 #include "toolkit/views/CTableViewLayer.h"
 #include "toolkit/views/ScrollBar.h"
@@ -107,11 +108,11 @@ RechargeItem::RechargeItem(int productId, int menuPriority) : m_productId(produc
     if (!check(product, "RechargeItem::init"))
         return;
     add(sprite(product->Icon), {.at = {kSize.width / 2, 125}, .anchor = {0.5f, 0.3f}});
-    add(label(Strprintf("%d%s", product->CashCount, text("icon1")), 20, kRechargeItemText),
+    add(create<StrokeLabel>(Strprintf("%d%s", product->CashCount, text("icon1")), 20, kRechargeItemText, 1),
         {.at = {kSize.width / 2, 85}});
     auto* buy = button("t_anniu_048.png", [this] { menu_buy(); });
     buy->add(digitLabel(Strprintf("/%d", product->Price), "font/t_wenzi_jiage.png", {28, 39}, '/'),
-             {.at = centerOf(buy)});
+             {.at = centerOf(buy), .anchor = {0.5f, 0.5f}});
     add(create<Menu>(buy, menuPriority), {.at = {kSize.width / 2, 32}, .tag = kMenuTag});
 }
 
