@@ -490,7 +490,18 @@ TEST_F(RewardScreens, TheGrowthFundIsBoughtAndPaysOutThroughItsRecord)
     ASSERT_TRUE(tapKey("grow_get"));
     ASSERT_TRUE(waitForUnlock());
     EXPECT_EQ(user().growthFund.takenLevels.begin()->second, (std::vector{10, 30}));
+    ASSERT_TRUE(tapKey("grow_get"));
+    ASSERT_TRUE(waitForUnlock());
+    ASSERT_EQ(user().growthFund.takenLevels.begin()->second, (std::vector{10, 30, 50}));
     EXPECT_EQ(user().ingots, truth().user.premium);
+
+    // With nothing more due at the veteran's level, a take sends nothing: a level of 0 would only be refused.
+    const std::size_t asked = server.received<msg::TakeGrowthFundPayout>().size();
+    allowFailedCheck("menu_GetItem failed");
+    GrowRewardPage::menu_GetItem(user().growthFund.takenLevels.begin()->first);
+    driver->runFor(1);
+    EXPECT_EQ(server.received<msg::TakeGrowthFundPayout>().size(), asked);
+    EXPECT_TRUE(log.contains("menu_GetItem failed"));
 }
 
 TEST_F(RewardScreens, AVeteranOpensTheReadyDailyBoxes)
