@@ -18,8 +18,10 @@
 #include "features/rewards/window/GameRewardPanel.h"
 #include "features/rewards/window/RewardPages.h"
 #include "features/rewards/window/RewardRules.h"
+#include "protocol/messages/Mail.h"
 #include "protocol/messages/Rewards.h"
 #include "protocol/messages/Shop.h"
+#include "shell/guide/NewbieGuideHelper.h"
 #include "shell/host/Cooperation.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
@@ -445,6 +447,51 @@ TEST_F(RewardScreens, AfterARelogInAndANewDayTheDaysRewardsComeAgainAndTheOnceOn
     driver->runFor(1);
     ASSERT_NO_FATAL_FAILURE(redeem("libaoyijinglingquguole"));
     EXPECT_EQ(user().ingots, truth().user.premium);
+}
+
+/// The mail guide with a day to sign in for: after the mail, the sign-in button and the sign-in's close, which puts up
+/// the first-recharge advertisement; closed, the guide goes on to the campaign building and the map.
+TEST_F(RewardScreens, TheMailGuideGoesThroughTheSignInAndTheFirstRechargeAdvertisement)
+{
+    ASSERT_TRUE(logIn("master", [](demo::Session& session) {
+        session.player.passedGuides.erase(static_cast<int>(GuideId::Mail));
+        session.player.mails.clear();
+        session.player.mails[7] = {.id = 7, .kind = 1, .time = session.now(), .title = "来信", .text = "江湖路远。"};
+    }));
+    driver->runFor(1);
+    ASSERT_EQ(user().signIn.signState, msg::SignInCalendar::kRewardWaiting);
+    ASSERT_EQ(guide().showGuidePanelWithLevel(), GuideId::Mail);
+    std::vector<int> steps;
+    bool advertised = false;
+    for (int taps = 0; taps < 16 && guide().isAt(GuideId::Mail); ++taps) {
+        driver->runFor(1.5f);
+        if (driver->findPicture("czzs_chongzhi.png")) {
+            // The advertisement covers the city until it is closed.
+            advertised = true;
+            look("guide-advertisement");
+            ASSERT_TRUE(driver->tapPicture("t_anniu_055.png"));
+            continue;
+        }
+        const int step = guide().getCurrentStep();
+        steps.push_back(step);
+        if (step == 0) {
+            driver->tap(Point{480, 20});
+            driver->runFor(3);
+            continue;
+        }
+        Node* ringed = guide().getButtonWithIdStep({GuideId::Mail, step});
+        ASSERT_TRUE(ringed) << "step " << step;
+        driver->tap(ringed);
+        if (step == 6) {
+            ASSERT_TRUE(waitForUnlock());
+            driver->runFor(2);
+            EXPECT_TRUE(user().signIn.days[user().signIn.today].signedIn) << "the opening signed today";
+        }
+    }
+    driver->runFor(2);
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::Mail)) << testing::PrintToString(steps);
+    EXPECT_TRUE(advertised);
+    EXPECT_THAT(steps, testing::IsSupersetOf({6, 7, 9}));
 }
 
 TEST_F(RewardScreens, TheGrowthFundIsBoughtAndPaysOutThroughItsRecord)
