@@ -1,10 +1,12 @@
 #include "protocol/messages/Friends.h"
 
+#include "config/SocialTables.h"
 #include "data/UserInfo.h"
 #include "data/social/FriendManager.h"
 #include "demo/server/Session.h"
 #include "features/mainui/bar/CGameUiButton.h"
 #include "features/social/chat/GameChatPanel.h"
+#include "features/social/flowers/FlowerBoards.h"
 #include "features/social/friends/FriendChatPanel.h"
 #include "features/social/friends/GameFriendPanel.h"
 #include "features/social/friends/GiveFlowerDialog.h"
@@ -53,6 +55,41 @@ protected:
         return GameFriendPanel::ifVisible() ? testing::AssertionSuccess() : testing::AssertionFailure() << "closed";
     }
 
+    static FriendFlowerBoard& board() { return *FriendFlowerBoard::getSingletonPtr(); }
+
+    /// From the friends window, by its rose.
+    [[nodiscard]] testing::AssertionResult openBoard()
+    {
+        if (!driver->tapPicture("richang_yuandi_001.png"))
+            return testing::AssertionFailure() << "no flower board button";
+        if (!driver->runUntil([] { return FriendFlowerBoard::ifVisible() != nullptr; }))
+            return testing::AssertionFailure() << "no flower board";
+        driver->runFor(0.5f);
+        return testing::AssertionSuccess();
+    }
+
+    /// The flowers that the board's row of the player shows, or -1 without a row.
+    static int boardFlowers(int playerId)
+    {
+        for (const FlowerBoardItem* row : board().getScroll()->rows())
+            if (row->getFlowerBoardInfo().playerId == playerId)
+                return row->getFlowerBoardInfo().flowers;
+        return -1;
+    }
+
+    [[nodiscard]] testing::AssertionResult selectOnBoard(int playerId)
+    {
+        for (const FlowerBoardItem* row : board().getScroll()->rows())
+            if (row->getFlowerBoardInfo().playerId == playerId) {
+                driver->tap(row);
+                driver->runFor(0.3f);
+                if (board().getSelectedId() == playerId)
+                    return testing::AssertionSuccess();
+                return testing::AssertionFailure() << "not selected";
+            }
+        return testing::AssertionFailure() << "no row of " << playerId;
+    }
+
     BareClient other{server};
     Player them;
 };
@@ -99,13 +136,20 @@ TEST_F(FriendsPlay, AskedFromTheChatTheyBecomeFriendsTalkPrivatelyGiveFlowersAnd
     const auto privately = other.last<msg::PrivateLine>();
     ASSERT_TRUE(privately);
     EXPECT_EQ(privately->content, "just us [003]");
-    other.send(msg::SendPrivateLine{mine, "agreed"});
-    EXPECT_TRUE(driver->waitForText("agreed"));
+    other.send(msg::SendPrivateLine{mine, "agreed [008]"});
+    EXPECT_TRUE(driver->waitForText("agreed "));
     EXPECT_TRUE(driver->showsText("just us "));
+    driver->runFor(1);
+    for (const std::string_view face : {"biaoqing_003_frame", "biaoqing_008_frame"})
+        EXPECT_NE(driver->describeScreen().find(face), std::string::npos) << face;
     driver->screenshot("friends/private-page");
 
-    // Flowers each way. The boards that offer them come later, so the dialog opens here for the friend.
-    GetCurScenePanel()->add(create<GiveFlowerDialog>(them.id, them.name), {.z = 9});
+    // Flowers each way, given from the friends' flower board behind the friends window's rose.
+    ASSERT_TRUE(driver->tapPicture("xiakecaoz_fanhui_007.png"));
+    driver->runFor(0.5f);
+    ASSERT_TRUE(openBoard());
+    ASSERT_TRUE(selectOnBoard(them.id));
+    driver->tap(board().giveFlowersButton());
     driver->runFor(0.5f);
     driver->screenshot("friends/flowers");
     ASSERT_TRUE(driver->tapText(Strprintf("%s%d", text("zengsongxianhua"), 1)));
@@ -121,14 +165,31 @@ TEST_F(FriendsPlay, AskedFromTheChatTheyBecomeFriendsTalkPrivatelyGiveFlowersAnd
     EXPECT_TRUE(waitForKey("already_give_flower"));
     other.send(msg::GiveFlowers{mine, 1});
     ASSERT_TRUE(driver->runUntil([] { return friends().getMapFlowerMsgInfo().size() == 2; }));
+    driver->tapPicture("t_anniu_020.png");
+    driver->runFor(0.5f);
+    // The board asks again on the gift, and shows what each of them has received.
+    const int given = FlowerConfig::instance()->find(1)->FlowerNum;
+    ASSERT_TRUE(driver->runUntil([&] { return boardFlowers(them.id) == given; }));
+    // Its close goes back to the friends window; opened again, it shows the player's own flowers too.
+    ASSERT_TRUE(driver->tapPicture("t_guanbi_001.png"));
+    ASSERT_TRUE(driver->runUntil([] { return GameFriendPanel::ifVisible() != nullptr; }));
+    driver->runFor(0.5f);
+    ASSERT_TRUE(openBoard());
+    ASSERT_TRUE(driver->runUntil([&] { return boardFlowers(mine) == given; }));
+    driver->screenshot("friends/flower-board");
 
     quit();
     ASSERT_TRUE(enter());
     EXPECT_TRUE(friends().getFriendshipInfo(them.id));
     EXPECT_EQ(friends().getMapFlowerMsgInfo().size(), 2u);
     ASSERT_TRUE(openFriends());
+    ASSERT_TRUE(openBoard());
+    EXPECT_TRUE(driver->runUntil([&] { return boardFlowers(them.id) == given && boardFlowers(mine) == given; }));
+    ASSERT_TRUE(driver->tapPicture("t_guanbi_001.png"));
+    ASSERT_TRUE(driver->runUntil([] { return GameFriendPanel::ifVisible() != nullptr; }));
+    driver->runFor(0.5f);
     ASSERT_TRUE(driver->tapText(them.name));
-    EXPECT_TRUE(driver->waitForText("agreed"));
+    EXPECT_TRUE(driver->waitForText("agreed "));
     EXPECT_TRUE(driver->showsText("just us "));
 }
 
