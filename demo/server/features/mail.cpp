@@ -10,8 +10,8 @@ namespace {
 constexpr int kLevelMail = 2;
 constexpr int kLetterMail = 1;
 constexpr int kWelcomeCopper = 1000;
-/// A sword of the demo pack, which the sect sends its veterans.
-constexpr int kGiftSword = 10101;
+/// A saber of the demo pack, which the sect sends its veterans.
+constexpr int kGiftSaber = 10101;
 constexpr int kGiftCopper = 5000;
 constexpr std::int64_t kADay = 24 * 3600;
 
@@ -34,10 +34,10 @@ void sendVeteranMails(Session& session)
     add({.isRead = 1, .time = now - 3 * kADay, .title = "旧信", .text = "山门前的桃花又开了。"});
     add({.time = now - kADay, .title = "师兄来信", .text = "近日江湖不太平，出门多加小心。"});
     add({.time = now,
-         .attachments = {{GoodsKind::Item, kGiftSword, 1},
+         .attachments = {{GoodsKind::Item, kGiftSaber, 1},
                          {GoodsKind::Value, static_cast<int>(PureNumType::Copper), kGiftCopper}},
          .title = "掌门赠礼",
-         .text = "这把剑随我多年，如今交给你了。"});
+         .text = "这把刀随我多年，如今交给你了。"});
 }
 
 /// A newcomer starts with a letter and a little copper in it, which the mail guide has the player open.

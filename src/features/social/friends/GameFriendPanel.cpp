@@ -165,7 +165,7 @@ GameFriendPanel::GameFriendPanel() : m_slide(add(group(), {.visible = false}))
                  {.at = {265, 49}, .scale = 0.83f});
     m_closeButton = buttons->add(button("t_anniu_055.png", [this] { _exit(); }), {.at = {382, 491}});
     // The friends' flower board, which comes back here on closing.
-    m_boardButton = buttons->add(button("richang_yuandi_001.png", [this] { _showFlowerBoard(); }), {.at = {393, 140}});
+    m_boardButton = buttons->add(button("richang_yuandi_001.png", [this] { _showFlowerBoard(); }), {.at = {393, 160}});
     m_boardButton->add(sprite("haoyou_meigui_001.png"), {.at = centerOf(m_boardButton) + Point{0, 8}});
     m_boardButton->add(strokeLabel(text("xianhuabang"), 18), {.at = centerOf(m_boardButton) + Point{0, -22}});
     m_requests = frame->add(create<RequestMsgPrompt>(), {.at = {393, 50}, .z = 5});
