@@ -162,6 +162,21 @@ TEST_F(ChatPlay, AWorldLineRunsOnTheTickerWhileThePanelIsClosed)
     EXPECT_FALSE(strip->isVisible());
 }
 
+/// A notice's text is no format: its placeholders take the values that came, in order, and those without one stay
+/// empty.
+TEST_F(ChatPlay, ANoticeFillsItsPlaceholdersWithTheValuesThatCame)
+{
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(openChat());
+    constexpr int kMetAtTheInn = 8001;
+    ASSERT_TRUE(server.withPlayer("master1", [](demo::Session& session) {
+        session.push(msg::SystemNotice{kMetAtTheInn, session.now(), {{msg::NoticeItem::kPlayer, 0, 9, "%s%n", 1}}});
+    }));
+    EXPECT_TRUE(driver->waitForText("%s%n"));
+    EXPECT_TRUE(driver->showsText("在客栈结识了"));
+    EXPECT_TRUE(driver->showsText("，真是可喜可贺！"));
+}
+
 TEST_F(ChatPlay, ATapOutsideClosesThePanelAndTheSendButtonWaitsForAWord)
 {
     ASSERT_TRUE(enter());
