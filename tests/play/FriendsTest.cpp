@@ -6,6 +6,7 @@
 #include "data/social/MailManager.h"
 #include "demo/server/Session.h"
 #include "features/mainui/bar/CGameUiButton.h"
+#include "features/social/chat/ChatInput.h"
 #include "features/social/chat/GameChatPanel.h"
 #include "features/social/chat/GameChatPrompt.h"
 #include "features/social/flowers/FlowerBoards.h"
@@ -24,6 +25,7 @@
 #include "tests/server/BareClient.h"
 #include "toolkit/text/EditTextField.h"
 #include "toolkit/views/ScrollView.h"
+#include "widgets/FaceChooseLayer.h"
 
 namespace wuxia::test {
 namespace {
@@ -369,6 +371,55 @@ TEST_F(FriendsPlay, TheOlderTabsTilesAndDialogWorkWhenOpened)
     EXPECT_EQ(line->content, "留个话");
     EXPECT_TRUE(findNode<MessageDialog>());
     EXPECT_FALSE(findNode<SendMessageDialog>());
+}
+
+/// The friends' board opens the message dialog for the selected friend; its face picker delivers to the dialog, which
+/// sends the line with the face.
+TEST_F(FriendsPlay, TheMessageDialogOfTheBoardTakesItsOwnFacesAndSends)
+{
+    ASSERT_TRUE(enter());
+    const int mine = user().userId;
+    other.send(msg::AddFriendByName{user().name});
+    ASSERT_TRUE(driver->runUntil([] { return !friends().getMapFriendRequestInfo().empty(); }));
+    sendAndLock(msg::AcceptFriend{them.id});
+    ASSERT_TRUE(waitForUnlock());
+    ASSERT_TRUE(openFriends());
+    ASSERT_TRUE(openBoard());
+    ASSERT_TRUE(selectOnBoard(them.id));
+    driver->tap(board().chatButton());
+    driver->runFor(0.5f);
+    MessageDialog* dialog = findNode<MessageDialog>();
+    ASSERT_TRUE(dialog);
+
+    ASSERT_TRUE(driver->tapPicture("liaotian_anniu_biaoqing.png"));
+    driver->runFor(0.5f);
+    FaceItem* face = findNode<FaceItem>();
+    ASSERT_TRUE(face);
+    driver->tap(face);
+    driver->runFor(0.5f);
+    EXPECT_FALSE(findNode<FaceChooseLayer>()) << "gone after the pick";
+    driver->tap(static_cast<const Node*>(findIn<ChatInput>(dialog)->getParent()));
+    driver->type("看花");
+    driver->runFor(0.1f);
+    ASSERT_TRUE(tapIn(dialog, "fasong"));
+    driver->runFor(0.3f);
+    const auto line = other.last<msg::PrivateLine>();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->playerId, mine);
+    EXPECT_TRUE(line->content.starts_with("[0") && line->content.ends_with("看花")) << line->content;
+    EXPECT_FALSE(GameFriendPanel::getSingletonPtr()->chatPage()->isVisible()) << "the face went to the dialog alone";
+    // The dialog shows what was said before it opened: the line is there at the next opening.
+    driver->runFor(0.5f);
+    EXPECT_FALSE(driver->showsText("看花"));
+    for (const Sighting& seen : driver->pictures())
+        if (seen.name == "t_guanbi_001.png" && seen.node->findAncestor<MessageDialog>()) {
+            driver->tap(seen.bounds.center());
+            break;
+        }
+    driver->runFor(0.5f);
+    ASSERT_FALSE(findNode<MessageDialog>());
+    driver->tap(board().chatButton());
+    EXPECT_TRUE(driver->waitForText("看花"));
 }
 
 /// The request refused from its tile is refused on the server too, and another request can come.
