@@ -224,6 +224,19 @@ TEST_F(FriendsPlay, AskedFromTheChatTheyBecomeFriendsTalkPrivatelyGiveFlowersAnd
     ASSERT_TRUE(openBoard());
     ASSERT_TRUE(driver->runUntil([&] { return boardFlowers(mine) == given; }));
     driver->screenshot("friends/flower-board");
+    // The world's day board, which only the city's flower board building opens, ranks both of them too.
+    ASSERT_TRUE(driver->tapPicture("t_guanbi_001.png"));
+    driver->runFor(0.5f);
+    showPanel(RecordId::WorldFlowers);
+    ASSERT_TRUE(driver->runUntil([] { return WorldFlowerBoard::ifVisible() != nullptr; }));
+    ASSERT_TRUE(driver->runUntil([&] {
+        std::set<int> ranked;
+        for (const FlowerBoardItem* row : WorldFlowerBoard::getSingletonPtr()->getScroll()->rows())
+            if (row->getFlowerBoardInfo().flowers == given)
+                ranked.insert(row->getFlowerBoardInfo().playerId);
+        return ranked == std::set<int>{mine, them.id};
+    }));
+    driver->screenshot("friends/world-flower-board");
 
     quit();
     ASSERT_TRUE(enter());
