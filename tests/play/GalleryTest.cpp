@@ -190,11 +190,12 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
     exhibit("mail-online-box", City, [] { AwardDialog::create(OnlineBoxConf::instance()->rows().begin()->first); });
     exhibit("mail-chapter-award", City, [] { FBAwardDialog::create(TwelfthConf::instance()->rows().begin()->first); });
     exhibit("mail-item-scroll", City, [] {
-        for (int id = 1; id <= 5; ++id)
+        // Beside the veteran's own mails.
+        for (int id = 11; id <= 15; ++id)
             mailbox().receiveMail({.mailId = id, .kind = 1, .isRead = id % 2 == 0, .title = Strprintf("mail %d", id)});
         auto* list = GetCurScenePanel()->add(create<MailItemScrollView>(), {.at = fromTopLeft(40, 480)});
         list->greyReadRows();
-        list->scrollToRow(2);
+        list->scrollToRow(12);
     });
     exhibit("boss", Boss, [] {});
     exhibit("arena-older-board", Arena, [this] {
