@@ -209,6 +209,7 @@ bool MyGangReplyer::onTouchBegan(const Touch&)
 
 MyGangPanel::MyGangPanel()
 {
+    loadAtlases({"gang_panel.plist", "friend_flower_panel.plist", "pvp_panel.plist", "commonResource.plist"});
     buildLeftBox();
     buildRightBox();
     buildGuildBlock();
