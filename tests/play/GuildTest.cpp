@@ -241,5 +241,27 @@ TEST_F(GuildPlay, APlayerWithoutAGuildLandsOnTheManagementAndIsAskedAgainAtEachO
     EXPECT_EQ(server.received<msg::AskMyGuild>().size(), asked + 1);
 }
 
+TEST_F(GuildPlay, AMemberExpelledWhileTheWindowIsOpenFindsItOnTheManagement)
+{
+    BareClient leader(server);
+    ASSERT_TRUE(leader.logIn("master2"));
+    const auto founded = leader.ask<msg::FoundGuildReply>(msg::FoundGuild{"金刀"});
+    ASSERT_TRUE(founded);
+    ASSERT_TRUE(logIn("master"));
+    ask([gangId = founded->info.gangId] { sendAndLock(msg::AskToJoin{gangId}); });
+    leader.send(msg::AcceptMember{user().userId});
+    openGuild();
+    ASSERT_EQ(window().selectedItem(), GangPanelItem::MyGang);
+    EXPECT_EQ(rowCount(), 2);
+
+    leader.send(msg::Expel{user().userId});
+    ASSERT_TRUE(driver->runUntil([] { return !gang().getHasGang(); }));
+    driver->step();
+    EXPECT_EQ(window().selectedItem(), GangPanelItem::GangManage);
+    EXPECT_FALSE(myGang().isVisible());
+    EXPECT_FALSE(driver->showsText(text("wodebangpai")));
+    EXPECT_FALSE(driver->showsText(text("bangpaiwanfa")));
+}
+
 } // namespace
 } // namespace wuxia::test
