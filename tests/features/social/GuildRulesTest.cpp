@@ -6,6 +6,7 @@
 #include "data/GameData.h"
 #include "engine/text/Label.h"
 #include "engine/ui/MenuItem.h"
+#include "features/social/GuildMessages.h"
 #include "features/social/guild/GangPlayPanel.h"
 #include "tests/features/social/SocialFixture.h"
 #include "toolkit/views/ScrollView.h"
@@ -255,6 +256,22 @@ TEST_F(GuildStove, WithEveryPositionHeldTheFanSaysSoAndSendsNothing)
     driver.runFor(0.5f);
     EXPECT_TRUE(driver.showsText(text("stove_wind_full")));
     EXPECT_FALSE(locked());
+}
+
+// The stove's words are texts of the pack with the player's name and numbers between them, never a pattern.
+TEST_F(GuildStove, AFannersNameWithPercentSignsIsShownAsItStands)
+{
+    registerGuildMessages();
+    user().userId = 9;
+    user().name = "50%s%d";
+    gang().setMyGangInfo(true, {.gangId = 1, .name = "g", .level = 1, .members = {{9, user().name, Leader}}});
+    receive(msg::BlastReply{.position = 1, .time = 100, .stoveExp = 10, .banggong = 10});
+    driver.runFor(0.5f);
+    EXPECT_EQ(panel->position(1)->getBlastInfo().nickname, "50%s%d");
+    EXPECT_TRUE(driver.showsText("50%s%d"));
+    const int value = PartyValueSet::instance()->GetPartyValueSetData().BlasterGetPartyValue;
+    EXPECT_TRUE(driver.showsText(text("wanjia") + "50%s%d" + text("blast_prompt_1") + std::to_string(value) +
+                                 text("blast_prompt_2") + std::to_string(value) + text("blast_prompt_3")));
 }
 
 } // namespace
