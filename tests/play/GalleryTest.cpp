@@ -55,6 +55,7 @@ constexpr int kFirstHeroId = 140009;
 void fillSampleGuild()
 {
     using enum GangOccupation;
+    gang().reset();
     GangInfo guild{.gangId = 7, .name = "青云", .level = 3, .exp = 1200, .rank = 2};
     guild.members.push_back({user().userId, user().name, Leader, user().level, 900});
     const GangOccupation jobs[] = {ViceLeader, Elite, Elite, Member, Member, Member, Member};
