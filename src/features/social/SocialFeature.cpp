@@ -7,6 +7,7 @@
 #include "features/social/chat/GameChatPanel.h"
 #include "features/social/chat/GameChatPrompt.h"
 #include "features/social/friends/GameFriendPanel.h"
+#include "features/social/guild/GangLookPanel.h"
 #include "features/social/mail/MailScreens.h"
 
 namespace wuxia {
@@ -18,6 +19,7 @@ void registerSocial()
     registerMailMessages();
     registerMailScreens();
     registerGuildMessages();
+    registerGangLookPanel();
 
     registerChatPrompt();
     registerPanel(&GameChatPanel::ShowChatPanel);
