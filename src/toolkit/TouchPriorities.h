@@ -217,9 +217,9 @@ inline constexpr int kHelp = 185;
 inline constexpr int kWall = 191;
 /// The guild's exchange shop.
 inline constexpr int kGuildShop = 193;
-/// The guild window's list and management pages: their lists first, then the menus of their rows and boxes.
-inline constexpr int kGuildPageList = 194;
-inline constexpr int kGuildPageMenu = 195;
+/// The guild window: the rows of my guild and its tabs' menus two below, their lists one below; the members'
+/// replyer three below and their control four below.
+inline constexpr int kGuild = 196;
 /// Another player's heroes over the city; its menu and pages are just below it.
 inline constexpr int kOpponentHeroes = 200;
 /// The melee contest over the city; its menus, its list and its reward tips count down from it.

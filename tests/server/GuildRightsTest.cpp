@@ -76,10 +76,13 @@ TEST_F(ServerGuildRights, FoundingAndJoiningAreForThoseWithoutAGuildAndANameIsFr
 
 TEST_F(ServerGuildRights, RequestsToJoinAreAnsweredByMembersWithAnOfficeAndDropWhenTheyCannotBeMet)
 {
+    // Told of new requests once their list has been asked for since the login.
+    EXPECT_THAT(plain.ask<msg::JoinRequests>(msg::AskJoinRequests{})->requests, IsEmpty());
     outsider.send(msg::AskToJoin{gangId});
     EXPECT_THAT(plain.last<msg::NewJoinRequests>()->requests,
                 ElementsAre(Field(&msg::GangJoinRequest::playerId, ids[&outsider])))
         << "every member sees it";
+    EXPECT_FALSE(vice.last<msg::NewJoinRequests>()) << "it has not listed them";
     const auto unanswered = plain.ask<msg::RefuseMemberReply>(msg::AcceptMember{ids[&outsider]});
     ASSERT_TRUE(unanswered);
     EXPECT_EQ(unanswered->result, msg::kSuccess);

@@ -150,6 +150,7 @@ TEST_F(ServerSocial, AGuildIsFoundedJoinedWorkedAtTheStoveAndLeft)
     const int gangId = founded->info.gangId;
     EXPECT_EQ(wu.ask<msg::MyGuild>(msg::FoundGuild{"ab"})->result, msg::kNoGuild) << "the name is taken";
 
+    li.send(msg::AskJoinRequests{});
     EXPECT_EQ(wu.ask<msg::AskToJoinReply>(msg::AskToJoin{gangId})->gangId, gangId);
     EXPECT_THAT(li.last<msg::NewJoinRequests>()->requests, ElementsAre(Field(&msg::GangJoinRequest::playerId, wuId)));
     EXPECT_EQ(wu.ask<msg::AskToJoinReply>(msg::AskToJoin{gangId + 1})->result, msg::kGuildDissolved);

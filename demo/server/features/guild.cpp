@@ -64,8 +64,11 @@ struct Membership {
     bool signedIn = false;
     int pillsTaken = 0;
     std::set<int> asked;
+    /// Whether the client holds the guild's requests to join since its login; only then is it told of new ones,
+    /// which it adds to what it holds.
+    bool requestsListed = false;
 };
-WUXIA_SAVED(Membership, gangId, signedIn, pillsTaken, asked)
+WUXIA_SAVED(Membership, gangId, signedIn, pillsTaken, asked, requestsListed)
 
 Membership& membershipOf(Session& session)
 {
@@ -172,6 +175,12 @@ void noGuild(Session& session)
     session.refuse<msg::MyGuild>(msg::kNoGuild);
 }
 
+/// The client's guild state starts afresh at each login, and again when its guild changes.
+void forgetListing(Session& session)
+{
+    membershipOf(session).requestsListed = false;
+}
+
 void log(Guild& guild, const Notice& notice)
 {
     guild.log.push_back(notice);
@@ -241,8 +250,10 @@ void removeMember(Session& session, Guild& guild, int playerId)
     for (msg::BlastPosition& position : guild.positions)
         if (position.playerId == playerId)
             position = {};
-    if (Session* player = session.realm().findPlayer(playerId))
+    if (Session* player = session.realm().findPlayer(playerId)) {
         membershipOf(*player).gangId = 0;
+        forgetListing(*player);
+    }
     if (guild.members.empty())
         return void(guildsOf(session).erase(guild.id));
     if (std::ranges::none_of(guild.members | std::views::values,
@@ -276,8 +287,10 @@ void askToJoin(Session& session, const msg::AskToJoin& request)
     guild->requests[asking.playerId] = asking;
     membershipOf(session).asked.insert(guild->id);
     session.send(msg::AskToJoinReply{.gangId = guild->id});
-    // Every member sees the requests on the management page.
-    tellOthers(session, *guild, msg::NewJoinRequests{{asking}});
+    // Every member sees the requests on the management page, once it has listed them.
+    for (const int id : guild->members | std::views::keys)
+        if (Session* member = session.realm().findPlayer(id); member && membershipOf(*member).requestsListed)
+            member->push(msg::NewJoinRequests{{asking}});
 }
 
 /// The request leaves the guild's lists, and the asker may ask again.
@@ -325,6 +338,7 @@ void refuse(Session& session, const msg::RefuseMember& request)
 void joinRequests(Session& session, const msg::AskJoinRequests&)
 {
     const Guild* guild = guildOf(session);
+    membershipOf(session).requestsListed = guild != nullptr;
     session.send(msg::JoinRequestsStart{});
     session.send(msg::JoinRequests{guild ? valuesOf(guild->requests) : std::vector<msg::GangJoinRequest>{}});
     session.send(msg::JoinRequestsFinish{});
@@ -558,6 +572,7 @@ void serveGuild(Handlers& handlers)
     handlers.on<msg::TakeBlasterPosition>(blast);
     handlers.on<msg::AddFirewood>(addFirewood);
     handlers.newDay.add(startDay);
+    handlers.beforeLoginStream.add(forgetListing);
 }
 
 } // namespace wuxia::demo

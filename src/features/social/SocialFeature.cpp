@@ -7,6 +7,7 @@
 #include "features/social/chat/GameChatPanel.h"
 #include "features/social/chat/GameChatPrompt.h"
 #include "features/social/friends/GameFriendPanel.h"
+#include "features/social/guild/GameGangPanel.h"
 #include "features/social/guild/GangLookPanel.h"
 #include "features/social/mail/MailScreens.h"
 
@@ -24,6 +25,7 @@ void registerSocial()
     registerChatPrompt();
     registerPanel(&GameChatPanel::ShowChatPanel);
     registerPanel(&GameFriendPanel::ShowFriendPanel);
+    registerPanel(&GameGangPanel::ShowGangPanel);
 }
 
 } // namespace wuxia

@@ -28,19 +28,6 @@ GangInfo guildOf(std::vector<std::pair<int, Office>> members)
     return info;
 }
 
-TEST(GuildRules, TheThumbRunsFromTheFirstRowToTheLastAndHidesWhileTheListFits)
-{
-    struct Case {
-        float content, offset;
-        std::optional<float> down;
-    };
-    // A view 100 high: offset -e shows the first row, 0 the last; set offsets beyond either end stay at that end.
-    for (const auto& [content, offset, down] :
-         {Case{100, 0, std::nullopt}, Case{60, 40, std::nullopt}, Case{300, -200, 290}, Case{300, 0, 488},
-          Case{300, -100, 389}, Case{300, -500, 290}, Case{300, 50, 488}})
-        EXPECT_EQ(thumbDown(content, 100, offset, 290, 198), down) << content << " " << offset;
-}
-
 TEST(GuildRules, LeavingAsksInTheWordsOfThePlayersPlace)
 {
     EXPECT_EQ(leaveQuestion(guildOf({{kMe, Office::Leader}}), kMe), "exit_gang_3");

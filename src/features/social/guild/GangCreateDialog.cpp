@@ -30,7 +30,7 @@ MenuItemScale* dialogButton(std::string_view key, bool greys, MenuItem::Callback
 
 GangCreateDialog::GangCreateDialog() : Dialog(kPriority)
 {
-    loadAtlases({"commonResource.plist", "pvp_panel.plist", "gang_pages.plist"});
+    loadAtlases({"commonResource.plist", "pvp_panel.plist", "gang_panel.plist"});
     auto* frame = add(nineSlice("t_zhutikuang_006.png", kFrame), {.at = screenCenter()});
     add(nineSlice("t_ditufengexian_001.png", {490, 4}), {.at = screenCenter() - Point{0, 20}, .z = 1});
     auto* buttons = frame->add(menu(kPriority - 1), {.at = {0, 0}, .z = 2});

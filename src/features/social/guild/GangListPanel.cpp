@@ -4,8 +4,11 @@
 #include "config/SocialTables.h"
 #include "data/ResourceData.h"
 #include "features/social/GuildMessages.h"
+#include "features/social/guild/GameGangPanel.h"
 #include "features/social/guild/GangManagePanel.h"
 #include "features/social/guild/GangManageRules.h"
+#include "features/social/guild/GangScrollThumb.h"
+#include "features/social/guild/GuildRules.h"
 #include "protocol/messages/Guild.h"
 #include "shell/net/Messages.h"
 #include "shell/system/Prompts.h"
@@ -36,13 +39,6 @@ MenuItemScale* rowButton(std::string_view key, MenuItem::Callback callback)
     return item;
 }
 
-int maxMemberAt(int level)
-{
-    const PartyLevelData* row = PartyLevel::instance()->GetPartyLevelDataById(level);
-    check(row, "PartyLevel has no level %d", level);
-    return row ? row->MaxMember : 0;
-}
-
 } // namespace
 
 GangListScrollItem::GangListScrollItem(const GangBriefInfo& guild, int maxMember, bool own)
@@ -52,7 +48,7 @@ GangListScrollItem::GangListScrollItem(const GangBriefInfo& guild, int maxMember
     add(label(guild.name, 20, kGoldText), {.at = {140, 37}});
     add(label(Strprintf("lv%d", guild.level), 20, plain()), {.at = {301, 37}});
     add(label(Strprintf("%d/%d", guild.memberCount, maxMember), 20, plain()), {.at = {441, 37}});
-    auto* buttons = add(create<ScrollMenu>(priority::kGuildPageMenu), {.at = {0, 0}, .z = 1});
+    auto* buttons = add(create<ScrollMenu>(priority::kGuild - 2), {.at = {0, 0}, .z = 1});
     m_look = buttons->add(rowButton("chakan", [this] { _lookGang(); }), {.at = {608, 35}});
     m_leave = buttons->add(rowButton("tuichu", [this] { _exitGang(); }), {.at = {788, 35}, .visible = own});
     m_join = buttons->add(rowButton("jiaru", [this] { _joinGang(); }), {.at = {788, 35}, .visible = !own});
@@ -68,7 +64,8 @@ void GangListScrollItem::update(float)
 void GangListScrollItem::_lookGang()
 {
     if (gang().getHasGang() && gang().getMyGangInfo().gangId == m_gangId)
-        return; // MERGE-PENDING: the window's own tab
+        if (GameGangPanel* window = GameGangPanel::getSingletonPtr())
+            return window->selectPanel(GangPanelItem::MyGang);
     sendAndLock(msg::LookAtGuild{m_gangId});
 }
 
@@ -86,7 +83,7 @@ void GangListScrollItem::_exitGang()
 
 GangListPanel::GangListPanel()
 {
-    loadAtlases({"commonResource.plist", "friend_flower_panel.plist", "gang_pages.plist"});
+    loadAtlases({"commonResource.plist", "friend_flower_panel.plist", "gang_panel.plist"});
     add(nineSlice("t_zhutikuang_002.png", {915, 484}), {.at = fromTopLeft(21, 75), .anchor = kTopLeft});
     add(nineSlice("hecheng_cailiaobiaoti_001.png", {905, 51}), {.at = fromTopLeft(27, 80), .anchor = kTopLeft, .z = 1});
     struct Title {
@@ -98,14 +95,13 @@ GangListPanel::GangListPanel()
         add(label(text(key), 22, kHeaderText), {.at = fromTopLeft(x, 103), .z = 2});
     auto* track = add(nineSlice("t_huadongtiaodi_002.png"), {.at = fromTopLeft(910, 131), .anchor = kTop, .z = 1});
     track->setContentSize({track->getWidth(), 424});
-    m_thumb = add(sprite("t_huakuai_002.png"), {.at = fromTopLeft(910, kThumbStart), .z = 2, .tag = kThumb});
-    m_gangs = add(create<ScrollView>(kViewSize, ScrollDirection::Vertical, priority::kGuildPageList),
+    m_gangs = add(create<ScrollView>(kViewSize, ScrollDirection::Vertical, priority::kGuild - 1),
                   {.at = fromTopLeft(24, 554), .z = 1, .tag = kGangView});
+    add(create<GangScrollThumb>(m_gangs, 910, kThumbStart, kThumbTravel), {.z = 2, .tag = kThumb});
     m_gangs->setAutoAdapt(true, kRowHeight);
     m_highlight = m_gangs->getContainer()->add(nineSlice("t_tiaomuwaikuang_001.png", {883, 82}),
                                                {.anchor = kLeft, .z = kHighlightZ, .visible = false});
     observe(kUpdateGangList, [this] { updateScrollView(); });
-    scheduleUpdate();
     setVisible(false);
 }
 
@@ -131,7 +127,8 @@ void GangListPanel::updateScrollView()
         if (i % 2 == 0)
             container->add(nineSlice("t_zhutikuang_003.png", {871, 70}), {.at = at, .anchor = kBottomLeft});
         const bool mine = own != 0 && guild.gangId == own;
-        container->add(create<GangListScrollItem>(guild, maxMemberAt(guild.level), mine), {.at = at, .z = 1});
+        container->add(create<GangListScrollItem>(guild, guildRules::guildMaxMembers(guild.level), mine),
+                       {.at = at, .z = 1});
         if (mine) {
             m_highlight->setPosition(at + Point{-5, 35});
             m_highlight->setVisible(true);
@@ -148,18 +145,6 @@ std::vector<GangListScrollItem*> GangListPanel::rows() const
         if (auto* row = dynamic_cast<GangListScrollItem*>(child.get()))
             found.push_back(row);
     return found;
-}
-
-void GangListPanel::update(float)
-{
-    if (!utilUi::getIsReallyVisible(this))
-        return;
-    const float content = m_gangs->getContainer()->getContentSize().height;
-    const auto down =
-        gangRules::thumbDown(content, kViewSize.height, m_gangs->getContentOffset().y, kThumbStart, kThumbTravel);
-    m_thumb->setVisible(down.has_value());
-    if (down)
-        m_thumb->setPosition(fromTopLeft(910, *down));
 }
 
 } // namespace wuxia

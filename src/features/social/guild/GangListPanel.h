@@ -44,7 +44,6 @@ public:
 
     void showPanel() override;
     void updateScrollView();
-    void update(float dt) override;
 
     ScrollView* gangView() const { return m_gangs; }
     Node* ownHighlight() const { return m_highlight; }
@@ -52,7 +51,6 @@ public:
 
 private:
     ScrollView* m_gangs = nullptr;
-    Node* m_thumb = nullptr;
     Node* m_highlight = nullptr;
 };
 

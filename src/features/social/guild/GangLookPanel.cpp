@@ -7,6 +7,9 @@
 #include "data/social/GangManager.h"
 #include "features/social/GuildMessages.h"
 #include "features/social/guild/GangManageRules.h"
+#include "features/social/guild/GangScrollThumb.h"
+#include "features/social/guild/GuildRules.h"
+#include "features/social/guild/MyGangPanel.h"
 #include "shell/scene/Scenes.h"
 #include "shell/system/CGameSystem.h"
 #include "toolkit/Layout.h"
@@ -37,23 +40,6 @@ std::string officeName(GangOccupation occupation)
     return PartyValueSet::getNameWithOccupation(static_cast<int>(occupation));
 }
 
-/// The experience that the guild's next level needs; at the last level, that of its own.
-int expGoal(int level)
-{
-    const PartyLevel& levels = *PartyLevel::instance();
-    const int last = static_cast<int>(levels.GetPartyLevelData().size());
-    const PartyLevelData* row = levels.GetPartyLevelDataById(level < last ? level + 1 : level);
-    check(row, "PartyLevel has no level after %d", level);
-    return row ? row->NeedExp : 0;
-}
-
-int maxMemberAt(int level)
-{
-    const PartyLevelData* row = PartyLevel::instance()->GetPartyLevelDataById(level);
-    check(row, "PartyLevel has no level %d", level);
-    return row ? row->MaxMember : 0;
-}
-
 /// Waits for the answers to a look, which come when no view exists yet.
 class GangLookOpener : public Service<GangLookOpener> {
 public:
@@ -74,7 +60,7 @@ void fillGangLeaders(Node* node, const GangInfo& gang)
 {
     node->removeAllChildren();
     float down = 0;
-    for (const auto& [occupation, name] : GangManager::getGangCoreMemberName(gang)) {
+    for (const auto& [occupation, name] : guildRules::leaderLines(gang)) {
         const Color color = officeColor(occupation);
         node->add(label(officeName(occupation) + " : ", 20, color), {.at = {0, -down}, .anchor = kRight});
         node->add(label(name, 18, color), {.at = {0, -down}, .anchor = kLeft});
@@ -82,28 +68,13 @@ void fillGangLeaders(Node* node, const GangInfo& gang)
     }
 }
 
-Node* gangMemberRow(const GangPersonInfo& member, float height)
-{
-    auto* row = group({kViewSize.width, height});
-    const float middle = height / 2;
-    row->add(nineSlice("t_fengexian_002.png", {538, 4}), {.at = {296, 0}});
-    const Color color = officeColor(member.occupation);
-    row->add(label(std::to_string(member.order), 20, plain()), {.at = {36, middle}});
-    row->add(label(member.nickname, 18, color), {.at = {126, middle + 1}});
-    row->add(label(officeName(member.occupation), 20, color), {.at = {278, middle + 1}});
-    row->add(label(Strprintf("lv%d", member.level), 20, plain()), {.at = {392, middle + 1}});
-    row->add(label(std::to_string(member.banggong), 20, plain()), {.at = {504, middle + 1}});
-    return row;
-}
-
 GangLookPanel::GangLookPanel() : ModalLayer(kPriority)
 {
-    loadAtlases({"commonResource.plist", "friend_flower_panel.plist", "gang_pages.plist"});
+    loadAtlases({"commonResource.plist", "friend_flower_panel.plist", "gang_panel.plist"});
     buildFrame();
     buildGuildBlock();
     buildMemberBox();
     fill(gang().getLookGangInfo());
-    scheduleUpdate();
 }
 
 void GangLookPanel::buildFrame()
@@ -113,7 +84,8 @@ void GangLookPanel::buildFrame()
     add(sprite("t_zhubiaoti_001.png"), {.at = fromTopLeft(8, 10), .anchor = kTopLeft, .z = 7});
     add(sprite("gang_panel/t_wenzi_bangpai.png"), {.at = fromTopLeft(26, 23), .anchor = kTopLeft, .z = 8});
     auto* closing = add(menu(kPriority - 1), {.z = 8});
-    closing->add(button("t_guanbi_001.png", [this] { _close(); }), {.at = fromTopLeft(952, 8), .anchor = kTopRight});
+    m_close = closing->add(button("t_guanbi_001.png", [this] { _close(); }),
+                           {.at = fromTopLeft(952, 8), .anchor = kTopRight});
     auto* tab = add(sprite("t_cibiaoti_003.png"), {.at = fromTopLeft(275, 42), .z = 3});
     tab->setScaleX(1.3f);
     add(label(text("bangpaixinxi"), 22, {191, 189, 180}), {.at = fromTopLeft(275, 42), .z = 4});
@@ -154,9 +126,9 @@ void GangLookPanel::buildMemberBox()
         add(label(text(key), 22, kHeaderText), {.at = fromTopLeft(x, 111), .z = 3});
     auto* track = add(nineSlice("t_huadongtiaodi_002.png"), {.at = fromTopLeft(902, 138), .anchor = kTop, .z = 2});
     track->setContentSize({track->getWidth(), kThumbTravel + 60});
-    m_thumb = add(sprite("t_huakuai_002.png"), {.at = fromTopLeft(902, kThumbStart), .z = 3, .tag = kThumb});
     m_members = add(create<ScrollView>(kViewSize, ScrollDirection::Vertical, kPriority - 1),
                     {.at = fromTopLeft(313, 545), .z = 2, .tag = kMemberView});
+    add(create<GangScrollThumb>(m_members, 902, kThumbStart, kThumbTravel), {.z = 3, .tag = kThumb});
     m_members->setAutoAdapt(true, kRowHeight);
 }
 
@@ -165,31 +137,23 @@ void GangLookPanel::fill(const GangInfo& looked)
     findChild<Label>(kName)->setText(looked.name);
     findChild<Label>(kRank)->setText(std::to_string(looked.rank));
     findChild<Label>(kLevel)->setText(Strprintf("lv%d", looked.level));
-    findChild<Label>(kExp)->setText(Strprintf("%d/%d", looked.exp, expGoal(looked.level)));
+    findChild<Label>(kExp)->setText(Strprintf("%d/%d", looked.exp, guildRules::guildExpGoal(looked.level)));
     findChild<Label>(kHeadCount)
-        ->setText(Strprintf("%d/%d", static_cast<int>(looked.members.size()), maxMemberAt(looked.level)));
+        ->setText(
+            Strprintf("%d/%d", static_cast<int>(looked.members.size()), guildRules::guildMaxMembers(looked.level)));
     fillGangLeaders(findChild(kLeaders), looked);
 
     Node* container = m_members->getContainer();
     container->removeAllChildren();
     const auto n = static_cast<int>(looked.members.size());
-    for (int i = 0; i < n; ++i)
-        container->add(gangMemberRow(looked.members[static_cast<std::size_t>(i)], kRowHeight),
-                       {.at = {0, static_cast<float>(n - 1 - i) * kRowHeight}});
+    for (int i = 0; i < n; ++i) {
+        // The rows of my guild, which select a member of the player's own guild: here a tap does nothing.
+        auto* row = container->add(create<MyGangScrollItem>(looked.members[static_cast<std::size_t>(i)]),
+                                   {.at = {0, static_cast<float>(n - 1 - i) * kRowHeight}, .anchor = kBottomLeft});
+        row->setTouchEnabled(false);
+    }
     m_members->setContentSize({kViewSize.width, n * kRowHeight});
     m_members->setContentOffset({0, std::min(kRowsShown * kRowHeight, kViewSize.height) - n * kRowHeight});
-}
-
-void GangLookPanel::update(float)
-{
-    if (!utilUi::getIsReallyVisible(this))
-        return;
-    const float content = m_members->getContainer()->getContentSize().height;
-    const auto down =
-        gangRules::thumbDown(content, kViewSize.height, m_members->getContentOffset().y, kThumbStart, kThumbTravel);
-    m_thumb->setVisible(down.has_value());
-    if (down)
-        m_thumb->setPosition(fromTopLeft(902, *down));
 }
 
 void GangLookPanel::_close()

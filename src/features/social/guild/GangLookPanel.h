@@ -25,10 +25,10 @@ public:
 
     GangLookPanel();
 
-    void update(float dt) override;
     void _close();
 
     ScrollView* memberView() const { return m_members; }
+    Node* closeButton() const { return m_close; }
 
 private:
     void buildFrame();
@@ -37,15 +37,12 @@ private:
     void fill(const GangInfo& gang);
 
     ScrollView* m_members = nullptr;
-    Node* m_thumb = nullptr;
+    Node* m_close = nullptr;
 };
 
 /// The leader, the vice leaders and the elite of a guild, one line each, 37 apart downwards from the node's origin:
 /// the office right of it, the name left.
 void fillGangLeaders(Node* node, const GangInfo& gang);
-
-/// One member of a guild as the member lists show it, `height` high.
-Node* gangMemberRow(const GangPersonInfo& member, float height);
 
 /// Opens the view of the looked-at guild over the running scene whenever a look's answer arrives.
 void registerGangLookPanel();

@@ -9,6 +9,8 @@
 #include "features/social/GuildMessages.h"
 #include "features/social/guild/GangCreateDialog.h"
 #include "features/social/guild/GangManageRules.h"
+#include "features/social/guild/GangScrollThumb.h"
+#include "features/social/guild/GuildRules.h"
 #include "protocol/messages/Guild.h"
 #include "shell/dialogs/GameCommonDialog.h"
 #include "shell/net/Messages.h"
@@ -58,7 +60,7 @@ GangManageScrollItem::GangManageScrollItem(const GangJoinRequest& request, int n
     add(label(std::to_string(request.value), 20, plain()), {.at = {445, 35}});
     if (!answers)
         return;
-    auto* buttons = add(create<ScrollMenu>(priority::kGuildPageMenu), {.at = {0, 0}, .z = 1});
+    auto* buttons = add(create<ScrollMenu>(priority::kGuild - 2), {.at = {0, 0}, .z = 1});
     m_agree = buttons->add(rowButton("tongyi", [this] { _agree(); }), {.at = {609, 33}});
     m_refuse = buttons->add(rowButton("jujue", [this] { _refuse(); }), {.at = {790, 33}});
 }
@@ -66,8 +68,7 @@ GangManageScrollItem::GangManageScrollItem(const GangJoinRequest& request, int n
 void GangManageScrollItem::_agree()
 {
     const GangInfo& mine = gang().getMyGangInfo();
-    const PartyLevelData* level = PartyLevel::instance()->GetPartyLevelDataById(mine.level);
-    if (!check(level, "PartyLevel has no level %d", mine.level) || !gangRules::hasRoomFor(mine, level->MaxMember))
+    if (!gangRules::hasRoomFor(mine, guildRules::guildMaxMembers(mine.level)))
         return showMessage("bangpairenshuyiman");
     sendAndLock(msg::AcceptMember{m_playerId});
 }
@@ -79,7 +80,7 @@ void GangManageScrollItem::_refuse()
 
 GangManagePanel::GangManagePanel()
 {
-    loadAtlases({"commonResource.plist", "gang_pages.plist"});
+    loadAtlases({"commonResource.plist", "gang_panel.plist"});
     buildTopBox();
     buildBottomBox();
     observe(kUpdateGangManage, [this] { updateScrollView(); });
@@ -102,7 +103,7 @@ void GangManagePanel::buildTopBox()
     add(label(utilString::resourcenumTostring(values.CreatePartyCopper), 18, plain()),
         {.at = fromTopLeft(386, 146), .z = 1});
     add(boxLabel(text("exit_gang_prompt"), 20, plain(), {245, 65}), {.at = fromTopLeft(719, 127), .z = 1});
-    auto* buttons = add(menu(priority::kGuildPageMenu), {.z = 2});
+    auto* buttons = add(menu(priority::kGuild - 2), {.z = 2});
     m_found = buttons->add(CControlTools::GetLabelButton3("t_anniu_036.png", {"chuangjianbangpai", 25, plain()},
                                                           plain(), [this] { _createGang(); }),
                            {.at = fromTopLeft(375, 185)});
@@ -126,9 +127,9 @@ void GangManagePanel::buildBottomBox()
         add(label(text(key), size, kHeaderText), {.at = fromTopLeft(x, down), .z = 2});
     auto* track = add(nineSlice("t_huadongtiaodi_002.png"), {.at = fromTopLeft(910, 288), .anchor = kTop, .z = 1});
     track->setContentSize({track->getWidth(), 264});
-    m_thumb = add(sprite("t_huakuai_002.png"), {.at = fromTopLeft(910, kThumbStart), .z = 2, .tag = kThumb});
-    m_requests = add(create<ScrollView>(kViewSize, ScrollDirection::Vertical, priority::kGuildPageList),
+    m_requests = add(create<ScrollView>(kViewSize, ScrollDirection::Vertical, priority::kGuild - 1),
                      {.at = fromTopLeft(30, 547), .z = 1, .tag = kRequestView});
+    add(create<GangScrollThumb>(m_requests, 910, kThumbStart, kThumbTravel), {.z = 2, .tag = kThumb});
     m_requests->setAutoAdapt(true, kRowHeight);
     updateScrollView();
 }
@@ -171,12 +172,6 @@ void GangManagePanel::update(float)
 {
     if (!utilUi::getIsReallyVisible(this))
         return;
-    const float content = m_requests->getContainer()->getContentSize().height;
-    const auto down =
-        gangRules::thumbDown(content, kViewSize.height, m_requests->getContentOffset().y, kThumbStart, kThumbTravel);
-    m_thumb->setVisible(down.has_value());
-    if (down)
-        m_thumb->setPosition(fromTopLeft(910, *down));
     m_found->setEnabled(!gang().getHasGang());
     m_leave->setEnabled(gang().getHasGang());
 }

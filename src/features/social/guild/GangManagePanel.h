@@ -59,7 +59,6 @@ private:
     MenuItemScale* m_found = nullptr;
     MenuItemScale* m_leave = nullptr;
     ScrollView* m_requests = nullptr;
-    Node* m_thumb = nullptr;
 };
 
 /// Asks to leave the player's guild, with the words that suit the player's place in it.

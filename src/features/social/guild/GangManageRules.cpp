@@ -4,15 +4,6 @@
 
 namespace wuxia::gangRules {
 
-std::optional<float> thumbDown(float contentHeight, float viewHeight, float offsetY, float travelStart, float travel)
-{
-    const float excess = contentHeight - viewHeight;
-    if (excess <= 0)
-        return std::nullopt;
-    const float shown = std::min(std::max(offsetY, -excess), 0.f) + excess;
-    return travelStart + shown / excess * travel;
-}
-
 std::string_view leaveQuestion(const GangInfo& gang, int playerId)
 {
     if (gang.members.size() <= 1)
