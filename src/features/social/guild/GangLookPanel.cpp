@@ -15,6 +15,7 @@
 #include "toolkit/Layout.h"
 #include "toolkit/utilUi.h"
 #include "toolkit/views/ScrollView.h"
+#include "widgets/WindowParts.h"
 
 namespace wuxia {
 namespace {
@@ -79,8 +80,9 @@ GangLookPanel::GangLookPanel() : ModalLayer(kPriority)
 
 void GangLookPanel::buildFrame()
 {
-    add(nineSlice("t_zhutikuang_007.png", {960, 576}, {48, 48, 4, 4}), {.at = screenCenter(), .z = 6});
-    add(nineSlice("t_zhutikuang_001.png", {960, 576}), {.at = screenCenter(), .z = -1});
+    // Like the guild window, over a scene that shows round it on a larger screen.
+    add(dimmer(kDeepDim), {.z = -2});
+    addFramedBoard(this, areaFromTopLeft(0, 0, kDesignSize));
     add(sprite("t_zhubiaoti_001.png"), {.at = fromTopLeft(8, 10), .anchor = kTopLeft, .z = 7});
     add(sprite("gang_panel/t_wenzi_bangpai.png"), {.at = fromTopLeft(26, 23), .anchor = kTopLeft, .z = 8});
     auto* closing = add(menu(kPriority - 1), {.z = 8});
