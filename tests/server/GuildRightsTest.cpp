@@ -76,6 +76,10 @@ TEST_F(ServerGuildRights, FoundingAndJoiningAreForThoseWithoutAGuildAndANameIsFr
 
 TEST_F(ServerGuildRights, RequestsToJoinAreAnsweredByMembersWithAnOfficeAndDropWhenTheyCannotBeMet)
 {
+    // Accepting the last of them told the members before, and not the new member.
+    EXPECT_EQ(vice.last<msg::NewMember>()->playerId, ids[&plain]);
+    EXPECT_FALSE(plain.last<msg::NewMember>());
+
     // Told of new requests once their list has been asked for since the login.
     EXPECT_THAT(plain.ask<msg::JoinRequests>(msg::AskJoinRequests{})->requests, IsEmpty());
     outsider.send(msg::AskToJoin{gangId});

@@ -322,7 +322,11 @@ void accept(Session& session, const msg::AcceptMember& request)
     membershipOf(*joiner).gangId = guild->id;
     membershipOf(*joiner).asked.clear();
     session.send(reply);
-    tellOthers(session, *guild, reply);
+    // The other members' lists gain the member; the new member's client has no guild to add to, and asks for it.
+    for (const int id : guild->members | std::views::keys)
+        if (Session* mate =
+                id != session.player.id() && id != request.playerId ? session.realm().findPlayer(id) : nullptr)
+            mate->push(reply);
 }
 
 void refuse(Session& session, const msg::RefuseMember& request)
