@@ -502,14 +502,16 @@ void blast(Session& session, const msg::TakeBlasterPosition&)
         return session.send(msg::BlastReply{
             .result = msg::kPositionTaken, .position = msg::kStovePositions - 1, .taker = guild->positions.back()});
     const msg::CharacterInfo& user = session.player.user;
-    *free = {session.player.id(), user.face, user.sex, user.name, session.now()};
+    const PartyValueSetData& values = session.table<PartyValueSet>().GetPartyValueSetData();
+    // The position is held for the fanning's time, or until the batch is brewed.
+    *free = {session.player.id(), user.face, user.sex, user.name, session.now() + values.BlasterNeedTime};
     const int position = static_cast<int>(free - guild->positions.begin());
-    const int value = session.table<PartyValueSet>().GetPartyValueSetData().BlasterGetPartyValue;
+    const int value = values.BlasterGetPartyValue;
     guild->stoveExp += value;
     Member& me = guild->members.at(session.player.id());
     me.banggong += value;
     session.send(msg::BlastReply{
-        .position = position, .time = session.now(), .stoveExp = guild->stoveExp, .banggong = me.banggong});
+        .position = position, .time = free->time, .stoveExp = guild->stoveExp, .banggong = me.banggong});
     tellOthers(session, *guild, msg::OtherBlast{position, *free, guild->stoveExp});
     if (position == msg::kStovePositions - 1)
         completeBatch(session, *guild);

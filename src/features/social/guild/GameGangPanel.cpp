@@ -32,7 +32,7 @@ int indexOf(GangPanelItem item)
 
 GameGangPanel::GameGangPanel()
 {
-    loadAtlases({"gang_panel.plist", "friend_flower_panel.plist", "pvp_panel.plist", "buzhen_panel.plist"});
+    loadAtlases({"gang_panel.plist", "friend_flower_panel.plist", "commonResource.plist"});
     buildFrame();
     buildTabs();
     add(create<MyGangPanel>(), {.z = 3, .tag = kFirstPageTag + indexOf(GangPanelItem::MyGang)});

@@ -109,6 +109,7 @@ void BlastPositionNode::update(float)
 
 GangPlayPanel::GangPlayPanel()
 {
+    loadAtlases({"gang_panel.plist", "pvp_panel.plist", "buzhen_panel.plist", "commonResource.plist"});
     buildBoxes();
     buildStove();
     buildButtons();

@@ -33,12 +33,24 @@ Color value()
     return colorOfQuality(5);
 }
 
+std::string pillName(const GoodConfigData* pill, int drugId)
+{
+    return pill ? pill->name : std::to_string(drugId);
+}
+
 /// The pill's name in its quality's colour; an unknown pill shows its number.
-SegmentAndColor pillRun(int drugId, std::string before = {}, std::string after = {})
+SegmentAndColor pillRun(int drugId)
 {
     const GoodConfigData* pill = GoodConfig::instance()->find(drugId);
-    const std::string name = pill ? pill->name : std::to_string(drugId);
-    return {before + name + after, pill ? colorOfQuality(pill->quality) : plain()};
+    return {pillName(pill, drugId), pill ? colorOfQuality(pill->quality) : plain()};
+}
+
+/// " name×count" of a brewed pill, in the pill's colour.
+SegmentAndColor brewedRun(const DrugCount& drug)
+{
+    const GoodConfigData* pill = GoodConfig::instance()->find(drug.drugId);
+    return {Strprintf(" %s%s%d", pillName(pill, drug.drugId), text("chenghao"), drug.count),
+            pill ? colorOfQuality(pill->quality) : plain()};
 }
 
 } // namespace
@@ -149,7 +161,7 @@ std::vector<SegmentAndColor> noticeRuns(const StoveNoticeStruct& notice)
                                           {std::to_string(notice.count), value()},
                                           {text("drug_success_3"), plain()}};
         for (const DrugCount& drug : notice.produced)
-            runs.push_back(pillRun(drug.drugId, " ", Strprintf("%s%d", text("chenghao"), drug.count)));
+            runs.push_back(brewedRun(drug));
         return runs;
     }
     default: return {};

@@ -135,7 +135,7 @@ MyGangControlButton::MyGangControlButton() : m_menu(add(menu(kControlPriority), 
                                {kBefriend, "haoyou", {-66, 0}, &MyGangControlButton::_befriend},
                                {kExpel, "tichu", {66, 0}, &MyGangControlButton::_expel}};
     for (const Look& look : kLooks) {
-        add(sprite("gang_panel/t_anniudi_001.png"), {.at = look.at + Point{0, -2}});
+        add(sprite("gang_panel/t_anniudi_001.png"), {.at = look.at + Point{0, -2}, .z = -1});
         auto* item =
             m_menu->add(CControlTools::GetButton3("t_anniu_037.png", [this, press = look.press] { (this->*press)(); }),
                         {.at = look.at, .tag = look.which, .scale = 0.68f});
@@ -209,6 +209,7 @@ bool MyGangReplyer::onTouchBegan(const Touch&)
 
 MyGangPanel::MyGangPanel()
 {
+    loadAtlases({"gang_panel.plist", "friend_flower_panel.plist", "pvp_panel.plist", "commonResource.plist"});
     buildLeftBox();
     buildRightBox();
     buildGuildBlock();
