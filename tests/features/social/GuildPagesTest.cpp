@@ -28,7 +28,7 @@ GangInfo guildOf(std::vector<std::pair<int, Office>> members)
     return info;
 }
 
-TEST(GuildRules, LeavingAsksInTheWordsOfThePlayersPlace)
+TEST(GuildPageRules, LeavingAsksInTheWordsOfThePlayersPlace)
 {
     EXPECT_EQ(leaveQuestion(guildOf({{kMe, Office::Leader}}), kMe), "exit_gang_3");
     EXPECT_EQ(leaveQuestion(guildOf({{kMe, Office::Member}}), kMe), "exit_gang_3");
@@ -36,7 +36,7 @@ TEST(GuildRules, LeavingAsksInTheWordsOfThePlayersPlace)
     EXPECT_EQ(leaveQuestion(guildOf({{2, Office::Leader}, {kMe, Office::ViceLeader}}), kMe), "exit_gang_1");
 }
 
-TEST(GuildRules, ANameIsTakenOnlyByAnExactMatch)
+TEST(GuildPageRules, ANameIsTakenOnlyByAnExactMatch)
 {
     const std::vector<GangBriefInfo> listed{{1, "Tiger"}, {2, "龙门"}};
     EXPECT_EQ(checkGangName("", listed), NameCheck::Empty);
@@ -47,7 +47,7 @@ TEST(GuildRules, ANameIsTakenOnlyByAnExactMatch)
     EXPECT_EQ(checkGangName("Tiger", {}), NameCheck::Free);
 }
 
-TEST(GuildRules, OnlyMembersWithAnOfficeAnswerRequestsAndTheCapIsKept)
+TEST(GuildPageRules, OnlyMembersWithAnOfficeAnswerRequestsAndTheCapIsKept)
 {
     EXPECT_TRUE(answersJoinRequests(true, Office::Elite));
     EXPECT_TRUE(answersJoinRequests(true, Office::Leader));
