@@ -190,6 +190,13 @@ TEST_F(GuildPlayers, FoundedByTheDialogJoinedByAnotherTheyFanTheStoveAndTheLeade
     driver->tap(look->closeButton());
     driver->runFor(0.3f);
     EXPECT_FALSE(onSystemLayer<GangLookPanel>());
+    // A look at the own guild is the my-guild tab.
+    const auto ownRow = std::ranges::find(rows, gangId, &GangListScrollItem::getGangId);
+    ASSERT_NE(ownRow, rows.end());
+    driver->tap(static_cast<const Node*>((*ownRow)->lookButton()));
+    driver->runFor(0.3f);
+    EXPECT_EQ(GameGangPanel::getSingletonPtr()->selectedItem(), GangPanelItem::MyGang);
+    EXPECT_FALSE(onSystemLayer<GangLookPanel>());
 
     // All of it is there again after a relogin; then the leader demotes and expels the member.
     quit();
