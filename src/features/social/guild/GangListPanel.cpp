@@ -1,7 +1,6 @@
 #include "features/social/guild/GangListPanel.h"
 
 #include "base/Format.h"
-#include "config/SocialTables.h"
 #include "data/ResourceData.h"
 #include "features/social/GuildMessages.h"
 #include "features/social/guild/GameGangPanel.h"
@@ -12,7 +11,6 @@
 #include "protocol/messages/Guild.h"
 #include "shell/net/Messages.h"
 #include "shell/system/Prompts.h"
-#include "shell/window/WindowIds.h"
 #include "toolkit/Layout.h"
 #include "toolkit/utilUi.h"
 #include "toolkit/views/ScrollMenu.h"

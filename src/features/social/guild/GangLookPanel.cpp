@@ -13,7 +13,6 @@
 #include "shell/scene/Scenes.h"
 #include "shell/system/CGameSystem.h"
 #include "toolkit/Layout.h"
-#include "toolkit/utilUi.h"
 #include "toolkit/views/ScrollView.h"
 #include "widgets/WindowParts.h"
 
