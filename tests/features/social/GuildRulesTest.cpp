@@ -5,8 +5,11 @@
 #include "config/SocialTables.h"
 #include "data/GameData.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "features/social/GuildMessages.h"
+#include "features/social/guild/GameGangPanel.h"
+#include "features/social/guild/GangBasePanel.h"
 #include "features/social/guild/GangPlayPanel.h"
 #include "tests/features/social/SocialFixture.h"
 #include "toolkit/views/ScrollView.h"
@@ -272,6 +275,60 @@ TEST_F(GuildStove, AFannersNameWithPercentSignsIsShownAsItStands)
     const int value = PartyValueSet::instance()->GetPartyValueSetData().BlasterGetPartyValue;
     EXPECT_TRUE(driver.showsText(text("wanjia") + "50%s%d" + text("blast_prompt_1") + std::to_string(value) +
                                  text("blast_prompt_2") + std::to_string(value) + text("blast_prompt_3")));
+}
+
+class GuildWindow : public GuildRules {
+protected:
+    GuildWindow()
+    {
+        registerGuildMessages();
+        user().userId = 9;
+        gang().setMyGangInfo(true, {.gangId = 1, .name = "g", .level = 1, .members = {{9, "me", Leader}}});
+        gang().setIsAskedMyGangInfo(true);
+        gang().setIsAskedGangPlayerInfo(true);
+        window = GameGangPanel::getSingletonPtr(true);
+    }
+
+    bool tabShown(GangPanelItem item) const
+    {
+        return window->findChild<Menu>(1)->findChild<MenuItem>(static_cast<int>(item))->isVisible();
+    }
+    bool tabChosen(GangPanelItem item) const
+    {
+        return !window->findChild<Menu>(1)->findChild<MenuItem>(static_cast<int>(item))->isEnabled();
+    }
+    bool pageShown(GangPanelItem item) const { return window->page(item) && window->page(item)->isVisible(); }
+
+    GameGangPanel* window = nullptr;
+};
+
+TEST_F(GuildWindow, TheTabsSwitchTheirPagesAndAGuildThatWentLeavesOnlyTheManagement)
+{
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->page(GangPanelItem::MyGang));
+    ASSERT_TRUE(window->page(GangPanelItem::GangPlay));
+    EXPECT_FALSE(pageShown(GangPanelItem::MyGang)) << "made hidden";
+    window->ShowGangPanel();
+    EXPECT_EQ(window->selectedItem(), GangPanelItem::MyGang);
+    EXPECT_TRUE(pageShown(GangPanelItem::MyGang));
+    EXPECT_TRUE(tabShown(GangPanelItem::MyGang) && tabShown(GangPanelItem::GangPlay));
+    EXPECT_TRUE(tabChosen(GangPanelItem::MyGang));
+
+    window->selectPanel(GangPanelItem::GangPlay);
+    EXPECT_FALSE(pageShown(GangPanelItem::MyGang));
+    EXPECT_TRUE(pageShown(GangPanelItem::GangPlay));
+    EXPECT_TRUE(tabChosen(GangPanelItem::GangPlay));
+    EXPECT_FALSE(tabChosen(GangPanelItem::MyGang));
+    window->selectPanel(GangPanelItem::GangPlay);
+    EXPECT_TRUE(pageShown(GangPanelItem::GangPlay)) << "chosen again, still shown";
+
+    // Named among the leavers: the stove goes with the guild's tabs.
+    receive(msg::MembersLeft{{9}});
+    EXPECT_EQ(window->selectedItem(), GangPanelItem::GangManage);
+    EXPECT_FALSE(pageShown(GangPanelItem::GangPlay));
+    EXPECT_FALSE(tabShown(GangPanelItem::MyGang) || tabShown(GangPanelItem::GangPlay));
+    EXPECT_TRUE(tabChosen(GangPanelItem::GangManage));
+    EXPECT_FALSE(tabChosen(GangPanelItem::GangList));
 }
 
 } // namespace
