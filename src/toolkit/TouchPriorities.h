@@ -48,6 +48,8 @@ inline constexpr int kInnOverBoss = 1;
 inline constexpr int kSmallDialog = 1;
 /// The resource market, over the city; its buttons are just below it.
 inline constexpr int kMarket = 1;
+/// The guild's founding dialog and another guild's view; their menus, field and list are just below them.
+inline constexpr int kGuildDialog = 1;
 /// The buy dialog of the shops, over any of them; its buttons are just below it.
 inline constexpr int kShopBuyDialog = 1;
 /// The board over a won tower fight.

@@ -8,6 +8,7 @@
 #include "features/social/chat/GameChatPrompt.h"
 #include "features/social/friends/GameFriendPanel.h"
 #include "features/social/guild/GameGangPanel.h"
+#include "features/social/guild/GangLookPanel.h"
 #include "features/social/mail/MailScreens.h"
 
 namespace wuxia {
@@ -19,6 +20,7 @@ void registerSocial()
     registerMailMessages();
     registerMailScreens();
     registerGuildMessages();
+    registerGangLookPanel();
 
     registerChatPrompt();
     registerPanel(&GameChatPanel::ShowChatPanel);

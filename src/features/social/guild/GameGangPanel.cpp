@@ -3,6 +3,8 @@
 #include "data/GameData.h"
 #include "features/social/GuildMessages.h"
 #include "features/social/guild/GangBasePanel.h"
+#include "features/social/guild/GangListPanel.h"
+#include "features/social/guild/GangManagePanel.h"
 #include "features/social/guild/GangPlayPanel.h"
 #include "features/social/guild/MyGangPanel.h"
 #include "shell/net/Messages.h"
@@ -35,7 +37,8 @@ GameGangPanel::GameGangPanel()
     buildTabs();
     add(create<MyGangPanel>(), {.z = 3, .tag = kFirstPageTag + indexOf(GangPanelItem::MyGang)});
     add(create<GangPlayPanel>(), {.z = 3, .tag = kFirstPageTag + indexOf(GangPanelItem::GangPlay)});
-    // The guild list (1003) and the management (1004) join here.
+    add(create<GangListPanel>(), {.z = 3, .tag = kFirstPageTag + indexOf(GangPanelItem::GangList)});
+    add(create<GangManagePanel>(), {.z = 3, .tag = kFirstPageTag + indexOf(GangPanelItem::GangManage)});
     for (int tab : {0, 1}) {
         m_tabs[tab].button->setVisible(false);
         m_tabs[tab].caption->setVisible(false);
