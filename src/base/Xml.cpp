@@ -177,6 +177,9 @@ void XmlNode::remove()
 }
 
 struct CRapidxmlDoc::Contents {
+    // Made by hand, or make_unique would first clear the parser's whole pool to zeros.
+    Contents() {}
+
     std::string text; ///< Parsed in place: the nodes point into it.
     std::string encoding{kDefaultEncoding};
     rapidxml::xml_document<char> tree;
