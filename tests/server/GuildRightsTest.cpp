@@ -84,8 +84,9 @@ TEST_F(ServerGuildRights, RequestsToJoinAreAnsweredByMembersWithAnOfficeAndDropW
     EXPECT_THAT(plain.ask<msg::JoinRequests>(msg::AskJoinRequests{})->requests, IsEmpty());
     outsider.send(msg::AskToJoin{gangId});
     EXPECT_THAT(plain.last<msg::NewJoinRequests>()->requests,
-                ElementsAre(Field(&msg::GangJoinRequest::playerId, ids[&outsider])))
-        << "every member sees it";
+                ElementsAre(AllOf(Field(&msg::GangJoinRequest::playerId, ids[&outsider]),
+                                  Field(&msg::GangJoinRequest::value, Gt(0)))))
+        << "every member sees it, with the asker's fight number";
     EXPECT_FALSE(vice.last<msg::NewJoinRequests>()) << "it has not listed them";
     const auto unanswered = plain.ask<msg::RefuseMemberReply>(msg::AcceptMember{ids[&outsider]});
     ASSERT_TRUE(unanswered);
@@ -160,10 +161,14 @@ TEST_F(ServerGuildRights, AStoveRequestThatCannotBeMetGetsTheStoveAsItIs)
     const auto again = plain.ask<msg::BlastReply>(msg::TakeBlasterPosition{});
     EXPECT_EQ(std::tuple(again->result, again->position, again->taker.playerId),
               std::tuple(msg::kPositionTaken, 0, ids[&plain]));
-    // The stove has brewed nothing yet.
+    // The stove has brewed nothing yet; the log holds the leader's firewood.
+    ASSERT_EQ(leader.ask<msg::AddFirewoodReply>(msg::AddFirewood{})->result, msg::kSuccess);
+    ASSERT_THAT(plain.ask<msg::StoveLog>(msg::AskStoveLog{})->notices, SizeIs(1));
     const auto stove = plain.ask<msg::Stove>(msg::TakePill{});
     ASSERT_TRUE(stove);
     EXPECT_EQ(stove->positions[0].playerId, ids[&plain]);
+    // The client then asks for the log again, and adds what comes to what it holds: nothing comes twice.
+    EXPECT_THAT(plain.ask<msg::StoveLog>(msg::AskStoveLog{})->notices, IsEmpty());
 }
 
 } // namespace

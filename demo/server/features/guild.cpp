@@ -4,6 +4,7 @@
 #include "demo/server/Handlers.h"
 #include "demo/server/Realm.h"
 #include "demo/server/Rules.h"
+#include "demo/server/features/Arenas.h"
 #include "demo/server/features/Guilds.h"
 
 #include <algorithm>
@@ -67,8 +68,11 @@ struct Membership {
     /// Whether the client holds the guild's requests to join since its login; only then is it told of new ones,
     /// which it adds to what it holds.
     bool requestsListed = false;
+    /// Whether the client holds the stove's log since its login. It adds each listing to what it holds, so a client
+    /// that asks again (after a stove request that could not be met) gets no line twice; new lines come pushed.
+    bool logListed = false;
 };
-WUXIA_SAVED(Membership, gangId, signedIn, pillsTaken, asked, requestsListed)
+WUXIA_SAVED(Membership, gangId, signedIn, pillsTaken, asked, requestsListed, logListed)
 
 Membership& membershipOf(Session& session)
 {
@@ -179,6 +183,7 @@ void noGuild(Session& session)
 void forgetListing(Session& session)
 {
     membershipOf(session).requestsListed = false;
+    membershipOf(session).logListed = false;
 }
 
 void log(Guild& guild, const Notice& notice)
@@ -283,7 +288,8 @@ void askToJoin(Session& session, const msg::AskToJoin& request)
     if (guildOf(session))
         return myGuild(session, {});
     const msg::CharacterInfo& user = session.player.user;
-    const msg::GangJoinRequest asking{session.player.id(), user.name, user.level, 0, session.now()};
+    const msg::GangJoinRequest asking{session.player.id(), user.name, user.level,
+                                      fightPowerOf(arenaSideOf(session, session.player.id())), session.now()};
     guild->requests[asking.playerId] = asking;
     membershipOf(session).asked.insert(guild->id);
     session.send(msg::AskToJoinReply{.gangId = guild->id});
@@ -442,8 +448,9 @@ void stove(Session& session, const msg::AskStove&)
 void stoveLog(Session& session, const msg::AskStoveLog&)
 {
     const Guild* guild = guildOf(session);
+    const bool listed = std::exchange(membershipOf(session).logListed, guild != nullptr);
     session.send(msg::StoveLogStart{});
-    session.send(msg::StoveLog{guild ? guild->log : std::vector<Notice>{}});
+    session.send(msg::StoveLog{guild && !listed ? guild->log : std::vector<Notice>{}});
     session.send(msg::StoveLogFinish{});
 }
 
