@@ -95,6 +95,13 @@ TEST_P(Gallery, EveryRegisteredWindowOpens)
 TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
 {
     using enum sceneState;
+    // The scenes' own windows: the city's map and game layer, the campaign's map and its layer.
+    exhibit("city", City, [] {});
+    EXPECT_TRUE(windows().isVisible(EWindowShowId::CityMap));
+    EXPECT_TRUE(windows().isVisible(EWindowShowId::MainUi));
+    exhibit("campaign", Campaign, [] {});
+    EXPECT_TRUE(windows().isVisible(EWindowShowId::CampaignMap));
+    EXPECT_TRUE(windows().isVisible(EWindowShowId::CampaignUi));
     exhibit("face-picker", City, [] { GetCurScenePanel()->add(create<FaceChooseLayer>(FacePanelType::WorldChat)); });
     exhibit("operation-row", City,
             [] { GetCurScenePanel()->add(create<BuildControlBtn>())->SetBuild(building::kInn); });
