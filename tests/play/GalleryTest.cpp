@@ -14,6 +14,7 @@
 #include "features/arena/PvpHeroPanel.h"
 #include "features/arena/PvpReportLayer.h"
 #include "features/campaign/sweep/CFBRaidPanel.h"
+#include "features/campaign/sweep/RaidScroll.h"
 #include "features/city/build/CGamePromptPanel.h"
 #include "features/city/build/GameBuildingPanel.h"
 #include "features/city/map/BuildControlBtn.h"
@@ -126,6 +127,13 @@ TEST_P(Gallery, EveryRegisteredWindowOpens)
 TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
 {
     using enum sceneState;
+    // The scenes' own windows: the city's map and game layer, the campaign's map and its layer.
+    exhibit("city", City, [] {});
+    EXPECT_TRUE(windows().isVisible(EWindowShowId::CityMap));
+    EXPECT_TRUE(windows().isVisible(EWindowShowId::MainUi));
+    exhibit("campaign", Campaign, [] {});
+    EXPECT_TRUE(windows().isVisible(EWindowShowId::CampaignMap));
+    EXPECT_TRUE(windows().isVisible(EWindowShowId::CampaignUi));
     exhibit("face-picker", City, [] { GetCurScenePanel()->add(create<FaceChooseLayer>(FacePanelType::WorldChat)); });
     exhibit("operation-row", City,
             [] { GetCurScenePanel()->add(create<BuildControlBtn>())->SetBuild(building::kInn); });
@@ -141,7 +149,15 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
         driver->tap(fromTopLeft(132, 328));
     });
     EXPECT_TRUE(driver->showsText(text("kaishisaodang")));
-    exhibit("chapter-sweep", Campaign, [] { CFBRaidPanel::showPanelPerUiLoading(); });
+    exhibit("chapter-sweep", Campaign, [this] {
+        // Back on the first chapter, whose elite copies the veteran has cleared.
+        for (int chapter = 0; chapter < 2; ++chapter) {
+            driver->drag(fromTopLeft(380, 60), fromTopLeft(580, 60), 4);
+            driver->runFor(0.7f);
+        }
+        CFBRaidPanel::showPanelPerUiLoading();
+        ASSERT_TRUE(driver->waitForText(raidEndText(RaidEnd::Done)));
+    });
     exhibit("tower-exchange", City, [] { showExchangeShop(ShopType::Trial); });
     exhibit("shop-buy", City, [] {
         showBuyDialog(ShopType::Mystical, store().getGoodConfDataByIdx(0)->ID, 5, ShopGoodsItemType::StoreGood, 0);
@@ -221,9 +237,14 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
     exhibit("mail-online-box", City, [] { AwardDialog::create(OnlineBoxConf::instance()->rows().begin()->first); });
     exhibit("mail-chapter-award", City, [] { FBAwardDialog::create(TwelfthConf::instance()->rows().begin()->first); });
     exhibit("mail-item-scroll", City, [] {
-        // Beside the veteran's own mails.
+        // Beside the veteran's own mails, a few days older.
+        constexpr std::int64_t kNewYear2024 = 1704067200, kADay = 24 * 3600;
         for (int id = 11; id <= 15; ++id)
-            mailbox().receiveMail({.mailId = id, .kind = 1, .isRead = id % 2 == 0, .title = Strprintf("mail %d", id)});
+            mailbox().receiveMail({.mailId = id,
+                                   .kind = 1,
+                                   .isRead = id % 2 == 0,
+                                   .time = kNewYear2024 - (id - 6) * kADay,
+                                   .title = Strprintf("旧信 %d", id - 10)});
         auto* list = GetCurScenePanel()->add(create<MailItemScrollView>(), {.at = fromTopLeft(40, 480)});
         list->greyReadRows();
         list->scrollToRow(12);
