@@ -2,12 +2,15 @@
 
 #include "base/Check.h"
 #include "base/Service.h"
+#include "data/Lookup.h"
 #include "data/TraceEventData.h"
 #include "engine/Director.h"
 #include "shell/loading/SceneChangeTemp.h"
 #include "shell/loading/SceneInit.h"
 #include "shell/system/CGameSystem.h"
 #include "shell/window/WindowsShowManager.h"
+
+#include <utility>
 
 namespace wuxia {
 namespace {
@@ -39,9 +42,7 @@ void registerScene(sceneState state, SceneEntry entry)
 
 const SceneEntry* findScene(sceneState state)
 {
-    const auto& entries = SceneRegistry::instance()->entries;
-    const auto found = entries.find(state);
-    return found != entries.end() ? &found->second : nullptr;
+    return findValue(std::as_const(SceneRegistry::instance()->entries), state);
 }
 
 const ScenePriorities& currentScenePriorities()

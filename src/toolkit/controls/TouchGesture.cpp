@@ -12,15 +12,15 @@ EGestureType TouchGesture::touchMove(Point point)
 {
     const Point moved = point - m_start;
     m_reach = {std::max(m_reach.x, std::abs(moved.x)), std::max(m_reach.y, std::abs(moved.y))};
-    return m_lastType = typeFromDistanceMov(m_reach.x, m_reach.y);
+    return typeFromDistanceMov(m_reach.x, m_reach.y);
 }
 
 EGestureType TouchGesture::touchEnded(Point point)
 {
     touchMove(point);
-    m_lastType = typeFromDistanceEnd(m_reach.x, m_reach.y);
+    const EGestureType type = typeFromDistanceEnd(m_reach.x, m_reach.y);
     m_start = m_reach = {};
-    return m_lastType;
+    return type;
 }
 
 EGestureType TouchGesture::typeFromDistanceMov(float dx, float dy) const

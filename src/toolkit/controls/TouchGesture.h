@@ -16,7 +16,6 @@ public:
     void touchBegan(Point point);
     EGestureType touchMove(Point point);
     EGestureType touchEnded(Point point);
-    EGestureType getLastType() const { return m_lastType; }
 
     EGestureType typeFromDistanceMov(float dx, float dy) const;
     EGestureType typeFromDistanceEnd(float dx, float dy) const;
@@ -27,7 +26,6 @@ private:
     Point m_start;
     /// The largest distance from the start on each axis.
     Point m_reach;
-    EGestureType m_lastType = EGestureType::None;
 };
 
 } // namespace wuxia

@@ -39,7 +39,6 @@ public:
     CTableViewControl* getTableView() const { return m_table; }
     /// Null unless the list is paged.
     CTableViewPage* getPageView() const { return dynamic_cast<CTableViewPage*>(m_table.get()); }
-    Size getCellSize() const { return m_options.cell; }
     int getCellCount() const { return m_options.count; }
     /// Null while that index is out of view.
     template <class Cell = CTableViewCell>

@@ -11,7 +11,6 @@
 #include "protocol/messages/Heroes.h"
 #include "shell/dialogs/GameCommonDialog.h"
 #include "shell/net/Messages.h"
-#include "shell/system/CGameSystem.h"
 #include "toolkit/Layout.h"
 #include "toolkit/TouchPriorities.h"
 #include "toolkit/text/ColorMultiLabel.h"
@@ -126,10 +125,9 @@ void ExpSendDialog::_OK()
 {
     const int cost = passExp::modeRates(m_mode).cost;
     if (user().ingots < cost) {
-        if (CGameSystem* system = GetGameSystemPtr())
-            system->add(create<GameCommonDialog>(Question{
-                .text = {{text("xuyaohuafei"), kWhite}, {std::to_string(cost), value()}, {text("yuanbao"), kWhite}},
-                .cost = cost}));
+        askToConfirm(Question{
+            .text = {{text("xuyaohuafei"), kWhite}, {std::to_string(cost), value()}, {text("yuanbao"), kWhite}},
+            .cost = cost});
         return;
     }
     sendAndLock(msg::PassExperience{m_senderId, m_receiverId});

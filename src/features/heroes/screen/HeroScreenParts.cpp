@@ -35,7 +35,7 @@ void bob(Node* node, float height)
 
 void flyIcon(int goodsId, Point from)
 {
-    Node* scene = director().getRunningScene();
+    Node* scene = runningScene();
     if (!scene)
         return;
     Node* icon = scene->add(ResourceData::GetGoodItemSprite(goodsId), {.at = from, .z = 8});
