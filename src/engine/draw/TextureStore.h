@@ -10,10 +10,18 @@ struct TexturePlace {
     Point origin; ///< Of the picture, in the pixels of the GL texture.
     Point unit;   ///< Texture coordinates per pixel.
     bool opaque = false;
+
+    /// Of a texture with a GL texture of its own: the parts of it that are copied to the shared page.
+    struct Region {
+        Rect texels;
+        std::shared_ptr<TexturePlace> place;
+    };
+    std::vector<Region> regions;
 };
 
-/// Hands textures to GL. Small pictures and glyphs share one page, so that they can be drawn in one call; the page
-/// is a cache, emptied when it is full and filled again by whatever is still drawn.
+/// Hands textures to GL. Small pictures and glyphs share one page, so that they can be drawn in one call; so do the
+/// small parts that are drawn of a large picture, such as the frames of an atlas, which are copied there from the
+/// picture's own GL texture. The page is a cache, emptied when it is full and filled again by whatever is still drawn.
 class TextureStore {
 public:
     /// `drawPending` is called before the page is emptied.
@@ -21,6 +29,10 @@ public:
     ~TextureStore();
 
     const TexturePlace& place(const Texture& texture);
+    /// The same, for drawing only the texels within `used` (in the texture's pixels from its top-left corner): where
+    /// the texture is too large for the page but that part is not, the part gets a place on the page. Its edges are
+    /// repeated from the texels around it, so that it filters as it would in the whole picture.
+    const TexturePlace& place(const Texture& texture, const Rect& used);
     /// A place in a GL texture of its own, for shaders that sample around the picture.
     const TexturePlace& ownPlace(const Texture& texture);
 
@@ -42,6 +54,9 @@ private:
 
     static bool sharesPage(const Texture& texture);
     const TexturePlace& sharedPlace(const Texture& texture);
+    const TexturePlace& regionPlace(TexturePlace& whole, Size wholeSize, const Rect& texels);
+    /// A place on the page for a picture of that size with its border; the page is emptied if need be.
+    Point reserveOnPage(int width, int height);
     std::optional<Point> reserve(int width, int height);
     void emptyPage();
 
@@ -50,6 +65,7 @@ private:
     std::vector<Shelf> m_shelves;
     std::vector<std::shared_ptr<TexturePlace>> m_shared;
     std::vector<std::shared_ptr<TexturePlace>> m_own;
+    unsigned m_copyFramebuffer = 0;
 };
 
 /// Makes a GL texture, smoothly filtered and clamped, and leaves it bound. `pixels` may be null.
