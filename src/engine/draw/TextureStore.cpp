@@ -113,6 +113,18 @@ Point TextureStore::reserveOnPage(int width, int height)
 {
     std::optional<Point> corner = reserve(width, height);
     if (!corner) {
+        const auto fits = [&](const Slot& slot) { return slot.size.width >= width && slot.size.height >= height; };
+        auto room = m_free.end();
+        for (auto slot = m_free.begin(); slot != m_free.end(); ++slot)
+            if (fits(*slot) &&
+                (room == m_free.end() || slot->size.width * slot->size.height < room->size.width * room->size.height))
+                room = slot;
+        if (room != m_free.end()) {
+            corner = room->corner;
+            m_free.erase(room);
+        }
+    }
+    if (!corner) {
         m_drawPending();
         emptyPage();
         corner = reserve(width, height);
@@ -156,18 +168,16 @@ const TexturePlace& TextureStore::regionPlace(TexturePlace& whole, Size wholeSiz
                                 along.count, across.count);
     glBindFramebuffer(GL_FRAMEBUFFER, drawn);
 
-    auto placed = std::make_shared<TexturePlace>(TexturePlace{
-        .handle = m_page,
-        .origin = corner + Point{1, 1} - texels.origin(),
-        .unit = {1.f / kPageSide, 1.f / kPageSide},
-        .opaque = whole.opaque,
-    });
-    m_shared.push_back(placed);
+    const TexturePlace& placed = addToPage({.handle = m_page,
+                                            .origin = corner + Point{1, 1} - texels.origin(),
+                                            .unit = {1.f / kPageSide, 1.f / kPageSide},
+                                            .opaque = whole.opaque},
+                                           corner, {width + 2.f, height + 2.f});
     if (found != whole.regions.end())
-        found->place = placed;
+        found->place = m_shared.back().place;
     else
-        whole.regions.push_back({texels, placed});
-    return *placed;
+        whole.regions.push_back({texels, m_shared.back().place});
+    return placed;
 }
 
 const TexturePlace& TextureStore::sharedPlace(const Texture& texture)
@@ -179,13 +189,19 @@ const TexturePlace& TextureStore::sharedPlace(const Texture& texture)
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     image.pixels.data());
 
-    texture.m_sharedPlace = m_shared.emplace_back(std::make_shared<TexturePlace>(TexturePlace{
-        .handle = m_page,
-        .origin = corner + Point{1, 1},
-        .unit = {1.f / kPageSide, 1.f / kPageSide},
-        .opaque = image.isOpaque(),
-    }));
+    addToPage({.handle = m_page,
+               .origin = corner + Point{1, 1},
+               .unit = {1.f / kPageSide, 1.f / kPageSide},
+               .opaque = image.isOpaque()},
+              corner, image.size());
+    texture.m_sharedPlace = m_shared.back().place;
     return *texture.m_sharedPlace;
+}
+
+const TexturePlace& TextureStore::addToPage(TexturePlace place, Point corner, Size size)
+{
+    m_shared.push_back({std::make_shared<TexturePlace>(std::move(place)), corner, size});
+    return *m_shared.back().place;
 }
 
 std::optional<Point> TextureStore::reserve(int width, int height)
@@ -206,14 +222,22 @@ std::optional<Point> TextureStore::reserve(int width, int height)
 
 void TextureStore::emptyPage()
 {
-    for (const auto& place : m_shared)
-        place->handle = 0;
+    for (const Slot& slot : m_shared)
+        slot.place->handle = 0;
     m_shared.clear();
+    m_free.clear();
     m_shelves.clear();
 }
 
 void TextureStore::sweep()
 {
+    // What only the page still holds is gone; a picture drawn in this frame cannot go before the frame's end.
+    std::erase_if(m_shared, [this](const Slot& slot) {
+        if (slot.place.use_count() > 1)
+            return false;
+        m_free.push_back({nullptr, slot.corner, slot.size});
+        return true;
+    });
     std::erase_if(m_own, [](const std::shared_ptr<TexturePlace>& place) {
         if (place.use_count() > 1)
             return false;

@@ -55,15 +55,25 @@ private:
     static bool sharesPage(const Texture& texture);
     const TexturePlace& sharedPlace(const Texture& texture);
     const TexturePlace& regionPlace(TexturePlace& whole, Size wholeSize, const Rect& texels);
-    /// A place on the page for a picture of that size with its border; the page is emptied if need be.
+    /// A place on the page for a picture of that size with its border: new room, the room of a gone picture, or
+    /// else the page is emptied.
     Point reserveOnPage(int width, int height);
+    const TexturePlace& addToPage(TexturePlace place, Point corner, Size size);
     std::optional<Point> reserve(int width, int height);
     void emptyPage();
 
     std::function<void()> m_drawPending;
     unsigned m_page = 0;
     std::vector<Shelf> m_shelves;
-    std::vector<std::shared_ptr<TexturePlace>> m_shared;
+    /// A picture's room on the page, with its border.
+    struct Slot {
+        std::shared_ptr<TexturePlace> place;
+        Point corner;
+        Size size;
+    };
+    std::vector<Slot> m_shared;
+    /// The rooms of pictures that were gone when the frame began, for others of their size or smaller.
+    std::vector<Slot> m_free;
     std::vector<std::shared_ptr<TexturePlace>> m_own;
     unsigned m_copyFramebuffer = 0;
 };

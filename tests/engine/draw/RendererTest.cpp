@@ -125,6 +125,27 @@ TEST_F(Drawing, PicturesSurviveAFullPageAndALostContext)
     EXPECT_THAT(read(3, 1), ElementsAre("rbg"));
 }
 
+TEST_F(Drawing, PicturesTakeTheRoomOfGoneOnesBeforeThePageIsEmptied)
+{
+    int emptied = 0;
+    TextureStore store{[&] { ++emptied; }};
+    std::vector<std::shared_ptr<Texture>> pictures;
+    const auto placeMore = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            store.place(*pictures.emplace_back(std::make_shared<Texture>(Image(190, 190))));
+    };
+    placeMore(100);
+    ASSERT_EQ(emptied, 0);
+
+    pictures.erase(pictures.begin(), pictures.begin() + 40);
+    store.sweep();
+    placeMore(40);
+    EXPECT_EQ(emptied, 0);
+    EXPECT_TRUE(std::ranges::all_of(pictures, [&](const auto& picture) { return store.place(*picture).handle != 0; }));
+    placeMore(1);
+    EXPECT_EQ(emptied, 1);
+}
+
 TEST_F(Drawing, NothingIsDecodedUntilItIsRasterisedInView)
 {
     int painted = 0;
