@@ -62,7 +62,8 @@ struct Gate {
 constexpr Gate kBusyGate{8, 5};
 constexpr Gate kQuickGate{2, 1};
 
-/// The scenes that the loading leads to, with the name of their screen.
+/// The scenes that the loading leads to, with the name of their screen. The melee's scene only replays a recorded
+/// fight, whose frames are those of the battle.
 struct SceneVisit {
     sceneState state;
     SceneInitType through;
@@ -76,7 +77,6 @@ constexpr SceneVisit kScenes[] = {
     {sceneState::Arena, SceneInitType::Arena, "arena"},
     {sceneState::Tower, SceneInitType::Tower, "tower"},
     {sceneState::Boss, SceneInitType::Boss, "boss"},
-    {sceneState::Melee, SceneInitType::Melee, "melee"},
 };
 
 /// Without what the allocator merely keeps at hand.
@@ -140,14 +140,27 @@ public:
 
     void TestBody() override
     {
+        // The memory of one game that has opened every window once and then fought round after round, before the
+        // tours launch the game again and again.
         const double emptyWindow = emptyWindowMegabytes();
-        ASSERT_NO_FATAL_FAILURE(measureScreens());
-
-        launch();
         ASSERT_TRUE(logIn(kAccount));
         user().SetAutoSkill(true);
+        m_withoutPixels.emplace();
+        driver->setStepWrapper(
+            [](const std::function<void()>& step) {
+                step();
+                glFinish();
+            },
+            true);
+        for (const PanelOpener& opener : panelOpeners())
+            ASSERT_NO_FATAL_FAILURE(openAndClose(opener));
+        ASSERT_NO_FATAL_FAILURE(fullBagAndFight());
+        driver->setStepWrapper({}, false);
+        m_withoutPixels.reset();
         ASSERT_NO_FATAL_FAILURE(measureRounds());
         fmt::print("memory_mb {:.0f}\n", statusMegabytes("VmHWM:") - emptyWindow);
+
+        ASSERT_NO_FATAL_FAILURE(measureScreens());
     }
 
     /// By the wall clock, since waiting counts too.
@@ -305,7 +318,18 @@ private:
         for (const PanelOpener& opener : panelOpeners())
             ASSERT_NO_FATAL_FAILURE(openAndClose(opener));
 
-        // The hunt for hearts over a full heart bag: eighty icons, each clipped by its alpha, in a clipped scroll.
+        ASSERT_NO_FATAL_FAILURE(fullBagAndFight());
+
+        driver->setStepWrapper({}, false);
+        m_withoutPixels.reset();
+        m_floor.reset();
+        m_screens = nullptr;
+    }
+
+    /// The hunt for hearts over a full heart bag: eighty icons, each clipped by its alpha, in a clipped scroll. Then
+    /// a whole fight and its victory.
+    void fullBagAndFight()
+    {
         goTo(sceneState::City);
         fillHeartBag();
         driver->runFor(kWindowSeconds);
@@ -319,11 +343,6 @@ private:
         ASSERT_TRUE(driver->runUntil(isWon, kLongestFight));
         enter("victory");
         driver->runFor(kWindowSeconds);
-
-        driver->setStepWrapper({}, false);
-        m_withoutPixels.reset();
-        m_floor.reset();
-        m_screens = nullptr;
     }
 
     void openAndClose(const PanelOpener& opener)
@@ -355,6 +374,7 @@ private:
         // Both belong to the GL context that the launch replaces.
         m_withoutPixels.reset();
         m_floor.reset();
+        m_pendingMs = 0;
         launch();
         if (!m_pixels)
             m_withoutPixels.emplace();
@@ -375,9 +395,12 @@ private:
             true);
     }
 
-    /// The frames from here on belong to this screen; with pixels, the floor is measured afresh.
+    /// The frames from here on belong to this screen; with pixels, the floor is measured afresh. Outside a tour it
+    /// does nothing.
     void enter(std::string_view name)
     {
+        if (!m_screens)
+            return;
         auto found = std::ranges::find(*m_screens, name, &ScreenFrames::name);
         if (found == m_screens->end())
             found = m_screens->insert(found, {.name = std::string(name)});
@@ -446,8 +469,7 @@ private:
     /// Through a still of the present scene; in a tour, these frames are the scene change's.
     void goTo(sceneState scene)
     {
-        if (m_screens)
-            enter("scene change");
+        enter("scene change");
         TempSceneTo(scene);
         driver->step();
         EXPECT_TRUE(waitForScene(scene));
