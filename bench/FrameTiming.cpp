@@ -72,6 +72,11 @@ OneCallFrame::Comparison OneCallFrame::compare(const std::function<void()>& draw
     return best;
 }
 
+double OneCallFrame::floorMilliseconds(int turns)
+{
+    return compare([] {}, turns).floorMs;
+}
+
 // The renderer uses neither culling nor GL's scissor, so it leaves both as they are set here.
 WithoutPixels::WithoutPixels()
 {

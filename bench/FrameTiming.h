@@ -26,6 +26,8 @@ public:
 
     /// Draws the floor and the frame in turns, with GL finished after each, and keeps the best time of either.
     Comparison compare(const std::function<void()>& drawFrame, int turns);
+    /// The best time of the floor alone.
+    double floorMilliseconds(int turns);
 
 private:
     GlDevice m_device;

@@ -14,6 +14,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "features/battle/FightScene.h"
 #include "features/battle/result/CFightBalancePanel.h"
+#include "features/story/StorySystem.h"
 #include "protocol/messages/Gates.h"
 #include "protocol/messages/Hearts.h"
 #include "shell/net/Messages.h"
@@ -30,6 +31,8 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
+#include <optional>
 #include <span>
 
 namespace wuxia::bench {
@@ -37,13 +40,19 @@ namespace {
 
 constexpr auto kAccount = "master";
 constexpr int kLaunches = 5;
-constexpr int kScreenFrames = 180;
+constexpr int kRuns = 3;
+constexpr int kDragFrames = 180;
+constexpr float kSceneSeconds = 2;
+constexpr float kWindowSeconds = 1;
+constexpr float kClosingSeconds = 0.5f;
+constexpr float kLongestFight = 900;
 constexpr int kLongestFightFrames = 30'000;
-constexpr int kFramesPerComparison = 60;
-constexpr int kTurns = 3;
+constexpr int kFloorTurns = 2;
 constexpr int kFramesPerGlance = 30;
 constexpr int kSettledRound = 5;
 constexpr int kLastRound = 50;
+constexpr int kShownScreens = 8;
+constexpr Point kAnywhere{480, 400};
 
 struct Gate {
     int copyId;
@@ -53,6 +62,23 @@ struct Gate {
 /// Three waves and a boss.
 constexpr Gate kBusyGate{8, 5};
 constexpr Gate kQuickGate{2, 1};
+
+/// The scenes that the loading leads to, with the name of their screen. The melee's scene only replays a recorded
+/// fight, whose frames are those of the battle.
+struct SceneVisit {
+    sceneState state;
+    SceneInitType through;
+    const char* name;
+    bool dragged = false;
+};
+
+constexpr SceneVisit kScenes[] = {
+    {sceneState::City, SceneInitType::City, "city", true},
+    {sceneState::Campaign, SceneInitType::Campaign, "campaign", true},
+    {sceneState::Arena, SceneInitType::Arena, "arena"},
+    {sceneState::Tower, SceneInitType::Tower, "tower"},
+    {sceneState::Boss, SceneInitType::Boss, "boss"},
+};
 
 /// Without what the allocator merely keeps at hand.
 double residentMegabytes()
@@ -75,13 +101,34 @@ double percentile(std::vector<double> values, std::size_t percent)
     return values.empty() ? 0 : values[(values.size() - 1) * percent / 100];
 }
 
-/// The worst of the frames of one screen, or of several.
+/// The frames of one screen in one run, in milliseconds of the measuring thread: with their pixels in a run that
+/// draws them, and without in one that does not.
+struct ScreenFrames {
+    std::string name;
+    std::vector<double> ms;
+    int drawCalls = 0;
+    double floorMs = HUGE_VAL;
+};
+
+/// What one screen costs, or the worst of several. The ratio and the processor time are the 99th percentile of the
+/// screen's frames, which leaves out the few that decode a new picture; the longest frame counts those.
 struct FrameCost {
     double ratio = 0;
     int drawCalls = 0;
-    double cpuMs = 0; ///< The 99th percentile, which leaves out the few frames that decode a new picture.
+    double cpuMs = 0;
     double longestCpuMs = 0;
+
+    void worsen(const FrameCost& other)
+    {
+        ratio = std::max(ratio, other.ratio);
+        drawCalls = std::max(drawCalls, other.drawCalls);
+        cpuMs = std::max(cpuMs, other.cpuMs);
+        longestCpuMs = std::max(longestCpuMs, other.longestCpuMs);
+    }
 };
+
+/// The figures of each screen, in the order the tour first met them, for each run.
+using RunCosts = std::vector<std::pair<std::string, FrameCost>>;
 
 void drawFrame()
 {
@@ -90,20 +137,31 @@ void drawFrame()
 
 class GameBench : public test::PlayTest {
 public:
+    explicit GameBench(int runs = kRuns) : m_runs(runs) {}
+
     void TestBody() override
     {
+        // The memory of one game that has opened every window once and then fought round after round, before the
+        // tours launch the game again and again.
         const double emptyWindow = emptyWindowMegabytes();
         ASSERT_TRUE(logIn(kAccount));
         user().SetAutoSkill(true);
-
-        ASSERT_NO_FATAL_FAILURE(measureScreens());
-        fmt::print("frame_ratio_worst {:.2f}\n", m_worst.ratio);
-        fmt::print("draw_calls_worst {}\n", m_worst.drawCalls);
-        fmt::print("frame_cpu_ms_worst {:.2f}\n", m_worst.cpuMs);
-        fmt::print("frame_cpu_ms_longest {:.1f}\n", m_worst.longestCpuMs);
-
+        m_withoutPixels.emplace();
+        driver->setStepWrapper(
+            [](const std::function<void()>& step) {
+                step();
+                glFinish();
+            },
+            true);
+        for (const PanelOpener& opener : panelOpeners())
+            ASSERT_NO_FATAL_FAILURE(openAndClose(opener));
+        ASSERT_NO_FATAL_FAILURE(fullBagAndFight());
+        driver->setStepWrapper({}, false);
+        m_withoutPixels.reset();
         ASSERT_NO_FATAL_FAILURE(measureRounds());
         fmt::print("memory_mb {:.0f}\n", statusMegabytes("VmHWM:") - emptyWindow);
+
+        ASSERT_NO_FATAL_FAILURE(measureScreens());
     }
 
     /// By the wall clock, since waiting counts too.
@@ -123,90 +181,248 @@ public:
     }
 
 private:
+    /// Tours the game in turns with and without pixels, and prints the worst screen of the best run and of the
+    /// median one.
     void measureScreens()
     {
-        OneCallFrame floor;
-        fmt::print(stderr, "{:<12}{:>7}{:>10}{:>7}{:>7}{:>12}{:>7}{:>9}\n", "screen", "frames", "floor ms", "ratio",
-                   "calls", "cpu median", "99 %", "longest");
-        const auto forAWhile = [](int frame) { return frame < kScreenFrames; };
+        std::vector<RunCosts> runs;
+        for (int run = 0; run < m_runs; ++run) {
+            std::vector<ScreenFrames> withPixels;
+            std::vector<ScreenFrames> withoutPixels;
+            ASSERT_NO_FATAL_FAILURE(tour(run, true, withPixels));
+            ASSERT_NO_FATAL_FAILURE(tour(run, false, withoutPixels));
+            runs.push_back(costsOf(withPixels, withoutPixels));
+            fmt::print(stderr, "run {} of {} done\n", run + 1, m_runs);
+        }
+        printScreens(runs);
 
-        goTo(sceneState::City);
-        measure("city", floor, whileDragging);
-        goTo(sceneState::Campaign);
-        measure("campaign", floor, whileDragging);
-
-        for (const PanelOpener& opener : panelOpeners()) {
-            const auto [window, scene, argument, prepare] = test::exhibitOf(opener.window);
-            goTo(scene);
-            if (prepare) {
-                prepare(argument);
-                ASSERT_TRUE(waitForUnlock());
+        std::vector<FrameCost> worst(runs.size());
+        std::vector<FrameCost> fullBag(runs.size());
+        for (std::size_t run = 0; run < runs.size(); ++run)
+            for (const auto& [screen, cost] : runs[run]) {
+                worst[run].worsen(cost);
+                if (screen == "full hearts")
+                    fullBag[run] = cost;
             }
-            opener.open(argument);
-            play(1);
-            EXPECT_TRUE(windows().isVisible(window));
-            measure(window == EWindowShowId::Formation ? "formation" : Strprintf("window %d", window), floor,
-                    forAWhile);
+        const auto figure = [&](std::string_view name, const std::vector<FrameCost>& costs, auto member, int digits) {
+            std::vector<double> values;
+            for (const FrameCost& cost : costs)
+                values.push_back(static_cast<double>(cost.*member));
+            fmt::print("{} {:.{}f}\n{}_median {:.{}f}\n", name, percentile(values, 0), digits, name,
+                       percentile(values, 50), digits);
+        };
+        figure("full_heart_bag_frame_ratio", fullBag, &FrameCost::ratio, 2);
+        figure("full_heart_bag_draw_calls", fullBag, &FrameCost::drawCalls, 0);
+        figure("frame_ratio_worst", worst, &FrameCost::ratio, 2);
+        figure("draw_calls_worst", worst, &FrameCost::drawCalls, 0);
+        figure("frame_cpu_ms_worst", worst, &FrameCost::cpuMs, 2);
+        figure("frame_cpu_ms_longest", worst, &FrameCost::longestCpuMs, 1);
+    }
+
+    /// Every screen's figures at their best over the runs, and the screens that cost most.
+    static void printScreens(const std::vector<RunCosts>& runs)
+    {
+        std::map<std::string, FrameCost> best;
+        std::vector<std::string> order;
+        for (const RunCosts& run : runs)
+            for (const auto& [screen, cost] : run) {
+                const auto [place, isNew] = best.try_emplace(screen, cost);
+                if (isNew)
+                    order.push_back(screen);
+                FrameCost& kept = place->second;
+                kept = {std::min(kept.ratio, cost.ratio), std::min(kept.drawCalls, cost.drawCalls),
+                        std::min(kept.cpuMs, cost.cpuMs), std::min(kept.longestCpuMs, cost.longestCpuMs)};
+            }
+        fmt::print(stderr, "{:<22}{:>7}{:>7}{:>7}{:>9}\n", "screen (best run)", "ratio", "calls", "99 %", "longest");
+        for (const std::string& screen : order) {
+            const FrameCost& cost = best[screen];
+            fmt::print(stderr, "{:<22}{:7.2f}{:7}{:7.2f}{:9.2f}\n", screen, cost.ratio, cost.drawCalls, cost.cpuMs,
+                       cost.longestCpuMs);
+        }
+        const auto top = [&](std::string_view what, auto measure) {
+            std::ranges::stable_sort(order, std::greater{},
+                                     [&](const std::string& screen) { return measure(best[screen]); });
+            std::string line;
+            for (std::size_t i = 0; i < order.size() && i < kShownScreens; ++i)
+                line += fmt::format("  {} ({:.2f})", order[i], static_cast<double>(measure(best[order[i]])));
+            fmt::print(stderr, "most {}:{}\n", what, line);
+        };
+        top("ratio", [](const FrameCost& cost) { return cost.ratio; });
+        top("draw calls", [](const FrameCost& cost) { return cost.drawCalls; });
+        top("processor time", [](const FrameCost& cost) { return cost.cpuMs; });
+        top("longest frame", [](const FrameCost& cost) { return cost.longestCpuMs; });
+    }
+
+    static RunCosts costsOf(const std::vector<ScreenFrames>& withPixels, const std::vector<ScreenFrames>& withoutPixels)
+    {
+        RunCosts costs;
+        for (const ScreenFrames& screen : withPixels) {
+            FrameCost& cost = costs.emplace_back(screen.name, FrameCost{}).second;
+            cost.ratio = percentile(screen.ms, 99) / screen.floorMs;
+            cost.drawCalls = screen.drawCalls;
+        }
+        for (const ScreenFrames& screen : withoutPixels) {
+            auto found = std::ranges::find(costs, screen.name, &RunCosts::value_type::first);
+            FrameCost& cost =
+                found == costs.end() ? costs.emplace_back(screen.name, FrameCost{}).second : found->second;
+            cost.drawCalls = std::max(cost.drawCalls, screen.drawCalls);
+            cost.cpuMs = percentile(screen.ms, 99);
+            cost.longestCpuMs = percentile(screen.ms, 100);
+        }
+        return costs;
+    }
+
+    /// Plays the game as a player meets it, and times every frame: a new player's login, role creation, loading and
+    /// story; then the veteran's login, every scene through its loading, every registered window and record opening
+    /// and closing over its scene, a full heart bag, and a whole fight with its victory.
+    void tour(int run, bool pixels, std::vector<ScreenFrames>& screens)
+    {
+        m_screens = &screens;
+        m_pixels = pixels;
+        startRecording();
+        enter("login");
+        ASSERT_TRUE(waitForServerList());
+        driver->runFor(kSceneSeconds);
+        submitLogin(Strprintf("bench%d%s", run, pixels ? "p" : "c"));
+        ASSERT_TRUE(waitForScene(sceneState::RoleCreation));
+        enter("role creation");
+        driver->tapPicture("sezi_01.png");
+        driver->runFor(kWindowSeconds);
+        driver->tapPicture("denglu_kaishi_001.png");
+        enter("loading");
+        ASSERT_TRUE(waitForScene(sceneState::Campaign));
+        enter("story");
+        ASSERT_TRUE(driver->runUntil(StorySystem::IsStorySystemRunning));
+        for (int taps = 0; taps < 40 && StorySystem::IsStorySystemRunning(); ++taps) {
+            driver->runFor(kWindowSeconds);
+            driver->tap(kAnywhere);
         }
 
-        // The hunt for hearts over a full heart bag: eighty icons, each clipped by its alpha, in a clipped scroll.
+        startRecording();
+        enter("veteran login");
+        ASSERT_TRUE(logIn(kAccount));
+        user().SetAutoSkill(true);
+
+        for (const SceneVisit& visit : kScenes) {
+            if (!findScene(visit.state))
+                continue;
+            enter("loading");
+            InitSceneTo(visit.through);
+            ASSERT_TRUE(waitForScene(visit.state));
+            enter(visit.name);
+            if (visit.dragged)
+                dragTheMap();
+            else
+                driver->runFor(kSceneSeconds);
+        }
+
+        for (const PanelOpener& opener : panelOpeners())
+            ASSERT_NO_FATAL_FAILURE(openAndClose(opener));
+
+        ASSERT_NO_FATAL_FAILURE(fullBagAndFight());
+
+        driver->setStepWrapper({}, false);
+        m_withoutPixels.reset();
+        m_floor.reset();
+        m_screens = nullptr;
+    }
+
+    /// The hunt for hearts over a full heart bag: eighty icons, each clipped by its alpha, in a clipped scroll. Then
+    /// a whole fight and its victory.
+    void fullBagAndFight()
+    {
         goTo(sceneState::City);
         fillHeartBag();
-        play(1);
-        openWindow(EWindowShowId::FindHeart);
-        play(1);
-        const FrameCost fullBag = measure("full hearts", floor, forAWhile);
-        fmt::print("full_heart_bag_frame_ratio {:.2f}\n", fullBag.ratio);
-        fmt::print("full_heart_bag_draw_calls {}\n", fullBag.drawCalls);
+        driver->runFor(kWindowSeconds);
+        enter("full hearts");
+        m_pendingMs += cpuMilliseconds([] { openWindow(EWindowShowId::FindHeart); });
+        driver->runFor(kWindowSeconds);
 
         goTo(sceneState::Campaign);
+        enter("battle");
         ASSERT_NO_FATAL_FAILURE(attack(kBusyGate));
-        measure("battle", floor, [](int frame) { return frame < kLongestFightFrames && !isWon(); });
-        ASSERT_TRUE(isWon());
-        measure("victory", floor, forAWhile);
+        ASSERT_TRUE(driver->runUntil(isWon, kLongestFight));
+        enter("victory");
+        driver->runFor(kWindowSeconds);
+    }
+
+    void openAndClose(const PanelOpener& opener)
+    {
+        const auto [window, scene, argument, prepare] = test::exhibitOf(opener.window);
+        // A panel outside the window stack goes by its record, and closes with its scene.
+        const bool stacked = window != EWindowShowId::None;
+        const std::string name = window == EWindowShowId::Formation ? "formation"
+                                 : stacked                          ? Strprintf("window %d", window)
+                                                                    : Strprintf("record %d", opener.record);
+        goTo(scene);
+        if (prepare) {
+            prepare(argument);
+            ASSERT_TRUE(waitForUnlock());
+        }
+        enter(name);
+        m_pendingMs += cpuMilliseconds([&] { opener.open(argument); });
+        driver->runFor(kWindowSeconds);
+        if (!stacked)
+            return;
+        EXPECT_TRUE(windows().isVisible(window)) << name;
+        m_pendingMs += cpuMilliseconds([&] { windows().hide(window); });
+        driver->runFor(kClosingSeconds);
+    }
+
+    /// Launches the game afresh, and from its second frame on draws and times every frame.
+    void startRecording()
+    {
+        // Both belong to the GL context that the launch replaces.
+        m_withoutPixels.reset();
+        m_floor.reset();
+        m_pendingMs = 0;
+        launch();
+        if (!m_pixels)
+            m_withoutPixels.emplace();
+        m_floor.emplace();
+        driver->setStepWrapper(
+            [this](const std::function<void()>& step) {
+                const double ms = cpuMilliseconds([&] {
+                    step();
+                    if (m_pixels)
+                        glFinish();
+                });
+                if (!m_pixels)
+                    glFinish();
+                ScreenFrames& screen = m_screens->at(m_screen);
+                screen.ms.push_back(ms + std::exchange(m_pendingMs, 0));
+                screen.drawCalls = std::max(screen.drawCalls, director().getRenderer().drawCalls());
+            },
+            true);
+    }
+
+    /// The frames from here on belong to this screen; with pixels, the floor is measured afresh. Outside a tour it
+    /// does nothing.
+    void enter(std::string_view name)
+    {
+        if (!m_screens)
+            return;
+        auto found = std::ranges::find(*m_screens, name, &ScreenFrames::name);
+        if (found == m_screens->end())
+            found = m_screens->insert(found, {.name = std::string(name)});
+        m_screen = found - m_screens->begin();
+        if (m_pixels)
+            found->floorMs = std::min(found->floorMs, m_floor->floorMilliseconds(kFloorTurns));
     }
 
     /// Pulls the map to and fro, by no whole number of points: a painting that lies between pixels costs more.
-    static bool whileDragging(int frame)
+    void dragTheMap()
     {
-        const Point at{480 + 300 * std::sin(frame * 0.05f), 200};
-        if (frame == 0)
-            touchDispatcher().begin(0, at);
-        else if (frame < kScreenFrames)
-            touchDispatcher().move(0, at);
-        else
-            touchDispatcher().cancelAll();
-        return frame < kScreenFrames;
-    }
-
-    /// Times every frame without its pixels, and once a second sets whole frames against the floor.
-    FrameCost measure(std::string_view screen, OneCallFrame& floor, const std::function<bool(int frame)>& goesOn)
-    {
-        FrameCost cost;
-        std::vector<double> cpuTimes;
-        std::vector<double> floorTimes;
-        for (int frame = 0; goesOn(frame); ++frame) {
-            if (frame % kFramesPerComparison == kFramesPerComparison / 2) {
-                const auto comparison = floor.compare(drawFrame, kTurns);
-                cost.ratio = std::max(cost.ratio, comparison.ratio());
-                floorTimes.push_back(comparison.floorMs);
-            }
-            const WithoutPixels withoutPixels;
-            EXPECT_TRUE(server.settle(network().socket()));
-            driver->clock().advance(std::chrono::duration<double>(director().getFrameInterval()));
-            cpuTimes.push_back(cpuMilliseconds(drawFrame));
-            cost.drawCalls = std::max(cost.drawCalls, director().getRenderer().drawCalls());
-            glFinish();
+        for (int frame = 0; frame < kDragFrames; ++frame) {
+            const Point at{480 + 300 * std::sin(frame * 0.05f), 200};
+            if (frame == 0)
+                touchDispatcher().begin(0, at);
+            else
+                touchDispatcher().move(0, at);
+            driver->step();
         }
-        cost.cpuMs = percentile(cpuTimes, 99);
-        cost.longestCpuMs = percentile(cpuTimes, 100);
-
-        fmt::print(stderr, "{:<12}{:7}{:10.2f}{:7.2f}{:7}{:12.2f}{:7.2f}{:9.2f}\n", screen, cpuTimes.size(),
-                   percentile(floorTimes, 50), cost.ratio, cost.drawCalls, percentile(cpuTimes, 50), cost.cpuMs,
-                   cost.longestCpuMs);
-        m_worst = {std::max(m_worst.ratio, cost.ratio), std::max(m_worst.drawCalls, cost.drawCalls),
-                   std::max(m_worst.cpuMs, cost.cpuMs), std::max(m_worst.longestCpuMs, cost.longestCpuMs)};
-        return cost;
+        touchDispatcher().cancelAll();
+        driver->step();
     }
 
     /// Gives the veteran hearts, as a reward would, until the heart bag is full.
@@ -251,8 +467,10 @@ private:
         fmt::print("memory_growth_mb {:.2f}\n", residentMegabytes() - settled);
     }
 
+    /// Through a still of the present scene; in a tour, these frames are the scene change's.
     void goTo(sceneState scene)
     {
+        enter("scene change");
         TempSceneTo(scene);
         driver->step();
         EXPECT_TRUE(waitForScene(scene));
@@ -277,16 +495,26 @@ private:
             playAndGlance();
     }
 
-    /// Draws the last of some frames, so that pictures and glyphs are loaded as they are in a window.
+    /// Draws the last of some frames, so that pictures and glyphs are loaded as they are in a window. A tour draws
+    /// every frame anyway.
     void playAndGlance()
     {
+        if (m_screens)
+            return driver->step(kFramesPerGlance);
         driver->step(kFramesPerGlance - 1);
         const WithoutPixels withoutPixels;
         drawFrame();
         glFinish();
     }
 
-    FrameCost m_worst;
+    int m_runs;
+    std::vector<ScreenFrames>* m_screens = nullptr;
+    std::size_t m_screen = 0;
+    bool m_pixels = false;
+    std::optional<WithoutPixels> m_withoutPixels;
+    std::optional<OneCallFrame> m_floor;
+    /// What the tour did between two frames, which the next frame waits for.
+    double m_pendingMs = 0;
 };
 
 /// Each launch gets a process of its own, since a second one in the same process would find everything warm.
@@ -311,10 +539,11 @@ void printLaunchMilliseconds()
 } // namespace
 } // namespace wuxia::bench
 
-int main()
+/// game_bench [RUNS]: the screens are toured RUNS times, 3 by default.
+int main(int argc, char** argv)
 {
     wuxia::bench::rasteriseOnThisThread();
     wuxia::bench::printLaunchMilliseconds();
-    wuxia::bench::GameBench().TestBody();
+    wuxia::bench::GameBench(argc > 1 ? std::max(1, std::atoi(argv[1])) : wuxia::bench::kRuns).TestBody();
     return testing::UnitTest::GetInstance()->Failed();
 }

@@ -90,7 +90,11 @@ void Driver::step(int frames)
             m_frameHook();
         const float dt = m_director.getFrameInterval();
         m_clock.advance(std::chrono::duration<double>(dt));
-        m_director.step(dt, Director::Drawing::Skip);
+        const auto stepDirector = [&] { m_director.step(dt, m_drawing); };
+        if (m_stepWrapper)
+            m_stepWrapper(stepDirector);
+        else
+            stepDirector();
     }
 }
 

@@ -46,6 +46,13 @@ public:
 
     /// Called before every frame: the place to wait for real sockets and threads.
     void setFrameHook(std::function<void()> hook) { m_frameHook = std::move(hook); }
+    /// Runs each step of the director inside `wrap`, which must call what it is given once: the place to time frames.
+    /// With `rasterise`, every frame is drawn, not only those that are looked at.
+    void setStepWrapper(std::function<void(const std::function<void()>& step)> wrap, bool rasterise)
+    {
+        m_stepWrapper = std::move(wrap);
+        m_drawing = rasterise ? Director::Drawing::Rasterise : Director::Drawing::Skip;
+    }
 
     void step(int frames = 1);
     /// Seconds, here and below, are the game's.
@@ -100,6 +107,8 @@ private:
     FakeClock m_clock;
     Director m_director;
     std::function<void()> m_frameHook;
+    std::function<void(const std::function<void()>&)> m_stepWrapper;
+    Director::Drawing m_drawing = Director::Drawing::Skip;
 };
 
 } // namespace wuxia::test

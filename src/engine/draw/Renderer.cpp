@@ -77,6 +77,18 @@ Rect boundsOf(const Polygon& polygon)
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+/// The texels that the polygon shows, in the texture's pixels.
+Rect texelBounds(const Polygon& polygon)
+{
+    Point low = polygon.corners[0].texCoord;
+    Point high = low;
+    for (const Vertex& corner : polygon.vertices()) {
+        low = {std::min(low.x, corner.texCoord.x), std::min(low.y, corner.texCoord.y)};
+        high = {std::max(high.x, corner.texCoord.x), std::max(high.y, corner.texCoord.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 Rect unite(const Rect& a, const Rect& b)
 {
     const Point low{std::min(a.x, b.x), std::min(a.y, b.y)};
@@ -252,7 +264,9 @@ private:
     const TexturePlace& mapTexture(const Paint& paint, Polygon& polygon)
     {
         const Texture& texture = paint.texture ? *paint.texture : m_white;
-        const TexturePlace& place = paint.shader ? textures.ownPlace(texture) : textures.place(texture);
+        const TexturePlace& place = paint.shader    ? textures.ownPlace(texture)
+                                    : paint.texture ? textures.place(texture, texelBounds(polygon))
+                                                    : textures.place(texture);
         for (std::size_t i = 0; i < polygon.count; ++i) {
             Point& texCoord = polygon.corners[i].texCoord;
             const Point texel = place.origin + (paint.texture ? texCoord : kCenter);

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace wuxia {
 namespace {
@@ -51,6 +52,8 @@ TextureStore::TextureStore(std::function<void()> drawPending) : m_drawPending(st
 
 TextureStore::~TextureStore()
 {
+    if (m_copyFramebuffer)
+        glDeleteFramebuffers(1, &m_copyFramebuffer);
     for (const auto& place : m_own)
         glDeleteTextures(1, &place->handle);
     if (m_page)
@@ -63,6 +66,19 @@ const TexturePlace& TextureStore::place(const Texture& texture)
     if (texture.m_sharedPlace && texture.m_sharedPlace->handle)
         return *texture.m_sharedPlace;
     return sharesPage(texture) ? sharedPlace(texture) : ownPlace(texture);
+}
+
+const TexturePlace& TextureStore::place(const Texture& texture, const Rect& used)
+{
+    if (sharesPage(texture) || !texture.m_shareable)
+        return place(texture);
+    const Point low{std::floor(used.x), std::floor(used.y)};
+    const Rect texels = Rect{low.x, low.y, std::ceil(used.maxX()) - low.x, std::ceil(used.maxY()) - low.y}.intersection(
+        texture.bounds());
+    const TexturePlace& whole = ownPlace(texture);
+    if (!fitsPage(texels.size()))
+        return whole;
+    return regionPlace(*texture.m_ownPlace, texture.size(), texels);
 }
 
 void TextureStore::prepare(const Texture& texture)
@@ -93,30 +109,99 @@ const TexturePlace& TextureStore::ownPlace(const Texture& texture)
     return *texture.m_ownPlace;
 }
 
+Point TextureStore::reserveOnPage(int width, int height)
+{
+    std::optional<Point> corner = reserve(width, height);
+    if (!corner) {
+        const auto fits = [&](const Slot& slot) { return slot.size.width >= width && slot.size.height >= height; };
+        auto room = m_free.end();
+        for (auto slot = m_free.begin(); slot != m_free.end(); ++slot)
+            if (fits(*slot) &&
+                (room == m_free.end() || slot->size.width * slot->size.height < room->size.width * room->size.height))
+                room = slot;
+        if (room != m_free.end()) {
+            corner = room->corner;
+            m_free.erase(room);
+        }
+    }
+    if (!corner) {
+        m_drawPending();
+        emptyPage();
+        corner = reserve(width, height);
+    }
+    if (!m_page)
+        m_page = createGlTexture(kPageSide, kPageSide, nullptr);
+    return *corner;
+}
+
+const TexturePlace& TextureStore::regionPlace(TexturePlace& whole, Size wholeSize, const Rect& texels)
+{
+    const auto found = std::ranges::find(whole.regions, texels, &TexturePlace::Region::texels);
+    if (found != whole.regions.end() && found->place->handle)
+        return *found->place;
+
+    const int x = texels.x, y = texels.y, width = texels.width, height = texels.height;
+    const Point corner = reserveOnPage(width + 2, height + 2);
+
+    // GL copies from a framebuffer, so the whole picture is read through one. A texel's row in GL is its row from the
+    // top of the picture, as it was uploaded, so the part keeps its way up.
+    GLint drawn = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawn);
+    if (!m_copyFramebuffer)
+        glGenFramebuffers(1, &m_copyFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_copyFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, whole.handle, 0);
+    glBindTexture(GL_TEXTURE_2D, m_page);
+    // The part with a border of one texel, which repeats the picture's edge where the part lies on it.
+    const int right = static_cast<int>(wholeSize.width) - 1;
+    const int bottom = static_cast<int>(wholeSize.height) - 1;
+    const auto column = [&](int offset) { return std::clamp(x + offset, 0, right); };
+    const auto row = [&](int offset) { return std::clamp(y + offset, 0, bottom); };
+    struct Span {
+        int from, to, count;
+    };
+    const Span rows[] = {{row(-1), 0, 1}, {y, 1, height}, {row(height), height + 1, 1}};
+    const Span columns[] = {{column(-1), 0, 1}, {x, 1, width}, {column(width), width + 1, 1}};
+    for (const Span& across : rows)
+        for (const Span& along : columns)
+            glCopyTexSubImage2D(GL_TEXTURE_2D, 0, corner.x + along.to, corner.y + across.to, along.from, across.from,
+                                along.count, across.count);
+    glBindFramebuffer(GL_FRAMEBUFFER, drawn);
+
+    const TexturePlace& placed = addToPage({.handle = m_page,
+                                            .origin = corner + Point{1, 1} - texels.origin(),
+                                            .unit = {1.f / kPageSide, 1.f / kPageSide},
+                                            .opaque = whole.opaque},
+                                           corner, {width + 2.f, height + 2.f});
+    if (found != whole.regions.end())
+        found->place = m_shared.back().place;
+    else
+        whole.regions.push_back({texels, m_shared.back().place});
+    return placed;
+}
+
 const TexturePlace& TextureStore::sharedPlace(const Texture& texture)
 {
     Image scratch;
     const Image image = withBorder(texture.pixels(scratch));
-    std::optional<Point> corner = reserve(image.width, image.height);
-    if (!corner) {
-        m_drawPending();
-        emptyPage();
-        corner = reserve(image.width, image.height);
-    }
-
-    if (!m_page)
-        m_page = createGlTexture(kPageSide, kPageSide, nullptr);
+    const Point corner = reserveOnPage(image.width, image.height);
     glBindTexture(GL_TEXTURE_2D, m_page);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner->x, corner->y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     image.pixels.data());
 
-    texture.m_sharedPlace = m_shared.emplace_back(std::make_shared<TexturePlace>(TexturePlace{
-        .handle = m_page,
-        .origin = *corner + Point{1, 1},
-        .unit = {1.f / kPageSide, 1.f / kPageSide},
-        .opaque = image.isOpaque(),
-    }));
+    addToPage({.handle = m_page,
+               .origin = corner + Point{1, 1},
+               .unit = {1.f / kPageSide, 1.f / kPageSide},
+               .opaque = image.isOpaque()},
+              corner, image.size());
+    texture.m_sharedPlace = m_shared.back().place;
     return *texture.m_sharedPlace;
+}
+
+const TexturePlace& TextureStore::addToPage(TexturePlace place, Point corner, Size size)
+{
+    m_shared.push_back({std::make_shared<TexturePlace>(std::move(place)), corner, size});
+    return *m_shared.back().place;
 }
 
 std::optional<Point> TextureStore::reserve(int width, int height)
@@ -137,14 +222,22 @@ std::optional<Point> TextureStore::reserve(int width, int height)
 
 void TextureStore::emptyPage()
 {
-    for (const auto& place : m_shared)
-        place->handle = 0;
+    for (const Slot& slot : m_shared)
+        slot.place->handle = 0;
     m_shared.clear();
+    m_free.clear();
     m_shelves.clear();
 }
 
 void TextureStore::sweep()
 {
+    // What only the page still holds is gone; a picture drawn in this frame cannot go before the frame's end.
+    std::erase_if(m_shared, [this](const Slot& slot) {
+        if (slot.place.use_count() > 1)
+            return false;
+        m_free.push_back({nullptr, slot.corner, slot.size});
+        return true;
+    });
     std::erase_if(m_own, [](const std::shared_ptr<TexturePlace>& place) {
         if (place.use_count() > 1)
             return false;
@@ -157,6 +250,7 @@ void TextureStore::abandon()
 {
     emptyPage();
     m_page = 0;
+    m_copyFramebuffer = 0;
     for (const auto& place : m_own)
         place->handle = 0;
     m_own.clear();

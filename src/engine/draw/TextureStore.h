@@ -10,10 +10,18 @@ struct TexturePlace {
     Point origin; ///< Of the picture, in the pixels of the GL texture.
     Point unit;   ///< Texture coordinates per pixel.
     bool opaque = false;
+
+    /// Of a texture with a GL texture of its own: the parts of it that are copied to the shared page.
+    struct Region {
+        Rect texels;
+        std::shared_ptr<TexturePlace> place;
+    };
+    std::vector<Region> regions;
 };
 
-/// Hands textures to GL. Small pictures and glyphs share one page, so that they can be drawn in one call; the page
-/// is a cache, emptied when it is full and filled again by whatever is still drawn.
+/// Hands textures to GL. Small pictures and glyphs share one page, so that they can be drawn in one call; so do the
+/// small parts that are drawn of a large picture, such as the frames of an atlas, which are copied there from the
+/// picture's own GL texture. The page is a cache, emptied when it is full and filled again by whatever is still drawn.
 class TextureStore {
 public:
     /// `drawPending` is called before the page is emptied.
@@ -21,6 +29,10 @@ public:
     ~TextureStore();
 
     const TexturePlace& place(const Texture& texture);
+    /// The same, for drawing only the texels within `used` (in the texture's pixels from its top-left corner): where
+    /// the texture is too large for the page but that part is not, the part gets a place on the page. Its edges are
+    /// repeated from the texels around it, so that it filters as it would in the whole picture.
+    const TexturePlace& place(const Texture& texture, const Rect& used);
     /// A place in a GL texture of its own, for shaders that sample around the picture.
     const TexturePlace& ownPlace(const Texture& texture);
 
@@ -42,14 +54,28 @@ private:
 
     static bool sharesPage(const Texture& texture);
     const TexturePlace& sharedPlace(const Texture& texture);
+    const TexturePlace& regionPlace(TexturePlace& whole, Size wholeSize, const Rect& texels);
+    /// A place on the page for a picture of that size with its border: new room, the room of a gone picture, or
+    /// else the page is emptied.
+    Point reserveOnPage(int width, int height);
+    const TexturePlace& addToPage(TexturePlace place, Point corner, Size size);
     std::optional<Point> reserve(int width, int height);
     void emptyPage();
 
     std::function<void()> m_drawPending;
     unsigned m_page = 0;
     std::vector<Shelf> m_shelves;
-    std::vector<std::shared_ptr<TexturePlace>> m_shared;
+    /// A picture's room on the page, with its border.
+    struct Slot {
+        std::shared_ptr<TexturePlace> place;
+        Point corner;
+        Size size;
+    };
+    std::vector<Slot> m_shared;
+    /// The rooms of pictures that were gone when the frame began, for others of their size or smaller.
+    std::vector<Slot> m_free;
     std::vector<std::shared_ptr<TexturePlace>> m_own;
+    unsigned m_copyFramebuffer = 0;
 };
 
 /// Makes a GL texture, smoothly filtered and clamped, and leaves it bound. `pixels` may be null.

@@ -16,10 +16,12 @@ using testing::HasSubstr;
 
 class Drawing : public Canvas {
 protected:
-    /// Too wide for the shared page, so each has a GL texture of its own; only its first cell shows.
+    /// Drawn at its own resolution, as a still of the screen is, so each has a GL texture of its own; only its first
+    /// cell shows.
     static Picture unshared(char letter)
     {
-        return Picture(texture({std::string(60, letter)})).withRect({0, 0, 10, 10});
+        const Image image = mosaic({std::string(60, letter)});
+        return Picture(std::make_shared<Texture>(image, image.size())).withRect({0, 0, 10, 10});
     }
 
     ClippingNode* clipped(Node* parent, Node* stencil, Color fill)
@@ -67,6 +69,26 @@ TEST_F(Drawing, RandomOverlapsGiveThePictureOfDrawingInOrder)
     EXPECT_LT(renderer.drawCalls(), 50);
 }
 
+TEST_F(Drawing, TheFramesOfALargePictureShareTheCallsOfSmallOnesAndFilterAsInThePicture)
+{
+    // Frames of an atlas too wide for the page, at its edges and inside, magnified so that filtering reaches beyond
+    // each frame; between them, pictures of the page.
+    const Image atlas = mosaic({std::string("rgby") + std::string(52, 'w') + "bgyr", "yrgb" + std::string(56, '.')});
+    const auto drawFrames = [&](const TexturePtr& whole) {
+        root->removeAllChildren();
+        const Rect frames[] = {{0, 0, 20, 20}, {20, 0, 20, 10}, {560, 0, 40, 20}, {10, 10, 20, 10}};
+        for (int i = 0; i < 4; ++i) {
+            place<Sprite>({i * 25.f, 0}, Picture(whole).withRect(frames[i]))->setScale(1.3f);
+            place<Sprite>({i * 25.f + 5, 30}, texture({"g"}))->setScale(0.5f);
+        }
+        return render(2.5f);
+    };
+    const Image shared = drawFrames(std::make_shared<Texture>(atlas));
+    EXPECT_EQ(renderer.drawCalls(), 1);
+    EXPECT_TRUE(shared.pixels == drawFrames(std::make_shared<Texture>(atlas, atlas.size())).pixels);
+    EXPECT_GT(renderer.drawCalls(), 1);
+}
+
 TEST_F(Drawing, GrayOpacityAndAddedLightNeedNoExtraCall)
 {
     place<Sprite>({0, 0}, texture({"r"}))->setGray(true);
@@ -101,6 +123,27 @@ TEST_F(Drawing, PicturesSurviveAFullPageAndALostContext)
     EXPECT_THAT(read(3, 1), ElementsAre("rbg"));
     renderer.contextLost();
     EXPECT_THAT(read(3, 1), ElementsAre("rbg"));
+}
+
+TEST_F(Drawing, PicturesTakeTheRoomOfGoneOnesBeforeThePageIsEmptied)
+{
+    int emptied = 0;
+    TextureStore store{[&] { ++emptied; }};
+    std::vector<std::shared_ptr<Texture>> pictures;
+    const auto placeMore = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            store.place(*pictures.emplace_back(std::make_shared<Texture>(Image(190, 190))));
+    };
+    placeMore(100);
+    ASSERT_EQ(emptied, 0);
+
+    pictures.erase(pictures.begin(), pictures.begin() + 40);
+    store.sweep();
+    placeMore(40);
+    EXPECT_EQ(emptied, 0);
+    EXPECT_TRUE(std::ranges::all_of(pictures, [&](const auto& picture) { return store.place(*picture).handle != 0; }));
+    placeMore(1);
+    EXPECT_EQ(emptied, 1);
 }
 
 TEST_F(Drawing, NothingIsDecodedUntilItIsRasterisedInView)
@@ -180,7 +223,7 @@ TEST_F(Drawing, PreparingFreesWhatGonePicturesHeldBeforeItUploads)
 TEST_F(Drawing, WhatGonePicturesHeldIsFreedBeforeTheNextFrameUploads)
 {
     const auto drawFrame = [this] { renderer.drawFrame({kView, {{}, kView}}, [this] { root->visit(renderer, {}); }); };
-    auto* sprite = place<Sprite>({0, 0}, Picture(std::make_shared<Texture>(Image(600, 10))).withRect({0, 0, 10, 10}));
+    auto* sprite = place<Sprite>({0, 0}, std::make_shared<Texture>(Image(600, 10)));
     drawFrame();
     GLint gone = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &gone);
@@ -188,9 +231,9 @@ TEST_F(Drawing, WhatGonePicturesHeldIsFreedBeforeTheNextFrameUploads)
 
     bool freedFirst = false;
     sprite->setPicture(Picture(std::make_shared<Texture>("", Size{600, 10}, [&] {
-                           freedFirst = !glIsTexture(gone);
-                           return Image(600, 10);
-                       })).withRect({0, 0, 10, 10}));
+        freedFirst = !glIsTexture(gone);
+        return Image(600, 10);
+    })));
     drawFrame();
     EXPECT_TRUE(freedFirst);
 }
