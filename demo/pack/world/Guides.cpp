@@ -9,8 +9,8 @@ struct Guide {
     std::vector<RewardItem> gifts;       ///< Handed out when it is finished: what the guides after it need.
 };
 
-/// What the first hero needs for his next quality.
-constexpr int kPromotionPieces = 20;
+/// What the first hero needs for his next quality: he starts purple, and gold takes the most.
+constexpr int kPromotionPieces = 80;
 
 // clang-format off
 const Guide kGuides[] = {
