@@ -7,6 +7,7 @@
 #include "demo/server/CampaignRules.h"
 #include "demo/server/Rules.h"
 #include "demo/server/Session.h"
+#include "engine/ui/Menu.h"
 #include "features/battle/BattleGuideSteps.h"
 #include "features/battle/result/CFightBalancePanel.h"
 #include "features/campaign/gates/CFBXuanGuan.h"
@@ -16,6 +17,7 @@
 #include "features/formation/FormationGuideSteps.h"
 #include "features/formation/board/FormationBoard.h"
 #include "features/heroes/screen/GameHeroPanel.h"
+#include "features/rewards/recharge/RechargePage.h"
 #include "features/story/StorySystem.h"
 #include "protocol/messages/Guide.h"
 #include "shell/guide/GuideSteps.h"
@@ -48,8 +50,6 @@ constexpr GuideId kEveryGuide[] = {
     GuideId::Poem,      GuideId::SecondGate,   GuideId::SecondSkill,  GuideId::AfterSecondCopy,
     GuideId::AfterMail, GuideId::Promote,      GuideId::Market,       GuideId::AfterFourthCopy,
     GuideId::Mail,      GuideId::NextGate,     GuideId::AfterPromote, GuideId::AfterCombine};
-/// The demo server still passes the mail guide, which waits for the sign-in, and the one that follows it.
-constexpr GuideId kPassedByTheServer[] = {GuideId::Mail, GuideId::AfterMail};
 
 const Node* currentRing()
 {
@@ -63,6 +63,27 @@ bool liesOn(const Node* node, const Node* screen)
         if (node == screen)
             return true;
     return false;
+}
+
+FirstRechageGift* visibleGift()
+{
+    FirstRechageGift* found = nullptr;
+    director().getRunningScene()->forEachInTree([&](Node& node) {
+        if (auto* gift = dynamic_cast<FirstRechageGift*>(&node); gift && !found && gift->isShown())
+            found = gift;
+    });
+    return found;
+}
+
+/// The last button of its menu, in its top-right corner.
+Node* closeButtonOf(Node& window)
+{
+    Menu* buttons = nullptr;
+    window.forEachInTree([&](Node& node) {
+        if (!buttons)
+            buttons = dynamic_cast<Menu*>(&node);
+    });
+    return buttons && !buttons->getChildren().empty() ? buttons->getChildren().back().get() : nullptr;
 }
 
 /// Plays by taps alone; the game's state is only looked at.
@@ -204,11 +225,18 @@ protected:
         for (int taps = 0; !guide().isAt(GuideId::None) || StorySystem::IsStorySystemRunning(); ++taps) {
             ASSERT_LT(taps, 40) << "trapped in guide " << static_cast<int>(guide().getCurrentId()) << " at step "
                                 << guide().getCurrentStep();
-            look("later");
+            look(Strprintf("later-%d-%d", static_cast<int>(guide().getCurrentId()), guide().getCurrentStep()));
             const Node* ring = currentRing();
             // A guide that ends on the hero screen leaves it open over the building that the next one points at.
             if (ring && windows().isVisible(EWindowShowId::Hero) && liesOn(ring, BulidScene::getSingletonPtr())) {
                 driver->tapPicture("t_anniu_055.png");
+                driver->runFor(2);
+                continue;
+            }
+            // The sign-in's close lays the first-recharge gift over the city that the mail guide points at next: the
+            // player puts it away first.
+            if (FirstRechageGift* gift = visibleGift(); gift && ring && !liesOn(ring, gift)) {
+                driver->tap(closeButtonOf(*gift));
                 driver->runFor(2);
                 continue;
             }
@@ -367,8 +395,11 @@ TEST_F(NewPlayerRoad, FollowsEveryGuideFromTheFirstStartInTheOrderThatTheGameLea
     for (const msg::FinishGuide& request : server.received<msg::FinishGuide>())
         reported.insert(request.guideId);
     for (const GuideId id : kEveryGuide)
-        EXPECT_TRUE(reported.contains(static_cast<int>(id)) || std::ranges::count(kPassedByTheServer, id) == 1)
-            << static_cast<int>(id);
+        EXPECT_TRUE(reported.contains(static_cast<int>(id))) << static_cast<int>(id);
+    // The mail guide opens the letter that every newcomer finds at the bottom of the list.
+    server.withPlayer(kAccount, [](demo::Session& session) {
+        EXPECT_TRUE(std::ranges::any_of(session.player.mails | std::views::values, &msg::MailRecord::isRead));
+    });
 }
 
 /// The campaign's guide after the first promotion lies beyond the road above: a player with the promotion behind
