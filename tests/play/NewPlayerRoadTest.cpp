@@ -1,4 +1,5 @@
 #include "config/CampaignTables.h"
+#include "config/HeroTables.h"
 #include "data/GameData.h"
 #include "data/city/CityRecords.h"
 #include "data/heroes/MethodManager.h"
@@ -7,6 +8,9 @@
 #include "demo/server/Rules.h"
 #include "demo/server/Session.h"
 #include "engine/ui/Menu.h"
+#include "features/battle/BattleGuideSteps.h"
+#include "features/battle/result/CFightBalancePanel.h"
+#include "features/campaign/gates/CFBXuanGuan.h"
 #include "features/campaign/map/CFBScene.h"
 #include "features/city/map/BuildObject.h"
 #include "features/city/map/BulidScene.h"
@@ -15,6 +19,8 @@
 #include "features/heroes/screen/GameHeroPanel.h"
 #include "features/rewards/recharge/RechargePage.h"
 #include "features/story/StorySystem.h"
+#include "protocol/messages/Guide.h"
+#include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
@@ -29,6 +35,21 @@ constexpr float kLongFight = 300;
 constexpr std::int64_t kAnHour = 3600;
 constexpr int kFirstCopy = 1;
 constexpr int kAllStars = 3;
+constexpr std::int64_t kADay = 24 * kAnHour;
+constexpr int kGateStamina = 5;
+constexpr int kRecruited = 120001;
+/// The verdict's button onward, to the next gate or back to the map.
+const Point kVerdictOnward = fromCenter(326, -190);
+/// Every guide that something in the game starts, in no order.
+constexpr GuideId kEveryGuide[] = {
+    GuideId::FirstGate, GuideId::AngerSkill,   GuideId::FirstTask,    GuideId::Inn,
+    GuideId::Equip,     GuideId::Strengthen,   GuideId::Hearts,       GuideId::Arena,
+    GuideId::Merchant,  GuideId::SkillUpgrade, GuideId::BuyStamina,   GuideId::Tower,
+    GuideId::Aptitude,  GuideId::Methods,      GuideId::Spirits,      GuideId::RankUp,
+    GuideId::Formation, GuideId::Recruit,      GuideId::Combine,      GuideId::HeartUpgrade,
+    GuideId::Poem,      GuideId::SecondGate,   GuideId::SecondSkill,  GuideId::AfterSecondCopy,
+    GuideId::AfterMail, GuideId::Promote,      GuideId::Market,       GuideId::AfterFourthCopy,
+    GuideId::Mail,      GuideId::NextGate,     GuideId::AfterPromote, GuideId::AfterCombine};
 
 const Node* currentRing()
 {
@@ -113,7 +134,13 @@ protected:
 
     void waitForStars()
     {
-        ASSERT_TRUE(driver->waitForPicture("ico_star_big_01.png", kLongFight));
+        // Some fights stop for a story, told until the player has tapped through it.
+        const auto wonOrTold = [this] {
+            if (StorySystem::IsStorySystemRunning())
+                driver->tap(kAnywhere);
+            return driver->findPicture("ico_star_big_01.png").has_value();
+        };
+        ASSERT_TRUE(driver->runUntil(wonOrTold, kLongFight));
         driver->runFor(4);
         look("won");
     }
@@ -138,105 +165,70 @@ protected:
         look("city");
     }
 
-private:
-    int m_pictures = 0;
-};
+    /// Home from the first gate: the first task, the inn and the formation, up to the way out to the second gate.
+    void followTheFirstGuidesInTheCity()
+    {
+        // Home from the first gate, the player claims the first task: the menu, its task button, the claim, the
+        // message, and the panel's close button.
+        for (int taps = 0; StorySystem::IsStorySystemRunning() && taps < 40; ++taps)
+            driver->tap(kAnywhere);
+        for (int step = 3; step <= 7; ++step)
+            ASSERT_NO_FATAL_FAILURE(followGuide(GuideId::FirstTask, step, Strprintf("task-%d", step)));
+        ASSERT_TRUE(driver->runUntil([] { return guide().getIsIdPassed(GuideId::FirstTask); }));
 
-TEST_F(NewPlayerRoad, LeadsFromTheLoginOverTheFirstGateIntoTheCity)
-{
-    ASSERT_NO_FATAL_FAILURE(winFirstGate());
-    EXPECT_TRUE(driver->showsPicture("word_pingjia_03.png")) << "the verdict on three stars";
-    tapKey("balance_ok");
-    ASSERT_NO_FATAL_FAILURE(goHome());
-
-    // Home from the first gate, the player claims the first task: the menu, its task button, the claim, the
-    // message, and the panel's close button.
-    for (int taps = 0; StorySystem::IsStorySystemRunning() && taps < 40; ++taps)
-        driver->tap(kAnywhere);
-    for (int step = 3; step <= 7; ++step)
-        ASSERT_NO_FATAL_FAILURE(followGuide(GuideId::FirstTask, step, Strprintf("task-%d", step)));
-    ASSERT_TRUE(driver->runUntil([] { return guide().getIsIdPassed(GuideId::FirstTask); }));
-
-    // Then they are sent to the inn to recruit, at both places, and back out.
-    driver->runFor(2);
-    for (int taps = 0; StorySystem::IsStorySystemRunning() && taps < 40; ++taps)
-        driver->tap(kAnywhere);
-    for (int step = 1; step <= 6; ++step) {
-        if (step != 3 && step != 5) {
-            ASSERT_NO_FATAL_FAILURE(followGuide(GuideId::Inn, step, Strprintf("inn-%d", step)));
-            continue;
+        // Then they are sent to the inn to recruit, at both places, and back out.
+        driver->runFor(2);
+        for (int taps = 0; StorySystem::IsStorySystemRunning() && taps < 40; ++taps)
+            driver->tap(kAnywhere);
+        for (int step = 1; step <= 6; ++step) {
+            if (step != 3 && step != 5) {
+                ASSERT_NO_FATAL_FAILURE(followGuide(GuideId::Inn, step, Strprintf("inn-%d", step)));
+                continue;
+            }
+            // The result of a draw stands over every layer, the guide's words too: only its ring shows there.
+            ASSERT_TRUE(driver->runUntil([step] { return guide().isAt({GuideId::Inn, step}); }));
+            driver->runFor(3);
+            look(Strprintf("inn-%d", step));
+            const Node* ring = currentRing();
+            ASSERT_NE(ring, nullptr) << step;
+            driver->tap(ring->getWorldPosition());
         }
-        // The result of a draw stands over every layer, the guide's words too: only its ring shows there.
-        ASSERT_TRUE(driver->runUntil([step] { return guide().isAt({GuideId::Inn, step}); }));
-        driver->runFor(3);
-        look(Strprintf("inn-%d", step));
-        const Node* ring = currentRing();
-        ASSERT_NE(ring, nullptr) << step;
-        driver->tap(ring->getWorldPosition());
-    }
-    ASSERT_TRUE(driver->runUntil([] { return guide().getIsIdPassed(GuideId::Inn); }));
+        ASSERT_TRUE(driver->runUntil([] { return guide().getIsIdPassed(GuideId::Inn); }));
 
-    // Then the new partners are put on the formation, dragged where the finger points as long as there is room, and
-    // the player is sent out to the second gate.
-    // Its first step unfolds the right row, which the first task may have left unfolded.
-    ASSERT_TRUE(driver->runUntil([] { return guide().isAt(GuideId::Formation); }, kLongFight));
-    if (guide().isAt({GuideId::Formation, 1})) {
-        ASSERT_NO_FATAL_FAILURE(followGuide(GuideId::Formation, 1, "formation-1"));
+        // Then the new partners are put on the formation, dragged where the finger points as long as there is room, and
+        // the player is sent out to the second gate.
+        // Its first step unfolds the right row, which the first task may have left unfolded.
+        ASSERT_TRUE(driver->runUntil([] { return guide().isAt(GuideId::Formation); }, kLongFight));
+        if (guide().isAt({GuideId::Formation, 1})) {
+            ASSERT_NO_FATAL_FAILURE(followGuide(GuideId::Formation, 1, "formation-1"));
+        }
+        ASSERT_NO_FATAL_FAILURE(followGuide(GuideId::Formation, 2, "formation-2"));
+        ASSERT_TRUE(driver->runUntil([] { return guide().isAt(kFormationFirstDrag); }));
+        for (int drags = 0; guide().isAt(kFormationFirstDrag) || guide().isAt(kFormationSecondDrag); ++drags) {
+            ASSERT_LT(drags, 2);
+            driver->runFor(3);
+            look(Strprintf("formation-%d", guide().getCurrentStep()));
+            driver->drag(fromTopLeft(482, 91), FormationBoard::GetCirclePosition(guide().getCurrentStep() - 2));
+        }
+        ASSERT_NO_FATAL_FAILURE(followGuide(GuideId::Formation, 5, "formation-5"));
+        ASSERT_TRUE(driver->runUntil([] { return guide().isAt({GuideId::SecondGate, 1}); }));
     }
-    ASSERT_NO_FATAL_FAILURE(followGuide(GuideId::Formation, 2, "formation-2"));
-    ASSERT_TRUE(driver->runUntil([] { return guide().isAt(kFormationFirstDrag); }));
-    for (int drags = 0; guide().isAt(kFormationFirstDrag) || guide().isAt(kFormationSecondDrag); ++drags) {
-        ASSERT_LT(drags, 2);
-        driver->runFor(3);
-        look(Strprintf("formation-%d", guide().getCurrentStep()));
-        driver->drag(fromTopLeft(482, 91), FormationBoard::GetCirclePosition(guide().getCurrentStep() - 2));
+
+    static bool onCampaignScreens()
+    {
+        return GetCurSceneState() == sceneState::Campaign && !StorySystem::IsStorySystemRunning();
     }
-    ASSERT_NO_FATAL_FAILURE(followGuide(GuideId::Formation, 5, "formation-5"));
-    ASSERT_TRUE(driver->runUntil([] { return guide().isAt({GuideId::SecondGate, 1}); }));
-    EXPECT_EQ(methods().MethodLastHeroNum(), 0) << "every place of the formation taken";
-    server.withPlayer(kAccount, [](demo::Session& session) { EXPECT_EQ(session.player.copies[1].gatesCleared, 1); });
-}
 
-TEST_F(NewPlayerRoad, EveryGuideThatComesLaterCanBeFollowedToItsEnd)
-{
-    ASSERT_NO_FATAL_FAILURE(winFirstGate());
-    server.withPlayer(kAccount, [](demo::Session& session) {
-        // The rest of the first copy won, its ending heard, so that the second copy is open.
-        for (int gate = 2; gate <= demo::kGatesPerCopy; ++gate)
-            demo::winGate(session, kFirstCopy, gate, kAllStars);
-        session.player.user.copyStory = {kFirstCopy, 2};
-        demo::grant(session, {SGoods::value(PureNumType::Prestige, 20'000)});
-        // As if the heroes had fought their way alongside, as far as passing on experience asks.
-        for (auto& [id, hero] : session.player.heroes)
-            hero.level = std::max(hero.level, session.limits().SendPowerOpenLevel);
-        // Enough for the strengthening guide's fight in the second copy, and none after it.
-        const GateConfigData* gate = demo::attackableGate(session, kFirstCopy + 1, 1);
-        ASSERT_NE(gate, nullptr);
-        session.player.user.stamina = gate->staminaCost;
-    });
-
-    // Entering the city starts the one guide that is due; a guide that ends outside the city sends the player home
-    // again, where the next may wait.
-    for (int visit = 0; visit == 0 || guide().isRunningNewbieGuide() || GetCurSceneState() != sceneState::City;
-         ++visit) {
-        ASSERT_LT(visit, 30) << "a guide that comes back at every visit";
-        // Once shown where stamina is bought, the player comes back an hour later with what has grown meanwhile.
-        if (guide().getIsIdPassed(GuideId::BuyStamina))
-            setServerTime(serverTime() + kAnHour);
-        launch();
-        ASSERT_TRUE(waitForServerList());
-        submitLogin(kAccount, kPassword);
-        ASSERT_TRUE(waitForScene(sceneState::City));
-        ASSERT_GE(user().level, demo::opens::kAptitude) << "the last feature to open";
-        driver->runFor(4);
-        // A guide may begin with its story.
+    /// Taps the ring of whatever guide is due, and the story that may come before it, until none is left.
+    void followWhatIsDue()
+    {
         for (int taps = 0; !guide().isAt(GuideId::None) || StorySystem::IsStorySystemRunning(); ++taps) {
             ASSERT_LT(taps, 40) << "trapped in guide " << static_cast<int>(guide().getCurrentId()) << " at step "
                                 << guide().getCurrentStep();
             look(Strprintf("later-%d-%d", static_cast<int>(guide().getCurrentId()), guide().getCurrentStep()));
             const Node* ring = currentRing();
             // A guide that ends on the hero screen leaves it open over the building that the next one points at.
-            if (ring && windows().isVisible(EWindowShowId::Hero) && !liesOn(ring, GameHeroPanel::getSingletonPtr())) {
+            if (ring && windows().isVisible(EWindowShowId::Hero) && liesOn(ring, BulidScene::getSingletonPtr())) {
                 driver->tapPicture("t_anniu_055.png");
                 driver->runFor(2);
                 continue;
@@ -256,15 +248,155 @@ TEST_F(NewPlayerRoad, EveryGuideThatComesLaterCanBeFollowedToItsEnd)
             else if (guide().isAt(kFormationFirstDrag) || guide().isAt(kFormationSecondDrag))
                 driver->drag(fromTopLeft(482, 91),
                              FormationBoard::GetCirclePosition(guide().isAt(kFormationFirstDrag) ? 1 : 2));
+            // A guide that waits for a won fight rings the copy, and leaves the fight and the verdict to the player.
+            else if (const CFBXuanGuan* gates = CFBXuanGuan::getSingletonPtr();
+                     onCampaignScreens() && gates && gates->isShown() && !liesOn(ring, gates))
+                // The copy rung, the player fights; a ring on the map is found behind the gates.
+                driver->tapPicture(guide().isAt(kAfterCombineFifthCopy) || guide().isAt(kAfterMailThirdCopy)
+                                       ? "button_zhandou.png"
+                                       : "t_anniu_055.png");
+            else if (onCampaignScreens() && CFightBalancePanel::getSingletonPtr() &&
+                     driver->findPicture("under_pingjiakuang.png"))
+                driver->tap(kVerdictOnward);
+            // The campaign map opens at the chapter last played: a copy of the next one is a swipe away.
+            else if (!ring && onCampaignScreens() && driver->showsPicture("button_goback_002.png"))
+                driver->drag(fromTopLeft(750, 300), fromTopLeft(250, 300));
             else
                 driver->tap(ring ? ring->getWorldPosition() : kAnywhere);
             driver->runFor(4);
         }
     }
-    // Among them the rank-up, from the menu bar to the hero screen, and the mail, from the menu bar's fan to the
-    // letter that every newcomer finds at the bottom of the list.
-    EXPECT_TRUE(guide().getIsIdPassed(GuideId::RankUp));
-    EXPECT_TRUE(guide().getIsIdPassed(GuideId::Mail));
+
+    /// The next gate of the first copy not yet cleared, by its fight button, from the city or the campaign map.
+    void winTheNextGate()
+    {
+        int copy = kFirstCopy;
+        while (gameData().GetCopyInfo(copy) && gameData().GetCopyInfo(copy)->isCleared())
+            ++copy;
+        if (GetCurSceneState() != sceneState::Campaign) {
+            BulidScene* city = BulidScene::getSingletonPtr();
+            driver->runFor(city->StartMoveToBuilding(building::kCampaign) + 0.2f);
+            driver->tap(city->findBuilding(building::kCampaign)->getWorldPosition());
+            ASSERT_TRUE(waitForScene(sceneState::Campaign));
+            driver->runFor(3);
+        }
+        if (!driver->showsPicture("button_zhandou.png")) {
+            driver->tap(fromMapCorner(CopyConfig::instance()->GetCopyConfigData(copy)->BuildCenterPos));
+            driver->runFor(2);
+        }
+        look(Strprintf("copy-%d", copy));
+        ASSERT_TRUE(driver->tapPicture("button_zhandou.png")) << "copy " << copy;
+        ASSERT_NO_FATAL_FAILURE(waitForStars());
+        tapKey(driver->findText(text("balance_next")) ? "balance_next" : "balance_ok");
+        driver->runFor(2);
+    }
+
+    /// Every gate of the first copy that is left, by its fight button, and its ending.
+    void winTheRestOfTheFirstCopy()
+    {
+        const CopyInfo* copy = gameData().GetCopyInfo(kFirstCopy);
+        ASSERT_NE(copy, nullptr);
+        for (int gate = copy->gatesCleared + 1; gate <= demo::kGatesPerCopy; ++gate) {
+            if (GetCurSceneState() != sceneState::Campaign) {
+                BulidScene* city = BulidScene::getSingletonPtr();
+                driver->runFor(city->StartMoveToBuilding(building::kCampaign) + 0.2f);
+                driver->tap(city->findBuilding(building::kCampaign)->getWorldPosition());
+                ASSERT_TRUE(waitForScene(sceneState::Campaign));
+                driver->runFor(3);
+            }
+            if (!driver->showsPicture("button_zhandou.png")) {
+                driver->tap(fromMapCorner(CopyConfig::instance()->GetCopyConfigData(kFirstCopy)->BuildCenterPos));
+                driver->runFor(2);
+            }
+            look(Strprintf("gate-%d", gate));
+            ASSERT_TRUE(driver->tapPicture("button_zhandou.png")) << "gate " << gate;
+            ASSERT_NO_FATAL_FAILURE(waitForStars());
+            tapKey(gate < demo::kGatesPerCopy ? "balance_next" : "balance_ok");
+            driver->runFor(2);
+        }
+        ASSERT_TRUE(driver->waitForText("多谢少侠"));
+        ASSERT_NO_FATAL_FAILURE(hearStory());
+    }
+
+private:
+    int m_pictures = 0;
+};
+
+TEST_F(NewPlayerRoad, LeadsFromTheLoginOverTheFirstGateIntoTheCity)
+{
+    ASSERT_NO_FATAL_FAILURE(winFirstGate());
+    EXPECT_TRUE(driver->showsPicture("word_pingjia_03.png")) << "the verdict on three stars";
+    tapKey("balance_ok");
+    ASSERT_NO_FATAL_FAILURE(goHome());
+
+    ASSERT_NO_FATAL_FAILURE(followTheFirstGuidesInTheCity());
+    EXPECT_EQ(methods().MethodLastHeroNum(), 0) << "every place of the formation taken";
+    server.withPlayer(kAccount, [](demo::Session& session) { EXPECT_EQ(session.player.copies[1].gatesCleared, 1); });
+}
+
+TEST_F(NewPlayerRoad, FollowsEveryGuideFromTheFirstStartInTheOrderThatTheGameLeads)
+{
+    ASSERT_NO_FATAL_FAILURE(winFirstGate());
+    tapKey("balance_ok");
+    ASSERT_NO_FATAL_FAILURE(goHome());
+    ASSERT_NO_FATAL_FAILURE(followTheFirstGuidesInTheCity());
+    // The second and the third gate, each with a hero's skill.
+    ASSERT_NO_FATAL_FAILURE(followWhatIsDue());
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::SecondSkill));
+    // The third gate's fight goes on after its skill.
+    ASSERT_NO_FATAL_FAILURE(waitForStars());
+    tapKey("balance_next");
+    driver->runFor(2);
+    ASSERT_NO_FATAL_FAILURE(winTheRestOfTheFirstCopy());
+
+    server.withPlayer(kAccount, [](demo::Session& session) {
+        // As if they had fought the copies again and again, up to the level that opens the last feature.
+        demo::grant(session, {SGoods::value(PureNumType::Prestige, 20'000)});
+        // As if the elite copies had dropped a hero's pieces, enough to recruit him.
+        ASSERT_FALSE(session.player.heroes.contains(kRecruited));
+        demo::grant(session, {SGoods::item(demo::piecesOf(kRecruited),
+                                           session.table<HeroConfig>().find(kRecruited)->InviteNum)});
+        // As if the heroes had fought their way alongside, as far as passing on experience asks.
+        for (auto& [id, hero] : session.player.heroes)
+            hero.level = std::max(hero.level, session.limits().SendPowerOpenLevel);
+        // Enough for the strengthening guide's fight in the second copy and the three that the gate-to-gate guide leads
+        // to, and none after them.
+        session.player.user.stamina = 0;
+        for (const int id : std::span(session.table<CopyConfig>().find(kFirstCopy + 1)->gates).first(4))
+            session.player.user.stamina += session.table<GateConfig>().find(id)->staminaCost;
+    });
+
+    // Entering the city starts the one guide that is due; when none is, the player goes on through the campaign until
+    // one comes due.
+    for (int visit = 0; !std::ranges::all_of(kEveryGuide, [](GuideId id) { return guide().getIsIdPassed(id); });
+         ++visit) {
+        ASSERT_LT(visit, 80) << "a guide that comes back at every visit";
+        // Once shown where stamina is bought, the player comes back an hour later with what has grown meanwhile.
+        if (guide().getIsIdPassed(GuideId::BuyStamina))
+            setServerTime(serverTime() + kAnHour);
+        launch();
+        ASSERT_TRUE(waitForServerList());
+        submitLogin(kAccount, kPassword);
+        ASSERT_TRUE(waitForScene(sceneState::City));
+        ASSERT_GE(user().level, demo::opens::kAptitude) << "the last feature to open";
+        driver->runFor(4);
+        if (!guide().isRunningNewbieGuide() && !StorySystem::IsStorySystemRunning()) {
+            // Out of stamina, they come back the next day.
+            if (user().stamina < kGateStamina) {
+                setServerTime(serverTime() + kADay);
+                continue;
+            }
+            ASSERT_NO_FATAL_FAILURE(winTheNextGate());
+        }
+        ASSERT_NO_FATAL_FAILURE(followWhatIsDue());
+    }
+    // Every one of them was finished by the player's own client.
+    std::set<int> reported;
+    for (const msg::FinishGuide& request : server.received<msg::FinishGuide>())
+        reported.insert(request.guideId);
+    for (const GuideId id : kEveryGuide)
+        EXPECT_TRUE(reported.contains(static_cast<int>(id))) << static_cast<int>(id);
+    // The mail guide opens the letter that every newcomer finds at the bottom of the list.
     server.withPlayer(kAccount, [](demo::Session& session) {
         EXPECT_TRUE(std::ranges::any_of(session.player.mails | std::views::values, &msg::MailRecord::isRead));
     });

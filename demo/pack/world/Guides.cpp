@@ -9,8 +9,8 @@ struct Guide {
     std::vector<RewardItem> gifts;       ///< Handed out when it is finished: what the guides after it need.
 };
 
-/// What the first hero needs for his next quality.
-constexpr int kPromotionPieces = 20;
+/// What the first hero needs for his next quality: he starts purple, and gold takes the most.
+constexpr int kPromotionPieces = 80;
 
 // clang-format off
 const Guide kGuides[] = {
@@ -49,7 +49,7 @@ const Guide kGuides[] = {
     {1030, {"侠客还能更强。", "看看他的装备。", "有红点的地方就能提升。", "继续闯荡吧。"}},
     {1031, {"缴获了图谱，点击<侠客>看看。", "装备可以合成了。"}, {{skillBook(1), 3}, {kJade, 3}}},
     {1032, {"点这里展开<左侧菜单>。", "点击<邮件>。", "点开<这封信>。", "点这里<领取>附件。", "点这里<关闭>。", "点击<签到>，每天都有奖励。", "明天记得再来，点这里<关闭>。", "奖励都收好了。", "点击<山门>，继续出发！"}},
-    {1033, {"赢了！点这里<继续>。", "点击<战斗>，挑战下一关。", "连战连捷！点这里<继续>。", "点击<战斗>，别让他们喘气。", "再点<战斗>，一鼓作气！"}},
+    {1033, {"赢了！点这里<继续>。", "点击<战斗>，挑战下一关。", "连战连捷！点这里<继续>。", "点击<战斗>，别让他们喘气，打完点<下一关>。", "再点<战斗>，一鼓作气！赢了点这里<继续>。"}},
     {1034, {"点击<黑风寨>，剑谱就在里面！"}},
     {1035, {"下一站是江南，点击<烟雨渡>。", "先点这里<回城>休整。", "江湖路远，多多保重。"}},
 };

@@ -188,9 +188,10 @@ void CFightBalancePanel::drawButtons()
 
     guide().registerButton(kFirstTaskResultButton, m_onButton);
     guide().registerButton(kSecondGateResultButton, m_onButton);
+    // The gate-to-gate guide comes back to this button after each of its fights, at whichever step it stands: the
+    // button takes it on to the next gate, or to its end after the last one.
     if (guide().isAt(GuideId::NextGate) && guide().getCurrentStep() > 0)
-        guide().registerButton(guide().isAt(kNextGateFirstResult) ? kNextGateFirstResult : kNextGateSecondResult,
-                               m_onButton);
+        guide().registerButton({GuideId::NextGate, guide().getCurrentStep()}, m_onButton);
     setButtonEnabled(false);
 }
 

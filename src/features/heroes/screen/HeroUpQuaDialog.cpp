@@ -142,9 +142,11 @@ HeroUpQuaDialog::HeroUpQuaDialog(int heroId, int oldFightNum, bool aptitude) : m
         buildRows(oldFightNum);
     }
 
-    m_frame->add(menu(heroScreen::kRiseDialogMenu), {.z = 2})
-        ->add(captionButton("t_anniu_054.png", {"queding", 30, kIvoryText}, [this] { _menu_ok(); }),
-              {.at = {265.5f, 54}});
+    Node* ok = m_frame->add(menu(heroScreen::kRiseDialogMenu), {.z = 2})
+                   ->add(captionButton("t_anniu_054.png", {"queding", 30, kIvoryText}, [this] { _menu_ok(); }),
+                         {.at = {265.5f, 54}});
+    // The promotion guide's ring moves here from the fragment bar, which the dialog covers.
+    guide().registerButton(kPromoteRiseOk, ok);
 
     m_frame->setVisible(false);
     m_frame->run(sequence(delay(wait), show(), LayerTransiTion::LayerScaleBackIn(0.4f),
