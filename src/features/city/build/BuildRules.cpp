@@ -75,10 +75,10 @@ std::vector<LevelRow> rowsOf(const MethodTecConfigData& methods)
             {heading("qianjun", kGainText)},
             {plain("wufang", bonus.phyDF), plain("juefang", bonus.uniDF)},
             {plain("qixue", bonus.blood)},
-            {heading("zhongjun", {45, 227, 249})},
+            {heading("zhongjun", kSkyText)},
             {plain("wugong", bonus.phyAttack), plain("juegong", bonus.uniAttack)},
             {percent("baoji", bonus.crit)},
-            {heading("houjun", {255, 64, 226})},
+            {heading("houjun", kOrchidText)},
             {percent("mingzhong", bonus.hit), percent("shanbi", bonus.dodge)},
             {percent("renxing", bonus.tenacity)},
             {remainder("zhenfashengjijianmiancailiao", methods.materialReduction)}};

@@ -10,6 +10,7 @@
 #include "features/city/storage/StorageRules.h"
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"
+#include "toolkit/Style.h"
 #include "toolkit/text/LineSpacingLabel.h"
 #include "widgets/spirits/CMetaBottle.h"
 #include "widgets/spirits/SpiritRules.h"
@@ -27,8 +28,8 @@ struct StateLook {
 
 constexpr StateLook kStateLooks[] = {
     {LevelUpState::Possible, "cityprompt2", kPlainText},
-    {LevelUpState::Upgrading, "cityprompt3", {45, 227, 249}},
-    {LevelUpState::AtTopLevel, "cityprompt4", {255, 64, 226}},
+    {LevelUpState::Upgrading, "cityprompt3", kSkyText},
+    {LevelUpState::AtTopLevel, "cityprompt4", kOrchidText},
 };
 
 /// By kind of spirit, from 1.

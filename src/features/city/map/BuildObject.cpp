@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kHopAction = 1;
 constexpr int kSignAction = 2;
+/// The grey that a building waiting for a tap fades to and back.
+constexpr Color kSignFade{150, 150, 150};
 
 } // namespace
 
@@ -52,7 +54,7 @@ void BuildObject::setSelect(bool selected)
 
 void BuildObject::setSelectSign()
 {
-    m_picture->run(act::forever(act::sequence(act::tintTo(1, {150, 150, 150}), act::tintTo(1, kWhite))), kSignAction);
+    m_picture->run(act::forever(act::sequence(act::tintTo(1, kSignFade), act::tintTo(1, kWhite))), kSignAction);
 }
 
 void BuildObject::ShowLevelUpEffect()
