@@ -12,13 +12,14 @@
 #include "shell/dialogs/GameCommonDialog.h"
 #include "shell/net/Messages.h"
 #include "toolkit/Layout.h"
+#include "toolkit/Style.h"
 #include "toolkit/TouchPriorities.h"
 #include "toolkit/text/ColorMultiLabel.h"
 
 namespace wuxia {
 namespace {
 
-constexpr Color kTitleColor{232, 216, 33};
+constexpr Color kTitleColor = kLemonText;
 
 Color plain()
 {

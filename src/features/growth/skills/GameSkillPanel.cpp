@@ -17,6 +17,7 @@
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"
+#include "toolkit/Style.h"
 #include "toolkit/text/ColorMultiLabel.h"
 #include "widgets/HeroModelNode.h"
 #include "widgets/goods/GoodsIcons.h"
@@ -29,7 +30,7 @@ namespace {
 constexpr Size kPage{347, 453};
 constexpr int kMenuPriority = priority::kSkillLibrary - 1, kTablePriority = priority::kSkillLibrary - 2;
 constexpr int kFrameZ = 3, kLinesZ = 2, kButtonZ = 6, kEffectZ = 5;
-constexpr Color kEnemyColor{219, 7, 14}, kOwnColor{58, 214, 87};
+constexpr Color kEnemyColor = kLackText, kOwnColor = kGainText;
 
 Point o(float right, float down)
 {
