@@ -16,6 +16,7 @@
 #include "protocol/messages/Guild.h"
 #include "shell/net/Messages.h"
 #include "toolkit/Layout.h"
+#include "toolkit/Style.h"
 #include "toolkit/text/FaceLabel.h"
 #include "toolkit/text/StrokeLabel.h"
 #include "toolkit/utilUi.h"
@@ -35,7 +36,7 @@ constexpr float kTextWidth = 413;
 constexpr float kSaveSeconds = 5;
 constexpr float kTapReach = 10;
 constexpr int kReplyerPriority = INT_MIN + 11;
-constexpr Color kNoticeName{219, 7, 14};
+constexpr Color kNoticeName = kLackText;
 constexpr Color kNameColor = kGoldText;
 constexpr const char* kChatFont = "font/DFYuanW7-GB2312.ttf";
 

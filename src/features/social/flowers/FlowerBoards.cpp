@@ -12,6 +12,7 @@
 #include "shell/net/Messages.h"
 #include "shell/window/Panels.h"
 #include "toolkit/Layout.h"
+#include "toolkit/Style.h"
 #include "toolkit/buttons/MenuItemScale.h"
 #include "toolkit/utilUi.h"
 
@@ -20,10 +21,10 @@
 namespace wuxia {
 namespace {
 
-constexpr Color kNameColor{255, 234, 0};
-constexpr Color kCountColor{243, 152, 0};
-constexpr Color kButtonColor{211, 202, 185};
-constexpr Color kTabColor{191, 189, 180};
+constexpr Color kNameColor = kGoldText;
+constexpr Color kCountColor = kValueText;
+constexpr Color kButtonColor = kPaleText;
+constexpr Color kTabColor = kPlainText;
 constexpr float kPortraitScale = 0.73758864f;
 /// A finger that moves less than this between down and up taps a row.
 constexpr float kTapSlack = 5;

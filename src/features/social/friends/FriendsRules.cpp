@@ -7,14 +7,15 @@
 #include "data/ResourceData.h"
 #include "data/goods/Currency.h"
 #include "data/goods/GoodsInfo.h"
+#include "toolkit/Style.h"
 
 namespace wuxia::friendsRules {
 namespace {
 
 constexpr std::int64_t kWeek = 604800;
 constexpr std::int64_t kDay = 86400;
-constexpr Color kRequestText{204, 204, 204};
-constexpr Color kRequestName{243, 152, 0};
+constexpr Color kRequestText = kSilverText;
+constexpr Color kRequestName = kValueText;
 
 } // namespace
 

@@ -17,6 +17,7 @@
 #include "shell/system/Prompts.h"
 #include "shell/window/Panels.h"
 #include "toolkit/Layout.h"
+#include "toolkit/Style.h"
 #include "toolkit/text/CColorLabel.h"
 #include "toolkit/text/ColorMultiLabel.h"
 #include "toolkit/text/StrokeLabel.h"
@@ -34,9 +35,9 @@ constexpr float kListWidth = 443;
 constexpr float kTapReach = 10;
 constexpr Size kView{311, 423};
 constexpr Size kRow{287, 133};
-constexpr Color kNameColor{204, 204, 204};
-constexpr Color kAskText{191, 189, 180};
-constexpr Color kAskName{231, 151, 0};
+constexpr Color kNameColor = kSilverText;
+constexpr Color kAskText = kPlainText;
+constexpr Color kAskName = kAmberText;
 
 int friendLimit()
 {

@@ -13,6 +13,7 @@
 #include "shell/net/Messages.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
+#include "toolkit/Style.h"
 #include "toolkit/utilUi.h"
 
 namespace wuxia {
@@ -20,8 +21,8 @@ namespace {
 
 constexpr int kPriority = priority::kSmallDialog;
 constexpr Size kButton{147, 276};
-constexpr Color kAskText{191, 189, 180};
-constexpr Color kAskName{231, 151, 0};
+constexpr Color kAskText = kPlainText;
+constexpr Color kAskName = kAmberText;
 constexpr int kIngotCounter = 4;
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "shell/system/Prompts.h"
 #include "toolkit/LayerTransiTion.h"
 #include "toolkit/Layout.h"
+#include "toolkit/Style.h"
 #include "toolkit/text/EditTextField.h"
 #include "toolkit/text/StrokeLabel.h"
 
@@ -19,9 +20,9 @@ namespace {
 constexpr int kPriority = priority::kSmallDialog;
 constexpr std::size_t kEnough = 4;
 constexpr Size kTile{287, 133};
-constexpr Color kNameColor{204, 204, 204};
-constexpr Color kAskText{191, 189, 180};
-constexpr Color kAskName{231, 151, 0};
+constexpr Color kNameColor = kSilverText;
+constexpr Color kAskText = kPlainText;
+constexpr Color kAskName = kAmberText;
 
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "shell/system/Prompts.h"
 #include "shell/window/WindowsShowManager.h"
 #include "toolkit/Layout.h"
+#include "toolkit/Style.h"
 #include "toolkit/text/ColorMultiLabel.h"
 #include "toolkit/text/EditTextField.h"
 #include "toolkit/views/ScrollMenu.h"
@@ -34,8 +35,8 @@ constexpr float kTapReach = 5;
 constexpr Size kRow{560, 90};
 constexpr Size kTile{560, 100};
 constexpr Size kList{580, 330};
-constexpr Color kAskText{191, 189, 180};
-constexpr Color kAskName{231, 151, 0};
+constexpr Color kAskText = kPlainText;
+constexpr Color kAskName = kAmberText;
 constexpr int kFriendBoardPage = 2;
 
 int friendLimit()

@@ -13,6 +13,7 @@
 #include "shell/scene/Scenes.h"
 #include "shell/system/CGameSystem.h"
 #include "toolkit/Layout.h"
+#include "toolkit/Style.h"
 #include "toolkit/views/ScrollView.h"
 #include "widgets/WindowParts.h"
 
@@ -89,7 +90,7 @@ void GangLookPanel::buildFrame()
                            {.at = fromTopLeft(952, 8), .anchor = kTopRight});
     auto* tab = add(sprite("t_cibiaoti_003.png"), {.at = fromTopLeft(275, 42), .z = 3});
     tab->setScaleX(1.3f);
-    add(label(text("bangpaixinxi"), 22, {191, 189, 180}), {.at = fromTopLeft(275, 42), .z = 4});
+    add(label(text("bangpaixinxi"), 22, kPlainText), {.at = fromTopLeft(275, 42), .z = 4});
 }
 
 void GangLookPanel::buildGuildBlock()

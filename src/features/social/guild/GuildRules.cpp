@@ -6,6 +6,7 @@
 #include "config/GoodsTables.h"
 #include "config/Quality.h"
 #include "config/SocialTables.h"
+#include "toolkit/Style.h"
 
 #include <algorithm>
 
@@ -16,7 +17,7 @@ using enum GangOccupation;
 
 constexpr int kMostElite = 3;
 constexpr int kMostViceLeaders = 1;
-constexpr Color kNameRun{255, 234, 0};
+constexpr Color kNameRun = kGoldText;
 
 const PartyLevelData* levelRow(int level)
 {

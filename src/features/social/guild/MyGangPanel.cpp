@@ -13,6 +13,7 @@
 #include "shell/net/Messages.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
+#include "toolkit/Style.h"
 #include "toolkit/views/ScrollView.h"
 
 namespace wuxia {
@@ -27,8 +28,8 @@ constexpr Size kViewSize{592, 270};
 constexpr Size kRowSize{592, MyGangScrollItem::kHeight};
 constexpr float kTapReach = 10;
 constexpr float kLeaderLineGap = 37;
-constexpr Color kGuildNameColor{255, 234, 0};
-constexpr Color kExpelText{191, 189, 180};
+constexpr Color kGuildNameColor = kGoldText;
+constexpr Color kExpelText = kPlainText;
 
 // The children of the tab that the refresh finds again.
 enum Tag {

@@ -11,6 +11,7 @@
 #include "shell/dialogs/CGameMessageDlg.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "toolkit/Layout.h"
+#include "toolkit/Style.h"
 #include "toolkit/views/ScrollBar.h"
 #include "toolkit/views/ScrollMenu.h"
 #include "toolkit/views/ScrollView.h"
@@ -20,7 +21,9 @@
 namespace wuxia {
 namespace {
 
-constexpr Color kTitleColor{255, 234, 0};
+constexpr Color kTitleColor = kGoldText;
+/// Greys the row of a mail already read.
+constexpr Color kReadTint{128, 128, 128};
 constexpr Size kListSize{593, 495};
 
 std::string arrivalDate(std::int64_t time)
@@ -269,7 +272,7 @@ void MailItemScrollView::greyReadRows()
 {
     for (MailItemLayer* row : m_rows) {
         const MailInfo* mail = mailbox().getMailInfo(row->getMailId());
-        row->setColor(mail && mail->isRead ? Color{128, 128, 128} : kWhite);
+        row->setColor(mail && mail->isRead ? kReadTint : kWhite);
     }
 }
 

@@ -23,6 +23,7 @@
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
+#include "toolkit/Style.h"
 #include "toolkit/buttons/MenuItemScale.h"
 #include "toolkit/text/CColorLabel.h"
 #include "toolkit/views/ScrollView.h"
@@ -36,8 +37,8 @@ namespace {
 
 constexpr float kContentWidth = 467;
 constexpr float kGoodsRowHeight = 106;
-constexpr Color kTitleColor{232, 216, 33};
-constexpr Color kOkColor{235, 234, 201};
+constexpr Color kTitleColor = kLemonText;
+constexpr Color kOkColor = kIvoryText;
 constexpr int kMailOkSound = 5051;
 
 /// The online box's stone and lumber, which are no currency of the goods list.
