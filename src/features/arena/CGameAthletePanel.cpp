@@ -25,6 +25,7 @@
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
 #include "toolkit/StockEffects.h"
+#include "toolkit/Style.h"
 #include "toolkit/views/ScrollView.h"
 
 namespace wuxia {
@@ -33,7 +34,7 @@ namespace {
 constexpr float kCellStep = 170;
 /// The top of the arc, in the strip.
 constexpr float kArcTop = 170;
-constexpr Color kFightText{244, 195, 17};
+constexpr Color kFightText = kTitleText;
 constexpr int kReportsShown = 3;
 constexpr float kVersusSeconds = 1.2f;
 

@@ -10,6 +10,7 @@
 #include "shell/scene/Scenes.h"
 #include "shell/system/CGameSystem.h"
 #include "toolkit/Layout.h"
+#include "toolkit/Style.h"
 #include "toolkit/utilUi.h"
 #include "toolkit/views/ScrollView.h"
 #include "widgets/goods/CItemNumNode.h"
@@ -24,7 +25,7 @@ constexpr Size kSlotSize{81, 81};
 constexpr float kSlotX[] = {242, 335, 428, 521, 614};
 constexpr int kMenuPriority = priority::kArenaScore;
 constexpr int kListPriority = priority::kArenaScore - 1;
-constexpr Color kButtonText{235, 234, 201};
+constexpr Color kButtonText = kIvoryText;
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "shell/scene/Scenes.h"
 #include "shell/system/CGameSystem.h"
 #include "toolkit/Layout.h"
+#include "toolkit/Style.h"
 #include "toolkit/text/ColorMultiLabel.h"
 #include "toolkit/views/ScrollView.h"
 
@@ -20,7 +21,7 @@ constexpr Size kFrameSize{634, 528};
 constexpr Size kViewSize{581, 501};
 constexpr float kContentHeight = 750;
 constexpr int kRulesText = 10001;
-constexpr Color kRankText{244, 195, 17};
+constexpr Color kRankText = kTitleText;
 constexpr int kMenuPriority = priority::kArenaWindow - 1;
 constexpr int kListPriority = priority::kArenaWindow - 2;
 

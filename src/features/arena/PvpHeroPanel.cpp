@@ -11,6 +11,7 @@
 #include "features/heroes/overview/HeroAttributeNode.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
+#include "toolkit/Style.h"
 #include "widgets/HeroModelNode.h"
 #include "widgets/goods/GoodsIcons.h"
 #include "widgets/spirits/CMetaBottleEx.h"
@@ -19,7 +20,7 @@ namespace wuxia {
 namespace {
 
 constexpr Size kViewSize{355, 475};
-constexpr Color kSkillLevelText{191, 189, 180};
+constexpr Color kSkillLevelText = kPlainText;
 
 struct AttributeRow {
     const char* key;

@@ -29,6 +29,7 @@
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
+#include "toolkit/Style.h"
 #include "toolkit/views/ScrollView.h"
 #include "widgets/spirits/MethodItem.h"
 
@@ -39,8 +40,8 @@ constexpr Size kBoardSize{950, 520};
 constexpr Size kCardSize{156, 348};
 constexpr Size kStripSize{873, 348};
 constexpr float kButtonRow = 412;
-constexpr Color kFightText{244, 195, 17};
-constexpr Color kChallengeText{235, 234, 201};
+constexpr Color kFightText = kTitleText;
+constexpr Color kChallengeText = kIvoryText;
 
 ArenaPrices arenaPrices()
 {
@@ -332,9 +333,8 @@ void PvpMainPanel::_menu_buyCount(bool fromButton)
     if (cost == 0)
         return showMessage("goumaicishuyiyongwan");
     const bool pending = user().arena.board.pendingTarget != 0;
-    const Color costColor{243, 152, 0};
     askToConfirm({.text = {{text(pending ? "pvp_buy_num_01" : "querenhuafei"), kPaleText},
-                           {std::to_string(cost), costColor},
+                           {std::to_string(cost), kValueText},
                            {text(pending ? "pvp_buy_num_02" : "goumaitiaozhancishu"), kPaleText}},
                   .onConfirm = [] { _menu_buyCount_certain(); },
                   .cost = cost});
