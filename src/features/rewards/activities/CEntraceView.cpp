@@ -10,12 +10,13 @@
 #include "shell/system/Prompts.h"
 #include "shell/window/Panels.h"
 #include "toolkit/Layout.h"
+#include "toolkit/Style.h"
 
 namespace wuxia {
 namespace {
 
-constexpr Color kQuietState{191, 189, 180};
-constexpr Color kOpenState{243, 152, 0};
+constexpr Color kQuietState = kPlainText;
+constexpr Color kOpenState = kValueText;
 constexpr int kLateMinute = 1;
 
 std::string_view stateKeyOf(const SActivityEntrace& entrance)

@@ -2,6 +2,7 @@
 
 #include "data/rewards/ActivityManager.h"
 #include "toolkit/Layout.h"
+#include "toolkit/Style.h"
 #include "toolkit/text/ColorMultiLabel.h"
 #include "toolkit/views/ScrollView.h"
 
@@ -20,7 +21,7 @@ constexpr float kTextLine = 24;
 constexpr float kRowGap = 18;
 constexpr float kBlockTop = 5;
 
-constexpr Color kActivityTitle{255, 234, 0};
+constexpr Color kActivityTitle = kGoldText;
 constexpr Color kHeading{3, 100, 219};
 constexpr Color kBody{82, 44, 5};
 constexpr Color kReward{215, 9, 9};

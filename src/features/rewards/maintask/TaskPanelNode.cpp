@@ -27,6 +27,7 @@
 #include "shell/net/Messages.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
+#include "toolkit/Style.h"
 #include "toolkit/text/StrokeLabel.h"
 #include "toolkit/views/ScrollMenu.h"
 #include "widgets/goods/GoodsIcons.h"
@@ -37,8 +38,8 @@ namespace {
 using namespace taskRules;
 
 constexpr Rect kBackInsets{114, 48, 2, 3};
-constexpr Color kNameColour{255, 234, 0};
-constexpr Color kProgressColour{219, 7, 14};
+constexpr Color kNameColour = kGoldText;
+constexpr Color kProgressColour = kLackText;
 constexpr Point kTargetsAt{315, 60};
 constexpr Point kButtonsAt{720, 50};
 constexpr float kRewardY = 28;

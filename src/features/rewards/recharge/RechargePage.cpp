@@ -12,6 +12,7 @@
 #include "shell/system/CGameSystem.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
+#include "toolkit/Style.h"
 #include "toolkit/text/CColorLabel.h"
 #include "toolkit/text/ColorMultiLabel.h"
 #include "toolkit/text/StrokeLabel.h"
@@ -35,7 +36,7 @@ constexpr Rect kFrameInsets{114, 48, 2, 3};
 constexpr Rect kStripInsets{71, 19, 3, 2};
 constexpr int kFirstRechargeHero = 120003;
 constexpr int kGiftHeroQuality = 5;
-constexpr Color kRechargeItemText{231, 151, 0};
+constexpr Color kRechargeItemText = kAmberText;
 
 int productCount()
 {

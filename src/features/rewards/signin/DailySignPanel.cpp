@@ -19,6 +19,7 @@
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
+#include "toolkit/Style.h"
 #include "toolkit/text/ColorMultiLabel.h"
 #include "toolkit/utilUi.h"
 #include "toolkit/views/CTableViewLayer.h"
@@ -42,10 +43,10 @@ constexpr float kStampSeconds = 0.3f;
 constexpr float kLotteryDelay = 1.0f;
 constexpr int kHelpTextId = 10003;
 constexpr Color kIvory = kIvoryText;
-constexpr Color kPastTint{166, 166, 166};
+constexpr Color kPastTint = kPressedTint;
 constexpr Size kNoticeView{674, 40};
 constexpr float kNoticePointsPerSecond = 100;
-constexpr Color kNoticePrefix{219, 7, 14};
+constexpr Color kNoticePrefix = kLackText;
 
 SignInState& signIn()
 {

@@ -29,6 +29,8 @@ constexpr Size kPageSize{914, 360};
 constexpr float kPageTurn = 150;
 constexpr float kBlinkSeconds = 1;
 constexpr Rect kFrameInsets{114, 48, 2, 3};
+/// The take button's caption: a shade off the plain text, as the page has always drawn it.
+constexpr Color kTakeCaption{191, 189, 179};
 
 Action blinking()
 {
@@ -72,7 +74,7 @@ bool GiftRewardPage::init()
     m_field->setColor(kPlainText);
     m_field->setTouchPriority(kPageMenuPriority);
     add(menu(kPageMenuPriority))
-        ->add(captionButton("t_anniu_054.png", {"lingqu", 25, {191, 189, 179}}, [this] { menu_receiveBtn(); }),
+        ->add(captionButton("t_anniu_054.png", {"lingqu", 25, kTakeCaption}, [this] { menu_receiveBtn(); }),
               {.at = {c.x, bottom + 96}});
     return true;
 }
