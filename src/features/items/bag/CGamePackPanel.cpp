@@ -26,6 +26,7 @@
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
+#include "toolkit/Style.h"
 #include "toolkit/effects/ParticleRun.h"
 #include "toolkit/text/CColorLabel.h"
 #include "toolkit/utilUi.h"
@@ -49,7 +50,7 @@ constexpr int OHPT_ATTRIBUTE = 6;
 constexpr int OHPT_HERO = 7;
 constexpr float kUseWidth = 304;
 constexpr float kUseHeight = 528;
-constexpr Color kAttributeName{255, 234, 0};
+constexpr Color kAttributeName = kGoldText;
 constexpr std::array kTabTitles{"wupin_wenzi_cailiao_001.png", "wupin_wenzi_zhuangbei_001.png",
                                 "wupin_wenzi_suipian_001.png", "wupin_wenzi_qita_001.png"};
 
@@ -438,7 +439,7 @@ void CGamePackPanel::addUseButtons(const PackItemInfo& item, const GoodConfigDat
         const std::string_view key = ownsHero(heroOfFragment(goods)) ? "pack_string_13" : "pack_string_12";
         auto* scrap = buttons->add(CControlTools::GetLabelButton3({"t_anniu_054.png", {115, 60}},
                                                                   {.key = key, .size = 20, .color = kWhite},
-                                                                  Color{204, 204, 204}, [this] { menu_Scrap(); }),
+                                                                  kSilverText, [this] { menu_Scrap(); }),
                                    {.at = {80, h - buttonsDown}});
         scrap->setEnabled(pack().IsHeroPieceEnough(item.itemId));
         buttons->add(useButton("pack_string_14", {115, 60}, [this] { menu_InfoItem(); }),

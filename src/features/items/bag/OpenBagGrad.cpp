@@ -9,6 +9,7 @@
 #include "features/items/bag/SaleItemDialog.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
+#include "toolkit/Style.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,7 @@
 namespace wuxia {
 namespace {
 
-constexpr Color kDialogText{188, 185, 175};
+constexpr Color kDialogText = kStoneText;
 constexpr float kRowY = 154;
 
 std::int64_t costOf(int count)

@@ -8,13 +8,14 @@
 #include "engine/ui/Slider.h"
 #include "features/items/bag/CGamePackPanel.h"
 #include "toolkit/Layout.h"
+#include "toolkit/Style.h"
 
 #include <cmath>
 
 namespace wuxia {
 
 namespace {
-constexpr Color kDialogText{188, 185, 175};
+constexpr Color kDialogText = kStoneText;
 } // namespace
 
 Slider* bagSlider()

@@ -12,6 +12,7 @@
 #include "shell/system/CGameSystem.h"
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"
+#include "toolkit/Style.h"
 #include "toolkit/effects/ParticleRun.h"
 #include "toolkit/views/CTableViewLayer.h"
 #include "toolkit/views/ScrollBar.h"
@@ -61,7 +62,7 @@ CEquipChangePanel::CEquipChangePanel()
     m_frame->add(nineSlice("dikuang_008.png", {321, 483}), {.at = {573, 506}, .anchor = {0, 1}});
     auto* plate = m_frame->add(sprite("smsd_di_01.png"), {.at = {738, 475}, .z = 1});
     plate->setScaleX(302 / std::max(plate->getWidth(), 1.f));
-    m_frame->add(label(text("shengbingzhuanghuan"), 20, {204, 204, 204}), {.at = {738, 475}, .z = 2});
+    m_frame->add(label(text("shengbingzhuanghuan"), 20, kSilverText), {.at = {738, 475}, .z = 2});
     Menu* buttons = m_frame->add(menu(kMenu), {.z = 6});
     buttons->add(button("t_anniu_055.png", [this] { HideEquipChangePanel(); }), {.at = {903, 529}});
     buttons->add(captionButton("t_anniu_054.png", {"querenzhuanhua", 20, kIvoryText}, [this] { menu_ChangeItem(); }),

@@ -40,6 +40,7 @@ constexpr int kHeroListPriority = CGameEquipPanel::kTraits.touchPriority - 2;
 constexpr int kEquipListPriority = CGameEquipPanel::kTraits.touchPriority - 3;
 constexpr int kTouchWatch = CGameEquipPanel::kTraits.touchPriority - 4;
 constexpr Size kPageSize{531, 411};
+constexpr Color kTabCaption{186, 181, 148};
 constexpr int kButtonSound = 5054;
 constexpr std::string_view kSelection = "t_tubiaoxuanze_001.png";
 constexpr std::string_view kListOn = "qilianchi_biaoqian_001.png";
@@ -149,7 +150,7 @@ void CGameEquipPanel::buildFrame()
     Menu* buttons = add(menu(kMenu), {.z = 3});
     buttons->add(button("t_anniu_055.png", [this] { menu_CloseItem(); }), {.at = fromTopLeft(900, 42)});
     const auto tab = [&](std::string_view key, float x, std::function<void()> pick) {
-        return buttons->add(captionButton(kTabOff, {key, 25, {186, 181, 148}, {0, 2}}, std::move(pick)),
+        return buttons->add(captionButton(kTabOff, {key, 25, kTabCaption, {0, 2}}, std::move(pick)),
                             {.at = fromTopLeft(x, 42)});
     };
     m_strengthenButton = tab("qianghua", 500, [this] { menu_IntensifyItem(); });

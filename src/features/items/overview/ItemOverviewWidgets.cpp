@@ -19,6 +19,7 @@
 #include "shell/window/Panels.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
+#include "toolkit/Style.h"
 #include "toolkit/resources/utilZelo.h"
 #include "toolkit/text/CColorLabel.h"
 #include "toolkit/utilUi.h"
@@ -32,7 +33,7 @@ namespace {
 constexpr int kSelectSound = 5051;
 constexpr float kHoldSeconds = 0.1f;
 constexpr float kDoubleTapSeconds = 0.3f;
-constexpr Color kTipButtonText{211, 202, 185};
+constexpr Color kTipButtonText = kPaleText;
 
 CItemOverview* overview()
 {
