@@ -18,6 +18,7 @@
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
 #include "toolkit/StockEffects.h"
+#include "toolkit/Style.h"
 #include "toolkit/text/CColorLabel.h"
 #include "toolkit/utilUi.h"
 #include "widgets/CGameTopInfo.h"
@@ -50,7 +51,7 @@ GameShilianGateMessage::GameShilianGateMessage()
     m_frame->add(nineSlice("t_zhutikuang_012.png", {256, 490}), {.at = {147, 255}});
     m_frame->add(nineSlice("t_fengexian_001.png", {256, 4}), {.at = {147, 305}});
     m_frame->add(label(text("wofangzhanli"), 22, kGoldText), {.at = {147, 470}});
-    m_fightNumber = m_frame->add(label("", 20, {231, 151, 0}), {.at = {147, 443}});
+    m_fightNumber = m_frame->add(label("", 20, kAmberText), {.at = {147, 443}});
     m_frame->add(label(text("qiangduowupin"), 21, kPlainText), {.at = {147, 270}});
     m_dropName = m_frame->add(label("", 21), {.at = {147, 155}});
     m_description = m_frame->add(create<CColorLabel>("", 18, 240, 25, "#"), {.at = {35, 101}});
@@ -62,9 +63,9 @@ GameShilianGateMessage::GameShilianGateMessage()
         utilUi::setNodeGrayScale(m_platforms[i]);
     }
     m_right->add(label(text("difangzhanli"), 22, kGoldText), {.at = {371, 470}});
-    m_enemyFightNumber = m_right->add(label("", 20, {231, 151, 0}), {.at = {367, 443}});
+    m_enemyFightNumber = m_right->add(label("", 20, kAmberText), {.at = {367, 443}});
     m_dragonCaption = m_right->add(label(text("longbi"), 20, kGoldText), {.at = {367, 389}, .visible = false});
-    m_dragonCoins = m_right->add(label("", 20, {231, 151, 0}), {.at = {367, 362}, .visible = false});
+    m_dragonCoins = m_right->add(label("", 20, kAmberText), {.at = {367, 362}, .visible = false});
 
     auto* trough = m_frame->add(sprite("xiakacaoz_suip_01.png"), {.at = {595, 35}});
     m_totalBar =

@@ -33,6 +33,7 @@
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
 #include "toolkit/StockEffects.h"
+#include "toolkit/Style.h"
 #include "toolkit/utilUi.h"
 #include "widgets/CGameTopInfo.h"
 #include "widgets/goods/CItemNumNode.h"
@@ -159,10 +160,10 @@ void buyTowerVigour(Node* host)
         return showMessage("yidadaozuidagoumaicishu");
     const int price =
         towerRules::vigourPrice(limits().BaseYuanQiPrice, limits().AddYuanQiPrice, tower().vigourPurchases);
-    auto* dialog = create<GameCommonDialog>(Question{.text = {{text("querenhuafei"), {191, 189, 180}},
-                                                              {text("icon1"), {243, 152, 0}},
-                                                              {std::to_string(price), {243, 152, 0}},
-                                                              {text("buchongyuanqi?"), {191, 189, 180}}},
+    auto* dialog = create<GameCommonDialog>(Question{.text = {{text("querenhuafei"), kPlainText},
+                                                              {text("icon1"), kValueText},
+                                                              {std::to_string(price), kValueText},
+                                                              {text("buchongyuanqi?"), kPlainText}},
                                                      .onConfirm = [] { sendAndLock(msg::BuyVigour{}); },
                                                      .cost = price});
     if (host)

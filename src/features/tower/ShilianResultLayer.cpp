@@ -12,6 +12,7 @@
 #include "features/tower/TowerRules.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
+#include "toolkit/Style.h"
 #include "toolkit/effects/Star.h"
 #include "widgets/Magic.h"
 
@@ -22,7 +23,9 @@ namespace {
 
 constexpr int kBoardSound = 5033;
 constexpr int kTowerMusic = 1002;
-constexpr Color kNumberColor{255, 234, 0};
+constexpr Color kNumberColor = kGoldText;
+constexpr Color kAwardHeading{255, 99, 0};
+constexpr Color kVigourText{147, 237, 108};
 
 } // namespace
 
@@ -106,7 +109,7 @@ void ShilianResultLayer::_showMaskAction()
     board->add(mirroredSprite("under_jiesuan.png"), {.at = {160, 0}});
     board->add(sprite("under_pingjiakuang.png"), {.at = {-180, 110}});
     board->add(mirroredSprite("under_pingjiakuang.png"), {.at = {-180, -110}});
-    board->add(boxLabel(text("balance_award"), 20, {255, 99, 0}, {220, 40}, HAlign::Center, VAlign::Center),
+    board->add(boxLabel(text("balance_award"), 20, kAwardHeading, {220, 40}, HAlign::Center, VAlign::Center),
                {.at = {135, 110}});
     board->add(sprite("word_CZexp.png"), {.at = {90, 45}});
     board->add(sprite("word_exp.png"), {.at = {90, 0}});
@@ -126,9 +129,9 @@ void ShilianResultLayer::_showWinBalanceAction()
 void ShilianResultLayer::_drawWinBg()
 {
     auto* buttons = m_content->add(menu(priority::kTowerResult - 1));
-    buttons->add(captionButton("t_anniu_054.png", {"balance_cityItem", 25, {211, 202, 185}},
-                               [] { InitSceneTo(SceneInitType::City); }),
-                 {.at = fromCenter(60, -200)});
+    buttons->add(
+        captionButton("t_anniu_054.png", {"balance_cityItem", 25, kPaleText}, [] { InitSceneTo(SceneInitType::City); }),
+        {.at = fromCenter(60, -200)});
     buttons->add(captionButton("t_anniu_054.png", {"fanhuifuben", 20}, [this] { _mitBackShilianCallback(); }),
                  {.at = fromCenter(300, -200)});
     m_content->add(sprite(towerRules::ratingPicture(m_result.rating)), {.at = fromCenter(-180, 110)});
@@ -150,7 +153,7 @@ void ShilianResultLayer::_drawWinBg()
     auto* trough = m_content->add(sprite("under_tili_02.png"), {.at = fromCenter(250, -135)});
     auto* bar = trough->add(create<ProgressTimer>("under_tili_01.png"), {.at = centerOf(trough)});
     bar->setPercentage(towerRules::percentOf(vigour, ceiling));
-    trough->add(label(Strprintf("%d / %d", vigour, ceiling), 16, {147, 237, 108}), {.at = centerOf(trough)});
+    trough->add(label(Strprintf("%d / %d", vigour, ceiling), 16, kVigourText), {.at = centerOf(trough)});
 }
 
 void ShilianResultLayer::_showFlyItemAction()
