@@ -23,6 +23,7 @@
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
 #include "toolkit/StockEffects.h"
+#include "toolkit/Style.h"
 #include "toolkit/controls/CStatusSlider.h"
 #include "toolkit/text/CColorLabel.h"
 #include "toolkit/utilUi.h"
@@ -42,7 +43,7 @@ constexpr int kConfirmTag = 1;
 constexpr int kReactionTag = 1;
 constexpr int kBossMusic = 1002;
 constexpr Size kHurtViewSize{225, 290};
-constexpr std::array<Color, 4> kRankColors{{{243, 152, 0}, {255, 64, 226}, {45, 227, 249}, {191, 189, 180}}};
+constexpr std::array<Color, 4> kRankColors{{kValueText, kOrchidText, kSkyText, kPlainText}};
 constexpr std::array<std::string_view, 3> kMedals{"1st.png", "2nd.png", "3rd.png"};
 
 WorldBossState& boss()
