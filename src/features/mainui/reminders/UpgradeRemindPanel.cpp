@@ -11,6 +11,7 @@
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/scene/Scenes.h"
 #include "toolkit/Layout.h"
+#include "toolkit/Style.h"
 #include "toolkit/controls/ClippingWindow.h"
 #include "toolkit/text/ColorMultiLabel.h"
 
@@ -18,7 +19,7 @@ namespace wuxia {
 namespace {
 
 constexpr int kTouchPriority = priority::kUpgradeNews;
-constexpr Color kNewsText{45, 227, 249};
+constexpr Color kNewsText = kSkyText;
 constexpr float kFontSize = 18;
 
 constexpr float kTickSeconds = 0.1f;

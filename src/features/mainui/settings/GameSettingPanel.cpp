@@ -13,6 +13,8 @@ namespace {
 constexpr int kMenuPriority = GameSettingPanel::kTraits.touchPriority - 3;
 constexpr Size kListContent{475, 350};
 constexpr int kFullVolume = 100;
+constexpr Color kSectionTitle{235, 158, 0};
+constexpr Color kRowCaption{188, 161, 98};
 
 enum LabelId { kMusic, kSound, kFindHeart, kBossInspire, kBossCoolDown, kSpiritsNotFull = 6 };
 
@@ -56,7 +58,7 @@ SettingScrollView::SettingScrollView() : ScrollView({475, 255}, ScrollDirection:
 Node* SettingScrollView::addSoundButton(std::string_view picture, int labelId, float x, std::function<void()> onClick)
 {
     const Point middle = kListContent.center();
-    getContainer()->add(label(getLabelString(labelId), 30, {235, 158, 0}), {.at = middle + Point{x, 30}});
+    getContainer()->add(label(getLabelString(labelId), 30, kSectionTitle), {.at = middle + Point{x, 30}});
     return addMarkedButton(getContainer(), picture, "xitong_jinzhi_01.png", middle + Point{x, 114}, std::move(onClick));
 }
 
@@ -64,7 +66,7 @@ Node* SettingScrollView::addReminderRow(int labelId, float y, std::function<void
 {
     auto* row = getContainer()->add(nineSlice("renwu_shuomingkuang_001.png", {440, 64}),
                                     {.at = {kListContent.width / 2, y}, .anchor = kBottom});
-    row->add(label(getLabelString(labelId), 25, {188, 161, 98}), {.at = centerOf(row)});
+    row->add(label(getLabelString(labelId), 25, kRowCaption), {.at = centerOf(row)});
     return addMarkedButton(row, "t_xinxikuang_001.png", "t_duigou_001.png", {40, 32}, std::move(onClick));
 }
 
