@@ -17,6 +17,7 @@
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"
+#include "toolkit/Style.h"
 #include "toolkit/resources/utilZelo.h"
 #include "toolkit/text/ColorMultiLabel.h"
 #include "toolkit/views/ScrollView.h"
@@ -168,7 +169,7 @@ AllHeroLayer::AllHeroLayer()
     add(sprite("xiakepu_wenzi_xiakexuanze.png"), {.at = fromTopLeft(291, 50)});
     add(sprite("img/t_longbeijing_001.png"), {.at = fromTopLeft(696, 114)});
     add(nineSlice("img/t_zhuangshi_001.png", {350, 231}), {.at = fromTopLeft(530, 286), .anchor = kTopLeft, .z = 3});
-    auto* shade = add(create<ColorLayer>(Color{0, 0, 0}, 128), {.at = fromTopLeft(530, 286 + 231), .z = 3});
+    auto* shade = add(create<ColorLayer>(kBlack, 128), {.at = fromTopLeft(530, 286 + 231), .z = 3});
     shade->setContentSize({350, 231});
 
     auto* buttons = add(menu(allHeroesPriority::kControls), {.z = 2});

@@ -4,13 +4,14 @@
 #include "data/heroes/HeroInfo.h"
 #include "features/heroes/overview/HeroOverviewRules.h"
 #include "toolkit/Layout.h"
+#include "toolkit/Style.h"
 
 namespace wuxia {
 namespace {
 
-constexpr Color kPlainKind{243, 152, 0};
-constexpr Color kRankKind{58, 214, 87};
-constexpr Color kPercentKind{45, 227, 249};
+constexpr Color kPlainKind = kValueText;
+constexpr Color kRankKind = kGainText;
+constexpr Color kPercentKind = kSkyText;
 
 struct RowPlace {
     std::string_view key;

@@ -11,6 +11,7 @@
 #include "shell/scene/Scenes.h"
 #include "shell/system/CGameSystem.h"
 #include "toolkit/Layout.h"
+#include "toolkit/Style.h"
 #include "toolkit/TouchPriorities.h"
 #include "toolkit/resources/ResPerInitManager.h"
 #include "toolkit/resources/utilZelo.h"
@@ -24,9 +25,6 @@ namespace wuxia {
 using namespace act;
 namespace {
 
-constexpr Color kInfoGrey{191, 189, 180};
-constexpr Color kInfoOrange{243, 152, 0};
-constexpr Color kGrowthGreen{58, 214, 87};
 constexpr Size kList{337, 276};
 constexpr float kRow = 92;
 
@@ -51,12 +49,12 @@ BriefSkillNode::BriefSkillNode(int skillId)
     const UniConfigData* skill = UniConfig::instance()->GetUniConfigData(skillId);
     if (!check(skill, "GetUniConfigData failed"))
         return;
-    add(label(skill->name, 18, kInfoOrange), {.at = {12, 74}, .anchor = kLeft});
-    add(label(Strprintf("%slv%d", text("zuigao"), UniEffectConfig::GetUniMaxLevel()), 18, kInfoGrey),
+    add(label(skill->name, 18, kValueText), {.at = {12, 74}, .anchor = kLeft});
+    add(label(Strprintf("%slv%d", text("zuigao"), UniEffectConfig::GetUniMaxLevel()), 18, kPlainText),
         {.at = {109, 74}, .anchor = kLeft});
     for (int i = 0; i < skill->E; ++i)
         add(sprite("ico_star_big_01.png"), {.at = {196 + 21 * static_cast<float>(i), 74}, .scale = 0.3f});
-    add(boxLabel(skill->description, 18, kInfoGrey, {290, 49}), {.at = {12, 61}, .anchor = kTopLeft});
+    add(boxLabel(skill->description, 18, kPlainText, {290, 49}), {.at = {12, 61}, .anchor = kTopLeft});
     separator(this, {0, 0}, kBottomLeft);
 }
 
@@ -76,9 +74,9 @@ HeroInfoLayer::HeroInfoLayer(int heroId) : m_heroId(heroId)
     if (frame->getWidth() > 0 && frame->getHeight() > 0)
         frame->setScale(349 / frame->getWidth(), 447 / frame->getHeight());
     plate(this, fromTopLeft(598, 89));
-    add(label(text("juezhaoxinxi"), 20, kInfoGrey), {.at = fromTopLeft(577, 89), .z = 4});
+    add(label(text("juezhaoxinxi"), 20, kPlainText), {.at = fromTopLeft(577, 89), .z = 4});
     plate(this, fromTopLeft(598, 410));
-    add(label(text("xiakeshuxing"), 20, kInfoGrey), {.at = fromTopLeft(577, 410), .z = 4});
+    add(label(text("xiakeshuxing"), 20, kPlainText), {.at = fromTopLeft(577, 410), .z = 4});
     for (const float down : {108.f, 433.f, 473.f})
         separator(this, fromTopLeft(515, down), kTopLeft)->setZ(4);
     struct Line {
@@ -91,9 +89,9 @@ HeroInfoLayer::HeroInfoLayer(int heroId) : m_heroId(heroId)
                              Line{"wufang", row->base.phyDF, row->growth[0].phyDF, fromTopLeft(538, 482)},
                              Line{"juegong", row->base.uniAttack, row->growth[0].uniAttack, fromTopLeft(693, 443)},
                              Line{"juefang", row->base.uniDF, row->growth[0].uniDF, fromTopLeft(693, 482)}})
-        add(richLabel({{Strprintf("%s : ", text(line.key)), kInfoOrange},
-                       {Strprintf("%d", line.base), kInfoGrey},
-                       {Strprintf("+%d", line.growth), kGrowthGreen}},
+        add(richLabel({{Strprintf("%s : ", text(line.key)), kValueText},
+                       {Strprintf("%d", line.base), kPlainText},
+                       {Strprintf("+%d", line.growth), kGainText}},
                       18, 1000),
             {.at = line.at, .anchor = kLeft, .z = 4});
 
@@ -105,8 +103,8 @@ HeroInfoLayer::HeroInfoLayer(int heroId) : m_heroId(heroId)
     name->setPosition({shift, 0});
     role->setPosition({shift, 0});
     plate(this, fromTopLeft(284, 132));
-    add(label(text("dengji"), 20, kInfoGrey), {.at = fromTopLeft(276, 119), .anchor = kTopRight});
-    add(label(Strprintf("%d%s", 1, text("ji")), 20, kInfoOrange), {.at = fromTopLeft(286, 119), .anchor = kTopLeft});
+    add(label(text("dengji"), 20, kPlainText), {.at = fromTopLeft(276, 119), .anchor = kTopRight});
+    add(label(Strprintf("%d%s", 1, text("ji")), 20, kValueText), {.at = fromTopLeft(286, 119), .anchor = kTopLeft});
     add(sprite("img/t_longbeijing_001.png"), {.at = fromTopLeft(115, 79), .anchor = kTopLeft});
 
     ResPerInitManager::instance()->StartIgnoreRes();
@@ -117,9 +115,9 @@ HeroInfoLayer::HeroInfoLayer(int heroId) : m_heroId(heroId)
 
     add(sprite("t_wenzi_zhandouli.png"), {.at = fromTopLeft(237, 448), .z = 2});
     plate(this, fromTopLeft(301, 448));
-    add(label(Strprintf("%d", heroes().getInitialFightNum(heroId)), 18, kInfoOrange),
+    add(label(Strprintf("%d", heroes().getInitialFightNum(heroId)), 18, kValueText),
         {.at = fromTopLeft(296, 437), .anchor = kTopLeft, .z = 2});
-    add(richLabel({{Strprintf("%s: ", text("zhandoupianhao")), kInfoOrange}, {row->Char_Intro, kInfoGrey}}, 18),
+    add(richLabel({{Strprintf("%s: ", text("zhandoupianhao")), kValueText}, {row->Char_Intro, kPlainText}}, 18),
         {.at = fromTopLeft(175, 517), .anchor = kLeft});
     auto* grey = sprite("button_juezhao_01.png");
     utilUi::setNodeGrayScale(grey);

@@ -28,6 +28,7 @@
 #include "toolkit/LayerTransiTion.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
+#include "toolkit/Style.h"
 #include "toolkit/text/ColorMultiLabel.h"
 #include "toolkit/views/ScrollBar.h"
 #include "toolkit/views/ScrollMenu.h"
@@ -43,8 +44,8 @@ constexpr Size kBoard{406, 528};
 constexpr Size kList{363, 379};
 constexpr float kGateHeight = 128;
 constexpr int kButtonSound = 5051;
-constexpr Color kGateName{243, 152, 0};
-constexpr Color kNeedText{188, 185, 175};
+constexpr Color kGateName = kValueText;
+constexpr Color kNeedText = kStoneText;
 
 const CopyConfigData* traceGate(int gateId)
 {

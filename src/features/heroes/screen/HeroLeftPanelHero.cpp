@@ -16,6 +16,7 @@
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
 #include "toolkit/Layout.h"
+#include "toolkit/Style.h"
 #include "toolkit/views/CTableViewLayer.h"
 #include "toolkit/views/ScrollBar.h"
 
@@ -26,7 +27,7 @@ namespace {
 
 constexpr Size kView{271, 434};
 constexpr Size kCell{271, 113};
-constexpr Color kLevelText{188, 185, 175};
+constexpr Color kLevelText = kStoneText;
 constexpr float kButtonScale = 0.83f;
 constexpr int kArrowBob = 1;
 

@@ -17,6 +17,7 @@
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
+#include "toolkit/Style.h"
 #include "toolkit/text/CColorLabel.h"
 #include "toolkit/text/ColorMultiLabel.h"
 #include "toolkit/views/ScrollBar.h"
@@ -28,10 +29,9 @@ using namespace heroParts;
 namespace {
 
 constexpr Size kView{280, 503};
-constexpr Color kPlain{188, 185, 175};
-constexpr Color kOwnSide{58, 214, 87};
-constexpr Color kEnemySide{219, 7, 14};
-constexpr Color kButtonText{235, 234, 201};
+constexpr Color kOwnSide = kGainText;
+constexpr Color kEnemySide = kLackText;
+constexpr Color kButtonText = kIvoryText;
 constexpr int kUpgradeSound = 5054;
 
 std::string rangeText(int kind)
@@ -162,7 +162,7 @@ HeroLeftPanelSkillAttribute::HeroLeftPanelSkillAttribute(int skillId, int level,
     const int side = damaging ? 2 : effect.buffs[0].side;
     const int range = damaging ? effect.damageRange : effect.buffs[0].range;
     float y = 0;
-    add(label(Strprintf("%s:%s%s", text("juezhaofanwei"), sideText(side), rangeText(range)), 20, kPlain),
+    add(label(Strprintf("%s:%s%s", text("juezhaofanwei"), sideText(side), rangeText(range)), 20, kStoneText),
         {.at = {0, y}, .anchor = kTopLeft});
     y -= 30;
     if (damaging) {
@@ -170,7 +170,7 @@ HeroLeftPanelSkillAttribute::HeroLeftPanelSkillAttribute(int skillId, int level,
         add(label(Strprintf("%s%d", text("zaochengshanghai"),
                             skillDamage(effect.baseDamage, effect.phyRate, effect.uniRate, attacks.phyAttack,
                                         attacks.uniAttack)),
-                  20, kPlain),
+                  20, kStoneText),
             {.at = {0, y}, .anchor = kTopLeft});
         y -= 30;
     }
@@ -178,7 +178,7 @@ HeroLeftPanelSkillAttribute::HeroLeftPanelSkillAttribute(int skillId, int level,
         add(richLabel({{rangeText(effect.stunRange), kEnemySide},
                        {Strprintf("%s%d%% %d%s", controlText(data->VH), effect.stunChance / 100, effect.stunRounds,
                                   text("huihe")),
-                        kPlain}},
+                        kStoneText}},
                       20, 1000),
             {.at = {0, y}, .anchor = kTopLeft});
         y -= 30;
@@ -203,8 +203,9 @@ HeroLeftPanelSkillAttribute::HeroLeftPanelSkillAttribute(int skillId, int level,
             if (buff.kind != 10)
                 amount += Strprintf(" %d%s", buff.rounds, text("huihe"));
         }
-        add(richLabel({{rangeText(buff.range), sideColor}, {name, kPlain}, {change, sideColor}, {amount, kPlain}}, 20,
-                      1000),
+        add(richLabel(
+                {{rangeText(buff.range), sideColor}, {name, kStoneText}, {change, sideColor}, {amount, kStoneText}}, 20,
+                1000),
             {.at = {0, y}, .anchor = kTopLeft});
         y -= 30;
     }

@@ -26,6 +26,7 @@
 #include "shell/window/Panels.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
+#include "toolkit/Style.h"
 #include "toolkit/effects/ParticleRun.h"
 #include "toolkit/text/StrokeLabel.h"
 #include "toolkit/utilUi.h"
@@ -44,7 +45,7 @@ constexpr Color kInk{57, 54, 49};
 /// The line inside the trough, whose top stands at 40.
 constexpr float kTroughLine = 32;
 constexpr Color kEmptyWord{183, 168, 147};
-constexpr Color kButtonText{235, 234, 201};
+constexpr Color kButtonText = kIvoryText;
 constexpr int kButtonSound = 5051;
 constexpr int kTakeOffSound = 5022;
 

@@ -2,6 +2,7 @@
 
 #include "toolkit/LayerTransiTion.h"
 #include "toolkit/Layout.h"
+#include "toolkit/Style.h"
 #include "toolkit/TouchPriorities.h"
 #include "toolkit/utilUi.h"
 
@@ -34,8 +35,8 @@ ProfessionPanel::ProfessionPanel()
         m_frame->add(sprite("xiangke_jiantou_001.png"), {.at = arrow.at, .rotation = arrow.rotation});
 
     m_frame->add(label(Strprintf("%s:", text("zhiyexiangke")), 25, kTitleText), {.at = {62, 85}, .anchor = kLeft});
-    m_frame->add(label(text("zhiyexiangke_text_1"), 20, {204, 204, 204}), {.at = {182, 85}, .anchor = kLeft});
-    m_frame->add(label(text("zhiyexiangke_text_2"), 20, {204, 204, 204}), {.at = {182, 53}, .anchor = kLeft});
+    m_frame->add(label(text("zhiyexiangke_text_1"), 20, kSilverText), {.at = {182, 85}, .anchor = kLeft});
+    m_frame->add(label(text("zhiyexiangke_text_2"), 20, kSilverText), {.at = {182, 53}, .anchor = kLeft});
     m_frame->add(menu(priority::kProfessionChart - 1))
         ->add(button("t_anniu_055.png", [this] { menu_CloseItem(); }), {.at = {624, 421}});
     setVisible(false);
