@@ -14,6 +14,7 @@
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
 #include "toolkit/StockEffects.h"
+#include "toolkit/Style.h"
 #include "toolkit/TouchPriorities.h"
 #include "toolkit/text/CColorLabel.h"
 #include "toolkit/text/ColorMultiLabel.h"
@@ -30,8 +31,8 @@ namespace {
 constexpr int kHeroSound = 5035;
 constexpr int kGoodsSound = 5037;
 constexpr int kOkSound = 5038;
-constexpr Color kFragmentCount{45, 227, 249};
-constexpr Color kOwnedNote{255, 234, 0};
+constexpr Color kFragmentCount = kSkyText;
+constexpr Color kOwnedNote = kGoldText;
 constexpr float kShowDelay = 0.6f;
 constexpr float kGridStep = 0.3f;
 

@@ -12,6 +12,7 @@
 #include "shell/net/Messages.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
+#include "toolkit/Style.h"
 #include "toolkit/buttons/MenuItemScale.h"
 #include "toolkit/text/StrokeLabel.h"
 #include "toolkit/utilUi.h"
@@ -19,7 +20,7 @@
 namespace wuxia {
 namespace {
 
-constexpr Color kCountdownText{243, 152, 0};
+constexpr Color kCountdownText = kValueText;
 constexpr Color kTenDescText{38, 255, 176};
 constexpr Point kInfoBox{146, 210};
 
