@@ -18,6 +18,7 @@
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"
+#include "toolkit/Style.h"
 #include "toolkit/text/CColorLabel.h"
 #include "widgets/goods/GoodsIcons.h"
 
@@ -30,8 +31,10 @@ constexpr Size kTileSize{76, 76};
 constexpr Color kFreeText{227, 250, 214};
 constexpr Color kUsedText{211, 211, 211};
 constexpr Color kGivenText{245, 223, 191};
-constexpr Color kUrgentText{219, 7, 14};
-constexpr Color kCostText{243, 152, 0};
+/// The glow of the line that joins a finished poem's tiles.
+constexpr Color kLineGlow{255, 234, 160};
+constexpr Color kUrgentText = kLackText;
+constexpr Color kCostText = kValueText;
 constexpr int kRewardMenuPriority = priority::kPoemRewards - 1;
 constexpr Point kRewardPlaces[] = {{550, -372}, {694, -306}, {804, -205}, {695, -102}, {528, -84},
                                    {432, -184}, {338, -280}, {242, -370}, {125, -226}, {285, -108}};
@@ -127,7 +130,7 @@ CPoemRewardPanel::CPoemRewardPanel() : ModalLayer(priority::kPoemRewards)
         if (i + 1 < 10) {
             const Point from = kRewardPlaces[i], to = kRewardPlaces[i + 1];
             auto* line =
-                corner->add(create<ColorLayer>(Color{255, 234, 160}, 120, Size{distance(from, to), 3}),
+                corner->add(create<ColorLayer>(kLineGlow, 120, Size{distance(from, to), 3}),
                             {.at = from, .rotation = -std::atan2(to.y - from.y, to.x - from.x) * 180 / 3.14159265f});
             line->setAnchor({0, 0.5f});
             line->setIgnoresAnchorForPosition(false);

@@ -18,6 +18,7 @@
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"
+#include "toolkit/Style.h"
 #include "toolkit/utilUi.h"
 #include "toolkit/views/ScrollView.h"
 
@@ -27,8 +28,7 @@ namespace {
 constexpr Size kListSize{595, 446};
 constexpr float kHeaderHeight = 452, kFirstRowHeight = 180, kRowHeight = 150;
 constexpr float kSlotHeights[] = {348, 185, 28};
-constexpr Color kRuleText{191, 189, 180};
-constexpr Color kOrangeText{243, 152, 0};
+constexpr Color kRuleText = kPlainText;
 constexpr int kRegisterTag = 1, kGreyTag = 2, kMenuTag = 3;
 
 bool inReplayScene()
@@ -93,7 +93,7 @@ void MeleeRewardTips::_buildShow(int place)
     m_y = -75;
     const auto valueLine = [this](PureNumType type, std::int64_t amount) {
         m_content->add(sprite(smallIconWithPureNumType(type)), {.at = {30, m_y + 12}, .anchor = {0, 1}});
-        m_content->add(label(utilString::resourcenumTostring(amount), 18, kOrangeText),
+        m_content->add(label(utilString::resourcenumTostring(amount), 18, kValueText),
                        {.at = {68, m_y}, .anchor = {0, 0.5f}});
         m_y -= 38;
     };
@@ -106,7 +106,7 @@ void MeleeRewardTips::_buildShow(int place)
             continue;
         auto* name = m_content->add(label(GoodsInfo::getItemGoodsShowName(goods.id, goods.count, false), 18, kRuleText),
                                     {.at = {30, m_y}, .anchor = {0, 0.5f}});
-        m_content->add(label(Strprintf("X%d", goods.count), 18, kOrangeText),
+        m_content->add(label(Strprintf("X%d", goods.count), 18, kValueText),
                        {.at = {30 + name->getContentSize().width + 30, m_y}, .anchor = {0, 0.5f}});
         m_y -= 38;
     }
@@ -309,7 +309,7 @@ void MeleeFightPanel::updateMeleeState()
 MeleeFightViewCell* MeleeFightPanel::buildHeader()
 {
     auto* row = create<MeleeFightViewCell>(Size{kListSize.width, kHeaderHeight});
-    row->add(label(text("qunyingzhanguize"), 25, kOrangeText), {.at = {306, 421}});
+    row->add(label(text("qunyingzhanguize"), 25, kValueText), {.at = {306, 421}});
     row->add(sprite("t_fengexian_002.png"), {.at = {306, 396}, .scale = 2, .rotation = 90});
     constexpr float kRuleHeights[] = {386, 355, 319, 252, 176};
     for (int k = 0; k < 5; ++k)
@@ -354,7 +354,7 @@ MeleeFightViewCell* MeleeFightPanel::buildResultRow(int n)
     const bool fighting = meleeFight().getMeleeState() == MeleeState::Running && n == count;
     const bool won = result->winCount > 0;
 
-    row->add(label(text("dijichang", n), 20, kOrangeText), {.at = {297, 130}});
+    row->add(label(text("dijichang", n), 20, kValueText), {.at = {297, 130}});
     row->add(portrait(result->left, !fighting && !won), {.at = {138, 83}});
     row->add(label(result->left.name, 18), {.at = {138, 22}});
     row->add(portrait(result->right, !fighting && won), {.at = {430, 83}});
