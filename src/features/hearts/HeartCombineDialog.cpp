@@ -8,6 +8,7 @@
 #include "protocol/messages/Hearts.h"
 #include "shell/net/Messages.h"
 #include "toolkit/Layout.h"
+#include "toolkit/Style.h"
 #include "toolkit/text/ColorMultiLabel.h"
 #include "toolkit/views/ScrollView.h"
 #include "widgets/hearts/HeartTexts.h"
@@ -15,7 +16,7 @@
 namespace wuxia {
 namespace {
 
-constexpr Color kMostColor{255, 64, 226};
+constexpr Color kMostColor = kOrchidText;
 constexpr Size kFrame{514, 277};
 constexpr float kTextX = 45;
 
@@ -128,7 +129,7 @@ FindHeartHelpPanel::FindHeartHelpPanel() : Dialog(priority::kSmallDialog)
     add(nineSlice("t_zhutikuang_012.png", {506, 226}), {.at = fromTopLeft(243, 176), .anchor = kTopLeft, .z = 1});
     add(menu(priority::kSmallDialog - 1), {.z = 6})
         ->add(button("t_anniu_055.png", [this] { _exit(); }), {.at = fromTopLeft(750, 57), .anchor = kTopLeft});
-    add(label(text("find_heart_help_title"), 30, {232, 216, 33}), {.at = fromTopLeft(498, 138), .z = 2});
+    add(label(text("find_heart_help_title"), 30, kLemonText), {.at = fromTopLeft(498, 138), .z = 2});
     auto* view = add(create<ScrollView>(kView, ScrollDirection::Vertical, priority::kSmallDialog - 1),
                      {.at = fromTopLeft(285, 399), .z = 2});
     const TextData* help = Text::instance()->GetTextData(10000);

@@ -8,6 +8,7 @@
 #include "shell/net/Messages.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
+#include "toolkit/Style.h"
 #include "toolkit/text/ColorMultiLabel.h"
 #include "toolkit/utilUi.h"
 #include "toolkit/views/ScrollBar.h"
@@ -37,8 +38,8 @@ int priceOf(int heartId)
 /// The exchange dialogs draw names in colours of their own.
 Color exchangeColor(int quality)
 {
-    constexpr Color kColors[] = {{191, 189, 180}, {58, 214, 87}, {45, 227, 249}, {255, 64, 226}, {243, 152, 0}};
-    return quality >= 1 && quality <= 5 ? kColors[quality - 1] : Color{0, 0, 0};
+    constexpr Color kColors[] = {kPlainText, kGainText, kSkyText, kOrchidText, kValueText};
+    return quality >= 1 && quality <= 5 ? kColors[quality - 1] : kBlack;
 }
 
 Segments exchangeQuestion(int heartId)
