@@ -1,82 +1,58 @@
-#include "data/GameData.h"
 #include "shell/net/Network.h"
 #include "tests/fuzz/FuzzTarget.h"
-#include "tests/play/PlayTest.h"
+#include "tests/fuzz/Game.h"
 #include "tests/support/Wire.h"
 
 namespace wuxia::test {
 namespace {
 
-/// A veteran in the city. Logging in takes too long to do for each input, so a fault may need the inputs before it.
-class LoggedInGame final : public PlayTest {
-public:
-    LoggedInGame() { EXPECT_TRUE(logIn()); }
-
-    ~LoggedInGame() override
-    {
-        quit();
-        log.clear();
-    }
-
-    /// An id without a handler stands for the next that has one.
-    void receive(MessageId id, BodyView body)
-    {
-        const std::vector<MessageId> handled = network().handledMessages();
-        const auto found = std::ranges::lower_bound(handled, id);
-        // Many a result code ends the session.
-        gameData().SetLoginFinish(true);
-        network().OnReceiveData(found == handled.end() ? handled.front() : *found, body);
-        if (++m_received % kMessagesPerFrame == 0)
-            driver->step();
-        log.clear();
-    }
-
-    bool isWorn() const { return m_received >= kMessagesPerGame; }
-
-private:
-    static constexpr int kMessagesPerFrame = 8;
-    static constexpr int kMessagesPerGame = 2000;
-
-    void TestBody() override {}
-
-    int m_received = 0;
-};
-
-std::optional<LoggedInGame> game;
-
-/// A byte for the family, two for the message, then the body.
+/// A byte for the window that is open, one for the family of the message, two for the message, then the body.
 void run(BodyView input)
 {
-    if (!game || game->isWorn())
-        game.emplace();
+    FuzzedGame& game = fuzzedGame();
     utilNet::MessageIn in(input);
+    game.showWindow(in.readUint8());
     const MessageId id{in.readUint8(), in.readUint16()};
-    game->receive(id, input.last(in.remaining()));
+    game.receive(id, input.last(in.remaining()));
+    game.settle();
 }
 
+/// A window, a message and room for its first fields.
+constexpr std::size_t kSampleSize = 68;
+
 constexpr std::string_view kOnceHarmful[] = {
-    "f8 1d04 | e803 0000000000000000 ffffff7f 00000000 01000000", // A payment that brings two billion VIP levels.
+    "00 f8 1d04 | e803 0000000000000000 ffffff7f 00000000 01000000", // A payment that brings two billion VIP levels.
 };
 
-/// For each message: no body, and the ways in which a success begins, whole or as a last part.
+std::string nameOf(std::size_t window, MessageId id)
+{
+    return fmt::format("{:02x} {:02x} {:02x}{:02x}", window, id.main, id.sub & 0xff, id.sub >> 8);
+}
+
+/// In the city, each message with no body and with the ways in which a success begins, whole or as a last part. Then
+/// in each window, each message that begins as a success, so that every handler meets every screen that it may
+/// touch; those of one window follow each other.
 std::vector<Body> samples()
 {
-    const LoggedInGame listed;
+    fuzzedGame();
+    const std::vector<MessageId> handled = network().handledMessages();
     std::vector<Body> inputs;
-    for (const MessageId id : network().handledMessages()) {
-        const std::string name = fmt::format("{:02x} {:02x}{:02x}", id.main, id.sub & 0xff, id.sub >> 8);
-        inputs.push_back(hex(name));
+    for (const MessageId id : handled) {
+        inputs.push_back(hex(nameOf(0, id)));
         for (const std::string& start : {fmt::format("{:02x}", static_cast<int>(PartFlag::Last)), std::string()}) {
             for (const char* result : {"e803 01", "00 01"})
-                inputs.emplace_back(hex(name + start + result)).resize(64);
+                inputs.emplace_back(hex(nameOf(0, id) + start + result)).resize(kSampleSize);
         }
     }
+    for (std::size_t window = 1; window < FuzzedGame::windowCount(); ++window)
+        for (const MessageId id : handled)
+            inputs.emplace_back(hex(nameOf(window, id) + "e803 01")).resize(kSampleSize);
     std::ranges::transform(kOnceHarmful, std::back_inserter(inputs), hex);
     return inputs;
 }
 
 } // namespace
 
-const FuzzTarget kMessages{run, samples, [] { game.reset(); }};
+const FuzzTarget kMessages{run, samples, endFuzzedGame};
 
 } // namespace wuxia::test
