@@ -11,6 +11,7 @@
 #include "features/social/friends/RecommendFriendDialog.h"
 #include "features/social/friends/RetiredFriendTabs.h"
 #include "protocol/messages/Chat.h"
+#include "shell/net/Messages.h"
 #include "shell/system/CGameSystem.h"
 #include "tests/play/PlayTest.h"
 #include "tests/server/BareClient.h"
@@ -179,6 +180,28 @@ TEST_F(FriendsPlay, TheRecommendationsAskForMoreAndRefuseTheOwnName)
     driver->runFor(0.2f);
     EXPECT_TRUE(other.last<msg::FriendRequest>());
     EXPECT_FALSE(dialog->tiles().front()->isEnabled());
+}
+
+// The monkey found the answer to the question using a tile that a new set of recommendations had freed.
+TEST_F(FriendsPlay, ANewSetOfRecommendationsWhileThePlayerIsAskedStillAsksThePlayerNamed)
+{
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(openFriends());
+    ASSERT_TRUE(tapKey("tianjia"));
+    driver->runFor(1);
+    auto* dialog = RecommendFriendDialog::getSingletonPtr();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(driver->runUntil([&] { return !dialog->tiles().empty(); }));
+    const auto tile = std::ranges::find(dialog->tiles(), them.id, &RecommendFriendItem::getPlayerId);
+    ASSERT_NE(tile, dialog->tiles().end());
+    const WeakRef<RecommendFriendItem> asked = *tile;
+
+    driver->tap(asked.get());
+    ask([] { send(msg::AskRecommendedPlayers{}); });
+    ASSERT_FALSE(asked) << "the tiles are made anew";
+    ASSERT_TRUE(tapKey("queding"));
+    driver->runFor(0.2f);
+    EXPECT_TRUE(other.last<msg::FriendRequest>());
 }
 
 /// The older tabs and the dialogs outside the window stack, at three sizes.

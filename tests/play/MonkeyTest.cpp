@@ -73,6 +73,8 @@ protected:
                 fmt::print(stderr, "{} {}: scene {}, guide {}\n", event, next.name,
                            static_cast<int>(GetCurSceneState()), static_cast<int>(guide().getCurrentId()));
             (this->*next.happen)();
+            if (m_traces)
+                traceFailedChecks(event);
             ASSERT_TRUE(declineToExit());
             ASSERT_TRUE(inputComesBack()) << "after " << next.name << ", " << describeRequests(5);
             m_eventsAtLogin = GetCurSceneState() == sceneState::Login ? m_eventsAtLogin + 1 : 0;
@@ -261,6 +263,15 @@ private:
         driver->step();
     }
 
+    /// As they happen, since the fixture reports them at the end.
+    void traceFailedChecks(int event)
+    {
+        const std::vector<std::string> failed = log.failedChecks();
+        for (const std::string& check : failed | std::views::drop(std::min(m_failedChecks, failed.size())))
+            fmt::print(stderr, "{} failed check: {}\n", event, check);
+        m_failedChecks = failed.size();
+    }
+
     testing::AssertionResult declineToExit()
     {
         if (!isAskingToExit())
@@ -307,6 +318,7 @@ private:
     std::map<std::string, int> m_tries;
     std::string m_account;
     int m_eventsAtLogin = 0;
+    std::size_t m_failedChecks = 0;
 };
 
 TEST_F(Monkey, CannotBreakTheGameOfANewPlayer)
