@@ -69,12 +69,12 @@ void FuzzedGame::receive(MessageId id, BodyView body)
     // Many a result code ends the session.
     gameData().SetLoginFinish(true);
     network().OnReceiveData(found == handled.end() ? handled.front() : *found, body);
-    log.clear();
+    settle();
 }
 
 void FuzzedGame::settle()
 {
-    if (++m_inputs % kInputsPerFrame == 0)
+    if (++m_events % kEventsPerFrame == 0)
         driver->step();
     log.clear();
 }

@@ -22,20 +22,20 @@ public:
     /// Opens the window in a fresh scene, unless the previous input has opened it already.
     void showWindow(std::size_t choice);
 
-    /// An id without a handler stands for the next that has one.
+    /// An id without a handler stands for the next that has one. Settles.
     void receive(MessageId id, BodyView body);
-    /// Steps a frame every few inputs.
+    /// Counts one more event, and steps a frame every few.
     void settle();
-    bool isWorn() const { return m_inputs >= kInputsPerGame; }
+    bool isWorn() const { return m_events >= kEventsPerGame; }
 
 private:
-    static constexpr int kInputsPerFrame = 8;
-    static constexpr int kInputsPerGame = 2000;
+    static constexpr int kEventsPerFrame = 8;
+    static constexpr int kEventsPerGame = 4000;
 
     void TestBody() override {}
 
     std::size_t m_shown = 0;
-    int m_inputs = 0;
+    int m_events = 0;
 };
 
 /// The game of the current inputs, made anew once worn.

@@ -6,48 +6,52 @@
 namespace wuxia::test {
 namespace {
 
-/// A byte for the window that is open, one for the family of the message, two for the message, then the body.
+/// A byte for the window that is open, then messages: a byte for the family, two for the message, two for the length
+/// of the body and the body, which the end of the input may cut short.
 void run(BodyView input)
 {
     FuzzedGame& game = fuzzedGame();
     utilNet::MessageIn in(input);
     game.showWindow(in.readUint8());
-    const MessageId id{in.readUint8(), in.readUint16()};
-    game.receive(id, input.last(in.remaining()));
-    game.settle();
+    do {
+        const MessageId id{in.readUint8(), in.readUint16()};
+        const std::uint16_t stated = in.readUint16();
+        const std::size_t length = std::min<std::size_t>(stated, in.remaining());
+        const BodyView body = input.last(in.remaining()).first(length);
+        in.skip(static_cast<unsigned>(length));
+        game.receive(id, body);
+    } while (in.remaining() > 0);
 }
 
-/// A window, a message and room for its first fields.
-constexpr std::size_t kSampleSize = 68;
-
-constexpr std::string_view kOnceHarmful[] = {
-    "00 f8 1d04 | e803 0000000000000000 ffffff7f 00000000 01000000", // A payment that brings two billion VIP levels.
-};
-
-std::string nameOf(std::size_t window, MessageId id)
+std::string message(MessageId id, std::string_view body)
 {
-    return fmt::format("{:02x} {:02x} {:02x}{:02x}", window, id.main, id.sub & 0xff, id.sub >> 8);
+    const Body bytes = hex(body);
+    return fmt::format("{:02x} {:02x}{:02x} {:02x}{:02x} {}", id.main, id.sub & 0xff, id.sub >> 8, bytes.size() & 0xff,
+                       bytes.size() >> 8, body);
 }
 
-/// In the city, each message with no body and with the ways in which a success begins, whole or as a last part. Then
-/// in each window, each message that begins as a success, so that every handler meets every screen that it may
-/// touch; those of one window follow each other.
+/// In the city, each message alone with no body and with the ways in which a success begins, whole or as a last
+/// part. Then in each window every message after another, each beginning as a success, so that every handler meets
+/// every screen that it may touch.
 std::vector<Body> samples()
 {
     fuzzedGame();
     const std::vector<MessageId> handled = network().handledMessages();
+    const std::string last = fmt::format("{:02x}", static_cast<int>(PartFlag::Last));
     std::vector<Body> inputs;
-    for (const MessageId id : handled) {
-        inputs.push_back(hex(nameOf(0, id)));
-        for (const std::string& start : {fmt::format("{:02x}", static_cast<int>(PartFlag::Last)), std::string()}) {
-            for (const char* result : {"e803 01", "00 01"})
-                inputs.emplace_back(hex(nameOf(0, id) + start + result)).resize(kSampleSize);
-        }
-    }
-    for (std::size_t window = 1; window < FuzzedGame::windowCount(); ++window)
+    for (const MessageId id : handled)
+        for (const std::string& body : {std::string(), last + "e803 01 00000000 00000000 00000000",
+                                        std::string("e803 01 00000000 00000000 00000000"), last + "00 01 00000000",
+                                        std::string("00 01 00000000")})
+            inputs.push_back(hex("00 " + message(id, body)));
+    for (std::size_t window = 1; window < FuzzedGame::windowCount(); ++window) {
+        std::string all = fmt::format("{:02x}", window);
         for (const MessageId id : handled)
-            inputs.emplace_back(hex(nameOf(window, id) + "e803 01")).resize(kSampleSize);
-    std::ranges::transform(kOnceHarmful, std::back_inserter(inputs), hex);
+            all += message(id, "e803 01 00000000 00000000");
+        inputs.push_back(hex(all));
+    }
+    // Once harmful: a payment that brought two billion VIP levels.
+    inputs.push_back(hex("00 " + message({0xf8, 0x041d}, "e803 0000000000000000 ffffff7f 00000000 01000000")));
     return inputs;
 }
 
