@@ -106,13 +106,31 @@ void announcePhase(Session& session)
     }
 }
 
-/// A round is due every pause from the start, for as long as the contest runs.
+/// Another player who signed up, has not fought this round yet and has not met the player today: the player meets
+/// such a one before any computer fighter.
+Session* signedUpRival(Session& session, int round)
+{
+    const int me = session.player.id();
+    const auto metMe = [me](const msg::MeleeResult& result) {
+        return result.left.userId == me || result.right.userId == me;
+    };
+    for (Session* other : session.realm().players()) {
+        const MeleeRecord& theirs = meleeOf(*other);
+        if (other != &session && theirs.registered && static_cast<int>(theirs.results.size()) == round &&
+            std::ranges::none_of(theirs.results, metMe))
+            return other;
+    }
+    return nullptr;
+}
+
+/// A round is due every pause from the start, for as long as the contest runs. A round between two players is fought
+/// once, and goes into both records.
 void fightDueRounds(Session& session)
 {
     const PlayerFightConfData* row = todaysMelee(session);
     if (!row || phaseOf(session) == MeleePhase::Registration)
         return;
-    MeleeRecord& melee = meleeOf(session);
+    const MeleeRecord& melee = meleeOf(session);
     const int sinceStart = secondOfDay(session.now()) - 60 * minuteOf(row->Start_Time);
     if (!melee.registered || sinceStart < 0)
         return;
@@ -120,18 +138,26 @@ void fightDueRounds(Session& session)
     const Player& me = session.player;
     while (static_cast<int>(melee.results.size()) < due) {
         const int round = static_cast<int>(melee.results.size());
-        // Each round meets a stronger computer fighter, from the weakest of the ladder up.
+        // Else each round meets a stronger computer fighter, from the weakest of the ladder up.
+        Session* rivalPlayer = signedUpRival(session, round);
         const msg::ArenaSide own = arenaSideOf(session, me.id());
-        const msg::ArenaSide rival = arenaSideOf(session, kArenaComputers - 2 * round);
+        const msg::ArenaSide rival =
+            arenaSideOf(session, rivalPlayer ? rivalPlayer->player.id() : kArenaComputers - 2 * round);
         const ServerFight fight = fightArenaSides(session, own, rival);
         const msg::MeleeResult result{.detailId = serverDay(session.now()) * 100 + round + 1,
                                       .leftWon = fight.leftWon,
                                       .left = {me.id(), me.user.name, me.user.sex != 0, me.user.face},
                                       .right = {rival.userId, rival.name, rival.sex != 0, rival.face}};
-        melee.details[result.detailId] = msg::encode(
+        const Body detail = msg::encode(
             msg::MeleeFightDetail{.detailId = result.detailId, .record = {fight.record.begin(), fight.record.end()}});
-        melee.results.push_back(result);
-        session.push(msg::MeleeFightOver{.fight = result});
+        for (Session* fighter : {&session, rivalPlayer}) {
+            if (!fighter)
+                continue;
+            MeleeRecord& record = meleeOf(*fighter);
+            record.details[result.detailId] = detail;
+            record.results.push_back(result);
+            fighter->push(msg::MeleeFightOver{.fight = result});
+        }
     }
 }
 
