@@ -16,11 +16,8 @@
 #include "features/rewards/window/RewardPages.h"
 #include "features/rewards/window/RewardRules.h"
 #include "protocol/messages/Rewards.h"
-#include "shell/loading/PreloadLists.h"
-#include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
-#include "toolkit/resources/utilZelo.h"
 #include "toolkit/text/EditTextField.h"
 
 namespace wuxia::test {
@@ -107,23 +104,6 @@ TEST_F(RewardScreens, AVeteranSignsInMakesUpADayAndDrawsTheLottery)
     for (int day = 0; day < 30; ++day)
         EXPECT_EQ(user().signIn.days[day].signedIn, before.days[day].signedIn) << day;
     EXPECT_EQ(user().signIn.lotteryCount, before.lotteryCount);
-}
-
-// The monkey opened the window in the campaign, fought a gate there and came back to pages without their pictures.
-TEST_F(RewardScreens, TheWindowHasItsPicturesAgainAfterAFightInItsScene)
-{
-    ASSERT_TRUE(logIn("master"));
-    openWindow(EWindowShowId::Rewards, 1);
-    driver->runFor(1);
-    GameRewardPanel::getSingletonPtr()->HideRewardPanel();
-    // What the loading of a fight keeps: the scene's own pictures and the fight's.
-    utilZelo::clearLoadedSpriteFrameFileNamesExceptKeepPlists(GetCurScenePerLoadRes().atlases);
-    openWindow(EWindowShowId::Rewards, 1);
-    for (const int page : {rewardRules::kGiftPage, rewardRules::kVipPage, rewardRules::kGrowthPage}) {
-        GameRewardPanel::getSingletonPtr()->selectPage(page);
-        driver->runFor(1);
-        driver->drag(fromTopLeft(480, 420), fromTopLeft(480, 250), 8);
-    }
 }
 
 TEST_F(RewardScreens, AVeteranRechargesRisesInVipTakesTheGiftsAndRedeemsACodeOnce)

@@ -103,9 +103,6 @@ GameRewardPanel::GameRewardPanel()
 
 void GameRewardPanel::ShowRewardPanel(int openType)
 {
-    // The window outlives the fights fought in its scene, whose loading forgets the atlases that the scene does not
-    // keep, and its pages build cells as they scroll.
-    loadAtlases({"vip_panel.plist", "reward_panel.plist", "game_shop_panel.plist"});
     if (const std::optional<int> page = pageOfOpenType(openType, rewards().getCurrReward()))
         selectPage(*page);
     m_rechargeListening = recharge().addListener(*this);
