@@ -118,6 +118,16 @@ TEST_F(HeroScreen, AVeteranOpensItFromTheRightRowAndPagesThroughTheHeroes)
     EXPECT_EQ(screen().getHeroId(), order[1]);
 }
 
+// The monkey met a skill that only stuns: it named no side, no range and no kind of control.
+TEST_F(HeroScreen, EverySkillOfThePackDescribesItsReachAndEffects)
+{
+    ASSERT_TRUE(logIn());
+    constexpr int kFirstHero = 140009;
+    for (const auto& [skillId, skill] : UniConfig::instance()->rows())
+        for (const int level : {1, UniEffectConfig::GetUniMaxLevel()})
+            makeRef<HeroLeftPanelSkillAttribute>(skillId, level, kFirstHero);
+}
+
 TEST_F(HeroScreen, TheAttributeSheetAndTheProfessionChartOpenAndClose)
 {
     ASSERT_TRUE(logIn("master1"));
