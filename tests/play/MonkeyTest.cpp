@@ -215,12 +215,14 @@ private:
         touchDispatcher().cancel(0);
     }
 
-    /// A short cut to the windows that lie many taps deep.
+    /// A short cut to the windows that lie many taps deep. The gallery's arguments name what its veteran holds, such
+    /// as an item, so a new player takes it only to windows that need none.
     void openSomeWindow()
     {
         const PanelOpener& opener = panelOpeners()[below(panelOpeners().size())];
         const Exhibit exhibit = exhibitOf(opener.window);
-        if (exhibit.scene != sceneState::City || GetCurSceneState() != sceneState::City || windows().isPanelOpen())
+        if (exhibit.scene != sceneState::City || GetCurSceneState() != sceneState::City || windows().isPanelOpen() ||
+            (exhibit.argument != 0 && !m_account.starts_with("master")))
             return tapButton();
         opener.open(exhibit.argument);
         driver->step();
