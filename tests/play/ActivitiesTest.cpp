@@ -1,15 +1,22 @@
 #include "base/Strings.h"
 #include "config/ContestTables.h"
 #include "data/TraceEventData.h"
+#include "data/UserInfo.h"
 #include "data/rewards/ActivityManager.h"
 #include "demo/server/Session.h"
+#include "demo/server/state/Player.h"
 #include "features/boss/CBossPlayPanel.h"
 #include "features/rewards/activities/CEntracePanel.h"
+#include "features/rewards/activities/CEntraceView.h"
 #include "features/rewards/activities/GameActivityPanel.h"
 #include "protocol/messages/Boss.h"
+#include "protocol/messages/Contests.h"
 #include "protocol/messages/Rewards.h"
+#include "shell/scene/Scenes.h"
 #include "shell/window/WindowsShowManager.h"
 #include "tests/play/PlayTest.h"
+#include "toolkit/Layout.h"
+#include "toolkit/TouchPriorities.h"
 
 namespace wuxia::test {
 namespace {
@@ -160,6 +167,56 @@ TEST_F(Activities, TheNoticeBoardAsksOnceAConnectionAndShowsEveryActivity)
     ASSERT_NO_FATAL_FAILURE(openFromFan(kActivitiesButton));
     EXPECT_EQ(GameActivityPanel::getSingletonPtr()->blocks().size(), count);
     EXPECT_EQ(server.received<msg::GetActivities>().size(), 2U);
+}
+
+TEST_F(Activities, TheOlderListSendsASubstituteForTheBossAndCallsItBack)
+{
+    ASSERT_NO_FATAL_FAILURE(logInAt(kMorning));
+    // Nothing in the game shows the older list; it is put up as the gallery shows it.
+    GetCurScenePanel()->add(dimmer());
+    auto* list =
+        GetCurScenePanel()->add(create<CEntraceView>(priority::kEntrances - 2), {.at = fromBottomLeft(195, 81)});
+    driver->runFor(1);
+    look("older-list");
+    // The first row is the boss before 15:00: its substitute button, and the row's own.
+    const EntranceItem* first = list->cells().front()->item();
+    const Point substitute = first->toWorld({495, 85}), row = first->toWorld({120, 69});
+    const auto sendByTaps = [&] {
+        driver->tap(substitute);
+        driver->runFor(1);
+        ASSERT_TRUE(driver->showsText(text("tishenwawa1")));
+        ASSERT_TRUE(tapKey("queding"));
+        ASSERT_TRUE(waitForUnlock());
+        driver->runFor(1);
+    };
+    const auto sentForTheFirstBoss = [&] {
+        bool engaged = false;
+        server.withPlayer("master", [&](demo::Session& session) { engaged = session.player.substitutes[0]; });
+        return engaged;
+    };
+    ASSERT_NO_FATAL_FAILURE(sendByTaps());
+    ASSERT_EQ(server.received<msg::UseSubstitute>().size(), 1U);
+    EXPECT_EQ(server.received<msg::UseSubstitute>()[0].kind, 0);
+    EXPECT_TRUE(sentForTheFirstBoss());
+    EXPECT_TRUE(driver->showsPicture("huodong_wenzi_quxiaotishen.png")) << "the row shows the doll sent";
+
+    // Called back at once, without a question; then sent again.
+    driver->tap(substitute);
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    EXPECT_FALSE(sentForTheFirstBoss());
+    EXPECT_FALSE(driver->showsPicture("huodong_wenzi_quxiaotishen.png"));
+    ASSERT_NO_FATAL_FAILURE(sendByTaps());
+    EXPECT_TRUE(sentForTheFirstBoss());
+
+    // When the boss comes, the doll fights for the player, and the boss row does not let the player in.
+    server.setTime(kFirstBoss.onDayOf(server.now()) + 5);
+    ASSERT_TRUE(driver->runUntil([] { return entrances().getEntranceByIndex(0)->isOpen(); }));
+    driver->runFor(1);
+    const std::size_t joins = server.received<msg::JoinBoss>().size();
+    driver->tap(row);
+    EXPECT_TRUE(waitForKey("yishiyongtishenwawa"));
+    EXPECT_EQ(server.received<msg::JoinBoss>().size(), joins);
 }
 
 } // namespace

@@ -43,6 +43,16 @@ protected:
         driver->runFor(0.2f);
     }
 
+    /// The faces' animations, as the lines draw them.
+    testing::AssertionResult showsFaces(std::initializer_list<int> faces)
+    {
+        const std::string screen = driver->describeScreen();
+        for (const int face : faces)
+            if (screen.find(Strprintf("biaoqing_%03d_frame", face)) == std::string::npos)
+                return testing::AssertionFailure() << "no face " << face << " in " << screen;
+        return testing::AssertionSuccess();
+    }
+
     static int linesIn(ChatChannel channel)
     {
         return static_cast<int>(
@@ -68,6 +78,8 @@ TEST_F(ChatPlay, TwoPlayersSeeEachOthersWorldLinesWithFacesAndFindThemAfterARelo
 
     other.send(msg::SendChatLine{1, "welcome [002]"});
     EXPECT_TRUE(driver->waitForText("welcome "));
+    driver->runFor(1);
+    EXPECT_TRUE(showsFaces({1, 2}));
     driver->screenshot("chat/two-players");
 
     quit();
@@ -96,14 +108,37 @@ TEST_F(ChatPlay, GuildMatesHearEachOtherOnTheGuildTab)
     ASSERT_TRUE(waitForUnlock());
     ASSERT_TRUE(driver->tapPicture("liaotian_wenzi_01.png"));
     EXPECT_EQ(GameChatPanel::getSingletonPtr()->currentChannel(), ChatChannel::Guild);
-    say("guild only");
+    say("guild only [004]");
     const auto heard = other.last<msg::ChatLine>();
     ASSERT_TRUE(heard);
     EXPECT_EQ(heard->channel, msg::ChatLine::kGuild);
-    other.send(msg::SendChatLine{2, "welcome in"});
-    EXPECT_TRUE(driver->waitForText("welcome in"));
+    EXPECT_EQ(heard->content, "guild only [004]");
+    other.send(msg::SendChatLine{2, "welcome in [005]"});
+    EXPECT_TRUE(driver->waitForText("welcome in "));
+    EXPECT_TRUE(driver->showsText("guild only "));
     EXPECT_EQ(linesIn(ChatChannel::World), 0);
+    driver->runFor(1);
+    EXPECT_TRUE(showsFaces({4, 5}));
     driver->screenshot("chat/guild");
+
+    // After a relogin the guild is asked for again on opening, and its tab carries lines both ways; only the world's
+    // lines are kept from one login to the next.
+    quit();
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(openChat());
+    ASSERT_TRUE(waitForUnlock());
+    ASSERT_TRUE(gang().getHasGang()) << "asked on opening";
+    ASSERT_TRUE(driver->tapPicture("liaotian_wenzi_01.png"));
+    EXPECT_EQ(linesIn(ChatChannel::Guild), 0);
+    say("back again [006]");
+    const auto again = other.last<msg::ChatLine>();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(std::tuple(again->channel, again->content), std::tuple(msg::ChatLine::kGuild, "back again [006]"));
+    other.send(msg::SendChatLine{2, "good to see you [007]"});
+    EXPECT_TRUE(driver->waitForText("good to see you "));
+    EXPECT_TRUE(driver->showsText("back again "));
+    driver->runFor(1);
+    EXPECT_TRUE(showsFaces({6, 7}));
 }
 
 TEST_F(ChatPlay, AWorldLineRunsOnTheTickerWhileThePanelIsClosed)
@@ -125,6 +160,21 @@ TEST_F(ChatPlay, AWorldLineRunsOnTheTickerWhileThePanelIsClosed)
     EXPECT_FALSE(driver->showsText("over the city"));
     driver->runFor(GameChatPrompt_2::kShowSeconds + 1);
     EXPECT_FALSE(strip->isVisible());
+}
+
+/// A notice's text is no format: its placeholders take the values that came, in order, and those without one stay
+/// empty.
+TEST_F(ChatPlay, ANoticeFillsItsPlaceholdersWithTheValuesThatCame)
+{
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(openChat());
+    constexpr int kMetAtTheInn = 8001;
+    ASSERT_TRUE(server.withPlayer("master1", [](demo::Session& session) {
+        session.push(msg::SystemNotice{kMetAtTheInn, session.now(), {{msg::NoticeItem::kPlayer, 0, 9, "%s%n", 1}}});
+    }));
+    EXPECT_TRUE(driver->waitForText("%s%n"));
+    EXPECT_TRUE(driver->showsText("在客栈结识了"));
+    EXPECT_TRUE(driver->showsText("，真是可喜可贺！"));
 }
 
 TEST_F(ChatPlay, ATapOutsideClosesThePanelAndTheSendButtonWaitsForAWord)

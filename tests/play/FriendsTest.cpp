@@ -1,22 +1,31 @@
 #include "protocol/messages/Friends.h"
 
+#include "config/SocialTables.h"
 #include "data/UserInfo.h"
 #include "data/social/FriendManager.h"
+#include "data/social/MailManager.h"
 #include "demo/server/Session.h"
 #include "features/mainui/bar/CGameUiButton.h"
+#include "features/social/chat/ChatInput.h"
 #include "features/social/chat/GameChatPanel.h"
+#include "features/social/chat/GameChatPrompt.h"
+#include "features/social/flowers/FlowerBoards.h"
 #include "features/social/friends/FriendChatPanel.h"
 #include "features/social/friends/GameFriendPanel.h"
 #include "features/social/friends/GiveFlowerDialog.h"
 #include "features/social/friends/RecommendFriendDialog.h"
 #include "features/social/friends/RetiredFriendTabs.h"
+#include "features/social/mail/GameMailPanel.h"
+#include "features/social/mail/MailDialogs.h"
 #include "protocol/messages/Chat.h"
 #include "shell/net/Messages.h"
 #include "shell/system/CGameSystem.h"
+#include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
 #include "tests/server/BareClient.h"
 #include "toolkit/text/EditTextField.h"
 #include "toolkit/views/ScrollView.h"
+#include "widgets/FaceChooseLayer.h"
 
 namespace wuxia::test {
 namespace {
@@ -52,6 +61,80 @@ protected:
             return testing::AssertionFailure() << "no friends button";
         driver->runFor(1);
         return GameFriendPanel::ifVisible() ? testing::AssertionSuccess() : testing::AssertionFailure() << "closed";
+    }
+
+    static FriendFlowerBoard& board() { return *FriendFlowerBoard::getSingletonPtr(); }
+
+    template <class T>
+    static T* findIn(Node* scope)
+    {
+        T* found = nullptr;
+        scope->forEachInTree([&](Node& node) {
+            if (!found)
+                found = dynamic_cast<T*>(&node);
+        });
+        return found;
+    }
+
+    template <class T>
+    static T* findNode()
+    {
+        return findIn<T>(director().getRunningScene());
+    }
+
+    static BigMessageNode* tileOf(const FriendPanelMessage& tab, BigMessageKind kind)
+    {
+        for (BigMessageNode* tile : tab.tiles())
+            if (tile->getKind() == kind)
+                return tile;
+        return nullptr;
+    }
+
+    /// Taps the caption of that key within the node, where several buttons share it.
+    bool tapIn(const Node* scope, std::string_view key)
+    {
+        if (!scope)
+            return false;
+        const Rect box = scope->getWorldBounds();
+        for (const Sighting& seen : driver->texts())
+            if (seen.name == text(key) && box.contains(seen.bounds.center())) {
+                driver->tap(seen.bounds.center());
+                return true;
+            }
+        return false;
+    }
+
+    /// From the friends window, by its rose.
+    [[nodiscard]] testing::AssertionResult openBoard()
+    {
+        if (!driver->tapPicture("richang_yuandi_001.png"))
+            return testing::AssertionFailure() << "no flower board button";
+        if (!driver->runUntil([] { return FriendFlowerBoard::ifVisible() != nullptr; }))
+            return testing::AssertionFailure() << "no flower board";
+        driver->runFor(0.5f);
+        return testing::AssertionSuccess();
+    }
+
+    /// The flowers that the board's row of the player shows, or -1 without a row.
+    static int boardFlowers(int playerId)
+    {
+        for (const FlowerBoardItem* row : board().getScroll()->rows())
+            if (row->getFlowerBoardInfo().playerId == playerId)
+                return row->getFlowerBoardInfo().flowers;
+        return -1;
+    }
+
+    [[nodiscard]] testing::AssertionResult selectOnBoard(int playerId)
+    {
+        for (const FlowerBoardItem* row : board().getScroll()->rows())
+            if (row->getFlowerBoardInfo().playerId == playerId) {
+                driver->tap(row);
+                driver->runFor(0.3f);
+                if (board().getSelectedId() == playerId)
+                    return testing::AssertionSuccess();
+                return testing::AssertionFailure() << "not selected";
+            }
+        return testing::AssertionFailure() << "no row of " << playerId;
     }
 
     BareClient other{server};
@@ -100,13 +183,20 @@ TEST_F(FriendsPlay, AskedFromTheChatTheyBecomeFriendsTalkPrivatelyGiveFlowersAnd
     const auto privately = other.last<msg::PrivateLine>();
     ASSERT_TRUE(privately);
     EXPECT_EQ(privately->content, "just us [003]");
-    other.send(msg::SendPrivateLine{mine, "agreed"});
-    EXPECT_TRUE(driver->waitForText("agreed"));
+    other.send(msg::SendPrivateLine{mine, "agreed [008]"});
+    EXPECT_TRUE(driver->waitForText("agreed "));
     EXPECT_TRUE(driver->showsText("just us "));
+    driver->runFor(1);
+    for (const std::string_view face : {"biaoqing_003_frame", "biaoqing_008_frame"})
+        EXPECT_NE(driver->describeScreen().find(face), std::string::npos) << face;
     driver->screenshot("friends/private-page");
 
-    // Flowers each way. The boards that offer them come later, so the dialog opens here for the friend.
-    GetCurScenePanel()->add(create<GiveFlowerDialog>(them.id, them.name), {.z = 9});
+    // Flowers each way, given from the friends' flower board behind the friends window's rose.
+    ASSERT_TRUE(driver->tapPicture("xiakecaoz_fanhui_007.png"));
+    driver->runFor(0.5f);
+    ASSERT_TRUE(openBoard());
+    ASSERT_TRUE(selectOnBoard(them.id));
+    driver->tap(board().giveFlowersButton());
     driver->runFor(0.5f);
     driver->screenshot("friends/flowers");
     ASSERT_TRUE(driver->tapText(Strprintf("%s%d", text("zengsongxianhua"), 1)));
@@ -122,14 +212,44 @@ TEST_F(FriendsPlay, AskedFromTheChatTheyBecomeFriendsTalkPrivatelyGiveFlowersAnd
     EXPECT_TRUE(waitForKey("already_give_flower"));
     other.send(msg::GiveFlowers{mine, 1});
     ASSERT_TRUE(driver->runUntil([] { return friends().getMapFlowerMsgInfo().size() == 2; }));
+    driver->tapPicture("t_anniu_020.png");
+    driver->runFor(0.5f);
+    // The board asks again on the gift, and shows what each of them has received.
+    const int given = FlowerConfig::instance()->find(1)->FlowerNum;
+    ASSERT_TRUE(driver->runUntil([&] { return boardFlowers(them.id) == given; }));
+    // Its close goes back to the friends window; opened again, it shows the player's own flowers too.
+    ASSERT_TRUE(driver->tapPicture("t_guanbi_001.png"));
+    ASSERT_TRUE(driver->runUntil([] { return GameFriendPanel::ifVisible() != nullptr; }));
+    driver->runFor(0.5f);
+    ASSERT_TRUE(openBoard());
+    ASSERT_TRUE(driver->runUntil([&] { return boardFlowers(mine) == given; }));
+    driver->screenshot("friends/flower-board");
+    // The world's day board, which only the city's flower board building opens, ranks both of them too.
+    ASSERT_TRUE(driver->tapPicture("t_guanbi_001.png"));
+    driver->runFor(0.5f);
+    showPanel(RecordId::WorldFlowers);
+    ASSERT_TRUE(driver->runUntil([] { return WorldFlowerBoard::ifVisible() != nullptr; }));
+    ASSERT_TRUE(driver->runUntil([&] {
+        std::set<int> ranked;
+        for (const FlowerBoardItem* row : WorldFlowerBoard::getSingletonPtr()->getScroll()->rows())
+            if (row->getFlowerBoardInfo().flowers == given)
+                ranked.insert(row->getFlowerBoardInfo().playerId);
+        return ranked == std::set<int>{mine, them.id};
+    }));
+    driver->screenshot("friends/world-flower-board");
 
     quit();
     ASSERT_TRUE(enter());
     EXPECT_TRUE(friends().getFriendshipInfo(them.id));
     EXPECT_EQ(friends().getMapFlowerMsgInfo().size(), 2u);
     ASSERT_TRUE(openFriends());
+    ASSERT_TRUE(openBoard());
+    EXPECT_TRUE(driver->runUntil([&] { return boardFlowers(them.id) == given && boardFlowers(mine) == given; }));
+    ASSERT_TRUE(driver->tapPicture("t_guanbi_001.png"));
+    ASSERT_TRUE(driver->runUntil([] { return GameFriendPanel::ifVisible() != nullptr; }));
+    driver->runFor(0.5f);
     ASSERT_TRUE(driver->tapText(them.name));
-    EXPECT_TRUE(driver->waitForText("agreed"));
+    EXPECT_TRUE(driver->waitForText("agreed "));
     EXPECT_TRUE(driver->showsText("just us "));
 }
 
@@ -204,6 +324,157 @@ TEST_F(FriendsPlay, ANewSetOfRecommendationsWhileThePlayerIsAskedStillAsksThePla
     EXPECT_TRUE(other.last<msg::FriendRequest>());
 }
 
+/// The older tabs are built whole, though no live screen opens them: opened, each of their buttons does its part.
+TEST_F(FriendsPlay, TheOlderTabsTilesAndDialogWorkWhenOpened)
+{
+    ASSERT_TRUE(enter());
+    const int mine = user().userId;
+    other.send(msg::AddFriendByName{user().name});
+    other.send(msg::GiveFlowers{mine, 1});
+    ASSERT_TRUE(driver->runUntil(
+        [] { return !friends().getMapFriendRequestInfo().empty() && !friends().getMapFlowerMsgInfo().empty(); }));
+    const auto onPanels = [](Node* node) { return GetCurScenePanel()->add(node, {.z = 9}); };
+
+    // The messages tab: a request, accepted from its tile, and a bouquet, answered and then ignored.
+    auto* messages = static_cast<FriendPanelMessage*>(onPanels(create<FriendPanelMessage>()));
+    driver->runFor(0.5f);
+    ASSERT_EQ(messages->tiles().size(), 2u);
+    ASSERT_TRUE(tapIn(tileOf(*messages, BigMessageKind::Request), "jiaweihaoyou"));
+    ASSERT_TRUE(waitForUnlock());
+    ASSERT_TRUE(driver->runUntil([&] { return friends().getFriendshipInfo(them.id) != nullptr; }));
+    ASSERT_TRUE(tapIn(tileOf(*messages, BigMessageKind::FlowerReceived), "huizeng"));
+    driver->runFor(0.5f);
+    ASSERT_TRUE(findNode<GiveFlowerDialog>());
+    driver->tapPicture("t_anniu_020.png");
+    driver->runFor(0.5f);
+    EXPECT_FALSE(findNode<GiveFlowerDialog>());
+    ASSERT_TRUE(tapIn(tileOf(*messages, BigMessageKind::FlowerReceived), "hulue"));
+    driver->runFor(0.5f);
+    EXPECT_TRUE(friends().getMapFlowerMsgInfo().empty());
+    EXPECT_FALSE(tileOf(*messages, BigMessageKind::FlowerReceived)) << "the tab rebuilds itself";
+
+    // A conversation's tile opens the message dialog.
+    other.send(msg::SendPrivateLine{mine, "还记得我吗"});
+    ASSERT_TRUE(driver->runUntil([&] { return friends().getMapFriendChatInfo(them.id) != nullptr; }));
+    messages->updateMessageScroll();
+    ASSERT_TRUE(tapIn(tileOf(*messages, BigMessageKind::Chat), "chakan"));
+    driver->runFor(0.5f);
+    ASSERT_TRUE(findNode<MessageDialog>());
+    EXPECT_TRUE(driver->showsText("还记得我吗"));
+    findNode<MessageDialog>()->removeFromParent();
+    messages->removeFromParent();
+    driver->runFor(0.5f);
+
+    // The friends tab: a bouquet for the selected friend, the message dialog and the friends' board.
+    auto* tab = static_cast<FriendPanelFriend*>(onPanels(create<FriendPanelFriend>()));
+    driver->runFor(0.5f);
+    FriendInfoLayer* row = findIn<FriendInfoLayer>(tab);
+    ASSERT_TRUE(row);
+    driver->tap(row);
+    driver->runFor(0.3f);
+    EXPECT_EQ(tab->selectedFriend(), them.id);
+    FlowerKindNode* bouquet = findIn<FlowerKindNode>(tab);
+    ASSERT_TRUE(bouquet);
+    driver->tap(bouquet);
+    ASSERT_TRUE(tapKey("queding"));
+    ASSERT_TRUE(waitForUnlock());
+    const auto gift = other.last<msg::FlowersReceived>();
+    ASSERT_TRUE(gift);
+    EXPECT_EQ(gift->playerId, mine);
+    driver->runFor(1);
+    driver->screenshot("friends/older-friends-tab");
+    ASSERT_TRUE(tapIn(findIn<FriendInfoLayer>(tab), "fasongxinxi"));
+    driver->runFor(0.5f);
+    ASSERT_TRUE(findNode<MessageDialog>());
+    findNode<MessageDialog>()->removeFromParent();
+    ASSERT_TRUE(tapKey("xianhuabang"));
+    EXPECT_TRUE(driver->runUntil([] { return FriendFlowerBoard::ifVisible() != nullptr; }));
+    tab->removeFromParent();
+    driver->tapPicture("t_guanbi_001.png");
+    driver->runFor(0.5f);
+
+    // The dialog for leaving a message sends it and opens the message dialog.
+    auto* leave = onPanels(create<SendMessageDialog>(them.id));
+    driver->runFor(0.3f);
+    driver->tap(static_cast<const Node*>(findIn<EditTextField>(leave)->getParent()));
+    driver->type("留个话");
+    driver->runFor(0.1f);
+    ASSERT_TRUE(tapKey("fasong"));
+    driver->runFor(0.3f);
+    const auto line = other.last<msg::PrivateLine>();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->content, "留个话");
+    EXPECT_TRUE(findNode<MessageDialog>());
+    EXPECT_FALSE(findNode<SendMessageDialog>());
+}
+
+/// The friends' board opens the message dialog for the selected friend; its face picker delivers to the dialog, which
+/// sends the line with the face.
+TEST_F(FriendsPlay, TheMessageDialogOfTheBoardTakesItsOwnFacesAndSends)
+{
+    ASSERT_TRUE(enter());
+    const int mine = user().userId;
+    other.send(msg::AddFriendByName{user().name});
+    ASSERT_TRUE(driver->runUntil([] { return !friends().getMapFriendRequestInfo().empty(); }));
+    sendAndLock(msg::AcceptFriend{them.id});
+    ASSERT_TRUE(waitForUnlock());
+    ASSERT_TRUE(openFriends());
+    ASSERT_TRUE(openBoard());
+    ASSERT_TRUE(selectOnBoard(them.id));
+    driver->tap(board().chatButton());
+    driver->runFor(0.5f);
+    MessageDialog* dialog = findNode<MessageDialog>();
+    ASSERT_TRUE(dialog);
+
+    ASSERT_TRUE(driver->tapPicture("liaotian_anniu_biaoqing.png"));
+    driver->runFor(0.5f);
+    FaceItem* face = findNode<FaceItem>();
+    ASSERT_TRUE(face);
+    driver->tap(face);
+    driver->runFor(0.5f);
+    EXPECT_FALSE(findNode<FaceChooseLayer>()) << "gone after the pick";
+    driver->tap(static_cast<const Node*>(findIn<ChatInput>(dialog)->getParent()));
+    driver->type("看花");
+    driver->runFor(0.1f);
+    ASSERT_TRUE(tapIn(dialog, "fasong"));
+    driver->runFor(0.3f);
+    const auto line = other.last<msg::PrivateLine>();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->playerId, mine);
+    EXPECT_TRUE(line->content.starts_with("[0") && line->content.ends_with("看花")) << line->content;
+    EXPECT_FALSE(GameFriendPanel::getSingletonPtr()->chatPage()->isVisible()) << "the face went to the dialog alone";
+    // The dialog shows what was said before it opened: the line is there at the next opening.
+    driver->runFor(0.5f);
+    EXPECT_FALSE(driver->showsText("看花"));
+    for (const Sighting& seen : driver->pictures())
+        if (seen.name == "t_guanbi_001.png" && seen.node->findAncestor<MessageDialog>()) {
+            driver->tap(seen.bounds.center());
+            break;
+        }
+    driver->runFor(0.5f);
+    ASSERT_FALSE(findNode<MessageDialog>());
+    driver->tap(board().chatButton());
+    EXPECT_TRUE(driver->waitForText("看花"));
+}
+
+/// The request refused from its tile is refused on the server too, and another request can come.
+TEST_F(FriendsPlay, ARequestIgnoredOnItsOlderTileIsRefused)
+{
+    ASSERT_TRUE(enter());
+    other.send(msg::AddFriendByName{user().name});
+    ASSERT_TRUE(driver->runUntil([] { return !friends().getMapFriendRequestInfo().empty(); }));
+    auto* messages = GetCurScenePanel()->add(create<FriendPanelMessage>(), {.z = 9});
+    driver->runFor(0.5f);
+    ASSERT_TRUE(tapIn(tileOf(*messages, BigMessageKind::Request), "hulue"));
+    driver->runFor(0.5f);
+    EXPECT_TRUE(friends().getMapFriendRequestInfo().empty());
+    EXPECT_TRUE(messages->tiles().empty());
+    EXPECT_EQ(server.received<msg::RefuseFriend>().size(), 1u);
+    other.send(msg::AddFriendByName{user().name});
+    EXPECT_TRUE(driver->runUntil([] { return !friends().getMapFriendRequestInfo().empty(); }))
+        << "a refused request may be asked again";
+}
+
 /// The older tabs and the dialogs outside the window stack, at three sizes.
 class SocialGallery : public PlayTest, public testing::WithParamInterface<Size> {
 protected:
@@ -211,12 +482,23 @@ protected:
     {
         launch({.screen = GetParam()});
         ASSERT_TRUE(other.logIn("master2"));
+        ASSERT_TRUE(stranger.logIn("master3"));
         ASSERT_TRUE(logIn("master1"));
-        other.send(msg::AddFriendByName{user().name});
-        other.send(msg::GiveFlowers{user().userId, 1});
         server.withPlayer("master2", [this](demo::Session& session) {
             them = {session.player.id(), session.player.user.name};
         });
+        // A friend who has written and given flowers, and a stranger who asks to be one.
+        other.send(msg::AddFriendByName{user().name});
+        ASSERT_TRUE(driver->runUntil([] { return !friends().getMapFriendRequestInfo().empty(); }));
+        sendAndLock(msg::AcceptFriend{them.id});
+        ASSERT_TRUE(waitForUnlock());
+        other.send(msg::GiveFlowers{user().userId, 1});
+        other.send(msg::SendPrivateLine{user().userId, "明日山门前见 [012]"});
+        stranger.send(msg::AddFriendByName{user().name});
+        ASSERT_TRUE(driver->runUntil([this] {
+            return friends().getFriendshipInfo(them.id) && !friends().getMapFriendRequestInfo().empty() &&
+                   friends().getMapFriendChatInfo(them.id);
+        }));
         driver->runFor(1);
     }
 
@@ -233,12 +515,40 @@ protected:
     }
 
     BareClient other{server};
+    BareClient stranger{server};
     Player them;
 };
 
 TEST_P(SocialGallery, EveryDialogAndOlderTabOpens)
 {
     const auto onPanels = [](Node* node) { return GetCurScenePanel()->add(node, {.z = 9}); };
+    exhibit("friends-window", [] {
+        openWindow(EWindowShowId::Friends);
+        return GameFriendPanel::getSingletonPtr();
+    });
+    exhibit("private-page", [&] {
+        openWindow(EWindowShowId::Friends);
+        GameFriendPanel::getSingletonPtr()->chooseFriend(them.id, true);
+        return GameFriendPanel::getSingletonPtr()->chatPage();
+    });
+    exhibit("friend-flower-board", [&] {
+        openWindow(EWindowShowId::FriendFlowers, static_cast<int>(FriendFlowerPrevLayer::FriendsWindow));
+        driver->runFor(0.5f);
+        return FriendFlowerBoard::getSingletonPtr();
+    });
+    exhibit("ticker", [&] {
+        other.send(msg::SendChatLine{1, "谁来论剑台切磋一番？ [022]"});
+        EXPECT_TRUE(driver->runUntil(
+            [] { return GameChatPrompt_2::getSingletonPtr() && GameChatPrompt_2::getSingletonPtr()->isVisible(); }));
+        return GameChatPrompt_2::getSingletonPtr();
+    });
+    exhibit("mail-dialog", [] {
+        openWindow(EWindowShowId::Mail);
+        const auto& mails = mailbox().getAllMailInfo();
+        const auto gift = std::ranges::find_if(mails, [](const auto& mail) { return !mail.second.goods.empty(); });
+        EXPECT_NE(gift, mails.end()) << "a veteran's gift";
+        return GameMailPanel::getSingletonPtr()->add(create<MailDialog>(gift->first), {.z = 9});
+    });
     exhibit("recommendations", [&] { return onPanels(create<RecommendFriendDialog>()); });
     exhibit("flowers", [&] { return onPanels(create<GiveFlowerDialog>(them.id, them.name)); });
     exhibit("messages", [&] { return onPanels(create<MessageDialog>(them.id)); });

@@ -122,6 +122,11 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
         GetCurScenePanel()->add(create<GoodsLineView>(goods, 2, Size{400, 300}), {.at = fromBottomLeft(280, 140)});
     });
     exhibit("first-recharge-gift", City, [] { GetCurScenePanel()->add(create<FirstRechageGift>()); });
+    exhibit("older-recharge-tile", City, [] {
+        GetCurScenePanel()->add(dimmer());
+        GetCurScenePanel()->add(create<RechargeItem>(2, priority::kRewards - 1),
+                                {.at = screenCenter(), .anchor = {0.5f, 0.5f}});
+    });
     exhibit("sign-in-lottery", City, [] { GetCurScenePanel()->add(create<DailyLotteryPanel>())->ShowPanel(); });
     exhibit("seven-days", City, [] { GetCurScenePanel()->add(create<DailyRewardPanel>())->ShowPanel(); });
     exhibit("seven-day-page", City, [] {
@@ -129,6 +134,14 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
         GameRewardPanel* window = GameRewardPanel::getSingletonPtr();
         window->selectPage(-1);
         window->add(create<DailyRewardPage>(), {.z = 5})->showPage(0);
+    });
+    exhibit("reward-vip-page", City, [] {
+        openWindow(EWindowShowId::Rewards, 1);
+        GameRewardPanel::getSingletonPtr()->menu_vipInfo();
+    });
+    exhibit("reward-gift-page", City, [] {
+        openWindow(EWindowShowId::Rewards, 1);
+        GameRewardPanel::getSingletonPtr()->selectPage(rewardRules::kGiftPage);
     });
     exhibit("growth-fund", City, [] {
         openWindow(EWindowShowId::Rewards, 1);
@@ -177,11 +190,12 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
     exhibit("mail-online-box", City, [] { AwardDialog::create(OnlineBoxConf::instance()->rows().begin()->first); });
     exhibit("mail-chapter-award", City, [] { FBAwardDialog::create(TwelfthConf::instance()->rows().begin()->first); });
     exhibit("mail-item-scroll", City, [] {
-        for (int id = 1; id <= 5; ++id)
+        // Beside the veteran's own mails.
+        for (int id = 11; id <= 15; ++id)
             mailbox().receiveMail({.mailId = id, .kind = 1, .isRead = id % 2 == 0, .title = Strprintf("mail %d", id)});
         auto* list = GetCurScenePanel()->add(create<MailItemScrollView>(), {.at = fromTopLeft(40, 480)});
         list->greyReadRows();
-        list->scrollToRow(2);
+        list->scrollToRow(12);
     });
     exhibit("boss", Boss, [] {});
     exhibit("arena-older-board", Arena, [this] {

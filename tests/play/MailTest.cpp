@@ -11,6 +11,7 @@
 #include "features/social/mail/MailDialogs.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "tests/play/PlayTest.h"
+#include "toolkit/Layout.h"
 #include "toolkit/views/ScrollView.h"
 
 namespace wuxia::test {
@@ -141,6 +142,39 @@ TEST_F(Mail, ANewMailShowsOnlyAtTheNextOpeningAndAllDeletedEmptiesTheList)
     driver->runFor(0.5f);
     EXPECT_TRUE(rowIds().empty()) << "the list is rebuilt although no new mail marked it";
     EXPECT_EQ(panel().getScrollView()->getContainer()->getContentSize().height, 0);
+}
+
+/// The narrow list, which no window opens, finds, scrolls to and greys the rows of the mails.
+TEST_F(Mail, TheNarrowListFindsScrollsToAndGreysRowsByMail)
+{
+    ASSERT_TRUE(logIn("master", [](demo::Session& session) {
+        session.player.mails.clear();
+        for (int id = 1; id <= 6; ++id)
+            session.player.mails[id] = {
+                .id = id, .kind = 1, .isRead = id == 4, .time = session.now() - id, .title = Strprintf("信%d", id)};
+    }));
+    auto* list = GetCurScenePanel()->add(create<MailItemScrollView>(), {.at = fromTopLeft(40, 480)});
+    driver->runFor(0.5f);
+    const std::vector<const MailInfo*> order = mailbox().getMailList();
+    ASSERT_EQ(order.size(), 6u);
+    EXPECT_EQ(list->findRow(0)->getMailId(), order.front()->mailId) << "id 0 is the first row";
+    EXPECT_EQ(list->findRow(4)->getMailId(), 4);
+    EXPECT_FALSE(list->findRow(99));
+
+    // Four rows show: the fifth scrolled to the top stands as high as the list allows, with the sixth below it.
+    ScrollView* view = list->getScrollView();
+    list->scrollToRow(order[0]->mailId);
+    EXPECT_EQ(view->getContentOffset().y,
+              MailItemScrollView::kViewSize.height - view->getContainer()->getContentSize().height);
+    list->scrollToRow(order[4]->mailId);
+    EXPECT_EQ(view->getContentOffset().y, 0);
+    driver->runFor(0.2f);
+    EXPECT_TRUE(driver->showsText(order[5]->title));
+
+    list->greyReadRows();
+    EXPECT_EQ(list->findRow(4)->getColor(), (Color{128, 128, 128}));
+    EXPECT_EQ(list->findRow(5)->getColor(), kWhite);
+    driver->screenshot("mail/narrow-list");
 }
 
 TEST_F(Mail, TheOnlineBoxShowsItsStoneAsStoneAndNotAsStamina)

@@ -6,12 +6,14 @@
 #include "demo/server/CampaignRules.h"
 #include "demo/server/Rules.h"
 #include "demo/server/Session.h"
+#include "engine/ui/Menu.h"
 #include "features/campaign/map/CFBScene.h"
 #include "features/city/map/BuildObject.h"
 #include "features/city/map/BulidScene.h"
 #include "features/formation/FormationGuideSteps.h"
 #include "features/formation/board/FormationBoard.h"
 #include "features/heroes/screen/GameHeroPanel.h"
+#include "features/rewards/recharge/RechargePage.h"
 #include "features/story/StorySystem.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "tests/play/PlayTest.h"
@@ -40,6 +42,27 @@ bool liesOn(const Node* node, const Node* screen)
         if (node == screen)
             return true;
     return false;
+}
+
+FirstRechageGift* visibleGift()
+{
+    FirstRechageGift* found = nullptr;
+    director().getRunningScene()->forEachInTree([&](Node& node) {
+        if (auto* gift = dynamic_cast<FirstRechageGift*>(&node); gift && !found && gift->isShown())
+            found = gift;
+    });
+    return found;
+}
+
+/// The last button of its menu, in its top-right corner.
+Node* closeButtonOf(Node& window)
+{
+    Menu* buttons = nullptr;
+    window.forEachInTree([&](Node& node) {
+        if (!buttons)
+            buttons = dynamic_cast<Menu*>(&node);
+    });
+    return buttons && !buttons->getChildren().empty() ? buttons->getChildren().back().get() : nullptr;
 }
 
 /// Plays by taps alone; the game's state is only looked at.
@@ -192,8 +215,10 @@ TEST_F(NewPlayerRoad, EveryGuideThatComesLaterCanBeFollowedToItsEnd)
         session.player.user.stamina = gate->staminaCost;
     });
 
-    // Entering the city starts the one guide that is due.
-    for (int visit = 0; visit == 0 || guide().isRunningNewbieGuide(); ++visit) {
+    // Entering the city starts the one guide that is due; a guide that ends outside the city sends the player home
+    // again, where the next may wait.
+    for (int visit = 0; visit == 0 || guide().isRunningNewbieGuide() || GetCurSceneState() != sceneState::City;
+         ++visit) {
         ASSERT_LT(visit, 30) << "a guide that comes back at every visit";
         // Once shown where stamina is bought, the player comes back an hour later with what has grown meanwhile.
         if (guide().getIsIdPassed(GuideId::BuyStamina))
@@ -208,11 +233,18 @@ TEST_F(NewPlayerRoad, EveryGuideThatComesLaterCanBeFollowedToItsEnd)
         for (int taps = 0; !guide().isAt(GuideId::None) || StorySystem::IsStorySystemRunning(); ++taps) {
             ASSERT_LT(taps, 40) << "trapped in guide " << static_cast<int>(guide().getCurrentId()) << " at step "
                                 << guide().getCurrentStep();
-            look("later");
+            look(Strprintf("later-%d-%d", static_cast<int>(guide().getCurrentId()), guide().getCurrentStep()));
             const Node* ring = currentRing();
             // A guide that ends on the hero screen leaves it open over the building that the next one points at.
             if (ring && windows().isVisible(EWindowShowId::Hero) && !liesOn(ring, GameHeroPanel::getSingletonPtr())) {
                 driver->tapPicture("t_anniu_055.png");
+                driver->runFor(2);
+                continue;
+            }
+            // The sign-in's close lays the first-recharge gift over the city that the mail guide points at next: the
+            // player puts it away first.
+            if (FirstRechageGift* gift = visibleGift(); gift && ring && !liesOn(ring, gift)) {
+                driver->tap(closeButtonOf(*gift));
                 driver->runFor(2);
                 continue;
             }
@@ -229,8 +261,13 @@ TEST_F(NewPlayerRoad, EveryGuideThatComesLaterCanBeFollowedToItsEnd)
             driver->runFor(4);
         }
     }
-    // Among them the rank-up, from the menu bar to the hero screen.
+    // Among them the rank-up, from the menu bar to the hero screen, and the mail, from the menu bar's fan to the
+    // letter that every newcomer finds at the bottom of the list.
     EXPECT_TRUE(guide().getIsIdPassed(GuideId::RankUp));
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::Mail));
+    server.withPlayer(kAccount, [](demo::Session& session) {
+        EXPECT_TRUE(std::ranges::any_of(session.player.mails | std::views::values, &msg::MailRecord::isRead));
+    });
 }
 
 /// The campaign's guide after the first promotion lies beyond the road above: a player with the promotion behind

@@ -1,6 +1,9 @@
+#include "base/BuildSettings.h"
 #include "base/Format.h"
 #include "config/PlayerTables.h"
+#include "config/RewardTables.h"
 #include "config/XinfaTables.h"
+#include "data/GameData.h"
 #include "data/UserInfo.h"
 #include "data/heroes/XinfaManager.h"
 #include "data/rewards/RewardManager.h"
@@ -15,7 +18,11 @@
 #include "features/rewards/window/GameRewardPanel.h"
 #include "features/rewards/window/RewardPages.h"
 #include "features/rewards/window/RewardRules.h"
+#include "protocol/messages/Mail.h"
 #include "protocol/messages/Rewards.h"
+#include "protocol/messages/Shop.h"
+#include "shell/guide/NewbieGuideHelper.h"
+#include "shell/host/Cooperation.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
 #include "toolkit/text/EditTextField.h"
@@ -46,6 +53,92 @@ protected:
     }
 
     static void rich(demo::Session& session) { session.player.user.premium = 5000; }
+
+    demo::Player truth()
+    {
+        demo::Player player;
+        server.withPlayer("master", [&](demo::Session& session) { player = session.player; });
+        return player;
+    }
+
+    /// From the city: the advertisement while nothing was recharged, then its button; the bar's button later.
+    void openRecharge()
+    {
+        ASSERT_TRUE(tapBar("zhujiemian_ico_013.png"));
+        driver->runFor(1);
+        if (driver->findPicture("czzs_chongzhi.png")) {
+            ASSERT_TRUE(driver->tapPicture("czzs_chongzhi.png"));
+        }
+        ASSERT_TRUE(waitForUnlock());
+        driver->runFor(1);
+        ASSERT_TRUE(GameRewardPanel::getSingletonPtr() && GameRewardPanel::getSingletonPtr()->isShown());
+    }
+
+    /// Opens the sign-in window by its button, which signs a day not yet signed, and closes it again.
+    void signInByTaps()
+    {
+        ASSERT_TRUE(tapBar("zhujiemian_ico_007.png"));
+        ASSERT_TRUE(waitForUnlock());
+        driver->runFor(2);
+        ASSERT_TRUE(DailySignPanel::getSingletonPtr() && DailySignPanel::getSingletonPtr()->isShown());
+        ASSERT_TRUE(driver->tapPicture("t_anniu_055.png"));
+        driver->runFor(1);
+    }
+
+    /// The day's deeds bring the liveness up to `liveness`; then the first ready box is opened by a tap.
+    void openABoxByTaps(int liveness)
+    {
+        server.withPlayer("master", [liveness](demo::Session& session) {
+            for (int task = static_cast<int>(demo::DailyTask::SpendIngots);
+                 task <= static_cast<int>(demo::DailyTask::BuyStamina) && session.player.liveness < liveness; ++task)
+                demo::countDailyTask(session, demo::DailyTask{task}, 10);
+        });
+        ASSERT_TRUE(driver->runUntil([] { return dailyTasks().getIsCanOpenBox(); }));
+        ASSERT_TRUE(tapBar("zhujiemian_ico_010.png"));
+        driver->runFor(1);
+        GameDailyTaskPanel* panel = GameDailyTaskPanel::getSingletonPtr();
+        ASSERT_TRUE(panel && panel->isShown());
+        const auto ready = std::ranges::find(panel->boxes(), 1, &DailyTreasureBox::state);
+        ASSERT_NE(ready, panel->boxes().end());
+        const int id = (*ready)->id();
+        driver->tap((*ready)->getWorldPosition());
+        ASSERT_TRUE(waitForUnlock());
+        driver->runFor(2);
+        EXPECT_EQ(dailyTasks().getDailyTreasureBoxInfo(id)->state, BoxState::Opened);
+        ASSERT_TRUE(driver->tapPicture("t_anniu_055.png"));
+        driver->runFor(1);
+    }
+
+    /// Nothing in the game opens the seven-day window: it is put up as the gallery shows it, then used by taps.
+    void takeTheSevenDayPresentByTaps()
+    {
+        auto* panel = GetCurScenePanel()->add(create<DailyRewardPanel>(), {.z = 1});
+        panel->ShowPanel();
+        driver->runFor(1);
+        const int day = panel->selectedDay();
+        ASSERT_EQ(rewards().dailyRewards()[day].state, GiftState::Ready) << day;
+        ASSERT_TRUE(tapKey("lingqu"));
+        ASSERT_TRUE(waitForUnlock());
+        driver->runFor(1);
+        EXPECT_EQ(rewards().dailyRewards()[day].state, GiftState::Taken);
+        panel->HidePanel();
+        panel->removeFromParent();
+    }
+
+    /// Types the demo's gift code into the gift page and waits for the message that begins with `said`.
+    void redeem(std::string_view said)
+    {
+        GiftRewardPage* gift = GiftRewardPage::getSingletonPtr();
+        driver->tap(static_cast<const Node*>(gift->field()));
+        driver->type("JIANGHU");
+        ASSERT_TRUE(tapKey("lingqu"));
+        ASSERT_TRUE(waitForUnlock());
+        driver->runFor(0.2f);
+        const auto texts = driver->visibleTexts();
+        EXPECT_TRUE(std::ranges::any_of(texts, [&](const std::string& shown) { return shown.starts_with(text(said)); }))
+            << said;
+        driver->runFor(3);
+    }
 };
 
 TEST_F(RewardScreens, AVeteranSignsInMakesUpADayAndDrawsTheLottery)
@@ -96,6 +189,16 @@ TEST_F(RewardScreens, AVeteranSignsInMakesUpADayAndDrawsTheLottery)
     driver->runFor(1);
     EXPECT_EQ(DailyLotteryPanel::getSingletonPtr(), nullptr);
     EXPECT_TRUE(panel->isShown());
+
+    // Reopened, the window shows the notice of the draw on its banner.
+    ASSERT_TRUE(driver->tapPicture("t_anniu_055.png"));
+    driver->runFor(1);
+    ASSERT_TRUE(tapBar("zhujiemian_ico_007.png"));
+    ASSERT_TRUE(driver->runUntil([&] { return panel->GetDailyNoticeNum() > 0; }));
+    driver->runFor(2);
+    EXPECT_TRUE(panel->banner()->isVisible());
+    EXPECT_TRUE(panel->banner()->running());
+    look("notice");
 
     // After a relogin the calendar stands as the server keeps it.
     const SignInState before = user().signIn;
@@ -195,6 +298,202 @@ TEST_F(RewardScreens, AVeteranRechargesRisesInVipTakesTheGiftsAndRedeemsACodeOnc
     EXPECT_TRUE(rewards().getRechargeRecord(2));
 }
 
+TEST_F(RewardScreens, OnTheKitsRoadTheClientConfirmsNoOrderAndAKitWithoutPaymentSaysSo)
+{
+    launch({.settings = {{"cooperationType", "1"}}});
+    server.createAccount("masterkit", std::string(buildSettings::kKitPassword));
+    server.withPlayer("masterkit", rich);
+    ASSERT_TRUE(waitForServerList());
+    driver->tapPicture("denglu_kaishi_001.png");
+    Cooperation::instance()->CooperationLoginResult({.userId = 42, .account = "masterkit"});
+    ASSERT_TRUE(driver->runUntil([] { return gameData().GetLoginFinish(); }));
+    ASSERT_TRUE(waitForScene(sceneState::City));
+    driver->runFor(1);
+    ASSERT_NO_FATAL_FAILURE(openRecharge());
+    const std::int64_t ingots = user().ingots;
+
+    // The kit lacks its payment method: the player is told, and the order is not confirmed in its place.
+    host.kitPays = false;
+    host.calls.clear();
+    ASSERT_TRUE(driver->tapPicture("recharge_2.png"));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_TRUE(waitForKey("chongzhishibai"));
+    EXPECT_THAT(host.calls, testing::Contains(testing::StartsWith("qzRecharge")));
+
+    // A kit that takes the order finishes the payment with the server; the client only waits.
+    host.kitPays = true;
+    host.calls.clear();
+    driver->runFor(2.5f);
+    ASSERT_TRUE(driver->tapPicture("recharge_2.png"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    EXPECT_THAT(host.calls, testing::Contains(testing::StartsWith("qzRecharge")));
+    EXPECT_FALSE(driver->showsText(text("chongzhishibai")));
+    EXPECT_TRUE(server.received<msg::ConfirmPayment>().empty());
+    EXPECT_EQ(user().ingots, ingots);
+    EXPECT_EQ(rewards().firstRechargeGift().state, GiftState::NotEarned);
+}
+
+TEST_F(RewardScreens, TheOlderProductTileBuysWithoutALockAndMovesItsButtonsPriority)
+{
+    ASSERT_TRUE(logIn("master"));
+    driver->runFor(1);
+    const int productId = 3;
+    const YuanBaoShopConfigData& product = *YuanBaoShopConfig::instance()->find(productId);
+    auto* tile = GetCurScenePanel()->add(create<RechargeItem>(productId, priority::kRewards - 1),
+                                         {.at = screenCenter(), .anchor = {0.5f, 0.5f}, .z = 5});
+    driver->runFor(0.5f);
+    look("older-tile");
+    EXPECT_TRUE(driver->showsText(Strprintf("%d%s", product.CashCount, text("icon1"))));
+    const std::int64_t ingots = user().ingots;
+    ASSERT_TRUE(driver->tapPicture("t_anniu_048.png"));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(user().ingots, ingots + product.CashCount + product.FirstGift);
+    // No lock holds the second purchase back, which brings the bonus of every later one.
+    ASSERT_TRUE(driver->tapPicture("t_anniu_048.png"));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(user().ingots, ingots + 2 * product.CashCount + product.FirstGift + product.NormalGift);
+    EXPECT_EQ(user().ingots, truth().user.premium);
+
+    tile->setMenuPriority(priority::kRewards - 5);
+    EXPECT_EQ(tile->findChild(RechargeItem::kMenuTag)->getTouchPriority(), priority::kRewards - 5);
+}
+
+TEST_F(RewardScreens, ABoxTheServerRefusesForAFullBagIsTouchedAgainAndOpens)
+{
+    ASSERT_TRUE(logIn("master"));
+    driver->runFor(1);
+    // The first box holds experience pills; the server's bag has no room left, which the client does not know.
+    int pill = 0;
+    for (const Rewards& reward : DailyRewardConfig::instance()->GetDailyRewardConfigData(1)->RewardList)
+        if (reward.kind == GoodsKind::Item)
+            pill = reward.id;
+    ASSERT_NE(pill, 0);
+    int extraCells = 0;
+    server.withPlayer("master", [&](demo::Session& session) {
+        extraCells = session.player.user.extraBagCells;
+        std::erase_if(session.player.bag, [&](const auto& entry) { return entry.second.itemId == pill; });
+        session.player.user.extraBagCells = -1000;
+        demo::countDailyTask(session, demo::DailyTask::WinGate, 10);
+    });
+    ASSERT_TRUE(driver->runUntil([] { return dailyTasks().getIsCanOpenBox(); }));
+    ASSERT_TRUE(tapBar("zhujiemian_ico_010.png"));
+    driver->runFor(1);
+    DailyTreasureBox* first = GameDailyTaskPanel::getSingletonPtr()->boxes().front();
+    ASSERT_EQ(first->state(), 1);
+    driver->tap(first->getWorldPosition());
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(dailyTasks().getDailyTreasureBoxInfo(1)->state, BoxState::Ready);
+    EXPECT_TRUE(first->isTouchEnabled()) << "a box the server refused can be touched again";
+    driver->runFor(2);
+
+    server.withPlayer("master", [&](demo::Session& session) { session.player.user.extraBagCells = extraCells; });
+    driver->tap(first->getWorldPosition());
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    EXPECT_EQ(dailyTasks().getDailyTreasureBoxInfo(1)->state, BoxState::Opened);
+    EXPECT_FALSE(first->isTouchEnabled()) << "an opened box takes no more touches";
+}
+
+TEST_F(RewardScreens, AfterARelogInAndANewDayTheDaysRewardsComeAgainAndTheOnceOnlyOnesStayTaken)
+{
+    ASSERT_TRUE(logIn("master", rich));
+    driver->runFor(1);
+    ASSERT_NO_FATAL_FAILURE(signInByTaps());
+    ASSERT_NO_FATAL_FAILURE(takeTheSevenDayPresentByTaps());
+    ASSERT_NO_FATAL_FAILURE(openABoxByTaps(10));
+    ASSERT_NO_FATAL_FAILURE(openRecharge());
+    ASSERT_TRUE(driver->tapPicture("recharge_2.png"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(2.5f);
+    driver->tap(fromTopLeft(480, 40));
+    ASSERT_TRUE(driver->tapPicture("chongzhi_wenzi_tuiguanglibao.png"));
+    driver->runFor(1);
+    ASSERT_NO_FATAL_FAILURE(redeem("huode"));
+    const int signedDay = user().signIn.today;
+    const std::pair vip{user().vipLevel, user().vipExp};
+
+    // The next day, after a relogin.
+    quit();
+    server.advanceTime(std::chrono::hours(24));
+    ASSERT_TRUE(logIn());
+    driver->runFor(1);
+    EXPECT_TRUE(user().signIn.days[signedDay].signedIn);
+    EXPECT_EQ(std::pair(user().vipLevel, user().vipExp), vip);
+    ASSERT_EQ(user().signIn.signState, msg::SignInCalendar::kRewardWaiting);
+    EXPECT_EQ(dailyTasks().getActiveNum(), 0) << "the liveness begins anew";
+
+    // Today is signed, the next seven-day present taken and a box opened again.
+    ASSERT_NO_FATAL_FAILURE(signInByTaps());
+    EXPECT_EQ(user().signIn.today, signedDay + 1);
+    EXPECT_TRUE(user().signIn.days[signedDay + 1].signedIn);
+    ASSERT_NO_FATAL_FAILURE(takeTheSevenDayPresentByTaps());
+    ASSERT_NO_FATAL_FAILURE(openABoxByTaps(10));
+    ASSERT_NO_FATAL_FAILURE(openABoxByTaps(40));
+
+    // A second purchase brings the later bonus and more VIP experience; the gift code stays taken.
+    ASSERT_NO_FATAL_FAILURE(openRecharge());
+    const std::int64_t ingots = user().ingots;
+    ASSERT_TRUE(driver->tapPicture("recharge_2.png"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    const YuanBaoShopConfigData& product = *YuanBaoShopConfig::instance()->find(2);
+    EXPECT_EQ(user().ingots, ingots + product.CashCount + product.NormalGift);
+    EXPECT_EQ(user().vipExp, vip.second + product.CashCount);
+    EXPECT_TRUE(driver->showsText(RechargePage::purchaseText(2, false)));
+    driver->runFor(2.5f);
+    driver->tap(fromTopLeft(480, 40));
+    ASSERT_TRUE(driver->tapPicture("chongzhi_wenzi_tuiguanglibao.png"));
+    driver->runFor(1);
+    ASSERT_NO_FATAL_FAILURE(redeem("libaoyijinglingquguole"));
+    EXPECT_EQ(user().ingots, truth().user.premium);
+}
+
+/// The mail guide with a day to sign in for: after the mail, the sign-in button and the sign-in's close, which puts up
+/// the first-recharge advertisement; closed, the guide goes on to the campaign building and the map.
+TEST_F(RewardScreens, TheMailGuideGoesThroughTheSignInAndTheFirstRechargeAdvertisement)
+{
+    ASSERT_TRUE(logIn("master", [](demo::Session& session) {
+        session.player.passedGuides.erase(static_cast<int>(GuideId::Mail));
+        session.player.mails.clear();
+        session.player.mails[7] = {.id = 7, .kind = 1, .time = session.now(), .title = "来信", .text = "江湖路远。"};
+    }));
+    driver->runFor(1);
+    ASSERT_EQ(user().signIn.signState, msg::SignInCalendar::kRewardWaiting);
+    ASSERT_EQ(guide().showGuidePanelWithLevel(), GuideId::Mail);
+    std::vector<int> steps;
+    bool advertised = false;
+    for (int taps = 0; taps < 16 && guide().isAt(GuideId::Mail); ++taps) {
+        driver->runFor(1.5f);
+        if (driver->findPicture("czzs_chongzhi.png")) {
+            // The advertisement covers the city until it is closed.
+            advertised = true;
+            look("guide-advertisement");
+            ASSERT_TRUE(driver->tapPicture("t_anniu_055.png"));
+            continue;
+        }
+        const int step = guide().getCurrentStep();
+        steps.push_back(step);
+        if (step == 0) {
+            driver->tap(Point{480, 20});
+            driver->runFor(3);
+            continue;
+        }
+        Node* ringed = guide().getButtonWithIdStep({GuideId::Mail, step});
+        ASSERT_TRUE(ringed) << "step " << step;
+        driver->tap(ringed);
+        if (step == 6) {
+            ASSERT_TRUE(waitForUnlock());
+            driver->runFor(2);
+            EXPECT_TRUE(user().signIn.days[user().signIn.today].signedIn) << "the opening signed today";
+        }
+    }
+    driver->runFor(2);
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::Mail)) << testing::PrintToString(steps);
+    EXPECT_TRUE(advertised);
+    EXPECT_THAT(steps, testing::IsSupersetOf({6, 7, 9}));
+}
+
 TEST_F(RewardScreens, TheGrowthFundIsBoughtAndPaysOutThroughItsRecord)
 {
     ASSERT_TRUE(logIn("master", rich));
@@ -222,6 +521,34 @@ TEST_F(RewardScreens, TheGrowthFundIsBoughtAndPaysOutThroughItsRecord)
     EXPECT_EQ(user().growthFund.takenLevels.begin()->second, std::vector{10});
     EXPECT_GT(user().ingots, ingots - 5000);
     look("growth-paid");
+
+    // The next day, after a relogin, the next payout the veteran's level has reached.
+    quit();
+    server.advanceTime(std::chrono::hours(24));
+    ASSERT_TRUE(logIn());
+    driver->runFor(1);
+    showPanel(RecordId::Rewards, rewardRules::kOpenGrowth);
+    ASSERT_TRUE(waitForUnlock());
+    window = GameRewardPanel::getSingletonPtr();
+    window->addChild(window->growPage(), 5);
+    window->growPage()->showPage(0);
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    ASSERT_TRUE(tapKey("grow_get"));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(user().growthFund.takenLevels.begin()->second, (std::vector{10, 30}));
+    ASSERT_TRUE(tapKey("grow_get"));
+    ASSERT_TRUE(waitForUnlock());
+    ASSERT_EQ(user().growthFund.takenLevels.begin()->second, (std::vector{10, 30, 50}));
+    EXPECT_EQ(user().ingots, truth().user.premium);
+
+    // With nothing more due at the veteran's level, a take sends nothing: a level of 0 would only be refused.
+    const std::size_t asked = server.received<msg::TakeGrowthFundPayout>().size();
+    allowFailedCheck("menu_GetItem failed");
+    GrowRewardPage::menu_GetItem(user().growthFund.takenLevels.begin()->first);
+    driver->runFor(1);
+    EXPECT_EQ(server.received<msg::TakeGrowthFundPayout>().size(), asked);
+    EXPECT_TRUE(log.contains("menu_GetItem failed"));
 }
 
 TEST_F(RewardScreens, AVeteranOpensTheReadyDailyBoxes)

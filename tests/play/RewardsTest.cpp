@@ -65,7 +65,7 @@ TEST_F(Rewards, AGrowthFundIsBoughtAndPaysOutAtTheLevelsReached)
     const auto& [fundId, fund] = *GrowUpMoneyConf::instance()->GetGrowUpMoneys().begin();
     ask(msg::GetGrowthFunds{});
     EXPECT_TRUE(user().growthFund.loaded);
-    EXPECT_GT(user().growthFund.endTime, gameData().GetServerTime());
+    EXPECT_GE(user().growthFund.endTime, user().level) << "the bound is a level, and the veteran is below it";
 
     ask(msg::BuyGrowthFund{fundId});
     EXPECT_EQ(user().ingots, 5000 - fund.BuyCost);

@@ -1,11 +1,13 @@
 #include "protocol/messages/Rewards.h"
 
 #include "demo/server/Rules.h"
+#include "protocol/messages/Shop.h"
 #include "tests/server/SmallWorld.h"
 
 namespace wuxia::demo {
 void serveRewards(Handlers& handlers);
-}
+void servePresents(Handlers& handlers);
+} // namespace wuxia::demo
 
 namespace wuxia::test {
 namespace {
@@ -16,6 +18,7 @@ using demo::Session;
 using msg::SignInCalendar;
 
 constexpr int kFund = 1, kFundPrice = 500, kPayoutAt10 = 300;
+constexpr int kProduct = 2, kProductIngots = 60, kProductPrice = 6, kFirstGift = 30, kNormalGift = 5;
 
 class RewardsServer : public SmallWorld {
 protected:
@@ -25,7 +28,21 @@ protected:
                        fmt::format(R"(<Root><Item Id="{}" BuyCost="{}" TakeNum10="{}" TakeNum30="1" TakeNum50="1"
                                             TakeNum70="1"/><Item Id="{}" BuyCost="1"/></Root>)",
                                    kFund, kFundPrice, kPayoutAt10, kFund + 1));
-        m_feature = demo::serveRewards;
+        m_folder.write("pack/config/vip/YuanBaoShopConfig.xml",
+                       fmt::format(R"(<Root><Item PayItemID="1" CashCount="10" Price="1"/>
+                                            <Item PayItemID="{}" CashCount="{}" Price="{}" FirstGift="{}"
+                                                  NormalGift="{}"/></Root>)",
+                                   kProduct, kProductIngots, kProductPrice, kFirstGift, kNormalGift));
+        // The presents hold the demo's small experience pill.
+        m_folder.write("pack/config/GoodConfig.xml",
+                       R"(<Root><Item ID="100" T="11"/><Item ID="200" T="5"/><Item ID="4001" T="11"/></Root>)");
+        m_folder.write("pack/config/vip/VipConfig.xml",
+                       R"(<Root><Item VIP_Level="0" LevelExp="1"/><Item VIP_Level="1" LevelExp="50"/>
+                                <Item VIP_Level="2" LevelExp="100"/></Root>)");
+        m_feature = [](demo::Handlers& handlers) {
+            demo::serveRewards(handlers);
+            demo::servePresents(handlers);
+        };
     }
 
     /// Logs in with ingots to spend.
@@ -92,14 +109,67 @@ TEST_F(RewardsServer, TheLotteryDrawsAfterThreeSignInsAndEveryoneReadsTheWin)
               std::tuple(msg::NoticeItem::kReward, draw->faces[0].id, draw->faces[0].count));
 }
 
-TEST_F(RewardsServer, AGrowthFundPaysEachLevelOnceAndIsSoldOnlyWhileOffered)
+TEST_F(RewardsServer, AnOrderIsCreditedOnlyToThePlayerItWasIssuedToAndOnlyOnce)
+{
+    BareClient li(server()), wang(server());
+    logIn(li, 0);
+    server().createAccount("wang");
+    ASSERT_TRUE(wang.logIn("wang"));
+    const auto first = li.ask<msg::PaymentOrder>(msg::RequestPayment{kProduct});
+    const auto second = li.ask<msg::PaymentOrder>(msg::RequestPayment{kProduct});
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->amount, kProductPrice);
+    EXPECT_NE(first->orderId, second->orderId);
+    EXPECT_EQ(li.ask<msg::PaymentOrder>(msg::RequestPayment{kProduct + 1})->result, demo::kNotAllowed);
+
+    // Someone else's order, an invented one and an unpaid one are refused, and the order stays open for its owner.
+    EXPECT_EQ(wang.ask<msg::PaymentCredited>(msg::ConfirmPayment{first->orderId})->result, demo::kNotAllowed);
+    EXPECT_EQ(li.ask<msg::PaymentCredited>(msg::ConfirmPayment{"demo-1-99"})->result, demo::kNotAllowed);
+    EXPECT_EQ(li.ask<msg::PaymentCredited>(msg::ConfirmPayment{first->orderId, 0})->result, demo::kNotAllowed);
+
+    // Both orders of li's are good, in either order; the first purchase of the product brings its first gift.
+    EXPECT_THAT(*li.ask<msg::PaymentCredited>(msg::ConfirmPayment{second->orderId}),
+                FieldsAre(msg::kSuccess, kProductIngots + kFirstGift, 1, kProductIngots, kProduct));
+    EXPECT_THAT(li.all<msg::FirstRechargeMade>(), SizeIs(1));
+    EXPECT_THAT(
+        *li.ask<msg::PaymentCredited>(msg::ConfirmPayment{first->orderId}),
+        FieldsAre(msg::kSuccess, 2 * kProductIngots + kFirstGift + kNormalGift, 2, 2 * kProductIngots, kProduct));
+    EXPECT_THAT(li.all<msg::FirstRechargeMade>(), IsEmpty()) << "the first recharge is made once";
+    // An order is credited once.
+    EXPECT_EQ(li.ask<msg::PaymentCredited>(msg::ConfirmPayment{first->orderId})->result, demo::kNotAllowed);
+    withLi([](Session& session) {
+        EXPECT_EQ(session.player.user.premium, 2 * kProductIngots + kFirstGift + kNormalGift);
+        EXPECT_EQ(session.player.firstRechargePresent.state, msg::Present::kReady);
+    });
+}
+
+TEST_F(RewardsServer, AGiftCodeIsTakenOncePerAccount)
+{
+    BareClient li(server()), wang(server());
+    logIn(li, 0);
+    server().createAccount("wang");
+    ASSERT_TRUE(wang.logIn("wang"));
+    EXPECT_EQ(li.ask<msg::RedeemGiftCodeReply>(msg::RedeemGiftCode{"jianghu"})->result, msg::kNoSuchCode);
+    const auto taken = li.ask<msg::RedeemGiftCodeReply>(msg::RedeemGiftCode{"JIANGHU"});
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->result, msg::kSuccess);
+    EXPECT_THAT(taken->contents, Not(IsEmpty()));
+    EXPECT_EQ(li.ask<msg::RedeemGiftCodeReply>(msg::RedeemGiftCode{"JIANGHU"})->result, msg::kGiftTaken);
+    EXPECT_EQ(wang.ask<msg::RedeemGiftCodeReply>(msg::RedeemGiftCode{"JIANGHU"})->result, msg::kSuccess);
+    EXPECT_EQ(wang.ask<msg::RedeemGiftCodeReply>(msg::RedeemGiftCode{"JIANGHU"})->result, msg::kGiftTaken);
+}
+
+TEST_F(RewardsServer, AGrowthFundPaysEachLevelOnceAndIsSoldOnlyUpToItsLevel)
 {
     BareClient client(server());
     logIn(client);
     const auto none = client.ask<msg::GrowthFunds>(msg::GetGrowthFunds{});
     ASSERT_TRUE(none);
     EXPECT_THAT(none->funds, IsEmpty());
-    EXPECT_EQ(none->endTime, kStartTime + 30 * 24 * 3600);
+    // The fund list's bound is a level, the highest at which a fund may still be bought.
+    const std::int64_t bound = none->endTime;
+    EXPECT_GT(bound, 10);
+    EXPECT_LT(bound, 100);
 
     EXPECT_THAT(*client.ask<msg::BuyGrowthFundReply>(msg::BuyGrowthFund{kFund}),
                 FieldsAre(msg::kSuccess, kFund, 1000 - kFundPrice));
@@ -117,9 +187,11 @@ TEST_F(RewardsServer, AGrowthFundPaysEachLevelOnceAndIsSoldOnlyWhileOffered)
     EXPECT_THAT(client.ask<msg::GrowthFunds>(msg::GetGrowthFunds{})->funds,
                 ElementsAre(FieldsAre(kFund, ElementsAre(10))));
 
-    server().advanceTime(31 * 24h);
+    withLi([&](Session& session) { session.player.user.level = static_cast<int>(bound) + 1; });
     EXPECT_EQ(client.ask<msg::BuyGrowthFundReply>(msg::BuyGrowthFund{kFund + 1})->result,
               msg::BuyGrowthFundReply::kOfferEnded);
+    withLi([&](Session& session) { session.player.user.level = static_cast<int>(bound); });
+    EXPECT_EQ(client.ask<msg::BuyGrowthFundReply>(msg::BuyGrowthFund{kFund + 1})->result, msg::kSuccess);
 }
 
 TEST_F(RewardsServer, ActivitiesComeInPiecesThatMakeThemWhole)

@@ -68,7 +68,7 @@ TEST_F(ServerSocial, AMailGivesItsGoodsOnceAndTheTemporaryBagEmpties)
     std::int64_t copper = 0;
     onServer([&](demo::Session& session) {
         copper = demo::amountOf(session.player, PureNumType::Copper);
-        session.player.mails[3] = {.id = 3, .kind = 1, .attachments = {{GoodsKind::Value, 3, 50}}};
+        session.player.mails = {{3, {.id = 3, .kind = 1, .attachments = {{GoodsKind::Value, 3, 50}}}}};
         session.player.tempBag = {{GoodsKind::Value, 3, 20}};
     });
 

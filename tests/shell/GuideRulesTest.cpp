@@ -55,6 +55,16 @@ TEST(GuideRules, AGuideWaitsForTheScreenOfItsFirstStep)
     facts.passed.insert(GuideId::Hearts);
     facts.passed.insert(GuideId::Arena);
     EXPECT_EQ(dueGuide(facts), GuideId::Merchant);
+
+    // The mail guide begins at the menu bar's left toggle, which only the city shows.
+    facts = readyForAll(false);
+    for (const int id : {1001, 1005, 1011, 1026, 1034, 1031, 1029, 1024})
+        facts.passed.insert(GuideId{id});
+    EXPECT_EQ(dueGuide(facts), GuideId::None);
+    facts.inCity = true;
+    for (GuideId id; (id = dueGuide(facts)) != GuideId::Mail && id != GuideId::None;)
+        facts.passed.insert(id);
+    EXPECT_EQ(dueGuide(facts), GuideId::Mail);
 }
 
 TEST(GuideRules, AGuideWaitsForItsLevel)

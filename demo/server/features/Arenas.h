@@ -11,6 +11,8 @@ inline constexpr int kArenaComputers = 10;
 
 /// A fighter of the arena, player or computer, as a fight's answer carries it.
 msg::ArenaSide arenaSideOf(Session& session, int id);
+/// The fight number that the boards show for a side: its heroes' levels, weighed by their qualities.
+int fightPowerOf(const msg::ArenaSide& side);
 
 /// A fight between two sides, fought by the server with the game's own fight rules.
 struct ServerFight {

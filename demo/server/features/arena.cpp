@@ -184,14 +184,6 @@ msg::ArenaSide sideOf(Session& session, int id)
     return {player.user.level, player.user.face, player.user.sex, player.user.name, id, playerFight(player)};
 }
 
-int fightPowerOf(const msg::ArenaSide& side)
-{
-    int power = 0;
-    for (const msg::FightHero& hero : side.fight.heroes)
-        power += 100 * hero.level * std::max(1, hero.quality);
-    return power;
-}
-
 msg::ArenaPlayer entryOf(Session& session, const ArenaLadder& ladder, int id)
 {
     const msg::ArenaSide side = sideOf(session, id);
@@ -432,6 +424,14 @@ HeroSideSetup fightingSetup(const Session& session, const msg::ArenaSide& side)
 msg::ArenaSide arenaSideOf(Session& session, int id)
 {
     return sideOf(session, id);
+}
+
+int fightPowerOf(const msg::ArenaSide& side)
+{
+    int power = 0;
+    for (const msg::FightHero& hero : side.fight.heroes)
+        power += 100 * hero.level * std::max(1, hero.quality);
+    return power;
 }
 
 ServerFight fightArenaSides(Session& session, const msg::ArenaSide& left, const msg::ArenaSide& right)

@@ -4,6 +4,7 @@
 #include "demo/server/Handlers.h"
 #include "demo/server/Realm.h"
 #include "demo/server/Rules.h"
+#include "demo/server/features/Arenas.h"
 
 #include <algorithm>
 
@@ -64,6 +65,11 @@ int rankIn(const std::vector<Session*>& ranking, const Session& session)
     return found == ranking.end() ? -1 : static_cast<int>(found - ranking.begin());
 }
 
+int fightOf(Session& session)
+{
+    return fightPowerOf(arenaSideOf(session, session.player.id()));
+}
+
 msg::Friendship recordOf(Session& session)
 {
     const msg::CharacterInfo& user = session.player.user;
@@ -75,7 +81,7 @@ msg::Friendship recordOf(Session& session)
             user.level,
             session.playing(),
             session.now(),
-            0,
+            fightOf(session),
             user.vipLevel,
             of(session).weekFlowers,
             rank};
@@ -90,7 +96,8 @@ void recommend(Session& session, const msg::AskRecommendedPlayers&)
         if (of(session).friends.contains(other->player.id()))
             continue;
         const msg::CharacterInfo& user = other->player.user;
-        reply.players.push_back({other->player.id(), user.name, user.face, user.vipLevel, 0, user.level, user.sex});
+        reply.players.push_back(
+            {other->player.id(), user.name, user.face, user.vipLevel, fightOf(*other), user.level, user.sex});
     }
     session.send(reply);
 }

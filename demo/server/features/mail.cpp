@@ -10,6 +10,10 @@ namespace {
 constexpr int kLevelMail = 2;
 constexpr int kLetterMail = 1;
 constexpr int kWelcomeCopper = 1000;
+/// A saber of the demo pack, which the sect sends its veterans.
+constexpr int kGiftSaber = 10101;
+constexpr int kGiftCopper = 5000;
+constexpr std::int64_t kADay = 24 * 3600;
 
 int nextMailId(const Session& session)
 {
@@ -17,11 +21,30 @@ int nextMailId(const Session& session)
     return mails.empty() ? 1 : mails.rbegin()->first + 1;
 }
 
+/// A veteran finds a gift with goods in it, a letter, and one read long ago.
+void sendVeteranMails(Session& session)
+{
+    auto& mails = session.player.mails;
+    const std::int64_t now = session.now();
+    const auto add = [&](msg::MailRecord mail) {
+        mail.id = nextMailId(session);
+        mail.kind = kLetterMail;
+        mails[mail.id] = std::move(mail);
+    };
+    add({.isRead = 1, .time = now - 3 * kADay, .title = "旧信", .text = "山门前的桃花又开了。"});
+    add({.time = now - kADay, .title = "师兄来信", .text = "近日江湖不太平，出门多加小心。"});
+    add({.time = now,
+         .attachments = {{GoodsKind::Item, kGiftSaber, 1},
+                         {GoodsKind::Value, static_cast<int>(PureNumType::Copper), kGiftCopper}},
+         .title = "掌门赠礼",
+         .text = "这把刀随我多年，如今交给你了。"});
+}
+
 /// A newcomer starts with a letter and a little copper in it, which the mail guide has the player open.
 void sendWelcomeMail(Session& session)
 {
     if (session.player.veteran)
-        return;
+        return sendVeteranMails(session);
     const int id = nextMailId(session);
     session.player.mails[id] = {
         .id = id,

@@ -1,9 +1,11 @@
 #include "protocol/messages/Rewards.h"
 
+#include "config/PlayerTables.h"
 #include "config/RewardTables.h"
 #include "demo/server/Handlers.h"
 #include "demo/server/Realm.h"
 #include "demo/server/Rules.h"
+#include "protocol/messages/Shop.h"
 
 namespace wuxia::demo {
 namespace {
@@ -15,8 +17,8 @@ constexpr int kSignInsPerDraw = 3;
 constexpr std::int64_t kMakeUpPrice = 10;
 /// The newest notices of the lottery that the sign-in window shows.
 constexpr std::size_t kNoticesKept = 10;
-/// A player may buy a growth fund during the first days of play.
-constexpr std::int64_t kGrowthFundOffer = 30 * 24 * 3600;
+/// A player may buy a growth fund up to this level; the client greys its buy button above it.
+constexpr std::int64_t kGrowthFundLevelBound = 60;
 /// An activity's bytes travel in pieces of this size, so that every one of them comes in several.
 constexpr std::size_t kActivityPiece = 100;
 
@@ -31,11 +33,10 @@ WUXIA_SAVED(SignInCycle, begun, day)
 
 struct GrowthFunds {
     static constexpr std::string_view kName = "growthFunds";
-    std::int64_t endTime = 0;
     /// For each fund bought, the levels whose payout was taken.
     std::map<int, std::vector<int>> taken;
 };
-WUXIA_SAVED(GrowthFunds, endTime, taken)
+WUXIA_SAVED(GrowthFunds, taken)
 
 /// Who won what in the lottery, newest last: what all players share.
 struct LotteryNotices {
@@ -64,9 +65,65 @@ struct Activity {
 const Activity kActivities[] = {
     {"每日签到", "每天", "每天打开签到即可领取当日奖励，错过的日子可花10元宝补签。", "三十天为一轮，新一轮从头开始。",
      "每签到三次可抽奖一次，奖品有铜币、元宝、体力与声望。"},
-    {"成长基金", "开服三十天内", "购买成长基金后，等级达到10、30、50、70级时各可领取一笔元宝。",
+    {"成长基金", "等级60级以内可购买", "购买成长基金后，等级达到10、30、50、70级时各可领取一笔元宝。",
      "每种基金只可购买一次，领取的元宝多于购买的花费。", "元宝"},
 };
+
+// Recharging, on the test road.
+
+/// Every order issued to the player that has not been credited yet.
+struct RechargeOrders {
+    static constexpr std::string_view kName = "rechargeOrders";
+    struct Order {
+        std::string id;
+        int productId = 0;
+    };
+    int made = 0;
+    std::vector<Order> open;
+};
+WUXIA_SAVED(RechargeOrders::Order, id, productId)
+WUXIA_SAVED(RechargeOrders, made, open)
+
+void openOrder(Session& session, const msg::RequestPayment& request)
+{
+    const YuanBaoShopConfigData* product = session.table<YuanBaoShopConfig>().find(request.productId);
+    if (!product)
+        return session.refuse<msg::PaymentOrder>(kNotAllowed);
+    RechargeOrders& orders = session.state<RechargeOrders>();
+    const RechargeOrders::Order& order = orders.open.emplace_back(RechargeOrders::Order{
+        .id = fmt::format("demo-{}-{}", session.player.id(), ++orders.made), .productId = request.productId});
+    session.send(msg::PaymentOrder{.amount = product->Price, .orderId = order.id});
+}
+
+/// For testing only: no money changes hands, and the client's word that it has paid is enough, but only for an order
+/// that was issued to this player and is still open. A real server credits an order when the payment platform
+/// reports it.
+void creditOrder(Session& session, const msg::ConfirmPayment& request)
+{
+    auto& open = session.state<RechargeOrders>().open;
+    const auto order = std::ranges::find(open, request.orderId, &RechargeOrders::Order::id);
+    const YuanBaoShopConfigData* product =
+        order == open.end() ? nullptr : session.table<YuanBaoShopConfig>().find(order->productId);
+    if (!product || request.paid != 1)
+        return session.refuse<msg::PaymentCredited>(kNotAllowed);
+    open.erase(order);
+
+    Player& player = session.player;
+    msg::CharacterInfo& user = player.user;
+    const bool firstTime = player.boughtProducts.insert(product->PayItemID).second;
+    user.premium += product->CashCount + (firstTime ? product->FirstGift : product->NormalGift);
+    user.vipExp += product->CashCount;
+    for (const auto& [level, row] : session.table<VipConfig>().rows())
+        if (row.LevelExp <= user.vipExp)
+            user.vipLevel = std::max(user.vipLevel, level);
+    session.send(msg::PaymentCredited{
+        .premium = user.premium, .vipLevel = user.vipLevel, .vipExp = user.vipExp, .productId = product->PayItemID});
+
+    if (player.firstRechargePresent.state == msg::Present::kNotEarned) {
+        player.firstRechargePresent.state = msg::Present::kReady;
+        session.push(msg::FirstRechargeMade{});
+    }
+}
 
 // The sign-in calendar.
 
@@ -183,17 +240,11 @@ void listNotices(Session& session, const msg::GetSignInNotices&)
 
 // The growth fund.
 
-/// The offer runs from the first login.
-void offerGrowthFunds(Session& session)
-{
-    if (std::int64_t& endTime = session.state<GrowthFunds>().endTime; endTime == 0)
-        endTime = session.now() + kGrowthFundOffer;
-}
-
 void listGrowthFunds(Session& session, const msg::GetGrowthFunds&)
 {
     const GrowthFunds& funds = session.state<GrowthFunds>();
-    msg::GrowthFunds reply{.endTime = funds.endTime};
+    // The message's "end" of the offer is the highest level at which it may be bought.
+    msg::GrowthFunds reply{.endTime = kGrowthFundLevelBound};
     for (const auto& [id, taken] : funds.taken)
         reply.funds.push_back({id, taken});
     session.send(reply);
@@ -205,7 +256,7 @@ void buyGrowthFund(Session& session, const msg::BuyGrowthFund& request)
     const GrowUpMoneyConfData* row = session.table<GrowUpMoneyConf>().find(request.fundId);
     if (!row || funds.taken.contains(request.fundId))
         return session.refuse<msg::BuyGrowthFundReply>(kNotAllowed);
-    if (session.now() > funds.endTime)
+    if (session.player.user.level > kGrowthFundLevelBound)
         return session.refuse<msg::BuyGrowthFundReply>(msg::BuyGrowthFundReply::kOfferEnded);
     if (!charge(session, PureNumType::Ingots, row->BuyCost))
         return session.refuse<msg::BuyGrowthFundReply>(kNotAllowed);
@@ -242,7 +293,7 @@ void takeGrowthFundPayout(Session& session, const msg::TakeGrowthFundPayout& req
 
 void tellGrowthFundEnd(Session& session)
 {
-    session.send(msg::GrowthFundEndTime{session.state<GrowthFunds>().endTime});
+    session.send(msg::GrowthFundEndTime{kGrowthFundLevelBound});
 }
 
 // The operators' activities.
@@ -272,6 +323,8 @@ void listActivities(Session& session, const msg::GetActivities&)
 
 void serveRewards(Handlers& handlers)
 {
+    handlers.on<msg::RequestPayment>(openOrder);
+    handlers.on<msg::ConfirmPayment>(creditOrder);
     handlers.on<msg::TakeSignInReward>(signToday);
     handlers.on<msg::MakeUpSignIn>(makeUpADay);
     handlers.on<msg::DrawLottery>(drawLottery);
@@ -280,7 +333,6 @@ void serveRewards(Handlers& handlers)
     handlers.on<msg::BuyGrowthFund>(buyGrowthFund);
     handlers.on<msg::TakeGrowthFundPayout>(takeGrowthFundPayout);
     handlers.on<msg::GetActivities>(listActivities);
-    handlers.beforeLoginStream.add(offerGrowthFunds);
     handlers.newDay.add(turnTheDay);
     handlers.duringLoginStream.add(tellGrowthFundEnd);
 }

@@ -3,7 +3,6 @@
 #include "config/PlayerTables.h"
 #include "demo/server/Handlers.h"
 #include "demo/server/Rules.h"
-#include "protocol/messages/Rewards.h"
 #include "protocol/messages/Shop.h"
 
 namespace wuxia::demo {
@@ -25,15 +24,6 @@ constexpr std::array<Shop, kShopCount> kShops{{
     {&GoodConfigData::guildPrice, PureNumType::BrotherCoins},
     {&GoodConfigData::activityPrice, PureNumType::Points},
 }};
-
-/// The order that waits for its payment.
-struct Orders {
-    static constexpr std::string_view kName = "orders";
-    int made = 0;
-    std::string openId;
-    int productId = 0;
-};
-WUXIA_SAVED(Orders, made, openId, productId)
 
 PureNumType copperOrIngots(int currencyColumn)
 {
@@ -111,44 +101,6 @@ void buyInStore(Session& session, const msg::BuyStoreGoods& request)
                                          .premium = session.player.user.premium});
 }
 
-void openOrder(Session& session, const msg::RequestPayment& request)
-{
-    const YuanBaoShopConfigData* product = session.table<YuanBaoShopConfig>().find(request.productId);
-    if (!product)
-        return session.refuse<msg::PaymentOrder>(kNotAllowed);
-    Orders& orders = session.state<Orders>();
-    orders.openId = fmt::format("demo-{}-{}", session.player.id(), ++orders.made);
-    orders.productId = request.productId;
-    session.send(msg::PaymentOrder{.amount = product->Price, .orderId = orders.openId});
-}
-
-/// For testing only: no money changes hands, and the client's word that it has paid is enough. A real server credits
-/// an order when the payment platform reports it.
-void creditOrder(Session& session, const msg::ConfirmPayment& request)
-{
-    Orders& orders = session.state<Orders>();
-    const YuanBaoShopConfigData* product = session.table<YuanBaoShopConfig>().find(orders.productId);
-    if (!product || request.orderId != orders.openId)
-        return session.refuse<msg::PaymentCredited>(kNotAllowed);
-    orders = {.made = orders.made};
-
-    Player& player = session.player;
-    msg::CharacterInfo& user = player.user;
-    const bool firstTime = player.boughtProducts.insert(product->PayItemID).second;
-    user.premium += product->CashCount + (firstTime ? product->FirstGift : product->NormalGift);
-    user.vipExp += product->CashCount;
-    for (const auto& [level, row] : session.table<VipConfig>().rows())
-        if (row.LevelExp <= user.vipExp)
-            user.vipLevel = std::max(user.vipLevel, level);
-    session.send(msg::PaymentCredited{
-        .premium = user.premium, .vipLevel = user.vipLevel, .vipExp = user.vipExp, .productId = product->PayItemID});
-
-    if (player.firstRechargePresent.state == msg::Present::kNotEarned) {
-        player.firstRechargePresent.state = msg::Present::kReady;
-        session.push(msg::FirstRechargeMade{});
-    }
-}
-
 } // namespace
 
 void serveShops(Handlers& handlers)
@@ -156,8 +108,6 @@ void serveShops(Handlers& handlers)
     handlers.on<msg::RefreshShop>(refreshShop);
     handlers.on<msg::BuyShopGoods>(buyInShop);
     handlers.on<msg::BuyStoreGoods>(buyInStore);
-    handlers.on<msg::RequestPayment>(openOrder);
-    handlers.on<msg::ConfirmPayment>(creditOrder);
     handlers.newDay.add(restockAll);
 }
 

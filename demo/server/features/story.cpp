@@ -12,7 +12,7 @@ constexpr int kBeforeTheBeginning = -1;
 /// The guides whose screens all exist. Each of the others leads to a screen that cannot open, or follows one that does,
 /// and would never end.
 constexpr int kPlayableGuides[] = {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013,
-                                   1014, 1015, 1016, 1017, 1018, 1019, 1020, 1021, 1022, 1026, 1029, 1034};
+                                   1014, 1015, 1016, 1017, 1018, 1019, 1020, 1021, 1022, 1026, 1029, 1032, 1034};
 
 /// The client reports some guides twice, at their start and at their end; the gifts go out once.
 void finishGuide(Session& session, const msg::FinishGuide& request)

@@ -157,11 +157,7 @@ void CGameAthletePanel::buildBoard(Node* board)
     board->add(label(text("zhandouli:"), 20, kFightText), {.at = {110, 489}, .anchor = {0, 0.5f}});
     m_fightNum = board->add(label("", 20, kFightText), {.at = {180, 489}, .anchor = {0, 0.5f}});
     board->add(label(Strprintf("%s: ", text("paihang")), 20), {.at = {110, 456}, .anchor = {0, 0.5f}});
-    m_rank = board->add(digitLabel("0", "font/chongzhi_shuzi_001.png", {18, 24}), {.at = {198, 444}});
-    m_countTitle = board->add(label(text("jinrishengyutiaozhan"), 18), {.at = {40, 409}, .anchor = {0, 0.5f}});
-    m_count = board->add(label("", 18, kGoldText), {.at = {150, 409}, .anchor = {0, 0.5f}});
-    m_timeTitle = board->add(label(text("julixiacitiaozhanshijian"), 18), {.at = {40, 409}, .anchor = {0, 0.5f}});
-    m_time = board->add(label("", 18, kGoldText), {.at = {190, 409}, .anchor = {0, 0.5f}});
+    m_counts.build(*board, 198);
 
     m_view = board->add(create<CAthleteUserView>(kStripPriority, [this](int userId) { pvpAttack(userId); }),
                         {.at = {(950 - CAthleteUserView::kSize.width) / 2, 90}});
@@ -182,8 +178,8 @@ void CGameAthletePanel::buildBoard(Node* board)
                             playSound(5051);
                         }),
                  {.at = {836, 46}});
-    m_buy = buttons->add(button("zhujiemian_zengjia_001.png", [] { PvpMainPanel::_menu_buyCount(true); }),
-                         {.at = {212, 410}});
+    m_counts.buy = buttons->add(button("zhujiemian_zengjia_001.png", [] { PvpMainPanel::_menu_buyCount(true); }),
+                                {.at = {212, 410}});
 
     auto* exit = add(menu(kMenuPriority), {.z = 4});
     exit->add(button("t_anniu_055.png",
@@ -240,18 +236,7 @@ void CGameAthletePanel::update(float)
 {
     if (!isVisible())
         return;
-    const ArenaState& arena = user().arena;
-    m_rank->setText(std::to_string(arena.board.rank));
-    const std::int64_t rest = coolDownRest(arena.board.coolDownStamp, gameData().GetServerTime());
-    m_time->setText(utilString::timeTostring2(rest));
-    const bool cooling = rest > 0 && arena.attemptsLeft >= 0;
-    m_time->setVisible(cooling);
-    m_timeTitle->setVisible(cooling);
-    m_countTitle->setVisible(!cooling);
-    m_count->setVisible(!cooling);
-    m_buy->setVisible(!cooling);
-    m_count->setText(Strprintf("%d/%d", arena.attemptsLeft, VipConfig::instance()->GetPvpNum(user().vipLevel)));
-    m_canAttack = canAttack(arena.attemptsLeft, rest);
+    m_canAttack = m_counts.show(user().arena);
 }
 
 void CGameAthletePanel::pvpAttack(int target)

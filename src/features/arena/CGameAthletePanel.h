@@ -2,6 +2,7 @@
 
 #include "data/contests/ArenaBoard.h"
 #include "data/contests/MeleeFightInfo.h"
+#include "features/arena/PvpMainPanel.h"
 #include "shell/window/Panel.h"
 
 #include <cstdint>
@@ -81,7 +82,7 @@ public:
 
     CAthleteUserView* userView() const { return m_view; }
     MenuItemScale* randomButton() const { return m_random; }
-    MenuItemScale* buyButton() const { return m_buy; }
+    MenuItemScale* buyButton() const { return m_counts.buy; }
 
     /// Opens the hero screen on the player's heroes, asking the server for them first when they are not at hand.
     static void PvpDetail(int userId);
@@ -101,12 +102,7 @@ private:
     void sendPvpAttackMsg(int target);
 
     Label* m_fightNum;
-    DigitLabel* m_rank;
-    Label* m_countTitle;
-    Label* m_count;
-    Label* m_timeTitle;
-    Label* m_time;
-    MenuItemScale* m_buy;
+    ArenaBoardCounts m_counts;
     MenuItemScale* m_random;
     CAthleteUserView* m_view;
     Node* m_reports;

@@ -68,6 +68,30 @@ Node* swingingArrow(bool mirrored, float out)
 
 } // namespace
 
+void ArenaBoardCounts::build(Node& board, float rankX)
+{
+    rank = board.add(digitLabel("0", "font/chongzhi_shuzi_001.png", {18, 24}), {.at = {rankX, 444}});
+    countTitle = board.add(label(text("jinrishengyutiaozhan"), 18), {.at = {40, 409}, .anchor = {0, 0.5f}});
+    count = board.add(label("", 18, kGoldText), {.at = {150, 409}, .anchor = {0, 0.5f}});
+    timeTitle = board.add(label(text("julixiacitiaozhanshijian"), 18), {.at = {40, 409}, .anchor = {0, 0.5f}});
+    time = board.add(label("", 18, kGoldText), {.at = {190, 409}, .anchor = {0, 0.5f}});
+}
+
+bool ArenaBoardCounts::show(const ArenaState& arena) const
+{
+    rank->setText(std::to_string(arena.board.rank));
+    const std::int64_t rest = coolDownRest(arena.board.coolDownStamp, gameData().GetServerTime());
+    time->setText(utilString::timeTostring2(rest));
+    const bool cooling = rest > 0 && arena.attemptsLeft >= 0;
+    time->setVisible(cooling);
+    timeTitle->setVisible(cooling);
+    countTitle->setVisible(!cooling);
+    count->setVisible(!cooling);
+    buy->setVisible(!cooling);
+    count->setText(Strprintf("%d/%d", arena.attemptsLeft, VipConfig::instance()->GetPvpNum(user().vipLevel)));
+    return canAttack(arena.attemptsLeft, rest);
+}
+
 PvpEnemyNode* PvpEnemyNode::create(const PvpUserInfo& player)
 {
     return wuxia::create<PvpEnemyNode>(player);
@@ -141,12 +165,7 @@ void PvpMainPanel::buildBoard(Node* board)
     board->add(label(text("zhandouli:"), 20, kFightText), {.at = {120, 489}, .anchor = {0, 0.5f}});
     m_fightNum = board->add(label("", 20, kFightText), {.at = {190, 489}, .anchor = {0, 0.5f}});
     board->add(label(Strprintf("%s: ", text("paihang")), 20), {.at = {120, 456}, .anchor = {0, 0.5f}});
-    m_rank = board->add(digitLabel("0", "font/chongzhi_shuzi_001.png", {18, 24}), {.at = {208, 444}});
-
-    m_countTitle = board->add(label(text("jinrishengyutiaozhan"), 18), {.at = {40, 409}, .anchor = {0, 0.5f}});
-    m_count = board->add(label("", 18, kGoldText), {.at = {150, 409}, .anchor = {0, 0.5f}});
-    m_timeTitle = board->add(label(text("julixiacitiaozhanshijian"), 18), {.at = {40, 409}, .anchor = {0, 0.5f}});
-    m_time = board->add(label("", 18, kGoldText), {.at = {190, 409}, .anchor = {0, 0.5f}});
+    m_counts.build(*board, 208);
 
     auto* stripFrame = board->add(group(kStripSize), {.at = {(kBoardSize.width - kStripSize.width) / 2, 20}});
     m_strip = stripFrame->add(create<ScrollView>(kStripSize, ScrollDirection::Horizontal, kStripPriority));
@@ -191,7 +210,7 @@ void PvpMainPanel::buildButtons(Node* board)
                             playSound(5051);
                         }),
                  {.at = {836, kButtonRow}});
-    m_buy = buttons->add(button("zhujiemian_zengjia_001.png", [] { _menu_buyCount(true); }), {.at = {212, 410}});
+    m_counts.buy = buttons->add(button("zhujiemian_zengjia_001.png", [] { _menu_buyCount(true); }), {.at = {212, 410}});
 
     auto* exit = add(menu(kMenuPriority), {.z = 4});
     exit->add(button("t_anniu_055.png", [this] { _menu_exit(); }), {.at = fromTopLeft(874, 10), .anchor = {0, 1}});
@@ -260,18 +279,8 @@ void PvpMainPanel::update(float)
     if (!isVisible())
         return;
     const ArenaState& arena = user().arena;
-    m_rank->setText(std::to_string(arena.board.rank));
-    const std::int64_t rest = coolDownRest(arena.board.coolDownStamp, gameData().GetServerTime());
-    m_time->setText(utilString::timeTostring2(rest));
-    const bool cooling = rest > 0 && arena.attemptsLeft >= 0;
-    m_time->setVisible(cooling);
-    m_timeTitle->setVisible(cooling);
-    m_countTitle->setVisible(!cooling);
-    m_count->setVisible(!cooling);
-    m_buy->setVisible(!cooling);
-    m_count->setText(Strprintf("%d/%d", arena.attemptsLeft, VipConfig::instance()->GetPvpNum(user().vipLevel)));
+    m_canAttack = m_counts.show(arena);
     m_score->GetRedPointSpr()->setVisible(arena.scoreRewardWaiting);
-    m_canAttack = canAttack(arena.attemptsLeft, rest);
 }
 
 void PvpMainPanel::_finish_newbie_guide()

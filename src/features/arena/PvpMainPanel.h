@@ -7,10 +7,28 @@
 
 namespace wuxia {
 
+struct ArenaState;
 class DigitLabel;
 class Label;
 class MenuItemScale;
 class ScrollView;
+
+/// What both arena boards show beside the player: the rank, and the challenges left with the button that buys more,
+/// or while cooling down the time until the next challenge.
+struct ArenaBoardCounts {
+    DigitLabel* rank = nullptr;
+    Label* countTitle = nullptr;
+    Label* count = nullptr;
+    Label* timeTitle = nullptr;
+    Label* time = nullptr;
+    /// In the board's own menu.
+    MenuItemScale* buy = nullptr;
+
+    /// The labels on the board, the rank at that x.
+    void build(Node& board, float rankX);
+    /// Shows the arena's state; whether a challenge may start now.
+    bool show(const ArenaState& arena) const;
+};
 
 /// One opponent on the arena's strip: who it is, and the buttons to look at its heroes and to challenge it.
 class PvpEnemyNode : public Node {
@@ -56,7 +74,7 @@ public:
 
     /// For the gallery and the tests.
     const std::vector<PvpEnemyNode*>& enemies() const { return m_enemies; }
-    MenuItemScale* buyButton() const { return m_buy; }
+    MenuItemScale* buyButton() const { return m_counts.buy; }
 
 private:
     static constexpr int kMenuPriority = kTraits.touchPriority - 1;
@@ -76,12 +94,7 @@ private:
     void _menu_exit();
 
     Label* m_fightNum;
-    DigitLabel* m_rank;
-    Label* m_countTitle;
-    Label* m_count;
-    Label* m_timeTitle;
-    Label* m_time;
-    MenuItemScale* m_buy;
+    ArenaBoardCounts m_counts;
     MenuItemScale* m_score;
     ScrollView* m_strip;
     Node* m_cards;

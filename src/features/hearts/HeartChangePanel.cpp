@@ -5,6 +5,7 @@
 #include "config/XinfaTables.h"
 #include "data/ResourceData.h"
 #include "features/hearts/GameFindHeartPanel.h"
+#include "features/hearts/HeartIconGrid.h"
 #include "features/hearts/HeartRules.h"
 #include "features/hearts/HeartUpgradePanel.h"
 #include "features/hearts/HeartsGuideSteps.h"
@@ -29,8 +30,6 @@ namespace wuxia {
 namespace {
 
 constexpr int kEquipSound = 5021;
-constexpr int kPerRow = 7;
-constexpr float kColumn = 127, kRowHeight = 135;
 constexpr Size kListView{854, 276};
 constexpr float kConflictSeconds = 2;
 
@@ -86,22 +85,14 @@ HeartChangePanel::HeartChangePanel(int slotIndex, int replacedUid, int heroId)
     const auto started = std::chrono::steady_clock::now();
     const std::vector<int> uids = changeListOrder(hearts().getVecCanChangeHeartUniId(m_heroId), m_heroId, replacedUid);
     debugLog("Time: %f", std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
-    const int rows = (static_cast<int>(uids.size()) + kPerRow - 1) / kPerRow;
-    auto* icons = list->getContainer()->add(create<ScrollMenu>(heartPanelPriority::kMenu));
-    for (std::size_t i = 0; i < uids.size(); ++i) {
-        auto* item = create<HeartChooseIcon>(uids[i], m_heroId, replacedUid);
+    for (const int uid : uids) {
+        auto* item = create<HeartChooseIcon>(uid, m_heroId, replacedUid);
         item->setCallback([this, item] { _menu_icon(*item); });
-        const Size size = item->getContentSize();
-        const int column = static_cast<int>(i) % kPerRow, row = static_cast<int>(i) / kPerRow;
-        icons->add(item, {.at = Point{size.width / 2, size.height / 2} +
-                                Point{column * kColumn + 2, static_cast<float>(rows - row - 1) * kRowHeight}});
         m_items.push_back(item);
-        if (i == 0)
-            guide().registerButton(kChangeFirstHeart, item);
     }
-    list->setContentSize({kListView.width, std::max(rows * kRowHeight, kListView.height)});
-    icons->setPosition({0, std::max(0.f, kListView.height - rows * kRowHeight)});
-    list->scrollToStart();
+    HeartIconGrid::layOut(*list, kListView, heartPanelPriority::kMenu, m_items);
+    if (!m_items.empty())
+        guide().registerButton(kChangeFirstHeart, m_items.front());
     auto* scrollBar = add(create<ScrollBar>(fromTopLeft(894, 176), 280.f), {.z = 1});
     scrollBar->follow(list);
     list->setOnScroll([list, scrollBar] { scrollBar->scrollViewDidScroll(*list); });

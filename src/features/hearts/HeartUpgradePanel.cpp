@@ -6,6 +6,7 @@
 #include "data/ResourceData.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "features/hearts/GameFindHeartPanel.h"
+#include "features/hearts/HeartIconGrid.h"
 #include "features/hearts/HeartMessages.h"
 #include "features/hearts/HeartRules.h"
 #include "features/hearts/HeartsGuideSteps.h"
@@ -37,8 +38,6 @@ namespace wuxia {
 namespace {
 
 constexpr int kLevelSound = 5054;
-constexpr int kPerRow = 7;
-constexpr float kColumn = 127, kRowHeight = 135;
 constexpr Size kListView{870, 276};
 
 int qualityOf(int uid)
@@ -273,23 +272,14 @@ void HeartUpgradePanel::_updateScrollview()
     const auto started = std::chrono::steady_clock::now();
     const std::vector<int> uids = upgradeListOrder(hearts().getVecCanCombineHeartUniId(m_uid));
     debugLog("Time: %f", std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
-    const int rows = (static_cast<int>(uids.size()) + kPerRow - 1) / kPerRow;
-    auto* list = m_list->getContainer()->add(create<ScrollMenu>(heartPanelPriority::kMenu));
-    list->setContentSize({kListView.width, rows * kRowHeight});
-    for (std::size_t i = 0; i < uids.size(); ++i) {
-        auto* item = create<HeartChooseIcon>(uids[i]);
+    for (const int uid : uids) {
+        auto* item = create<HeartChooseIcon>(uid);
         item->setCallback([this, item] { _menu_icon(*item); });
-        const Size size = item->getContentSize();
-        const int column = static_cast<int>(i) % kPerRow, row = static_cast<int>(i) / kPerRow;
-        list->add(item, {.at = Point{size.width / 2, size.height / 2} +
-                               Point{column * kColumn + 2, static_cast<float>(rows - row - 1) * kRowHeight}});
         m_items.push_back(item);
-        if (i == 0)
-            guide().registerButton(kUpgradeFirstFood, item);
     }
-    m_list->setContentSize({kListView.width, std::max(rows * kRowHeight, kListView.height)});
-    list->setPosition({0, std::max(0.f, kListView.height - rows * kRowHeight)});
-    m_list->scrollToStart();
+    HeartIconGrid::layOut(*m_list, kListView, heartPanelPriority::kMenu, m_items);
+    if (!m_items.empty())
+        guide().registerButton(kUpgradeFirstFood, m_items.front());
 }
 
 void HeartUpgradePanel::updateProgress()

@@ -92,7 +92,7 @@ constexpr Rule kRules[] = {
     {Market,          Anywhere, None,            cleared<6>},
     {NextGate,        Anywhere, Strengthen},
     {AfterCombine,    Anywhere, Combine},
-    {Mail,            Anywhere, AfterSecondCopy},
+    {Mail,            City,     AfterSecondCopy},
 };
 
 // clang-format on

@@ -49,6 +49,16 @@ constexpr std::string_view kTabOff = "t_cibiaoti_003.png";
 /// The tab areas stand right of the lists.
 constexpr float kAreaX = 750;
 
+/// "Spend this many ingots to ...?", for a strengthening or a combining that lacks what it takes.
+void askForIngots(int ingots, std::string_view purpose, std::function<void()> onConfirm)
+{
+    askToConfirm({.text = {{text("ninquedinghuafei"), kPlainText},
+                           {std::to_string(ingots), kValueText},
+                           {text(purpose), kPlainText}},
+                  .onConfirm = std::move(onConfirm),
+                  .cost = ingots});
+}
+
 /// The page's top-left, as the page layout measures from it.
 constexpr Point kPageCorner{265.5f - 265, 205.5f + 205};
 
@@ -398,16 +408,27 @@ void CEquipItemCell::onUpdateViewCell(int index)
     m_window.fillEquipPage(*this, index);
 }
 
+namespace {
+
+/// Both lists turn page by page, and a tap on a page goes to the window.
+template <class Cell>
+ListOptions pagesOf(CGameEquipPanel& window, int count, int priority)
+{
+    return {.view = kPageSize,
+            .cell = kPageSize,
+            .direction = ScrollDirection::Horizontal,
+            .count = count,
+            .priority = priority,
+            .paged = true,
+            .makeCell = [&window] { return create<Cell>(window); },
+            .onTap = [&window](int index) { window.tapPage(index); }};
+}
+
+} // namespace
+
 CEquipHeroView::CEquipHeroView(CGameEquipPanel& window)
 {
-    init({.view = kPageSize,
-          .cell = kPageSize,
-          .direction = ScrollDirection::Horizontal,
-          .count = static_cast<int>(activeHeroes().size()),
-          .priority = kHeroListPriority,
-          .paged = true,
-          .makeCell = [&window] { return create<CEquipHeroCell>(window); },
-          .onTap = [&window](int index) { window.tapPage(index); }});
+    init(pagesOf<CEquipHeroCell>(window, static_cast<int>(activeHeroes().size()), kHeroListPriority));
 }
 
 int CEquipHeroView::GetCurHeroId() const
@@ -419,14 +440,7 @@ int CEquipHeroView::GetCurHeroId() const
 
 CEquipItemView::CEquipItemView(CGameEquipPanel& window, int pages)
 {
-    init({.view = kPageSize,
-          .cell = kPageSize,
-          .direction = ScrollDirection::Horizontal,
-          .count = std::max(pages, 1),
-          .priority = kEquipListPriority,
-          .paged = true,
-          .makeCell = [&window] { return create<CEquipItemCell>(window); },
-          .onTap = [&window](int index) { window.tapPage(index); }});
+    init(pagesOf<CEquipItemCell>(window, std::max(pages, 1), kEquipListPriority));
 }
 
 void CGameEquipPanel::addPiece(Node& page, const PackItemInfo& piece, Point at, bool withName)
@@ -629,11 +643,7 @@ bool CGameEquipPanel::CheckIntensify(int uid, bool showMessage)
     if (showMessage) {
         m_strengthenIngots = price;
         m_strengthenUid = uid;
-        askToConfirm({.text = {{text("ninquedinghuafei"), kPlainText},
-                               {std::to_string(price), kValueText},
-                               {text("qianghuazhuangbei"), kPlainText}},
-                      .onConfirm = [this] { menu_Intensify_Certain(); },
-                      .cost = price});
+        askForIngots(price, "qianghuazhuangbei", [this] { menu_Intensify_Certain(); });
     }
     return false;
 }
@@ -684,11 +694,7 @@ bool CGameEquipPanel::CheckCombine(int uid, bool showMessage)
         return user().ingots >= shortfall;
     m_combineIngots = shortfall;
     m_combineUid = uid;
-    askToConfirm({.text = {{text("ninquedinghuafei"), kPlainText},
-                           {std::to_string(shortfall), kValueText},
-                           {text("lijihechengqueren"), kPlainText}},
-                  .onConfirm = [this] { menu_Combine_Certain(); },
-                  .cost = shortfall});
+    askForIngots(shortfall, "lijihechengqueren", [this] { menu_Combine_Certain(); });
     return false;
 }
 

@@ -87,6 +87,8 @@ EntranceItem::EntranceItem(int index, int touchPriority) : m_index(index)
                                             onAutoBtn(*entrance, use);
                                     }),
             {.at = {495, 85}});
+    // A row shows what the entrances are now: a substitute sent or called back, an activity opening or ending.
+    m_listening = entrances().addListener(*this);
     refresh();
 }
 

@@ -28,7 +28,7 @@ private:
 };
 
 /// One entrance of the older list: its name, times and state, and the substitute button.
-class EntranceItem : public Node {
+class EntranceItem : public Node, public IEntranceInfoListener {
 public:
     static constexpr Size kSize{570, 138};
 
@@ -37,8 +37,12 @@ public:
     void refresh();
     int index() const { return m_index; }
 
+    void onModifyEntranceInfo() override { refresh(); }
+    void onUpdateReplaceBaby() override { refresh(); }
+
 private:
     int m_index;
+    Subscription m_listening;
     Label* m_name;
     Label* m_time;
     Label* m_state;

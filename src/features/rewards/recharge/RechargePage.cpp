@@ -14,6 +14,7 @@
 #include "toolkit/Layout.h"
 #include "toolkit/text/CColorLabel.h"
 #include "toolkit/text/ColorMultiLabel.h"
+#include "toolkit/text/StrokeLabel.h"
 #include "toolkit/utilUi.h"
 #include "toolkit/views/CTableViewLayer.h"
 #include "toolkit/views/ScrollBar.h"
@@ -34,6 +35,7 @@ constexpr Rect kFrameInsets{114, 48, 2, 3};
 constexpr Rect kStripInsets{71, 19, 3, 2};
 constexpr int kFirstRechargeHero = 120003;
 constexpr int kGiftHeroQuality = 5;
+constexpr Color kRechargeItemText{231, 151, 0};
 
 int productCount()
 {
@@ -94,6 +96,35 @@ RechargeItemShow::RechargeItemShow(int id)
         add(label(text("zhixianyici"), 18, kBlack), {.at = {137, 12}, .anchor = kBottomLeft});
         add(stamp("t_tuijian_001.png"), {.at = {4, 37}, .anchor = kBottomLeft});
     }
+}
+
+RechargeItem::RechargeItem(int productId, int menuPriority) : m_productId(productId)
+{
+    // Its button's face is the one the older entrance list uses.
+    loadAtlases({"reward_panel.plist", "activity_entrance.plist"});
+    setContentSize(kSize);
+    add(sprite("vip_beijing_yuanbao.jpg"), {.at = centerOf(this)});
+    const YuanBaoShopConfigData* product = YuanBaoShopConfig::instance()->find(productId);
+    if (!check(product, "RechargeItem::init"))
+        return;
+    add(sprite(product->Icon), {.at = {kSize.width / 2, 125}, .anchor = {0.5f, 0.3f}});
+    add(create<StrokeLabel>(Strprintf("%d%s", product->CashCount, text("icon1")), 20, kRechargeItemText, 1),
+        {.at = {kSize.width / 2, 85}});
+    auto* buy = button("t_anniu_048.png", [this] { menu_buy(); });
+    buy->add(digitLabel(Strprintf("/%d", product->Price), "font/t_wenzi_jiage.png", {28, 39}, '/'),
+             {.at = centerOf(buy), .anchor = {0.5f, 0.5f}});
+    add(create<Menu>(buy, menuPriority), {.at = {kSize.width / 2, 32}, .tag = kMenuTag});
+}
+
+void RechargeItem::menu_buy()
+{
+    recharge().sendRepPayMsg(m_productId);
+}
+
+void RechargeItem::setMenuPriority(int priority)
+{
+    if (Node* buttons = findChild(kMenuTag))
+        buttons->setTouchPriority(priority);
 }
 
 RechargePage::RechargePage()

@@ -14,6 +14,21 @@ public:
     explicit RechargeItemShow(int id);
 };
 
+/// The older, upright tile of one product, with a buy button that asks for the payment at once.
+class RechargeItem : public Node {
+public:
+    static constexpr int kMenuTag = 1;
+    static constexpr Size kSize{180, 220};
+
+    RechargeItem(int productId, int menuPriority);
+
+    void menu_buy();
+    void setMenuPriority(int priority);
+
+private:
+    int m_productId;
+};
+
 /// The ingot products two to a row, after the first-recharge gift. A touched product starts the payment; the page
 /// then ignores the products for two seconds.
 class RechargePage : public RewardPageBase,

@@ -111,9 +111,10 @@ void DailyRollingNotice::createNotice(const SystemMsg& notice)
     Segments runs{{Strprintf("%s%s%s: ", text("["), text("gonggao"), text("]")), kNoticePrefix}};
     for (SegmentAndColor& run : noticeRuns(notice))
         runs.push_back(std::move(run));
-    auto* line = container->add(richLabel(std::move(runs), 20, 20480), {.anchor = kBottomLeft});
+    auto* line = container->add(richLabel(std::move(runs), 20, 20480));
     const float width = line->getWidth();
-    const Point start{kNoticeView.width, (kNoticeView.height - line->getHeight()) / 2};
+    // The line hangs from its top-left corner: its middle goes on the view's.
+    const Point start{kNoticeView.width, (kNoticeView.height + line->getHeight()) / 2};
     line->setPosition(start);
     const float distance = kNoticeView.width + width;
     line->run(act::sequence(act::moveBy(distance / kNoticePointsPerSecond, {-distance, 0}),

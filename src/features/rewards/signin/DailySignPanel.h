@@ -64,6 +64,7 @@ public:
     void AddDailyNotice(const SystemMsg& notice) { m_notices.push_back(notice); }
     void ClearDailyNotice() { m_notices.clear(); }
     int GetDailyNoticeNum() const { return static_cast<int>(m_notices.size()); }
+    const DailyRollingNotice* banner() const { return m_banner; }
     const SystemMsg* GetDailyNoticeRand() const;
 
     void update(float dt) override;

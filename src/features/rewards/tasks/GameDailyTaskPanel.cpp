@@ -180,10 +180,9 @@ void DailyTreasureBox::onTouchEnded(const Touch& touch)
         return;
     if (hearts().getEmptyBagPosCount() < DailyRewardConfig::instance()->getXinfaCountWithId(m_id))
         return showMessage("xinfabeibaoyiman");
-    // Only a box that is asked to open stops taking touches: a refusal leaves it as it was.
+    // The box stops taking touches when it opens: a refusal here or from the server leaves it as it was.
     sendAndLock(msg::OpenDailyBox{m_id});
     musicPlayer().playEffect(kTapEffect, false);
-    setTouchEnabled(false);
 }
 
 void DailyTreasureBox::showRewardDetail()
@@ -217,6 +216,7 @@ void DailyTreasureBox::runOpenEffect(const std::vector<Rewards>& rewards)
         return;
     m_rewards = rewards;
     m_state = 2;
+    setTouchEnabled(false);
     removeChildByTag(2);
     m_box->run(act::sequence(act::scaleTo(0.2f, 0.8f), act::scaleTo(0.2f, 1),
                              act::call(this, [this] { showAwardIcons(); }), act::scaleTo(0.1f, 0.9f),

@@ -4,6 +4,7 @@
 #include "data/ResourceData.h"
 #include "data/social/FriendManager.h"
 #include "features/social/FriendMessages.h"
+#include "features/social/flowers/FlowerBoards.h"
 #include "features/social/friends/FriendChatPanel.h"
 #include "features/social/friends/FriendsRules.h"
 #include "features/social/friends/RecommendFriendDialog.h"
@@ -14,6 +15,7 @@
 #include "shell/scene/Scenes.h"
 #include "shell/system/CGameSystem.h"
 #include "shell/system/Prompts.h"
+#include "shell/window/Panels.h"
 #include "toolkit/Layout.h"
 #include "toolkit/text/CColorLabel.h"
 #include "toolkit/text/ColorMultiLabel.h"
@@ -162,6 +164,10 @@ GameFriendPanel::GameFriendPanel() : m_slide(add(group(), {.visible = false}))
     buttons->add(captionButton("t_anniu_054.png", {"shanchu", 25, kIvoryText}, [this] { _delete(); }),
                  {.at = {265, 49}, .scale = 0.83f});
     m_closeButton = buttons->add(button("t_anniu_055.png", [this] { _exit(); }), {.at = {382, 491}});
+    // The friends' flower board, which comes back here on closing.
+    m_boardButton = buttons->add(button("richang_yuandi_001.png", [this] { _showFlowerBoard(); }), {.at = {393, 160}});
+    m_boardButton->add(sprite("haoyou_meigui_001.png"), {.at = centerOf(m_boardButton) + Point{0, 8}});
+    m_boardButton->add(strokeLabel(text("xianhuabang"), 18), {.at = centerOf(m_boardButton) + Point{0, -22}});
     m_requests = frame->add(create<RequestMsgPrompt>(), {.at = {393, 50}, .z = 5});
     m_view = frame->add(create<ScrollView>(kView, ScrollDirection::Vertical, kViewPriority), {.at = {16, 88}});
     m_view->setIsHideInvisibleNodes(true);
@@ -194,6 +200,12 @@ void GameFriendPanel::_exit()
     guide().showGuidePanelWithLevel(true, false, true);
     m_slide->run(act::sequence(act::moveTo(0.1f, {20, 0}), act::moveTo(0.2f, {-kListWidth, 0}),
                                act::call([this] { HideFriendPanel(); })));
+}
+
+void GameFriendPanel::_showFlowerBoard()
+{
+    HideFriendPanel();
+    openWindow(EWindowShowId::FriendFlowers, static_cast<int>(FriendFlowerPrevLayer::FriendsWindow));
 }
 
 void GameFriendPanel::HideFriendPanel()
@@ -270,6 +282,7 @@ void GameFriendPanel::update(float)
     if (!utilUi::getIsReallyVisible(this))
         return;
     m_closeButton->setVisible(!m_chatPage->isVisible());
+    m_boardButton->setVisible(!m_chatPage->isVisible());
     m_requests->setForceHide(m_chatPage->isVisible());
 }
 

@@ -98,6 +98,7 @@ private:
     void _confirmDelete();
     void _add();
     void _exit();
+    void _showFlowerBoard();
 
     Node* m_slide;
     ScrollView* m_view = nullptr;
@@ -105,6 +106,7 @@ private:
     std::vector<FriendItem*> m_items;
     int m_selected = 0;
     Node* m_closeButton = nullptr;
+    Node* m_boardButton = nullptr;
     RequestMsgPrompt* m_requests = nullptr;
     FriendChatPanel* m_chatPage = nullptr;
     Point m_tapStart;

@@ -28,6 +28,8 @@ constexpr int kViewPriority = 135;
 constexpr int kMenuPriority = 136;
 constexpr int kRowPriority = 137;
 constexpr int kDialogPriority = priority::kSmallDialog;
+/// The tabs stood in the friends window, and swallow with it after their own lists, rows and buttons.
+constexpr int kTabPriority = priority::kFriends;
 constexpr float kTapReach = 5;
 constexpr Size kRow{560, 90};
 constexpr Size kTile{560, 100};
@@ -157,7 +159,11 @@ void FriendInfoLayer::onTouchEnded(const Touch& touch)
         m_onSelect(m_playerId);
 }
 
-FlowerKindNode::FlowerKindNode(int flowerId) : GiveFlowerItem(flowerId, 0, "", "querenweihaoyou") {}
+FlowerKindNode::FlowerKindNode(int flowerId) : GiveFlowerItem(flowerId, 0, "", "querenweihaoyou")
+{
+    // The tab swallows for it: a bouquet that swallowed every touch, as the flower dialog's do, would stop the rows.
+    setTouchEnabled(false);
+}
 
 void FlowerKindNode::_giveFlower()
 {
@@ -172,7 +178,7 @@ void FlowerKindNode::_giveFlower()
 FriendPanelFriend::FriendPanelFriend() : m_view(addList(this, -140))
 {
     loadAtlases({"chat_panel.plist", "commonResource.plist"});
-    setTouchPriority(kDialogPriority);
+    setTouchPriority(kTabPriority);
     setTouchEnabled(true);
     m_count = addCount(this);
     auto* buttons = add(menu(kMenuPriority - 1), {.z = 2});
@@ -301,7 +307,7 @@ void FlowerMessageNode::onIgnore()
 
 FriendPanelMessage::FriendPanelMessage() : m_view(addList(this, 0))
 {
-    setTouchPriority(kDialogPriority);
+    setTouchPriority(kTabPriority);
     setTouchEnabled(true);
     m_count = addCount(this);
     auto* buttons = add(menu(kMenuPriority - 1), {.z = 2});
