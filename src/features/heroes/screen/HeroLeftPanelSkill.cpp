@@ -162,7 +162,7 @@ HeroLeftPanelSkillAttribute::HeroLeftPanelSkillAttribute(int skillId, int level,
     // A skill that neither hurts nor buffs only stuns, and reaches the enemies that it stuns.
     const bool buffing = !damaging && effect.buffs[0].side != 0;
     const int side = buffing ? effect.buffs[0].side : 2;
-    const int range = damaging ? effect.damageRange : buffing ? effect.buffs[0].range : effect.stunRange;
+    const int range = damaging ? effect.damageRange : buffing ? buffRange(effect, effect.buffs[0]) : effect.stunRange;
     float y = 0;
     add(label(Strprintf("%s:%s%s", text("juezhaofanwei"), sideText(side), rangeText(range)), 20, kPlain),
         {.at = {0, y}, .anchor = kTopLeft});
@@ -205,8 +205,11 @@ HeroLeftPanelSkillAttribute::HeroLeftPanelSkillAttribute(int skillId, int level,
             if (buff.kind != 10)
                 amount += Strprintf(" %d%s", buff.rounds, text("huihe"));
         }
-        add(richLabel({{rangeText(buff.range), sideColor}, {name, kPlain}, {change, sideColor}, {amount, kPlain}}, 20,
-                      1000),
+        add(richLabel({{rangeText(buffRange(effect, buff)), sideColor},
+                       {name, kPlain},
+                       {change, sideColor},
+                       {amount, kPlain}},
+                      20, 1000),
             {.at = {0, y}, .anchor = kTopLeft});
         y -= 30;
     }
