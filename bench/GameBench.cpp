@@ -30,6 +30,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <span>
 
 namespace wuxia::bench {
 namespace {
@@ -289,18 +290,22 @@ private:
 };
 
 /// Each launch gets a process of its own, since a second one in the same process would find everything warm.
-double bestLaunchMilliseconds()
+/// Prints the best of the launches and their median.
+void printLaunchMilliseconds()
 {
-    void* shared = mmap(nullptr, sizeof(double), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    double& best = *static_cast<double*>(shared) = HUGE_VAL;
-    for (int i = 0; i < kLaunches; ++i) {
+    void* shared = mmap(nullptr, kLaunches * sizeof(double), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    const std::span launches(static_cast<double*>(shared), kLaunches);
+    std::ranges::fill(launches, HUGE_VAL);
+    for (double& taken : launches) {
         if (fork() == 0) {
-            best = std::min(best, GameBench().launchMilliseconds());
+            taken = GameBench().launchMilliseconds();
             _exit(0);
         }
         wait(nullptr);
     }
-    return best;
+    std::ranges::sort(launches);
+    fmt::print("launch_ms {:.0f}\n", launches.front());
+    fmt::print("launch_ms_median {:.0f}\n", launches[launches.size() / 2]);
 }
 
 } // namespace
@@ -309,7 +314,7 @@ double bestLaunchMilliseconds()
 int main()
 {
     wuxia::bench::rasteriseOnThisThread();
-    fmt::print("launch_ms {:.0f}\n", wuxia::bench::bestLaunchMilliseconds());
+    wuxia::bench::printLaunchMilliseconds();
     wuxia::bench::GameBench().TestBody();
     return testing::UnitTest::GetInstance()->Failed();
 }

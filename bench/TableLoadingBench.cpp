@@ -23,8 +23,20 @@ namespace {
 constexpr int kRows = 2000;
 constexpr int kRuns = 60;
 
-/// Parses and loads in turns, and compares the best time of either.
-double loadRatio(std::string_view name, const std::vector<std::string>& paths, const std::function<void()>& load)
+/// The best and the median of a ratio over several runs.
+struct Ratio {
+    double best = 0;
+    double median = 0;
+};
+
+double medianOf(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/// Parses and loads in turns, and compares the best times of either, and their medians.
+Ratio loadRatio(std::string_view name, const std::vector<std::string>& paths, const std::function<void()>& load)
 {
     const auto parse = [&] {
         for (const std::string& path : paths) {
@@ -34,18 +46,21 @@ double loadRatio(std::string_view name, const std::vector<std::string>& paths, c
             benchmark::DoNotOptimize(document.first_node());
         }
     };
-    double parseMs = HUGE_VAL;
-    double loadMs = HUGE_VAL;
+    std::vector<double> parseMs;
+    std::vector<double> loadMs;
     for (int run = 0; run < kRuns; ++run) {
-        parseMs = std::min(parseMs, bench::cpuMilliseconds(parse));
-        loadMs = std::min(loadMs, bench::cpuMilliseconds(load));
+        parseMs.push_back(bench::cpuMilliseconds(parse));
+        loadMs.push_back(bench::cpuMilliseconds(load));
     }
-    fmt::print(stderr, "{:<10} parse {:.2f} ms, load {:.2f} ms, ratio {:.2f}\n", name, parseMs, loadMs,
-               loadMs / parseMs);
-    return loadMs / parseMs;
+    const Ratio ratio{std::ranges::min(loadMs) / std::ranges::min(parseMs), medianOf(loadMs) / medianOf(parseMs)};
+    fmt::print(stderr,
+               "{:<10} parse {:.2f} ms, load {:.2f} ms, ratio {:.2f}; medians {:.2f} and {:.2f} ms, ratio {:.2f}\n",
+               name, std::ranges::min(parseMs), std::ranges::min(loadMs), ratio.best, medianOf(parseMs),
+               medianOf(loadMs), ratio.median);
+    return ratio;
 }
 
-double demoPackRatio()
+Ratio demoPackRatio()
 {
     const std::filesystem::path pack = test::demoPackFolder();
     std::vector<std::string> paths;
@@ -85,7 +100,7 @@ std::string tableText(std::string_view attributes)
 }
 
 template <class T>
-double largeTableRatio(const std::filesystem::path& folder, std::string_view name, std::string_view attributes)
+Ratio largeTableRatio(const std::filesystem::path& folder, std::string_view name, std::string_view attributes)
 {
     const std::string path = folder / T::kPath;
     saveFile(path, tableText<T>(attributes));
@@ -110,8 +125,10 @@ int main()
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_MMAP_THRESHOLD, 1 << 24);
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("wuxia-tables-{}", getpid());
-    fmt::print("table_load_ratio {:.2f}\n", demoPackRatio());
-    const double worst = std::max({
+    const Ratio demoPack = demoPackRatio();
+    fmt::print("table_load_ratio {:.2f}\n", demoPack.best);
+    fmt::print("table_load_ratio_median {:.2f}\n", demoPack.median);
+    const std::array large{
         largeTableRatio<GoodConfig>(
             folder, "goods",
             R"(ID="{0}" N="精铁长剑" D="百炼精铁所铸，剑身轻灵，最宜初入江湖之人。" I="item_{0}.png" Tip="null" AH="0")"),
@@ -121,7 +138,8 @@ int main()
         largeTableRatio<MonsterConfig>(folder, "monsters", R"(ID="{0}" N="黑风寨喽啰" F="1" Q="1")"),
         largeTableRatio<GateConfig>(folder, "gates",
                                     R"(ID="{0}" GN="黑风寨前山" GI="1" S="mountain.jpg" DI="101,50;102,25")"),
-    });
-    fmt::print("large_table_load_ratio_worst {:.2f}\n", worst);
+    };
+    fmt::print("large_table_load_ratio_worst {:.2f}\n", std::ranges::max(large, {}, &Ratio::best).best);
+    fmt::print("large_table_load_ratio_worst_median {:.2f}\n", std::ranges::max(large, {}, &Ratio::median).median);
     std::filesystem::remove_all(folder);
 }

@@ -23,7 +23,6 @@ wuxia_library(png libpng)
 wuxia_library(sdl sdl2)
 wuxia_library(secret libsecret-1)
 wuxia_library(sndfile sndfile)
-wuxia_library(tinyxml tinyxml)
 wuxia_library(zlib zlib)
 
 find_package(box2d REQUIRED)

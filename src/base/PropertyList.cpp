@@ -3,10 +3,12 @@
 #include "base/Check.h"
 #include "base/Files.h"
 #include "base/Strings.h"
+#include "base/Xml.h"
 
-#include <tinyxml.h>
+#include <rapidxml/rapidxml.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 
 namespace wuxia {
@@ -21,58 +23,129 @@ const T& heldOrEmpty(const auto& variant)
     return held ? *held : empty;
 }
 
-/// TinyXML recurses once for each level and has no limit of its own, so a downloaded file could overflow the stack.
-/// Each element does look for its document, which is the chance to see how deep the parser has gone.
-class ShallowDocument : public TiXmlDocument {
-public:
-    bool parse(std::string_view text)
-    {
-        // TinyXML steps over a whole UTF-8 sequence without looking for the end of the text.
-        m_text = std::string(text).append(4, '\0');
-        m_parseFrame = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-        Parse(m_text.c_str(), nullptr, TIXML_ENCODING_UTF8);
-        return !Error() && !m_tooDeep;
+/// Appends the UTF-8 form of a character, as the reader writes a numeric reference.
+void appendCharacter(std::string& out, std::uint32_t code)
+{
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x200000) {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
     }
+}
 
-    using TiXmlDocument::ToDocument;
-
-    const TiXmlDocument* ToDocument() const override
-    {
-        constexpr std::uintptr_t kStackBudget = 64 << 10;
-        if (!m_tooDeep && m_parseFrame > reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) + kStackBudget) {
-            // An exception would leak the open elements; with no tag left to read, the parser unwinds by itself.
-            std::ranges::replace(m_text, '<', '?');
-            m_tooDeep = true;
+/// Decodes the reference at the start of `text` onto `out`, and drops it from `text`. An ampersand that starts none of
+/// the five names stands for nothing; a number that is not one makes the text unreadable.
+bool takeReference(std::string_view& text, std::string& out)
+{
+    if (text.size() > 2 && text[1] == '#') {
+        const bool hex = text[2] == 'x';
+        const std::size_t end = text.find(';');
+        if (end == text.npos)
+            return false;
+        std::uint32_t code = 0;
+        for (const char digit : text.substr(hex ? 3 : 2, end - (hex ? 3 : 2))) {
+            const int value = digit >= '0' && digit <= '9'          ? digit - '0'
+                              : hex && digit >= 'a' && digit <= 'f' ? digit - 'a' + 10
+                              : hex && digit >= 'A' && digit <= 'F' ? digit - 'A' + 10
+                                                                    : -1;
+            if (value < 0)
+                return false;
+            code = code * (hex ? 16 : 10) + static_cast<std::uint32_t>(value);
         }
-        return this;
+        if (code != 0)
+            appendCharacter(out, code);
+        text.remove_prefix(end + 1);
+        return true;
     }
+    static constexpr std::pair<std::string_view, char> kNamed[] = {
+        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+    for (const auto& [name, letter] : kNamed) {
+        if (text.starts_with(name)) {
+            out += letter;
+            text.remove_prefix(name.size());
+            return true;
+        }
+    }
+    text.remove_prefix(1);
+    return true;
+}
 
-private:
-    mutable std::string m_text;
-    mutable bool m_tooDeep = false;
-    std::uintptr_t m_parseFrame = 0;
-};
+bool isBlank(char c)
+{
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
 
-/// Builds the first dictionary of a document from the elements and texts that a visit passes.
-class DictMaker : public TiXmlVisitor {
+/// A text as the list means it: blanks at either end dropped and each run of them inside one space, references
+/// decoded, and a blank that a reference spells kept as it is. False for a broken numeric reference.
+bool readText(std::string_view raw, std::string& out)
+{
+    out.clear();
+    const std::size_t start = raw.find_first_not_of(" \t\n\v\f\r");
+    raw.remove_prefix(std::min(start, raw.size()));
+    bool blank = false;
+    while (!raw.empty()) {
+        if (isBlank(raw.front())) {
+            blank = true;
+            raw.remove_prefix(1);
+            continue;
+        }
+        if (std::exchange(blank, false))
+            out += ' ';
+        if (raw.front() == '&') {
+            if (!takeReference(raw, out))
+                return false;
+        } else {
+            out += raw.front();
+            raw.remove_prefix(1);
+        }
+    }
+    return true;
+}
+
+/// Builds the first dictionary of a document from the elements and texts of a walk through it.
+class DictMaker {
 public:
     std::optional<PlistValue> takeRoot() { return std::move(m_root); }
 
-    bool VisitEnter(const TiXmlElement& element, const TiXmlAttribute*) override
+    /// Without recursion, since the parser has only checked how deep the document goes for itself.
+    bool walk(const rapidxml::xml_node<char>& document)
     {
-        startElement(element.Value());
-        return true;
-    }
-
-    bool Visit(const TiXmlText& text) override
-    {
-        textHandler(text.Value());
-        return true;
-    }
-
-    bool VisitExit(const TiXmlElement& element) override
-    {
-        endElement(element.Value());
+        std::string text;
+        const rapidxml::xml_node<char>* node = document.first_node();
+        while (node) {
+            if (node->type() == rapidxml::node_element) {
+                startElement({node->name(), node->name_size()});
+                if (const rapidxml::xml_node<char>* child = node->first_node()) {
+                    node = child;
+                    continue;
+                }
+                endElement({node->name(), node->name_size()});
+            } else if (node->type() == rapidxml::node_cdata) {
+                textHandler({node->value(), node->value_size()});
+            } else if (node->type() == rapidxml::node_data) {
+                if (!readText({node->value(), node->value_size()}, text))
+                    return false;
+                if (!text.empty())
+                    textHandler(text);
+            }
+            while (!node->next_sibling()) {
+                node = node->parent();
+                if (node == &document)
+                    return true;
+                endElement({node->name(), node->name_size()});
+            }
+            node = node->next_sibling();
+        }
         return true;
     }
 
@@ -240,11 +313,12 @@ std::string printPropertyList(const PlistValue& root)
 
 std::optional<PlistValue> utilFile::createDictionaryWithContents(std::string_view text)
 {
-    ShallowDocument document;
-    if (!document.parse(text))
-        return std::nullopt;
+    // What follows the last tag is no markup, and is left unread.
+    std::string markup(text.substr(0, text.rfind('>') + 1));
+    rapidxml::xml_document<char> document;
     DictMaker maker;
-    document.Accept(&maker);
+    if (!parseRawMarkup(document, markup) || !maker.walk(document))
+        return std::nullopt;
     return maker.takeRoot();
 }
 

@@ -45,13 +45,14 @@ void* allocateUnlessTooDeep(std::size_t size)
     return ::operator new(size);
 }
 
+template <int flags>
 bool parseInPlace(rapidxml::xml_document<char>& tree, std::string& text)
 {
     tree.set_allocator(allocateUnlessTooDeep, [](void* memory) { ::operator delete(memory); });
     parseFrame = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
     bool wellFormed = true;
     try {
-        tree.parse<rapidxml::parse_default>(text.data());
+        tree.parse<flags>(text.data());
     } catch (const rapidxml::parse_error&) {
         wellFormed = false;
     }
@@ -176,6 +177,9 @@ void XmlNode::remove()
 }
 
 struct CRapidxmlDoc::Contents {
+    // Made by hand, or make_unique would first clear the parser's whole pool to zeros.
+    Contents() {}
+
     std::string text; ///< Parsed in place: the nodes point into it.
     std::string encoding{kDefaultEncoding};
     rapidxml::xml_document<char> tree;
@@ -199,7 +203,7 @@ bool CRapidxmlDoc::parse(std::string text)
     *this = {};
     m_contents->encoding = declaredEncoding(text);
     m_contents->text = std::move(text);
-    if (parseInPlace(m_contents->tree, m_contents->text))
+    if (parseInPlace<rapidxml::parse_default>(m_contents->tree, m_contents->text))
         return true;
     *this = {};
     return false;
@@ -225,6 +229,11 @@ XmlNode CRapidxmlDoc::root(std::string_view name) const
 XmlNode CRapidxmlDoc::AddNode(std::string_view name)
 {
     return XmlNode(&m_contents->tree).AddNode(name);
+}
+
+bool parseRawMarkup(rapidxml::xml_document<char>& tree, std::string& text)
+{
+    return parseInPlace<rapidxml::parse_no_entity_translation | rapidxml::parse_validate_closing_tags>(tree, text);
 }
 
 } // namespace wuxia

@@ -10,7 +10,9 @@
 namespace rapidxml {
 template <class Ch>
 class xml_node;
-}
+template <class Ch>
+class xml_document;
+} // namespace rapidxml
 
 namespace wuxia {
 
@@ -88,6 +90,11 @@ private:
     struct Contents;
     std::unique_ptr<Contents> m_contents;
 };
+
+/// Parses `text` in place into `tree`, with the depth limit of CRapidxmlDoc, for a reader that decodes texts itself:
+/// they stay as they stand in the file, references and blanks and all, and every closing tag must match its element.
+/// False when the text is not well-formed; the tree points into the text.
+bool parseRawMarkup(rapidxml::xml_document<char>& tree, std::string& text);
 
 namespace utilXML {
 

@@ -49,11 +49,14 @@ public:
     /// Starts afresh, reading only what it is given; any other table is empty without complaint.
     void useNoFiles();
 
+    /// Inline, since a fight asks for its tables at every blow.
     template <class T>
     const T& get() const
     {
-        if (const Table* table = slot(indexOf<T>()).get())
-            return static_cast<const T&>(*table);
+        const std::size_t index = indexOf<T>();
+        if (index < m_tables.size())
+            if (const Table* table = m_tables[index].get())
+                return static_cast<const T&>(*table);
         T& table = create<T>();
         load(table, T::kPath, T::kOptional);
         return table;

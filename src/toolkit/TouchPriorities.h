@@ -48,6 +48,8 @@ inline constexpr int kInnOverBoss = 1;
 inline constexpr int kSmallDialog = 1;
 /// The resource market, over the city; its buttons are just below it.
 inline constexpr int kMarket = 1;
+/// The guild's founding dialog and another guild's view; their menus, field and list are just below them.
+inline constexpr int kGuildDialog = 1;
 /// The buy dialog of the shops, over any of them; its buttons are just below it.
 inline constexpr int kShopBuyDialog = 1;
 /// The board over a won tower fight.
@@ -215,6 +217,9 @@ inline constexpr int kHelp = 185;
 inline constexpr int kWall = 191;
 /// The guild's exchange shop.
 inline constexpr int kGuildShop = 193;
+/// The guild window: the rows of my guild and its tabs' menus two below, their lists one below; the members'
+/// replyer three below and their control four below.
+inline constexpr int kGuild = 196;
 /// Another player's heroes over the city; its menu and pages are just below it.
 inline constexpr int kOpponentHeroes = 200;
 /// The melee contest over the city; its menus, its list and its reward tips count down from it.

@@ -36,9 +36,18 @@ TEST(PropertyList, EveryValueIsATextAnArrayOrADictionary)
     EXPECT_EQ(list.value()["no"]["such"].asInt(7), 7);
 }
 
+TEST(PropertyList, ReferencesBlanksAndWhatFollowsTheLastTag)
+{
+    const auto list = createDictionaryWithContents(
+        "<dict><key>a</key><string> &#20320;&#x597D; &amp;&nbsp;x & <!-- note --> y&#32;</string>"
+        "<key>b</key><string>&#;<![CDATA[  & ]]></string></dict> left unread");
+    EXPECT_EQ(list, PlistValue(Dictionary{{"a", "你好 &nbsp;x y "}, {"b", "  & "}}));
+}
+
 TEST(PropertyList, NeedsAWellFormedDictionary)
 {
-    for (const char* text : {"", "<array><true/></array>", "<dict><key>a</key>", "<dict></array>", "<dict><key>\xF0"})
+    for (const char* text : {"", "<array><true/></array>", "<dict><key>a</key>", "<dict></array>", "<dict><key>\xF0",
+                             "<dict><key>a</key><string>&#x4G;</string></dict>"})
         EXPECT_EQ(createDictionaryWithContents(text), std::nullopt) << text;
 }
 

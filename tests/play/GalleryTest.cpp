@@ -6,6 +6,7 @@
 #include "data/city/CityRecords.h"
 #include "data/goods/ShopManager.h"
 #include "data/heroes/HeroManager.h"
+#include "data/social/GangManager.h"
 #include "data/social/MailManager.h"
 #include "features/arena/CGameAthletePanel.h"
 #include "features/arena/CreditLayer.h"
@@ -29,6 +30,7 @@
 #include "features/rewards/window/DailyRewardPanel.h"
 #include "features/rewards/window/RewardPages.h"
 #include "features/rewards/window/RewardRules.h"
+#include "features/social/guild/GameGangPanel.h"
 #include "features/social/mail/GameMailPanel.h"
 #include "features/social/mail/MailDialogs.h"
 #include "features/tower/BaoxiangDetail.h"
@@ -48,6 +50,35 @@ namespace {
 
 /// The hero that every player has from the start.
 constexpr int kFirstHeroId = 140009;
+
+/// The player leads a guild of eight whose stove is half fanned, has pills and a log of each kind.
+void fillSampleGuild()
+{
+    using enum GangOccupation;
+    gang().reset();
+    GangInfo guild{.gangId = 7, .name = "青云", .level = 3, .exp = 1200, .rank = 2};
+    guild.members.push_back({user().userId, user().name, Leader, user().level, 900});
+    const GangOccupation jobs[] = {ViceLeader, Elite, Elite, Member, Member, Member, Member};
+    for (int i = 0; const GangOccupation job : jobs) {
+        ++i;
+        guild.members.push_back({90000 + i, Strprintf("侠客%d", i), job, 20 + i, 100 * (8 - i)});
+    }
+    gang().setMyGangInfo(true, guild);
+    gang().setIsAskedMyGangInfo(true);
+    const std::int64_t now = gameData().GetServerTime();
+    for (int position = 0; position < 6; ++position)
+        gang().setBlastInfo(position, {guild.members[position].playerId, user().face, user().sex,
+                                       guild.members[position].nickname, now + 60 * (position + 1)});
+    const int pill = store().getGoodConfDataByIdx(0)->ID;
+    const int other = store().getGoodConfDataByIdx(1)->ID;
+    gang().setDrugInfo({.restPickCount = 1, .stoveExp = 150, .drugs = {{pill, 2}, {other, 1}}});
+    using Kind = StoveNoticeStruct::Kind;
+    gang().addStoveNotice({.kind = Kind::Produced, .count = 2, .stoveExp = 120, .produced = {{pill, 2}, {other, 1}}});
+    gang().addStoveNotice({.kind = Kind::Firewood, .nickname = "侠客1", .value = 30});
+    gang().addStoveNotice({.kind = Kind::DrugTaken, .nickname = "侠客2", .drugId = pill});
+    gang().setIsReceivedGangPlayInfo(true);
+    gang().setIsAskedGangPlayerInfo(true);
+}
 
 class Gallery : public PlayTest, public testing::WithParamInterface<Size> {
 protected:
@@ -196,6 +227,15 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
         auto* list = GetCurScenePanel()->add(create<MailItemScrollView>(), {.at = fromTopLeft(40, 480)});
         list->greyReadRows();
         list->scrollToRow(12);
+    });
+    exhibit("guild-my-guild", City, [] {
+        fillSampleGuild();
+        openWindow(EWindowShowId::Guild);
+    });
+    exhibit("guild-stove", City, [] {
+        fillSampleGuild();
+        openWindow(EWindowShowId::Guild);
+        GameGangPanel::getSingletonPtr()->selectPanel(GangPanelItem::GangPlay);
     });
     exhibit("boss", Boss, [] {});
     exhibit("arena-older-board", Arena, [this] {

@@ -88,7 +88,7 @@ TEST_F(MenuBar, AVeteranArrivesInACalmCityWithTrueAmountsAndEveryButton)
 
     bar().SetUIRButtonShrink(false);
     toggle(kRightToggle);
-    EXPECT_THAT(onScreen(BarGroup::RightRow), ElementsAre(DailyTasks, Tasks, Bag, Formation, Heroes));
+    EXPECT_THAT(onScreen(BarGroup::RightRow), ElementsAre(Guild, DailyTasks, Tasks, Bag, Formation, Heroes));
     driver->screenshot("bars/veteran");
     toggle(kLeftToggle);
     EXPECT_EQ(onScreen(BarGroup::LeftFan), buttonsOf(BarGroup::LeftFan));

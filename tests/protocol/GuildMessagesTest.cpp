@@ -35,6 +35,8 @@ const std::pair<std::string_view, Check> kBodies[] = {
                                          "e803 | 00000000 | 09000000 02000000 01 0300 'bob' 6400000000000000"
                                          "| 00000000 00000000 00000000 00000000 00000000 00000000 00000000 00000000"
                                          "| 03000000 78000000 01000000 05100000 02000000")},
+    {"ask for the stove", pinned(AskStove{}, "")},
+    {"ask for the stove's log", pinned(AskStoveLog{}, "")},
     {"stove's log begins", pinned(StoveLogStart{}, "e803")},
     {"stove's log",
      pinned(
@@ -48,7 +50,15 @@ const std::pair<std::string_view, Check> kBodies[] = {
 
     {"guild list", pinned(GuildList{kSuccess, {{5, "ab", 2, 12, 1}}, {5}},
                           "e803 01000000 | 05000000 0200 'ab' 02000000 0c000000 01000000 | 01000000 05000000")},
+    {"ask for the guild list", pinned(AskGuildList{}, "")},
     {"look at a guild", pinned(LookAtGuild{5}, "05000000")},
+    {"the guild looked at",
+     pinned(
+         GuildLook{
+             kSuccess,
+             {7, "cd", 1, 4, 0, 3, {{2, "ann", GangOccupation::Elite, 9, 0}, {3, "bo", GangOccupation::Member, 8, 1}}}},
+         "e803 | 07000000 0200 'cd' 01000000 04000000 0000000000000000 03000000 | 02000000"
+         "| 02000000 0300 'ann' 03 09000000 00000000 | 03000000 0200 'bo' 04 08000000 01000000")},
     {"a dissolved guild", pinned(GuildLook{kGuildDissolved}, "ba0b")},
     {"found a guild", pinned(FoundGuild{"ab"}, "0200 'ab'")},
     {"founded",
@@ -58,6 +68,7 @@ const std::pair<std::string_view, Check> kBodies[] = {
     {"left", pinned(LeaveGuildReply{}, "e803")},
     {"ask to join", pinned(AskToJoin{5}, "05000000")},
     {"asked to join", pinned(AskToJoinReply{kSuccess, 5}, "e803 05000000")},
+    {"asked to join a dissolved guild", pinned(AskToJoinReply{kGuildDissolved}, "ba0b")},
     {"accept a member", pinned(AcceptMember{9}, "09000000")},
     {"new member", pinned(NewMember{kSuccess, 9, "bob", 20}, "e803 09000000 0300 'bob' 14000000")},
     {"refuse a member", pinned(RefuseMember{9}, "09000000")},

@@ -20,6 +20,11 @@ namespace {
 using Office = msg::GangOccupation;
 using Notice = msg::StoveNoticeStruct;
 
+/// A guild's name is at most this many characters, as the founding dialog allows.
+constexpr std::size_t kNameCharacters = 6;
+/// The offices' caps: a promotion to elite is refused once the guild has more elite than this, one to vice leader
+/// once it has more vice leaders.
+constexpr int kEliteAtMost = 3, kViceLeadersAtMost = 1;
 /// Pills that a member may take from the stove each day.
 constexpr int kPillsADay = 1;
 constexpr std::size_t kLogKept = 30;
@@ -59,8 +64,11 @@ struct Membership {
     bool signedIn = false;
     int pillsTaken = 0;
     std::set<int> asked;
+    /// Whether the client holds the guild's requests to join since its login; only then is it told of new ones,
+    /// which it adds to what it holds.
+    bool requestsListed = false;
 };
-WUXIA_SAVED(Membership, gangId, signedIn, pillsTaken, asked)
+WUXIA_SAVED(Membership, gangId, signedIn, pillsTaken, asked, requestsListed)
 
 Membership& membershipOf(Session& session)
 {
@@ -114,10 +122,63 @@ msg::DrugInfo stockOf(Session& session, const Guild& guild)
     return {kPillsADay - membershipOf(session).pillsTaken, guild.stoveExp, guild.drugs};
 }
 
-bool leads(Session& session, Guild& guild)
+Office officeOf(const Guild& guild, int playerId)
 {
-    const Member* me = find(guild.members, session.player.id());
-    return me && (me->occupation == Office::Leader || me->occupation == Office::ViceLeader);
+    const Member* member = find(guild.members, playerId);
+    return member ? member->occupation : Office::None;
+}
+
+/// Leaders, vice leaders and the elite answer requests to join, as the client offers them to.
+bool answersRequests(Office office)
+{
+    return office == Office::Leader || office == Office::ViceLeader || office == Office::Elite;
+}
+
+/// The leader may expel anybody else, a vice leader plain members only.
+bool mayExpel(Office mine, Office theirs)
+{
+    return (mine == Office::Leader && theirs != Office::Leader) ||
+           (mine == Office::ViceLeader && theirs == Office::Member);
+}
+
+int holdersOf(const Guild& guild, Office office)
+{
+    return static_cast<int>(std::ranges::count(guild.members | std::views::values, office, &Member::occupation));
+}
+
+/// The office that a promotion or a demotion gives, or none when the leader may not give it: only the leader
+/// appoints, between member and vice leader, within the caps.
+std::optional<Office> appointment(const Guild& guild, Office member, int step)
+{
+    const bool full = step < 0
+                          ? (member == Office::Member && holdersOf(guild, Office::Elite) > kEliteAtMost) ||
+                                (member == Office::Elite && holdersOf(guild, Office::ViceLeader) > kViceLeadersAtMost)
+                          : member == Office::ViceLeader && holdersOf(guild, Office::Elite) > kEliteAtMost;
+    const int office = static_cast<int>(member) + step;
+    if (member == Office::Leader || full || office < static_cast<int>(Office::ViceLeader) ||
+        office > static_cast<int>(Office::Member))
+        return std::nullopt;
+    return static_cast<Office>(office);
+}
+
+std::size_t characters(std::string_view text)
+{
+    return static_cast<std::size_t>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// The client drops the connection on any result code but the few that its guild replies name. A request that the
+// server turns down is therefore answered with the state that makes it moot, in a reply that releases the client's
+// input: the player has no guild, has one already, the request to join is gone, the office or the stove is as it is.
+
+void noGuild(Session& session)
+{
+    session.refuse<msg::MyGuild>(msg::kNoGuild);
+}
+
+/// The client's guild state starts afresh at each login, and again when its guild changes.
+void forgetListing(Session& session)
+{
+    membershipOf(session).requestsListed = false;
 }
 
 void log(Guild& guild, const Notice& notice)
@@ -131,8 +192,13 @@ void myGuild(Session& session, const msg::AskMyGuild&)
 {
     const Guild* guild = guildOf(session);
     if (!guild)
-        return session.refuse<msg::MyGuild>(msg::kNoGuild);
+        return noGuild(session);
     session.send(msg::MyGuild{.info = infoOf(session, *guild), .signedIn = membershipOf(session).signedIn});
+}
+
+void stoveAsItIs(Session& session, const Guild& guild)
+{
+    session.send(msg::Stove{.positions = guild.positions, .stock = stockOf(session, guild)});
 }
 
 void guildList(Session& session, const msg::AskGuildList&)
@@ -161,10 +227,12 @@ void found(Session& session, const msg::FoundGuild& request)
     auto& guilds = guildsOf(session);
     const bool nameTaken = std::ranges::any_of(guilds | std::views::values,
                                                [&](const Guild& guild) { return guild.name == request.name; });
-    if (guildOf(session) || request.name.empty() || nameTaken ||
+    if (guildOf(session))
+        return myGuild(session, {});
+    if (request.name.empty() || characters(request.name) > kNameCharacters || nameTaken ||
         session.player.user.level < values.CreatePartyBanneret ||
         !charge(session, PureNumType::Copper, values.CreatePartyCopper))
-        return session.refuse<msg::FoundGuildReply>(kNotAllowed);
+        return noGuild(session);
     const int id = ++session.realm().state<Guilds>().lastId;
     Guild& guild = guilds[id] = {.id = id, .name = request.name, .members = {{session.player.id(), {Office::Leader}}}};
     membershipOf(session).gangId = id;
@@ -182,8 +250,10 @@ void removeMember(Session& session, Guild& guild, int playerId)
     for (msg::BlastPosition& position : guild.positions)
         if (position.playerId == playerId)
             position = {};
-    if (Session* player = session.realm().findPlayer(playerId))
+    if (Session* player = session.realm().findPlayer(playerId)) {
         membershipOf(*player).gangId = 0;
+        forgetListing(*player);
+    }
     if (guild.members.empty())
         return void(guildsOf(session).erase(guild.id));
     if (std::ranges::none_of(guild.members | std::views::values,
@@ -195,8 +265,9 @@ void removeMember(Session& session, Guild& guild, int playerId)
 void leave(Session& session, const msg::LeaveGuild&)
 {
     Guild* guild = guildOf(session);
+    // Out already, as the player wished.
     if (!guild)
-        return session.refuse<msg::LeaveGuildReply>(kNotAllowed);
+        return session.send(msg::LeaveGuildReply{});
     const int gangId = guild->id;
     removeMember(session, *guild, session.player.id());
     session.send(msg::LeaveGuildReply{});
@@ -210,67 +281,110 @@ void askToJoin(Session& session, const msg::AskToJoin& request)
     if (!guild)
         return session.refuse<msg::AskToJoinReply>(msg::kGuildDissolved);
     if (guildOf(session))
-        return session.refuse<msg::AskToJoinReply>(kNotAllowed);
+        return myGuild(session, {});
     const msg::CharacterInfo& user = session.player.user;
     const msg::GangJoinRequest asking{session.player.id(), user.name, user.level, 0, session.now()};
     guild->requests[asking.playerId] = asking;
     membershipOf(session).asked.insert(guild->id);
     session.send(msg::AskToJoinReply{.gangId = guild->id});
-    for (const auto& [id, member] : guild->members)
-        if (Session* leader = member.occupation <= Office::ViceLeader ? session.realm().findPlayer(id) : nullptr)
-            leader->push(msg::NewJoinRequests{{asking}});
+    // Every member sees the requests on the management page, once it has listed them.
+    for (const int id : guild->members | std::views::keys)
+        if (Session* member = session.realm().findPlayer(id); member && membershipOf(*member).requestsListed)
+            member->push(msg::NewJoinRequests{{asking}});
+}
+
+/// The request leaves the guild's lists, and the asker may ask again.
+void dropRequest(Session& session, Guild& guild, int playerId)
+{
+    guild.requests.erase(playerId);
+    if (Session* asking = session.realm().findPlayer(playerId))
+        membershipOf(*asking).asked.erase(guild.id);
+    tellAll(session, guild, msg::RefuseMemberReply{.playerId = playerId});
 }
 
 void accept(Session& session, const msg::AcceptMember& request)
 {
     Guild* guild = guildOf(session);
-    const msg::GangJoinRequest* asking = guild ? find(guild->requests, request.playerId) : nullptr;
+    if (!guild)
+        return noGuild(session);
+    const msg::GangJoinRequest* asking = find(guild->requests, request.playerId);
     Session* joiner = asking ? session.realm().findPlayer(request.playerId) : nullptr;
-    const PartyLevelData* level = guild ? session.table<PartyLevel>().GetPartyLevelDataById(guild->level) : nullptr;
-    if (!joiner || !leads(session, *guild) || membershipOf(*joiner).gangId != 0 || !level ||
-        std::ssize(guild->members) >= level->MaxMember)
-        return session.refuse<msg::NewMember>(kNotAllowed);
+    const PartyLevelData* level = session.table<PartyLevel>().GetPartyLevelDataById(guild->level);
+    if (!answersRequests(officeOf(*guild, session.player.id())))
+        return session.send(msg::RefuseMemberReply{.playerId = request.playerId});
+    // Gone, joined elsewhere meanwhile, or no room: the request cannot be met.
+    if (!joiner || membershipOf(*joiner).gangId != 0 || !level || std::ssize(guild->members) >= level->MaxMember) {
+        return dropRequest(session, *guild, request.playerId);
+    }
     const msg::NewMember reply{.playerId = asking->playerId, .nickname = asking->nickname, .level = asking->level};
     guild->requests.erase(request.playerId);
     guild->members[request.playerId] = {};
     membershipOf(*joiner).gangId = guild->id;
     membershipOf(*joiner).asked.clear();
     session.send(reply);
+    // The other members' lists gain the member; the new member's client has no guild to add to, and asks for it.
+    for (const int id : guild->members | std::views::keys)
+        if (Session* mate =
+                id != session.player.id() && id != request.playerId ? session.realm().findPlayer(id) : nullptr)
+            mate->push(reply);
 }
 
 void refuse(Session& session, const msg::RefuseMember& request)
 {
     Guild* guild = guildOf(session);
-    if (!guild || !leads(session, *guild) || !guild->requests.erase(request.playerId))
-        return session.refuse<msg::RefuseMemberReply>(kNotAllowed);
-    if (Session* asking = session.realm().findPlayer(request.playerId))
-        membershipOf(*asking).asked.erase(guild->id);
-    session.send(msg::RefuseMemberReply{.playerId = request.playerId});
+    if (!guild)
+        return noGuild(session);
+    if (!answersRequests(officeOf(*guild, session.player.id())))
+        return session.send(msg::RefuseMemberReply{.playerId = request.playerId});
+    dropRequest(session, *guild, request.playerId);
 }
 
 void joinRequests(Session& session, const msg::AskJoinRequests&)
 {
-    Guild* guild = guildOf(session);
-    if (!guild)
-        return session.refuse<msg::JoinRequestsStart>(kNotAllowed);
+    const Guild* guild = guildOf(session);
+    membershipOf(session).requestsListed = guild != nullptr;
     session.send(msg::JoinRequestsStart{});
-    session.send(msg::JoinRequests{valuesOf(guild->requests)});
+    session.send(msg::JoinRequests{guild ? valuesOf(guild->requests) : std::vector<msg::GangJoinRequest>{}});
     session.send(msg::JoinRequestsFinish{});
 }
 
-/// Only the leader appoints; offices run from member up to vice leader.
+/// What a member's office is now, for an appointment or an expulsion that is turned down.
+void officeAsItIs(Session& session, int playerId, Office office)
+{
+    session.send(msg::PromoteReply{.playerId = playerId, .occupation = office});
+}
+
+/// A member who has left is gone from the client's list too.
+void memberGone(Session& session, int playerId)
+{
+    session.send(msg::ExpelReply{.playerId = playerId});
+}
+
+/// The members see the new office on their pages; the member's own management page follows it.
+void tellOffice(Session& session, const Guild& guild, int playerId)
+{
+    const Session* member = session.realm().findPlayer(playerId);
+    const Member& office = guild.members.at(playerId);
+    msg::GuildChanged change{guild.level, guild.exp, rankOf(session, guild)};
+    change.members.push_back({playerId, office.occupation, member ? member->player.user.level : 0, office.banggong});
+    tellOthers(session, guild, change);
+}
+
 template <class Reply>
 void appoint(Session& session, int playerId, int step)
 {
     Guild* guild = guildOf(session);
-    Member* me = guild ? find(guild->members, session.player.id()) : nullptr;
-    Member* member = guild && playerId != session.player.id() ? find(guild->members, playerId) : nullptr;
-    if (!me || !member || me->occupation != Office::Leader)
-        return session.refuse<Reply>(kNotAllowed);
-    const int office = std::clamp(static_cast<int>(member->occupation) + step, static_cast<int>(Office::ViceLeader),
-                                  static_cast<int>(Office::Member));
-    member->occupation = static_cast<Office>(office);
+    if (!guild)
+        return noGuild(session);
+    Member* member = find(guild->members, playerId);
+    if (!member)
+        return memberGone(session, playerId);
+    const std::optional<Office> office = appointment(*guild, member->occupation, step);
+    if (officeOf(*guild, session.player.id()) != Office::Leader || playerId == session.player.id() || !office)
+        return officeAsItIs(session, playerId, member->occupation);
+    member->occupation = *office;
     session.send(Reply{.playerId = playerId, .occupation = member->occupation});
+    tellOffice(session, *guild, playerId);
 }
 
 void promote(Session& session, const msg::Promote& request)
@@ -286,10 +400,13 @@ void demote(Session& session, const msg::Demote& request)
 void expel(Session& session, const msg::Expel& request)
 {
     Guild* guild = guildOf(session);
-    const Member* me = guild ? find(guild->members, session.player.id()) : nullptr;
-    const Member* member = guild ? find(guild->members, request.playerId) : nullptr;
-    if (!me || !member || !leads(session, *guild) || member->occupation <= me->occupation)
-        return session.refuse<msg::ExpelReply>(kNotAllowed);
+    if (!guild)
+        return noGuild(session);
+    const Member* member = find(guild->members, request.playerId);
+    if (!member)
+        return memberGone(session, request.playerId);
+    if (!mayExpel(officeOf(*guild, session.player.id()), member->occupation))
+        return officeAsItIs(session, request.playerId, member->occupation);
     Session* expelled = session.realm().findPlayer(request.playerId);
     removeMember(session, *guild, request.playerId);
     session.send(msg::ExpelReply{.playerId = request.playerId});
@@ -302,8 +419,11 @@ void signIn(Session& session, const msg::GuildSignIn&)
 {
     Guild* guild = guildOf(session);
     const PartyLevelData* level = guild ? session.table<PartyLevel>().GetPartyLevelDataById(guild->level) : nullptr;
-    if (!level || membershipOf(session).signedIn)
-        return session.refuse<msg::GuildSignInReply>(kNotAllowed);
+    if (!level)
+        return noGuild(session);
+    // Signed already: the guild's answer says so, and the button goes grey.
+    if (membershipOf(session).signedIn)
+        return myGuild(session, {});
     membershipOf(session).signedIn = true;
     grant(session, {SGoods::value(PureNumType::Copper, level->SignInValue)});
     Member& me = guild->members.at(session.player.id());
@@ -315,17 +435,15 @@ void stove(Session& session, const msg::AskStove&)
 {
     Guild* guild = guildOf(session);
     if (!guild)
-        return session.refuse<msg::Stove>(kNotAllowed);
-    session.send(msg::Stove{.positions = guild->positions, .stock = stockOf(session, *guild)});
+        return noGuild(session);
+    stoveAsItIs(session, *guild);
 }
 
 void stoveLog(Session& session, const msg::AskStoveLog&)
 {
-    Guild* guild = guildOf(session);
-    if (!guild)
-        return session.refuse<msg::StoveLogStart>(kNotAllowed);
+    const Guild* guild = guildOf(session);
     session.send(msg::StoveLogStart{});
-    session.send(msg::StoveLog{guild->log});
+    session.send(msg::StoveLog{guild ? guild->log : std::vector<Notice>{}});
     session.send(msg::StoveLogFinish{});
 }
 
@@ -335,8 +453,10 @@ void takePill(Session& session, const msg::TakePill&)
     Guild* guild = guildOf(session);
     const auto pill = guild ? std::ranges::find_if(guild->drugs, [](const auto& drug) { return drug.count > 0; })
                             : std::vector<msg::DrugCount>::iterator{};
-    if (!guild || pill == guild->drugs.end() || membershipOf(session).pillsTaken >= kPillsADay)
-        return session.refuse<msg::TakePillReply>(kNotAllowed);
+    if (!guild)
+        return noGuild(session);
+    if (pill == guild->drugs.end() || membershipOf(session).pillsTaken >= kPillsADay)
+        return stoveAsItIs(session, *guild);
     --pill->count;
     ++membershipOf(session).pillsTaken;
     session.player.tempBag.push_back({GoodsKind::Item, pill->drugId, 1});
@@ -369,22 +489,29 @@ void completeBatch(Session& session, Guild& guild)
 void blast(Session& session, const msg::TakeBlasterPosition&)
 {
     Guild* guild = guildOf(session);
-    if (!guild || std::ranges::any_of(guild->positions,
-                                      [&](const auto& position) { return position.playerId == session.player.id(); }))
-        return session.refuse<msg::BlastReply>(kNotAllowed);
+    if (!guild)
+        return noGuild(session);
+    const auto mine = std::ranges::find(guild->positions, session.player.id(), &msg::BlastPosition::playerId);
+    // The player's own position is as taken as any other.
+    if (mine != guild->positions.end())
+        return session.send(msg::BlastReply{.result = msg::kPositionTaken,
+                                            .position = static_cast<int>(mine - guild->positions.begin()),
+                                            .taker = *mine});
     const auto free = std::ranges::find(guild->positions, 0, &msg::BlastPosition::playerId);
     if (free == guild->positions.end())
         return session.send(msg::BlastReply{
             .result = msg::kPositionTaken, .position = msg::kStovePositions - 1, .taker = guild->positions.back()});
     const msg::CharacterInfo& user = session.player.user;
-    *free = {session.player.id(), user.face, user.sex, user.name, session.now()};
+    const PartyValueSetData& values = session.table<PartyValueSet>().GetPartyValueSetData();
+    // The position is held for the fanning's time, or until the batch is brewed.
+    *free = {session.player.id(), user.face, user.sex, user.name, session.now() + values.BlasterNeedTime};
     const int position = static_cast<int>(free - guild->positions.begin());
-    const int value = session.table<PartyValueSet>().GetPartyValueSetData().BlasterGetPartyValue;
+    const int value = values.BlasterGetPartyValue;
     guild->stoveExp += value;
     Member& me = guild->members.at(session.player.id());
     me.banggong += value;
     session.send(msg::BlastReply{
-        .position = position, .time = session.now(), .stoveExp = guild->stoveExp, .banggong = me.banggong});
+        .position = position, .time = free->time, .stoveExp = guild->stoveExp, .banggong = me.banggong});
     tellOthers(session, *guild, msg::OtherBlast{position, *free, guild->stoveExp});
     if (position == msg::kStovePositions - 1)
         completeBatch(session, *guild);
@@ -394,8 +521,10 @@ void addFirewood(Session& session, const msg::AddFirewood&)
 {
     Guild* guild = guildOf(session);
     const PartyValueSetData& values = session.table<PartyValueSet>().GetPartyValueSetData();
-    if (!guild || !charge(session, PureNumType::Ingots, values.AddFireNeedYuanBao))
-        return session.refuse<msg::AddFirewoodReply>(kNotAllowed);
+    if (!guild)
+        return noGuild(session);
+    if (!charge(session, PureNumType::Ingots, values.AddFireNeedYuanBao))
+        return stoveAsItIs(session, *guild);
     guild->stoveExp += values.AddFireGetPartyValue;
     Member& me = guild->members.at(session.player.id());
     me.banggong += values.AddFireGetPartyValue;
@@ -449,6 +578,7 @@ void serveGuild(Handlers& handlers)
     handlers.on<msg::TakeBlasterPosition>(blast);
     handlers.on<msg::AddFirewood>(addFirewood);
     handlers.newDay.add(startDay);
+    handlers.beforeLoginStream.add(forgetListing);
 }
 
 } // namespace wuxia::demo

@@ -7,6 +7,8 @@
 #include "features/social/chat/GameChatPanel.h"
 #include "features/social/chat/GameChatPrompt.h"
 #include "features/social/friends/GameFriendPanel.h"
+#include "features/social/guild/GameGangPanel.h"
+#include "features/social/guild/GangLookPanel.h"
 #include "features/social/mail/MailScreens.h"
 
 namespace wuxia {
@@ -18,10 +20,12 @@ void registerSocial()
     registerMailMessages();
     registerMailScreens();
     registerGuildMessages();
+    registerGangLookPanel();
 
     registerChatPrompt();
     registerPanel(&GameChatPanel::ShowChatPanel);
     registerPanel(&GameFriendPanel::ShowFriendPanel);
+    registerPanel(&GameGangPanel::ShowGangPanel);
 }
 
 } // namespace wuxia

@@ -44,7 +44,14 @@ msg::RecordedAction recordedAction(const FightRecordTimeData& entry, std::span<c
 
 void FightRecord::NextGroup()
 {
-    m_waves.emplace_back();
+    // Room for a wave of a few rounds: nine fighters a side, each touching a few others.
+    constexpr std::size_t kSets = 16;
+    constexpr std::size_t kEntries = 64;
+    constexpr std::size_t kTouched = 4 * kEntries;
+    Wave& wave = m_waves.emplace_back();
+    wave.sets.reserve(kSets);
+    wave.entries.reserve(kEntries);
+    wave.touched.reserve(kTouched);
 }
 
 void FightRecord::NextRound()

@@ -106,18 +106,18 @@ struct FightDescribed {
     /// steps.
     void restart(int actor)
     {
-        const auto emptied = [](auto& list) {
-            list.clear();
-            return std::move(list);
-        };
-        *this = {.attacker = actor,
-                 .turnEffects = emptied(turnEffects),
-                 .expiredBufs = emptied(expiredBufs),
-                 .hurts = emptied(hurts),
-                 .bufs = emptied(bufs),
-                 .ownRefunds = emptied(ownRefunds),
-                 .otherRefunds = emptied(otherRefunds),
-                 .touched = emptied(touched)};
+        attacker = actor;
+        before = after = {};
+        kind = AttackKind::None;
+        assistors = {};
+        turnAnger = skillAnger = attackAnger = otherAnger = 0;
+        turnEffects.clear();
+        expiredBufs.clear();
+        hurts.clear();
+        bufs.clear();
+        ownRefunds.clear();
+        otherRefunds.clear();
+        touched.clear();
     }
 
     /// The blow at that slot, or null.

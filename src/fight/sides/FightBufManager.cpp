@@ -28,6 +28,10 @@ int FightBuf::amount(int base) const
 void FightBufManager::AddBuf(const FightBuf& buf)
 {
     check(buf.IsValid(), "fightBuf invalide");
+    // A fighter seldom carries more, and so grows its list once.
+    constexpr std::size_t kUsualBuffs = 4;
+    if (m_bufs.capacity() == 0)
+        m_bufs.reserve(kUsualBuffs);
     m_bufs.push_back(buf);
     m_kinds.add(buf.kind);
 }

@@ -100,7 +100,7 @@ constexpr Rule kRules[] = {
     {SignIn, "zhujiemian_ico_007.png", always,
         [] { return user().signIn.signState != msg::SignInCalendar::kSignedBefore; }},
 
-    {Guild, "zhujiemian_ico_002.png", never},
+    {Guild, "zhujiemian_ico_002.png", isOpen<Feature::Gang>},
     {DailyTasks, "zhujiemian_ico_010.png", isOpen<Feature::Daily>, [] { return dailyTasks().getIsCanOpenBox(); }},
     {Tasks, "zhujiemian_ico_009.png", always, [] { return tasks().GetTaskToShow() > 0; }},
     {Bag, "zhujiemian_ico_003.png", isOpen<Feature::Good>, [] { return pack().IsPackFull(); }},
