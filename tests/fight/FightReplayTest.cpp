@@ -56,37 +56,63 @@ protected:
     }
 };
 
-TEST_F(FightReplayTest, ThousandsOfFightsReplayAsTheyWereComputed)
+/// How each kind of fight is set up, encoded and read back.
+struct FightKind {
+    const char* name;
+    FightRules rules;
+    int waves = 1;
+    /// Watched by the player on the record's right, as melee details and arena reports of others may be.
+    bool swapped = false;
+    /// The world boss: a side with a great deal of blood, whose record travels with its blood.
+    bool boss = false;
+};
+
+const FightKind kFightKinds[] = {
+    {"gate", FightRules::campaign(), 3},    {"tower", FightRules::campaign(), 2},
+    {"arena", FightRules::duel()},          {"boss", FightRules::bossAttack(1.5F), 1, false, true},
+    {"melee", FightRules::duel(), 1, true}, {"arena replay", FightRules::duel(), 1, true},
+};
+
+TEST_F(FightReplayTest, ThousandsOfFightsOfEveryKindReplayAsTheyWereComputed)
 {
     Random random(5);
     tables.addRandomSkills(random, 200);
-    int timeouts = 0;
-    for (int seed = 0; seed < 2000 && !HasFailure(); ++seed) {
-        SCOPED_TRACE(seed);
-        FightSetup setup = randomDuel(random, seed % 100 < 2 ? 100'000 : 1200);
-        Fight computed(tables, setup, Random(seed));
-        const std::vector<int> hurts = hurtsOf(computed);
-        timeouts += computed.record().GetTotalRound() == kLastRound;
+    for (const FightKind& kind : kFightKinds) {
+        int timeouts = 0;
+        for (int seed = 0; seed < 1500 && !HasFailure(); ++seed) {
+            SCOPED_TRACE(fmt::format("{}, seed {}", kind.name, seed));
+            const int blood = kind.boss || seed % 100 < 2 ? 100'000 : 1200;
+            FightSetup setup{.left = tables.randomSide(random, random.randInt(1, 5), kind.boss ? 1200 : blood),
+                             .rules = kind.rules,
+                             .firstAttack = kBothSides[random.randInt(0, 1)]};
+            for (int wave = random.randInt(1, kind.waves); wave > 0; --wave)
+                setup.waves.push_back(tables.randomSide(random, kind.boss ? 1 : random.randInt(1, 5), blood));
+            Fight computed(tables, setup, Random(seed));
+            const std::vector<int> hurts = hurtsOf(computed);
+            timeouts += computed.record().GetTotalRound() == kLastRound;
 
-        // Every other record is watched by the player on its right.
-        const bool swapped = seed % 2 == 1;
-        if (swapped)
-            std::swap(setup.left, setup.waves[0]);
-        setup.firstAttack = kLeftSide;
-        setup.replay = parse(bodyOf(computed), swapped);
-        ASSERT_TRUE(setup.replay);
-        Fight replayed(tables, setup, Random(seed));
-        const Random untouched = replayed.GetGroupFightManager().random();
+            const msg::ReplayBody encoded{{}, computed.record().GetRecord()};
+            const Body body = kind.boss ? msg::encode(msg::BossReplayBody{blood, 0, 0, encoded}) : msg::encode(encoded);
+            if (kind.swapped)
+                std::swap(setup.left, setup.waves[0]);
+            setup.firstAttack = kLeftSide;
+            utilNet::MessageIn in(body);
+            setup.replay = kind.boss ? SetBossFightRecord(in) : SetQunYingFightRecord(in, kind.swapped);
+            ASSERT_TRUE(setup.replay);
+            Fight replayed(tables, setup, Random(seed));
+            const Random untouched = replayed.GetGroupFightManager().random();
 
-        EXPECT_EQ(hurtsOf(replayed), hurts);
-        EXPECT_EQ(replayed.GetWinerSide(), ChangeByMySide(computed.GetWinerSide(), swapped));
-        EXPECT_EQ(replayed.record().GetTotalRound(), computed.record().GetTotalRound());
-        EXPECT_EQ((swapped ? replayed.right() : replayed.left()).bloodBySlot(), computed.left().bloodBySlot());
-        EXPECT_EQ((swapped ? replayed.left() : replayed.right()).bloodBySlot(), computed.right().bloodBySlot());
-        EXPECT_EQ(replayed.GetGroupFightManager().random(), untouched);
-        EXPECT_TRUE(swapped || bodyOf(replayed) == bodyOf(computed));
+            EXPECT_EQ(hurtsOf(replayed), hurts);
+            EXPECT_EQ(replayed.GetWinerSide(), ChangeByMySide(computed.GetWinerSide(), kind.swapped));
+            EXPECT_EQ(replayed.record().GetTotalRound(), computed.record().GetTotalRound());
+            EXPECT_EQ((kind.swapped ? replayed.right() : replayed.left()).bloodBySlot(), computed.left().bloodBySlot());
+            EXPECT_EQ((kind.swapped ? replayed.left() : replayed.right()).bloodBySlot(),
+                      computed.right().bloodBySlot());
+            EXPECT_EQ(replayed.GetGroupFightManager().random(), untouched);
+            EXPECT_TRUE(kind.swapped || bodyOf(replayed) == bodyOf(computed));
+        }
+        EXPECT_GT(timeouts, 5) << kind.name;
     }
-    EXPECT_GT(timeouts, 10);
 }
 
 TEST_F(FightReplayTest, ADamagedRecordIsRefusedWithItsReason)

@@ -16,7 +16,7 @@ struct FuzzTarget {
 };
 
 /// Each is defined in the file of its name.
-extern const FuzzTarget kPackets, kMessages, kFightRecords, kDataFiles, kPackages;
+extern const FuzzTarget kPackets, kMessages, kSavedFiles, kFightRecords, kDataFiles, kPackages;
 
 inline std::string_view asText(BodyView bytes)
 {

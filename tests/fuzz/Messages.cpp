@@ -1,82 +1,62 @@
-#include "data/GameData.h"
 #include "shell/net/Network.h"
 #include "tests/fuzz/FuzzTarget.h"
-#include "tests/play/PlayTest.h"
+#include "tests/fuzz/Game.h"
 #include "tests/support/Wire.h"
 
 namespace wuxia::test {
 namespace {
 
-/// A veteran in the city. Logging in takes too long to do for each input, so a fault may need the inputs before it.
-class LoggedInGame final : public PlayTest {
-public:
-    LoggedInGame() { EXPECT_TRUE(logIn()); }
-
-    ~LoggedInGame() override
-    {
-        quit();
-        log.clear();
-    }
-
-    /// An id without a handler stands for the next that has one.
-    void receive(MessageId id, BodyView body)
-    {
-        const std::vector<MessageId> handled = network().handledMessages();
-        const auto found = std::ranges::lower_bound(handled, id);
-        // Many a result code ends the session.
-        gameData().SetLoginFinish(true);
-        network().OnReceiveData(found == handled.end() ? handled.front() : *found, body);
-        if (++m_received % kMessagesPerFrame == 0)
-            driver->step();
-        log.clear();
-    }
-
-    bool isWorn() const { return m_received >= kMessagesPerGame; }
-
-private:
-    static constexpr int kMessagesPerFrame = 8;
-    static constexpr int kMessagesPerGame = 2000;
-
-    void TestBody() override {}
-
-    int m_received = 0;
-};
-
-std::optional<LoggedInGame> game;
-
-/// A byte for the family, two for the message, then the body.
+/// A byte for the window that is open, then messages: a byte for the family, two for the message, two for the length
+/// of the body and the body, which the end of the input may cut short.
 void run(BodyView input)
 {
-    if (!game || game->isWorn())
-        game.emplace();
+    FuzzedGame& game = fuzzedGame();
     utilNet::MessageIn in(input);
-    const MessageId id{in.readUint8(), in.readUint16()};
-    game->receive(id, input.last(in.remaining()));
+    game.showWindow(in.readUint8());
+    do {
+        const MessageId id{in.readUint8(), in.readUint16()};
+        const std::uint16_t stated = in.readUint16();
+        const std::size_t length = std::min<std::size_t>(stated, in.remaining());
+        const BodyView body = input.last(in.remaining()).first(length);
+        in.skip(static_cast<unsigned>(length));
+        game.receive(id, body);
+    } while (in.remaining() > 0);
 }
 
-constexpr std::string_view kOnceHarmful[] = {
-    "f8 1d04 | e803 0000000000000000 ffffff7f 00000000 01000000", // A payment that brings two billion VIP levels.
-};
+std::string message(MessageId id, std::string_view body)
+{
+    const Body bytes = hex(body);
+    return fmt::format("{:02x} {:02x}{:02x} {:02x}{:02x} {}", id.main, id.sub & 0xff, id.sub >> 8, bytes.size() & 0xff,
+                       bytes.size() >> 8, body);
+}
 
-/// For each message: no body, and the ways in which a success begins, whole or as a last part.
+/// In the city, each message alone with no body and with the ways in which a success begins, whole or as a last
+/// part. Then in each window every message after another, each beginning as a success, so that every handler meets
+/// every screen that it may touch.
 std::vector<Body> samples()
 {
-    const LoggedInGame listed;
+    fuzzedGame();
+    const std::vector<MessageId> handled = network().handledMessages();
+    const std::string last = fmt::format("{:02x}", static_cast<int>(PartFlag::Last));
     std::vector<Body> inputs;
-    for (const MessageId id : network().handledMessages()) {
-        const std::string name = fmt::format("{:02x} {:02x}{:02x}", id.main, id.sub & 0xff, id.sub >> 8);
-        inputs.push_back(hex(name));
-        for (const std::string& start : {fmt::format("{:02x}", static_cast<int>(PartFlag::Last)), std::string()}) {
-            for (const char* result : {"e803 01", "00 01"})
-                inputs.emplace_back(hex(name + start + result)).resize(64);
-        }
+    for (const MessageId id : handled)
+        for (const std::string& body : {std::string(), last + "e803 01 00000000 00000000 00000000",
+                                        std::string("e803 01 00000000 00000000 00000000"), last + "00 01 00000000",
+                                        std::string("00 01 00000000")})
+            inputs.push_back(hex("00 " + message(id, body)));
+    for (std::size_t window = 1; window < FuzzedGame::windowCount(); ++window) {
+        std::string all = fmt::format("{:02x}", window);
+        for (const MessageId id : handled)
+            all += message(id, "e803 01 00000000 00000000");
+        inputs.push_back(hex(all));
     }
-    std::ranges::transform(kOnceHarmful, std::back_inserter(inputs), hex);
+    // Once harmful: a payment that brought two billion VIP levels.
+    inputs.push_back(hex("00 " + message({0xf8, 0x041d}, "e803 0000000000000000 ffffff7f 00000000 01000000")));
     return inputs;
 }
 
 } // namespace
 
-const FuzzTarget kMessages{run, samples, [] { game.reset(); }};
+const FuzzTarget kMessages{run, samples, endFuzzedGame};
 
 } // namespace wuxia::test

@@ -25,6 +25,11 @@ TEST(FuzzSamples, DoNoHarmAsMessages)
     replay(kMessages);
 }
 
+TEST(FuzzSamples, DoNoHarmAsSavedFiles)
+{
+    replay(kSavedFiles);
+}
+
 TEST(FuzzSamples, DoNoHarmAsFightRecords)
 {
     replay(kFightRecords);

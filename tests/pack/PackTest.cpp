@@ -47,6 +47,34 @@ TEST_F(Pack, TrimmedFramesKeepTheirPlace)
     EXPECT_EQ(frame->trimmed(), (Rect{{0, 26}, {10, 4}}));
 }
 
+TEST_F(Pack, AtlasFramesNeverOverlapAndEqualPicturesShareOnePlace)
+{
+    make("atlas ui.plist\n"
+         "box_{1..7}.png {30x20,12x44,50x8,8x8,26x26,40x14,3x61} rect white\n"
+         "same_{1,2}.png 16x16 rect green\n");
+    ASSERT_TRUE(FrameCache::instance()->loadAtlas("ui.plist"));
+    const SpriteFramePtr same = FrameCache::instance()->find("same_1.png");
+    ASSERT_TRUE(same);
+    EXPECT_EQ(FrameCache::instance()->find("same_2.png")->rect, same->rect);
+
+    const Size texture = FrameCache::instance()->texture("ui.plist")->size();
+    std::vector<Rect> places;
+    for (const std::string& name : FrameCache::instance()->frameNames("ui.plist"))
+        if (name != "same_2.png")
+            places.push_back(FrameCache::instance()->find(name)->rect);
+    ASSERT_THAT(places, SizeIs(8));
+    for (std::size_t one = 0; one < places.size(); ++one) {
+        const Rect& a = places[one];
+        EXPECT_TRUE(a.x >= 1 && a.y >= 1 && a.maxX() + 1 <= texture.width && a.maxY() + 1 <= texture.height);
+        // Each frame's repeated edge lies between it and its neighbours.
+        for (std::size_t other = one + 1; other < places.size(); ++other) {
+            const Rect& b = places[other];
+            EXPECT_FALSE(a.x < b.maxX() + 2 && b.x < a.maxX() + 2 && a.y < b.maxY() + 2 && b.y < a.maxY() + 2)
+                << one << " and " << other;
+        }
+    }
+}
+
 TEST_F(Pack, TextsKeepTheirBlanksBreaksAndSigns)
 {
     make("text odd \" a  <b> & #ff0000 {c}\\n好 \"");

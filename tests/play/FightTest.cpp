@@ -11,11 +11,14 @@
 #include "features/battle/PerFightLoading.h"
 #include "features/battle/fighter/FightCharacter.h"
 #include "features/battle/hud/AngerSkillNode.h"
+#include "features/rewards/window/GameRewardPanel.h"
+#include "features/rewards/window/RewardRules.h"
 #include "features/story/StorySystem.h"
 #include "protocol/MessageIn.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/host/Cooperation.h"
 #include "shell/system/CGameSystem.h"
+#include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
 
@@ -141,6 +144,26 @@ protected:
 private:
     Subscription m_watching;
 };
+
+// The monkey opened the reward window on the campaign map, fought a gate there and came back to pages that missed
+// their pictures: the fight's loading had forgotten the atlases of the windows that its scene keeps.
+TEST_F(FightTest, TheWindowsOfTheSceneKeepTheirPicturesThroughAFight)
+{
+    enterCampaign();
+    openWindow(EWindowShowId::Rewards, 1);
+    driver->runFor(1);
+    GameRewardPanel::getSingletonPtr()->HideRewardPanel();
+    chooseGate(kEasyCopy, 1);
+    start(FightType::Gate);
+    ASSERT_TRUE(playToEnd());
+
+    openWindow(EWindowShowId::Rewards, 1);
+    for (const int page : {rewardRules::kGiftPage, rewardRules::kVipPage, rewardRules::kGrowthPage}) {
+        GameRewardPanel::getSingletonPtr()->selectPage(page);
+        driver->runFor(1);
+        driver->drag(fromTopLeft(480, 420), fromTopLeft(480, 250), 8);
+    }
+}
 
 TEST_F(FightTest, AGateOfThreeWavesIsWonByTappingSkills)
 {

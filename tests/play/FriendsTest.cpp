@@ -302,6 +302,28 @@ TEST_F(FriendsPlay, TheRecommendationsAskForMoreAndRefuseTheOwnName)
     EXPECT_FALSE(dialog->tiles().front()->isEnabled());
 }
 
+// The monkey found the answer to the question using a tile that a new set of recommendations had freed.
+TEST_F(FriendsPlay, ANewSetOfRecommendationsWhileThePlayerIsAskedStillAsksThePlayerNamed)
+{
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(openFriends());
+    ASSERT_TRUE(tapKey("tianjia"));
+    driver->runFor(1);
+    auto* dialog = RecommendFriendDialog::getSingletonPtr();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(driver->runUntil([&] { return !dialog->tiles().empty(); }));
+    const auto tile = std::ranges::find(dialog->tiles(), them.id, &RecommendFriendItem::getPlayerId);
+    ASSERT_NE(tile, dialog->tiles().end());
+    const WeakRef<RecommendFriendItem> asked = *tile;
+
+    driver->tap(asked.get());
+    ask([] { send(msg::AskRecommendedPlayers{}); });
+    ASSERT_FALSE(asked) << "the tiles are made anew";
+    ASSERT_TRUE(tapKey("queding"));
+    driver->runFor(0.2f);
+    EXPECT_TRUE(other.last<msg::FriendRequest>());
+}
+
 /// The older tabs are built whole, though no live screen opens them: opened, each of their buttons does its part.
 TEST_F(FriendsPlay, TheOlderTabsTilesAndDialogWorkWhenOpened)
 {

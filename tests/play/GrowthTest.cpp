@@ -180,6 +180,15 @@ TEST_F(Growth, AHeroIsRankedUpOnItsPathFromTheHeroScreen)
     EXPECT_EQ(heroes().GetHeroByID(heroId)->xuanRank, rank + 1);
 }
 
+// The monkey's short cut to the window once opened it for a new player.
+TEST_F(Growth, TheRankUpStaysClosedToAPlayerBelowItsLevel)
+{
+    ASSERT_TRUE(logIn("master", [](demo::Session& session) { session.player.user.level = 5; }));
+    openWindow(Window::Invest, 140009);
+    driver->runFor(1);
+    EXPECT_FALSE(windows().isVisible(Window::Invest));
+}
+
 TEST_F(Growth, TheRankUpsTraceLeadsToTheTowerWhereItsPiecesAreWon)
 {
     ASSERT_TRUE(logIn());

@@ -13,6 +13,7 @@
 #include "demo/server/Rules.h"
 #include "engine/Director.h"
 #include "features/campaign/CampaignRules.h"
+#include "features/growth/skills/GameSkillPanel.h"
 #include "features/heroes/HeroMessages.h"
 #include "features/heroes/HeroesGuideSteps.h"
 #include "features/heroes/overview/HeroInfoLayer.h"
@@ -116,6 +117,19 @@ TEST_F(HeroScreen, AVeteranOpensItFromTheRightRowAndPagesThroughTheHeroes)
     ASSERT_TRUE(driver->tapText(HeroConfig::instance()->GetHeroConfig(order[1])->Hero_Name));
     driver->step();
     EXPECT_EQ(screen().getHeroId(), order[1]);
+}
+
+// The monkey met a skill that only stuns: the hero screen and the skill library named no side, no range and no kind of
+// control for it.
+TEST_F(HeroScreen, EverySkillOfThePackDescribesItsReachAndEffects)
+{
+    ASSERT_TRUE(logIn());
+    constexpr int kFirstHero = 140009;
+    for (const auto& [skillId, skill] : UniConfig::instance()->rows())
+        for (const int level : {1, UniEffectConfig::GetUniMaxLevel()}) {
+            makeRef<HeroLeftPanelSkillAttribute>(skillId, level, kFirstHero);
+            makeRef<SkillAttributeNode>(skillId, level);
+        }
 }
 
 TEST_F(HeroScreen, TheAttributeSheetAndTheProfessionChartOpenAndClose)

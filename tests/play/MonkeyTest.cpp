@@ -73,6 +73,8 @@ protected:
                 fmt::print(stderr, "{} {}: scene {}, guide {}\n", event, next.name,
                            static_cast<int>(GetCurSceneState()), static_cast<int>(guide().getCurrentId()));
             (this->*next.happen)();
+            if (m_traces)
+                traceFailedChecks(event);
             ASSERT_TRUE(declineToExit());
             ASSERT_TRUE(inputComesBack()) << "after " << next.name << ", " << describeRequests(5);
             m_eventsAtLogin = GetCurSceneState() == sceneState::Login ? m_eventsAtLogin + 1 : 0;
@@ -213,12 +215,14 @@ private:
         touchDispatcher().cancel(0);
     }
 
-    /// A short cut to the windows that lie many taps deep.
+    /// A short cut to the windows that lie many taps deep. The gallery's arguments name what its veteran holds, such
+    /// as an item, so a new player takes it only to windows that need none.
     void openSomeWindow()
     {
         const PanelOpener& opener = panelOpeners()[below(panelOpeners().size())];
         const Exhibit exhibit = exhibitOf(opener.window);
-        if (exhibit.scene != sceneState::City || GetCurSceneState() != sceneState::City || windows().isPanelOpen())
+        if (exhibit.scene != sceneState::City || GetCurSceneState() != sceneState::City || windows().isPanelOpen() ||
+            (exhibit.argument != 0 && !m_account.starts_with("master")))
             return tapButton();
         opener.open(exhibit.argument);
         driver->step();
@@ -259,6 +263,15 @@ private:
         driver->step();
         app->enterForeground();
         driver->step();
+    }
+
+    /// As they happen, since the fixture reports them at the end.
+    void traceFailedChecks(int event)
+    {
+        const std::vector<std::string> failed = log.failedChecks();
+        for (const std::string& check : failed | std::views::drop(std::min(m_failedChecks, failed.size())))
+            fmt::print(stderr, "{} failed check: {}\n", event, check);
+        m_failedChecks = failed.size();
     }
 
     testing::AssertionResult declineToExit()
@@ -307,6 +320,7 @@ private:
     std::map<std::string, int> m_tries;
     std::string m_account;
     int m_eventsAtLogin = 0;
+    std::size_t m_failedChecks = 0;
 };
 
 TEST_F(Monkey, CannotBreakTheGameOfANewPlayer)

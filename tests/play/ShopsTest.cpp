@@ -223,6 +223,24 @@ TEST_F(Shops, TheArenasExchangeShopSellsForItsCoinsAndRestocks)
     EXPECT_FALSE(offer(ShopType::Arena, 0).bought);
 }
 
+// The monkey closed the shop while it was asked to refresh it, and then said yes.
+TEST_F(Shops, AnExchangeShopClosedWhileItsRefreshIsAskedRefreshesNothing)
+{
+    ASSERT_TRUE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openArenaShop());
+    ASSERT_TRUE(driver->tapPicture("smsd_shuaxin.png"));
+    ASSERT_TRUE(driver->waitForText(text("yuanbaochongzhisuoyouwupin")));
+    const auto& layers = GetGameSystemPtr()->getChildren();
+    const auto shop = std::ranges::find_if(layers, [](Node* child) { return dynamic_cast<ShopBasePanel*>(child); });
+    ASSERT_NE(shop, layers.end());
+    (*shop)->removeFromParent();
+    driver->step();
+    const std::int64_t ingots = user().ingots;
+    ASSERT_TRUE(tapKey("queding"));
+    driver->runFor(1);
+    EXPECT_EQ(user().ingots, ingots);
+}
+
 TEST_F(Shops, TheTowersExchangeShopSellsForItsOwnCoins)
 {
     ASSERT_TRUE(logIn());

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <thread>
 
 namespace wuxia::test {
 namespace {
@@ -172,6 +173,44 @@ TEST_F(Saving, WhatAReplyConfirmsOutlivesASuddenDeathRightAfterIt)
         EXPECT_EQ(copperOf("li"), knocked) << "after death " << death;
         stopServer();
     }
+}
+
+TEST_F(Saving, AServerKilledAtAnyMomentLeavesEveryFileOfItsStoreReadable)
+{
+    constexpr int kDeaths = 30;
+    Random dice(4);
+    server().createAccount("li");
+    std::int64_t saved = copperOf("li");
+    stopServer();
+    for (int death = 0; death < kDeaths; ++death) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::alarm(60);
+            // Each knock is saved before its reply goes out, so the server writes all the time.
+            const demo::DemoServer server(m_options);
+            DistantClient client(server.gamePort());
+            client.ask(msg::LoginRequest{"li"}, msg::LoginAccepted::kId);
+            for (;;)
+                client.ask(Knock{}, KnockReply::kId);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(dice.randInt(2'000, 60'000)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+
+        for (const std::string& file : m_folder.files()) {
+            if (file.ends_with(".json")) {
+                EXPECT_TRUE(nlohmann::json::accept(m_folder.read(file))) << file << " after death " << death;
+            }
+        }
+        const std::int64_t copper = copperOf("li");
+        EXPECT_GE(copper, saved) << "after death " << death;
+        saved = copper;
+        stopServer();
+    }
+    EXPECT_GT(saved, kDeaths) << "too few saves to be caught in the middle of one";
 }
 
 } // namespace

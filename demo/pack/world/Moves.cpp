@@ -107,7 +107,8 @@ Row effectRow(const Move& move, const MoveUse& use)
                 static_cast<int>(stuns && move.reach == TargetRange::None ? TargetRange::FrontRow : TargetRange::None)},
                {"VS", rising(move.stunPercent * 100)},
                {"VO", steady(stuns ? 1 : 0)},
-               {"VH", 0},
+               // A stun, the first of the kinds of control.
+               {"VH", stuns ? 1 : 0},
                {"BT", steady(0)},
                {"BE", 0},
                {"IS", fmt::format("{},2", 150 + 10 * use.quality + 20 * use.tier)},

@@ -91,6 +91,15 @@ SpriteFramePtr FrameCache::find(std::string_view name) const
     return found == m_frames.end() ? nullptr : found->second.lock();
 }
 
+std::vector<std::string> FrameCache::atlasesInUse() const
+{
+    std::vector<std::string> files;
+    for (const auto& [file, atlas] : m_atlases)
+        if (isInUse(atlas))
+            files.push_back(file);
+    return files;
+}
+
 void FrameCache::keepOnly(std::span<const std::string> files)
 {
     std::erase_if(m_atlases, [&](const auto& entry) { return std::ranges::find(files, entry.first) == files.end(); });
@@ -100,14 +109,18 @@ void FrameCache::keepOnly(std::span<const std::string> files)
 bool FrameCache::removeIfUnused(std::string_view file)
 {
     const auto found = m_atlases.find(file);
-    if (found == m_atlases.end() ||
-        std::ranges::any_of(found->second.frames, [](const SpriteFramePtr& frame) { return frame.use_count() > 1; }))
+    if (found == m_atlases.end() || isInUse(found->second))
         return false;
     const std::string textureFile = found->second.textureFile;
     m_atlases.erase(found);
     reindex();
     TextureCache::instance()->removeIfUnused(textureFile);
     return true;
+}
+
+bool FrameCache::isInUse(const Atlas& atlas)
+{
+    return std::ranges::any_of(atlas.frames, [](const SpriteFramePtr& frame) { return frame.use_count() > 1; });
 }
 
 void FrameCache::index(const Atlas& atlas)

@@ -27,6 +27,8 @@ public:
     /// Null when no loaded atlas has that frame.
     SpriteFramePtr find(std::string_view name) const;
 
+    /// Those of which something outside the cache holds a frame, as a node that shows it does.
+    std::vector<std::string> atlasesInUse() const;
     /// Forgets every atlas but those named. Frames that are being shown live on.
     void keepOnly(std::span<const std::string> files);
     /// Forgets the atlas, and its texture too, if none of its frames is held elsewhere; returns whether it did.
@@ -39,6 +41,7 @@ private:
         std::vector<SpriteFramePtr> frames;
     };
 
+    static bool isInUse(const Atlas& atlas);
     void index(const Atlas& atlas);
     void reindex();
 

@@ -5,6 +5,7 @@
 #include "config/ContestTables.h"
 #include "data/GameData.h"
 #include "engine/Director.h"
+#include "engine/assets/FrameCache.h"
 #include "engine/scene/Scene.h"
 #include "features/battle/Battlefield.h"
 #include "features/battle/FightEnding.h"
@@ -101,6 +102,8 @@ void PerFightLoading::initToFight()
     musicPlayer().stopMusic();
     auto* loading = create<LoadingUiLayer>(LoadingUiLayer::Look::FullScreen);
     PerLoadData keep = everyFightsResources();
+    // The scene and its windows outlive the fight, and build more of what they show from the atlases that they use.
+    std::ranges::copy(FrameCache::instance()->atlasesInUse(), std::back_inserter(keep.atlases));
     PerLoadData load;
 
     switch (const FightType type = user().fightType) {

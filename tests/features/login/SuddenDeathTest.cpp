@@ -1,6 +1,7 @@
 #include "base/Random.h"
 #include "base/Settings.h"
 #include "data/UserFile.h"
+#include "data/social/ChatManager.h"
 #include "features/login/accounts/AccountSaveManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Sandbox.h"
@@ -45,6 +46,19 @@ const SavedFile kFiles[] = {
          file.save();
      },
      [] { return UserFile().section(UserFile::kWorldMsg).GetStringProperty("text"); }},
+    {"ChatHistory",
+     [](const std::string& text) {
+         UserFile::prepare();
+         ChatManager chat;
+         chat.receivePlayerMsg({.nickname = "hero", .content = text});
+         chat.saveTempMsg();
+     },
+     [] {
+         ChatManager chat;
+         chat.loadMsgFromFile();
+         const auto lines = chat.getVecPlayerMsg(ChatChannel::World);
+         return lines.empty() ? std::string() : lines.back().content;
+     }},
 };
 
 /// Long, so that writing it takes a while.

@@ -174,7 +174,8 @@ void CXuanRankCell::ShowXuanRankLevelUp(int rank)
 
 CGameInvestPanel* CGameInvestPanel::showPanelPerUiLoading(int heroId)
 {
-    Node* layer = GetCurSceneDialog();
+    // As the other buildings' windows do, it stays closed to a player who has not reached it, whoever asks.
+    Node* layer = gameData().CheckBuildOpen(building::kInvestiture) ? GetCurSceneDialog() : nullptr;
     return layer ? layer->add(create<CGameInvestPanel>(heroId)) : nullptr;
 }
 

@@ -135,8 +135,12 @@ SkillAttributeNode::SkillAttributeNode(int skillId, int level)
         return;
     const SkillEffect& effect = row->effect;
     const BuffSlot& first = effect.buffs[0];
-    const std::string side = effect.damageRange != 0 ? text("difang") : text(skillSideKey(first.side));
-    const std::string range = text(skillRangeKey(effect.damageRange != 0 ? effect.damageRange : first.range));
+    // A skill that neither hurts nor buffs only stuns, and reaches the enemies that it stuns.
+    const bool buffing = effect.damageRange == 0 && first.side != 0;
+    const std::string side = buffing ? text(skillSideKey(first.side)) : text("difang");
+    const std::string range = text(skillRangeKey(effect.damageRange != 0 ? effect.damageRange
+                                                 : buffing               ? buffRange(effect, first)
+                                                                         : effect.stunRange));
     node->add(label(Strprintf("%s : %s%s", text("juezhaofanwei"), side, range), 18, kPlainText),
               {.at = o(675, 215), .anchor = kLeft, .z = kLinesZ});
     if (effect.damageRange != 0)
@@ -155,7 +159,9 @@ SkillAttributeNode::SkillAttributeNode(int skillId, int level)
     for (const BuffSlot& buff : effect.buffs) {
         if (buff.side == 0)
             continue;
-        const EffectLine line = skillEffectLine(buff, text("lv"), text("huihe"));
+        BuffSlot reaching = buff;
+        reaching.range = buffRange(effect, buff);
+        const EffectLine line = skillEffectLine(reaching, text("lv"), text("huihe"));
         const Color sideColor = line.ownSide ? kOwnColor : kEnemyColor;
         node->add(
             richLabel(

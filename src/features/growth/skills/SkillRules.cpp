@@ -9,9 +9,9 @@
 namespace wuxia {
 namespace {
 
-constexpr std::array<std::string_view, 12> kRanges{"zuiqianfang", "zuihoufang", "qianpai",    "zhongpai",
-                                                   "houpai",      "quanti",     "suijidanti", "xuezuishaozhe",
-                                                   "roudun",      "shengmen",   "zishen",     "xuezuishaozhe"};
+constexpr std::array<std::string_view, 13> kRanges{
+    "zuiqianfang",   "zuihoufang", "qianpai",  "zhongpai", "houpai",        "quanti",       "suijidanti",
+    "xuezuishaozhe", "roudun",     "shengmen", "zishen",   "xuezuishaozhe", "zhixianfanwei"};
 constexpr std::array<std::string_view, 13> kEffects{
     "wugong",    "juegong", "wufang",  "juefang", "mingzhong", "shanbi", "baoji", "renxing", "shengmingshangxian",
     "shengming", "nuqi",    "zhongdu", "ranshao"};
@@ -25,7 +25,7 @@ bool isRateType(int type)
 
 std::string_view skillRangeKey(int range)
 {
-    if (range >= 1 && range <= 12)
+    if (range >= 1 && range <= static_cast<int>(kRanges.size()))
         return kRanges[static_cast<std::size_t>(range - 1)];
     check(false, "UpgradeSkillNode::getStrEffectTarget");
     return {};

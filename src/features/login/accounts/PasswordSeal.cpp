@@ -5,10 +5,8 @@
 #include "base/Log.h"
 #include "shell/host/Cooperation.h"
 
-#include <fcntl.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
-#include <unistd.h>
 
 #include <memory>
 
@@ -75,14 +73,9 @@ std::optional<std::string> readKeyFile()
 
 std::optional<std::string> writeKeyFile(const std::string& key)
 {
-    SharedUtil::ensureDirectoryExists(keyPath());
-    // A fresh file, so that it has never been open to anybody else.
-    removeFile(keyPath());
-    const int file = ::open(keyPath().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (file < 0)
-        return std::nullopt;
-    const bool written = ::write(file, key.data(), kKeySize) == kKeySize;
-    return ::close(file) == 0 && written ? std::optional(key) : std::nullopt;
+    // A fresh file for the owner alone, which has never been open to anybody else, renamed over the old one: a
+    // process killed meanwhile leaves no key cut short.
+    return saveFile(keyPath(), key) ? std::optional(key) : std::nullopt;
 }
 
 /// The store keeps text.

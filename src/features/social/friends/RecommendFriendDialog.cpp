@@ -44,16 +44,18 @@ RecommendFriendItem::RecommendFriendItem(const RecommendFriendInfo& player)
 
 void RecommendFriendItem::ask()
 {
+    // A new set of recommendations replaces the tiles, and may arrive while the player is asked: the request still
+    // goes to the player named.
     askToConfirm({.text = {{text("tianjia2"), kAskText}, {m_nickname, kAskName}, {text("weihaoyou"), kAskText}},
-                  .onConfirm = [this] { _confirmAdd(); }});
+                  .onConfirm = [tile = WeakRef(this), playerId = m_playerId] { confirmAdd(tile, playerId); }});
 }
 
-void RecommendFriendItem::_confirmAdd()
+void RecommendFriendItem::confirmAdd(RecommendFriendItem* tile, int playerId)
 {
-    if (!friends().sendFriendRequest(true, m_playerId, ""))
+    if (!friends().sendFriendRequest(true, playerId, "") || !tile)
         return;
-    getNormalImage()->setGray(true);
-    setEnabled(false);
+    tile->getNormalImage()->setGray(true);
+    tile->setEnabled(false);
 }
 
 RecommendFriendDialog::RecommendFriendDialog()

@@ -16,10 +16,11 @@ public:
     explicit RecommendFriendItem(const RecommendFriendInfo& player);
 
     int getPlayerId() const { return m_playerId; }
-    void _confirmAdd();
 
 private:
     void ask();
+    /// Null when the tile has gone meanwhile.
+    static void confirmAdd(RecommendFriendItem* tile, int playerId);
 
     int m_playerId;
     std::string m_nickname;
