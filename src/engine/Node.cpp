@@ -320,7 +320,7 @@ std::uint8_t Node::getDisplayedOpacity() const
 
 void Node::visit(Renderer& renderer, const Affine& parentToWorld)
 {
-    if (m_visible)
+    if (m_visible && !m_covered)
         drawTree(renderer, parentToWorld * toParentTransform());
 }
 

@@ -174,6 +174,10 @@ public:
     virtual void setVisible(bool visible) { m_visible = visible; }
     /// Whether this node and all its ancestors are visible.
     bool isShown() const;
+    /// A covered node is not drawn, because a picture of it stands in for it; unlike a hidden one, it still counts as
+    /// shown for touches, lookups and whoever switches its visibility.
+    bool isCovered() const { return m_covered; }
+    void setCovered(bool covered) { m_covered = covered; }
 
     Color getColor() const { return m_color; }
     virtual void setColor(Color color) { m_color = color; }
@@ -195,7 +199,7 @@ public:
     virtual std::string_view shownText() const { return {}; }
     virtual std::string_view shownPicture() const { return {}; }
 
-    /// Draws this node and its descendants, unless it is hidden.
+    /// Draws this node and its descendants, unless it is hidden or covered.
     void visit(Renderer& renderer, const Affine& parentToWorld);
 
     // Actions (engine/action/Actions.h)
@@ -333,6 +337,7 @@ private:
     bool m_cascadesOpacity = false;
     bool m_gray = false;
     bool m_visible = true;
+    bool m_covered = false;
 
     bool m_onStage = false;
     bool m_leaving = false;

@@ -109,6 +109,28 @@ TEST_F(Windows, AFullScreenPanelHidesTheSceneAndTheMaskFollowsTheTop)
     EXPECT_EQ(stills(), 0);
 }
 
+TEST_F(Windows, WhileAStillStandsTheMapAndMainUiUnderItAreNotDrawnButStayShown)
+{
+    const auto covered = [&] { return city->map->isCovered() && city->mainUi->isCovered(); };
+    openWindow(EWindowShowId::Mail);
+    EXPECT_TRUE(covered());
+    EXPECT_TRUE(city->map->isShown()) << "a window over the city does not hide it";
+
+    openWindow(EWindowShowId::Settings);
+    openWindow(EWindowShowId::Hero);
+    EXPECT_FALSE(city->map->isVisible());
+    HeroPanel::getSingletonPtr()->hide();
+    EXPECT_TRUE(city->map->isVisible());
+    EXPECT_TRUE(covered()) << "the window stack shows the city again, under the still of the mail";
+    SettingsPanel::getSingletonPtr()->hide();
+    EXPECT_TRUE(covered());
+
+    MailPanel::getSingletonPtr()->hide();
+    EXPECT_FALSE(city->map->isCovered());
+    EXPECT_FALSE(city->mainUi->isCovered());
+    EXPECT_EQ(stills(), 0);
+}
+
 TEST_F(Windows, AnOpenPanelSwallowsTouchesAndAHiddenOneLetsThemPass)
 {
     int taps = 0;

@@ -2,6 +2,7 @@
 
 #include "shell/scene/InitLayer.h"
 #include "shell/system/CGameSystem.h"
+#include "shell/window/WindowsShowManager.h"
 #include "toolkit/Layout.h"
 
 namespace wuxia {
@@ -9,6 +10,12 @@ namespace wuxia {
 SceneBase::SceneBase(sceneState state) : m_system(add(create<CGameSystem>(this), {.z = layer::kSystem}))
 {
     setTag(static_cast<int>(state));
+}
+
+SceneBase::~SceneBase()
+{
+    // A map or main UI that outlives its scene must not stay undrawn in the next one.
+    coverWithNewestStill(false);
 }
 
 void SceneBase::ChangeScene(sceneState state, bool withEffect, std::function<void()> callback)
@@ -83,19 +90,26 @@ void SceneBase::showScreenshot(bool byLoader)
     Sprite* still = takeStill();
     notify(kTakingScreenshot, false);
 
+    Still taken{add(still), {}};
+    for (Node* node : windows().getBaseWindowNodes())
+        if (node->isShown())
+            taken.covers.emplace_back(node);
     if (!m_stills.empty())
-        m_stills.back()->setVisible(false);
-    m_stills.push_back(add(still));
+        m_stills.back().sprite->setVisible(false);
+    m_stills.push_back(std::move(taken));
+    coverWithNewestStill(true);
 }
 
 void SceneBase::hideScreenshot()
 {
     if (m_stills.empty())
         return;
-    m_stills.back()->removeFromParent();
+    coverWithNewestStill(false);
+    m_stills.back().sprite->removeFromParent();
     m_stills.pop_back();
     if (!m_stills.empty())
-        m_stills.back()->setVisible(true);
+        m_stills.back().sprite->setVisible(true);
+    coverWithNewestStill(true);
 }
 
 void SceneBase::dropUnclaimedScreenshot()
@@ -104,6 +118,18 @@ void SceneBase::dropUnclaimedScreenshot()
         --m_loaderStills;
         hideScreenshot();
     }
+}
+
+void SceneBase::coverWithNewestStill(bool newestCovers)
+{
+    for (const Still& still : m_stills)
+        for (const WeakRef<Node>& node : still.covers)
+            if (Node* alive = node.get())
+                alive->setCovered(false);
+    if (newestCovers && !m_stills.empty())
+        for (const WeakRef<Node>& node : m_stills.back().covers)
+            if (Node* alive = node.get())
+                alive->setCovered(true);
 }
 
 } // namespace wuxia

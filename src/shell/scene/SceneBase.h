@@ -12,13 +12,15 @@ class Sprite;
 class SceneBase : public Scene {
 public:
     explicit SceneBase(sceneState state);
+    ~SceneBase() override;
 
     CGameSystem* systemLayer() const { return m_system; }
 
     /// With the effect, the callback runs behind the closed curtain before the next scene is made; without it, after.
     void ChangeScene(sceneState state, bool withEffect, std::function<void()> callback = {});
 
-    /// Only the newest still is visible.
+    /// Only the newest still is visible, and while it stands the scene's map and main UI, which it shows as they
+    /// were, are not drawn.
     void showScreenshot(bool byLoader);
     void hideScreenshot();
     /// Drops the loader's still if its panel did not open or had no use for it.
@@ -43,11 +45,18 @@ private:
     void PlayExit();
     void SceneBaseOnExitAniFinish();
     void ReplaceScene();
+    /// Uncovers what every still covers, then lets the newest cover its own.
+    void coverWithNewestStill(bool newestCovers);
 
     CGameSystem* m_system;
     sceneState m_target = sceneState::None;
     std::function<void()> m_onCurtainClosed;
-    std::vector<Node*> m_stills;
+    struct Still {
+        Node* sprite;
+        /// What was on screen when it was taken and stays undrawn while it stands.
+        std::vector<WeakRef<Node>> covers;
+    };
+    std::vector<Still> m_stills;
     /// Taken by loaders and not yet claimed by their panels; several loaders may run at once.
     int m_loaderStills = 0;
 };

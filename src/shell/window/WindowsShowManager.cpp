@@ -178,6 +178,15 @@ bool WindowsShowManager::isToShowTaskPanel() const
     return std::ranges::all_of(m_stack, [](EWindowShowId id) { return id == CityMap || id == MainUi || id == Tasks; });
 }
 
+std::vector<Node*> WindowsShowManager::getBaseWindowNodes() const
+{
+    std::vector<Node*> nodes;
+    for (const EWindowShowId id : m_stack | std::views::take(kBaseEntries))
+        if (Node* node = findWindow(id))
+            nodes.push_back(node);
+    return nodes;
+}
+
 void WindowsShowManager::reShowMask()
 {
     if (m_mask)

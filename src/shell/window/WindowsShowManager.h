@@ -36,6 +36,8 @@ public:
     bool isFullScreenPanelOpen() const;
     /// Nothing but the task panel covers the city.
     bool isToShowTaskPanel() const;
+    /// The scene's map and main UI, those of them that exist.
+    std::vector<Node*> getBaseWindowNodes() const;
 
     void reShowMask();
     void hideMask();
