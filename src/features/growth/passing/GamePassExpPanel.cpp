@@ -86,13 +86,7 @@ void ExpHeroCell::onUpdateViewCell(int index)
     const HeroInfo* hero = heroes().GetHeroByID(heroId);
     if (!hero || !m_name)
         return;
-    m_name->setText(passExp::heroName(heroId));
-    m_name->setColor(ResourceData::GetColorByQua(hero->quality));
-    m_level->setText(passExp::levelText(hero->level));
-    if (m_rank)
-        m_rank->removeFromParent();
-    m_rank = add(passExp::rankPicture(hero->xuanRank), {.at = {117, 217}, .tag = 3});
-    m_figure->setHeroInfo(heroId, hero->quality, true, true);
+    passExp::showHero(*this, heroId, *hero, *m_name, *m_level, m_rank, {117, 217}, *m_figure);
     if (const GamePassExpPanel* window = GamePassExpPanel::getSingletonPtr())
         setHeroVisible(window->isVisible());
 }

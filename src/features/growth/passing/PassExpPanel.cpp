@@ -73,13 +73,7 @@ void PassExpHero::setHeroId(int heroId)
     const HeroInfo* hero = ownHero(heroId);
     if (!hero)
         return;
-    m_name->setText(passExp::heroName(heroId));
-    m_name->setColor(ResourceData::GetColorByQua(hero->quality));
-    m_level->setText(passExp::levelText(hero->level));
-    if (m_rank)
-        m_rank->removeFromParent();
-    m_rank = add(passExp::rankPicture(hero->xuanRank), {.at = {117, 267}, .tag = 3});
-    m_figure->setHeroInfo(heroId, hero->quality, true, true);
+    passExp::showHero(*this, heroId, *hero, *m_name, *m_level, m_rank, {117, 267}, *m_figure);
 }
 
 void PassExpHero::setHeroVisible(bool visible)

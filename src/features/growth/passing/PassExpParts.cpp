@@ -4,10 +4,12 @@
 #include "config/HeroTables.h"
 #include "config/LimitTables.h"
 #include "data/GameData.h"
+#include "data/ResourceData.h"
 #include "data/heroes/HeroManager.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "features/heroes/screen/HeroScreenRules.h"
 #include "toolkit/Layout.h"
+#include "widgets/HeroModelNode.h"
 
 namespace wuxia::passExp {
 namespace {
@@ -54,6 +56,18 @@ std::int64_t totalOf(const HeroInfo& hero)
 std::string levelText(int level)
 {
     return level >= maxLevel() ? text("manji") : Strprintf("%d%s", level, text("ji"));
+}
+
+void showHero(Node& parent, int heroId, const HeroInfo& hero, Label& name, Label& level, Node*& rank, Point rankAt,
+              HeroModelNode& figure)
+{
+    name.setText(heroName(heroId));
+    name.setColor(ResourceData::GetColorByQua(hero.quality));
+    level.setText(levelText(hero.level));
+    if (rank)
+        rank->removeFromParent();
+    rank = parent.add(rankPicture(hero.xuanRank), {.at = rankAt, .tag = 3});
+    figure.setHeroInfo(heroId, hero.quality, true, true);
 }
 
 Node* rankPicture(int rank)

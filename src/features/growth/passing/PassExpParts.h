@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Geometry.h"
 #include "features/growth/passing/PassExpRules.h"
 
 #include <array>
@@ -9,6 +10,7 @@
 
 namespace wuxia {
 
+class HeroModelNode;
 class Label;
 class Node;
 class ProgressTimer;
@@ -26,6 +28,10 @@ std::string levelText(int level);
 /// The rank's picture, or at rank 0 its name as a text.
 Node* rankPicture(int rank);
 std::string heroName(int heroId);
+/// A hero's name in its quality's colour, its level, its rank picture (in place of the old one, at `rankAt` in
+/// `parent`) and its figure, as both ends of a passing show them.
+void showHero(Node& parent, int heroId, const HeroInfo& hero, Label& name, Label& level, Node*& rank, Point rankAt,
+              HeroModelNode& figure);
 
 /// The chosen modes' rates and costs, from the limits table.
 PassMode modeRates(int mode);
