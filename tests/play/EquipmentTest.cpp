@@ -157,6 +157,21 @@ protected:
         ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::Equipment); }));
         driver->runFor(0.5f);
     }
+
+    /// In the open combine popup of `piece`, taps the picture of its scroll, above the name, and follows the trace
+    /// that it offers to the gate selection.
+    void traceTheScrollOf(int piece)
+    {
+        const int itemId = pack().GetPackItemInfo(piece)->itemId;
+        const int scroll = EquipCombineConfig::instance()->GetEquipCombineConfigDataByEquipId(itemId)->Good_ID;
+        const std::optional<Sighting> name = driver->findText(GoodConfig::instance()->GetGoodConfigData(scroll)->name);
+        ASSERT_TRUE(name);
+        driver->tap(name->bounds.center() + Point{0, 60});
+        driver->runFor(1);
+        ASSERT_TRUE(tapKey("queding"));
+        EXPECT_TRUE(driver->runUntil([] { return windows().isVisible(Window::GateSelection); }));
+        EXPECT_EQ(CEquipCombineLayer::getSingletonPtr(), nullptr);
+    }
 };
 
 TEST_F(Equipment, APieceIsStrengthenedOnceAndThenSeveralLevelsAndStaysSo)
@@ -324,11 +339,6 @@ TEST_F(Equipment, TheForgesWindowStrengthensAndCombinesTheSelectedPiece)
     EXPECT_EQ(pack().GetPackItemInfo(uid), nullptr);
 }
 
-} // namespace
-} // namespace wuxia::test
-
-namespace wuxia::test {
-namespace {
 
 TEST_F(Equipment, TheStrengthenGuideLeadsFromTheWornArmourToTheFightInTheSecondCopy)
 {
@@ -444,11 +454,6 @@ TEST_F(Equipment, TheCombineGuideTakesItsStepsInThePopupThatTheBagOpens)
     EXPECT_TRUE(guide().isAt({GuideId::Combine, 5}));
 }
 
-} // namespace
-} // namespace wuxia::test
-
-namespace wuxia::test {
-namespace {
 
 TEST_F(Equipment, AScrollTracedOnTheCampaignMapLeadsToTheCopyThatDropsIt)
 {
@@ -457,25 +462,10 @@ TEST_F(Equipment, AScrollTracedOnTheCampaignMapLeadsToTheCopyThatDropsIt)
     ASSERT_TRUE(waitForScene(sceneState::Campaign));
     driver->runFor(1);
     const int piece = combinablePiece();
-    const int itemId = pack().GetPackItemInfo(piece)->itemId;
-    const int scroll = EquipCombineConfig::instance()->GetEquipCombineConfigDataByEquipId(itemId)->Good_ID;
     openWindow(Window::EquipCombine, piece);
     driver->runFor(0.6f);
-    // The scroll's picture stands above its name.
-    const std::optional<Sighting> name = driver->findText(GoodConfig::instance()->GetGoodConfigData(scroll)->name);
-    ASSERT_TRUE(name);
-    driver->tap(name->bounds.center() + Point{0, 60});
-    driver->runFor(1);
-    ASSERT_TRUE(tapKey("queding"));
-    EXPECT_TRUE(driver->runUntil([] { return windows().isVisible(Window::GateSelection); }));
-    EXPECT_EQ(CEquipCombineLayer::getSingletonPtr(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(traceTheScrollOf(piece));
 }
-
-} // namespace
-} // namespace wuxia::test
-
-namespace wuxia::test {
-namespace {
 
 TEST_F(Equipment, AScrollTracedFromTheBagsCombinePopupTakesTheBagAlong)
 {
@@ -483,18 +473,10 @@ TEST_F(Equipment, AScrollTracedFromTheBagsCombinePopupTakesTheBagAlong)
     driver->runFor(1);
     const int piece = combinablePiece();
     ASSERT_GT(piece, 0);
-    const int itemId = pack().GetPackItemInfo(piece)->itemId;
-    const int scroll = EquipCombineConfig::instance()->GetEquipCombineConfigDataByEquipId(itemId)->Good_ID;
     ASSERT_NO_FATAL_FAILURE(tapInBag(piece, "pack_string_2"));
     ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::EquipCombine); }));
     driver->runFor(0.6f);
-    const std::optional<Sighting> name = driver->findText(GoodConfig::instance()->GetGoodConfigData(scroll)->name);
-    ASSERT_TRUE(name);
-    driver->tap(name->bounds.center() + Point{0, 60});
-    driver->runFor(1);
-    ASSERT_TRUE(tapKey("queding"));
-    EXPECT_TRUE(driver->runUntil([] { return windows().isVisible(Window::GateSelection); }));
-    EXPECT_EQ(CEquipCombineLayer::getSingletonPtr(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(traceTheScrollOf(piece));
     EXPECT_FALSE(windows().isVisible(Window::Bag));
 }
 

@@ -267,12 +267,9 @@ protected:
         }
     }
 
-    /// The next gate of the first copy not yet cleared, by its fight button, from the city or the campaign map.
-    void winTheNextGate()
+    /// The copy's gate panel, from the city or the campaign map, unless its fight button already shows.
+    void openCopy(int copy)
     {
-        int copy = kFirstCopy;
-        while (gameData().GetCopyInfo(copy) && gameData().GetCopyInfo(copy)->isCleared())
-            ++copy;
         if (GetCurSceneState() != sceneState::Campaign) {
             BulidScene* city = BulidScene::getSingletonPtr();
             driver->runFor(city->StartMoveToBuilding(building::kCampaign) + 0.2f);
@@ -284,6 +281,15 @@ protected:
             driver->tap(fromMapCorner(CopyConfig::instance()->GetCopyConfigData(copy)->BuildCenterPos));
             driver->runFor(2);
         }
+    }
+
+    /// The next gate of the first copy not yet cleared, by its fight button, from the city or the campaign map.
+    void winTheNextGate()
+    {
+        int copy = kFirstCopy;
+        while (gameData().GetCopyInfo(copy) && gameData().GetCopyInfo(copy)->isCleared())
+            ++copy;
+        ASSERT_NO_FATAL_FAILURE(openCopy(copy));
         look(Strprintf("copy-%d", copy));
         ASSERT_TRUE(driver->tapPicture("button_zhandou.png")) << "copy " << copy;
         ASSERT_NO_FATAL_FAILURE(waitForStars());
@@ -297,17 +303,7 @@ protected:
         const CopyInfo* copy = gameData().GetCopyInfo(kFirstCopy);
         ASSERT_NE(copy, nullptr);
         for (int gate = copy->gatesCleared + 1; gate <= demo::kGatesPerCopy; ++gate) {
-            if (GetCurSceneState() != sceneState::Campaign) {
-                BulidScene* city = BulidScene::getSingletonPtr();
-                driver->runFor(city->StartMoveToBuilding(building::kCampaign) + 0.2f);
-                driver->tap(city->findBuilding(building::kCampaign)->getWorldPosition());
-                ASSERT_TRUE(waitForScene(sceneState::Campaign));
-                driver->runFor(3);
-            }
-            if (!driver->showsPicture("button_zhandou.png")) {
-                driver->tap(fromMapCorner(CopyConfig::instance()->GetCopyConfigData(kFirstCopy)->BuildCenterPos));
-                driver->runFor(2);
-            }
+            ASSERT_NO_FATAL_FAILURE(openCopy(kFirstCopy));
             look(Strprintf("gate-%d", gate));
             ASSERT_TRUE(driver->tapPicture("button_zhandou.png")) << "gate " << gate;
             ASSERT_NO_FATAL_FAILURE(waitForStars());
