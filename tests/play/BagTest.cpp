@@ -59,17 +59,6 @@ protected:
         return found;
     }
 
-    template <class T>
-    static T* findIn(Node* root)
-    {
-        T* found = nullptr;
-        root->forEachInTree([&](Node& node) {
-            if (auto* wanted = dynamic_cast<T*>(&node); wanted && !found)
-                found = wanted;
-        });
-        return found;
-    }
-
     static int uidOf(int itemId)
     {
         const auto entries = pack().GetPackItemInfoById(itemId);

@@ -339,7 +339,6 @@ TEST_F(Equipment, TheForgesWindowStrengthensAndCombinesTheSelectedPiece)
     EXPECT_EQ(pack().GetPackItemInfo(uid), nullptr);
 }
 
-
 TEST_F(Equipment, TheStrengthenGuideLeadsFromTheWornArmourToTheFightInTheSecondCopy)
 {
     ASSERT_TRUE(logInWithRecipe({1006}));
@@ -453,7 +452,6 @@ TEST_F(Equipment, TheCombineGuideTakesItsStepsInThePopupThatTheBagOpens)
     EXPECT_EQ(pack().GetPackItemInfo(piece), nullptr);
     EXPECT_TRUE(guide().isAt({GuideId::Combine, 5}));
 }
-
 
 TEST_F(Equipment, AScrollTracedOnTheCampaignMapLeadsToTheCopyThatDropsIt)
 {

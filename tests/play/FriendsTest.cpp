@@ -65,23 +65,6 @@ protected:
 
     static FriendFlowerBoard& board() { return *FriendFlowerBoard::getSingletonPtr(); }
 
-    template <class T>
-    static T* findIn(Node* scope)
-    {
-        T* found = nullptr;
-        scope->forEachInTree([&](Node& node) {
-            if (!found)
-                found = dynamic_cast<T*>(&node);
-        });
-        return found;
-    }
-
-    template <class T>
-    static T* findNode()
-    {
-        return findIn<T>(director().getRunningScene());
-    }
-
     static BigMessageNode* tileOf(const FriendPanelMessage& tab, BigMessageKind kind)
     {
         for (BigMessageNode* tile : tab.tiles())

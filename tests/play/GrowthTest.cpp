@@ -38,23 +38,6 @@ namespace {
 
 using Window = EWindowShowId;
 
-template <class T>
-T* findIn(Node* node)
-{
-    if (auto* found = dynamic_cast<T*>(node))
-        return found;
-    for (const Ref<Node>& child : node->getChildren())
-        if (T* found = findIn<T>(child.get()))
-            return found;
-    return nullptr;
-}
-
-template <class T>
-T* findNode()
-{
-    return findIn<T>(director().getRunningScene());
-}
-
 class Growth : public PlayTest {
 protected:
     void tapBuilding(int id, Window window)

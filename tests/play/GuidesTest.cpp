@@ -18,17 +18,6 @@
 namespace wuxia::test {
 namespace {
 
-template <class T>
-T* findIn(Node* node)
-{
-    if (auto* found = dynamic_cast<T*>(node))
-        return found;
-    for (const Ref<Node>& child : node->getChildren())
-        if (T* found = findIn<T>(child.get()))
-            return found;
-    return nullptr;
-}
-
 /// A veteran in the city who has not yet passed one guide, and follows it by tapping its ring at every step.
 class Guides : public PlayTest {
 protected:

@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "base/Text.h"
 #include "demo/server/DemoServer.h"
+#include "engine/Director.h"
 #include "shell/scene/Scenes.h"
 #include "tests/driver/Driver.h"
 #include "tests/play/RecordingHost.h"
@@ -21,6 +22,25 @@ struct LaunchOptions {
     /// Changes to configuration.plist.
     std::map<std::string, std::string> settings;
 };
+
+/// The first node of that class in the tree of `root`, itself included, or null.
+template <class T>
+T* findIn(Node* root)
+{
+    T* found = nullptr;
+    root->forEachInTree([&](Node& node) {
+        if (!found)
+            found = dynamic_cast<T*>(&node);
+    });
+    return found;
+}
+
+/// The same in the running scene.
+template <class T>
+T* findNode()
+{
+    return findIn<T>(director().getRunningScene());
+}
 
 /// The whole game with the demo pack, against a demo server of its own, on a stepped clock that both share.
 /// A reply arrives in the frame after its request. A test fails on any failed check that it has not allowed, and on
