@@ -120,6 +120,18 @@ protected:
         return testing::AssertionFailure() << "no row of " << playerId;
     }
 
+    /// From the city, by the friends window's add button, with its first tiles in.
+    void openRecommendations(RecommendFriendDialog*& dialog)
+    {
+        ASSERT_TRUE(enter());
+        ASSERT_TRUE(openFriends());
+        ASSERT_TRUE(tapKey("tianjia"));
+        driver->runFor(1);
+        dialog = RecommendFriendDialog::getSingletonPtr();
+        ASSERT_TRUE(dialog);
+        ASSERT_TRUE(driver->runUntil([&] { return !dialog->tiles().empty(); }));
+    }
+
     BareClient other{server};
     Player them;
 };
@@ -262,13 +274,8 @@ TEST_F(FriendsPlay, ARequestByNameIsAcceptedThroughTheEnvelopeAndADeletedFriendL
 
 TEST_F(FriendsPlay, TheRecommendationsAskForMoreAndRefuseTheOwnName)
 {
-    ASSERT_TRUE(enter());
-    ASSERT_TRUE(openFriends());
-    ASSERT_TRUE(tapKey("tianjia"));
-    driver->runFor(1);
-    auto* dialog = RecommendFriendDialog::getSingletonPtr();
-    ASSERT_TRUE(dialog);
-    ASSERT_TRUE(driver->runUntil([&] { return !dialog->tiles().empty(); }));
+    RecommendFriendDialog* dialog = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openRecommendations(dialog));
     EXPECT_TRUE(driver->showsText(them.name));
     driver->screenshot("friends/recommendations");
 
@@ -288,13 +295,8 @@ TEST_F(FriendsPlay, TheRecommendationsAskForMoreAndRefuseTheOwnName)
 // The monkey found the answer to the question using a tile that a new set of recommendations had freed.
 TEST_F(FriendsPlay, ANewSetOfRecommendationsWhileThePlayerIsAskedStillAsksThePlayerNamed)
 {
-    ASSERT_TRUE(enter());
-    ASSERT_TRUE(openFriends());
-    ASSERT_TRUE(tapKey("tianjia"));
-    driver->runFor(1);
-    auto* dialog = RecommendFriendDialog::getSingletonPtr();
-    ASSERT_TRUE(dialog);
-    ASSERT_TRUE(driver->runUntil([&] { return !dialog->tiles().empty(); }));
+    RecommendFriendDialog* dialog = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openRecommendations(dialog));
     const auto tile = std::ranges::find(dialog->tiles(), them.id, &RecommendFriendItem::getPlayerId);
     ASSERT_NE(tile, dialog->tiles().end());
     const WeakRef<RecommendFriendItem> asked = *tile;
