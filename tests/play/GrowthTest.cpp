@@ -163,6 +163,28 @@ TEST_F(Growth, AHeroIsRankedUpOnItsPathFromTheHeroScreen)
     EXPECT_EQ(heroes().GetHeroByID(heroId)->xuanRank, rank + 1);
 }
 
+// The monkey found it: the close button's animation, tapped just before a circle, ends the window under the turn.
+TEST_F(Growth, ARankUpWhoseWindowClosesWhileItsCircleTurnsGivesTheInputBack)
+{
+    ASSERT_TRUE(logIn());
+    openHeroScreen();
+    const int heroId = GameHeroPanel::getSingletonPtr()->getHeroId();
+    const int rank = heroes().GetHeroByID(heroId)->xuanRank;
+    ASSERT_TRUE(tapKey("liangong"));
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::Invest); }));
+    driver->runFor(1);
+    const Node* cell = CGameInvestPanel::getSingletonPtr()->rankView()->cellAtIndex(0);
+    const Point circle = cell->toWorld(CXuanRankCell::GetCirclePos(rank));
+    driver->tapPicture("t_anniu_055.png");
+    driver->step();
+    driver->tap(circle);
+    ASSERT_TRUE(driver->runUntil([] { return !CGameInvestPanel::getSingletonPtr(); }));
+    EXPECT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    EXPECT_TRUE(server.received<msg::RankUpHero>().empty());
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->xuanRank, rank);
+}
+
 // The monkey's short cut to the window once opened it for a new player.
 TEST_F(Growth, TheRankUpStaysClosedToAPlayerBelowItsLevel)
 {

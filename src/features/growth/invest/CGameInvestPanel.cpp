@@ -154,11 +154,23 @@ void CXuanRankCell::menu_XuanRankItem(int index)
     const int heroId = m_panel.heroId();
     item.icon->run(act::sequence(act::rotateBy(kTurnSeconds, 360),
                                  act::call(this, [this, heroId, index] { callbackSendLevelUp(heroId, index + 1); })));
+    m_turning = item.icon;
     lockInput();
+}
+
+void CXuanRankCell::onExit()
+{
+    // The window can close under a turning circle: its closing was tapped just before.
+    if (Sprite* circle = std::exchange(m_turning, nullptr)) {
+        circle->stopAllActions();
+        circle->setRotation(0);
+        unlockInput();
+    }
 }
 
 void CXuanRankCell::callbackSendLevelUp(int heroId, int level)
 {
+    m_turning = nullptr;
     // The reply releases the hold taken at the touch.
     if (!send(msg::RankUpHero{heroId, level}))
         unlockInput();

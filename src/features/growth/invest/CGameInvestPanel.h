@@ -42,6 +42,8 @@ public:
     explicit CXuanRankCell(CGameInvestPanel& panel);
 
     void onUpdateViewCell(int index) override;
+    /// A circle still turning when the cell leaves the screen ranks nothing, and gives back its hold on the input.
+    void onExit() override;
     void drawlightline(int from, int to, bool animated);
     void ShowXuanRankLevelUp(int rank);
     /// The touch on the circle of rank `level`, which the checks may refuse.
@@ -62,6 +64,8 @@ private:
     CGameInvestPanel& m_panel;
     std::array<Item, kRanks> m_items{};
     Node* m_lines;
+    /// The circle whose turn holds the input until its request goes.
+    Sprite* m_turning = nullptr;
 };
 
 /// The one long cell of the rank path, in a view of 810 points.
