@@ -8,6 +8,7 @@
 #include "data/heroes/HeroManager.h"
 #include "data/social/GangManager.h"
 #include "data/social/MailManager.h"
+#include "demo/server/Session.h"
 #include "features/arena/CGameAthletePanel.h"
 #include "features/arena/CreditLayer.h"
 #include "features/arena/PvpHelpLayer.h"
@@ -51,6 +52,7 @@ namespace {
 
 /// The hero that every player has from the start.
 constexpr int kFirstHeroId = 140009;
+constexpr auto kVeteran = "master1";
 
 /// The player leads a guild of eight whose stove is half fanned, has pills and a log of each kind.
 void fillSampleGuild()
@@ -86,7 +88,7 @@ protected:
     void SetUp() override
     {
         launch({.screen = GetParam()});
-        ASSERT_TRUE(logIn("master1"));
+        ASSERT_TRUE(logIn(kVeteran, [](demo::Session& session) { prepareForExhibits(session.player); }));
     }
 
     /// In a new scene, so that no exhibit stands on another.
