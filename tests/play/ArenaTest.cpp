@@ -10,8 +10,6 @@
 #include "features/arena/PvpMainPanel.h"
 #include "features/arena/PvpReportLayer.h"
 #include "features/battle/FightScene.h"
-#include "features/city/map/BuildSceneObject.h"
-#include "features/city/map/BulidScene.h"
 #include "protocol/messages/CoolDowns.h"
 #include "protocol/messages/FightResults.h"
 #include "protocol/messages/Formation.h"
@@ -28,10 +26,7 @@ protected:
     {
         ASSERT_TRUE(logIn("master"));
         driver->runFor(1);
-        BulidScene* map = BulidScene::getSingletonPtr();
-        driver->runFor(map->StartMoveToBuilding(building::kArena) + 0.2f);
-        driver->tap(map->findBuilding(building::kArena)->getWorldPosition());
-        ASSERT_TRUE(waitForScene(sceneState::Arena));
+        ASSERT_TRUE(tapBuilding(building::kArena, sceneState::Arena));
         ASSERT_TRUE(driver->runUntil([] {
             PvpMainPanel* board = PvpMainPanel::ifVisible();
             return board && !board->enemies().empty();

@@ -11,7 +11,6 @@
 #include "features/items/bag/SaleItemDialog.h"
 #include "features/items/overview/CItemOverview.h"
 #include "features/mainui/bar/BarRules.h"
-#include "features/mainui/bar/CGameUiButton.h"
 #include "protocol/messages/Items.h"
 #include "shell/window/Panels.h"
 #include "shell/window/WindowsShowManager.h"
@@ -20,7 +19,6 @@
 namespace wuxia::test {
 namespace {
 
-constexpr std::string_view kRightToggle = "zhujiemian_sanjiaodikuang_001.png";
 constexpr int kStack = 12;
 
 class Bag : public PlayTest {
@@ -36,16 +34,6 @@ protected:
                 return id;
             }
         return 0;
-    }
-
-    void openFromTheRightRow()
-    {
-        CGameUiButton::getSingletonPtr()->SetUIRButtonShrink(false);
-        driver->tapPicture(kRightToggle);
-        driver->runFor(0.7f);
-        ASSERT_TRUE(driver->tapPicture(GetButtonFile(BarButton::Bag)));
-        ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::Bag); }));
-        driver->runFor(0.5f);
     }
 
     /// The icon of that entry in the grid.
@@ -77,7 +65,7 @@ TEST_F(Bag, AVeteranPagesTheTabsSellsPartOfAStackBuysCellsAndFindsItAllAfterARel
     int itemId = 0;
     ASSERT_TRUE(logIn("master1", [&](demo::Session& session) { itemId = grantSellableStack(session); }));
     ASSERT_NE(itemId, 0);
-    openFromTheRightRow();
+    ASSERT_TRUE(tapBarButton(BarButton::Bag, EWindowShowId::Bag));
     EXPECT_EQ(bag().getCurrentTab(), BagTab::Others);
     shoot("others");
 
@@ -157,7 +145,7 @@ TEST_F(Bag, AVeteranPagesTheTabsSellsPartOfAStackBuysCellsAndFindsItAllAfterARel
 
     quit();
     ASSERT_TRUE(logIn("master1"));
-    openFromTheRightRow();
+    ASSERT_TRUE(tapBarButton(BarButton::Bag, EWindowShowId::Bag));
     EXPECT_EQ(pack().GetPackTotalGridNum(), cells + 2);
     EXPECT_EQ(pack().GetPackItemNum(itemId), stack - sold);
     driver->tap(bag().tabButton(BagTab::Materials));
@@ -172,7 +160,7 @@ TEST_F(Bag, WithFewCellsLeftASecondConfirmShowsTheSmallerCountWithItsPriceBefore
     ASSERT_TRUE(logIn("master1", [](demo::Session& session) {
         session.player.user.extraBagCells = kMostBagCells - session.limits().InitGradNum - 9;
     }));
-    openFromTheRightRow();
+    ASSERT_TRUE(tapBarButton(BarButton::Bag, EWindowShowId::Bag));
     ASSERT_TRUE(driver->tapPicture("wup_fuzhong_01.png"));
     driver->runFor(0.5f);
     OpenBagGrad& dialog = *bag().bagGradDialog();
@@ -220,7 +208,7 @@ TEST_F(Bag, WithFewCellsLeftASecondConfirmShowsTheSmallerCountWithItsPriceBefore
 TEST_F(Bag, ACountWithoutAPriceIsRefusedAndTheCountBoughtBeforeIsNotBoughtInItsPlace)
 {
     ASSERT_TRUE(logIn("master1"));
-    openFromTheRightRow();
+    ASSERT_TRUE(tapBarButton(BarButton::Bag, EWindowShowId::Bag));
     ASSERT_TRUE(driver->tapPicture("wup_fuzhong_01.png"));
     driver->runFor(0.5f);
     OpenBagGrad& dialog = *bag().bagGradDialog();
@@ -259,7 +247,7 @@ TEST_F(Bag, UsingAGiftBagKeepsTheStackSelectedAndUsingTheLastPieceClearsTheSelec
         std::erase_if(session.player.bag, [&](const auto& entry) { return entry.second.itemId == giftBag; });
         demo::grant(session, {SGoods::item(giftBag, 2)});
     }));
-    openFromTheRightRow();
+    ASSERT_TRUE(tapBarButton(BarButton::Bag, EWindowShowId::Bag));
     const int uid = uidOf(giftBag);
     ASSERT_NE(iconOf(uid), nullptr);
     driver->tap(iconOf(uid));
@@ -288,7 +276,7 @@ TEST_F(Bag, EnoughFragmentsOfAHeroNotYetRecruitedLeadToTheHeroScreen)
             }
     }));
     ASSERT_NE(pieces, 0);
-    openFromTheRightRow();
+    ASSERT_TRUE(tapBarButton(BarButton::Bag, EWindowShowId::Bag));
     driver->tap(bag().tabButton(BagTab::Fragments));
     driver->runFor(0.3f);
     const int uid = uidOf(pieces);
@@ -309,7 +297,7 @@ TEST_F(Bag, AnExperiencePillGoesToTheHeroScreenAndAStaminaBunIsEatenAtOnce)
             if (row.type == GoodsType::ExpPill && row.exp == 0)
                 demo::grant(session, {SGoods::item(id, 3)});
     }));
-    openFromTheRightRow();
+    ASSERT_TRUE(tapBarButton(BarButton::Bag, EWindowShowId::Bag));
     const auto held = [](bool withExp) {
         for (const int uid : bag().GetPackItem()) {
             const GoodConfigData& goods =
@@ -342,7 +330,7 @@ TEST_F(Bag, AnExperiencePillGoesToTheHeroScreenAndAStaminaBunIsEatenAtOnce)
 TEST_F(Bag, ASingleItemAndAnyEquipmentSellThroughTheConfirmationOnePieceAtATime)
 {
     ASSERT_TRUE(logIn("master1"));
-    openFromTheRightRow();
+    ASSERT_TRUE(tapBarButton(BarButton::Bag, EWindowShowId::Bag));
     driver->tap(bag().tabButton(BagTab::Equipment));
     driver->runFor(0.3f);
     ASSERT_FALSE(bag().GetPackItem().empty());

@@ -1,8 +1,6 @@
 #include "base/Strings.h"
 #include "data/city/CityRecords.h"
 #include "engine/ui/MenuItem.h"
-#include "features/city/map/BuildSceneObject.h"
-#include "features/city/map/BulidScene.h"
 #include "shell/system/CGameSystem.h"
 #include "shell/window/Panels.h"
 #include "shell/window/WindowsShowManager.h"
@@ -216,12 +214,11 @@ protected:
              {kMainHall, kWall, kStorage, kInn, kMethodHall, kForge, kSpiritHall, kHeartHill, kFlowerBoard, kMailbox,
               kCampaign, kTower, kUnity, kInvestiture, kArena, kPoemPavilion, kMerchant}) {
             ASSERT_TRUE(enter(city));
-            BulidScene* map = BulidScene::getSingletonPtr();
-            if (!map->findBuilding(id))
+            const std::optional<Point> at = scrollToBuilding(id);
+            if (!at)
                 continue;
-            driver->runFor(map->StartMoveToBuilding(id) + 0.2f);
             const Snapshot before = snapshot();
-            driver->tap(map->findBuilding(id)->getWorldPosition());
+            driver->tap(*at);
             driver->runFor(kLinger);
             (void)waitForUnlock();
             const Snapshot after = snapshot();

@@ -43,12 +43,6 @@ protected:
     static float offset() { return map().getContentOffset().x; }
     static Point placeOf(int id) { return map().findBuilding(id)->getWorldPosition(); }
 
-    void goTo(int id)
-    {
-        map().TraceBuilding(id);
-        driver->runFor(0.6f);
-    }
-
     std::vector<RecordId> openedBy(Point tap)
     {
         driver->tap(tap);
@@ -93,14 +87,14 @@ TEST_F(CityMap, ATapOpensABuildingByItsOutlineOrItsNamePlate)
     EXPECT_THAT(openedBy(driver->findPicture("build_name_4.png")->bounds.center() - Point{0, 14}),
                 ElementsAre(RecordId::Inn));
 
-    goTo(kMethodHall);
+    ASSERT_TRUE(scrollToBuilding(kMethodHall));
     EXPECT_THAT(openedBy(placeOf(kMethodHall)), ElementsAre(RecordId::Methods)) << "through the front layer";
-    goTo(kMerchant);
+    ASSERT_TRUE(scrollToBuilding(kMerchant));
     EXPECT_THAT(openedBy(placeOf(kMerchant)), ElementsAre(RecordId::Shop));
     map().findBuilding(kMerchant)->setVisible(false);
     EXPECT_THAT(openedBy(placeOf(kMerchant)), IsEmpty());
 
-    goTo(kCampaign);
+    ASSERT_TRUE(scrollToBuilding(kCampaign));
     driver->tap(placeOf(kCampaign));
     EXPECT_TRUE(waitForScene(sceneState::Campaign));
 }
@@ -108,10 +102,10 @@ TEST_F(CityMap, ATapOpensABuildingByItsOutlineOrItsNamePlate)
 TEST_F(CityMap, AClosedBuildingTellsItsLevelAndOpensWithIt)
 {
     enterCity(12);
-    goTo(kMerchant);
+    ASSERT_TRUE(scrollToBuilding(kMerchant));
     EXPECT_THAT(openedBy(placeOf(kMerchant)), IsEmpty());
     EXPECT_TRUE(driver->showsText("掌门等级达到16级开放"));
-    goTo(kMethodHall);
+    ASSERT_TRUE(scrollToBuilding(kMethodHall));
     EXPECT_THAT(openedBy(placeOf(kMethodHall)), IsEmpty());
     EXPECT_TRUE(driver->showsText("掌门等级达到13级开放"));
     driver->screenshot("city/closed");
@@ -199,7 +193,7 @@ TEST_F(CityMap, TheInnWearsADotWhileADrawIsFree)
 TEST_F(CityMap, TheMerchantCallsOutAndFallsSilentAgain)
 {
     enterCity();
-    goTo(kMerchant);
+    ASSERT_TRUE(scrollToBuilding(kMerchant));
     for (int line = 0; line < 4; ++line) {
         ASSERT_TRUE(driver->waitForPicture("t_duihua_01.png", 15));
         driver->runFor(2);
@@ -238,7 +232,7 @@ TEST_F(CityMap, TheOperationRowFollowsItsBuilding)
 TEST_F(CityMap, TheGainsOfATechniqueRiseFromItsBuilding)
 {
     enterCity();
-    goTo(kMethodHall);
+    ASSERT_TRUE(scrollToBuilding(kMethodHall));
     MethodTecConfigData technique{.level = gameData().GetBuildInfo(kMethodHall)->level, .firstAttack = -3};
     technique.attributes.phyDF = 25;
     ConfigTables::instance()->add<MethodTecConfig>(technique);

@@ -5,8 +5,6 @@
 #include "features/city/CityMessages.h"
 #include "features/city/majorcity/CellNodes.h"
 #include "features/city/majorcity/GameMajorCityPanel.h"
-#include "features/city/map/BuildSceneObject.h"
-#include "features/city/map/BulidScene.h"
 #include "features/city/storage/CGameStoragePanel.h"
 #include "features/city/wall/HeroChoosers.h"
 #include "protocol/messages/Build.h"
@@ -25,20 +23,11 @@ using Window = EWindowShowId;
 
 class CityPanels : public PlayTest {
 protected:
-    void tapBuilding(int id, Window window)
-    {
-        BulidScene* map = BulidScene::getSingletonPtr();
-        driver->runFor(map->StartMoveToBuilding(id) + 0.2f);
-        driver->tap(map->findBuilding(id)->getWorldPosition());
-        ASSERT_TRUE(driver->runUntil([window] { return windows().isVisible(window); }));
-        driver->runFor(0.5f);
-    }
-
     void enter(int id, Window window, const std::function<void(demo::Session&)>& prepare = {})
     {
         ASSERT_TRUE(logIn("master", prepare));
         driver->runFor(1);
-        tapBuilding(id, window);
+        ASSERT_TRUE(tapBuilding(id, window));
     }
 
     void openStorage(const std::function<void(demo::Session&)>& prepare = {})
@@ -231,7 +220,7 @@ TEST_F(CityPanels, TheMajorCityFollowsItsBuildingsAndOpensThem)
     BuildInfo& storage = *gameData().GetBuildInfo(building::kStorage);
     storage.hasLevels = true;
     storage.level = 0;
-    tapBuilding(building::kMainHall, Window::MajorCity);
+    ASSERT_TRUE(tapBuilding(building::kMainHall, Window::MajorCity));
     const Point storageEntry = fromTopLeft(370, 380);
     EXPECT_EQ(countPictures("t_talvorsuolian_001"), 1);
     shoot("major-city-locked");

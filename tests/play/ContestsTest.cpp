@@ -6,8 +6,6 @@
 #include "demo/server/Rules.h"
 #include "demo/server/Session.h"
 #include "features/battle/result/FightBalancePanel2.h"
-#include "features/city/map/BuildSceneObject.h"
-#include "features/city/map/BulidScene.h"
 #include "features/contests/CGamePoemPanel.h"
 #include "features/contests/MeleeFightPanel.h"
 #include "protocol/messages/Guide.h"
@@ -22,14 +20,7 @@ using testing::SizeIs;
 
 class Contests : public PlayTest {
 protected:
-    void tapPavilion()
-    {
-        BulidScene* map = BulidScene::getSingletonPtr();
-        driver->runFor(map->StartMoveToBuilding(building::kPoemPavilion) + 0.2f);
-        driver->tap(map->findBuilding(building::kPoemPavilion)->getWorldPosition());
-        ASSERT_TRUE(driver->runUntil([] { return CGamePoemPanel::ifVisible() != nullptr; }));
-        driver->runFor(0.5f);
-    }
+    void tapPavilion() { ASSERT_TRUE(tapBuilding(building::kPoemPavilion, EWindowShowId::Poem)); }
 
     void openPavilion(const std::function<void(demo::Session&)>& prepare = {})
     {

@@ -5,8 +5,6 @@
 #include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
 #include "demo/server/Rules.h"
-#include "features/city/map/BuildSceneObject.h"
-#include "features/city/map/BulidScene.h"
 #include "features/heroes/screen/GameHeroPanel.h"
 #include "features/heroes/screen/HeroRightPanelEquip.h"
 #include "features/items/bag/BagRules.h"
@@ -17,7 +15,6 @@
 #include "features/items/equipment/CGameEquipPanel.h"
 #include "features/items/equipment/EquipmentRules.h"
 #include "features/mainui/bar/BarRules.h"
-#include "features/mainui/bar/CGameUiButton.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
@@ -28,8 +25,6 @@ namespace wuxia::test {
 namespace {
 
 using Window = EWindowShowId;
-
-constexpr std::string_view kRightToggle = "zhujiemian_sanjiaodikuang_001.png";
 
 class Equipment : public PlayTest {
 protected:
@@ -102,21 +97,10 @@ protected:
         driver->tap(lowest->center());
     }
 
-    /// By taps, from the city's right row.
-    void openFromTheRightRow(BarButton button, Window window)
-    {
-        CGameUiButton::getSingletonPtr()->SetUIRButtonShrink(false);
-        driver->tapPicture(kRightToggle);
-        driver->runFor(0.7f);
-        ASSERT_TRUE(driver->tapPicture(GetButtonFile(button)));
-        ASSERT_TRUE(driver->runUntil([window] { return windows().isVisible(window); }));
-        driver->runFor(0.5f);
-    }
-
     /// The hero screen's popup of the weapon worn, and one of its buttons.
     void tapInWeaponPopup(std::string_view key)
     {
-        ASSERT_NO_FATAL_FAILURE(openFromTheRightRow(BarButton::Heroes, Window::Hero));
+        ASSERT_TRUE(tapBarButton(BarButton::Heroes, Window::Hero));
         const auto* side = dynamic_cast<HeroRightPanelEquip*>(
             GameHeroPanel::getSingletonPtr()->findChild(static_cast<int>(HeroRightPanelType::Equip) + 1));
         ASSERT_NE(side, nullptr);
@@ -129,7 +113,7 @@ protected:
     /// The bag's tab of that entry, the entry in it, and one of its buttons.
     void tapInBag(int uid, std::string_view key)
     {
-        ASSERT_NO_FATAL_FAILURE(openFromTheRightRow(BarButton::Bag, Window::Bag));
+        ASSERT_TRUE(tapBarButton(BarButton::Bag, Window::Bag));
         CGamePackPanel& bag = *CGamePackPanel::getSingletonPtr();
         driver->tap(bag.tabButton(bagTabOf(pack().GetPackItemInfo(uid)->type)));
         driver->runFor(0.3f);
@@ -148,11 +132,7 @@ protected:
     /// The forge has no place on the map: the major city lists it first among its buildings.
     void openForge()
     {
-        BulidScene* map = BulidScene::getSingletonPtr();
-        driver->runFor(map->StartMoveToBuilding(building::kMainHall) + 0.2f);
-        driver->tap(map->findBuilding(building::kMainHall)->getWorldPosition());
-        ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::MajorCity); }));
-        driver->runFor(0.5f);
+        ASSERT_TRUE(tapBuilding(building::kMainHall, Window::MajorCity));
         driver->tap(fromTopLeft(143, 380));
         ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::Equipment); }));
         driver->runFor(0.5f);
@@ -343,7 +323,7 @@ TEST_F(Equipment, TheStrengthenGuideLeadsFromTheWornArmourToTheFightInTheSecondC
 {
     ASSERT_TRUE(logInWithRecipe({1006}));
     driver->runFor(1);
-    ASSERT_NO_FATAL_FAILURE(openFromTheRightRow(BarButton::Heroes, Window::Hero));
+    ASSERT_TRUE(tapBarButton(BarButton::Heroes, Window::Hero));
     const HeroInfo& hero = *heroes().GetHeroByID(GameHeroPanel::getSingletonPtr()->getHeroId());
     const int armour = hero.equipUids[1];
     ASSERT_GT(armour, 0);
@@ -401,7 +381,7 @@ TEST_F(Equipment, TheCombineGuideLeadsFromTheWornArmourThroughItsPopupToTheExit)
         demo::grant(session, goods);
     }));
     driver->runFor(1);
-    ASSERT_NO_FATAL_FAILURE(openFromTheRightRow(BarButton::Heroes, Window::Hero));
+    ASSERT_TRUE(tapBarButton(BarButton::Heroes, Window::Hero));
     const int heroId = GameHeroPanel::getSingletonPtr()->getHeroId();
     const int armour = heroes().GetHeroByID(heroId)->equipUids[1];
     ASSERT_GT(armour, 0);
@@ -507,11 +487,11 @@ TEST_F(Equipment, TheCombinePopupsWordForATraceClosesTheBagAndTheHeroScreen)
 {
     ASSERT_TRUE(logIn());
     driver->runFor(1);
-    ASSERT_NO_FATAL_FAILURE(openFromTheRightRow(BarButton::Bag, Window::Bag));
+    ASSERT_TRUE(tapBarButton(BarButton::Bag, Window::Bag));
     notify(kHidePackForTrace);
     driver->runFor(0.5f);
     EXPECT_FALSE(windows().isVisible(Window::Bag));
-    ASSERT_NO_FATAL_FAILURE(openFromTheRightRow(BarButton::Heroes, Window::Hero));
+    ASSERT_TRUE(tapBarButton(BarButton::Heroes, Window::Hero));
     notify(kHideHeroForTrace);
     driver->runFor(0.5f);
     EXPECT_FALSE(windows().isVisible(Window::Hero));

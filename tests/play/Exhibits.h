@@ -5,6 +5,10 @@
 
 #include <initializer_list>
 
+namespace wuxia::demo {
+struct Player;
+}
+
 namespace wuxia::test {
 
 /// Windows open in the city with the argument 0, unless a feature's file in tests/play/exhibits/ lists them.
@@ -21,6 +25,15 @@ struct ExhibitList {
     ExhibitList(std::initializer_list<Exhibit> exhibits);
 };
 
+/// Where a window shows as a player meets it only for a player unlike the veteran, such a file makes the player's
+/// record on the server so, beside its list: `const VeteranChange kUnbuiltForge{[](demo::Player& player) {...}};`.
+/// The gallery makes them all before it logs in.
+struct VeteranChange {
+    explicit VeteranChange(void (*change)(demo::Player& player));
+};
+
 Exhibit exhibitOf(EWindowShowId window);
+/// Makes every such change.
+void prepareForExhibits(demo::Player& player);
 
 } // namespace wuxia::test

@@ -8,6 +8,7 @@
 #include "data/heroes/HeroManager.h"
 #include "data/social/GangManager.h"
 #include "data/social/MailManager.h"
+#include "demo/server/Session.h"
 #include "features/arena/CGameAthletePanel.h"
 #include "features/arena/CreditLayer.h"
 #include "features/arena/PvpHelpLayer.h"
@@ -39,10 +40,14 @@
 #include "features/tower/GameShilianLayer.h"
 #include "features/tower/GameShilianPanel.h"
 #include "features/tower/ShilianResultLayer.h"
+#include "protocol/messages/Arena.h"
+#include "protocol/messages/CoolDowns.h"
+#include "protocol/messages/FightResults.h"
 #include "shell/window/Panels.h"
 #include "shell/window/WindowsShowManager.h"
 #include "tests/play/Exhibits.h"
 #include "tests/play/PlayTest.h"
+#include "tests/server/BareClient.h"
 #include "toolkit/Layout.h"
 #include "widgets/FaceChooseLayer.h"
 
@@ -51,6 +56,7 @@ namespace {
 
 /// The hero that every player has from the start.
 constexpr int kFirstHeroId = 140009;
+constexpr auto kVeteran = "master1";
 
 /// The player leads a guild of eight whose stove is half fanned, has pills and a log of each kind.
 void fillSampleGuild()
@@ -85,8 +91,30 @@ class Gallery : public PlayTest, public testing::WithParamInterface<Size> {
 protected:
     void SetUp() override
     {
+        ASSERT_NO_FATAL_FAILURE(fightInTheArena());
         launch({.screen = GetParam()});
-        ASSERT_TRUE(logIn("master1"));
+        ASSERT_TRUE(logIn(kVeteran, [](demo::Session& session) { prepareForExhibits(session.player); }));
+    }
+
+    /// The veteran has fought in the arena before, on another device, so that its reports have rows: a win over the
+    /// tenth place, and a loss to the master who keeps to the seventh.
+    void fightInTheArena()
+    {
+        BareClient earlier{server};
+        ASSERT_TRUE(earlier.logIn(kVeteran));
+        const auto info = earlier.ask<msg::ArenaInfo>(msg::GetArenaInfo{});
+        ASSERT_TRUE(info);
+        const auto challenge = [&](int rank, bool won) {
+            const auto opponent = std::ranges::find(info->opponents, rank, &msg::ArenaPlayer::rank);
+            ASSERT_NE(opponent, info->opponents.end()) << rank;
+            earlier.send(msg::AttackArena{.opponentId = opponent->userId});
+            const auto verdict = earlier.ask<msg::ArenaVerdict>(
+                msg::ArenaFightResult{.won = won, .fight = {.outcome = {3, opponent->userId}}});
+            ASSERT_TRUE(verdict && verdict->won == won) << rank;
+        };
+        ASSERT_NO_FATAL_FAILURE(challenge(10, true));
+        earlier.send(msg::ClearArenaCoolDown{});
+        ASSERT_NO_FATAL_FAILURE(challenge(7, false));
     }
 
     /// In a new scene, so that no exhibit stands on another.

@@ -11,8 +11,6 @@
 #include "demo/server/Session.h"
 #include "engine/Director.h"
 #include "features/city/majorcity/CellNodes.h"
-#include "features/city/map/BuildSceneObject.h"
-#include "features/city/map/BulidScene.h"
 #include "features/growth/aptitude/UpAptitudeExpPanel.h"
 #include "features/growth/invest/CGameInvestPanel.h"
 #include "features/growth/methods/CGameMethodPanel.h"
@@ -23,7 +21,6 @@
 #include "features/heroes/screen/HeroFragmentTracePanel.h"
 #include "features/heroes/screen/HeroUpQuaDialog.h"
 #include "features/mainui/bar/BarRules.h"
-#include "features/mainui/bar/CGameUiButton.h"
 #include "protocol/messages/CoolDowns.h"
 #include "protocol/messages/Formation.h"
 #include "protocol/messages/Heroes.h"
@@ -40,25 +37,6 @@ using Window = EWindowShowId;
 
 class Growth : public PlayTest {
 protected:
-    void tapBuilding(int id, Window window)
-    {
-        BulidScene* map = BulidScene::getSingletonPtr();
-        driver->runFor(map->StartMoveToBuilding(id) + 0.2f);
-        driver->tap(map->findBuilding(id)->getWorldPosition());
-        ASSERT_TRUE(driver->runUntil([window] { return windows().isVisible(window); }));
-        driver->runFor(1);
-    }
-
-    void openHeroScreen()
-    {
-        CGameUiButton::getSingletonPtr()->SetUIRButtonShrink(false);
-        driver->tapPicture("zhujiemian_sanjiaodikuang_001.png");
-        driver->runFor(0.7f);
-        ASSERT_TRUE(driver->tapPicture(GetButtonFile(BarButton::Heroes)));
-        ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::Hero); }));
-        driver->runFor(1);
-    }
-
     void relogIn()
     {
         launch();
@@ -69,7 +47,7 @@ protected:
     /// The library has no place on the map: the major city lists it last among its buildings.
     void openSkillLibrary()
     {
-        ASSERT_NO_FATAL_FAILURE(tapBuilding(building::kMainHall, Window::MajorCity));
+        ASSERT_TRUE(tapBuilding(building::kMainHall, Window::MajorCity));
         driver->drag(fromTopLeft(800, 380), fromTopLeft(200, 380));
         driver->runFor(2);
         const auto* entry = findNode<LibraryCellNode>();
@@ -85,7 +63,7 @@ protected:
 TEST_F(Growth, AMethodIsLevelledByDraggingItsIconAndHurried)
 {
     ASSERT_TRUE(logIn());
-    tapBuilding(building::kMethodHall, Window::Methods);
+    ASSERT_TRUE(tapBuilding(building::kMethodHall, Window::Methods));
     driver->screenshot("growth/methods");
     CGameMethodPanel& panel = *CGameMethodPanel::getSingletonPtr();
     // The first method has a single level.
@@ -117,14 +95,14 @@ TEST_F(Growth, AMethodIsLevelledByDraggingItsIconAndHurried)
 
     relogIn();
     EXPECT_EQ(methods().GetMethod(id)->level, level + 1);
-    tapBuilding(building::kMethodHall, Window::Methods);
+    ASSERT_TRUE(tapBuilding(building::kMethodHall, Window::Methods));
     EXPECT_TRUE(driver->showsText(Strprintf("lv%d", level + 1)));
 }
 
 TEST_F(Growth, ALevelUpThatEndedWhileThePanelWasHiddenShowsOnTheNextOpening)
 {
     ASSERT_TRUE(logIn());
-    tapBuilding(building::kMethodHall, Window::Methods);
+    ASSERT_TRUE(tapBuilding(building::kMethodHall, Window::Methods));
     const int id = CGameMethodPanel::getSingletonPtr()->selectedMethodId();
     HoldMethodInfo& held = *methods().GetMethod(id);
     ASSERT_TRUE(driver->showsText(Strprintf("lv%d", held.level + 1)));
@@ -132,7 +110,7 @@ TEST_F(Growth, ALevelUpThatEndedWhileThePanelWasHiddenShowsOnTheNextOpening)
     driver->runFor(1);
     // What the push of an ended level-up stores.
     ++held.level;
-    tapBuilding(building::kMethodHall, Window::Methods);
+    ASSERT_TRUE(tapBuilding(building::kMethodHall, Window::Methods));
     EXPECT_EQ(CGameMethodPanel::getSingletonPtr()->selectedMethodId(), id);
     EXPECT_TRUE(driver->showsText(Strprintf("lv%d", held.level + 1)));
 }
@@ -140,7 +118,7 @@ TEST_F(Growth, ALevelUpThatEndedWhileThePanelWasHiddenShowsOnTheNextOpening)
 TEST_F(Growth, AHeroIsRankedUpOnItsPathFromTheHeroScreen)
 {
     ASSERT_TRUE(logIn());
-    openHeroScreen();
+    ASSERT_TRUE(tapBarButton(BarButton::Heroes, Window::Hero));
     const int heroId = GameHeroPanel::getSingletonPtr()->getHeroId();
     const int rank = heroes().GetHeroByID(heroId)->xuanRank;
     ASSERT_TRUE(tapKey("liangong"));
@@ -197,7 +175,7 @@ TEST_F(Growth, TheRankUpStaysClosedToAPlayerBelowItsLevel)
 TEST_F(Growth, TheRankUpsTraceLeadsToTheTowerWhereItsPiecesAreWon)
 {
     ASSERT_TRUE(logIn());
-    openHeroScreen();
+    ASSERT_TRUE(tapBarButton(BarButton::Heroes, Window::Hero));
     ASSERT_TRUE(tapKey("liangong"));
     ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::Invest); }));
     driver->runFor(1);
@@ -236,7 +214,7 @@ TEST_F(Growth, AnotherPlayersHeroIsShownOnItsPathButCannotBeRankedUp)
 TEST_F(Growth, AptitudeRisesByALongPressOnThePieces)
 {
     ASSERT_TRUE(logIn());
-    openHeroScreen();
+    ASSERT_TRUE(tapBarButton(BarButton::Heroes, Window::Hero));
     const int heroId = GameHeroPanel::getSingletonPtr()->getHeroId();
     const int exp = heroes().GetHeroByID(heroId)->aptitudeExp;
     ASSERT_TRUE(tapKey("zizhi"));

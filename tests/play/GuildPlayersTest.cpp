@@ -64,8 +64,8 @@ protected:
 
     [[nodiscard]] testing::AssertionResult openGuild()
     {
-        if (!driver->tapPicture("zhujiemian_ico_002.png"))
-            return testing::AssertionFailure() << "no guild button";
+        if (auto tapped = tapBarButton(BarButton::Guild); !tapped)
+            return tapped;
         driver->runFor(1);
         if (!waitForUnlock())
             return testing::AssertionFailure() << "still locked";

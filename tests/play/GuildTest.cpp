@@ -24,7 +24,6 @@ namespace {
 
 using enum GangOccupation;
 
-constexpr std::string_view kRightToggle = "zhujiemian_sanjiaodikuang_001.png";
 /// Ten members fan the stove full, which brews.
 constexpr int kMates = GangManager::kBlastPositions - 1;
 
@@ -51,14 +50,8 @@ protected:
 
     void openGuild()
     {
-        if (!driver->findPicture(GetButtonFile(BarButton::Guild))) {
-            driver->tapPicture(kRightToggle);
-            driver->runFor(0.7f);
-        }
-        ASSERT_TRUE(driver->tapPicture(GetButtonFile(BarButton::Guild)));
-        ASSERT_TRUE(driver->runUntil([] { return GameGangPanel::ifVisible() != nullptr; }));
+        ASSERT_TRUE(tapBarButton(BarButton::Guild, EWindowShowId::Guild));
         ASSERT_TRUE(waitForUnlock());
-        driver->runFor(0.5f);
     }
 
     static GameGangPanel& window() { return *GameGangPanel::getSingletonPtr(); }

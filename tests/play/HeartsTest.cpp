@@ -6,8 +6,6 @@
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/XinfaManager.h"
 #include "demo/server/Session.h"
-#include "features/city/map/BuildSceneObject.h"
-#include "features/city/map/BulidScene.h"
 #include "features/hearts/FindHeartParts.h"
 #include "features/hearts/GameFindHeartPanel.h"
 #include "features/hearts/HeartChangePanel.h"
@@ -76,12 +74,8 @@ protected:
     /// From the city, by a tap on the mountain.
     [[nodiscard]] testing::AssertionResult toMountain()
     {
-        BulidScene* map = BulidScene::getSingletonPtr();
-        if (!map)
-            return testing::AssertionFailure() << "not in the city";
-        map->TraceBuilding(building::kHeartHill);
-        driver->runFor(0.6f);
-        driver->tap(map->findBuilding(building::kHeartHill)->getWorldPosition());
+        if (auto tapped = tapBuilding(building::kHeartHill); !tapped)
+            return tapped;
         return runUntilReally([] {
             const GameFindHeartPanel* panel = GameFindHeartPanel::getSingletonPtr();
             return panel && panel->isShown();

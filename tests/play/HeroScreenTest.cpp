@@ -46,17 +46,6 @@ class HeroScreen : public PlayTest {
 protected:
     static GameHeroPanel& screen() { return *GameHeroPanel::getSingletonPtr(); }
 
-    /// By taps, from the city's right row.
-    void openFromTheRightRow()
-    {
-        CGameUiButton::getSingletonPtr()->SetUIRButtonShrink(false);
-        driver->tapPicture(kRightToggle);
-        driver->runFor(0.7f);
-        ASSERT_TRUE(driver->tapPicture(GetButtonFile(BarButton::Heroes)));
-        ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::Hero); }));
-        driver->runFor(0.5f);
-    }
-
     void shoot(std::string_view name)
     {
         driver->runFor(1);
@@ -80,7 +69,7 @@ protected:
     {
         quit();
         ASSERT_TRUE(logIn("master1"));
-        openFromTheRightRow();
+        ASSERT_TRUE(tapBarButton(BarButton::Heroes, EWindowShowId::Hero));
     }
 
     void tapNextHero()
@@ -94,7 +83,7 @@ protected:
 TEST_F(HeroScreen, AVeteranOpensItFromTheRightRowAndPagesThroughTheHeroes)
 {
     ASSERT_TRUE(logIn("master1"));
-    openFromTheRightRow();
+    ASSERT_TRUE(tapBarButton(BarButton::Heroes, EWindowShowId::Hero));
     const std::vector<int> order = screen().heroIds();
     ASSERT_GE(order.size(), 2u);
     EXPECT_EQ(screen().getHeroId(), order.front());
@@ -135,7 +124,7 @@ TEST_F(HeroScreen, EverySkillOfThePackDescribesItsReachAndEffects)
 TEST_F(HeroScreen, TheAttributeSheetAndTheProfessionChartOpenAndClose)
 {
     ASSERT_TRUE(logIn("master1"));
-    openFromTheRightRow();
+    ASSERT_TRUE(tapBarButton(BarButton::Heroes, EWindowShowId::Hero));
     ASSERT_TRUE(tapKey("shuxing"));
     driver->runFor(0.5f);
     EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::Attribute);
@@ -156,7 +145,7 @@ TEST_F(HeroScreen, TheAttributeSheetAndTheProfessionChartOpenAndClose)
 TEST_F(HeroScreen, AQualityRiseShowsTheRiseDialogAndATapEndsItsStaging)
 {
     ASSERT_TRUE(logIn("master1"));
-    openFromTheRightRow();
+    ASSERT_TRUE(tapBarButton(BarButton::Heroes, EWindowShowId::Hero));
     notify(kHeroRunSkill);
     driver->runFor(1.5f);
     EXPECT_TRUE(driver->showsPicture("xkcz_pinzhitisheng_01.png"));
@@ -171,7 +160,7 @@ TEST_F(HeroScreen, AQualityRiseShowsTheRiseDialogAndATapEndsItsStaging)
 TEST_F(HeroScreen, TheFragmentsTabListsWhoCanBeRecruited)
 {
     ASSERT_TRUE(logIn("master1"));
-    openFromTheRightRow();
+    ASSERT_TRUE(tapBarButton(BarButton::Heroes, EWindowShowId::Hero));
     ASSERT_FALSE(screen().notInviteHeroIds().empty());
     ASSERT_TRUE(driver->tapPicture("xiakacaoz_suipian.png"));
     driver->runFor(0.5f);
@@ -197,7 +186,7 @@ TEST_F(HeroScreen, AHeroIsRecruitedFromItsFragmentsAndIsThereAfterARelogin)
             }
     }));
     ASSERT_NE(heroId, 0);
-    openFromTheRightRow();
+    ASSERT_TRUE(tapBarButton(BarButton::Heroes, EWindowShowId::Hero));
     ASSERT_EQ(screen().notInviteHeroIds().front(), heroId);
     const std::size_t waiting = screen().notInviteHeroIds().size();
     ASSERT_TRUE(driver->tapPicture("xiakacaoz_suipian.png"));
@@ -215,7 +204,7 @@ TEST_F(HeroScreen, AHeroIsRecruitedFromItsFragmentsAndIsThereAfterARelogin)
 
     quit();
     ASSERT_TRUE(logIn("master1"));
-    openFromTheRightRow();
+    ASSERT_TRUE(tapBarButton(BarButton::Heroes, EWindowShowId::Hero));
     EXPECT_THAT(screen().heroIds(), testing::Contains(heroId));
     EXPECT_THAT(screen().notInviteHeroIds(), testing::Not(testing::Contains(heroId)));
 }
@@ -223,7 +212,7 @@ TEST_F(HeroScreen, AHeroIsRecruitedFromItsFragmentsAndIsThereAfterARelogin)
 TEST_F(HeroScreen, TheTraceOfAnEmptyWeaponSlotLeadsFromTheCityToItsGate)
 {
     ASSERT_TRUE(logIn("master1"));
-    openFromTheRightRow();
+    ASSERT_TRUE(tapBarButton(BarButton::Heroes, EWindowShowId::Hero));
     const HeroConfigData& hero = *HeroConfig::instance()->GetHeroConfig(screen().getHeroId());
     const int copyId = ProfessInfoConfig::instance()->GetProfessInfoConfigData(hero.Hero_Type)->WeaponFindRoadID;
     screen().TraceEquip(1);
@@ -239,7 +228,7 @@ TEST_F(HeroScreen, TheTraceOfAnEmptyWeaponSlotLeadsFromTheCityToItsGate)
 TEST_F(HeroScreen, PuttingOnAPieceNamesItAndFloatsTheAttributesThatChange)
 {
     ASSERT_TRUE(logIn("master1"));
-    openFromTheRightRow();
+    ASSERT_TRUE(tapBarButton(BarButton::Heroes, EWindowShowId::Hero));
     const HeroInfo& hero = *heroes().GetHeroByID(screen().getHeroId());
     const int uid = hero.equipUids[0];
     ASSERT_GT(uid, 0);
@@ -312,7 +301,7 @@ pvpHeroInfo& lookAtAnotherPlayer(int heroId, int level)
 TEST_F(HeroScreen, AnotherPlayersHeroOfTheIdLastShownIsShownAsTheirsWithoutThePassing)
 {
     ASSERT_TRUE(logIn("master1"));
-    openFromTheRightRow();
+    ASSERT_TRUE(tapBarButton(BarButton::Heroes, EWindowShowId::Hero));
     const int heroId = screen().getHeroId();
     const int ownFightNum = heroes().GetHeroByID(heroId)->getFightNum();
     EXPECT_TRUE(driver->showsText(std::to_string(ownFightNum)));
@@ -338,7 +327,7 @@ TEST_F(HeroScreen, AnotherPlayersHeroOfTheIdLastShownIsShownAsTheirsWithoutThePa
 TEST_F(HeroScreen, TheViewGoesBackToTheOwnHeroesWhenTheScreenGoesWithoutClosing)
 {
     ASSERT_TRUE(logIn("master1"));
-    openFromTheRightRow();
+    ASSERT_TRUE(tapBarButton(BarButton::Heroes, EWindowShowId::Hero));
     lookAtAnotherPlayer(screen().heroIds().front(), 10);
     openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OtherPlayer));
     driver->step();
@@ -368,7 +357,7 @@ TEST_F(HeroScreen, TheAptitudeGuideKeepsTheFirstHeroWhenNoneHasTheLevel)
 TEST_F(HeroScreen, APieceIsTakenOffAndPutOnAgainByTapsAndStaysSoAfterARelogin)
 {
     ASSERT_TRUE(logIn("master1"));
-    openFromTheRightRow();
+    ASSERT_TRUE(tapBarButton(BarButton::Heroes, EWindowShowId::Hero));
     const int heroId = screen().getHeroId();
     const int uid = heroes().GetHeroByID(heroId)->equipUids[0];
     ASSERT_GT(uid, 0);
@@ -424,7 +413,7 @@ TEST_F(HeroScreen, APillIsFedAndAnotherBoughtForTheHeroAndTheExperienceStaysAfte
         for (auto& [id, hero] : session.player.heroes)
             hero.level = std::min(hero.level, session.player.user.level - 1);
     }));
-    openFromTheRightRow();
+    ASSERT_TRUE(tapBarButton(BarButton::Heroes, EWindowShowId::Hero));
     const int heroId = screen().getHeroId();
     const auto progress = [heroId] {
         const HeroInfo& hero = *heroes().GetHeroByID(heroId);
@@ -510,7 +499,7 @@ TEST_F(HeroScreen, ASkillIsUpgradedAndTheNextOneLearntByTapsAndBothStayAfterARel
 TEST_F(HeroScreen, TheFragmentTraceLeavesForAGateAndIsGoneAtTheNextOpening)
 {
     ASSERT_TRUE(logIn("master1"));
-    openFromTheRightRow();
+    ASSERT_TRUE(tapBarButton(BarButton::Heroes, EWindowShowId::Hero));
     // The first hero that can rise and lacks fragments.
     int heroId = 0;
     for (const int id : screen().heroIds()) {
@@ -660,7 +649,7 @@ TEST_F(HeroScreen, AHeartIsTakenOffByTapsAndStaysInTheBagAfterARelogin)
 TEST_F(HeroScreen, TracingToAClosedMapSaysSoAndTakesTheTracePanelAlong)
 {
     ASSERT_TRUE(logIn("master1"));
-    openFromTheRightRow();
+    ASSERT_TRUE(tapBarButton(BarButton::Heroes, EWindowShowId::Hero));
     int closedGate = 0;
     for (const auto& [id, copy] : CopyConfig::instance()->GetCopyConfigDatas())
         if (!CheckOpenMap({copy.LocatedMap, copy.CopyType})) {
@@ -733,7 +722,7 @@ TEST_F(HeroScreen, ThePromotionGuideLeadsByTapsFromTheCampaignThroughTheRiseToTh
 TEST_F(HeroScreen, AnotherPlayersPieceShowsInThePopupWhoseButtonsDoNothing)
 {
     ASSERT_TRUE(logIn("master1"));
-    openFromTheRightRow();
+    ASSERT_TRUE(tapBarButton(BarButton::Heroes, EWindowShowId::Hero));
     const int heroId = screen().heroIds().front();
     const PackItemInfo& mine = *pack().GetPackItemInfo(heroes().GetHeroByID(heroId)->equipUids[0]);
     pvpHeroInfo& theirs = lookAtAnotherPlayer(heroId, 30);

@@ -4,8 +4,6 @@
 #include "data/GameData.h"
 #include "data/city/CityRecords.h"
 #include "demo/server/Rules.h"
-#include "features/city/map/BuildSceneObject.h"
-#include "features/city/map/BulidScene.h"
 #include "features/inn/GameInnPanel.h"
 #include "features/inn/GetNewHeroLayer.h"
 #include "features/inn/InnGuideSteps.h"
@@ -77,15 +75,7 @@ protected:
     static GameInnPanel& panel() { return *GameInnPanel::getSingletonPtr(); }
 
     /// By taps on its building in the city.
-    void openByTheBuilding()
-    {
-        BulidScene* map = BulidScene::getSingletonPtr();
-        ASSERT_NE(map, nullptr);
-        driver->runFor(map->StartMoveToBuilding(building::kInn) + 0.2f);
-        driver->tap(map->findBuilding(building::kInn)->getWorldPosition());
-        ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::Inn); }));
-        driver->runFor(0.5f);
-    }
+    void openByTheBuilding() { ASSERT_TRUE(tapBuilding(building::kInn, EWindowShowId::Inn)); }
 
     void tapAndWait(const Node* button)
     {
@@ -220,8 +210,7 @@ TEST_F(Inn, TheRecruitingGuideLeadsFromTheBuildingThroughBothPlacesToTheExit)
     }));
     std::erase(user().passedGuides, static_cast<int>(GuideId::Inn));
     driver->runFor(1);
-    BulidScene* map = BulidScene::getSingletonPtr();
-    driver->runFor(map->StartMoveToBuilding(building::kInn) + 0.2f);
+    ASSERT_TRUE(scrollToBuilding(building::kInn));
     guide().showNewbieGuidePanel(kInnBuilding);
     for (int step = 1; step <= 6; ++step) {
         ASSERT_TRUE(driver->runUntil([step] {

@@ -17,7 +17,6 @@
 namespace wuxia::test {
 namespace {
 
-constexpr std::string_view kLeftToggle = "zhujiemian_kuaijiezhankai_001.png";
 /// A sword of the demo pack.
 constexpr int kSword = 10101;
 /// Above what 16 bits hold: the delete answer carries only the low ones.
@@ -37,17 +36,6 @@ protected:
                             .title = "掌门赠礼",
                             .text = "收好这把剑。"};
         mails[kLetter] = {.id = kLetter, .kind = 1, .time = session.now(), .title = "来信", .text = "江湖路远。"};
-    }
-
-    void openMail()
-    {
-        if (!driver->findPicture(GetButtonFile(BarButton::Mail))) {
-            driver->tapPicture(kLeftToggle);
-            driver->runFor(0.7f);
-        }
-        ASSERT_TRUE(driver->tapPicture(GetButtonFile(BarButton::Mail)));
-        ASSERT_TRUE(driver->runUntil([] { return GameMailPanel::ifVisible() != nullptr; }));
-        driver->runFor(0.5f);
     }
 
     static GameMailPanel& panel() { return *GameMailPanel::getSingletonPtr(); }
@@ -74,7 +62,7 @@ TEST_F(Mail, AMailsGoodsAreTakenAndTheMailIsDeletedAndStaysSoAfterARelogin)
 {
     ASSERT_TRUE(logIn("master", sendMails));
     const int swords = pack().GetPackItemNum(kSword);
-    openMail();
+    ASSERT_TRUE(tapBarButton(BarButton::Mail, EWindowShowId::Mail));
     EXPECT_EQ(rowIds(), (std::vector<int>{kGiftMail, kLetter}));
     driver->screenshot("mail/list");
 
@@ -113,7 +101,7 @@ TEST_F(Mail, AMailsGoodsAreTakenAndTheMailIsDeletedAndStaysSoAfterARelogin)
     quit();
     ASSERT_TRUE(logIn("master"));
     EXPECT_EQ(pack().GetPackItemNum(kSword), swords + 1);
-    openMail();
+    ASSERT_TRUE(tapBarButton(BarButton::Mail, EWindowShowId::Mail));
     EXPECT_EQ(rowIds(), (std::vector<int>{kLetter}));
     EXPECT_TRUE(mailbox().getMailInfo(kLetter)->isRead);
 }
@@ -121,7 +109,7 @@ TEST_F(Mail, AMailsGoodsAreTakenAndTheMailIsDeletedAndStaysSoAfterARelogin)
 TEST_F(Mail, ANewMailShowsOnlyAtTheNextOpeningAndAllDeletedEmptiesTheList)
 {
     ASSERT_TRUE(logIn("master", sendMails));
-    openMail();
+    ASSERT_TRUE(tapBarButton(BarButton::Mail, EWindowShowId::Mail));
     ASSERT_EQ(rowIds().size(), 2u);
     ASSERT_TRUE(server.withPlayer("master", [](demo::Session& session) {
         msg::MailRecord mail{.id = 9, .kind = 1, .time = session.now(), .title = "新信", .text = "到了。"};
@@ -132,7 +120,7 @@ TEST_F(Mail, ANewMailShowsOnlyAtTheNextOpeningAndAllDeletedEmptiesTheList)
     EXPECT_EQ(rowIds().size(), 2u) << "an open list is not redrawn";
     driver->tapPicture("t_anniu_055.png");
     driver->runFor(0.5f);
-    openMail();
+    ASSERT_TRUE(tapBarButton(BarButton::Mail, EWindowShowId::Mail));
     EXPECT_EQ(rowIds(), (std::vector<int>{kGiftMail, 9, kLetter}));
 
     ASSERT_TRUE(server.withPlayer("master", [](demo::Session& session) {

@@ -13,8 +13,6 @@
 namespace wuxia::test {
 namespace {
 
-constexpr std::string_view kRightToggle = "zhujiemian_sanjiaodikuang_001.png";
-constexpr std::string_view kTasksButton = "zhujiemian_ico_009.png";
 constexpr std::string_view kClaimButton = "renwu_lingqu_001.png";
 
 class MainTask : public PlayTest {
@@ -23,17 +21,6 @@ protected:
 
     void look(std::string_view name) { driver->screenshot(Strprintf("maintask/%s", name)); }
 
-    void openTasks()
-    {
-        if (!driver->findPicture(kTasksButton)) {
-            driver->tapPicture(kRightToggle);
-            driver->runFor(0.7f);
-        }
-        ASSERT_TRUE(driver->tapPicture(kTasksButton));
-        ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::Tasks); }));
-        driver->runFor(1);
-    }
-
     static const TaskInfo& chainOf(const TaskPanelNode* node) { return *tasks().GetTaskInfo(node->chainId()); }
 };
 
@@ -41,7 +28,7 @@ TEST_F(MainTask, AVeteranClaimsAFinishedTaskSeesWhatItGaveAndFindsTheNextOneAfte
 {
     ASSERT_TRUE(logIn("master"));
     driver->runFor(1);
-    ASSERT_NO_FATAL_FAILURE(openTasks());
+    ASSERT_TRUE(tapBarButton(BarButton::Tasks, EWindowShowId::Tasks));
     look("veteran");
     ASSERT_FALSE(panel().nodes().empty());
 
@@ -76,7 +63,7 @@ TEST_F(MainTask, AVeteranClaimsAFinishedTaskSeesWhatItGaveAndFindsTheNextOneAfte
     launch();
     ASSERT_TRUE(logIn("master"));
     driver->runFor(1);
-    ASSERT_NO_FATAL_FAILURE(openTasks());
+    ASSERT_TRUE(tapBarButton(BarButton::Tasks, EWindowShowId::Tasks));
     EXPECT_EQ(tasks().GetTaskInfo(chainId)->taskId, nextTask);
     const auto claimed = server.received<msg::ClaimTask>();
     ASSERT_EQ(claimed.size(), 1U);
@@ -87,7 +74,7 @@ TEST_F(MainTask, TheGoToButtonOfARunningTaskLeadsToItsPlaceAndClosesThePanel)
 {
     ASSERT_TRUE(logIn("master"));
     driver->runFor(1);
-    ASSERT_NO_FATAL_FAILURE(openTasks());
+    ASSERT_TRUE(tapBarButton(BarButton::Tasks, EWindowShowId::Tasks));
     const TaskPanelNode* running = nullptr;
     for (const TaskPanelNode* node : panel().nodes())
         if (!running && chainOf(node).status == TaskStatus::Running && node->traceButton()->isVisible())

@@ -30,6 +30,7 @@ using testing::IsEmpty;
 constexpr std::string_view kLeftToggle = "zhujiemian_kuaijiezhankai_001.png";
 constexpr std::string_view kRightToggle = "zhujiemian_sanjiaodikuang_001.png";
 constexpr std::string_view kRedPoint = "zhujiemian_hongdian_001.png";
+constexpr std::string_view kRightStrip = "zhujiemian_tubiaoheidi_001.png";
 constexpr std::string_view kFlyInHint = "t_wenzi_dianjijingxingxiayibu.png";
 
 class MenuBar : public PlayTest {
@@ -93,6 +94,30 @@ TEST_F(MenuBar, AVeteranArrivesInACalmCityWithTrueAmountsAndEveryButton)
     toggle(kLeftToggle);
     EXPECT_EQ(onScreen(BarGroup::LeftFan), buttonsOf(BarGroup::LeftFan));
     driver->screenshot("bars/fan");
+}
+
+TEST_F(MenuBar, TheUnfoldedRightRowStandsInItsStripOnEveryScreen)
+{
+    for (const Size screen : {Size{960, 576}, Size{1280, 720}, Size{1024, 768}}) {
+        SCOPED_TRACE(Strprintf("%gx%g", screen.width, screen.height));
+        launch({.screen = screen});
+        ASSERT_TRUE(logIn());
+        driver->runFor(1);
+        bar().SetUIRButtonExpand(false);
+        driver->step();
+        const auto strip = driver->findPicture(kRightStrip);
+        ASSERT_TRUE(strip);
+        const Rect behind = strip->node->getWorldBounds();
+        EXPECT_GE(behind.y, 0) << "the strip ends on the screen";
+        ASSERT_THAT(onScreen(BarGroup::RightRow), testing::SizeIs(6));
+        for (const BarButton id : buttonsOf(BarGroup::RightRow)) {
+            const Rect button = driver->findPicture(GetButtonFile(id))->node->getWorldBounds();
+            EXPECT_TRUE(behind.x <= button.x && button.maxX() <= behind.maxX()) << GetButtonFile(id);
+            EXPECT_GE(button.y, behind.y) << GetButtonFile(id);
+        }
+        const Rect lowest = driver->findPicture(GetButtonFile(Guild))->node->getWorldBounds();
+        EXPECT_LE(lowest.y - behind.y, 10) << "and little below the lowest button";
+    }
 }
 
 TEST_F(MenuBar, ALowLevelShowsOnlyWhatIsOpenAndNoRedPoints)

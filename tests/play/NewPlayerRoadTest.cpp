@@ -271,10 +271,7 @@ protected:
     void openCopy(int copy)
     {
         if (GetCurSceneState() != sceneState::Campaign) {
-            BulidScene* city = BulidScene::getSingletonPtr();
-            driver->runFor(city->StartMoveToBuilding(building::kCampaign) + 0.2f);
-            driver->tap(city->findBuilding(building::kCampaign)->getWorldPosition());
-            ASSERT_TRUE(waitForScene(sceneState::Campaign));
+            ASSERT_TRUE(tapBuilding(building::kCampaign, sceneState::Campaign));
             driver->runFor(3);
         }
         if (!driver->showsPicture("button_zhandou.png")) {
@@ -411,10 +408,7 @@ TEST_F(LaterGuide, TheGuideAfterThePromotionLeadsFromTheCityToTheFourthCopy)
     ASSERT_TRUE(guide().isRunningNewbieGuide());
     ASSERT_EQ(guide().getCurrentId(), GuideId::AfterPromote);
     // Its step waits on the campaign map: the player goes out through the gate of the city.
-    BulidScene* city = BulidScene::getSingletonPtr();
-    driver->runFor(city->StartMoveToBuilding(building::kCampaign) + 0.2f);
-    driver->tap(city->findBuilding(building::kCampaign)->getWorldPosition());
-    ASSERT_TRUE(waitForScene(sceneState::Campaign));
+    ASSERT_TRUE(tapBuilding(building::kCampaign, sceneState::Campaign));
     for (int taps = 0; !guide().isAt(GuideId::None); ++taps) {
         ASSERT_LT(taps, 10) << "trapped at step " << guide().getCurrentStep();
         driver->runFor(2);

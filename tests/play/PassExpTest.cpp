@@ -11,7 +11,6 @@
 #include "features/heroes/screen/GameHeroPanel.h"
 #include "features/items/bag/CGamePackPanel.h"
 #include "features/mainui/bar/BarRules.h"
-#include "features/mainui/bar/CGameUiButton.h"
 #include "shell/system/CGameSystem.h"
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
@@ -40,16 +39,6 @@ protected:
     testing::AssertionResult logInWithCauldrons()
     {
         return logIn(kAccount, [](demo::Session& session) { demo::grant(session, {SGoods::item(kCauldron, 2)}); });
-    }
-
-    void openHeroScreen()
-    {
-        CGameUiButton::getSingletonPtr()->SetUIRButtonShrink(false);
-        driver->tapPicture("zhujiemian_sanjiaodikuang_001.png");
-        driver->runFor(0.7f);
-        ASSERT_TRUE(driver->tapPicture(GetButtonFile(BarButton::Heroes)));
-        ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::Hero); }));
-        driver->runFor(0.5f);
     }
 
     /// The level, experience and rank of a hero, on the server.
@@ -82,7 +71,7 @@ protected:
 TEST_F(PassExp, AVeteranPassesFromTheHeroScreenByTapsAndFindsItAfterARelogin)
 {
     ASSERT_TRUE(logInWithCauldrons());
-    ASSERT_NO_FATAL_FAILURE(openHeroScreen());
+    ASSERT_TRUE(tapBarButton(BarButton::Heroes, EWindowShowId::Hero));
     const int sender = GameHeroPanel::getSingletonPtr()->getHeroId();
     ASSERT_GE(heroes().GetHeroByID(sender)->level, gameLimits().SendPowerOpenLevel);
     ASSERT_TRUE(driver->tapPicture("chuangong_gaojichuangong_008.png"));
@@ -136,12 +125,7 @@ TEST_F(PassExp, AVeteranPassesFromTheHeroScreenByTapsAndFindsItAfterARelogin)
 TEST_F(PassExp, ACauldronUsedInTheBagOpensTheChoiceAtTheSender)
 {
     ASSERT_TRUE(logInWithCauldrons());
-    CGameUiButton::getSingletonPtr()->SetUIRButtonShrink(false);
-    driver->tapPicture("zhujiemian_sanjiaodikuang_001.png");
-    driver->runFor(0.7f);
-    ASSERT_TRUE(driver->tapPicture(GetButtonFile(BarButton::Bag)));
-    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::Bag); }));
-    driver->runFor(0.5f);
+    ASSERT_TRUE(tapBarButton(BarButton::Bag, EWindowShowId::Bag));
     const int uid = pack().GetPackItemInfoById(kCauldron).front().uid;
     const Node* icon = nullptr;
     CGamePackPanel::getSingletonPtr()->view()->forEachInTree([&](Node& node) {

@@ -7,8 +7,11 @@
 #include "demo/server/ClientSettings.h"
 #include "demo/server/Rules.h"
 #include "demo/server/Session.h"
+#include "features/city/map/BuildSceneObject.h"
+#include "features/city/map/BulidScene.h"
 #include "shell/net/Network.h"
 #include "shell/system/CGameSystem.h"
+#include "shell/window/WindowsShowManager.h"
 #include "tests/support/DemoPack.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/Waiting.h"
@@ -17,6 +20,15 @@ namespace wuxia::test {
 namespace {
 
 constexpr std::int64_t kSeed = 2024;
+/// What the map's scroll to a building is given beyond its own length, and what a screen that has just opened is
+/// given to settle.
+constexpr float kScrollEndSeconds = 0.2f;
+constexpr float kSettleSeconds = 0.5f;
+/// The toggles of the menu bar's left fan and right row.
+constexpr std::string_view kLeftToggle = "zhujiemian_kuaijiezhankai_001.png";
+constexpr std::string_view kRightToggle = "zhujiemian_sanjiaodikuang_001.png";
+/// What a group of the menu bar takes to unfold.
+constexpr float kUnfoldSeconds = 0.7f;
 
 } // namespace
 
@@ -107,6 +119,65 @@ void PlayTest::ask(const std::function<void()>& request)
     request();
     ASSERT_TRUE(waitForUnlock());
     driver->step();
+}
+
+std::optional<Point> PlayTest::scrollToBuilding(int buildingId)
+{
+    BulidScene* map = BulidScene::getSingletonPtr();
+    if (!map || !map->findBuilding(buildingId))
+        return std::nullopt;
+    driver->runFor(map->StartMoveToBuilding(buildingId) + kScrollEndSeconds);
+    return map->findBuilding(buildingId)->getWorldPosition();
+}
+
+testing::AssertionResult PlayTest::tapBuilding(int buildingId)
+{
+    const std::optional<Point> at = scrollToBuilding(buildingId);
+    if (!at)
+        return testing::AssertionFailure() << "no building " << buildingId << " on the map\n"
+                                           << driver->describeScreen();
+    driver->tap(*at);
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult PlayTest::tapBuilding(int buildingId, EWindowShowId window)
+{
+    if (auto tapped = tapBuilding(buildingId); !tapped)
+        return tapped;
+    if (auto shown = driver->runUntil([window] { return windows().isVisible(window); }); !shown)
+        return shown << "building " << buildingId << " opened no window " << static_cast<int>(window);
+    driver->runFor(kSettleSeconds);
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult PlayTest::tapBuilding(int buildingId, sceneState scene)
+{
+    if (auto tapped = tapBuilding(buildingId); !tapped)
+        return tapped;
+    return waitForScene(scene);
+}
+
+testing::AssertionResult PlayTest::tapBarButton(BarButton button)
+{
+    const std::string_view picture = GetButtonFile(button);
+    if (!driver->findPicture(picture) && groupOf(button) != BarGroup::TopRow) {
+        driver->tapPicture(groupOf(button) == BarGroup::LeftFan ? kLeftToggle : kRightToggle);
+        driver->runFor(kUnfoldSeconds);
+    }
+    if (!driver->tapPicture(picture))
+        return testing::AssertionFailure() << "no button " << picture << " on the menu bar\n"
+                                           << driver->describeScreen();
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult PlayTest::tapBarButton(BarButton button, EWindowShowId window)
+{
+    if (auto tapped = tapBarButton(button); !tapped)
+        return tapped;
+    if (auto shown = driver->runUntil([window] { return windows().isVisible(window); }); !shown)
+        return shown << GetButtonFile(button) << " opened no window " << static_cast<int>(window);
+    driver->runFor(kSettleSeconds);
+    return testing::AssertionSuccess();
 }
 
 void PlayTest::expectAmountsOfTheServer()

@@ -4,7 +4,9 @@
 #include "base/Text.h"
 #include "demo/server/DemoServer.h"
 #include "engine/Director.h"
+#include "features/mainui/bar/BarRules.h"
 #include "shell/scene/Scenes.h"
+#include "shell/window/WindowIds.h"
 #include "tests/driver/Driver.h"
 #include "tests/play/RecordingHost.h"
 #include "tests/support/LogCapture.h"
@@ -76,6 +78,19 @@ protected:
     /// Moves the server's clock, which goes on from there with the game's frames.
     void setServerTime(std::int64_t time) { m_serverTime = static_cast<double>(time); }
     std::int64_t serverTime() const { return static_cast<std::int64_t>(m_serverTime); }
+
+    /// In the city, as a player reaches a building: scrolls the map until the building stands in view, and says where
+    /// it stands. Nothing outside the city, or for a building that the map lacks.
+    std::optional<Point> scrollToBuilding(int buildingId);
+    /// Then taps it. The second and the third wait for the window that it opens or for the scene that it leads to.
+    [[nodiscard]] testing::AssertionResult tapBuilding(int buildingId);
+    [[nodiscard]] testing::AssertionResult tapBuilding(int buildingId, EWindowShowId window);
+    [[nodiscard]] testing::AssertionResult tapBuilding(int buildingId, sceneState scene);
+
+    /// Taps a button of the city's menu bar, unfolding its group first unless the button shows. The second waits for
+    /// the window that it opens.
+    [[nodiscard]] testing::AssertionResult tapBarButton(BarButton button);
+    [[nodiscard]] testing::AssertionResult tapBarButton(BarButton button, EWindowShowId window);
 
     /// Sends what a screen would send, and waits for the answer.
     void ask(const std::function<void()>& request);

@@ -30,27 +30,10 @@
 namespace wuxia::test {
 namespace {
 
-constexpr std::string_view kLeftToggle = "zhujiemian_kuaijiezhankai_001.png";
-constexpr std::string_view kRightToggle = "zhujiemian_sanjiaodikuang_001.png";
-
 /// The reward window, the sign-in calendar and the daily tasks, reached by taps from the city.
 class RewardScreens : public PlayTest {
 protected:
     void look(std::string_view name) { driver->screenshot(Strprintf("rewards/%s", name)); }
-
-    /// Taps a button of the menu bar, unfolding its group first when it is folded away.
-    bool tapBar(std::string_view picture)
-    {
-        for (const std::string_view toggle : {std::string_view{}, kLeftToggle, kRightToggle}) {
-            if (!toggle.empty() && driver->findPicture(toggle)) {
-                driver->tapPicture(toggle);
-                driver->runFor(1);
-            }
-            if (driver->findPicture(picture))
-                return driver->tapPicture(picture);
-        }
-        return false;
-    }
 
     static void rich(demo::Session& session) { session.player.user.premium = 5000; }
 
@@ -64,7 +47,7 @@ protected:
     /// From the city: the advertisement while nothing was recharged, then its button; the bar's button later.
     void openRecharge()
     {
-        ASSERT_TRUE(tapBar("zhujiemian_ico_013.png"));
+        ASSERT_TRUE(tapBarButton(BarButton::Recharge));
         driver->runFor(1);
         if (driver->findPicture("czzs_chongzhi.png")) {
             ASSERT_TRUE(driver->tapPicture("czzs_chongzhi.png"));
@@ -77,7 +60,7 @@ protected:
     /// Opens the sign-in window by its button, which signs a day not yet signed, and closes it again.
     void signInByTaps()
     {
-        ASSERT_TRUE(tapBar("zhujiemian_ico_007.png"));
+        ASSERT_TRUE(tapBarButton(BarButton::SignIn));
         ASSERT_TRUE(waitForUnlock());
         driver->runFor(2);
         ASSERT_TRUE(DailySignPanel::getSingletonPtr() && DailySignPanel::getSingletonPtr()->isShown());
@@ -94,7 +77,7 @@ protected:
                 demo::countDailyTask(session, demo::DailyTask{task}, 10);
         });
         ASSERT_TRUE(driver->runUntil([] { return dailyTasks().getIsCanOpenBox(); }));
-        ASSERT_TRUE(tapBar("zhujiemian_ico_010.png"));
+        ASSERT_TRUE(tapBarButton(BarButton::DailyTasks));
         driver->runFor(1);
         GameDailyTaskPanel* panel = GameDailyTaskPanel::getSingletonPtr();
         ASSERT_TRUE(panel && panel->isShown());
@@ -146,7 +129,7 @@ TEST_F(RewardScreens, AVeteranSignsInMakesUpADayAndDrawsTheLottery)
     ASSERT_TRUE(logIn("master", rich));
     driver->runFor(1);
     ASSERT_EQ(user().signIn.signState, msg::SignInCalendar::kRewardWaiting);
-    ASSERT_TRUE(tapBar("zhujiemian_ico_007.png"));
+    ASSERT_TRUE(tapBarButton(BarButton::SignIn));
     ASSERT_TRUE(waitForUnlock());
     driver->runFor(2);
     DailySignPanel* panel = DailySignPanel::getSingletonPtr();
@@ -161,7 +144,7 @@ TEST_F(RewardScreens, AVeteranSignsInMakesUpADayAndDrawsTheLottery)
     // Two days on, one of them missed: the next opening signs, and the missed day is made up for ingots.
     server.advanceTime(std::chrono::hours(48));
     ASSERT_TRUE(driver->runUntil([] { return user().signIn.signState == msg::SignInCalendar::kRewardWaiting; }));
-    ASSERT_TRUE(tapBar("zhujiemian_ico_007.png"));
+    ASSERT_TRUE(tapBarButton(BarButton::SignIn));
     ASSERT_TRUE(waitForUnlock());
     driver->runFor(2);
     ASSERT_EQ(panel->GetNoSignNum(), 1);
@@ -193,7 +176,7 @@ TEST_F(RewardScreens, AVeteranSignsInMakesUpADayAndDrawsTheLottery)
     // Reopened, the window shows the notice of the draw on its banner.
     ASSERT_TRUE(driver->tapPicture("t_anniu_055.png"));
     driver->runFor(1);
-    ASSERT_TRUE(tapBar("zhujiemian_ico_007.png"));
+    ASSERT_TRUE(tapBarButton(BarButton::SignIn));
     ASSERT_TRUE(driver->runUntil([&] { return panel->GetDailyNoticeNum() > 0; }));
     driver->runFor(2);
     EXPECT_TRUE(panel->banner()->isVisible());
@@ -216,7 +199,7 @@ TEST_F(RewardScreens, AVeteranRechargesRisesInVipTakesTheGiftsAndRedeemsACodeOnc
     ASSERT_EQ(rewards().firstRechargeGift().state, GiftState::NotEarned);
 
     // No recharge yet: the bar's recharge button shows the advertisement, whose button opens the window.
-    ASSERT_TRUE(tapBar("zhujiemian_ico_013.png"));
+    ASSERT_TRUE(tapBarButton(BarButton::Recharge));
     driver->runFor(1);
     look("first-recharge-gift");
     ASSERT_TRUE(driver->tapPicture("czzs_chongzhi.png"));
@@ -377,7 +360,7 @@ TEST_F(RewardScreens, ABoxTheServerRefusesForAFullBagIsTouchedAgainAndOpens)
         demo::countDailyTask(session, demo::DailyTask::WinGate, 10);
     });
     ASSERT_TRUE(driver->runUntil([] { return dailyTasks().getIsCanOpenBox(); }));
-    ASSERT_TRUE(tapBar("zhujiemian_ico_010.png"));
+    ASSERT_TRUE(tapBarButton(BarButton::DailyTasks));
     driver->runFor(1);
     DailyTreasureBox* first = GameDailyTaskPanel::getSingletonPtr()->boxes().front();
     ASSERT_EQ(first->state(), 1);
@@ -562,7 +545,7 @@ TEST_F(RewardScreens, AVeteranOpensTheReadyDailyBoxes)
             demo::countDailyTask(session, task, 10);
     });
     ASSERT_TRUE(driver->runUntil([] { return dailyTasks().getIsCanOpenBox(); }));
-    ASSERT_TRUE(tapBar("zhujiemian_ico_010.png"));
+    ASSERT_TRUE(tapBarButton(BarButton::DailyTasks));
     driver->runFor(1);
     GameDailyTaskPanel* panel = GameDailyTaskPanel::getSingletonPtr();
     ASSERT_TRUE(panel && panel->isShown());
@@ -609,7 +592,7 @@ TEST_F(RewardScreens, ABoxRefusedForAFullHeartBagCanBeTouchedAgain)
             demo::countDailyTask(session, demo::DailyTask{task}, 10);
     });
     ASSERT_TRUE(driver->runUntil([] { return dailyTasks().getActiveNum() >= 120; }));
-    ASSERT_TRUE(tapBar("zhujiemian_ico_010.png"));
+    ASSERT_TRUE(tapBarButton(BarButton::DailyTasks));
     driver->runFor(1);
     GameDailyTaskPanel* panel = GameDailyTaskPanel::getSingletonPtr();
     ASSERT_TRUE(panel);

@@ -23,9 +23,7 @@ protected:
     void logInAndOpen()
     {
         ASSERT_TRUE(logIn());
-        ASSERT_TRUE(driver->tapPicture("zhujiemian_kuaijiezhankai_001.png"));
-        driver->runFor(1);
-        ASSERT_TRUE(driver->tapPicture(GetButtonFile(BarButton::Settings)));
+        ASSERT_TRUE(tapBarButton(BarButton::Settings));
         ASSERT_TRUE(waitForKey("yinyue"));
         driver->runFor(0.5f);
     }

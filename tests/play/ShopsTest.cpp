@@ -9,8 +9,6 @@
 #include "demo/server/Rules.h"
 #include "demo/server/Session.h"
 #include "features/arena/PvpMainPanel.h"
-#include "features/city/map/BuildSceneObject.h"
-#include "features/city/map/BulidScene.h"
 #include "features/items/market/GameMarketPanel.h"
 #include "features/items/market/MarketMessages.h"
 #include "features/items/shops/GameShopPanel.h"
@@ -53,10 +51,7 @@ protected:
     /// Goes from the city into a building that changes the scene, and waits for its screen.
     void enterScene(int buildingId, sceneState scene, const std::function<bool()>& shown)
     {
-        BulidScene* map = BulidScene::getSingletonPtr();
-        driver->runFor(map->StartMoveToBuilding(buildingId) + 0.2f);
-        driver->tap(map->findBuilding(buildingId)->getWorldPosition());
-        ASSERT_TRUE(waitForScene(scene));
+        ASSERT_TRUE(tapBuilding(buildingId, scene));
         ASSERT_TRUE(driver->runUntil(shown));
         ASSERT_TRUE(waitForUnlock());
         driver->runFor(1);
@@ -349,8 +344,7 @@ TEST_F(ShopGuides, TheMerchantsGuideEndsInHisShop)
 {
     ASSERT_TRUE(logIn("master", [](demo::Session& session) { session.player.passedGuides.erase(1009); }));
     driver->runFor(1);
-    BulidScene* map = BulidScene::getSingletonPtr();
-    driver->runFor(map->StartMoveToBuilding(building::kMerchant) + 0.2f);
+    ASSERT_TRUE(scrollToBuilding(building::kMerchant));
     guide().showNewbieGuidePanel({GuideId::Merchant, 1});
     driver->runFor(1);
     followRings({GuideId::None, 0});

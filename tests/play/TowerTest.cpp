@@ -7,7 +7,6 @@
 #include "demo/server/Session.h"
 #include "features/battle/FightScene.h"
 #include "features/city/map/BuildObject.h"
-#include "features/city/map/BulidScene.h"
 #include "features/tower/BaoxiangDetail.h"
 #include "features/tower/GameShilianGateMessage.h"
 #include "features/tower/GameShilianLayer.h"
@@ -60,21 +59,10 @@ protected:
 
     void look(std::string_view name) { driver->screenshot(Strprintf("tower/%s", name)); }
 
-    /// Drags the city until the tower's building is in view, and taps it.
+    /// By a tap on the tower's building.
     void enterTower()
     {
-        BulidScene& map = *BulidScene::getSingletonPtr();
-        const Size screen = visibleSize();
-        for (int drags = 0; drags < 12; ++drags) {
-            const Point at = map.findBuilding(building::kTower)->getWorldPosition();
-            if (at.x > 200 && at.x < screen.width - 250)
-                break;
-            const float step = at.x < 200 ? 300.f : -300.f;
-            driver->drag({480, 300}, {480 + step, 300}, 10);
-            driver->runFor(1);
-        }
-        ASSERT_TRUE(driver->tapPicture("build_name_14.png"));
-        ASSERT_TRUE(waitForScene(sceneState::Tower));
+        ASSERT_TRUE(tapBuilding(building::kTower, sceneState::Tower));
         // The chests fall, and the shown floor's fights come.
         ASSERT_TRUE(driver->runUntil([] {
             return GameShilianLayer::getSingletonPtr() && GameShilianLayer::getSingletonPtr()->isShown() &&

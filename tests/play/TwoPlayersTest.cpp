@@ -8,8 +8,6 @@
 #include "features/arena/PvpMainPanel.h"
 #include "features/battle/FightScene.h"
 #include "features/boss/CBossPlayPanel.h"
-#include "features/city/map/BuildSceneObject.h"
-#include "features/city/map/BulidScene.h"
 #include "features/contests/MeleeFightPanel.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Boss.h"
@@ -61,10 +59,7 @@ TEST_F(TwoPlayers, MeetInTheArenaWhereEachFindsTheOtherOnTheBoardAndInTheReports
     // The second player came to the arena first, so stands just above the game's.
     ASSERT_TRUE(other.ask<msg::ArenaInfo>(msg::GetArenaInfo{}));
     ASSERT_TRUE(enter());
-    BulidScene* map = BulidScene::getSingletonPtr();
-    driver->runFor(map->StartMoveToBuilding(building::kArena) + 0.2f);
-    driver->tap(map->findBuilding(building::kArena)->getWorldPosition());
-    ASSERT_TRUE(waitForScene(sceneState::Arena));
+    ASSERT_TRUE(tapBuilding(building::kArena, sceneState::Arena));
     ASSERT_TRUE(driver->runUntil([] {
         const PvpMainPanel* board = PvpMainPanel::ifVisible();
         return board && !board->enemies().empty();

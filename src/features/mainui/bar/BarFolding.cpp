@@ -172,7 +172,7 @@ void CGameUiButton::R_Button_Expand(bool animate)
                               act::moveTo(kSettleSeconds, end)));
     }
     FilpRExpandButton(true);
-    m_rightBackground->setContentSize({88, m_rightToggle->getHeight() / 2 + static_cast<float>(88 * count)});
+    m_rightBackground->setContentSize({88, GetRButtonFairPos().y - GetRExpandStripBottom(count)});
     fadeTrim(m_rightBackground, true, animate);
     m_rightUnfolded = true;
 }
