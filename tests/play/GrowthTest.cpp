@@ -145,7 +145,7 @@ TEST_F(Growth, AHeroIsRankedUpOnItsPathFromTheHeroScreen)
 TEST_F(Growth, ARankUpWhoseWindowClosesWhileItsCircleTurnsGivesTheInputBack)
 {
     ASSERT_TRUE(logIn());
-    openHeroScreen();
+    ASSERT_TRUE(tapBarButton(BarButton::Heroes, Window::Hero));
     const int heroId = GameHeroPanel::getSingletonPtr()->getHeroId();
     const int rank = heroes().GetHeroByID(heroId)->xuanRank;
     ASSERT_TRUE(tapKey("liangong"));
