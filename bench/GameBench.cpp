@@ -52,6 +52,7 @@ constexpr int kFramesPerGlance = 30;
 constexpr int kSettledRound = 5;
 constexpr int kLastRound = 50;
 constexpr int kShownScreens = 8;
+constexpr int kShownFrames = 12;
 constexpr Point kAnywhere{480, 400};
 
 struct Gate {
@@ -106,6 +107,9 @@ double percentile(std::vector<double> values, std::size_t percent)
 struct ScreenFrames {
     std::string name;
     std::vector<double> ms;
+    /// Of each frame: which visit to the screen it belongs to, from 1, and its place in that visit, from 0.
+    std::vector<std::pair<int, int>> places;
+    int visits = 0;
     int drawCalls = 0;
     double floorMs = HUGE_VAL;
 };
@@ -193,6 +197,7 @@ private:
             ASSERT_NO_FATAL_FAILURE(tour(run, false, withoutPixels));
             runs.push_back(costsOf(withPixels, withoutPixels));
             fmt::print(stderr, "run {} of {} done\n", run + 1, m_runs);
+            printLongestFrames(withoutPixels);
         }
         printScreens(runs);
 
@@ -251,6 +256,32 @@ private:
         top("draw calls", [](const FrameCost& cost) { return cost.drawCalls; });
         top("processor time", [](const FrameCost& cost) { return cost.cpuMs; });
         top("longest frame", [](const FrameCost& cost) { return cost.longestCpuMs; });
+    }
+
+    /// The frames of a tour without pixels that took longest, with the screen and the visit to it that they belong
+    /// to, and how many frames of each screen took more than a millisecond.
+    static void printLongestFrames(const std::vector<ScreenFrames>& screens)
+    {
+        struct Frame {
+            double ms;
+            const ScreenFrames* screen;
+            std::pair<int, int> place;
+        };
+        std::vector<Frame> frames;
+        std::string overAMillisecond;
+        for (const ScreenFrames& screen : screens) {
+            for (std::size_t i = 0; i < screen.ms.size(); ++i)
+                frames.push_back({screen.ms[i], &screen, screen.places[i]});
+            if (const auto slow = std::ranges::count_if(screen.ms, [](double ms) { return ms > 1; }))
+                overAMillisecond += fmt::format("  {} ({} of {})", screen.name, slow, screen.ms.size());
+        }
+        const auto shown = std::min<std::ptrdiff_t>(kShownFrames, std::ssize(frames));
+        std::ranges::partial_sort(frames, frames.begin() + shown, std::greater{}, &Frame::ms);
+        fmt::print(stderr, "longest frames without pixels:\n");
+        for (const Frame& frame : std::span(frames).first(shown))
+            fmt::print(stderr, "  {:8.2f} ms  {}, visit {} of {}, frame {}\n", frame.ms, frame.screen->name,
+                       frame.place.first, frame.screen->visits, frame.place.second);
+        fmt::print(stderr, "frames over 1 ms:{}\n", overAMillisecond);
     }
 
     static RunCosts costsOf(const std::vector<ScreenFrames>& withPixels, const std::vector<ScreenFrames>& withoutPixels)
@@ -391,6 +422,7 @@ private:
                     glFinish();
                 ScreenFrames& screen = m_screens->at(m_screen);
                 screen.ms.push_back(ms + std::exchange(m_pendingMs, 0));
+                screen.places.emplace_back(screen.visits, m_framesOfVisit++);
                 screen.drawCalls = std::max(screen.drawCalls, director().getRenderer().drawCalls());
             },
             true);
@@ -406,6 +438,8 @@ private:
         if (found == m_screens->end())
             found = m_screens->insert(found, {.name = std::string(name)});
         m_screen = found - m_screens->begin();
+        ++found->visits;
+        m_framesOfVisit = 0;
         if (m_pixels)
             found->floorMs = std::min(found->floorMs, m_floor->floorMilliseconds(kFloorTurns));
     }
@@ -510,6 +544,7 @@ private:
     int m_runs;
     std::vector<ScreenFrames>* m_screens = nullptr;
     std::size_t m_screen = 0;
+    int m_framesOfVisit = 0;
     bool m_pixels = false;
     std::optional<WithoutPixels> m_withoutPixels;
     std::optional<OneCallFrame> m_floor;
