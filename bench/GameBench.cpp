@@ -224,13 +224,17 @@ private:
         figure("frame_cpu_ms_longest", worst, &FrameCost::longestCpuMs, 1);
     }
 
-    /// Every screen's figures at their best over the runs, and the screens that cost most.
+    /// Every screen's figures at their best over the runs, its processor times also in the median run, and the screens
+    /// that cost most.
     static void printScreens(const std::vector<RunCosts>& runs)
     {
         std::map<std::string, FrameCost> best;
+        std::map<std::string, std::pair<std::vector<double>, std::vector<double>>> cpuTimes;
         std::vector<std::string> order;
         for (const RunCosts& run : runs)
             for (const auto& [screen, cost] : run) {
+                cpuTimes[screen].first.push_back(cost.cpuMs);
+                cpuTimes[screen].second.push_back(cost.longestCpuMs);
                 const auto [place, isNew] = best.try_emplace(screen, cost);
                 if (isNew)
                     order.push_back(screen);
@@ -238,11 +242,13 @@ private:
                 kept = {std::min(kept.ratio, cost.ratio), std::min(kept.drawCalls, cost.drawCalls),
                         std::min(kept.cpuMs, cost.cpuMs), std::min(kept.longestCpuMs, cost.longestCpuMs)};
             }
-        fmt::print(stderr, "{:<22}{:>7}{:>7}{:>7}{:>9}\n", "screen (best run)", "ratio", "calls", "99 %", "longest");
+        fmt::print(stderr, "{:<22}{:>7}{:>7}{:>7}{:>9}{:>13}{:>16}\n", "screen (best run)", "ratio", "calls", "99 %",
+                   "longest", "median 99 %", "median longest");
         for (const std::string& screen : order) {
             const FrameCost& cost = best[screen];
-            fmt::print(stderr, "{:<22}{:7.2f}{:7}{:7.2f}{:9.2f}\n", screen, cost.ratio, cost.drawCalls, cost.cpuMs,
-                       cost.longestCpuMs);
+            const auto& [cpuMs, longestCpuMs] = cpuTimes[screen];
+            fmt::print(stderr, "{:<22}{:7.2f}{:7}{:7.2f}{:9.2f}{:13.2f}{:16.2f}\n", screen, cost.ratio, cost.drawCalls,
+                       cost.cpuMs, cost.longestCpuMs, percentile(cpuMs, 50), percentile(longestCpuMs, 50));
         }
         const auto top = [&](std::string_view what, auto measure) {
             std::ranges::stable_sort(order, std::greater{},
