@@ -52,6 +52,7 @@ constexpr int kFramesPerGlance = 30;
 constexpr int kSettledRound = 5;
 constexpr int kLastRound = 50;
 constexpr int kShownScreens = 8;
+constexpr int kShownFrames = 12;
 constexpr Point kAnywhere{480, 400};
 
 struct Gate {
@@ -106,6 +107,9 @@ double percentile(std::vector<double> values, std::size_t percent)
 struct ScreenFrames {
     std::string name;
     std::vector<double> ms;
+    /// Of each frame: which visit to the screen it belongs to, from 1, and its place in that visit, from 0.
+    std::vector<std::pair<int, int>> places;
+    int visits = 0;
     int drawCalls = 0;
     double floorMs = HUGE_VAL;
 };
@@ -193,6 +197,7 @@ private:
             ASSERT_NO_FATAL_FAILURE(tour(run, false, withoutPixels));
             runs.push_back(costsOf(withPixels, withoutPixels));
             fmt::print(stderr, "run {} of {} done\n", run + 1, m_runs);
+            printLongestFrames(withoutPixels);
         }
         printScreens(runs);
 
@@ -219,13 +224,17 @@ private:
         figure("frame_cpu_ms_longest", worst, &FrameCost::longestCpuMs, 1);
     }
 
-    /// Every screen's figures at their best over the runs, and the screens that cost most.
+    /// Every screen's figures at their best over the runs, its processor times also in the median run, and the screens
+    /// that cost most.
     static void printScreens(const std::vector<RunCosts>& runs)
     {
         std::map<std::string, FrameCost> best;
+        std::map<std::string, std::pair<std::vector<double>, std::vector<double>>> cpuTimes;
         std::vector<std::string> order;
         for (const RunCosts& run : runs)
             for (const auto& [screen, cost] : run) {
+                cpuTimes[screen].first.push_back(cost.cpuMs);
+                cpuTimes[screen].second.push_back(cost.longestCpuMs);
                 const auto [place, isNew] = best.try_emplace(screen, cost);
                 if (isNew)
                     order.push_back(screen);
@@ -233,11 +242,13 @@ private:
                 kept = {std::min(kept.ratio, cost.ratio), std::min(kept.drawCalls, cost.drawCalls),
                         std::min(kept.cpuMs, cost.cpuMs), std::min(kept.longestCpuMs, cost.longestCpuMs)};
             }
-        fmt::print(stderr, "{:<22}{:>7}{:>7}{:>7}{:>9}\n", "screen (best run)", "ratio", "calls", "99 %", "longest");
+        fmt::print(stderr, "{:<22}{:>7}{:>7}{:>7}{:>9}{:>13}{:>16}\n", "screen (best run)", "ratio", "calls", "99 %",
+                   "longest", "median 99 %", "median longest");
         for (const std::string& screen : order) {
             const FrameCost& cost = best[screen];
-            fmt::print(stderr, "{:<22}{:7.2f}{:7}{:7.2f}{:9.2f}\n", screen, cost.ratio, cost.drawCalls, cost.cpuMs,
-                       cost.longestCpuMs);
+            const auto& [cpuMs, longestCpuMs] = cpuTimes[screen];
+            fmt::print(stderr, "{:<22}{:7.2f}{:7}{:7.2f}{:9.2f}{:13.2f}{:16.2f}\n", screen, cost.ratio, cost.drawCalls,
+                       cost.cpuMs, cost.longestCpuMs, percentile(cpuMs, 50), percentile(longestCpuMs, 50));
         }
         const auto top = [&](std::string_view what, auto measure) {
             std::ranges::stable_sort(order, std::greater{},
@@ -251,6 +262,32 @@ private:
         top("draw calls", [](const FrameCost& cost) { return cost.drawCalls; });
         top("processor time", [](const FrameCost& cost) { return cost.cpuMs; });
         top("longest frame", [](const FrameCost& cost) { return cost.longestCpuMs; });
+    }
+
+    /// The frames of a tour without pixels that took longest, with the screen and the visit to it that they belong
+    /// to, and how many frames of each screen took more than a millisecond.
+    static void printLongestFrames(const std::vector<ScreenFrames>& screens)
+    {
+        struct Frame {
+            double ms;
+            const ScreenFrames* screen;
+            std::pair<int, int> place;
+        };
+        std::vector<Frame> frames;
+        std::string overAMillisecond;
+        for (const ScreenFrames& screen : screens) {
+            for (std::size_t i = 0; i < screen.ms.size(); ++i)
+                frames.push_back({screen.ms[i], &screen, screen.places[i]});
+            if (const auto slow = std::ranges::count_if(screen.ms, [](double ms) { return ms > 1; }))
+                overAMillisecond += fmt::format("  {} ({} of {})", screen.name, slow, screen.ms.size());
+        }
+        const auto shown = std::min<std::ptrdiff_t>(kShownFrames, std::ssize(frames));
+        std::ranges::partial_sort(frames, frames.begin() + shown, std::greater{}, &Frame::ms);
+        fmt::print(stderr, "longest frames without pixels:\n");
+        for (const Frame& frame : std::span(frames).first(shown))
+            fmt::print(stderr, "  {:8.2f} ms  {}, visit {} of {}, frame {}\n", frame.ms, frame.screen->name,
+                       frame.place.first, frame.screen->visits, frame.place.second);
+        fmt::print(stderr, "frames over 1 ms:{}\n", overAMillisecond);
     }
 
     static RunCosts costsOf(const std::vector<ScreenFrames>& withPixels, const std::vector<ScreenFrames>& withoutPixels)
@@ -391,6 +428,7 @@ private:
                     glFinish();
                 ScreenFrames& screen = m_screens->at(m_screen);
                 screen.ms.push_back(ms + std::exchange(m_pendingMs, 0));
+                screen.places.emplace_back(screen.visits, m_framesOfVisit++);
                 screen.drawCalls = std::max(screen.drawCalls, director().getRenderer().drawCalls());
             },
             true);
@@ -406,6 +444,8 @@ private:
         if (found == m_screens->end())
             found = m_screens->insert(found, {.name = std::string(name)});
         m_screen = found - m_screens->begin();
+        ++found->visits;
+        m_framesOfVisit = 0;
         if (m_pixels)
             found->floorMs = std::min(found->floorMs, m_floor->floorMilliseconds(kFloorTurns));
     }
@@ -510,6 +550,7 @@ private:
     int m_runs;
     std::vector<ScreenFrames>* m_screens = nullptr;
     std::size_t m_screen = 0;
+    int m_framesOfVisit = 0;
     bool m_pixels = false;
     std::optional<WithoutPixels> m_withoutPixels;
     std::optional<OneCallFrame> m_floor;

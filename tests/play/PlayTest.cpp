@@ -9,6 +9,7 @@
 #include "demo/server/Session.h"
 #include "features/city/map/BuildSceneObject.h"
 #include "features/city/map/BulidScene.h"
+#include "shell/loading/PerUiLoading.h"
 #include "shell/net/Network.h"
 #include "shell/system/CGameSystem.h"
 #include "shell/window/WindowsShowManager.h"
@@ -87,8 +88,13 @@ testing::AssertionResult PlayTest::waitForScene(sceneState state)
 
 testing::AssertionResult PlayTest::waitForUnlock()
 {
+    const auto isLoadingAPanel = [] {
+        bool loading = false;
+        runningScene()->forEachInTree([&](Node& node) { loading = loading || dynamic_cast<PerUiLoading*>(&node); });
+        return loading;
+    };
     driver->step();
-    return driver->runUntil([] { return !GetGameSystemPtr()->isLocked(); });
+    return driver->runUntil([&] { return !GetGameSystemPtr()->isLocked() && !isLoadingAPanel(); });
 }
 
 testing::AssertionResult PlayTest::runUntilReally(const std::function<bool()>& condition)

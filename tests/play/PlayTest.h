@@ -66,7 +66,7 @@ protected:
     void submitRole(std::string_view name);
 
     [[nodiscard]] testing::AssertionResult waitForScene(sceneState state);
-    /// Until every request is answered and the input is free again.
+    /// Until every request is answered, the input is free again and no panel is loading behind its ring.
     [[nodiscard]] testing::AssertionResult waitForUnlock();
     /// For what takes real time, as HTTP does: steps on for as long as that needs.
     [[nodiscard]] testing::AssertionResult runUntilReally(const std::function<bool()>& condition);

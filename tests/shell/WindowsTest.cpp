@@ -1,4 +1,3 @@
-#include "base/Clock.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/nodes/ColorLayer.h"
@@ -36,20 +35,6 @@ public:
     int closings = 0;
 };
 
-/// Each look at it finds 12 ms more gone than the game's clock says, as if every file took that long to load.
-class SlowLoads : public Clock {
-public:
-    explicit SlowLoads(const Clock& game) : m_game(game) {}
-
-    WallTime wallTime() const override { return m_game.wallTime(); }
-    SteadyTime steadyTime() const override { return m_game.steadyTime() + std::chrono::milliseconds(12) * m_looks++; }
-
-private:
-    const Clock& m_game;
-    mutable std::atomic<int> m_looks = 0;
-    Subscription m_installed = useClock(*this);
-};
-
 constexpr std::array<std::string_view, 10> kHeartIcons{
     "icon_heart/ico_xinfa_baoji.png",   "icon_heart/ico_xinfa_gongji.png",    "icon_heart/ico_xinfa_juefang.png",
     "icon_heart/ico_xinfa_juegong.png", "icon_heart/ico_xinfa_mingzhong.png", "icon_heart/ico_xinfa_qixue.png",
@@ -70,11 +55,12 @@ protected:
     }
 
     /// Gives the record that many pictures to load.
-    static void recordFiles(RecordId record, std::size_t count)
+    static void recordFiles(RecordId record, std::size_t count,
+                            std::span<const std::string_view> pictures = kHeartIcons)
     {
         auto* records = ResPerInitManager::instance();
         const RecordingScope recording(record);
-        for (const std::string_view picture : std::span(kHeartIcons).first(count))
+        for (const std::string_view picture : pictures.first(count))
             records->AddTextureFile(picture);
     }
 
@@ -185,27 +171,36 @@ TEST_F(Windows, AnUnregisteredRecordIsLoggedLoadedAndLeavesNothingUp)
     EXPECT_EQ(city->getChildren().size(), children);
 }
 
-TEST_F(Windows, TheLoaderWorksInSlicesOfAFrameAndSwallowsTouchesMeanwhile)
+TEST_F(Windows, TheLoaderHandsAFramesWorkOfPicturesToGlInEachFrameAndSwallowsTouchesMeanwhile)
 {
     int taps = 0;
     city->map->listenToTouches({.priority = 200, .ended = [&](const Touch&) { ++taps; }});
     recordFiles(RecordId::Mail, 10);
-    SlowLoads slow(driver.clock());
     openPanel(RecordId::Mail);
-    for (const auto* shown : {"30%", "60%", "90%"}) {
+    driver.step();
+    EXPECT_TRUE(MailPanel::ifVisible()) << "ten icons are less than a frame's work";
+    MailPanel::getSingletonPtr()->hide();
+
+    // Each is more than a frame's work.
+    constexpr std::array<std::string_view, 6> kPortraits{
+        "icon_userface/wanjia_L_01.png", "icon_userface/wanjia_L_02.png", "icon_userface/wanjia_L_03.png",
+        "icon_userface/wanjia_L_04.png", "icon_userface/wanjia_L_05.png", "icon_userface/wanjia_L_06.png"};
+    recordFiles(RecordId::Hero, 3, kPortraits);
+    openPanel(RecordId::Hero);
+    for (const auto* shown : {"33%", "66%"}) {
         driver.step();
         EXPECT_TRUE(driver.showsText(shown));
-        EXPECT_FALSE(MailPanel::ifVisible()) << shown;
+        EXPECT_FALSE(HeroPanel::ifVisible()) << shown;
     }
     driver.step();
-    EXPECT_TRUE(MailPanel::ifVisible());
+    EXPECT_TRUE(HeroPanel::ifVisible());
+    HeroPanel::getSingletonPtr()->hide();
 
-    MailPanel::getSingletonPtr()->hide();
-    recordFiles(RecordId::Mail, 10);
-    openPanel(RecordId::Mail);
+    recordFiles(RecordId::Settings, 3, std::span(kPortraits).last(3));
+    openPanel(RecordId::Settings);
     driver.tap(Point{100, 100});
     EXPECT_EQ(taps, 0);
-    EXPECT_FALSE(MailPanel::ifVisible());
+    EXPECT_FALSE(SettingsPanel::ifVisible());
 }
 
 TEST_F(Windows, ASecondTapOnCloseDoesNotCloseTwice)

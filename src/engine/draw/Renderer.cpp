@@ -324,10 +324,9 @@ void Renderer::setRasterising(bool on)
     m_impl->rasterising = on;
 }
 
-void Renderer::prepare(const Texture& texture)
+bool Renderer::prepare(const Texture& texture)
 {
-    if (m_impl->rasterising && GlDevice::hasContext())
-        m_impl->textures.prepare(texture);
+    return m_impl->rasterising && GlDevice::hasContext() && m_impl->textures.prepare(texture);
 }
 
 int Renderer::drawCalls() const

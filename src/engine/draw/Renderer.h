@@ -80,8 +80,8 @@ public:
     /// While off, frames are walked but no picture is decoded and GL is left alone.
     void setRasterising(bool on);
     /// Decodes the texture and hands it to GL now, as its first drawing would, so that no frame has to. Does nothing
-    /// when it is there already, or while nothing is rasterised.
-    void prepare(const Texture& texture);
+    /// when it is there already, or while nothing is rasterised. Says whether it handed pixels to GL.
+    bool prepare(const Texture& texture);
     /// The GL draw calls of the last frame or capture.
     int drawCalls() const;
     /// Forgets all GL objects of a context that was lost; they are made again on demand.

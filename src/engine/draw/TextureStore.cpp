@@ -81,13 +81,14 @@ const TexturePlace& TextureStore::place(const Texture& texture, const Rect& used
     return regionPlace(*texture.m_ownPlace, texture.size(), texels);
 }
 
-void TextureStore::prepare(const Texture& texture)
+bool TextureStore::prepare(const Texture& texture)
 {
     const std::shared_ptr<TexturePlace>& placed = sharesPage(texture) ? texture.m_sharedPlace : texture.m_ownPlace;
     if (placed && placed->handle)
-        return;
+        return false;
     sweep();
     place(texture);
+    return true;
 }
 
 bool TextureStore::sharesPage(const Texture& texture)

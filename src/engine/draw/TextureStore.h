@@ -36,9 +36,9 @@ public:
     /// A place in a GL texture of its own, for shaders that sample around the picture.
     const TexturePlace& ownPlace(const Texture& texture);
 
-    /// Hands the texture to GL as `place` would, unless it is there already. What pictures that no longer exist held
-    /// is freed first, so that their GL textures and the new one are not held at once.
-    void prepare(const Texture& texture);
+    /// Hands the texture to GL as `place` would, unless it is there already, and says whether it did. What pictures
+    /// that no longer exist held is freed first, so that their GL textures and the new one are not held at once.
+    bool prepare(const Texture& texture);
 
     /// Frees the GL textures of pictures that no longer exist.
     void sweep();

@@ -1,15 +1,30 @@
 #include "shell/loading/LoadingLayer.h"
 
-#include "base/Clock.h"
 #include "config/GuideTables.h"
+#include "engine/Director.h"
+#include "engine/assets/AnimationCache.h"
+#include "engine/assets/FrameCache.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "shell/scene/Scenes.h"
 #include "toolkit/Layout.h"
+#include "toolkit/resources/utilZelo.h"
 
 namespace wuxia {
 namespace {
 
-constexpr std::chrono::milliseconds kFrameBudget{30};
+/// A frame's work, in pixels handed to GL: a few milliseconds on a phone.
+constexpr std::size_t kFrameWork = 250'000;
+/// What a step costs besides: reading and parsing its file.
+constexpr std::size_t kStepWork = 10'000;
+
+/// A picture is otherwise decoded and handed to GL in the first frame that draws it, which for an effect sheet costs
+/// that frame tens of milliseconds. The loading's steps take that work into their slices.
+std::size_t prepare(const TexturePtr& texture)
+{
+    if (!texture || !director().getRenderer().prepare(*texture))
+        return 0;
+    return static_cast<std::size_t>(texture->size().width * texture->size().height);
+}
 
 } // namespace
 
@@ -43,14 +58,33 @@ float LoadingLayer::GetProgress() const
     return isDone() ? 100 : 100.f * static_cast<float>(m_nextStep) / static_cast<float>(m_steps.size());
 }
 
+std::size_t LoadingLayer::loadImage(const std::string& file)
+{
+    return prepare(utilZelo::addImage(file));
+}
+
+std::size_t LoadingLayer::loadAtlas(const std::string& file)
+{
+    utilZelo::addSpriteFramesWithFile(file);
+    return prepare(FrameCache::instance()->texture(file));
+}
+
+std::size_t LoadingLayer::loadAnimation(const std::string& file)
+{
+    const AnimationPtr animation = AnimationCache::instance()->load(file);
+    if (!animation)
+        return 0;
+    std::size_t pixels = 0;
+    for (const Animation::Frame& frame : animation->frames)
+        if (frame.picture)
+            pixels += prepare(frame.picture->texture);
+    return pixels;
+}
+
 void LoadingLayer::workForOneFrame()
 {
-    const SteadyTime deadline = steadyTime() + kFrameBudget;
-    while (!isDone()) {
-        m_steps[m_nextStep++]();
-        if (steadyTime() >= deadline)
-            break;
-    }
+    for (std::size_t work = 0; !isDone() && work < kFrameWork;)
+        work += kStepWork + m_steps[m_nextStep++]();
     m_indicator->setPercentage(GetProgress());
     m_percentage->setText(Strprintf("%d%%", static_cast<int>(GetProgress())));
 }

@@ -6,50 +6,18 @@
 #include "base/Settings.h"
 #include "config/ConfigTables.h"
 #include "config/LoadingSteps.h"
-#include "engine/Director.h"
-#include "engine/assets/AnimationCache.h"
-#include "engine/assets/FrameCache.h"
 #include "engine/assets/TextureCache.h"
 #include "toolkit/resources/utilZelo.h"
 
 namespace wuxia {
-namespace {
 
-// A picture is otherwise decoded and handed to GL in the first frame that draws it, which for an effect sheet costs
-// that frame tens of milliseconds. The loading's steps take that work into their time slices.
-void prepare(const TexturePtr& texture)
-{
-    if (texture)
-        director().getRenderer().prepare(*texture);
-}
-
-void loadImage(const std::string& file)
-{
-    prepare(utilZelo::addImage(file));
-}
-
-void loadAtlas(const std::string& file)
-{
-    utilZelo::addSpriteFramesWithFile(file);
-    prepare(FrameCache::instance()->texture(file));
-}
-
-void loadAtlasTimed(const std::string& file)
+std::size_t LoadingUiLayer::loadAtlasTimed(const std::string& file)
 {
     const SteadyTime start = steadyTime();
-    loadAtlas(file);
+    const std::size_t pixels = loadAtlas(file);
     debugLog("plistFile:%s,  time: %f", file, std::chrono::duration<double>(steadyTime() - start).count());
+    return pixels;
 }
-
-void loadAnimation(const std::string& file)
-{
-    if (const AnimationPtr animation = AnimationCache::instance()->load(file))
-        for (const Animation::Frame& frame : animation->frames)
-            if (frame.picture)
-                prepare(frame.picture->texture);
-}
-
-} // namespace
 
 LoadingUiLayer::LoadingUiLayer(Look look)
 {

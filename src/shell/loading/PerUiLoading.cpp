@@ -2,7 +2,6 @@
 
 #include "shell/scene/SceneBase.h"
 #include "toolkit/resources/ResPerInitManager.h"
-#include "toolkit/resources/utilZelo.h"
 
 namespace wuxia {
 
@@ -13,9 +12,9 @@ PerUiLoading::PerUiLoading(RecordId record, std::function<void()> open) : m_open
     buildRing();
 
     const ResPerInitData files = ResPerInitManager::instance()->GetResPerInitData(static_cast<int>(record));
-    addSteps(files.plistFiles, utilZelo::addSpriteFramesWithFile);
-    addSteps(files.textureFiles, utilZelo::addImage);
-    addSteps(files.aniFiles, utilZelo::addAnimationsWithFile);
+    addSteps(files.plistFiles, loadAtlas);
+    addSteps(files.textureFiles, loadImage);
+    addSteps(files.aniFiles, loadAnimation);
     scheduleUpdate();
 }
 
