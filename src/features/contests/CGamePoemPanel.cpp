@@ -539,14 +539,16 @@ void CGamePoemPanel::menu_AnswerItem()
                           if (user().checkResouceEnough(true, cost))
                               PoemFinish(true, true, false);
                       },
-                  .cost = cost});
+                  .cost = cost,
+                  .owner = this});
 }
 
 void CGamePoemPanel::menu_NextItem()
 {
     if (m_visit.underWay) {
-        askToConfirm(
-            {.text = {{text("querenfangqiciti"), kWhite}}, .onConfirm = [this] { PoemFinish(false, false, true); }});
+        askToConfirm({.text = {{text("querenfangqiciti"), kWhite}},
+                      .onConfirm = [this] { PoemFinish(false, false, true); },
+                      .owner = this});
         return;
     }
     if (user().poem.questionsToday < kPoemQuestionsADay)
@@ -558,7 +560,8 @@ void CGamePoemPanel::menu_CloseItem()
 {
     if (!m_visit.underWay)
         return HidePoemPanel();
-    CGameMessageDlg* dialog = CGameMessageDlg::create(true, [this] { HidePoemPanel(); });
+    CGameMessageDlg* dialog = CGameMessageDlg::create(
+        true, [this] { HidePoemPanel(); }, this);
     dialog->SetItemVisible(true, false);
     dialog->ShowGameMessageDlg(text("poemTip_19"), true);
 }

@@ -623,7 +623,9 @@ void GameHeroPanel::TraceEquip(int slot)
         words = Strprintf("%s%s %s%s %s%s?", "%cffffff", text("qianwang"), "%cffea00", copy->CopyName, "%cffffff",
                           text("huoquzhuanbei"));
     }
-    CGameMessageDlg::create(true, [this] { callbackTraceEquip(); })->ShowGameMessageDlg(words, true);
+    CGameMessageDlg::create(
+        true, [this] { callbackTraceEquip(); }, this)
+        ->ShowGameMessageDlg(words, true);
 }
 
 void GameHeroPanel::callbackTraceEquip()

@@ -673,7 +673,9 @@ void CItemOverview::TraceEquip(int slot)
         return;
     const std::string words = Strprintf("%s%s %s%s %s%s?", "%cffffff", text("qianwang"), "%cffea00", copy->CopyName,
                                         "%cffffff", text("huoquzhuanbei"));
-    CGameMessageDlg::create(true, [this] { callbackTraceEquip(); })->ShowGameMessageDlg(words, true);
+    CGameMessageDlg::create(
+        true, [this] { callbackTraceEquip(); }, this)
+        ->ShowGameMessageDlg(words, true);
 }
 
 void CItemOverview::callbackTraceEquip()
