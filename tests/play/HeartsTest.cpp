@@ -253,6 +253,41 @@ TEST_F(HeartsPlay, AFoundHeartIsFedOthersAndWornOnAHero)
     EXPECT_EQ(hearts().getXinfaBagItem(target)->level, after.level);
 }
 
+// The monkey closed the upgrade over the hunt by another road than its exit, and tapped a heart that it had eaten.
+TEST_F(HeartsPlay, TheHuntsScrollLetsGoOfTheHeartsThatAnUpgradeOverItEats)
+{
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(toMountain());
+    ASSERT_TRUE(huntOneHeart());
+    driver->tap(hunt().scroll()->getLastXinfa());
+    driver->runFor(1);
+    ASSERT_TRUE(tapKey("shengji"));
+    driver->runFor(1);
+    auto* upgrade = findIn<HeartUpgradePanel>(&hunt());
+    ASSERT_TRUE(upgrade);
+    ASSERT_FALSE(upgrade->items().empty());
+    driver->tap(upgrade->items().front());
+    driver->runFor(0.5f);
+    ASSERT_EQ(upgrade->chosen().size(), 1u);
+    const int food = upgrade->chosen().front();
+    const auto shows = [](int uid) {
+        bool shown = false;
+        hunt().scroll()->forEachInTree([&](Node& node) {
+            const auto* slot = dynamic_cast<FindHeartScrollItem*>(&node);
+            shown = shown || (slot && slot->getType() == FindHeartScrollItem::kFilled && slot->getUid() == uid);
+        });
+        return shown;
+    };
+    ASSERT_TRUE(shows(food));
+    ASSERT_TRUE(tapKey("querenshengji"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(3);
+    upgrade->removeFromParent();
+    driver->step();
+    EXPECT_FALSE(hearts().getXinfaBagItem(food));
+    EXPECT_FALSE(shows(food));
+}
+
 TEST_F(HeartsPlay, FragmentsBuyAHeartInTheShop)
 {
     ASSERT_TRUE(enter());
