@@ -20,6 +20,7 @@
 #include "features/heroes/HeroesGuideSteps.h"
 #include "features/heroes/screen/GameHeroPanel.h"
 #include "features/heroes/screen/HeroRightPanelHeart.h"
+#include "features/heroes/screen/HeroScreenRules.h"
 #include "features/items/overview/OverviewPanel.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/window/Panels.h"
@@ -286,6 +287,31 @@ TEST_F(HeartsPlay, TheHuntsScrollLetsGoOfTheHeartsThatAnUpgradeOverItEats)
     driver->step();
     EXPECT_FALSE(hearts().getXinfaBagItem(food));
     EXPECT_FALSE(shows(food));
+}
+
+// The monkey closed the hero screen under a heart's change, merged hearts elsewhere, and met the change again with
+// hearts that were gone.
+TEST_F(HeartsPlay, AHeartsChangeClosesWithTheHeroScreen)
+{
+    ASSERT_TRUE(enter());
+    const auto openHearts = [this] {
+        GameHeroPanel::createAndShowPanel(static_cast<int>(OpenHeroPanelType::Heart));
+        driver->runFor(1);
+    };
+    openHearts();
+    auto* tab = findIn<HeroRightPanelHeart>(GameHeroPanel::getSingletonPtr());
+    ASSERT_TRUE(tab);
+    driver->tap(tab->icon(0)->button());
+    driver->runFor(0.6f);
+    if (heroes().GetHeroByID(GameHeroPanel::getSingletonPtr()->getHeroId())->heartUids[0] > 0) {
+        ASSERT_TRUE(tapKey("xinfagenghuan"));
+    }
+    driver->runFor(1);
+    ASSERT_TRUE(findIn<HeartChangePanel>(GameHeroPanel::getSingletonPtr()));
+    GameHeroPanel::getSingletonPtr()->HideHeroPanel();
+    driver->runFor(1);
+    openHearts();
+    EXPECT_FALSE(findIn<HeartChangePanel>(GameHeroPanel::getSingletonPtr()));
 }
 
 TEST_F(HeartsPlay, FragmentsBuyAHeartInTheShop)
