@@ -9,7 +9,8 @@ TraceEvent* TraceEventData::registerEvent(eTraceEventType type)
 {
     if (!check(type >= eTraceEventType::Gate && type <= eTraceEventType::OpenForge, "registerEvent failed"))
         return nullptr;
-    return &m_events[type];
+    // A caller that fills in only the copy must not inherit the gate of an earlier jump.
+    return &(m_events[type] = TraceEvent{});
 }
 
 TraceEvent* TraceEventData::getEvent(eTraceEventType type)

@@ -35,7 +35,7 @@ struct TraceEvent {
 /// takes it away. At most one of each type runs.
 class TraceEventData : public Service<TraceEventData> {
 public:
-    /// The running event of that type, or a new one, for the caller to fill; null for an unknown type.
+    /// A new event of that type, in place of one that runs, for the caller to fill; null for an unknown type.
     TraceEvent* registerEvent(eTraceEventType type);
     bool isEventRunning(eTraceEventType type) const { return m_events.contains(type); }
     TraceEvent* getEvent(eTraceEventType type);

@@ -3,6 +3,7 @@
 #include "config/ContestTables.h"
 #include "config/LimitTables.h"
 #include "data/SettingInfo.h"
+#include "data/TraceEventData.h"
 #include "data/contests/ActivityEntranceInfo.h"
 #include "data/rewards/RewardManager.h"
 #include "tests/data/PlayerState.h"
@@ -117,6 +118,19 @@ protected:
 
     static SActivityEntrace& lateBoss() { return *entrances().getEntranceByIndex(3); }
 };
+
+// The monkey followed a task to a gate, then an item to another copy, and met the task's gate in that copy.
+TEST_F(Player, AJumpToACopyForgetsTheGateOfTheJumpBefore)
+{
+    *traceEvents().registerEvent(eTraceEventType::Gate) = {.id = 2, .gateId = 20004, .keep = true};
+    traceEvents().registerEvent(eTraceEventType::Gate)->id = 3;
+    const TraceEvent* jump = traceEvents().getEvent(eTraceEventType::Gate);
+    ASSERT_NE(jump, nullptr);
+    EXPECT_EQ(jump->id, 3);
+    EXPECT_EQ(jump->gateId, 0);
+    EXPECT_FALSE(jump->keep);
+    traceEvents().unregisterEvent(eTraceEventType::Gate);
+}
 
 TEST_F(Contests, WindowsMayBeginTheDayBefore)
 {

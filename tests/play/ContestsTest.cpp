@@ -79,6 +79,38 @@ TEST_F(Contests, AVeteranAnswersAPoemByTilesAndByPayingAndFindsTheScoreAfterARel
     EXPECT_EQ(user().poem.questionsToday, 2);
 }
 
+// The monkey took a character down from a full line and tapped it up again before it had arrived.
+TEST_F(Contests, ACharacterTakenDownFromAFullLineGoesBackUpAtOnce)
+{
+    openPavilion();
+    ASSERT_TRUE(tapKey("kaishiyouxi"));
+    ASSERT_TRUE(waitForUnlock());
+    const int n = question().length() / 2;
+    // Backwards, so that the full line is wrong.
+    for (int place = 2 * n; place > n; --place) {
+        driver->tap(panel().lowerTileOf(place));
+        driver->runFor(0.4f);
+    }
+    const auto placed = [] {
+        std::vector<CPoemCharItem*> tiles;
+        panel().forEachInTree([&](Node& node) {
+            auto* tile = dynamic_cast<CPoemCharItem*>(&node);
+            if (tile && tile->isVisible() && tile->status() == CPoemCharItem::PoemCharStauts::InLine)
+                tiles.push_back(tile);
+        });
+        return tiles;
+    };
+    const std::vector<CPoemCharItem*> full = placed();
+    ASSERT_EQ(full.size(), static_cast<std::size_t>(2 * n));
+    const auto last = std::ranges::find(full, n + 1, &CPoemCharItem::charId);
+    ASSERT_NE(last, full.end());
+    driver->tap(*last);
+    driver->step();
+    driver->tap(panel().lowerTileOf(n + 1));
+    driver->runFor(1);
+    EXPECT_EQ(placed().size(), static_cast<std::size_t>(2 * n));
+}
+
 TEST_F(Contests, ANewcomerIsLedThroughAPoemToItsReward)
 {
     ASSERT_TRUE(logIn("master", [](demo::Session& session) { session.player.passedGuides.erase(1021); }));

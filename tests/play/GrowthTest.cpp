@@ -245,6 +245,31 @@ TEST_F(Growth, AptitudeRisesByALongPressOnThePieces)
     EXPECT_EQ(heroes().GetHeroByID(heroId)->aptitudeExp, fed);
 }
 
+// The monkey closed the panel while it asked whether to feed a trained hero to another, and then said yes.
+TEST_F(Growth, AnAptitudePanelClosedWhileItAsksToFeedAHeroFeedsNothing)
+{
+    ASSERT_TRUE(logIn());
+    openHeroScreen();
+    ASSERT_TRUE(tapKey("zizhi"));
+    driver->runFor(1);
+    auto* panel = findNode<UpAptitudeExpPanel>();
+    ASSERT_TRUE(panel);
+    AptitudeFragmentItem* trained = nullptr;
+    panel->forEachInTree([&](Node& node) {
+        auto* item = dynamic_cast<AptitudeFragmentItem*>(&node);
+        if (!trained && item && item->getIsHero() && heroes().GetHeroByID(item->getId())->level > 1)
+            trained = item;
+    });
+    ASSERT_TRUE(trained);
+    driver->tap(trained->getWorldPosition());
+    ASSERT_TRUE(driver->waitForText(text("eat_hero_prompt")));
+    panel->removeFromParent();
+    driver->step();
+    ASSERT_TRUE(tapKey("queding"));
+    driver->runFor(1);
+    EXPECT_FALSE(findNode<UpAptitudeExpPanel>());
+}
+
 TEST_F(Growth, TheSkillLibraryLevelsTheSkillOfTheHeroOnItsPage)
 {
     ASSERT_TRUE(logIn("master", [](demo::Session& session) {

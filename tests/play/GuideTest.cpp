@@ -131,7 +131,7 @@ TEST_F(Guide, OnlyAnUnplannedSceneChangeFinishesAGuide)
 TEST_F(Guide, TheMessageDialogHostsAStepOfTheFirstTask)
 {
     guide().showNewbieGuidePanel({GuideId::FirstTask, 6});
-    CGameMessageDlg::create(true, {}, {})->ShowGameMessageDlg("铜币 +100", false);
+    CGameMessageDlg::create(true, {})->ShowGameMessageDlg("铜币 +100", false);
     driver->runFor(3);
     EXPECT_TRUE(driver->showsPicture(kFairy));
     driver->screenshot("guide/dialog");

@@ -18,6 +18,7 @@
 #include "features/heroes/HeroesGuideSteps.h"
 #include "features/heroes/screen/GameHeroPanel.h"
 #include "features/heroes/screen/HeroRightPanelHeart.h"
+#include "features/heroes/screen/HeroScreenRules.h"
 #include "features/items/overview/OverviewPanel.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/window/Panels.h"
@@ -245,6 +246,66 @@ TEST_F(HeartsPlay, AFoundHeartIsFedOthersAndWornOnAHero)
     ASSERT_TRUE(enter());
     EXPECT_EQ(heroes().GetHeroByID(hero)->heartUids[0], chosen);
     EXPECT_EQ(hearts().getXinfaBagItem(target)->level, after.level);
+}
+
+// The monkey closed the upgrade over the hunt by another road than its exit, and tapped a heart that it had eaten.
+TEST_F(HeartsPlay, TheHuntsScrollLetsGoOfTheHeartsThatAnUpgradeOverItEats)
+{
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(toMountain());
+    ASSERT_TRUE(huntOneHeart());
+    driver->tap(hunt().scroll()->getLastXinfa());
+    driver->runFor(1);
+    ASSERT_TRUE(tapKey("shengji"));
+    driver->runFor(1);
+    auto* upgrade = findIn<HeartUpgradePanel>(&hunt());
+    ASSERT_TRUE(upgrade);
+    ASSERT_FALSE(upgrade->items().empty());
+    driver->tap(upgrade->items().front());
+    driver->runFor(0.5f);
+    ASSERT_EQ(upgrade->chosen().size(), 1u);
+    const int food = upgrade->chosen().front();
+    const auto shows = [](int uid) {
+        bool shown = false;
+        hunt().scroll()->forEachInTree([&](Node& node) {
+            const auto* slot = dynamic_cast<FindHeartScrollItem*>(&node);
+            shown = shown || (slot && slot->getType() == FindHeartScrollItem::kFilled && slot->getUid() == uid);
+        });
+        return shown;
+    };
+    ASSERT_TRUE(shows(food));
+    ASSERT_TRUE(tapKey("querenshengji"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(3);
+    upgrade->removeFromParent();
+    driver->step();
+    EXPECT_FALSE(hearts().getXinfaBagItem(food));
+    EXPECT_FALSE(shows(food));
+}
+
+// The monkey closed the hero screen under a heart's change, merged hearts elsewhere, and met the change again with
+// hearts that were gone.
+TEST_F(HeartsPlay, AHeartsChangeClosesWithTheHeroScreen)
+{
+    ASSERT_TRUE(enter());
+    const auto openHearts = [this] {
+        GameHeroPanel::createAndShowPanel(static_cast<int>(OpenHeroPanelType::Heart));
+        driver->runFor(1);
+    };
+    openHearts();
+    auto* tab = findIn<HeroRightPanelHeart>(GameHeroPanel::getSingletonPtr());
+    ASSERT_TRUE(tab);
+    driver->tap(tab->icon(0)->button());
+    driver->runFor(0.6f);
+    if (heroes().GetHeroByID(GameHeroPanel::getSingletonPtr()->getHeroId())->heartUids[0] > 0) {
+        ASSERT_TRUE(tapKey("xinfagenghuan"));
+    }
+    driver->runFor(1);
+    ASSERT_TRUE(findIn<HeartChangePanel>(GameHeroPanel::getSingletonPtr()));
+    GameHeroPanel::getSingletonPtr()->HideHeroPanel();
+    driver->runFor(1);
+    openHearts();
+    EXPECT_FALSE(findIn<HeartChangePanel>(GameHeroPanel::getSingletonPtr()));
 }
 
 TEST_F(HeartsPlay, FragmentsBuyAHeartInTheShop)

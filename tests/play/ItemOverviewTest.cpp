@@ -235,5 +235,18 @@ TEST_F(ItemOverviewPlay, AnEmptyWeaponSlotOffersTheGateWhereOneIsFound)
               ProfessInfoConfig::instance()->GetProfessInfoConfigData(row.Hero_Type)->WeaponFindRoadID);
 }
 
+// The monkey used an aptitude pill and a cauldron from their tips, which the bag offers no use for.
+TEST_F(ItemOverviewPlay, AnItemThatIsUsedElsewhereSaysSoWhenUsedHere)
+{
+    for (const GoodsType type : {GoodsType::AptitudePill, GoodsType::ExpCauldron}) {
+        const std::vector<PackItemInfo> held = pack().GetPackItemInfoByType(type);
+        ASSERT_FALSE(held.empty()) << static_cast<int>(type);
+        tab().UserItem(held.front().uid);
+        EXPECT_TRUE(driver->waitForText(text("wupingbunengshiyong"))) << static_cast<int>(type);
+        driver->runFor(2);
+    }
+    EXPECT_TRUE(server.received<msg::UseItem>().empty());
+}
+
 } // namespace
 } // namespace wuxia::test

@@ -57,7 +57,8 @@ TEST_F(Dialogs, TheTickIsReportedFirstAndADoubleTapConfirmsOnce)
 
 TEST_F(Dialogs, AMessageWithOneButtonTakesATapAnywhereOnceItHasOpened)
 {
-    const WeakRef dialog = CGameMessageDlg::create(true, note("ok"), note("closed"));
+    const WeakRef dialog = CGameMessageDlg::create(true, {});
+    dialog->RegisterCallBack(note("ok"), note("closed"));
     dialog->SetItemVisible(true, false);
     dialog->ShowGameMessageDlg("Hello", true);
     driver.tap(Point{5, 5});
@@ -67,6 +68,24 @@ TEST_F(Dialogs, AMessageWithOneButtonTakesATapAnywhereOnceItHasOpened)
     driver.runFor(0.5f);
     EXPECT_THAT(events, ElementsAre("ok", "closed"));
     EXPECT_FALSE(dialog);
+}
+
+TEST_F(Dialogs, AnAnswerRunsNothingOnceTheScreenThatAskedIsGone)
+{
+    auto asker = makeRef<Node>();
+    auto* question = askToConfirm({.onConfirm = note("confirmed"), .onCancel = note("cancelled"), .owner = asker});
+    asker.reset();
+    question->confirmDlg();
+    driver.runFor(1);
+
+    asker = makeRef<Node>();
+    CGameMessageDlg::create(true, note("ok"), asker)->ShowGameMessageDlg("Sure?", false);
+    asker.reset();
+    driver.step();
+    ASSERT_TRUE(driver.tapText(text("queding")));
+    driver.runFor(1);
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_FALSE(driver.showsText("Sure?"));
 }
 
 TEST_F(Dialogs, ACoolDownOfferGoesWhenTheTimeIsOver)

@@ -417,13 +417,16 @@ void CGamePoemPanel::PoemCharMove(CPoemCharItem* tile)
 
 void CGamePoemPanel::MovePoemToUp(CPoemCharItem* tile)
 {
+    // A character on its way down has left its place already.
     CPoemCharItem* free = nullptr;
     for (int line = 0; line < 2 && !free; ++line)
         for (int k = 0; k < m_visit.n && !free; ++k)
-            if (!m_upper[upperPlace(line, k)]->isVisible())
-                free = m_upper[upperPlace(line, k)];
+            if (CPoemCharItem* there = m_upper[upperPlace(line, k)];
+                !there->isVisible() || there->status() == CPoemCharItem::PoemCharStauts::Used)
+                free = there;
     if (!check(free, "MovePoemToUp: no free place"))
         return;
+    free->stopAllActions();
     const int place = static_cast<int>(std::find(m_upper.begin(), m_upper.end(), free) - m_upper.begin());
     free->setItemChar({tile->charId(), tile->charText()});
     free->setStatus(CPoemCharItem::PoemCharStauts::InLine);
@@ -539,14 +542,16 @@ void CGamePoemPanel::menu_AnswerItem()
                           if (user().checkResouceEnough(true, cost))
                               PoemFinish(true, true, false);
                       },
-                  .cost = cost});
+                  .cost = cost,
+                  .owner = this});
 }
 
 void CGamePoemPanel::menu_NextItem()
 {
     if (m_visit.underWay) {
-        askToConfirm(
-            {.text = {{text("querenfangqiciti"), kWhite}}, .onConfirm = [this] { PoemFinish(false, false, true); }});
+        askToConfirm({.text = {{text("querenfangqiciti"), kWhite}},
+                      .onConfirm = [this] { PoemFinish(false, false, true); },
+                      .owner = this});
         return;
     }
     if (user().poem.questionsToday < kPoemQuestionsADay)
@@ -558,7 +563,8 @@ void CGamePoemPanel::menu_CloseItem()
 {
     if (!m_visit.underWay)
         return HidePoemPanel();
-    CGameMessageDlg* dialog = CGameMessageDlg::create(true, [this] { HidePoemPanel(); });
+    CGameMessageDlg* dialog = CGameMessageDlg::create(
+        true, [this] { HidePoemPanel(); }, this);
     dialog->SetItemVisible(true, false);
     dialog->ShowGameMessageDlg(text("poemTip_19"), true);
 }

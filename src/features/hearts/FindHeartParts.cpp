@@ -241,7 +241,8 @@ int FindHeartScroll::filledCount() const
 void FindHeartScroll::addItem(int uid)
 {
     const int filled = filledCount();
-    if (filled >= std::ssize(m_items))
+    // A refresh of the whole scroll may have shown it already.
+    if (filled >= std::ssize(m_items) || std::ranges::find(m_items, uid, &FindHeartScrollItem::getUid) != m_items.end())
         return;
     FindHeartScrollItem* slot = m_items[static_cast<std::size_t>(filled)];
     slot->setXinfaBagUniId(uid);

@@ -432,8 +432,6 @@ void HeartUpgradePanel::_finish_newbie_guide()
 void HeartUpgradePanel::_menu_exit()
 {
     _finish_newbie_guide();
-    if (GameFindHeartPanel* hunt = GameFindHeartPanel::ifVisible())
-        hunt->updateScrollView();
     removeFromParent();
 }
 
@@ -444,8 +442,6 @@ void HeartUpgradePanel::_menu_findHeart()
         if (GameHeroPanel* screen = GameHeroPanel::getSingletonPtr())
             screen->HideHeroPanel();
         GameFindHeartPanel::showPanelPerUiLoading();
-    } else if (GameFindHeartPanel* hunt = GameFindHeartPanel::ifVisible()) {
-        hunt->updateScrollView();
     }
     removeFromParent();
 }

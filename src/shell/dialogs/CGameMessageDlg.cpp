@@ -14,10 +14,12 @@ constexpr Size kWell{471, 146};
 
 } // namespace
 
-CGameMessageDlg* CGameMessageDlg::create(bool removeOnClose, std::function<void()> onOk, std::function<void()> onClose)
+CGameMessageDlg* CGameMessageDlg::create(bool removeOnClose, std::function<void()> onOk, Node* owner)
 {
     auto* dialog = wuxia::create<CGameMessageDlg>(removeOnClose);
-    dialog->RegisterCallBack(std::move(onOk), std::move(onClose));
+    dialog->RegisterCallBack(std::move(onOk), {});
+    dialog->m_owned = owner;
+    dialog->m_owner = owner;
     return runningScene()->add(dialog, {.z = layer::kDialogs});
 }
 
@@ -79,7 +81,7 @@ void CGameMessageDlg::HideGameMessageDlg(bool animated)
         return;
     const KeepAlive alive(this);
     m_onOk = nullptr;
-    if (const auto onClose = std::exchange(m_onClose, nullptr))
+    if (const auto onClose = std::exchange(m_onClose, nullptr); onClose && !isOwnerGone())
         onClose();
 
     const auto leave = [this] { m_removeOnClose ? removeFromParent() : setVisible(false); };
@@ -95,7 +97,7 @@ void CGameMessageDlg::onTouchEnded(const Touch&)
 
 void CGameMessageDlg::confirm()
 {
-    if (const auto onOk = std::exchange(m_onOk, nullptr))
+    if (const auto onOk = std::exchange(m_onOk, nullptr); onOk && !isOwnerGone())
         onOk();
     HideGameMessageDlg(m_animated);
 }

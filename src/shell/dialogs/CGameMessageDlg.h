@@ -9,12 +9,14 @@ class CColorLabel;
 /// A message with OK and cancel. In its text "%c" and six hexadecimal digits set the colour of what follows.
 class CGameMessageDlg : public Dialog {
 public:
-    /// Adds a hidden dialog to the running scene. `onClose` runs however it closes, after `onOk`.
-    static CGameMessageDlg* create(bool removeOnClose, std::function<void()> onOk, std::function<void()> onClose = {});
+    /// Adds a hidden dialog to the running scene. `owner` is the screen that `onOk` calls into: should it be freed
+    /// before the answer, OK runs nothing.
+    static CGameMessageDlg* create(bool removeOnClose, std::function<void()> onOk, Node* owner = nullptr);
 
     explicit CGameMessageDlg(bool removeOnClose);
 
-    /// Closing forgets both, so a dialog that is shown again needs them again.
+    /// `onClose` runs however it closes, after `onOk`. Closing forgets both, so a dialog that is shown again needs
+    /// them again.
     void RegisterCallBack(std::function<void()> onOk, std::function<void()> onClose);
     /// With OK alone, a tap anywhere confirms.
     void SetItemVisible(bool ok, bool cancel);
@@ -28,8 +30,11 @@ public:
 
 private:
     void confirm();
+    bool isOwnerGone() const { return m_owned && !m_owner; }
 
     bool m_removeOnClose;
+    bool m_owned = false;
+    WeakRef<Node> m_owner;
     bool m_animated = false;
     std::function<void()> m_onOk;
     std::function<void()> m_onClose;

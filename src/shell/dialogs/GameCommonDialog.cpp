@@ -15,8 +15,10 @@ constexpr int kRechargePage = 1;
 
 } // namespace
 
-GameCommonDialog::GameCommonDialog(Question question) : m_question(std::move(question))
+GameCommonDialog::GameCommonDialog(Question question)
+    : m_question(std::move(question)), m_owned(m_question.owner), m_owner(m_question.owner)
 {
+    m_question.owner = nullptr;
     auto* board = addBoard(dialogBoard());
     board->add(nineSlice("t_xinxikuang_001.png", kWell), {.at = centerOf(board) + Point{0, 55}});
     m_text = board->add(richLabel({}, 20, kWell.width - 20), {.z = 1});
@@ -95,6 +97,8 @@ void GameCommonDialog::confirmDlg()
         return;
     const KeepAlive alive(this);
     close();
+    if (isOwnerGone())
+        return;
     if (m_tick && m_tick->isVisible() && m_question.onRemind)
         m_question.onRemind(false);
     if (isLacking())
@@ -109,7 +113,7 @@ void GameCommonDialog::cancelDlg()
         return;
     const KeepAlive alive(this);
     close();
-    if (m_question.onCancel)
+    if (!isOwnerGone() && m_question.onCancel)
         m_question.onCancel();
 }
 

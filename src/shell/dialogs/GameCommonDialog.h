@@ -16,6 +16,8 @@ struct Question {
     /// Shows the "do not remind me" box; called with false, before onConfirm, when that is ticked.
     std::function<void(bool remind)> onRemind;
     std::function<void()> onCancel;
+    /// The screen that the callbacks call into. Should it be freed before the answer, the answer runs none of them.
+    Node* owner = nullptr;
 };
 
 /// Asks for a yes or a no. At most one of its callbacks runs, once.
@@ -38,8 +40,11 @@ private:
     void buildButtons();
     void refresh();
     bool isLacking() const;
+    bool isOwnerGone() const { return m_owned && !m_owner; }
 
     Question m_question;
+    bool m_owned;
+    WeakRef<Node> m_owner;
     ColorMultiLabel* m_text = nullptr;
     ImageMenuItem* m_confirm = nullptr;
     Node* m_tick = nullptr;

@@ -83,7 +83,7 @@ TEST(BagRules, WhatCanBeUsedFromTheBag)
         {{.type = GoodsType::HeroCard}, UseVerdict::Usable},
         {{.type = GoodsType::HeroCard, .allCardHeroesOwned = true}, UseVerdict::AllHeroesOwned},
         {{.type = GoodsType::Equipment}, UseVerdict::Unknown},
-        {{.type = GoodsType::AptitudePill}, UseVerdict::Unknown},
+        {{.type = GoodsType::AptitudePill}, UseVerdict::NotUsable},
     };
     for (const Case& c : cases)
         EXPECT_EQ(checkUseItem(c.facts), c.verdict) << static_cast<int>(c.facts.type);

@@ -352,7 +352,8 @@ void UpAptitudeExpPanel::itemTouched(AptitudeFragmentItem& item, bool useAll)
                          m_new + item.unitWorth() > m_max;
     if (!useAll && food && (food->level > 1 || nearTop)) {
         Ref<AptitudeFragmentItem> kept(&item);
-        CGameMessageDlg* ask = CGameMessageDlg::create(true, [this, kept] { _iconCallback(*kept, false); });
+        CGameMessageDlg* ask = CGameMessageDlg::create(
+            true, [this, kept] { _iconCallback(*kept, false); }, this);
         ask->ShowGameMessageDlg(text(food->level > 1 ? "eat_hero_prompt" : "aptitude_eat_hero_prompt_4"), true);
         return;
     }

@@ -42,6 +42,7 @@ namespace {
 constexpr int kButtonSound = 5051;
 constexpr int kLeftTagBase = 600;
 constexpr int kBackdropTag = 6;
+constexpr int kWindowTag = 200;
 constexpr int kLockTag = 100;
 constexpr int kGuidedHero = 140009;
 constexpr float kSquareScale = 0.83f;
@@ -334,12 +335,19 @@ void GameHeroPanel::HideHeroPanel()
 {
     close();
     removeChildByTag(kBackdropTag);
+    while (Node* window = findChild(kWindowTag))
+        window->removeFromParent();
     HeroViewing::instance()->reset();
     if (Ref<Node> back = m_heroFragmentTracePanel.get()) {
         m_heroFragmentTracePanel = nullptr;
         back->setVisible(true);
         createAndShowPanel(static_cast<int>(OpenHeroPanelType::Default));
     }
+}
+
+void GameHeroPanel::addWindow(Node* window)
+{
+    add(window, {.z = 6, .tag = kWindowTag});
 }
 
 void GameHeroPanel::_exit()
@@ -574,7 +582,7 @@ void GameHeroPanel::_menu_aptitude()
         return showLockedMessage(openLevels().Aptitude);
     if (const auto& make = heroScreenHooks().makeAptitudePanel)
         if (Node* panel = make(m_visit.heroId))
-            add(panel, {.z = 6});
+            addWindow(panel);
     if (guide().isAt(kAptitudeButton))
         guide().finishId(GuideId::Aptitude);
 }
@@ -623,7 +631,9 @@ void GameHeroPanel::TraceEquip(int slot)
         words = Strprintf("%s%s %s%s %s%s?", "%cffffff", text("qianwang"), "%cffea00", copy->CopyName, "%cffffff",
                           text("huoquzhuanbei"));
     }
-    CGameMessageDlg::create(true, [this] { callbackTraceEquip(); })->ShowGameMessageDlg(words, true);
+    CGameMessageDlg::create(
+        true, [this] { callbackTraceEquip(); }, this)
+        ->ShowGameMessageDlg(words, true);
 }
 
 void GameHeroPanel::callbackTraceEquip()

@@ -55,7 +55,11 @@ public:
     static void createAndShowPanel(int type) { showPanelPerUiLoading(type); }
     /// With an OpenHeroPanelType, or 7 plus the id of the hero to show.
     void ShowHeroPanel(int type);
+    /// Also closes the windows opened over it.
     void HideHeroPanel();
+    /// A window of a later feature over the screen, such as the aptitude or a heart's change: it closes with the
+    /// screen, which would otherwise show it again, with what it read then, at the next opening.
+    void addWindow(Node* window);
 
     /// Where a hero that is not recruited was opened from, shown again when the screen closes.
     static void setHeroFragmentTracePanel(Node* panel) { m_heroFragmentTracePanel = panel; }

@@ -262,7 +262,8 @@ void HeroBaseInfoNode::_menu_passExp()
     const GoodConfigData* cauldron = GoodConfig::instance()->GetGoodConfigData(kCauldronGoods);
     if (!check(cauldron, "GetGoodConfigData failed"))
         return;
-    auto* dialog = CGameMessageDlg::create(true, [this] { _menu_buy_chuangongding(); });
+    auto* dialog = CGameMessageDlg::create(
+        true, [this] { _menu_buy_chuangongding(); }, this);
     dialog->ShowGameMessageDlg(Strprintf("%s%s%d%s", "%cffffff", text("queshaochuangongding_1"), cauldron->storePrice,
                                          text("queshaochuangongding_2")),
                                true);

@@ -144,7 +144,9 @@ void CHeroEquipCell::onSelectViewCell()
         text("equip_tip_2", colorCode(ResourceData::GetColorByQua(viewed->quality)), viewedRow->Hero_Name,
              colorCode(ResourceData::GetColorByQua(wearer->quality)), wearerRow->Hero_Name,
              colorCode(ResourceData::GetColorByQua(goods->quality)), goods->name);
-    CGameMessageDlg::create(true, [this] { EquipControl_Certain(); })->ShowGameMessageDlg(words, true);
+    CGameMessageDlg::create(
+        true, [this] { EquipControl_Certain(); }, this)
+        ->ShowGameMessageDlg(words, true);
 }
 
 void CHeroEquipCell::EquipControl_Certain()

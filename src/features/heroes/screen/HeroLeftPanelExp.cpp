@@ -96,7 +96,9 @@ void CHeroExpCell::UseExp()
     // Experience above the player's level waits, so a hero at that level is asked about first.
     if (hero->level < user().level)
         return menu_UseExpCertain();
-    CGameMessageDlg::create(true, [this] { menu_UseExpCertain(); })->ShowGameMessageDlg(text("exp_use_tip_1"), true);
+    CGameMessageDlg::create(
+        true, [this] { menu_UseExpCertain(); }, this)
+        ->ShowGameMessageDlg(text("exp_use_tip_1"), true);
 }
 
 void CHeroExpCell::menu_UseExpCertain()
@@ -117,7 +119,9 @@ void CHeroExpCell::BuyExp()
         return;
     if (hero->level < user().level)
         return menu_BuyExpConfirm();
-    CGameMessageDlg::create(true, [this] { menu_BuyExpConfirm(); })->ShowGameMessageDlg(text("exp_use_tip_2"), true);
+    CGameMessageDlg::create(
+        true, [this] { menu_BuyExpConfirm(); }, this)
+        ->ShowGameMessageDlg(text("exp_use_tip_2"), true);
 }
 
 void CHeroExpCell::menu_BuyExpConfirm()
@@ -132,7 +136,8 @@ void CHeroExpCell::menu_BuyExpConfirm()
                            {goods->name, ResourceData::GetColorByQua(goods->quality)},
                            {text("bingshiyongdaoxiake"), kWhite}},
                   .onConfirm = [this] { menu_BuyExpCertain(); },
-                  .cost = goods->storeCurrency == 2 ? goods->storePrice : 0});
+                  .cost = goods->storeCurrency == 2 ? goods->storePrice : 0,
+                  .owner = this});
 }
 
 void CHeroExpCell::menu_BuyExpCertain()

@@ -123,7 +123,7 @@ void HeroRightPanelHeartIcon::_menu_click()
             if (const auto& make = heroScreenHooks().makeHeartChangePanel)
                 if (GameHeroPanel* hero = screen())
                     if (Node* change = make(m_index, 0))
-                        hero->add(change, {.z = 6});
+                        hero->addWindow(change);
             return;
         }
     }
@@ -199,9 +199,12 @@ void HeroRightPanelHeartDialog::_menu_combine()
 {
     if (const auto& make = heroScreenHooks().makeHeartUpgradePanel)
         if (Node* upgrade = make(m_uniqueId, m_fromHeartHunt)) {
-            Node* host = m_fromHeartHunt ? getParent() : static_cast<Node*>(screen());
-            if (host)
-                host->add(upgrade, {.z = m_fromHeartHunt ? 9 : 6});
+            if (!m_fromHeartHunt) {
+                if (GameHeroPanel* hero = screen())
+                    hero->addWindow(upgrade);
+            } else if (Node* hunt = getParent()) {
+                hunt->add(upgrade, {.z = 9});
+            }
         }
     removeFromParent();
     guide().advance(kHeartUpgradeButton);
@@ -213,7 +216,7 @@ void HeroRightPanelHeartDialog::_menu_change()
     if (const auto& make = heroScreenHooks().makeHeartChangePanel; make && panel)
         if (GameHeroPanel* hero = screen())
             if (Node* change = make(panel->getIndex(), m_uniqueId))
-                hero->add(change, {.z = 6});
+                hero->addWindow(change);
     removeFromParent();
 }
 

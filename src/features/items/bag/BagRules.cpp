@@ -54,7 +54,8 @@ UseVerdict checkUseItem(const UseFacts& facts)
     switch (facts.type) {
     case GoodsType::Scroll:
     case GoodsType::Material:
-    case GoodsType::HeroFragment: return UseVerdict::NotUsable;
+    case GoodsType::HeroFragment:
+    case GoodsType::AptitudePill: return UseVerdict::NotUsable;
     case GoodsType::GiftBag:
         if (!facts.giftRank)
             return UseVerdict::Unknown;

@@ -582,7 +582,8 @@ void CGamePackPanel::SaleItem(int uniqueId)
     m_saleId = uniqueId;
     if (item->isEquip() || item->count == 1) {
         askToConfirm({.text = saleQuestion(*goods, saleValueOf(*item, *goods)),
-                      .onConfirm = [this] { menu_SaleItem_Certain(); }});
+                      .onConfirm = [this] { menu_SaleItem_Certain(); },
+                      .owner = this});
         return;
     }
     add(create<SaleItemDialog>(), {.z = 10})->setSaleItem(uniqueId);

@@ -51,13 +51,14 @@ constexpr std::string_view kTabOff = "t_cibiaoti_003.png";
 constexpr float kAreaX = 750;
 
 /// "Spend this many ingots to ...?", for a strengthening or a combining that lacks what it takes.
-void askForIngots(int ingots, std::string_view purpose, std::function<void()> onConfirm)
+void askForIngots(Node& owner, int ingots, std::string_view purpose, std::function<void()> onConfirm)
 {
     askToConfirm({.text = {{text("ninquedinghuafei"), kPlainText},
                            {std::to_string(ingots), kValueText},
                            {text(purpose), kPlainText}},
                   .onConfirm = std::move(onConfirm),
-                  .cost = ingots});
+                  .cost = ingots,
+                  .owner = &owner});
 }
 
 /// The page's top-left, as the page layout measures from it.
@@ -644,7 +645,7 @@ bool CGameEquipPanel::CheckIntensify(int uid, bool showMessage)
     if (showMessage) {
         m_strengthenIngots = price;
         m_strengthenUid = uid;
-        askForIngots(price, "qianghuazhuangbei", [this] { menu_Intensify_Certain(); });
+        askForIngots(*this, price, "qianghuazhuangbei", [this] { menu_Intensify_Certain(); });
     }
     return false;
 }
@@ -695,7 +696,7 @@ bool CGameEquipPanel::CheckCombine(int uid, bool showMessage)
         return user().ingots >= shortfall;
     m_combineIngots = shortfall;
     m_combineUid = uid;
-    askForIngots(shortfall, "lijihechengqueren", [this] { menu_Combine_Certain(); });
+    askForIngots(*this, shortfall, "lijihechengqueren", [this] { menu_Combine_Certain(); });
     return false;
 }
 

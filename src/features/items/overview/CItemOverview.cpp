@@ -531,8 +531,12 @@ bool CItemOverview::CheckUseItem(bool showMessage, int goodsId)
             wuxia::showMessage("qingxuanzexiake");
         return false;
     }
-    if (goods->type == GoodsType::ExpCauldron)
-        return check(false, "CheckUseItem failed");
+    // A cauldron passes experience from the hero screen or the bag.
+    if (goods->type == GoodsType::ExpCauldron) {
+        if (showMessage)
+            wuxia::showMessage("wupingbunengshiyong");
+        return false;
+    }
     // The rest as the bag decides.
     return CGamePackPanel::CheckUseItem(showMessage, goodsId);
 }
@@ -673,7 +677,9 @@ void CItemOverview::TraceEquip(int slot)
         return;
     const std::string words = Strprintf("%s%s %s%s %s%s?", "%cffffff", text("qianwang"), "%cffea00", copy->CopyName,
                                         "%cffffff", text("huoquzhuanbei"));
-    CGameMessageDlg::create(true, [this] { callbackTraceEquip(); })->ShowGameMessageDlg(words, true);
+    CGameMessageDlg::create(
+        true, [this] { callbackTraceEquip(); }, this)
+        ->ShowGameMessageDlg(words, true);
 }
 
 void CItemOverview::callbackTraceEquip()

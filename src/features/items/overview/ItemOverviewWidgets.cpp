@@ -262,7 +262,8 @@ void CItemTip::menu_SaleItem()
                            {std::to_string(value), kValueText},
                            {text("icon2"), kValueText},
                            {"?", kPlainText}},
-                  .onConfirm = [this] { menu_SaleItem_Certain(); }});
+                  .onConfirm = [this] { menu_SaleItem_Certain(); },
+                  .owner = this});
     if (CItemOverview* tab = overview())
         tab->HideAllItemTip();
 }

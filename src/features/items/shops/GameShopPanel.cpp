@@ -31,7 +31,7 @@ GameShopPage::GameShopPage() : m_price(MysticalShopConf::instance()->getRefreshY
 
 void GameShopPage::_menu_refresh()
 {
-    askToRefresh(m_price, [this] { _confirm_refresh(); });
+    askToRefresh(*this, m_price, [this] { _confirm_refresh(); });
 }
 
 void GameShopPage::_confirm_refresh()

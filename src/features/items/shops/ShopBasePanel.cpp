@@ -62,11 +62,7 @@ void ShopBasePanel::update()
 
 void ShopBasePanel::_menu_refresh()
 {
-    // The shop may have closed by the time the player answers.
-    askToRefresh(m_price, [shop = WeakRef(this)] {
-        if (shop)
-            shop->_confirm_refresh();
-    });
+    askToRefresh(*this, m_price, [this] { _confirm_refresh(); });
 }
 
 void ShopBasePanel::_menu_exit()

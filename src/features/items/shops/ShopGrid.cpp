@@ -44,13 +44,14 @@ void ShopShelfGrid::updateShopItem()
     m_view->setContentOffset({0, 0});
 }
 
-void askToRefresh(int price, std::function<void()> onConfirm)
+void askToRefresh(Node& owner, int price, std::function<void()> onConfirm)
 {
     askToConfirm({.text = {{text("huafei"), kWhite},
                            {std::to_string(price), kValueText},
                            {text("yuanbaochongzhisuoyouwupin"), kWhite}},
                   .onConfirm = std::move(onConfirm),
-                  .cost = price});
+                  .cost = price,
+                  .owner = &owner});
 }
 
 void refreshShop(ShopType type)

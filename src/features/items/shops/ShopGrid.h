@@ -29,7 +29,7 @@ private:
 /// The refresh button of a rotating shop, with its price in ingots.
 Node* refreshButton(int price, std::function<void()> onTap);
 /// Asks whether to spend the ingots of a refresh.
-void askToRefresh(int price, std::function<void()> onConfirm);
+void askToRefresh(Node& owner, int price, std::function<void()> onConfirm);
 /// Sends the refresh.
 void refreshShop(ShopType type);
 

@@ -251,7 +251,8 @@ void GameFriendPanel::_delete()
     askToConfirm({.text = {{text("querenshanchuhaoyou"), kAskText},
                            {friends().getNicknameWithId(m_selected), kAskName},
                            {text("ma?"), kAskText}},
-                  .onConfirm = [this] { _confirmDelete(); }});
+                  .onConfirm = [this] { _confirmDelete(); },
+                  .owner = this});
 }
 
 void GameFriendPanel::_confirmDelete()

@@ -83,7 +83,8 @@ void GiveFlowerItem::_giveFlower()
         return showMessage("cailiaobuzu");
     askToConfirm(
         {.text = {{text(m_confirmWords), kAskText}, {m_nickname, kAskName}, {text("zengsongxianhuama?"), kAskText}},
-         .onConfirm = [this] { _confirmGiveFlower(); }});
+         .onConfirm = [this] { _confirmGiveFlower(); },
+         .owner = this});
 }
 
 void GiveFlowerItem::_confirmGiveFlower()

@@ -200,11 +200,14 @@ void GameMailPanel::_showMailDialog(int mailId)
 void GameMailPanel::showDeleteMailDialog(int mailId)
 {
     m_waitingDeleteId = mailId;
-    CGameMessageDlg* dialog = CGameMessageDlg::create(true, [this] {
-        if (m_waitingDeleteId != 0)
-            requestMailDeletion(m_waitingDeleteId);
-        m_waitingDeleteId = 0;
-    });
+    CGameMessageDlg* dialog = CGameMessageDlg::create(
+        true,
+        [this] {
+            if (m_waitingDeleteId != 0)
+                requestMailDeletion(m_waitingDeleteId);
+            m_waitingDeleteId = 0;
+        },
+        this);
     dialog->ShowGameMessageDlg("%cffffff" + text("querenshanchugaiyoujian"), true);
 }
 
