@@ -249,7 +249,7 @@ TEST_F(Growth, AptitudeRisesByALongPressOnThePieces)
 TEST_F(Growth, AnAptitudePanelClosedWhileItAsksToFeedAHeroFeedsNothing)
 {
     ASSERT_TRUE(logIn());
-    openHeroScreen();
+    ASSERT_TRUE(tapBarButton(BarButton::Heroes, Window::Hero));
     ASSERT_TRUE(tapKey("zizhi"));
     driver->runFor(1);
     auto* panel = findNode<UpAptitudeExpPanel>();
