@@ -264,6 +264,34 @@ TEST_F(Bag, UsingAGiftBagKeepsTheStackSelectedAndUsingTheLastPieceClearsTheSelec
     EXPECT_FALSE(bag().useLayer()->isVisible());
 }
 
+TEST_F(Bag, AHeroCardWhoseHeroesAreAllHeldSaysSoAndIsKept)
+{
+    int card = 0;
+    ASSERT_TRUE(logIn("master1", [&](demo::Session& session) {
+        for (const auto& [id, row] : session.table<GoodConfig>().rows())
+            if (row.type == GoodsType::HeroCard && !row.heroes.empty()) {
+                card = id;
+                for (const int hero : row.heroes)
+                    if (!session.player.heroes.contains(hero))
+                        demo::addHero(session, hero);
+                demo::grant(session, {SGoods::item(id, 1)});
+                break;
+            }
+    }));
+    ASSERT_NE(card, 0);
+    ASSERT_TRUE(tapBarButton(BarButton::Bag, EWindowShowId::Bag));
+    const int held = pack().GetPackItemNum(card);
+    const int uid = uidOf(card);
+    ASSERT_NE(iconOf(uid), nullptr);
+    driver->tap(iconOf(uid));
+    driver->runFor(0.6f);
+    ASSERT_TRUE(tapKey("pack_string_4"));
+    EXPECT_TRUE(driver->waitForText(text("yiyongyouxiake")));
+    driver->runFor(1);
+    EXPECT_TRUE(server.received<msg::UseItem>().empty());
+    EXPECT_EQ(pack().GetPackItemNum(card), held);
+}
+
 TEST_F(Bag, EnoughFragmentsOfAHeroNotYetRecruitedLeadToTheHeroScreen)
 {
     int pieces = 0;
