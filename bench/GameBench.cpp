@@ -14,6 +14,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "features/battle/FightScene.h"
 #include "features/battle/result/CFightBalancePanel.h"
+#include "features/items/equipment/CEquipChangePanel.h"
 #include "features/story/StorySystem.h"
 #include "protocol/messages/Gates.h"
 #include "protocol/messages/Hearts.h"
@@ -79,6 +80,42 @@ constexpr SceneVisit kScenes[] = {
     {sceneState::Arena, SceneInitType::Arena, "arena"},
     {sceneState::Tower, SceneInitType::Tower, "tower"},
     {sceneState::Boss, SceneInitType::Boss, "boss"},
+};
+
+/// A window that the game opens only from another one, which then stands under it, as in play: the tour opens the
+/// parent with its gallery argument, then each of these windows over it with its own, and then closes the parent.
+/// Every other window opens straight over its scene, as from the city's buildings, its main screen or its top bar.
+/// Nothing in the game opens the about, questions and bug report pages: they are drawn in the settings' frame, and
+/// stand over the settings.
+struct OpenedFrom {
+    EWindowShowId window;
+    EWindowShowId parent;
+    /// Names a panel outside the window stack, which closes this way.
+    RecordId record = RecordId::None;
+    void (*close)() = nullptr;
+
+    bool opens(const PanelOpener& opener) const
+    {
+        return window != EWindowShowId::None ? window == opener.window : record == opener.record;
+    }
+};
+
+const OpenedFrom kOpenedFrom[] = {
+    {EWindowShowId::About, EWindowShowId::Settings},
+    {EWindowShowId::Questions, EWindowShowId::Settings},
+    {EWindowShowId::BugReport, EWindowShowId::Settings},
+    {EWindowShowId::HillTechnique, EWindowShowId::Storage},
+    {EWindowShowId::EquipCombine, EWindowShowId::Bag},
+    {EWindowShowId::None, EWindowShowId::Bag, RecordId::EquipChange,
+     [] {
+         if (CEquipChangePanel* panel = CEquipChangePanel::getSingletonPtr())
+             panel->HideEquipChangePanel();
+     }},
+    {EWindowShowId::EquipStrengthen, EWindowShowId::Hero},
+    {EWindowShowId::Invest, EWindowShowId::Hero},
+    {EWindowShowId::FriendFlowers, EWindowShowId::Friends},
+    {EWindowShowId::Melee, EWindowShowId::Entrances},
+    {EWindowShowId::SkillSettings, EWindowShowId::Formation},
 };
 
 /// Without what the allocator merely keeps at hand.
@@ -224,17 +261,16 @@ private:
         figure("frame_cpu_ms_longest", worst, &FrameCost::longestCpuMs, 1);
     }
 
-    /// Every screen's figures at their best over the runs, its processor times also in the median run, and the screens
-    /// that cost most.
+    /// Every screen's figures at their best over the runs and in the median run; the screens that cost most; and the
+    /// screen that set each run's worst ratio.
     static void printScreens(const std::vector<RunCosts>& runs)
     {
         std::map<std::string, FrameCost> best;
-        std::map<std::string, std::pair<std::vector<double>, std::vector<double>>> cpuTimes;
+        std::map<std::string, std::vector<FrameCost>> everyRun;
         std::vector<std::string> order;
         for (const RunCosts& run : runs)
             for (const auto& [screen, cost] : run) {
-                cpuTimes[screen].first.push_back(cost.cpuMs);
-                cpuTimes[screen].second.push_back(cost.longestCpuMs);
+                everyRun[screen].push_back(cost);
                 const auto [place, isNew] = best.try_emplace(screen, cost);
                 if (isNew)
                     order.push_back(screen);
@@ -242,13 +278,25 @@ private:
                 kept = {std::min(kept.ratio, cost.ratio), std::min(kept.drawCalls, cost.drawCalls),
                         std::min(kept.cpuMs, cost.cpuMs), std::min(kept.longestCpuMs, cost.longestCpuMs)};
             }
-        fmt::print(stderr, "{:<22}{:>7}{:>7}{:>7}{:>9}{:>13}{:>16}\n", "screen (best run)", "ratio", "calls", "99 %",
-                   "longest", "median 99 %", "median longest");
+        const auto median = [&](const std::string& screen, auto member) {
+            std::vector<double> values;
+            for (const FrameCost& cost : everyRun[screen])
+                values.push_back(cost.*member);
+            return percentile(values, 50);
+        };
+        fmt::print(stderr, "{:<22}{:>7}{:>7}{:>7}{:>7}{:>9}{:>13}{:>16}\n", "screen (best run)", "ratio", "median",
+                   "calls", "99 %", "longest", "median 99 %", "median longest");
         for (const std::string& screen : order) {
             const FrameCost& cost = best[screen];
-            const auto& [cpuMs, longestCpuMs] = cpuTimes[screen];
-            fmt::print(stderr, "{:<22}{:7.2f}{:7}{:7.2f}{:9.2f}{:13.2f}{:16.2f}\n", screen, cost.ratio, cost.drawCalls,
-                       cost.cpuMs, cost.longestCpuMs, percentile(cpuMs, 50), percentile(longestCpuMs, 50));
+            fmt::print(stderr, "{:<22}{:7.2f}{:7.2f}{:7}{:7.2f}{:9.2f}{:13.2f}{:16.2f}\n", screen, cost.ratio,
+                       median(screen, &FrameCost::ratio), cost.drawCalls, cost.cpuMs, cost.longestCpuMs,
+                       median(screen, &FrameCost::cpuMs), median(screen, &FrameCost::longestCpuMs));
+        }
+        for (std::size_t run = 0; run < runs.size(); ++run) {
+            const auto worst =
+                std::ranges::max_element(runs[run], {}, [](const auto& screen) { return screen.second.ratio; });
+            if (worst != runs[run].end())
+                fmt::print(stderr, "worst ratio of run {}: {} ({:.2f})\n", run + 1, worst->first, worst->second.ratio);
         }
         const auto top = [&](std::string_view what, auto measure) {
             std::ranges::stable_sort(order, std::greater{},
@@ -383,27 +431,57 @@ private:
         driver->runFor(kWindowSeconds);
     }
 
+    /// With the windows that open only from it; those open with their parent.
     void openAndClose(const PanelOpener& opener)
     {
+        if (std::ranges::any_of(kOpenedFrom, [&](const OpenedFrom& child) { return child.opens(opener); }))
+            return;
+        goTo(test::exhibitOf(opener.window).scene);
+        ASSERT_NO_FATAL_FAILURE(open(opener));
+        // A panel outside the window stack closes with its scene.
+        if (opener.window == EWindowShowId::None)
+            return;
+        for (const OpenedFrom& child : kOpenedFrom) {
+            if (child.parent != opener.window)
+                continue;
+            const auto found = std::ranges::find_if(panelOpeners(), [&](auto& other) { return child.opens(other); });
+            ASSERT_NE(found, panelOpeners().end())
+                << "nothing opens a window over window " << static_cast<int>(opener.window);
+            ASSERT_NO_FATAL_FAILURE(open(*found));
+            if (child.close)
+                m_pendingMs += cpuMilliseconds(child.close);
+            else
+                m_pendingMs += cpuMilliseconds([&] { windows().hide(child.window); });
+            driver->runFor(kClosingSeconds);
+        }
+        enter(nameOf(opener));
+        m_pendingMs += cpuMilliseconds([&] { windows().hide(opener.window); });
+        driver->runFor(kClosingSeconds);
+    }
+
+    /// A panel outside the window stack goes by its record.
+    static std::string nameOf(const PanelOpener& opener)
+    {
+        return opener.window == EWindowShowId::Formation ? "formation"
+               : opener.window != EWindowShowId::None    ? Strprintf("window %d", opener.window)
+                                                         : Strprintf("record %d", opener.record);
+    }
+
+    /// In the present scene, with its gallery argument.
+    void open(const PanelOpener& opener)
+    {
         const auto [window, scene, argument, prepare] = test::exhibitOf(opener.window);
-        // A panel outside the window stack goes by its record, and closes with its scene.
-        const bool stacked = window != EWindowShowId::None;
-        const std::string name = window == EWindowShowId::Formation ? "formation"
-                                 : stacked                          ? Strprintf("window %d", window)
-                                                                    : Strprintf("record %d", opener.record);
-        goTo(scene);
         if (prepare) {
             prepare(argument);
             ASSERT_TRUE(waitForUnlock());
         }
+        const std::string name = nameOf(opener);
         enter(name);
         m_pendingMs += cpuMilliseconds([&] { opener.open(argument); });
         driver->runFor(kWindowSeconds);
-        if (!stacked)
-            return;
-        EXPECT_TRUE(windows().isVisible(window)) << name;
-        m_pendingMs += cpuMilliseconds([&] { windows().hide(window); });
-        driver->runFor(kClosingSeconds);
+        if (window != EWindowShowId::None) {
+            EXPECT_TRUE(windows().isVisible(window)) << name;
+        }
     }
 
     /// Launches the game afresh, and from its second frame on draws and times every frame.

@@ -45,6 +45,22 @@ void BatchList::add(const DrawState& state, const Rect& bounds, std::span<const 
     }
 }
 
+bool BatchList::darken(std::uint8_t opacity)
+{
+    const std::span drawn{m_batches.data(), m_count};
+    if (std::ranges::any_of(drawn, [](const Batch& batch) { return batch.state.shader != nullptr; }))
+        return false;
+    const int kept = 255 - opacity;
+    const auto darkened = [kept](std::uint8_t channel) {
+        return static_cast<std::uint8_t>((channel * kept + 127) / 255);
+    };
+    for (Batch& batch : drawn)
+        for (Vertex& corner : batch.vertices)
+            corner.color = {darkened(corner.color.r), darkened(corner.color.g), darkened(corner.color.b),
+                            corner.color.a};
+    return true;
+}
+
 std::size_t BatchList::batchFor(const DrawState& state, std::size_t earliest)
 {
     for (std::size_t index = earliest; index < m_count; ++index)

@@ -53,6 +53,10 @@ public:
 
     /// Adds a convex polygon that lies within `bounds`.
     void add(const DrawState& state, const Rect& bounds, std::span<const Vertex> polygon);
+    /// Makes all that the batches draw as dark as black of this opacity over them would, by their colours, since the
+    /// frame starts black and blending is linear in them. Changes nothing and returns false when a batch has a shader
+    /// of its own, which need not be linear.
+    bool darken(std::uint8_t opacity);
 
     std::span<const Batch> batches() const { return {m_batches.data(), m_count}; }
 

@@ -106,6 +106,14 @@ Pixel premultiplied(Color color, std::uint8_t opacity, Blend blend)
             blend == Blend::Additive ? std::uint8_t{0} : opacity};
 }
 
+/// Black, of one opacity all over.
+bool isShade(const Polygon& polygon)
+{
+    return std::ranges::all_of(polygon.vertices(), [&](const Vertex& corner) {
+        return corner.color == Pixel{0, 0, 0, polygon.corners[0].color.a};
+    });
+}
+
 bool isUprightRectangle(const Polygon& polygon)
 {
     const Point& a = polygon.corners[0].position;
@@ -150,6 +158,7 @@ public:
         toPixels = Affine::scaling(m_view.width / viewport.visible.width, m_view.height / viewport.visible.height);
         clips.assign(1, m_view);
         m_batches.reset(m_view.size());
+        m_flushed = false;
         if (m_live) {
             // Pictures of a screen that has just gone, as after a change of scene, free their GL textures before
             // this frame uploads those of the screen that follows.
@@ -183,9 +192,15 @@ public:
         state.blended = !(large && opaque && !paint.shader &&
                           std::ranges::all_of(polygon.vertices(), [](auto& corner) { return corner.color.a == 255; }));
 
+        const bool fullScreen = shown == m_view && m_stencilLevel == 0 && isUprightRectangle(polygon);
         // A full-screen backdrop hides whatever was drawn before it.
-        if (!state.blended && shown == m_view && m_stencilLevel == 0 && isUprightRectangle(polygon))
+        if (!state.blended && fullScreen)
             m_batches.clear();
+        // A full-screen shade of black darkens what was drawn before it: their colours carry it instead, and the
+        // frame blends one layer less.
+        else if (fullScreen && !state.texture && isShade(polygon) && !m_flushed &&
+                 m_batches.darken(polygon.corners[0].color.a))
+            return;
         submit(state, polygon, bounds);
     }
 
@@ -284,12 +299,15 @@ private:
 
     void flush()
     {
+        m_flushed |= !m_batches.batches().empty();
         device.draw(m_batches.batches());
         drawCalls += m_batches.batches().size();
         m_batches.clear();
     }
 
     bool m_live = false;
+    /// Whether some of this frame has gone to GL already.
+    bool m_flushed = false;
     Rect m_view;
     BatchList m_batches;
     Texture m_white{Image(1, 1, {255, 255, 255, 255})};

@@ -113,6 +113,32 @@ TEST_F(Drawing, OnlyAnOpaqueBackdropHidesWhatIsBeneath)
     EXPECT_EQ(renderer.drawCalls(), 1);
 }
 
+TEST_F(Drawing, ABlackShadeOverTheWholeViewDarkensWhatIsBeneathWithoutACallOfItsOwn)
+{
+    // Beneath it an opaque backdrop, a blended picture and added light; over it a picture that can then join them.
+    auto* backdrop = place<Sprite>({}, texture({"rr", "rr"}, 50));
+    place<Sprite>({10, 10}, texture({"g"}))->setOpacity(128);
+    place<Sprite>({30, 10}, texture({"g"}))->setBlend(Blend::Additive);
+    place<ColorLayer>({}, kBlack, 153, kView);
+    place<Sprite>({50, 10}, texture({"g"}));
+    const auto offBy = [](Pixel pixel, Pixel expected) {
+        return std::max({std::abs(pixel.r - expected.r), std::abs(pixel.g - expected.g), std::abs(pixel.b - expected.b),
+                         std::abs(pixel.a - expected.a)});
+    };
+    const Image image = render(4);
+    EXPECT_EQ(renderer.drawCalls(), 2);
+    EXPECT_LE(offBy(image.at(20, 20), {102, 0, 0, 255}), 1);
+    EXPECT_LE(offBy(image.at(60, 340), {51, 51, 0, 255}), 1);
+    EXPECT_LE(offBy(image.at(140, 340), {102, 102, 0, 255}), 1);
+    EXPECT_EQ(image.at(220, 340), (Pixel{0, 255, 0, 255}));
+
+    // A shader of its own need not be linear in the colours, so the shade is drawn over it.
+    backdrop->setShader(
+        std::make_shared<Shader>(Shader{"plain", "uniform sampler2D u_texture; varying vec2 v_texCoord;"
+                                                 "void main() { gl_FragColor = texture2D(u_texture, v_texCoord); }"}));
+    EXPECT_LE(offBy(render(4).at(20, 20), {102, 0, 0, 255}), 1);
+}
+
 TEST_F(Drawing, PicturesSurviveAFullPageAndALostContext)
 {
     place<Sprite>({0, 0}, texture({"r"}));
