@@ -127,23 +127,23 @@ TEST_F(Drawing, PicturesSurviveAFullPageAndALostContext)
 
 TEST_F(Drawing, PicturesTakeTheRoomOfGoneOnesBeforeThePageIsEmptied)
 {
-    int emptied = 0;
-    TextureStore store{[&] { ++emptied; }};
+    TextureStore store{[] {}};
     std::vector<std::shared_ptr<Texture>> pictures;
     const auto placeMore = [&](int count) {
         for (int i = 0; i < count; ++i)
             store.place(*pictures.emplace_back(std::make_shared<Texture>(Image(190, 190))));
     };
+    // The page at its full size holds a hundred; emptying it leaves the places of what it held without a texture.
     placeMore(100);
-    ASSERT_EQ(emptied, 0);
+    const TexturePlace& kept = store.place(*pictures.back());
+    ASSERT_NE(kept.handle, 0u);
 
     pictures.erase(pictures.begin(), pictures.begin() + 40);
     store.sweep();
     placeMore(40);
-    EXPECT_EQ(emptied, 0);
-    EXPECT_TRUE(std::ranges::all_of(pictures, [&](const auto& picture) { return store.place(*picture).handle != 0; }));
+    EXPECT_NE(kept.handle, 0u);
     placeMore(1);
-    EXPECT_EQ(emptied, 1);
+    EXPECT_EQ(kept.handle, 0u);
 }
 
 TEST_F(Drawing, NothingIsDecodedUntilItIsRasterisedInView)
@@ -195,6 +195,45 @@ TEST_F(Drawing, APreparedPictureIsNotPaintedAgainAndLooksAsIfDrawnFirst)
         EXPECT_EQ(pixelAt(5, 5), pixelAt(15, 5));
         EXPECT_EQ(prepared.painted, 1);
     }
+}
+
+TEST_F(Drawing, AFullPageMovesWhatTheFrameDrawsToABiggerOneUnpainted)
+{
+    // A picture of the page, and a part of one too long for it.
+    CountedTexture small({10, 10});
+    CountedTexture large({600, 10});
+    place<Sprite>({0, 0}, small.texture);
+    place<Sprite>({10, 0}, Picture(large.texture).withRect({0, 0, 10, 10}));
+    render();
+    // More than the page holds as it starts.
+    auto* crowd = place<Node>({50, 50});
+    for (int i = 0; i < 60; ++i)
+        crowd->addChild(create<Sprite>(std::make_shared<Texture>(Image(190, 190, {0, 0, 255, 255}))));
+    EXPECT_EQ(pixelAt(50, 50), (Pixel{0, 0, 255, 255}));
+
+    crowd->removeFromParent();
+    EXPECT_EQ(pixelAt(5, 5), (Pixel{128, 0, 0, 255}));
+    EXPECT_EQ(pixelAt(15, 5), (Pixel{128, 0, 0, 255}));
+    EXPECT_EQ(small.painted, 1);
+    EXPECT_EQ(large.painted, 1);
+    EXPECT_EQ(renderer.drawCalls(), 1);
+}
+
+TEST_F(Drawing, AFullPageKeepsWhatTheFrameDrewOnAPageOfItsSize)
+{
+    TextureStore store{[] {}};
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (int i = 0; i < 100; ++i)
+        store.place(*pictures.emplace_back(std::make_shared<Texture>(Image(190, 190))));
+    const TexturePlace& undrawn = store.place(*pictures[1]);
+    const float fullUnit = undrawn.unit.y;
+
+    store.sweep();
+    const TexturePlace& drawn = store.place(*pictures[0]);
+    store.place(*pictures.emplace_back(std::make_shared<Texture>(Image(190, 190))));
+    EXPECT_EQ(undrawn.handle, 0u);
+    EXPECT_NE(drawn.handle, 0u);
+    EXPECT_EQ(drawn.unit.y, fullUnit * 4);
 }
 
 TEST_F(Drawing, NothingIsPreparedWhileRasterisingIsOff)
