@@ -8,10 +8,9 @@
 namespace wuxia {
 namespace {
 
-/// The page is as wide as it can be, and as high as what is drawn needs, up to a square.
+/// GL keeps every texel of the page, used or not. Packed afresh when full, what a frame draws fills a fraction of it.
 constexpr int kPageWidth = 2048;
-constexpr int kFirstPageHeight = 512;
-constexpr int kLargestPageHeight = kPageWidth;
+constexpr int kPageHeight = 1024;
 constexpr float kLargestSharedArea = 200 * 200;
 constexpr float kLongestSharedSide = 512;
 constexpr int kShelfStep = 8;
@@ -51,9 +50,7 @@ unsigned createGlTexture(int width, int height, const Pixel* pixels)
     return handle;
 }
 
-TextureStore::TextureStore(std::function<void()> drawPending)
-    : m_drawPending(std::move(drawPending)), m_pageHeight(kFirstPageHeight)
-{}
+TextureStore::TextureStore(std::function<void()> drawPending) : m_drawPending(std::move(drawPending)) {}
 
 TextureStore::~TextureStore()
 {
@@ -123,18 +120,17 @@ Point TextureStore::reserveOnPage(int width, int height)
         corner = reuseRoom(width, height);
     if (!corner)
         corner = reserve(width, height, true);
-    // The smallest page that what this frame draws fills at most half of, or else the smallest that holds it.
+    // Packed into half of the page, what the frame draws leaves room for the frames after it.
     for (const bool withRoomToSpare : {true, false})
-        for (int pageHeight = kFirstPageHeight; !corner && pageHeight <= kLargestPageHeight; pageHeight *= 2)
-            if (repack(pageHeight, withRoomToSpare))
-                corner = reserve(width, height, true);
+        if (!corner && repack(withRoomToSpare))
+            corner = reserve(width, height, true);
     if (!corner) {
         m_drawPending();
         emptyPage();
         corner = reserve(width, height, false);
     }
     if (!m_page)
-        m_page = createGlTexture(kPageWidth, m_pageHeight, nullptr);
+        m_page = createGlTexture(kPageWidth, kPageHeight, nullptr);
     return *corner;
 }
 
@@ -153,7 +149,7 @@ std::optional<Point> TextureStore::reuseRoom(int width, int height)
     return corner;
 }
 
-bool TextureStore::repack(int pageHeight, bool withRoomToSpare)
+bool TextureStore::repack(bool withRoomToSpare)
 {
     std::vector<Slot> drawn;
     std::ranges::copy_if(m_shared, std::back_inserter(drawn),
@@ -161,7 +157,7 @@ bool TextureStore::repack(int pageHeight, bool withRoomToSpare)
     std::ranges::stable_sort(drawn, std::greater{}, [](const Slot& slot) { return slot.size.height; });
 
     const std::vector<Shelf> shelves = std::exchange(m_shelves, {});
-    const int oldHeight = std::exchange(m_pageHeight, withRoomToSpare ? pageHeight / 2 : pageHeight);
+    const int height = withRoomToSpare ? kPageHeight / 2 : kPageHeight;
     // From the tallest on, row by row.
     std::vector<TexelCopy> copies;
     for (const Slot& slot : drawn) {
@@ -173,32 +169,25 @@ bool TextureStore::repack(int pageHeight, bool withRoomToSpare)
         }
         Shelf& shelf = m_shelves.back();
         const std::optional<Point> corner =
-            shelf.y + shelf.height <= m_pageHeight ? std::optional(Point(shelf.used, shelf.y)) : std::nullopt;
+            shelf.y + shelf.height <= height ? std::optional(Point(shelf.used, shelf.y)) : std::nullopt;
         shelf.used += width;
         if (!corner) {
             m_shelves = shelves;
-            m_pageHeight = oldHeight;
             return false;
         }
         copies.push_back({static_cast<int>(slot.corner.x), static_cast<int>(slot.corner.y), static_cast<int>(corner->x),
                           static_cast<int>(corner->y), static_cast<int>(slot.size.width),
                           static_cast<int>(slot.size.height)});
     }
-    m_pageHeight = pageHeight;
 
-    // What is queued to draw has its texture coordinates on the page as it is. The pictures move through a texture
-    // of their rows alone, so that the old page and the new one are never held at once.
+    // What is queued to draw has its texture coordinates on the page as it is. GL copies within a texture only
+    // through another, so the pictures move through one of their rows alone.
     m_drawPending();
     const int top = m_shelves.empty() ? 0 : m_shelves.back().y + m_shelves.back().height;
-    unsigned rows = 0;
     if (m_page && top > 0) {
-        rows = createGlTexture(kPageWidth, top, nullptr);
+        const unsigned rows = createGlTexture(kPageWidth, top, nullptr);
         copyTexels(m_page, copies);
-    }
-    if (m_page)
-        glDeleteTextures(1, &m_page);
-    m_page = createGlTexture(kPageWidth, m_pageHeight, nullptr);
-    if (rows) {
+        glBindTexture(GL_TEXTURE_2D, m_page);
         const TexelCopy all{.width = kPageWidth, .height = top};
         copyTexels(rows, {&all, 1});
         glDeleteTextures(1, &rows);
@@ -210,7 +199,6 @@ bool TextureStore::repack(int pageHeight, bool withRoomToSpare)
         const Point corner(copies[i].toX, copies[i].toY);
         slot.place->handle = m_page;
         slot.place->origin = slot.place->origin + (corner - slot.corner);
-        slot.place->unit = pageUnit();
         slot.corner = corner;
     }
     m_shared = std::move(drawn);
@@ -218,9 +206,9 @@ bool TextureStore::repack(int pageHeight, bool withRoomToSpare)
     return true;
 }
 
-Point TextureStore::pageUnit() const
+Point TextureStore::pageUnit()
 {
-    return {1.f / kPageWidth, 1.f / m_pageHeight};
+    return {1.f / kPageWidth, 1.f / kPageHeight};
 }
 
 void TextureStore::copyTexels(unsigned from, std::span<const TexelCopy> copies)
@@ -310,7 +298,7 @@ std::optional<Point> TextureStore::reserve(int width, int height, bool anyHeight
         m_shelves, [&](const Shelf& shelf) { return hasRoom(shelf) && shelf.height <= height + height / 4; });
     if (shelf == m_shelves.end()) {
         const int y = m_shelves.empty() ? 0 : m_shelves.back().y + m_shelves.back().height;
-        if (y + height <= m_pageHeight)
+        if (y + height <= kPageHeight)
             shelf = m_shelves.insert(shelf, {.y = y, .height = height});
     }
     if (shelf == m_shelves.end() && anyHeight)
@@ -330,11 +318,6 @@ void TextureStore::emptyPage()
     m_shared.clear();
     m_free.clear();
     m_shelves.clear();
-    // What is drawn next may need far less room than the full page held.
-    if (m_page)
-        glDeleteTextures(1, &m_page);
-    m_page = 0;
-    m_pageHeight = kFirstPageHeight;
 }
 
 void TextureStore::sweep()
@@ -362,8 +345,8 @@ void TextureStore::freeGone()
 
 void TextureStore::abandon()
 {
-    m_page = 0;
     emptyPage();
+    m_page = 0;
     m_copyFramebuffer = 0;
     for (const auto& place : m_own)
         place->handle = 0;

@@ -27,9 +27,8 @@ struct TexturePlace {
 
 /// Hands textures to GL. Small pictures and glyphs share one page, so that they can be drawn in one call; so do the
 /// small parts that are drawn of a large picture, such as the frames of an atlas, which are copied there from the
-/// picture's own GL texture. The page is a cache, and GL keeps every texel of it, so it is as low as what is drawn
-/// allows: when it is full, the pictures that the frame draws move, in a copy, to a page on which they fill at most
-/// half, and the others give up their places until they are drawn again. Only when a frame draws more than the largest
+/// picture's own GL texture. The page is a cache: when it is full, the pictures that the frame draws are packed afresh,
+/// in a copy, and the others give up their places until they are drawn again. Only when a frame draws more than the
 /// page holds is it emptied and filled again by whatever is still drawn.
 class TextureStore {
 public:
@@ -75,12 +74,11 @@ private:
     std::optional<Point> reserve(int width, int height, bool anyHeight);
     /// The room of a gone picture that fits.
     std::optional<Point> reuseRoom(int width, int height);
-    /// Moves the places on the page that this frame has drawn to a new page of that height, packed afresh, and
-    /// takes those of the others; with room to spare, they fill at most half of it. False, and nothing changes, when
-    /// they do not fit.
-    bool repack(int pageHeight, bool withRoomToSpare);
+    /// Packs the places on the page that this frame has drawn afresh, in a copy, and takes those of the others; with
+    /// room to spare, into half of the page. False, and nothing changes, when they do not fit.
+    bool repack(bool withRoomToSpare);
     void emptyPage();
-    Point pageUnit() const;
+    static Point pageUnit();
 
     /// Texels of one GL texture, copied into the bound one.
     struct TexelCopy {
@@ -90,7 +88,6 @@ private:
 
     std::function<void()> m_drawPending;
     unsigned m_page = 0;
-    int m_pageHeight = 0;
     /// Counts the frames, for the places on the page.
     unsigned m_frame = 0;
     std::vector<Shelf> m_shelves;
