@@ -8,7 +8,9 @@
 namespace wuxia {
 namespace {
 
-constexpr int kPageSide = 2048;
+/// GL keeps every texel of the page, used or not. Packed afresh when full, what a frame draws fills a fraction of it.
+constexpr int kPageWidth = 2048;
+constexpr int kPageHeight = 1024;
 constexpr float kLargestSharedArea = 200 * 200;
 constexpr float kLongestSharedSide = 512;
 constexpr int kShelfStep = 8;
@@ -63,8 +65,10 @@ TextureStore::~TextureStore()
 
 const TexturePlace& TextureStore::place(const Texture& texture)
 {
-    if (texture.m_sharedPlace && texture.m_sharedPlace->handle)
+    if (texture.m_sharedPlace && texture.m_sharedPlace->handle) {
+        texture.m_sharedPlace->frame = m_frame;
         return *texture.m_sharedPlace;
+    }
     return sharesPage(texture) ? sharedPlace(texture) : ownPlace(texture);
 }
 
@@ -86,7 +90,7 @@ bool TextureStore::prepare(const Texture& texture)
     const std::shared_ptr<TexturePlace>& placed = sharesPage(texture) ? texture.m_sharedPlace : texture.m_ownPlace;
     if (placed && placed->handle)
         return false;
-    sweep();
+    freeGone();
     place(texture);
     return true;
 }
@@ -112,47 +116,129 @@ const TexturePlace& TextureStore::ownPlace(const Texture& texture)
 
 Point TextureStore::reserveOnPage(int width, int height)
 {
-    std::optional<Point> corner = reserve(width, height);
-    if (!corner) {
-        const auto fits = [&](const Slot& slot) { return slot.size.width >= width && slot.size.height >= height; };
-        auto room = m_free.end();
-        for (auto slot = m_free.begin(); slot != m_free.end(); ++slot)
-            if (fits(*slot) &&
-                (room == m_free.end() || slot->size.width * slot->size.height < room->size.width * room->size.height))
-                room = slot;
-        if (room != m_free.end()) {
-            corner = room->corner;
-            m_free.erase(room);
-        }
-    }
+    std::optional<Point> corner = reserve(width, height, false);
+    if (!corner)
+        corner = reuseRoom(width, height);
+    if (!corner)
+        corner = reserve(width, height, true);
+    // Packed into half of the page, what the frame draws leaves room for the frames after it.
+    for (const bool withRoomToSpare : {true, false})
+        if (!corner && repack(withRoomToSpare))
+            corner = reserve(width, height, true);
     if (!corner) {
         m_drawPending();
         emptyPage();
-        corner = reserve(width, height);
+        corner = reserve(width, height, false);
     }
     if (!m_page)
-        m_page = createGlTexture(kPageSide, kPageSide, nullptr);
+        m_page = createGlTexture(kPageWidth, kPageHeight, nullptr);
     return *corner;
 }
 
-const TexturePlace& TextureStore::regionPlace(TexturePlace& whole, Size wholeSize, const Rect& texels)
+std::optional<Point> TextureStore::reuseRoom(int width, int height)
 {
-    const auto found = std::ranges::find(whole.regions, texels, &TexturePlace::Region::texels);
-    if (found != whole.regions.end() && found->place->handle)
-        return *found->place;
+    const auto fits = [&](const Slot& slot) { return slot.size.width >= width && slot.size.height >= height; };
+    auto room = m_free.end();
+    for (auto slot = m_free.begin(); slot != m_free.end(); ++slot)
+        if (fits(*slot) &&
+            (room == m_free.end() || slot->size.width * slot->size.height < room->size.width * room->size.height))
+            room = slot;
+    if (room == m_free.end())
+        return std::nullopt;
+    const Point corner = room->corner;
+    m_free.erase(room);
+    return corner;
+}
 
-    const int x = texels.x, y = texels.y, width = texels.width, height = texels.height;
-    const Point corner = reserveOnPage(width + 2, height + 2);
+bool TextureStore::repack(bool withRoomToSpare)
+{
+    std::vector<Slot> drawn;
+    std::ranges::copy_if(m_shared, std::back_inserter(drawn),
+                         [this](const Slot& slot) { return slot.place->frame == m_frame; });
+    std::ranges::stable_sort(drawn, std::greater{}, [](const Slot& slot) { return slot.size.height; });
 
-    // GL copies from a framebuffer, so the whole picture is read through one. A texel's row in GL is its row from the
-    // top of the picture, as it was uploaded, so the part keeps its way up.
+    const std::vector<Shelf> shelves = std::exchange(m_shelves, {});
+    const int height = withRoomToSpare ? kPageHeight / 2 : kPageHeight;
+    // From the tallest on, row by row.
+    std::vector<TexelCopy> copies;
+    for (const Slot& slot : drawn) {
+        const int width = static_cast<int>(slot.size.width);
+        if (m_shelves.empty() || m_shelves.back().used + width > kPageWidth) {
+            const int y = m_shelves.empty() ? 0 : m_shelves.back().y + m_shelves.back().height;
+            const int height = (static_cast<int>(slot.size.height) + kShelfStep - 1) / kShelfStep * kShelfStep;
+            m_shelves.push_back({.y = y, .height = height});
+        }
+        Shelf& shelf = m_shelves.back();
+        const std::optional<Point> corner =
+            shelf.y + shelf.height <= height ? std::optional(Point(shelf.used, shelf.y)) : std::nullopt;
+        shelf.used += width;
+        if (!corner) {
+            m_shelves = shelves;
+            return false;
+        }
+        copies.push_back({static_cast<int>(slot.corner.x), static_cast<int>(slot.corner.y), static_cast<int>(corner->x),
+                          static_cast<int>(corner->y), static_cast<int>(slot.size.width),
+                          static_cast<int>(slot.size.height)});
+    }
+
+    // What is queued to draw has its texture coordinates on the page as it is. GL copies within a texture only
+    // through another, so the pictures move through one of their rows alone.
+    m_drawPending();
+    const int top = m_shelves.empty() ? 0 : m_shelves.back().y + m_shelves.back().height;
+    if (m_page && top > 0) {
+        const unsigned rows = createGlTexture(kPageWidth, top, nullptr);
+        copyTexels(m_page, copies);
+        glBindTexture(GL_TEXTURE_2D, m_page);
+        const TexelCopy all{.width = kPageWidth, .height = top};
+        copyTexels(rows, {&all, 1});
+        glDeleteTextures(1, &rows);
+    }
+    for (const Slot& slot : m_shared)
+        slot.place->handle = 0;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        Slot& slot = drawn[i];
+        const Point corner(copies[i].toX, copies[i].toY);
+        slot.place->handle = m_page;
+        slot.place->origin = slot.place->origin + (corner - slot.corner);
+        slot.corner = corner;
+    }
+    m_shared = std::move(drawn);
+    m_free.clear();
+    return true;
+}
+
+Point TextureStore::pageUnit()
+{
+    return {1.f / kPageWidth, 1.f / kPageHeight};
+}
+
+void TextureStore::copyTexels(unsigned from, std::span<const TexelCopy> copies)
+{
+    // GL copies from a framebuffer, so the texture is read through one. A texel's row there is its row in the
+    // texture, as it was uploaded, so what is copied keeps its way up.
     GLint drawn = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawn);
     if (!m_copyFramebuffer)
         glGenFramebuffers(1, &m_copyFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, m_copyFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, whole.handle, 0);
-    glBindTexture(GL_TEXTURE_2D, m_page);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, 0);
+    for (const TexelCopy& copy : copies)
+        if (copy.width > 0 && copy.height > 0)
+            glCopyTexSubImage2D(GL_TEXTURE_2D, 0, copy.toX, copy.toY, copy.fromX, copy.fromY, copy.width, copy.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, drawn);
+}
+
+const TexturePlace& TextureStore::regionPlace(TexturePlace& whole, Size wholeSize, const Rect& texels)
+{
+    const auto found = std::ranges::find(whole.regions, texels, &TexturePlace::Region::texels);
+    if (found != whole.regions.end() && found->place->handle) {
+        found->place->frame = m_frame;
+        return *found->place;
+    }
+
+    const int x = texels.x, y = texels.y, width = texels.width, height = texels.height;
+    const Point corner = reserveOnPage(width + 2, height + 2);
+
     // The part with a border of one texel, which repeats the picture's edge where the part lies on it.
     const int right = static_cast<int>(wholeSize.width) - 1;
     const int bottom = static_cast<int>(wholeSize.height) - 1;
@@ -163,15 +249,17 @@ const TexturePlace& TextureStore::regionPlace(TexturePlace& whole, Size wholeSiz
     };
     const Span rows[] = {{row(-1), 0, 1}, {y, 1, height}, {row(height), height + 1, 1}};
     const Span columns[] = {{column(-1), 0, 1}, {x, 1, width}, {column(width), width + 1, 1}};
+    std::vector<TexelCopy> copies;
     for (const Span& across : rows)
         for (const Span& along : columns)
-            glCopyTexSubImage2D(GL_TEXTURE_2D, 0, corner.x + along.to, corner.y + across.to, along.from, across.from,
-                                along.count, across.count);
-    glBindFramebuffer(GL_FRAMEBUFFER, drawn);
+            copies.push_back({along.from, across.from, static_cast<int>(corner.x) + along.to,
+                              static_cast<int>(corner.y) + across.to, along.count, across.count});
+    glBindTexture(GL_TEXTURE_2D, m_page);
+    copyTexels(whole.handle, copies);
 
     const TexturePlace& placed = addToPage({.handle = m_page,
                                             .origin = corner + Point{1, 1} - texels.origin(),
-                                            .unit = {1.f / kPageSide, 1.f / kPageSide},
+                                            .unit = pageUnit(),
                                             .opaque = whole.opaque},
                                            corner, {width + 2.f, height + 2.f});
     if (found != whole.regions.end())
@@ -190,10 +278,7 @@ const TexturePlace& TextureStore::sharedPlace(const Texture& texture)
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     image.pixels.data());
 
-    addToPage({.handle = m_page,
-               .origin = corner + Point{1, 1},
-               .unit = {1.f / kPageSide, 1.f / kPageSide},
-               .opaque = image.isOpaque()},
+    addToPage({.handle = m_page, .origin = corner + Point{1, 1}, .unit = pageUnit(), .opaque = image.isOpaque()},
               corner, image.size());
     texture.m_sharedPlace = m_shared.back().place;
     return *texture.m_sharedPlace;
@@ -201,22 +286,28 @@ const TexturePlace& TextureStore::sharedPlace(const Texture& texture)
 
 const TexturePlace& TextureStore::addToPage(TexturePlace place, Point corner, Size size)
 {
+    place.frame = m_frame;
     m_shared.push_back({std::make_shared<TexturePlace>(std::move(place)), corner, size});
     return *m_shared.back().place;
 }
 
-std::optional<Point> TextureStore::reserve(int width, int height)
+std::optional<Point> TextureStore::reserve(int width, int height, bool anyHeight)
 {
     height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    auto shelf = std::ranges::find_if(m_shelves, [&](const Shelf& shelf) {
-        return shelf.height >= height && shelf.height <= height + height / 4 && shelf.used + width <= kPageSide;
-    });
+    const auto hasRoom = [&](const Shelf& shelf) { return shelf.height >= height && shelf.used + width <= kPageWidth; };
+    auto shelf = std::ranges::find_if(
+        m_shelves, [&](const Shelf& shelf) { return hasRoom(shelf) && shelf.height <= height + height / 4; });
     if (shelf == m_shelves.end()) {
         const int y = m_shelves.empty() ? 0 : m_shelves.back().y + m_shelves.back().height;
-        if (y + height > kPageSide)
-            return std::nullopt;
-        shelf = m_shelves.insert(shelf, {.y = y, .height = height});
+        if (y + height <= kPageHeight)
+            shelf = m_shelves.insert(shelf, {.y = y, .height = height});
     }
+    if (shelf == m_shelves.end() && anyHeight)
+        for (auto taller = m_shelves.begin(); taller != m_shelves.end(); ++taller)
+            if (hasRoom(*taller) && (shelf == m_shelves.end() || taller->height < shelf->height))
+                shelf = taller;
+    if (shelf == m_shelves.end())
+        return std::nullopt;
     shelf->used += width;
     return Point{shelf->used - width, shelf->y};
 }
@@ -231,6 +322,12 @@ void TextureStore::emptyPage()
 }
 
 void TextureStore::sweep()
+{
+    ++m_frame;
+    freeGone();
+}
+
+void TextureStore::freeGone()
 {
     // What only the page still holds is gone; a picture drawn in this frame cannot go before the frame's end.
     std::erase_if(m_shared, [this](const Slot& slot) {

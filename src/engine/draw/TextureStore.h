@@ -2,6 +2,10 @@
 
 #include "engine/draw/Texture.h"
 
+#include <optional>
+#include <span>
+#include <vector>
+
 namespace wuxia {
 
 /// Where a texture's pixels lie in GL. A handle of 0 says that they are gone and must be uploaded again.
@@ -10,6 +14,8 @@ struct TexturePlace {
     Point origin; ///< Of the picture, in the pixels of the GL texture.
     Point unit;   ///< Texture coordinates per pixel.
     bool opaque = false;
+    /// For a place on the shared page: the frame in which it was last drawn or prepared.
+    unsigned frame = 0;
 
     /// Of a texture with a GL texture of its own: the parts of it that are copied to the shared page.
     struct Region {
@@ -21,10 +27,12 @@ struct TexturePlace {
 
 /// Hands textures to GL. Small pictures and glyphs share one page, so that they can be drawn in one call; so do the
 /// small parts that are drawn of a large picture, such as the frames of an atlas, which are copied there from the
-/// picture's own GL texture. The page is a cache, emptied when it is full and filled again by whatever is still drawn.
+/// picture's own GL texture. The page is a cache: when it is full, the pictures that the frame draws are packed afresh,
+/// in a copy, and the others give up their places until they are drawn again. Only when a frame draws more than the
+/// page holds is it emptied and filled again by whatever is still drawn.
 class TextureStore {
 public:
-    /// `drawPending` is called before the page is emptied.
+    /// `drawPending` is called before the page moves or is emptied.
     explicit TextureStore(std::function<void()> drawPending);
     ~TextureStore();
 
@@ -40,7 +48,8 @@ public:
     /// that no longer exist held is freed first, so that their GL textures and the new one are not held at once.
     bool prepare(const Texture& texture);
 
-    /// Frees the GL textures of pictures that no longer exist.
+    /// Frees the GL textures of pictures that no longer exist, as each frame begins; the pictures placed from then on
+    /// are the frame's.
     void sweep();
     /// Lets go of all GL textures without deleting them.
     void abandon();
@@ -52,18 +61,35 @@ private:
         int used = 0;
     };
 
+    void freeGone();
     static bool sharesPage(const Texture& texture);
     const TexturePlace& sharedPlace(const Texture& texture);
     const TexturePlace& regionPlace(TexturePlace& whole, Size wholeSize, const Rect& texels);
-    /// A place on the page for a picture of that size with its border: new room, the room of a gone picture, or
-    /// else the page is emptied.
+    /// A place on the page for a picture of that size with its border: new room, the room of a gone picture, room on
+    /// a taller shelf, a page moved, or else the page is emptied.
     Point reserveOnPage(int width, int height);
     const TexturePlace& addToPage(TexturePlace place, Point corner, Size size);
-    std::optional<Point> reserve(int width, int height);
+    /// Room on a shelf of about that height, or else on a new one; with `anyHeight`, else on the lowest of the
+    /// taller shelves that has room left.
+    std::optional<Point> reserve(int width, int height, bool anyHeight);
+    /// The room of a gone picture that fits.
+    std::optional<Point> reuseRoom(int width, int height);
+    /// Packs the places on the page that this frame has drawn afresh, in a copy, and takes those of the others; with
+    /// room to spare, into half of the page. False, and nothing changes, when they do not fit.
+    bool repack(bool withRoomToSpare);
     void emptyPage();
+    static Point pageUnit();
+
+    /// Texels of one GL texture, copied into the bound one.
+    struct TexelCopy {
+        int fromX = 0, fromY = 0, toX = 0, toY = 0, width = 0, height = 0;
+    };
+    void copyTexels(unsigned from, std::span<const TexelCopy> copies);
 
     std::function<void()> m_drawPending;
     unsigned m_page = 0;
+    /// Counts the frames, for the places on the page.
+    unsigned m_frame = 0;
     std::vector<Shelf> m_shelves;
     /// A picture's room on the page, with its border.
     struct Slot {

@@ -153,23 +153,23 @@ TEST_F(Drawing, PicturesSurviveAFullPageAndALostContext)
 
 TEST_F(Drawing, PicturesTakeTheRoomOfGoneOnesBeforeThePageIsEmptied)
 {
-    int emptied = 0;
-    TextureStore store{[&] { ++emptied; }};
+    TextureStore store{[] {}};
     std::vector<std::shared_ptr<Texture>> pictures;
     const auto placeMore = [&](int count) {
         for (int i = 0; i < count; ++i)
             store.place(*pictures.emplace_back(std::make_shared<Texture>(Image(190, 190))));
     };
-    placeMore(100);
-    ASSERT_EQ(emptied, 0);
+    // The page holds fifty; a full one leaves the places of what the frame has not drawn without a texture.
+    placeMore(50);
+    const TexturePlace& kept = store.place(*pictures.back());
+    ASSERT_NE(kept.handle, 0u);
 
-    pictures.erase(pictures.begin(), pictures.begin() + 40);
+    pictures.erase(pictures.begin(), pictures.begin() + 20);
     store.sweep();
-    placeMore(40);
-    EXPECT_EQ(emptied, 0);
-    EXPECT_TRUE(std::ranges::all_of(pictures, [&](const auto& picture) { return store.place(*picture).handle != 0; }));
+    placeMore(20);
+    EXPECT_NE(kept.handle, 0u);
     placeMore(1);
-    EXPECT_EQ(emptied, 1);
+    EXPECT_EQ(kept.handle, 0u);
 }
 
 TEST_F(Drawing, NothingIsDecodedUntilItIsRasterisedInView)
@@ -221,6 +221,49 @@ TEST_F(Drawing, APreparedPictureIsNotPaintedAgainAndLooksAsIfDrawnFirst)
         EXPECT_EQ(pixelAt(5, 5), pixelAt(15, 5));
         EXPECT_EQ(prepared.painted, 1);
     }
+}
+
+TEST_F(Drawing, AFullPageKeepsWhatTheFrameDrawsUnpaintedAndDropsTheRest)
+{
+    // A picture of the page, and a part of one too long for it, among others that fill most of the page.
+    CountedTexture small({10, 10});
+    CountedTexture large({600, 10});
+    place<Sprite>({0, 0}, small.texture);
+    place<Sprite>({10, 0}, Picture(large.texture).withRect({0, 0, 10, 10}));
+    const auto crowd = [this] {
+        auto* crowd = place<Node>({50, 50});
+        for (int i = 0; i < 40; ++i)
+            crowd->addChild(create<Sprite>(std::make_shared<Texture>(Image(190, 190, {0, 0, 255, 255}))));
+        return crowd;
+    };
+    auto* first = crowd();
+    render();
+    first->removeFromParent();
+    // The page is full before this crowd is placed.
+    auto* second = crowd();
+    EXPECT_EQ(pixelAt(50, 50), (Pixel{0, 0, 255, 255}));
+
+    second->removeFromParent();
+    EXPECT_EQ(pixelAt(5, 5), (Pixel{128, 0, 0, 255}));
+    EXPECT_EQ(pixelAt(15, 5), (Pixel{128, 0, 0, 255}));
+    EXPECT_EQ(small.painted, 1);
+    EXPECT_EQ(large.painted, 1);
+    EXPECT_EQ(renderer.drawCalls(), 1);
+}
+
+TEST_F(Drawing, AFullPageKeepsWhatTheFrameDrew)
+{
+    TextureStore store{[] {}};
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (int i = 0; i < 50; ++i)
+        store.place(*pictures.emplace_back(std::make_shared<Texture>(Image(190, 190))));
+    const TexturePlace& undrawn = store.place(*pictures[1]);
+
+    store.sweep();
+    const TexturePlace& drawn = store.place(*pictures[0]);
+    store.place(*pictures.emplace_back(std::make_shared<Texture>(Image(190, 190))));
+    EXPECT_EQ(undrawn.handle, 0u);
+    EXPECT_NE(drawn.handle, 0u);
 }
 
 TEST_F(Drawing, NothingIsPreparedWhileRasterisingIsOff)
