@@ -57,6 +57,15 @@ protected:
         driver->runFor(1);
     }
 
+    /// From the hero screen, as a player goes there: the rank-up of the hero it shows.
+    void openRankUp()
+    {
+        ASSERT_TRUE(tapBarButton(BarButton::Heroes, Window::Hero));
+        ASSERT_TRUE(tapKey("liangong"));
+        ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::Invest); }));
+        driver->runFor(1);
+    }
+
     static const HeroInfo& firstHero() { return *heroes().GetActiveHeros(true).front(); }
 };
 
@@ -118,12 +127,9 @@ TEST_F(Growth, ALevelUpThatEndedWhileThePanelWasHiddenShowsOnTheNextOpening)
 TEST_F(Growth, AHeroIsRankedUpOnItsPathFromTheHeroScreen)
 {
     ASSERT_TRUE(logIn());
-    ASSERT_TRUE(tapBarButton(BarButton::Heroes, Window::Hero));
+    ASSERT_NO_FATAL_FAILURE(openRankUp());
     const int heroId = GameHeroPanel::getSingletonPtr()->getHeroId();
     const int rank = heroes().GetHeroByID(heroId)->xuanRank;
-    ASSERT_TRUE(tapKey("liangong"));
-    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::Invest); }));
-    driver->runFor(1);
     driver->screenshot("growth/rank-up");
     CGameInvestPanel& panel = *CGameInvestPanel::getSingletonPtr();
     const Node* cell = panel.rankView()->cellAtIndex(0);
@@ -145,12 +151,9 @@ TEST_F(Growth, AHeroIsRankedUpOnItsPathFromTheHeroScreen)
 TEST_F(Growth, ARankUpWhoseWindowClosesWhileItsCircleTurnsGivesTheInputBack)
 {
     ASSERT_TRUE(logIn());
-    ASSERT_TRUE(tapBarButton(BarButton::Heroes, Window::Hero));
+    ASSERT_NO_FATAL_FAILURE(openRankUp());
     const int heroId = GameHeroPanel::getSingletonPtr()->getHeroId();
     const int rank = heroes().GetHeroByID(heroId)->xuanRank;
-    ASSERT_TRUE(tapKey("liangong"));
-    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::Invest); }));
-    driver->runFor(1);
     const Node* cell = CGameInvestPanel::getSingletonPtr()->rankView()->cellAtIndex(0);
     const Point circle = cell->toWorld(CXuanRankCell::GetCirclePos(rank));
     driver->tapPicture("t_anniu_055.png");
