@@ -19,9 +19,9 @@ StateLink::~StateLink()
     mainScheduler().unscheduleAll(this);
 }
 
-void StateLink::showMessage(const std::string& text)
+void StateLink::showText(const std::string& text)
 {
-    showText(text);
+    wuxia::showText(text);
 }
 
 void StateLink::confirm(const std::string& text, Color color, std::function<void()> onConfirm)

@@ -34,14 +34,14 @@ void outlet::send(MessageId id, BodyView body)
     Outlets::instance()->senders.notify(&RequestSender::sendRequest, id, body);
 }
 
-void outlet::showMessage(const std::string& text)
+void outlet::showText(const std::string& text)
 {
-    Outlets::instance()->prompters.notify(&PlayerPrompter::showMessage, text);
+    Outlets::instance()->prompters.notify(&PlayerPrompter::showText, text);
 }
 
-void outlet::showText(std::string_view key)
+void outlet::showMessage(std::string_view key)
 {
-    showMessage(text(key));
+    showText(text(key));
 }
 
 void outlet::confirm(const std::string& text, Color color, const std::function<void()>& onConfirm)

@@ -23,8 +23,8 @@ class PlayerPrompter {
 public:
     virtual ~PlayerPrompter() = default;
 
-    /// A floating message of one second.
-    virtual void showMessage(const std::string& text) = 0;
+    /// A floating message of one second, shown as it is.
+    virtual void showText(const std::string& text) = 0;
     /// The common dialog with one run of text.
     virtual void confirm(const std::string& text, Color color, std::function<void()> onConfirm) = 0;
     /// Takes and releases one hold on the input locker.
@@ -63,9 +63,10 @@ public:
 namespace outlet {
 
 void send(MessageId id, BodyView body);
-void showMessage(const std::string& text);
-/// Shows the text of a key of the text table.
-void showText(std::string_view key);
+/// A floating message: the text of a key of the text table, or a text as it is, as `wuxia::showMessage` and
+/// `wuxia::showText` above the data take them.
+void showMessage(std::string_view key);
+void showText(const std::string& text);
 void confirm(const std::string& text, Color color, const std::function<void()>& onConfirm);
 void lockInput();
 void unlockInput();

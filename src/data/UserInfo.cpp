@@ -38,7 +38,7 @@ void reportResourceSet(std::string_view tag)
 bool isEnough(std::int64_t held, std::int64_t needed, bool show, std::string_view shortageKey)
 {
     if (held < needed && show)
-        outlet::showText(shortageKey);
+        outlet::showMessage(shortageKey);
     return held >= needed;
 }
 

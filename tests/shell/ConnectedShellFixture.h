@@ -37,7 +37,7 @@ private:
 
 /// Passes the state's prompts and holds on the locker on to the shell, as the game's own link does.
 class LockerLink final : private PlayerPrompter {
-    void showMessage(const std::string& text) override { showText(text); }
+    void showText(const std::string& text) override { wuxia::showText(text); }
     void confirm(const std::string&, Color, std::function<void()>) override {}
     void lockInput() override { wuxia::lockInput(); }
     void unlockInput() override { wuxia::unlockInput(); }

@@ -135,7 +135,7 @@ bool PackManager::IsPackFull(bool showTip, std::function<void()> onConfirm) cons
     if (showTip && onConfirm)
         outlet::confirm(text("beibaoyimanshifojingong"), kBagFullColor, onConfirm);
     else if (showTip)
-        outlet::showText("beibaoyiman");
+        outlet::showMessage("beibaoyiman");
     return true;
 }
 
@@ -222,15 +222,14 @@ bool PackManager::CheckEquipAssign(bool showMsg, int itemId, int heroId, int slo
 
     if (!hero->isEquipSlotOpen(slot)) {
         if (showMsg)
-            outlet::showMessage(
-                Strprintf("%s%d%s", text("gaizhuanbeiweizhi"), equipSlotOpenLevel(slot), text("jikaiqi")));
+            outlet::showText(Strprintf("%s%d%s", text("gaizhuanbeiweizhi"), equipSlotOpenLevel(slot), text("jikaiqi")));
         return false;
     }
     const bool suitsProfession = piece->Profess == 0 || piece->Profess == heroRow->Hero_Type;
     if (suitsProfession && hero->level >= piece->Level)
         return true;
     if (showMsg)
-        outlet::showText(suitsProfession ? "yingxiongdengjibugou" : "zhuangbeizhiyebufu");
+        outlet::showMessage(suitsProfession ? "yingxiongdengjibugou" : "zhuangbeizhiyebufu");
     return false;
 }
 

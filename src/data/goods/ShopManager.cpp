@@ -65,7 +65,7 @@ void StoreInfo::sendBuyItemGoodMsg(int itemId)
 
 void StoreInfo::onNetworkBuyGoodsMsg(int itemId, int gained)
 {
-    outlet::showMessage(text("chenggonggoumai") + GoodsInfo::getItemGoodsShowName(itemId, gained, true));
+    outlet::showText(text("chenggonggoumai") + GoodsInfo::getItemGoodsShowName(itemId, gained, true));
 }
 
 void RechargeManager::sendRepPayMsg(int productId)

@@ -174,7 +174,7 @@ bool HeroManager::IsHeroAllHave(bool show, std::span<const int> heroIds) const
 {
     const bool all = std::ranges::all_of(heroIds, [this](int id) { return m_heroes.contains(id); });
     if (all && show)
-        outlet::showText("yiyongyouxiake");
+        outlet::showMessage("yiyongyouxiake");
     return all;
 }
 

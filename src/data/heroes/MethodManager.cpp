@@ -185,7 +185,7 @@ bool MethodManager::MethodLessOneHero(bool show) const
 {
     const bool hasHero = getMethodHeroNum() > 0;
     if (!hasHero && show)
-        outlet::showText("zhishaoyaoyiren");
+        outlet::showMessage("zhishaoyaoyiren");
     return hasHero;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 void showGiftReceived(std::string_view giftKey)
 {
-    outlet::showMessage(Strprintf("%s %s%s", text("huodele:"), text(giftKey), text("libao")));
+    outlet::showText(Strprintf("%s %s%s", text("huodele:"), text(giftKey), text("libao")));
 }
 
 } // namespace

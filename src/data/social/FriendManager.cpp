@@ -69,15 +69,15 @@ bool FriendManager::sendFriendRequest(bool byId, int playerId, std::string_view 
         return byId ? info.playerId == playerId : info.nickname == nickname;
     };
     if (user().level < openLevel) {
-        outlet::showMessage(Strprintf("%s%d%s", text("bengongneng"), openLevel, text("jikaifang")));
+        outlet::showText(Strprintf("%s%d%s", text("bengongneng"), openLevel, text("jikaifang")));
         return false;
     }
     if (std::ssize(m_friends) >= gameLimits().MaxFriend) {
-        outlet::showText("friend_count_full");
+        outlet::showMessage("friend_count_full");
         return false;
     }
     if (anyValue(m_friends, isAsked)) {
-        outlet::showText("is_your_friend");
+        outlet::showMessage("is_your_friend");
         return false;
     }
 
