@@ -377,6 +377,7 @@ void GameChatPanel::addChatContent(const Line& line, ChatChannel channel)
 void GameChatPanel::_updateChatContent(ChatChannel channel)
 {
     clearChatContents(m_views[index(channel)]);
+    m_lastTimes[index(channel)] = chatRules::kNoLineShown;
     const std::vector<PlayerMsg> lines = chat().getVecPlayerMsg(channel);
     if (channel != ChatChannel::World) {
         for (const PlayerMsg& line : lines)
