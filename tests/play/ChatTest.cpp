@@ -190,5 +190,25 @@ TEST_F(ChatPlay, ATapOutsideClosesThePanelAndTheSendButtonWaitsForAWord)
     EXPECT_FALSE(GameChatPanel::ifVisible());
 }
 
+TEST_F(ChatPlay, ThePrivateTabNamesNobodySoItSendsNothingAndSaysWhereToWrite)
+{
+    BareClient other(server);
+    ASSERT_TRUE(other.logIn("master2"));
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(openChat());
+    ASSERT_TRUE(driver->tapPicture("liaotian_wenzi_03.png"));
+    ASSERT_EQ(GameChatPanel::getSingletonPtr()->currentChannel(), ChatChannel::Private);
+    const std::size_t sent = server.requests().size();
+    say("anyone there?");
+    EXPECT_TRUE(waitForKey("siliao_xuanzehaoyou"));
+    driver->screenshot("chat/private-refused");
+    EXPECT_EQ(server.requests().size(), sent);
+    EXPECT_FALSE(other.last<msg::ChatLine>());
+    driver->runFor(1);
+    EXPECT_EQ(linesIn(ChatChannel::Private), 0);
+    EXPECT_TRUE(driver->showsText("anyone there?")) << "the line stays in the input";
+    EXPECT_EQ(GameChatPanel::getSingletonPtr()->cooling(), 0);
+}
+
 } // namespace
 } // namespace wuxia::test

@@ -35,8 +35,6 @@ constexpr float kUnfoldSeconds = 0.7f;
 
 PlayTest::PlayTest()
     : m_serverTime(FakeClock::kDefaultStart),
-      // The login stream tells of mail and of the melee, which the client has no handlers for.
-      m_allowedChecks{"wMainCmdID_invalide 240/", "wMainCmdID_invalide 255/"},
       server({.packFolder = demoPackFolder(),
               .debugMoney = true,
               .clock = [this] { return static_cast<std::int64_t>(m_serverTime); },

@@ -45,14 +45,16 @@ void OnSUB_S_SYSTEM(const msg::SystemNotice& notice)
         notify(kAddSystemMsg, received);
 }
 
-/// The per-user file may hold the line already.
+/// The per-user file may hold the line already: the same player's same text in the same second. A player may send
+/// two lines within a second, so the time alone does not tell.
 void OnSUB_S_LOGON_CHAT(const msg::RecentChatLine& line)
 {
     if (line.result != msg::kSuccess)
         return;
     const auto held = chat().getVecPlayerMsg(ChatChannel::World);
-    if (std::ranges::any_of(
-            held, [&](const PlayerMsg& old) { return old.playerId == line.playerId && old.time == line.time; }))
+    if (std::ranges::any_of(held, [&](const PlayerMsg& old) {
+            return old.playerId == line.playerId && old.time == line.time && old.content == line.content;
+        }))
         return;
     chat().receivePlayerMsg({line.playerId, line.nickname, line.head, line.level,
                              ChatChannel{static_cast<std::int8_t>(line.channel)}, line.time, line.content, line.sex,

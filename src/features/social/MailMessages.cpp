@@ -32,15 +32,6 @@ private:
     std::vector<std::string> m_parts;
 };
 
-/// Texts of keys and values, joined in order.
-std::string joined(std::initializer_list<std::string_view> keys)
-{
-    std::string all;
-    for (const std::string_view key : keys)
-        all += text(key);
-    return all;
-}
-
 struct MailTexts {
     std::string title;
     std::string content;
@@ -54,39 +45,38 @@ MailTexts arenaTexts(int place)
 
 MailTexts bossTexts(int kind, const Values& t)
 {
-    const auto& k = [](std::string_view key) { return text(key); };
     switch (kind) {
     case 4:
         if (t[0] == "0")
-            return {k("BOSSzhanbao"), k("gongxi") + t[1] + k("jishaletongtianjiaozhu") + t[1] +
-                                          k("BOSSshanghaigongji") + t[2] + k("paimingdi") + t[3] + k("shouhuotongbi") +
-                                          t[4] + k("juhao")};
+            return {text("BOSSzhanbao"), text("gongxi") + t[1] + text("jishaletongtianjiaozhu") + t[1] +
+                                             text("BOSSshanghaigongji") + t[2] + text("paimingdi") + t[3] +
+                                             text("shouhuotongbi") + t[4] + text("juhao")};
         if (t[0] == "1")
-            return {k("BOSSzhanbao"), t[1] + k("BOSSshanghaigongji") + t[2] + k("paimingdi") + t[3] +
-                                          k("shouhuotongbi") + t[4] + k("juhao")};
-        return {k("BOSSzhanbao"), {}};
+            return {text("BOSSzhanbao"), t[1] + text("BOSSshanghaigongji") + t[2] + text("paimingdi") + t[3] +
+                                             text("shouhuotongbi") + t[4] + text("juhao")};
+        return {text("BOSSzhanbao"), {}};
     case 5:
         if (t.empty())
-            return {k("BOSSzhanjianglijiesuan"), {}};
-        return {k("BOSSzhanjianglijiesuan"), t[1] + k("boss_content_1") + t[2] + k("boss_content_2") + t[3] +
-                                                 k("boss_content_3") + t[4] + k("icon2") + k("juhao")};
+            return {text("BOSSzhanjianglijiesuan"), {}};
+        return {text("BOSSzhanjianglijiesuan"), t[1] + text("boss_content_1") + t[2] + text("boss_content_2") + t[3] +
+                                                    text("boss_content_3") + t[4] + text("icon2") + text("juhao")};
     case 6:
         if (t.empty())
-            return {k("wanchengBOSSjisha"), {}};
-        return {k("wanchengBOSSjisha"), k("gongxi") + t[1] + k("jishaletongtianjiaozhu") + t[1] + k("boss_content_1") +
-                                            t[2] + k("boss_content_2") + t[3] + k("boss_content_3") + t[4] +
-                                            k("boss_content_4") + t[5] + k("icon2") + k("juhao")};
+            return {text("wanchengBOSSjisha"), {}};
+        return {text("wanchengBOSSjisha"), text("gongxi") + t[1] + text("jishaletongtianjiaozhu") + t[1] +
+                                               text("boss_content_1") + t[2] + text("boss_content_2") + t[3] +
+                                               text("boss_content_3") + t[4] + text("boss_content_4") + t[5] +
+                                               text("icon2") + text("juhao")};
     default:
         if (t.empty())
             return {};
-        return {k("BOSSzhandi") + t[3] + k("ming"),
-                t[1] + k("boss_content_5") + t[2] + k("boss_content_6") + t[3] + k("boss_content_7")};
+        return {text("BOSSzhandi") + t[3] + text("ming"),
+                t[1] + text("boss_content_5") + t[2] + text("boss_content_6") + t[3] + text("boss_content_7")};
     }
 }
 
 MailTexts textsOf(const msg::MailRecord& record)
 {
-    const auto& k = [](std::string_view key) { return text(key); };
     const Values t(record.text);
     switch (record.kind) {
     case 1:
@@ -96,26 +86,27 @@ MailTexts textsOf(const msg::MailRecord& record)
     case 5:
     case 6:
     case 7: return bossTexts(record.kind, t);
-    case 8: return {k("lunjianzhanbao"), t[0] + k("pvp_lose_content_1") + t[1] + k("pvp_lose_content_2")};
+    case 8: return {text("lunjianzhanbao"), t[0] + text("pvp_lose_content_1") + t[1] + text("pvp_lose_content_2")};
     case 9:
-        return {k("mail_qunying_title"), k("mail_qunying_1") + t[0] + k("mail_qunying_2") + t[1] + k("mail_qunying_3") +
-                                             t[2] + k("mail_qunying_4") + t[3] + k("mail_qunying_5")};
+        return {text("mail_qunying_title"), text("mail_qunying_1") + t[0] + text("mail_qunying_2") + t[1] +
+                                                text("mail_qunying_3") + t[2] + text("mail_qunying_4") + t[3] +
+                                                text("mail_qunying_5")};
     case 10:
-        return {k("mail_qunying_top3_title_1") + t[1] + k("mail_qunying_top3_title_2"),
-                k("mail_qunying_top3_1") + t[0] + k("mail_qunying_top3_2") + t[1] + k("mail_qunying_top3_3")};
+        return {text("mail_qunying_top3_title_1") + t[1] + text("mail_qunying_top3_title_2"),
+                text("mail_qunying_top3_1") + t[0] + text("mail_qunying_top3_2") + t[1] + text("mail_qunying_top3_3")};
     case 11:
     case 12:
-        return {joined({"mojiaoruqin", "huodongtishenjiangli"}),
-                joined({"tishenwawa_mail_content_1", "mojiaoruqin", "tishenwawa_mail_content_2"})};
+        return {text("mojiaoruqin") + text("huodongtishenjiangli"),
+                text("tishenwawa_mail_content_1") + text("mojiaoruqin") + text("tishenwawa_mail_content_2")};
     case 13:
-        return {joined({"qunyingzhan", "huodongtishenjiangli"}),
-                joined({"tishenwawa_mail_content_1", "qunyingzhan", "tishenwawa_mail_content_2"})};
+        return {text("qunyingzhan") + text("huodongtishenjiangli"),
+                text("tishenwawa_mail_content_1") + text("qunyingzhan") + text("tishenwawa_mail_content_2")};
     case 14:
-        return {k("dengluqitianjiangli"), k("seven_day_login_1") + k(Strprintf("num%d", record.param)) +
-                                              k("seven_day_login_2") +
-                                              (record.param <= 6 ? k("seven_day_login_3") : std::string())};
-    case 15: return {k("pvp_sevenDay_mail_title"), k("pvp_sevenDay_mail_content")};
-    case 16: return {k("shulinxiaowu_title"), k("shulinxiaowu_content")};
+        return {text("dengluqitianjiangli"), text("seven_day_login_1") + text(Strprintf("num%d", record.param)) +
+                                                 text("seven_day_login_2") +
+                                                 (record.param <= 6 ? text("seven_day_login_3") : std::string())};
+    case 15: return {text("pvp_sevenDay_mail_title"), text("pvp_sevenDay_mail_content")};
+    case 16: return {text("shulinxiaowu_title"), text("shulinxiaowu_content")};
     default: return {};
     }
 }

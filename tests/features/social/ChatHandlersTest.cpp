@@ -84,10 +84,11 @@ TEST_F(ChatHandlers, ARecentLineAlreadyKeptIsNotAddedAgainAndARefusedOneIsDroppe
     receive(msg::RecentChatLine{msg::kSuccess, 9, "bob", 5, 30, 1, 100, "kept"});
     receive(msg::RecentChatLine{msg::kSuccess, 9, "bob", 5, 30, 1, 101, "later"});
     receive(msg::RecentChatLine{msg::kSuccess, 8, "ann", 5, 30, 1, 100, "same time"});
+    receive(msg::RecentChatLine{msg::kSuccess, 9, "bob", 5, 30, 1, 100, "same second"});
     receive(msg::RecentChatLine{1001});
     receive(msg::RecentChatFinish{});
 
-    EXPECT_THAT(world(), ElementsAre("bob:kept", "bob:later", "ann:same time"));
+    EXPECT_THAT(world(), ElementsAre("bob:kept", "bob:later", "ann:same time", "bob:same second"));
     EXPECT_EQ(count(kAddPlayerMsg), 0);
     EXPECT_FALSE(log.contains("fatal"));
 }

@@ -54,13 +54,29 @@ TEST_F(ChatRules, ARebuiltWorldPutsTheEarlierFirstAndThePlayerLineFirstAmongEqua
     EXPECT_THAT(order, testing::ElementsAre("1", "a", "2", "b", "3"));
 }
 
-TEST_F(ChatRules, ADateLineMarksAnotherDayOfTheYear)
+TEST_F(ChatRules, ADateLineMarksTheFirstLineAndEveryOtherDate)
 {
-    const std::int64_t noon = utilString::serverMkTime({.tm_hour = 12, .tm_mday = 3, .tm_mon = 4, .tm_year = 126});
-    EXPECT_FALSE(needsDateLine(noon, noon + 3600));
-    EXPECT_TRUE(needsDateLine(noon, noon + 86400));
-    EXPECT_TRUE(needsDateLine(0, noon));
-    EXPECT_EQ(dateText(noon), "2026-5-3");
+    const auto at = [](int year, int month, int day, int hour) {
+        return utilString::serverMkTime({.tm_hour = hour, .tm_mday = day, .tm_mon = month - 1, .tm_year = year - 1900});
+    };
+    struct Case {
+        std::int64_t last;
+        std::int64_t time;
+        bool dateLine;
+    };
+    const Case cases[] = {
+        {at(2026, 5, 3, 12), at(2026, 5, 3, 13), false},
+        {at(2026, 5, 3, 0), at(2026, 5, 3, 23), false},
+        {at(2026, 5, 3, 23), at(2026, 5, 4, 0), true},
+        {at(2025, 5, 3, 12), at(2026, 5, 3, 12), true}, // a year apart, the same day of the year
+        {at(2025, 12, 31, 12), at(2026, 1, 1, 12), true},
+        {kNoLineShown, at(2026, 5, 3, 12), true},
+        {kNoLineShown, at(1970, 1, 1, 12), true}, // the first line shares its day with time 0
+        {kNoLineShown, at(2024, 1, 1, 4), true},  // the same day of the year as time 0
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(needsDateLine(c.last, c.time), c.dateLine) << dateText(c.last) << " to " << dateText(c.time);
+    EXPECT_EQ(dateText(at(2026, 5, 3, 12)), "2026-5-3");
 }
 
 TEST_F(ChatRules, TheSendButtonWantsAWordAndTheEndOfTheCooling)

@@ -26,7 +26,11 @@ Segments lineRuns(std::string text, int vipLevel, bool filterOn)
 
 bool needsDateLine(std::int64_t lastTime, std::int64_t time)
 {
-    return utilString::serverLocalTime(lastTime).tm_yday != utilString::serverLocalTime(time).tm_yday;
+    if (lastTime == kNoLineShown)
+        return true;
+    const std::tm last = utilString::serverLocalTime(lastTime);
+    const std::tm day = utilString::serverLocalTime(time);
+    return last.tm_year != day.tm_year || last.tm_yday != day.tm_yday;
 }
 
 std::string dateText(std::int64_t time)

@@ -21,7 +21,10 @@ Segments lineRuns(std::string text, int vipLevel, bool filterOn);
 /// A private or world line's colour.
 Color lineColor(int vipLevel);
 
-/// A date line goes before a line whose day of the year differs from that of the last one shown.
+/// The last time of a view that shows no line yet.
+inline constexpr std::int64_t kNoLineShown = 0;
+/// A date line goes before the first line of a view, and before a line whose date (server local time) differs from
+/// that of the last one shown.
 bool needsDateLine(std::int64_t lastTime, std::int64_t time);
 /// "year-month-day" of a server time.
 std::string dateText(std::int64_t time);

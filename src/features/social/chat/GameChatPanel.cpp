@@ -15,6 +15,7 @@
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Guild.h"
 #include "shell/net/Messages.h"
+#include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/Style.h"
 #include "toolkit/text/FaceLabel.h"
@@ -278,6 +279,10 @@ void GameChatPanel::_send()
 {
     if (m_cooling > 0 || m_input->getText().empty())
         return;
+    // The private tab names nobody, so a line sent there would reach no one: conversations are held with a friend,
+    // on the friends' page. The line stays in the input.
+    if (m_channel == ChatChannel::Private)
+        return showMessage("siliao_xuanzehaoyou");
     send(msg::SendChatLine{static_cast<int>(m_channel), m_input->getText()});
     m_input->clear();
     m_cooling = chatRules::kSendCooling;
@@ -377,6 +382,7 @@ void GameChatPanel::addChatContent(const Line& line, ChatChannel channel)
 void GameChatPanel::_updateChatContent(ChatChannel channel)
 {
     clearChatContents(m_views[index(channel)]);
+    m_lastTimes[index(channel)] = chatRules::kNoLineShown;
     const std::vector<PlayerMsg> lines = chat().getVecPlayerMsg(channel);
     if (channel != ChatChannel::World) {
         for (const PlayerMsg& line : lines)

@@ -85,7 +85,7 @@ void FriendChatPanel::setPlayerId(int playerId)
 void FriendChatPanel::_updateChatContent()
 {
     clearChatContents(m_view);
-    m_lastTime = 0;
+    m_lastTime = chatRules::kNoLineShown;
     m_input->clear();
     if (const auto* conversation = friends().getMapFriendChatInfo(m_playerId))
         for (const auto& [id, line] : *conversation)
