@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <ranges>
 
 namespace wuxia::test {
 namespace {
@@ -106,6 +107,18 @@ TEST_F(TowerPlay, AVeteranClimbsSweepsBuysVigourResetsAndFindsItAllAgainAfterARe
     ASSERT_TRUE(driver->runUntil([&] { return board.isDrawn(); }, kLongFight));
     driver->runFor(2);
     look("won");
+    // The board holds what it shows: the portrait over its left half, the vigour bar within its right.
+    const std::vector<Sighting> seen = driver->pictures();
+    const auto lastOf = [&](std::string_view name) {
+        const auto found = std::ranges::find(seen | std::views::reverse, name, &Sighting::name);
+        return found == seen.rend() ? seen.end() : std::prev(found.base());
+    };
+    const auto half = lastOf("under_jiesuan.png"), portrait = lastOf(user().GetUserFace()),
+               trough = lastOf("under_tili_02.png");
+    ASSERT_TRUE(half != seen.end() && portrait != seen.end() && trough != seen.end());
+    EXPECT_GT(portrait - seen.begin(), half - seen.begin()) << "the portrait is drawn under the board";
+    EXPECT_GE(trough->bounds.x, half->bounds.x);
+    EXPECT_LE(trough->bounds.maxX(), half->bounds.maxX());
     EXPECT_THAT(tower().wonToday, Contains(fightOf(1, 1)));
     EXPECT_TRUE(driver->showsText(board.awardText()));
     ASSERT_TRUE(tapKey("fanhuifuben"));
