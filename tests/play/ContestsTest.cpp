@@ -3,6 +3,7 @@
 #include "config/PoemTables.h"
 #include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
+#include "data/heroes/MethodManager.h"
 #include "demo/server/Rules.h"
 #include "demo/server/Session.h"
 #include "features/battle/result/FightBalancePanel2.h"
@@ -150,6 +151,12 @@ TEST_F(Contests, AVeteranJoinsAMeleeAndSeesItsMatchesAfterARelogin)
     ASSERT_TRUE(waitForUnlock());
     driver->runFor(0.5f);
     driver->screenshot("melee_registration");
+    // The melee fights with the current lineup: nobody on it enters nobody.
+    const auto lineup = std::exchange(methods().GetCurMethod()->positions, {});
+    ASSERT_TRUE(tapKey("baoming"));
+    EXPECT_TRUE(waitForKey("zhishaoyaoyiren"));
+    EXPECT_FALSE(meleeFight().isRegisterFight());
+    methods().GetCurMethod()->positions = lineup;
     ASSERT_TRUE(tapKey("baoming"));
     ASSERT_TRUE(waitForUnlock());
     EXPECT_TRUE(meleeFight().isRegisterFight());

@@ -70,8 +70,15 @@ TEST_F(Mail, AMailsGoodsAreTakenAndTheMailIsDeletedAndStaysSoAfterARelogin)
     driver->runFor(0.5f);
     EXPECT_TRUE(driver->showsText("收好这把剑。"));
     driver->screenshot("mail/dialog");
-    ASSERT_TRUE(tapKey("lingqu"));
+    const auto take = driver->findText(text("lingqu"));
+    ASSERT_TRUE(take);
+    driver->tap(take->bounds.center());
     ASSERT_TRUE(waitForUnlock());
+    // A second tap while the dialog closes finds the mail read: it must not go on to ask for its deletion.
+    driver->tap(take->bounds.center());
+    driver->runFor(0.5f);
+    EXPECT_FALSE(driver->showsText(text("querenshanchugaiyoujian")));
+    EXPECT_EQ(panel().getWaitingDeleteId(), 0);
     EXPECT_EQ(pack().GetPackItemNum(kSword), swords + 1);
     EXPECT_TRUE(mailbox().getMailInfo(kGiftMail)->isRead);
     EXPECT_EQ(rowIds(), (std::vector<int>{kLetter, kGiftMail})) << "a read mail goes to the bottom";

@@ -309,8 +309,15 @@ TEST_F(MenuBar, TheOnlineBoxCountsDownAndGivesWayToTheNext)
     driver->tapPicture(GetButtonFile(OnlineBox));
     EXPECT_EQ(asked, box.Id);
 
-    sendAndLock(msg::TakeOnlineReward{});
-    ASSERT_TRUE(waitForKey("lingquchenggong"));
+    // A second tap on the claim, once it is answered but while its dialog closes, is no second claim.
+    ASSERT_TRUE(driver->runUntil([&] { return !driver->findText(text("lingqushibai")); }));
+    const auto take = driver->findText(text("lingqu"));
+    ASSERT_TRUE(take);
+    driver->tap(take->bounds.center());
+    ASSERT_TRUE(driver->runUntil([&] { return user().onlineReward.boxId > box.Id; }));
+    driver->tap(take->bounds.center());
+    EXPECT_FALSE(driver->runUntil([&] { return driver->findText(text("lingqushibai")).has_value(); }, 3));
+    EXPECT_EQ(server.received<msg::TakeOnlineReward>().size(), 2u);
     EXPECT_EQ(user().copper, copper + box.CopperCoin);
     EXPECT_GT(user().onlineReward.boxId, box.Id);
     EXPECT_FALSE(driver->showsText(text("kelingqu")));

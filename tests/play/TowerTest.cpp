@@ -3,6 +3,7 @@
 #include "config/CampaignTables.h"
 #include "data/GameData.h"
 #include "data/city/CityRecords.h"
+#include "data/heroes/MethodManager.h"
 #include "demo/pack/world/Numbers.h"
 #include "demo/server/Session.h"
 #include "features/battle/FightScene.h"
@@ -15,12 +16,15 @@
 #include "protocol/messages/FightResults.h"
 #include "protocol/messages/Guide.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/window/WindowsShowManager.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
 #include "toolkit/views/CTableViewLayer.h"
+#include "widgets/spirits/MethodItem.h"
 
 #include <algorithm>
 #include <numeric>
+#include <ranges>
 
 namespace wuxia::test {
 namespace {
@@ -106,6 +110,18 @@ TEST_F(TowerPlay, AVeteranClimbsSweepsBuysVigourResetsAndFindsItAllAgainAfterARe
     ASSERT_TRUE(driver->runUntil([&] { return board.isDrawn(); }, kLongFight));
     driver->runFor(2);
     look("won");
+    // The board holds what it shows: the portrait over its left half, the vigour bar within its right.
+    const std::vector<Sighting> seen = driver->pictures();
+    const auto lastOf = [&](std::string_view name) {
+        const auto found = std::ranges::find(seen | std::views::reverse, name, &Sighting::name);
+        return found == seen.rend() ? seen.end() : std::prev(found.base());
+    };
+    const auto half = lastOf("under_jiesuan.png"), portrait = lastOf(user().GetUserFace()),
+               trough = lastOf("under_tili_02.png");
+    ASSERT_TRUE(half != seen.end() && portrait != seen.end() && trough != seen.end());
+    EXPECT_GT(portrait - seen.begin(), half - seen.begin()) << "the portrait is drawn under the board";
+    EXPECT_GE(trough->bounds.x, half->bounds.x);
+    EXPECT_LE(trough->bounds.maxX(), half->bounds.maxX());
     EXPECT_THAT(tower().wonToday, Contains(fightOf(1, 1)));
     EXPECT_TRUE(driver->showsText(board.awardText()));
     ASSERT_TRUE(tapKey("fanhuifuben"));
@@ -203,6 +219,37 @@ TEST_F(TowerPlay, AVeteranClimbsSweepsBuysVigourResetsAndFindsItAllAgainAfterARe
     EXPECT_FALSE(layer().gateMessage());
     ASSERT_TRUE(driver->tapPicture("t_anniu_055.png"));
     EXPECT_TRUE(waitForScene(sceneState::City));
+}
+
+/// Another method keeps a lineup of its own: choosing one with nobody on it says so, and the tower then starts no
+/// fight.
+TEST_F(TowerPlay, AMethodWithNobodyOnItIsNamedAndStartsNoFight)
+{
+    ASSERT_TRUE(logIn("master", veteran));
+    driver->runFor(1);
+    ASSERT_NO_FATAL_FAILURE(enterTower());
+    tapSlot(0);
+    ASSERT_TRUE(layer().gateMessage());
+    driver->tap(findIn<MethodItem>(layer().gateMessage()));
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::Formation); }));
+    driver->runFor(1);
+    driver->tapPicture("buzhen_zhenfaditu_01.png");
+    driver->runFor(1.2f);
+    driver->tapPicture("zfname_zhenfa_2.png");
+    EXPECT_TRUE(waitForKey("zhenfageziyouzhenrong"));
+    driver->runFor(0.5f);
+    look("empty-method");
+    driver->tapPicture("t_anniu_055.png");
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    ASSERT_EQ(methods().GetCurMethodID(), 2);
+
+    const int vigour = tower().vigour;
+    ASSERT_TRUE(driver->tapPicture("slz_qiang_01.png"));
+    EXPECT_TRUE(waitForKey("zhishaoyaoyiren"));
+    driver->runFor(1);
+    EXPECT_THAT(server.received<msg::AttackTower>(), IsEmpty());
+    EXPECT_EQ(tower().vigour, vigour);
 }
 
 /// A player for whom the tower has just opened follows its guide from the city to the first attack, by its rings.

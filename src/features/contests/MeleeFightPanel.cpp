@@ -11,6 +11,7 @@
 #include "data/contests/TimeControl.h"
 #include "data/goods/Currency.h"
 #include "data/goods/GoodsInfo.h"
+#include "data/heroes/MethodManager.h"
 #include "features/arena/CGameAthletePanel.h"
 #include "features/arena/FightDetail.h"
 #include "features/contests/MeleeRules.h"
@@ -438,6 +439,9 @@ void MeleeFightPanel::menu_close()
 
 void MeleeFightPanel::menu_fightRegister()
 {
+    // The melee fights with the current lineup, so one without heroes is not entered.
+    if (!methods().MethodLessOneHero(true))
+        return;
     meleeFight().registerMeleeFight();
     setRegBtnState(m_list->rows().empty() ? nullptr : m_list->rows().front(), 1);
 }

@@ -5,6 +5,7 @@
 #include "config/GoodsTables.h"
 #include "data/GameData.h"
 #include "data/goods/GoodsInfo.h"
+#include "data/heroes/MethodManager.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "features/formation/CFBBuZhen.h"
 #include "features/formation/FormationMessages.h"
@@ -186,7 +187,9 @@ void GameShilianGateMessage::_qiang()
     }
     if (tower().vigour <= 0)
         return showMessage("yuanqibuzu");
-    _startAttack();
+    // With nobody on the field the fight would be lost at once, and its vigour with it.
+    if (methods().MethodLessOneHero(true))
+        _startAttack();
 }
 
 void GameShilianGateMessage::_startAttack()

@@ -102,8 +102,6 @@ void ShilianResultLayer::_showMaskAction()
                             if (m_visit.arrived)
                                 _showWinBalanceAction();
                         })));
-    m_content->add(create<Magic>())->runMagic(fromCenter(-180, 0), m_result.rating);
-
     auto* board = m_content->add(create<Node>(), {.at = screenCenter()});
     board->add(sprite("under_jiesuan.png"), {.at = {-160, 0}});
     board->add(mirroredSprite("under_jiesuan.png"), {.at = {160, 0}});
@@ -115,6 +113,8 @@ void ShilianResultLayer::_showMaskAction()
     board->add(sprite("word_exp.png"), {.at = {90, 0}});
     board->add(sprite("word_tongbi.png"), {.at = {90, -45}});
     board->add(sprite("money_longbi.png"), {.at = {90, -88}, .scale = 1.2f});
+    // The portrait and its circles fill the left half, between the rating frames: over the board, not under it.
+    m_content->add(create<Magic>())->runMagic(fromCenter(-180, 0), m_result.rating);
 }
 
 void ShilianResultLayer::_showWinBalanceAction()
@@ -149,8 +149,9 @@ void ShilianResultLayer::_drawWinBg()
     }
     const int vigour = user().tower.vigour;
     const int ceiling = AttributeLimitConfig::instance()->GetAttributeLimitConfigData().YuanQiBase;
-    m_content->add(label(text("yuanqizhi"), 20), {.at = fromCenter(60, -135), .anchor = kLeft});
-    auto* trough = m_content->add(sprite("under_tili_02.png"), {.at = fromCenter(250, -135)});
+    // The caption and the bar stand within the right half, which ends 320 right of the centre.
+    m_content->add(label(text("yuanqizhi"), 20), {.at = fromCenter(30, -130), .anchor = kLeft});
+    auto* trough = m_content->add(sprite("under_tili_02.png"), {.at = fromCenter(206, -130)});
     auto* bar = trough->add(create<ProgressTimer>("under_tili_01.png"), {.at = centerOf(trough)});
     bar->setPercentage(towerRules::percentOf(vigour, ceiling));
     trough->add(label(Strprintf("%d / %d", vigour, ceiling), 16, kVigourText), {.at = centerOf(trough)});

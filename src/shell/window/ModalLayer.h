@@ -3,6 +3,9 @@
 #include "engine/scene/Layer.h"
 #include "toolkit/Style.h"
 
+#include <functional>
+#include <vector>
+
 namespace wuxia {
 
 /// What panels and dialogs share: while visible it swallows every touch that its own controls leave, and it can pop in
@@ -27,13 +30,20 @@ protected:
     /// Without a board the whole layer pops.
     Node* board() { return m_board ? m_board : this; }
     void popIn();
-    /// Does nothing while it is popping out already, so a second tap cannot close a window twice.
+    /// Does nothing while it is popping out already, so a second tap cannot close a window twice. Meanwhile its
+    /// controls take no touch, so that a second tap cannot act again on what the first has changed; the layer itself
+    /// still swallows.
     void popOut(std::function<void()> then);
     bool isPoppingOut() const { return m_poppingOut; }
 
 private:
+    void stillControls();
+    void wakeControls();
+
     Node* m_board = nullptr;
     bool m_poppingOut = false;
+    /// What popping out has switched off, to be switched on again when it ends.
+    std::vector<WeakRef<Node>> m_stilled;
 };
 
 /// A modal window outside the window stack: made when it is needed, dims what is behind it, and removes itself.
