@@ -166,6 +166,14 @@ TEST_F(Contests, AVeteranJoinsAMeleeAndSeesItsMatchesAfterARelogin)
     EXPECT_EQ(MeleeFightPanel::getSingletonPtr()->rows().size(), 4u);
     EXPECT_TRUE(driver->showsText(text("dijichang", 3)));
     driver->screenshot("melee_running");
+    // The streak board's title stands clear of its places.
+    const std::optional<Sighting> title = driver->findPicture("qunyingzhan_lianshengbang_001.png");
+    ASSERT_TRUE(title);
+    for (const Sighting& picture : driver->pictures()) {
+        const bool ofAPlace =
+            picture.name.starts_with("qunyinzhan_wenzi_") || picture.name == "t_touxiangkuang_002.png";
+        EXPECT_FALSE(ofAPlace && picture.bounds.intersects(title->bounds)) << picture.name;
+    }
 
     launch();
     ASSERT_TRUE(logIn("master"));
