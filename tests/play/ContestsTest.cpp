@@ -1,5 +1,6 @@
 #include "protocol/messages/Contests.h"
 
+#include "config/CityTables.h"
 #include "config/PoemTables.h"
 #include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
@@ -118,6 +119,8 @@ TEST_F(Contests, ANewcomerIsLedThroughAPoemToItsReward)
     guide().showNewbieGuidePanel({GuideId::Poem, 1});
     tapPavilion();
     EXPECT_TRUE(guide().isAt({GuideId::Poem, 2}));
+    // The panel goes by the name of the building that the guide pointed at.
+    EXPECT_EQ(text("poemTip_6"), BuildConfig::instance()->GetBuildConfigData(building::kPoemPavilion)->BuildName);
     driver->tap(guide().getButtonWithIdStep({GuideId::Poem, 2}));
     ASSERT_TRUE(waitForUnlock());
     for (int step = 3; step <= 7; ++step) {
