@@ -24,6 +24,7 @@ constexpr int kVeteranVipLevel = 3;
 constexpr std::size_t kVeteranHeroes = 8;
 constexpr int kVeteranGoodsPerType = 2;
 constexpr int kVeteranHearts = 8;
+constexpr int kVeteranCombines = 3;
 
 /// The slots (from 0) of a method, in the order of filling: the one that its bonuses depend on comes first.
 std::vector<int> slotsOf(const MethodConfigData& method)
@@ -125,6 +126,24 @@ void fillBags(Session& session)
             grant(session, {SGoods::xinfa(id, 1)});
 }
 
+/// The materials of a few combines of every piece that the player holds, so that those whose scroll he holds combine.
+void stockMaterials(Session& session)
+{
+    std::map<int, int> wanted;
+    for (const auto& [uid, entry] : session.player.bag) {
+        const auto* recipe = session.table<EquipCombineConfig>().GetEquipCombineConfigDataByEquipId(entry.itemId);
+        if (!session.table<EquipConfig>().find(entry.itemId) || !recipe)
+            continue;
+        // The first ingredient is the piece itself.
+        for (const Ingredient& material : std::span(recipe->ingredients).subspan(1))
+            if (material.id != 0)
+                wanted[material.id] = std::max(wanted[material.id], kVeteranCombines * material.count);
+    }
+    for (const auto& [id, count] : wanted)
+        if (const int missing = count - itemCount(session.player, id); missing > 0)
+            grant(session, {SGoods::item(id, missing)});
+}
+
 } // namespace
 
 void startAsNewcomer(Session& session)
@@ -180,6 +199,7 @@ void promoteToVeteran(Session& session)
     openWhatTheLevelAllows(session);
     recruitTeam(session);
     fillBags(session);
+    stockMaterials(session);
 }
 
 } // namespace wuxia::demo

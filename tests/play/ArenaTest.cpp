@@ -71,6 +71,13 @@ TEST_F(ArenaPlay, AVeteranOpensTheArenaFromItsBuildingAndSeesOpponents)
     enterArena();
     EXPECT_EQ(board().enemies().size(), 5u);
     driver->screenshot("arena_board");
+    // The computers among them have names of the world and faces of their own.
+    EXPECT_TRUE(driver->showsText("寒泉师太"));
+    std::set<std::string> faces;
+    for (const Sighting& picture : driver->pictures())
+        if (picture.name.starts_with("icon_userface/"))
+            faces.insert(picture.name);
+    EXPECT_GE(faces.size(), 3u);
 }
 
 TEST_F(ArenaPlay, AChallengeIsFoughtAndWonAndTheBoardCoolsDownAfterIt)
@@ -228,7 +235,7 @@ TEST_F(ArenaPlay, TheTopPlayersAreListedAndTheirHeroesAskedFor)
     ASSERT_TRUE(waitForUnlock());
     driver->runFor(0.5f);
     driver->screenshot("arena_top_players");
-    ASSERT_TRUE(driver->tapText("Iron Crane"));
+    ASSERT_TRUE(driver->tapText("铁鹤道人"));
     ASSERT_TRUE(waitForUnlock());
     EXPECT_THAT(server.received<msg::GetArenaPlayerHeroes>(), testing::SizeIs(1));
 

@@ -1,5 +1,6 @@
 #include "protocol/messages/Contests.h"
 
+#include "config/CityTables.h"
 #include "config/PoemTables.h"
 #include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
@@ -119,6 +120,8 @@ TEST_F(Contests, ANewcomerIsLedThroughAPoemToItsReward)
     guide().showNewbieGuidePanel({GuideId::Poem, 1});
     tapPavilion();
     EXPECT_TRUE(guide().isAt({GuideId::Poem, 2}));
+    // The panel goes by the name of the building that the guide pointed at.
+    EXPECT_EQ(text("poemTip_6"), BuildConfig::instance()->GetBuildConfigData(building::kPoemPavilion)->BuildName);
     driver->tap(guide().getButtonWithIdStep({GuideId::Poem, 2}));
     ASSERT_TRUE(waitForUnlock());
     for (int step = 3; step <= 7; ++step) {
@@ -173,6 +176,14 @@ TEST_F(Contests, AVeteranJoinsAMeleeAndSeesItsMatchesAfterARelogin)
     EXPECT_EQ(MeleeFightPanel::getSingletonPtr()->rows().size(), 4u);
     EXPECT_TRUE(driver->showsText(text("dijichang", 3)));
     driver->screenshot("melee_running");
+    // The streak board's title stands clear of its places.
+    const std::optional<Sighting> title = driver->findPicture("qunyingzhan_lianshengbang_001.png");
+    ASSERT_TRUE(title);
+    for (const Sighting& picture : driver->pictures()) {
+        const bool ofAPlace =
+            picture.name.starts_with("qunyinzhan_wenzi_") || picture.name == "t_touxiangkuang_002.png";
+        EXPECT_FALSE(ofAPlace && picture.bounds.intersects(title->bounds)) << picture.name;
+    }
 
     launch();
     ASSERT_TRUE(logIn("master"));

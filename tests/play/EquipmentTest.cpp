@@ -207,7 +207,8 @@ TEST_F(Equipment, ThePopupRefusesWhatTheChecksRefuse)
 
 TEST_F(Equipment, APieceIsCombinedWithItsScrollAndTheNewOneStays)
 {
-    ASSERT_TRUE(logInWithRecipe());
+    // The veteran holds scrolls, and the materials of the pieces in his bag.
+    ASSERT_TRUE(logIn());
     const int uid = combinablePiece();
     ASSERT_GT(uid, 0);
     const int itemId = pack().GetPackItemInfo(uid)->itemId;

@@ -142,6 +142,11 @@ TEST_F(Growth, AHeroIsRankedUpOnItsPathFromTheHeroScreen)
     ASSERT_TRUE(waitForUnlock());
     driver->runFor(1);
     driver->screenshot("growth/ranked-up");
+    // The new rank's name stands whole under its circle, even the first one's at the edge of the view.
+    const std::optional<Sighting> name =
+        driver->findPicture(Strprintf("icon_xuanRank/rank_name_%d.png", heroes().GetHeroByID(heroId)->xuanRank));
+    ASSERT_TRUE(name);
+    EXPECT_FLOAT_EQ(name->bounds.width, name->node->getWidth());
 
     relogIn();
     EXPECT_EQ(heroes().GetHeroByID(heroId)->xuanRank, rank + 1);

@@ -1,3 +1,4 @@
+#include "config/SkillTables.h"
 #include "data/GameData.h"
 #include "data/Lookup.h"
 #include "data/goods/PackManager.h"
@@ -58,6 +59,30 @@ protected:
         return hero ? std::tuple(hero->level, hero->exp, hero->xuanRank) : std::tuple(0, 0, 0);
     }
 
+    /// No text of the window stands on a star, and no rank name on its caption.
+    void expectTextsClear(const Node& window) const
+    {
+        const auto inWindow = [&](const Node* node) {
+            while (node && node != &window)
+                node = node->getParent();
+            return node != nullptr;
+        };
+        std::vector<Sighting> texts = driver->texts();
+        std::erase_if(texts, [&](const Sighting& words) {
+            return !inWindow(words.node) || words.name.find_first_not_of(' ') == std::string::npos;
+        });
+        for (const Sighting& picture : driver->pictures()) {
+            const bool isStar = picture.name.starts_with("ico_star_big_0") || picture.name == "xkcz_xingxing_09.png";
+            if (!inWindow(picture.node) || (!isStar && !picture.name.starts_with("icon_xuanRank/")))
+                continue;
+            // Lines stand closer than their boxes are high: what counts is what shares a line.
+            for (const Sighting& words : texts)
+                EXPECT_FALSE(words.bounds.intersects(picture.bounds) &&
+                             std::abs(words.bounds.center().y - picture.bounds.center().y) < 10)
+                    << words.name << " on " << picture.name;
+        }
+    }
+
     void waitForTheCeremony(const Node* parent, std::string_view picture)
     {
         PassExpAnimationLayer* animation = nullptr;
@@ -70,7 +95,15 @@ protected:
 
 TEST_F(PassExp, AVeteranPassesFromTheHeroScreenByTapsAndFindsItAfterARelogin)
 {
-    ASSERT_TRUE(logInWithCauldrons());
+    // Ranked heroes show their rank as a picture, and heroes of one aptitude a note beside its stars.
+    ASSERT_TRUE(logIn(kAccount, [](demo::Session& session) {
+        demo::grant(session, {SGoods::item(kCauldron, 2)});
+        for (auto& [id, hero] : session.player.heroes) {
+            hero.xuanRank = 1;
+            hero.aptitudeLevel = 3;
+            hero.aptitudeExp = 0;
+        }
+    }));
     ASSERT_TRUE(tapBarButton(BarButton::Heroes, EWindowShowId::Hero));
     const int sender = GameHeroPanel::getSingletonPtr()->getHeroId();
     ASSERT_GE(heroes().GetHeroByID(sender)->level, gameLimits().SendPowerOpenLevel);
@@ -88,8 +121,18 @@ TEST_F(PassExp, AVeteranPassesFromTheHeroScreenByTapsAndFindsItAfterARelogin)
     EXPECT_TRUE(tapKey("querenxuanze"));
     driver->step();
     EXPECT_TRUE(driver->showsText(text("qingxuanzeyimingxiake")));
-    const int receiver = choice->heroIds().front();
-    const Node* cell = choice->getTable()->cellAtIndex(0);
+    // Of the receivers in view, the one with the longest skill name, whose stars must make room for it.
+    const std::vector<int> ids = choice->heroIds();
+    const auto skillName = [](int heroId) {
+        const UniConfigData* skill = UniConfig::instance()->GetUniConfigData(heroes().GetHeroByID(heroId)->skillId);
+        return skill ? skill->name.size() : 0;
+    };
+    int index = 0;
+    for (int i = 1; i < std::min(std::ssize(ids), std::ptrdiff_t{5}); ++i)
+        if (skillName(ids[i]) > skillName(ids[index]))
+            index = i;
+    const int receiver = ids[index];
+    const Node* cell = choice->getTable()->cellAtIndex(index);
     ASSERT_NE(cell, nullptr);
     driver->tap(cell->getWorldPosition() + Point{87, 140});
     driver->step();
@@ -101,6 +144,7 @@ TEST_F(PassExp, AVeteranPassesFromTheHeroScreenByTapsAndFindsItAfterARelogin)
     EXPECT_EQ(PassExpChoosePanel::getSingletonPtr(), nullptr);
     driver->runFor(1);
     driver->screenshot("passing/transfer");
+    expectTextsClear(*transfer);
 
     const auto [senderLevel, senderExp, senderRank] = onClient(sender);
     driver->tap(transfer->startButton());

@@ -23,6 +23,7 @@ constexpr std::pair<const char*, const char*> kTables[] = {
     {"Meta", R"(<Item Meta_ID="1" Limit_Level="1" InitNum="40"/>)"},
     {"GoodConfig", R"(<Item ID="100" T="11"/><Item ID="200" T="5"/>)"},
     {"EquipConfig", R"(<Item Equip_ID="200" Pos="1" Profess="1"/>)"},
+    {"EquipCombineConfig", ""},
     {"xinfa/XinfaConfig", R"(<Item XinfaID="300"/>)"},
     {"vip/VipConfig", R"(<Item VIP_Level="0"/><Item VIP_Level="1"/>)"},
     {"HeroGetConfig", ""},

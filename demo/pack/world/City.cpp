@@ -33,7 +33,7 @@ constexpr Building kBuildings[] = {
     {15, "藏经阁", opens::kSkills, 2, kOutOfSight, "研习绝招", "历代前辈的武学秘籍都收藏在阁中，侠客可在此学习和升级绝招。"},
     {16, "受封台", opens::kRanks, 2, kOutOfSight, "侠客进阶", "集齐秘籍残卷与灵石，侠客便可在此受封。"},
     {17, "论剑台", opens::kArena, 1, "0,0", "与人切磋", "天下英雄在此一较高下，按名次领赏。"},
-    {18, "翰墨亭", opens::kPoems, 1, "0,0", "以诗会友", "对得上亭中的诗句，便有彩头可拿。"},
+    {18, "吟诗亭", opens::kPoems, 1, "0,0", "以诗会友", "对得上亭中的诗句，便有彩头可拿。"},
 };
 // clang-format on
 

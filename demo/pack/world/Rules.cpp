@@ -54,7 +54,7 @@ std::string newsAt(int level)
         {opens::kHearts, "[无量山]可以寻访心法了"},
         {opens::kMethods, "[演武堂]可以研习阵法了"},
         {opens::kSpirits, "[镇魂台]可以凝聚元神了"},
-        {opens::kPoems, "[翰墨亭]可以对诗了"},
+        {opens::kPoems, "[吟诗亭]可以对诗了"},
         {opens::kRanks, "[修炼]侠客可以提升玄阶了"},
         {opens::kTower, "[试炼塔]可以登塔试炼了"},
     };

@@ -13,7 +13,7 @@ void writeRanks(World& world)
     constexpr std::array kRanks{"初入江湖", "初窥门径", "略有小成", "驾轻就熟", "融会贯通", "炉火纯青",
                                 "出类拔萃", "登峰造极", "出神入化", "返璞归真", "天人合一"};
     for (int rank = 0; rank < std::ssize(kRanks); ++rank) {
-        world.picture(fmt::format("icon_xuanRank/rank_name_{}.png 120x44 rank-name {} q{}", rank, kRanks[rank],
+        world.picture(fmt::format("icon_xuanRank/rank_name_{}.png 64x24 rank-name {} q{}", rank, kRanks[rank],
                                   std::min(1 + rank / 2, kGrades)));
         world.table("config/XuanRankConfig.xml")
             .add({{"XuanRank_Level", rank},

@@ -25,9 +25,22 @@ WUXIA_SAVED(msg::ArenaReport, reportId, flag, time, attackerWon, players)
 namespace {
 
 constexpr int kComputers = kArenaComputers;
-constexpr std::array<std::string_view, kComputers> kComputerNames{
-    "Iron Crane", "Jade Viper",  "Autumn Blade", "Silent Pine",   "Red Lotus",
-    "Grey Wolf",  "Cold Spring", "Stone Monk",   "Swift Swallow", "Young Tiger"};
+/// The computers' names and faces: a sex of 1 takes the first three of the player's faces, 0 the other three.
+struct Computer {
+    std::string_view name;
+    int sex;
+    int face;
+};
+constexpr std::array<Computer, kComputers> kComputerLooks{{{"铁鹤道人", 1, 0},
+                                                           {"碧蛇娘子", 0, 2},
+                                                           {"秋水刀客", 1, 1},
+                                                           {"松间居士", 1, 2},
+                                                           {"红莲仙子", 0, 0},
+                                                           {"苍狼刀", 1, 1},
+                                                           {"寒泉师太", 0, 2},
+                                                           {"白衣剑客", 1, 0},
+                                                           {"飞燕女侠", 0, 1},
+                                                           {"虎头少侠", 1, 2}}};
 constexpr int kCoolDownSeconds = 300;
 constexpr int kCoolDownPrice = 10;
 constexpr int kMostPurchases = 10;
@@ -175,8 +188,10 @@ msg::FightData playerFight(const Player& player)
 
 msg::ArenaSide sideOf(Session& session, int id)
 {
-    if (isComputer(id))
-        return {computerLevel(id), 0, 0, std::string(kComputerNames[id - 1]), id, computerFight(session, id)};
+    if (isComputer(id)) {
+        const Computer& look = kComputerLooks[static_cast<std::size_t>(id - 1)];
+        return {computerLevel(id), look.face, look.sex, std::string(look.name), id, computerFight(session, id)};
+    }
     const Session* other = id == session.player.id() ? &session : session.realm().findPlayer(id);
     if (!other)
         return {.userId = id};

@@ -18,12 +18,6 @@ bool isWordLetter(char32_t character)
     return character > U' ' && character < kEndOfLatin;
 }
 
-bool mayBreakBetween(char32_t before, char32_t after)
-{
-    constexpr std::u32string_view kNeverFirst = U"，。、；：！？）》」』】”’";
-    return !(isWordLetter(before) && isWordLetter(after)) && kNeverFirst.find(after) == kNeverFirst.npos;
-}
-
 float advanceOf(char32_t character, Font& font, float size)
 {
     return character < U' ' ? 0 : font.advance(character, size);
@@ -71,6 +65,12 @@ float leadingShare(auto alignment)
 }
 
 } // namespace
+
+bool mayBreakBetween(char32_t before, char32_t after)
+{
+    constexpr std::u32string_view kNeverFirst = U"，。、；：！？）》」』】”’";
+    return !(isWordLetter(before) && isWordLetter(after)) && kNeverFirst.find(after) == kNeverFirst.npos;
+}
 
 TextLayout layOutText(std::string_view utf8, Font& font, const TextStyle& style)
 {

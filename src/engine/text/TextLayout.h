@@ -21,8 +21,11 @@ struct TextLayout {
     int lineCount = 0;
 };
 
-/// Lines end at "\n" and, in a box, between any two Chinese characters or after a Latin word; closing
-/// punctuation stays with the character before it.
+/// Whether a line may end between these two: between any two Chinese characters, but never inside a run of digits
+/// or a Latin word, nor before closing punctuation.
+bool mayBreakBetween(char32_t before, char32_t after);
+
+/// Lines end at "\n" and, in a box, where `mayBreakBetween` allows.
 TextLayout layOutText(std::string_view utf8, Font& font, const TextStyle& style);
 
 /// The size of a label with that text. Trailing blanks count; an empty text has no size.

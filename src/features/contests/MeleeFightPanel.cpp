@@ -179,7 +179,8 @@ void MeleeFightPanel::buildBoard()
     frame->add(nineSlice("t_zhutikuang_003.png", {252, 157}), {.at = {28, 21}, .anchor = {0, 0}});
     frame->add(nineSlice("t_zhutikuang_002.png", {637, 481}), {.at = {296, 17}, .anchor = {0, 0}});
     frame->add(nineSlice("t_zhutikuang_003.png", {594, 453}), {.at = {310, 30}, .anchor = {0, 0}});
-    frame->add(sprite("qunyingzhan_lianshengbang_001.png"), {.at = {158, 275}, .z = 2});
+    // The streak board's title heads its column: among the places it would stand on the second one.
+    frame->add(sprite("qunyingzhan_lianshengbang_001.png"), {.at = {154, 516}, .z = 2});
     m_list = frame->add(create<MeleeFightView>(kListSize, menuPriority() - 1), {.at = {310, 34}});
 
     auto* buttons = frame->add(menu(menuPriority()), {.z = 3});

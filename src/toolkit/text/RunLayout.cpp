@@ -3,6 +3,8 @@
 #include "base/Strings.h"
 #include "engine/text/TextLayout.h"
 
+#include <utf8.h>
+
 namespace wuxia {
 namespace {
 
@@ -17,6 +19,8 @@ public:
             breakLine();
         m_layout.pieces.push_back({run, text, line(), x(), true, wraps});
         advance(width);
+        // A line may end after a picture, and what stands before it stays.
+        m_letters.clear();
     }
 
     void writeText(std::size_t run, std::string_view text)
@@ -36,15 +40,72 @@ public:
     RunLayout finish() { return std::move(m_layout); }
 
 private:
+    /// A character written on the current line, kept so that a word can move to the next one whole.
+    struct Letter {
+        std::size_t run;
+        std::string character;
+        char32_t code;
+        float width;
+        bool endsRun;
+        bool startsPiece;
+    };
+
     void writeCharacter(std::size_t run, const std::string& character, bool endsRun)
     {
         const float width = measureText(character, m_options.fontSize).width;
-        if (mayWrap() && !fits(width, endsRun))
-            breakLine();
-        if (m_taken++ == 0)
+        const char32_t code = codeOf(character);
+        if (mayWrap() && !fits(width, endsRun)) {
+            const bool newPiece = m_taken == 0;
+            if (m_letters.empty() || mayBreakBetween(m_letters.back().code, code))
+                breakLine();
+            else
+                breakBeforeWord();
+            if (newPiece)
+                m_taken = 0;
+        }
+        const bool startsPiece = m_taken++ == 0;
+        if (startsPiece)
             m_layout.pieces.push_back({run, {}, line(), x()});
         m_layout.pieces.back().text += character;
         advance(width);
+        m_letters.push_back({run, character, code, width, endsRun, startsPiece});
+    }
+
+    /// Ends the line before the word that the next character continues, and writes that word again on the next. A word
+    /// that fills the line alone is broken where it is full.
+    void breakBeforeWord()
+    {
+        std::size_t start = m_letters.size() - 1;
+        while (start > 0 && !mayBreakBetween(m_letters[start - 1].code, m_letters[start].code))
+            --start;
+        if (start == 0) {
+            breakLine();
+            return;
+        }
+        std::vector<Letter> word(m_letters.begin() + static_cast<std::ptrdiff_t>(start), m_letters.end());
+        m_letters.resize(start);
+        for (auto letter = word.rbegin(); letter != word.rend(); ++letter) {
+            std::string& pieceText = m_layout.pieces.back().text;
+            pieceText.resize(pieceText.size() - letter->character.size());
+            if (pieceText.empty())
+                m_layout.pieces.pop_back();
+        }
+        m_layout.lineWidths.back() = 0;
+        m_wholePoints = 0;
+        for (const Letter& letter : m_letters)
+            advance(letter.width);
+        breakLine();
+        for (const Letter& letter : word) {
+            if (letter.startsPiece)
+                m_taken = 0;
+            writeCharacter(letter.run, letter.character, letter.endsRun);
+        }
+    }
+
+    static char32_t codeOf(const std::string& character)
+    {
+        auto at = character.begin();
+        return character.empty() ? U'\0' : utf8::unchecked::next(at);
     }
 
     bool fits(float width, bool endsRun) const
@@ -74,6 +135,7 @@ private:
         m_layout.lineWidths.push_back(0);
         m_wholePoints = 0;
         m_taken = 0;
+        m_letters.clear();
     }
 
     const RunLayoutOptions& m_options;
@@ -81,6 +143,8 @@ private:
     /// Characters in the piece being written; at 0 the next one starts a new piece.
     int m_taken = 0;
     float m_wholePoints = 0;
+    /// Since the line began or its last picture.
+    std::vector<Letter> m_letters;
 };
 
 } // namespace

@@ -11,7 +11,8 @@ namespace wuxia {
 
 using Segments = std::vector<SegmentAndColor>;
 
-/// When a line is full. Lines break between any two characters and at "\n", and hold at least one character.
+/// When a line is full. Lines break at "\n" and where `mayBreakBetween` allows, also between runs, and hold at least
+/// one character: a word that fills a line alone breaks where it is full.
 enum class WrapRule {
     /// A line stays narrower than the width.
     Below,

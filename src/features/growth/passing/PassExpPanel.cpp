@@ -30,6 +30,7 @@ namespace {
 constexpr int kMenuPriority = priority::kPassExpTransfer - 1;
 constexpr std::string_view kCaption = "#f2c542";
 constexpr std::string_view kValue = "#ffffff";
+constexpr float kStarGap = 6;
 
 const HeroInfo* ownHero(int heroId)
 {
@@ -131,7 +132,7 @@ void PassExpPanel::buildPreview()
     add(label(receiverRow->Hero_Name, 20, ResourceData::GetColorByQua(receiverRow->Hero_Qua)),
         {.at = fromTopLeft(171, 443)});
     const auto line = [this](const std::string& markup, Point at) {
-        add(wuxia::create<CColorLabel>(markup, 18), {.at = at, .z = 3});
+        return add(wuxia::create<CColorLabel>(markup, 18), {.at = at, .z = 3});
     };
     const auto note = [](bool unchanged) { return unchanged ? unchangedNote() : std::string(); };
 
@@ -156,16 +157,24 @@ void PassExpPanel::buildPreview()
         return row ? std::optional(row->ExpNeed) : std::nullopt;
     });
     Node* starRow = add(group(), {.at = fromTopLeft(486, 467), .z = 3});
-    passExp::StarRow(starRow).show(stars.level, stars.progress, stars.expNeed, stars.nextExpNeed);
+    passExp::StarRow aptitudeRow(starRow);
+    aptitudeRow.show(stars.level, stars.progress, stars.expNeed, stars.nextExpNeed);
+    // Each text keeps clear of the stars beside it: a note stands past the last star, and a long skill name pushes
+    // its stars to the right.
     if (receiver->aptitudeLevel >= sender->aptitudeLevel && receiver->aptitudeExp >= sender->aptitudeExp)
-        line(unchangedNote(), fromTopLeft(570, 459));
+        line(unchangedNote(),
+             {std::max(fromTopLeft(570, 0).x, starRow->getPosition().x + aptitudeRow.reach()), fromTopLeft(0, 459).y});
 
     const auto skillLine = [&](std::string_view caption, const SkillStep& step, float down) {
-        line(Strprintf("%s%s: %s%s lv%d", kCaption, text(caption), kValue, skillName(step.skillId), step.level) +
-                 note(step.unchanged),
-             fromTopLeft(247, down));
+        const CColorLabel* words =
+            line(Strprintf("%s%s: %s%s lv%d", kCaption, text(caption), kValue, skillName(step.skillId), step.level) +
+                     note(step.unchanged),
+                 fromTopLeft(247, down));
         Node* stars = add(group(), {.at = fromTopLeft(486, down + 8), .z = 3});
-        passExp::StarRow(stars).show(skillStars(step.skillId), 0, 0, std::nullopt);
+        passExp::StarRow row(stars);
+        row.show(skillStars(step.skillId), 0, 0, std::nullopt);
+        const float end = words->getPosition().x + words->getLabelSize().width + kStarGap + row.overhang();
+        stars->setPosition({std::max(stars->getPosition().x, end), stars->getPosition().y});
     };
     skillLine("zhudongjuezhao",
               skillAfter(senderRow->Hero_SkillID, sender->skillId, sender->skillLevel, receiverRow->Hero_SkillID,

@@ -127,6 +127,16 @@ StarRow::StarRow(Node* parent)
     }
 }
 
+float StarRow::overhang() const
+{
+    return m_empty.front()->getWidth() * kStarScale / 2;
+}
+
+float StarRow::reach() const
+{
+    return m_empty.back()->getPosition().x + overhang();
+}
+
 void StarRow::show(int level, int progress, int expNeed, std::optional<int> nextExpNeed)
 {
     const StarFills fills = starFills(level, progress, expNeed, nextExpNeed);

@@ -48,6 +48,9 @@ class StarRow {
 public:
     explicit StarRow(Node* parent);
     void show(int level, int progress, int expNeed, std::optional<int> nextExpNeed);
+    /// How far the stars reach to either side of the row's origin: half a star before it, and past the last place.
+    float overhang() const;
+    float reach() const;
 
 private:
     std::array<Node*, 5> m_empty{};
