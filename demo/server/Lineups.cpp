@@ -40,4 +40,18 @@ bool storeLineup(Session& session, const msg::Lineup& lineup, bool makeCurrent)
     return true;
 }
 
+std::vector<int> fieldedHeroes(const Player& player)
+{
+    std::vector<int> heroIds;
+    const msg::MethodRecord* method = find(player.methods, player.currentMethod);
+    if (!method)
+        return heroIds;
+    for (const int heroId : method->positions) {
+        const msg::HeroRecord* hero = find(player.heroes, heroId);
+        if (hero && !hero->fired && std::ranges::find(heroIds, heroId) == heroIds.end())
+            heroIds.push_back(heroId);
+    }
+    return heroIds;
+}
+
 } // namespace wuxia::demo
