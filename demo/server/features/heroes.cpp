@@ -133,8 +133,9 @@ void setEquipment(Session& session, const msg::SetEquipment& request)
         const int oldUid = hero->equipment[slot - 1], newUid = request.equipment[slot - 1];
         if (oldUid == newUid)
             continue;
-        const msg::BagRecord* entry = newUid > 0 ? find(player.bag, newUid) : nullptr;
-        if (newUid > 0 && (!entry || !fits(session, *hero, *entry, slot)))
+        // Only 0 takes a piece off; any other uid is a piece of the bag.
+        const msg::BagRecord* entry = newUid != 0 ? find(player.bag, newUid) : nullptr;
+        if (newUid != 0 && (!entry || !fits(session, *hero, *entry, slot)))
             return session.refuse<msg::SetEquipmentReply>(kNotAllowed);
         if (entry && entry->heroId == hero->id)
             return session.refuse<msg::SetEquipmentReply>(kNotAllowed);
