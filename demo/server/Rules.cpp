@@ -12,6 +12,8 @@
 #include "demo/server/Realm.h"
 #include "protocol/messages/User.h"
 
+#include <utf8.h>
+
 namespace wuxia::demo {
 namespace {
 
@@ -149,6 +151,11 @@ std::vector<SGoods> convert(std::span<const From> list, auto toGoods)
 }
 
 } // namespace
+
+bool isPlayerText(std::string_view text)
+{
+    return utf8::is_valid(text.begin(), text.end());
+}
 
 std::int64_t serverDay(std::int64_t time)
 {

@@ -21,6 +21,10 @@ inline constexpr std::int8_t kRefused = 1;
 inline constexpr int kHeartBagCells = 80;
 inline constexpr int kMaxStack = 9999;
 
+/// Whether a text that a player sends (a chat line, a name, a search) may be stored and passed on as it came: it is
+/// whole UTF-8. Every text from a client is checked with this before it is kept or sent to anybody.
+bool isPlayerText(std::string_view text);
+
 /// Days since 1970 on the server's calendar, and the seconds since that day began.
 std::int64_t serverDay(std::int64_t time);
 int secondOfDay(std::int64_t time);

@@ -2,6 +2,7 @@
 
 #include "demo/server/Handlers.h"
 #include "demo/server/Realm.h"
+#include "demo/server/Rules.h"
 #include "demo/server/features/Guilds.h"
 
 #include <deque>
@@ -31,7 +32,8 @@ msg::ChatLine lineOf(const Session& session, int channel, const std::string& tex
 /// names nobody, so it comes back to the writer alone.
 void speak(Session& session, const msg::SendChatLine& request)
 {
-    if (request.channel < msg::ChatLine::kWorld || request.channel > msg::ChatLine::kPrivate || request.text.empty())
+    if (request.channel < msg::ChatLine::kWorld || request.channel > msg::ChatLine::kPrivate || request.text.empty() ||
+        !isPlayerText(request.text))
         return session.refuse<msg::ChatLine>(msg::kMuted);
     const msg::ChatLine line = lineOf(session, request.channel, request.text);
     if (request.channel == msg::ChatLine::kGuild) {
