@@ -9,6 +9,7 @@
 #include "config/PlayerTables.h"
 #include "config/SpiritTables.h"
 #include "config/XinfaTables.h"
+#include "demo/server/DailyTasks.h"
 #include "demo/server/Realm.h"
 #include "protocol/messages/User.h"
 
@@ -186,7 +187,11 @@ msg::ValueGoods totalOf(const Player& player, PureNumType type)
 
 bool charge(Session& session, PureNumType type, std::int64_t cost)
 {
-    return cost >= 0 && amountOf(session.player, type) >= cost && addAmount(session.player, type, -cost);
+    if (cost < 0 || amountOf(session.player, type) < cost || !addAmount(session.player, type, -cost))
+        return false;
+    if (type == PureNumType::Ingots && cost > 0)
+        countSpentIngots(session, cost);
+    return true;
 }
 
 bool chargeMaterials(Player& player, std::int64_t stone, std::int64_t lumber)

@@ -34,7 +34,8 @@ std::int64_t amountOf(const Player& player, PureNumType type);
 /// The player's amount as replies carry it.
 msg::ValueGoods totalOf(const Player& player, PureNumType type);
 
-/// Takes the cost, stamina too; false, with nothing taken, when the player has less or the cost is negative.
+/// Takes the cost, stamina too; false, with nothing taken, when the player has less or the cost is negative. Ingots
+/// spent count towards the day's task of spending.
 [[nodiscard]] bool charge(Session& session, PureNumType type, std::int64_t cost);
 /// The same for stone and lumber, which are no currency, taken together.
 [[nodiscard]] bool chargeMaterials(Player& player, std::int64_t stone, std::int64_t lumber);
