@@ -2,8 +2,17 @@
 #include "base/Files.h"
 #include "base/HttpClient.h"
 #include "base/PropertyList.h"
+#include "config/CampaignTables.h"
 #include "config/HeroTables.h"
+#include "demo/server/Lineups.h"
 #include "demo/server/Rules.h"
+#include "protocol/messages/Arena.h"
+#include "protocol/messages/Boss.h"
+#include "protocol/messages/Contests.h"
+#include "protocol/messages/FightResults.h"
+#include "protocol/messages/Formation.h"
+#include "protocol/messages/Gates.h"
+#include "protocol/messages/Tower.h"
 #include "tests/server/BareClient.h"
 #include "tests/support/DemoPack.h"
 #include "tests/support/LogCapture.h"
@@ -87,6 +96,122 @@ TEST_F(DemoWorld, AVeteranHasAFullTeamAndRoomToGrowAndKeepsAllOverARestart)
     };
     const std::string before = visit();
     EXPECT_EQ(visit(), before);
+}
+
+/// A veteran's way into the fights of the demo pack: the first copy's first gate and the tower's first fight.
+struct FightsOfAVeteran {
+    int copyId = 0;
+    int towerFight = 0;
+    msg::Lineup lineup;
+    std::map<int, bool> nurtured;
+
+    explicit FightsOfAVeteran(demo::Session& session)
+    {
+        for (const auto& [id, copy] : session.table<CopyConfig>().rows())
+            if (copyId == 0 && copy.CopyType == kNormalCopy)
+                copyId = id;
+        towerFight = session.table<TowerConfig>().GetTowerConfigData(1)->gates[0];
+        const msg::MethodRecord& method = session.player.methods.at(session.player.currentMethod);
+        lineup = {.methodId = method.id, .positions = method.positions};
+        for (const auto& [id, row] : session.table<HeroConfig>().rows())
+            nurtured[id] = row.Nurturance != 0;
+    }
+
+    /// What the replies that carry fighters need to be read.
+    msg::HeroHasQuality qualities() const
+    {
+        return [this](int heroId) {
+            const auto found = nurtured.find(heroId);
+            return found == nurtured.end() ? std::nullopt : std::optional(found->second);
+        };
+    }
+};
+
+TEST_F(DemoWorld, NoFightOfAnyKindStartsWithNobodyInTheFormation)
+{
+    constexpr std::int64_t kNoon = 1'700'020'800;
+    // While the boss may be attacked.
+    std::int64_t now = kNoon + 3600 + 10;
+    m_options.clock = [&] { return now; };
+    demo::DemoServer server(m_options);
+    BareClient client(server);
+    ASSERT_TRUE(client.logIn("master"));
+    std::optional<FightsOfAVeteran> fights;
+    msg::TowerProgress tower;
+    std::int64_t stamina = 0;
+    server.withPlayer("master", [&](demo::Session& session) {
+        for (auto& [id, method] : session.player.methods)
+            method.positions = {};
+        fights.emplace(session);
+        tower = session.player.tower;
+        stamina = session.player.user.stamina;
+    });
+
+    const auto attack = [&]<class Reply>(const demo::Envelope& request, const auto&... fact) {
+        client.forget();
+        client.send(request);
+        const auto reply = client.last<Reply>(fact...);
+        return reply ? std::optional<int>(reply->result) : std::nullopt;
+    };
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"tower", attack.operator()<msg::AttackTowerReply>(msg::AttackTower{1, fights->towerFight})},
+        {"gate", attack.operator()<msg::AttackGateReply>(
+                     msg::AttackGate{.copyId = fights->copyId, .gateIndex = 1, .lineup = fights->lineup})},
+        {"arena", attack.operator()<msg::AttackArenaReply>(msg::AttackArena{.anyOpponent = true}, fights->qualities())},
+        {"boss", attack.operator()<msg::AttackBossReply>(msg::AttackBoss{}, fights->qualities())},
+    };
+    for (const auto& [fight, result] : cases)
+        EXPECT_EQ(result, demo::kNotAllowed) << fight;
+    // While the melee takes names.
+    now = kNoon + 6 * 3600 + 45 * 60;
+    EXPECT_EQ(attack.operator()<msg::RegisterForMeleeReply>(msg::RegisterForMelee{}), demo::kNotAllowed) << "melee";
+    server.withPlayer("master", [&](demo::Session& session) {
+        EXPECT_EQ(std::tuple(session.player.tower.vigour, session.player.user.stamina),
+                  std::tuple(tower.vigour, stamina));
+    });
+}
+
+TEST_F(DemoWorld, AGateWinIsTheWinOfTheHeroesWhoFoughtEachNamedOnce)
+{
+    demo::DemoServer server(m_options);
+    BareClient client(server);
+    ASSERT_TRUE(client.logIn("master"));
+    std::optional<FightsOfAVeteran> fights;
+    std::vector<int> fielded;
+    server.withPlayer("master", [&](demo::Session& session) {
+        fights.emplace(session);
+        fielded = demo::fieldedHeroes(session.player);
+    });
+    ASSERT_THAT(fielded, SizeIs(Gt(1)));
+    const auto named = [](std::vector<int> heroIds) {
+        std::vector<msg::GateHeroOutcome> outcomes;
+        for (const int heroId : heroIds)
+            outcomes.push_back({.heroId = heroId, .spirits = 0});
+        return outcomes;
+    };
+    std::vector<int> twice = fielded;
+    twice.push_back(fielded[0]);
+    const struct {
+        const char* report;
+        std::vector<msg::GateHeroOutcome> heroes;
+        std::int16_t result;
+    } cases[] = {
+        {"a stranger", named({fielded[0], 1}), msg::kFightDisputed},
+        {"a hero twice", named(twice), msg::kFightDisputed},
+        {"the heroes who fought", named(fielded), msg::kSuccess},
+    };
+    for (const auto& [report, heroes, result] : cases) {
+        ASSERT_EQ(client
+                      .ask<msg::AttackGateReply>(
+                          msg::AttackGate{.copyId = fights->copyId, .gateIndex = 1, .lineup = fights->lineup})
+                      ->result,
+                  msg::kSuccess)
+            << report;
+        const auto verdict = client.ask<msg::GateVerdict>(
+            msg::GateFightResult{.copyId = fights->copyId, .gateIndex = 1, .won = true, .victory = {1, 1, heroes}});
+        ASSERT_TRUE(verdict) << report;
+        EXPECT_EQ(std::tuple(verdict->result, verdict->won), std::tuple(result, result == msg::kSuccess)) << report;
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "config/MethodTables.h"
 #include "config/PlayerTables.h"
 #include "demo/server/Handlers.h"
+#include "demo/server/Lineups.h"
 #include "demo/server/Realm.h"
 #include "demo/server/Rules.h"
 #include "demo/server/features/Arenas.h"
@@ -262,7 +263,8 @@ void attack(Session& session, const msg::AttackArena& request)
         const int rank = rankOf(ladder, session.player.id());
         target = ladder.order[static_cast<std::size_t>(rank == 1 ? 1 : rank - 2)];
     }
-    if (arena.attemptsLeft <= 0 || cooling || target == session.player.id() || rankOf(ladder, target) == 0)
+    if (arena.attemptsLeft <= 0 || cooling || target == session.player.id() || rankOf(ladder, target) == 0 ||
+        fieldedHeroes(session.player).empty())
         return session.send(Envelope(msg::AttackArenaReply{.result = kNotAllowed}, qualitiesOf(session)));
 
     --arena.attemptsLeft;
