@@ -4,14 +4,18 @@
 #include "base/PropertyList.h"
 #include "config/CampaignTables.h"
 #include "config/HeroTables.h"
+#include "config/XinfaTables.h"
 #include "demo/server/Lineups.h"
 #include "demo/server/Rules.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Boss.h"
 #include "protocol/messages/Contests.h"
+#include "protocol/messages/CoolDowns.h"
 #include "protocol/messages/FightResults.h"
 #include "protocol/messages/Formation.h"
 #include "protocol/messages/Gates.h"
+#include "protocol/messages/Hearts.h"
+#include "protocol/messages/Heroes.h"
 #include "protocol/messages/Tower.h"
 #include "tests/server/BareClient.h"
 #include "tests/support/DemoPack.h"
@@ -98,6 +102,16 @@ TEST_F(DemoWorld, AVeteranHasAFullTeamAndRoomToGrowAndKeepsAllOverARestart)
     EXPECT_EQ(visit(), before);
 }
 
+/// The result of the reply to a request, if one came.
+template <class Reply>
+std::optional<int> resultOf(BareClient& client, const demo::Envelope& request, const auto&... fact)
+{
+    client.forget();
+    client.send(request);
+    const auto reply = client.last<Reply>(fact...);
+    return reply ? std::optional<int>(reply->result) : std::nullopt;
+}
+
 /// A veteran's way into the fights of the demo pack: the first copy's first gate and the tower's first fight.
 struct FightsOfAVeteran {
     int copyId = 0;
@@ -147,24 +161,18 @@ TEST_F(DemoWorld, NoFightOfAnyKindStartsWithNobodyInTheFormation)
         stamina = session.player.user.stamina;
     });
 
-    const auto attack = [&]<class Reply>(const demo::Envelope& request, const auto&... fact) {
-        client.forget();
-        client.send(request);
-        const auto reply = client.last<Reply>(fact...);
-        return reply ? std::optional<int>(reply->result) : std::nullopt;
-    };
     const std::pair<const char*, std::optional<int>> cases[] = {
-        {"tower", attack.operator()<msg::AttackTowerReply>(msg::AttackTower{1, fights->towerFight})},
-        {"gate", attack.operator()<msg::AttackGateReply>(
-                     msg::AttackGate{.copyId = fights->copyId, .gateIndex = 1, .lineup = fights->lineup})},
-        {"arena", attack.operator()<msg::AttackArenaReply>(msg::AttackArena{.anyOpponent = true}, fights->qualities())},
-        {"boss", attack.operator()<msg::AttackBossReply>(msg::AttackBoss{}, fights->qualities())},
+        {"tower", resultOf<msg::AttackTowerReply>(client, msg::AttackTower{1, fights->towerFight})},
+        {"gate", resultOf<msg::AttackGateReply>(
+                     client, msg::AttackGate{.copyId = fights->copyId, .gateIndex = 1, .lineup = fights->lineup})},
+        {"arena", resultOf<msg::AttackArenaReply>(client, msg::AttackArena{.anyOpponent = true}, fights->qualities())},
+        {"boss", resultOf<msg::AttackBossReply>(client, msg::AttackBoss{}, fights->qualities())},
     };
     for (const auto& [fight, result] : cases)
         EXPECT_EQ(result, demo::kNotAllowed) << fight;
     // While the melee takes names.
     now = kNoon + 6 * 3600 + 45 * 60;
-    EXPECT_EQ(attack.operator()<msg::RegisterForMeleeReply>(msg::RegisterForMelee{}), demo::kNotAllowed) << "melee";
+    EXPECT_EQ(resultOf<msg::RegisterForMeleeReply>(client, msg::RegisterForMelee{}), demo::kNotAllowed) << "melee";
     server.withPlayer("master", [&](demo::Session& session) {
         EXPECT_EQ(std::tuple(session.player.tower.vigour, session.player.user.stamina),
                   std::tuple(tower.vigour, stamina));
@@ -211,6 +219,46 @@ TEST_F(DemoWorld, AGateWinIsTheWinOfTheHeroesWhoFoughtEachNamedOnce)
             msg::GateFightResult{.copyId = fights->copyId, .gateIndex = 1, .won = true, .victory = {1, 1, heroes}});
         ASSERT_TRUE(verdict) << report;
         EXPECT_EQ(std::tuple(verdict->result, verdict->won), std::tuple(result, result == msg::kSuccess)) << report;
+    }
+}
+
+TEST_F(DemoWorld, ARequestThatNoScreenSendsLeavesTheStoredPlayerAsItWas)
+{
+    // While the boss may be attacked.
+    m_options.clock = [] { return 1'700'020'800 + 3600 + 10; };
+    demo::DemoServer server(m_options);
+    BareClient client(server);
+    ASSERT_TRUE(client.logIn("master"));
+    const int id = static_cast<int>(client.last<msg::CharacterInfo>()->userId);
+    int dismissed = 0, heart = 0;
+    server.withPlayer("master", [&](demo::Session& session) {
+        for (const auto& [heroId, hero] : session.player.heroes)
+            if (heroId != session.limits().InitHero)
+                dismissed = heroId;
+        const int heartId = session.table<XinFaConfig>().rows().begin()->first;
+        heart = demo::grant(session, {SGoods::xinfa(heartId, 1)}).hearts.at(0).uid;
+    });
+    ASSERT_EQ(resultOf<msg::DismissHeroReply>(client, msg::DismissHero{dismissed}), msg::kSuccess);
+    client.send(msg::EnterBoss{});
+    const auto stored = [&] { return readFile(m_state.path(fmt::format("accounts/{}.json", id))).value_or(""); };
+    const std::string before = stored();
+    ASSERT_THAT(before, Not(IsEmpty()));
+
+    const std::tuple<const char*, std::function<std::optional<int>()>, int> cases[] = {
+        {"ending an arena cool-down that is over",
+         [&] { return resultOf<msg::ClearArenaCoolDownReply>(client, msg::ClearArenaCoolDown{}); }, msg::kSuccess},
+        {"ending a boss cool-down that is over",
+         [&] { return resultOf<msg::ClearBossCoolDownReply>(client, msg::ClearBossCoolDown{}); }, msg::kSuccess},
+        {"a heart for a dismissed hero",
+         [&] {
+             return resultOf<msg::DragToEquipPosReply>(client, msg::DragToEquipPos{heart, dismissed, 1});
+         },
+         demo::kNotAllowed},
+    };
+    for (const auto& [request, send, expected] : cases) {
+        EXPECT_EQ(send(), expected) << request;
+        // Compared as a whole, and not printed: it is long.
+        EXPECT_TRUE(stored() == before) << request;
     }
 }
 

@@ -245,11 +245,18 @@ void buyAttempts(Session& session, const msg::BuyArenaAttempts&)
                                             .ingots = session.player.user.premium});
 }
 
+bool isCoolingDown(const Session& session, const ArenaRecord& arena)
+{
+    return arena.lastChallenge != 0 && session.now() < arena.lastChallenge + kCoolDownSeconds;
+}
+
+/// A cool-down that is over already costs nothing to end.
 void clearCoolDown(Session& session, const msg::ClearArenaCoolDown&)
 {
-    if (!charge(session, PureNumType::Ingots, kCoolDownPrice))
+    ArenaRecord& arena = session.state<ArenaRecord>();
+    if (isCoolingDown(session, arena) && !charge(session, PureNumType::Ingots, kCoolDownPrice))
         return session.refuse<msg::ClearArenaCoolDownReply>(kNotAllowed);
-    session.state<ArenaRecord>().lastChallenge = 0;
+    arena.lastChallenge = 0;
     session.send(msg::ClearArenaCoolDownReply{.ingots = session.player.user.premium});
 }
 
@@ -257,7 +264,7 @@ void attack(Session& session, const msg::AttackArena& request)
 {
     ArenaLadder& ladder = ladderWith(session);
     ArenaRecord& arena = session.state<ArenaRecord>();
-    const bool cooling = arena.lastChallenge != 0 && session.now() < arena.lastChallenge + kCoolDownSeconds;
+    const bool cooling = isCoolingDown(session, arena);
     int target = request.opponentId;
     if (request.anyOpponent) {
         const int rank = rankOf(ladder, session.player.id());
