@@ -3,12 +3,14 @@
 #include "base/HttpClient.h"
 #include "base/PropertyList.h"
 #include "config/CampaignTables.h"
+#include "config/CityTables.h"
 #include "config/HeroTables.h"
 #include "config/XinfaTables.h"
 #include "demo/server/Lineups.h"
 #include "demo/server/Rules.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Boss.h"
+#include "protocol/messages/Build.h"
 #include "protocol/messages/Contests.h"
 #include "protocol/messages/CoolDowns.h"
 #include "protocol/messages/FightResults.h"
@@ -260,6 +262,32 @@ TEST_F(DemoWorld, ARequestThatNoScreenSendsLeavesTheStoredPlayerAsItWas)
         // Compared as a whole, and not printed: it is long.
         EXPECT_TRUE(stored() == before) << request;
     }
+}
+
+TEST_F(DemoWorld, OnlyTheGuidesUpgradesGoWithoutABuildQueue)
+{
+    demo::DemoServer server(m_options);
+    BareClient client(server);
+    ASSERT_TRUE(client.logIn("master"));
+    std::vector<int> buildings;
+    server.withPlayer("master", [&](demo::Session& session) {
+        ASSERT_EQ(session.player.user.buildQueues, 1);
+        for (const auto& [id, building] : session.player.buildings)
+            if (session.table<BuildDetailConfig>().find(id, building.level + 1))
+                buildings.push_back(id);
+    });
+    ASSERT_THAT(buildings, SizeIs(Ge(5)));
+    const auto upgrade = [&](int buildingId, bool guided) {
+        const auto reply = client.ask<msg::UpgradeBuildingReply>(msg::UpgradeBuilding{buildingId, guided});
+        return reply ? std::optional(std::tuple<int, int>(reply->result, reply->queued)) : std::nullopt;
+    };
+    const std::tuple<const char*, bool, std::tuple<int, int>> cases[] = {
+        {"the queue's", false, {msg::kByteSuccess, 1}},      {"one past the queue", false, {demo::kRefused, 0}},
+        {"the first guide's", true, {msg::kByteSuccess, 0}}, {"the second guide's", true, {msg::kByteSuccess, 0}},
+        {"a third guided one", true, {demo::kRefused, 0}},
+    };
+    for (int building = 0; const auto& [upgrading, guided, answer] : cases)
+        EXPECT_EQ(upgrade(buildings[building++], guided), answer) << upgrading;
 }
 
 } // namespace
