@@ -18,6 +18,7 @@
 #include "protocol/messages/Gates.h"
 #include "protocol/messages/Hearts.h"
 #include "protocol/messages/Heroes.h"
+#include "protocol/messages/Spirits.h"
 #include "protocol/messages/Tower.h"
 #include "tests/server/BareClient.h"
 #include "tests/support/DemoPack.h"
@@ -232,8 +233,9 @@ TEST_F(DemoWorld, ARequestThatNoScreenSendsLeavesTheStoredPlayerAsItWas)
     BareClient client(server);
     ASSERT_TRUE(client.logIn("master"));
     const int id = static_cast<int>(client.last<msg::CharacterInfo>()->userId);
-    int dismissed = 0, heart = 0;
+    int dismissed = 0, heart = 0, spirit = 0;
     server.withPlayer("master", [&](demo::Session& session) {
+        spirit = session.player.spirits.begin()->first;
         for (const auto& [heroId, hero] : session.player.heroes)
             if (heroId != session.limits().InitHero)
                 dismissed = heroId;
@@ -254,6 +256,11 @@ TEST_F(DemoWorld, ARequestThatNoScreenSendsLeavesTheStoredPlayerAsItWas)
         {"a heart for a dismissed hero",
          [&] {
              return resultOf<msg::DragToEquipPosReply>(client, msg::DragToEquipPos{heart, dismissed, 1});
+         },
+         demo::kNotAllowed},
+        {"spirits for a dismissed hero",
+         [&] {
+             return resultOf<msg::AssignSpiritReply>(client, msg::AssignSpirit{spirit, dismissed});
          },
          demo::kNotAllowed},
     };

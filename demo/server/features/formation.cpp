@@ -10,6 +10,13 @@
 namespace wuxia::demo {
 namespace {
 
+/// Only a hero that is in the troop carries spirits; a dismissed one gave them back.
+msg::HeroRecord* activeHero(Player& player, int heroId)
+{
+    msg::HeroRecord* hero = find(player.heroes, heroId);
+    return hero && !hero->fired ? hero : nullptr;
+}
+
 msg::Materials materialsOf(const Player& player)
 {
     return {player.user.stone, player.user.lumber, player.user.copper};
@@ -142,7 +149,7 @@ msg::SpiritStock takeOff(Player& player, msg::HeroRecord& hero)
 
 void assign(Session& session, const msg::AssignSpirit& request)
 {
-    msg::HeroRecord* hero = find(session.player.heroes, request.heroId);
+    msg::HeroRecord* hero = activeHero(session.player, request.heroId);
     if (!hero || !session.player.spirits.contains(request.spiritId))
         return session.refuse<msg::AssignSpiritReply>(kNotAllowed);
     takeOff(session.player, *hero);
