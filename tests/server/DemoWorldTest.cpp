@@ -4,20 +4,27 @@
 #include "base/PropertyList.h"
 #include "config/CampaignTables.h"
 #include "config/CityTables.h"
+#include "config/GoodsTables.h"
 #include "config/HeroTables.h"
 #include "config/XinfaTables.h"
+#include "demo/server/DailyTasks.h"
 #include "demo/server/Lineups.h"
 #include "demo/server/Rules.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Boss.h"
 #include "protocol/messages/Build.h"
+#include "protocol/messages/Chat.h"
 #include "protocol/messages/Contests.h"
 #include "protocol/messages/CoolDowns.h"
 #include "protocol/messages/FightResults.h"
 #include "protocol/messages/Formation.h"
+#include "protocol/messages/Friends.h"
 #include "protocol/messages/Gates.h"
 #include "protocol/messages/Hearts.h"
 #include "protocol/messages/Heroes.h"
+#include "protocol/messages/Inn.h"
+#include "protocol/messages/Items.h"
+#include "protocol/messages/Market.h"
 #include "protocol/messages/Spirits.h"
 #include "protocol/messages/Tower.h"
 #include "tests/server/BareClient.h"
@@ -295,6 +302,68 @@ TEST_F(DemoWorld, OnlyTheGuidesUpgradesGoWithoutABuildQueue)
     };
     for (int building = 0; const auto& [upgrading, guided, answer] : cases)
         EXPECT_EQ(upgrade(buildings[building++], guided), answer) << upgrading;
+}
+
+TEST_F(DemoWorld, EveryDeedOfADailyTaskCountsTowardsIt)
+{
+    using demo::DailyTask;
+    demo::DemoServer server(m_options);
+    BareClient li(server), wu(server);
+    ASSERT_TRUE(li.logIn("master"));
+    ASSERT_TRUE(wu.logIn("masterwu"));
+    const int wuId = static_cast<int>(wu.last<msg::CharacterInfo>()->userId);
+    std::optional<FightsOfAVeteran> fights;
+    int piece = 0, spirit = 0;
+    server.withPlayer("master", [&](demo::Session& session) {
+        fights.emplace(session);
+        spirit = session.player.spirits.begin()->first;
+        for (const auto& [uid, entry] : session.player.bag)
+            if (entry.heroId == 0 && session.table<EquipConfig>().find(entry.itemId))
+                piece = uid;
+    });
+    const auto progressOf = [&](DailyTask task) {
+        int progress = -1;
+        server.withPlayer("master", [&](demo::Session& session) {
+            progress = session.player.dailyTasks.at(static_cast<int>(task)).progress;
+        });
+        return progress;
+    };
+
+    const std::pair<DailyTask, std::function<void()>> deeds[] = {
+        {DailyTask::SendFlowers,
+         [&] {
+             li.send(msg::GiveFlowers{wuId, 1});
+         }},
+        {DailyTask::Strengthen, [&] { li.send(msg::StrengthenEquip{.uid = piece}); }},
+        {DailyTask::MakeSpirits,
+         [&] {
+             li.send(msg::ProduceSpirits{spirit, 1});
+         }},
+        {DailyTask::Arena,
+         [&] {
+             li.forget();
+             li.send(msg::AttackArena{.anyOpponent = true});
+             const int opponent = li.last<msg::AttackArenaReply>(fights->qualities()).value().sides.at(1).userId;
+             li.send(msg::ArenaFightResult{.fight = {.outcome = {1, opponent}}});
+         }},
+        {DailyTask::DrawAtInn, [&] { li.send(msg::InnDraw{}); }},
+        {DailyTask::BuyCopper, [&] { li.send(msg::BuyCopper{}); }},
+        {DailyTask::WorldChat,
+         [&] {
+             li.send(msg::SendChatLine{msg::ChatLine::kWorld, "hi"});
+         }},
+        {DailyTask::Poem,
+         [&] {
+             const int question = li.ask<msg::PoemQuestion>(msg::AskPoemQuestion{}).value().questionId;
+             li.send(msg::AnswerPoem{.questionId = question, .answer = "?"});
+         }},
+    };
+    for (const auto& [task, deed] : deeds) {
+        ASSERT_EQ(progressOf(task), 0) << static_cast<int>(task);
+        deed();
+        EXPECT_EQ(progressOf(task), 1) << static_cast<int>(task);
+        EXPECT_TRUE(li.connected()) << static_cast<int>(task);
+    }
 }
 
 } // namespace

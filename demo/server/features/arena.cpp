@@ -5,6 +5,7 @@
 #include "config/HeroTables.h"
 #include "config/MethodTables.h"
 #include "config/PlayerTables.h"
+#include "demo/server/DailyTasks.h"
 #include "demo/server/Handlers.h"
 #include "demo/server/Lineups.h"
 #include "demo/server/Realm.h"
@@ -319,6 +320,7 @@ void judge(Session& session, const msg::ArenaFightResult& result)
                   sideOf(session, opponent).level}}});
 
     arena.score += won ? 2 : 1;
+    countDailyTask(session, DailyTask::Arena);
     const int coins = (won ? 100 : 30) * std::max(1, session.player.user.level);
     grant(session, {SGoods::value(PureNumType::Copper, coins)});
     session.send(msg::ArenaVerdict{.result = won == result.won ? msg::kSuccess : msg::kFightDisputed,

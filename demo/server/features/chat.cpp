@@ -1,5 +1,6 @@
 #include "protocol/messages/Chat.h"
 
+#include "demo/server/DailyTasks.h"
 #include "demo/server/Handlers.h"
 #include "demo/server/Realm.h"
 #include "demo/server/Rules.h"
@@ -49,6 +50,7 @@ void speak(Session& session, const msg::SendChatLine& request)
     if (recent.size() > WorldChat::kKept)
         recent.pop_front();
     session.realm().broadcast(line);
+    countDailyTask(session, DailyTask::WorldChat);
 }
 
 void sendRecentLines(Session& session)

@@ -2,6 +2,7 @@
 
 #include "config/ContestTables.h"
 #include "config/PoemTables.h"
+#include "demo/server/DailyTasks.h"
 #include "demo/server/Handlers.h"
 #include "demo/server/Lineups.h"
 #include "demo/server/Realm.h"
@@ -262,6 +263,7 @@ void answer(Session& session, const msg::AnswerPoem& request)
     }
     if (correct)
         progress.score = static_cast<std::int8_t>(progress.score + kPoemPoints);
+    countDailyTask(session, DailyTask::Poem);
     session.send(msg::AnswerPoemReply{
         .correct = correct, .paidAnswersToday = progress.paidAnswersToday, .ingots = session.player.user.premium});
 }

@@ -1,6 +1,7 @@
 #include "config/HeroTables.h"
 #include "config/MethodTables.h"
 #include "config/SpiritTables.h"
+#include "demo/server/DailyTasks.h"
 #include "demo/server/Handlers.h"
 #include "demo/server/Lineups.h"
 #include "demo/server/Rules.h"
@@ -89,6 +90,7 @@ void produce(Session& session, const msg::ProduceSpirits& request)
         store->stock += request.count;
         store->productionTime = session.now();
         store->coolingEndTime = session.now() + std::int64_t{request.count} * row->Produce_Time;
+        countDailyTask(session, DailyTask::MakeSpirits);
     }
     session.send(msg::ProduceSpiritsReply{paid ? msg::kSuccess : msg::kSpiritsTooDear,
                                           {{store->id, store->stock}, store->productionTime, store->coolingEndTime},

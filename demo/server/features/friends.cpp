@@ -1,6 +1,7 @@
 #include "protocol/messages/Friends.h"
 
 #include "config/SocialTables.h"
+#include "demo/server/DailyTasks.h"
 #include "demo/server/Handlers.h"
 #include "demo/server/Realm.h"
 #include "demo/server/Rules.h"
@@ -191,6 +192,7 @@ void giveFlowers(Session& session, const msg::GiveFlowers& request)
     of(*other).dayFlowers += row->FlowerNum;
     of(*other).weekFlowers += row->FlowerNum;
     other->push(msg::FlowersReceived{session.player.id(), user.name, request.flowerId, session.now()});
+    countDailyTask(session, DailyTask::SendFlowers);
     session.send(reply);
 }
 
