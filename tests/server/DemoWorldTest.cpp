@@ -241,7 +241,9 @@ TEST_F(DemoWorld, ARequestThatNoScreenSendsLeavesTheStoredPlayerAsItWas)
     ASSERT_TRUE(client.logIn("master"));
     const int id = static_cast<int>(client.last<msg::CharacterInfo>()->userId);
     int dismissed = 0, heart = 0, spirit = 0;
+    std::optional<FightsOfAVeteran> fights;
     server.withPlayer("master", [&](demo::Session& session) {
+        fights.emplace(session);
         spirit = session.player.spirits.begin()->first;
         for (const auto& [heroId, hero] : session.player.heroes)
             if (heroId != session.limits().InitHero)
@@ -263,6 +265,14 @@ TEST_F(DemoWorld, ARequestThatNoScreenSendsLeavesTheStoredPlayerAsItWas)
         {"a heart for a dismissed hero",
          [&] {
              return resultOf<msg::DragToEquipPosReply>(client, msg::DragToEquipPos{heart, dismissed, 1});
+         },
+         demo::kNotAllowed},
+        {"line-ups of which the last puts a stranger on the field",
+         [&] {
+             msg::Lineup emptied = fights->lineup, stranger = fights->lineup;
+             emptied.positions = {};
+             stranger.positions[0] = 1;
+             return resultOf<msg::SaveMethodsReply>(client, msg::SaveMethods{{emptied, stranger}});
          },
          demo::kNotAllowed},
         {"spirits for a dismissed hero",

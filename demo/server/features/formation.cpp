@@ -31,10 +31,14 @@ bool buyTime(Session& session, std::int64_t endTime, int offered)
     return offered >= price - 1 && charge(session, PureNumType::Ingots, std::min<std::int64_t>(price, offered));
 }
 
+/// All the line-ups or none.
 void saveMethods(Session& session, const msg::SaveMethods& request)
 {
+    const auto before = session.player.methods;
     const bool stored = std::ranges::all_of(
         request.lineups, [&](const msg::Lineup& lineup) { return storeLineup(session, lineup, false); });
+    if (!stored)
+        session.player.methods = before;
     session.send(msg::SaveMethodsReply{stored ? msg::kSuccess : kNotAllowed});
 }
 
