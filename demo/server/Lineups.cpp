@@ -17,8 +17,8 @@ bool isAllowed(const Session& session, const msg::Lineup& lineup)
         const int heroId = lineup.positions[slot];
         if (heroId == 0)
             continue;
-        if (!method->isMethodPosEnable(slot) || !session.player.heroes.contains(heroId) ||
-            !placed.insert(heroId).second)
+        const msg::HeroRecord* hero = find(session.player.heroes, heroId);
+        if (!method->isMethodPosEnable(slot) || !hero || hero->fired || !placed.insert(heroId).second)
             return false;
     }
     return std::ssize(placed) <= rank->MaxHeroInMethod;

@@ -275,6 +275,16 @@ TEST_F(DemoWorld, ARequestThatNoScreenSendsLeavesTheStoredPlayerAsItWas)
              return resultOf<msg::SaveMethodsReply>(client, msg::SaveMethods{{emptied, stranger}});
          },
          demo::kNotAllowed},
+        {"a line-up with a dismissed hero",
+         [&] {
+             msg::Lineup lineup = fights->lineup;
+             const auto open = std::ranges::find_if(lineup.positions, [](int heroId) { return heroId != 0; });
+             *open = dismissed;
+             std::ranges::fill(std::ranges::subrange(lineup.positions.begin(), open), 0);
+             std::ranges::fill(std::ranges::subrange(open + 1, lineup.positions.end()), 0);
+             return resultOf<msg::SaveMethodsReply>(client, msg::SaveMethods{{lineup}});
+         },
+         demo::kNotAllowed},
         {"spirits for a dismissed hero",
          [&] {
              return resultOf<msg::AssignSpiritReply>(client, msg::AssignSpirit{spirit, dismissed});
