@@ -2,6 +2,7 @@
 
 #include "config/MethodTables.h"
 #include "config/PlayerTables.h"
+#include "demo/server/Rules.h"
 
 namespace wuxia::demo {
 namespace {
@@ -17,8 +18,7 @@ bool isAllowed(const Session& session, const msg::Lineup& lineup)
         const int heroId = lineup.positions[slot];
         if (heroId == 0)
             continue;
-        const msg::HeroRecord* hero = find(session.player.heroes, heroId);
-        if (!method->isMethodPosEnable(slot) || !hero || hero->fired || !placed.insert(heroId).second)
+        if (!method->isMethodPosEnable(slot) || !activeHero(session.player, heroId) || !placed.insert(heroId).second)
             return false;
     }
     return std::ssize(placed) <= rank->MaxHeroInMethod;
@@ -47,8 +47,7 @@ std::vector<int> fieldedHeroes(const Player& player)
     if (!method)
         return heroIds;
     for (const int heroId : method->positions) {
-        const msg::HeroRecord* hero = find(player.heroes, heroId);
-        if (hero && !hero->fired && std::ranges::find(heroIds, heroId) == heroIds.end())
+        if (activeHero(player, heroId) && std::ranges::find(heroIds, heroId) == heroIds.end())
             heroIds.push_back(heroId);
     }
     return heroIds;

@@ -315,6 +315,18 @@ std::optional<int> freeHeartCell(const Player& player)
     return freePosition(player.hearts, 1, kHeartBagCells);
 }
 
+msg::HeroRecord* activeHero(Player& player, int heroId)
+{
+    msg::HeroRecord* hero = find(player.heroes, heroId);
+    return hero && !hero->fired ? hero : nullptr;
+}
+
+const msg::HeroRecord* activeHero(const Player& player, int heroId)
+{
+    const msg::HeroRecord* hero = find(player.heroes, heroId);
+    return hero && !hero->fired ? hero : nullptr;
+}
+
 msg::HeroRecord* addHero(Session& session, int heroId)
 {
     const auto* row = session.table<HeroConfig>().find(heroId);

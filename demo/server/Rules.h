@@ -64,6 +64,10 @@ msg::ItemGoods stateOf(const msg::BagRecord& entry);
 std::optional<int> freeBagCell(const Session& session);
 std::optional<int> freeHeartCell(const Player& player);
 
+/// A hero of the troop: null for one that the player lacks or has dismissed.
+msg::HeroRecord* activeHero(Player& player, int heroId);
+const msg::HeroRecord* activeHero(const Player& player, int heroId);
+
 /// Recruits a hero as the client's own record begins; one that the player has stays as it is. Null for an unknown id.
 msg::HeroRecord* addHero(Session& session, int heroId);
 /// Returns whether the hero's level rose. It stops at the player's level, with a full bar.

@@ -11,13 +11,6 @@
 namespace wuxia::demo {
 namespace {
 
-/// Only a hero that is in the troop carries spirits; a dismissed one gave them back.
-msg::HeroRecord* activeHero(Player& player, int heroId)
-{
-    msg::HeroRecord* hero = find(player.heroes, heroId);
-    return hero && !hero->fired ? hero : nullptr;
-}
-
 msg::Materials materialsOf(const Player& player)
 {
     return {player.user.stone, player.user.lumber, player.user.copper};

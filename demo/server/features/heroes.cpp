@@ -16,13 +16,6 @@ namespace {
 constexpr int kEquipment = static_cast<int>(GoodsType::Equipment);
 constexpr int kTopSkillLevel = UniEffectConfig::GetUniMaxLevel();
 
-/// Only a hero that is in the troop, not one that was dismissed.
-msg::HeroRecord* activeHero(Player& player, int heroId)
-{
-    msg::HeroRecord* hero = find(player.heroes, heroId);
-    return hero && !hero->fired ? hero : nullptr;
-}
-
 void leaveLineups(Player& player, int heroId)
 {
     for (auto& [id, method] : player.methods) {

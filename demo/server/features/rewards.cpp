@@ -74,7 +74,7 @@ const Activity kActivities[] = {
 /// The orders issued to the player that have not been credited yet, the newest few.
 struct RechargeOrders {
     static constexpr std::string_view kName = "rechargeOrders";
-    /// An order left unpaid this long before is given up.
+    /// An order still unpaid when so many newer ones have been issued is given up.
     static constexpr std::size_t kKept = 10;
     struct Order {
         std::string id;
