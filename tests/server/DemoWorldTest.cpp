@@ -230,6 +230,18 @@ TEST_F(DemoWorld, AGateWinIsTheWinOfTheHeroesWhoFoughtEachNamedOnce)
         ASSERT_TRUE(verdict) << report;
         EXPECT_EQ(std::tuple(verdict->result, verdict->won), std::tuple(result, result == msg::kSuccess)) << report;
     }
+
+    ASSERT_EQ(resultOf<msg::AttackGateReply>(
+                  client, msg::AttackGate{.copyId = fights->copyId, .gateIndex = 1, .lineup = fights->lineup}),
+              msg::kSuccess);
+    server.withPlayer("master", [](demo::Session& session) {
+        session.player.methods.at(session.player.currentMethod).positions = {};
+    });
+    EXPECT_EQ(
+        resultOf<msg::GateVerdict>(
+            client, msg::GateFightResult{.copyId = fights->copyId, .gateIndex = 1, .won = true, .victory = {1, 1, {}}}),
+        msg::kFightDisputed)
+        << "nobody, with the formation emptied after the attack";
 }
 
 TEST_F(DemoWorld, ARequestThatNoScreenSendsLeavesTheStoredPlayerAsItWas)

@@ -164,13 +164,19 @@ TEST_F(TowerServer, AWinChargesAndPaysTheFormationsHeroesEachOnceAndAReportNamin
     }
 }
 
-TEST_F(TowerServer, AFormationWithNobodyInItStartsNoFight)
+TEST_F(TowerServer, AFormationWithNobodyInItWinsNoFightAndStartsNone)
 {
     BareClient& client = loggedIn();
+    ASSERT_EQ(client.ask<msg::AttackTowerReply>(msg::AttackTower{1, kFirstFight})->result, msg::kSuccess);
     withLi([](Session& session) { session.player.methods.at(session.player.currentMethod).positions = {}; });
+    EXPECT_EQ(client
+                  .ask<msg::TowerFightVerdict>(
+                      msg::TowerFightResult{.floor = 1, .towerCopyId = kFirstFight, .won = true, .victory = {1, 1, {}}})
+                  ->result,
+              kNotAllowed)
+        << "emptied after the attack";
     EXPECT_EQ(client.ask<msg::AttackTowerReply>(msg::AttackTower{1, kFirstFight})->result, kNotAllowed);
-    EXPECT_EQ(client.ask<msg::TowerFightVerdict>(won(1, kFirstFight))->result, kNotAllowed);
-    EXPECT_EQ(tower().vigour, 100);
+    EXPECT_THAT(std::tuple(tower().vigour, tower().highestFloor), FieldsAre(100, 0));
 }
 
 } // namespace

@@ -57,8 +57,10 @@ void judge(Session& session, const msg::GateFightResult& report)
         return session.refuse<msg::GateVerdict>(msg::kFightDisputed);
     if (!report.won)
         return session.send(msg::GateVerdict{.won = false});
-    const std::optional<int> stars = starsFor(report.victory, fieldedHeroes(session.player));
-    if (!stars)
+    // Nobody wins with nobody on the field, as a formation emptied since the attack would have it.
+    const std::vector<int> fighters = fieldedHeroes(session.player);
+    const std::optional<int> stars = starsFor(report.victory, fighters);
+    if (!stars || fighters.empty())
         return session.refuse<msg::GateVerdict>(msg::kFightDisputed);
 
     for (const msg::GateHeroOutcome& outcome : report.victory.heroes)

@@ -133,7 +133,8 @@ void judge(Session& session, const msg::TowerFightResult& report)
 
     const std::vector<int> fighters = fieldedHeroes(session.player);
     const std::optional<int> fallen = fallenOf(report.victory, fighters);
-    if (report.won && !fallen)
+    // Nobody wins with nobody on the field, as a formation emptied since the attack would have it.
+    if (report.won && (!fallen || fighters.empty()))
         return session.refuse<msg::TowerFightVerdict>(kNotAllowed);
 
     msg::TowerProgress& tower = session.player.tower;
