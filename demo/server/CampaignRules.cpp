@@ -1,6 +1,7 @@
 #include "demo/server/CampaignRules.h"
 
 #include "demo/server/DailyTasks.h"
+#include "demo/server/Lineups.h"
 #include "demo/server/Rules.h"
 
 namespace wuxia::demo {
@@ -33,11 +34,10 @@ std::vector<msg::HeroGrowth> trainFormation(Session& session, int exp)
 {
     Player& player = session.player;
     std::vector<msg::HeroGrowth> growth;
-    for (const int heroId : player.methods[player.currentMethod].positions) {
-        if (msg::HeroRecord* hero = find(player.heroes, heroId)) {
-            const bool levelledUp = addHeroExp(session, *hero, exp);
-            growth.push_back({heroId, hero->level, static_cast<int>(hero->exp), levelledUp});
-        }
+    for (const int heroId : fieldedHeroes(player)) {
+        msg::HeroRecord& hero = player.heroes.at(heroId);
+        const bool levelledUp = addHeroExp(session, hero, exp);
+        growth.push_back({heroId, hero.level, static_cast<int>(hero.exp), levelledUp});
     }
     return growth;
 }

@@ -2,8 +2,20 @@
 
 #include "config/RewardTables.h"
 #include "config/TaskTables.h"
+#include "demo/server/Rules.h"
 
 namespace wuxia::demo {
+namespace {
+
+/// The ingots spent on one day of the server's calendar.
+struct Spending {
+    static constexpr std::string_view kName = "spending";
+    std::int64_t day = 0;
+    std::int64_t ingots = 0;
+};
+WUXIA_SAVED(Spending, day, ingots)
+
+} // namespace
 
 void countDailyTask(Session& session, DailyTask task, int times)
 {
@@ -24,6 +36,22 @@ void countDailyTask(Session& session, DailyTask task, int times)
         session.push(msg::DailyBoxList{valuesOf(player.dailyBoxes)});
     }
     session.push(msg::DailyTaskList{player.liveness, {*today}});
+}
+
+void countSpentIngots(Session& session, std::int64_t ingots)
+{
+    const DailyTaskConfigData* row = session.table<DailyTaskConfig>().find(static_cast<int>(DailyTask::SpendIngots));
+    Spending& spent = session.state<Spending>();
+    if (const std::int64_t today = serverDay(session.now()); spent.day != today)
+        spent = {.day = today};
+    const std::int64_t before = spent.ingots;
+    spent.ingots += ingots;
+    if (!row)
+        return;
+    const std::int64_t each = std::max(row->TaskParam, 1);
+    const auto times = [&](std::int64_t total) { return std::min<std::int64_t>(total / each, row->TaskNum); };
+    if (const auto reached = times(spent.ingots) - times(before); reached > 0)
+        countDailyTask(session, DailyTask::SpendIngots, static_cast<int>(reached));
 }
 
 } // namespace wuxia::demo

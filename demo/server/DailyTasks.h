@@ -26,4 +26,7 @@ enum class DailyTask {
 /// Counts a deed towards today's task. Finishing it earns liveness and readies the boxes that this reaches.
 void countDailyTask(Session& session, DailyTask task, int times = 1);
 
+/// Counts ingots spent today towards the task of spending, which asks for so many ingots each time.
+void countSpentIngots(Session& session, std::int64_t ingots);
+
 } // namespace wuxia::demo

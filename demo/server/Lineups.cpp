@@ -2,6 +2,7 @@
 
 #include "config/MethodTables.h"
 #include "config/PlayerTables.h"
+#include "demo/server/Rules.h"
 
 namespace wuxia::demo {
 namespace {
@@ -17,8 +18,7 @@ bool isAllowed(const Session& session, const msg::Lineup& lineup)
         const int heroId = lineup.positions[slot];
         if (heroId == 0)
             continue;
-        if (!method->isMethodPosEnable(slot) || !session.player.heroes.contains(heroId) ||
-            !placed.insert(heroId).second)
+        if (!method->isMethodPosEnable(slot) || !activeHero(session.player, heroId) || !placed.insert(heroId).second)
             return false;
     }
     return std::ssize(placed) <= rank->MaxHeroInMethod;
@@ -38,6 +38,19 @@ bool storeLineup(Session& session, const msg::Lineup& lineup, bool makeCurrent)
     if (makeCurrent)
         session.player.currentMethod = lineup.methodId;
     return true;
+}
+
+std::vector<int> fieldedHeroes(const Player& player)
+{
+    std::vector<int> heroIds;
+    const msg::MethodRecord* method = find(player.methods, player.currentMethod);
+    if (!method)
+        return heroIds;
+    for (const int heroId : method->positions) {
+        if (activeHero(player, heroId) && std::ranges::find(heroIds, heroId) == heroIds.end())
+            heroIds.push_back(heroId);
+    }
+    return heroIds;
 }
 
 } // namespace wuxia::demo

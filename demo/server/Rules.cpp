@@ -9,8 +9,11 @@
 #include "config/PlayerTables.h"
 #include "config/SpiritTables.h"
 #include "config/XinfaTables.h"
+#include "demo/server/DailyTasks.h"
 #include "demo/server/Realm.h"
 #include "protocol/messages/User.h"
+
+#include <utf8.h>
 
 namespace wuxia::demo {
 namespace {
@@ -150,6 +153,11 @@ std::vector<SGoods> convert(std::span<const From> list, auto toGoods)
 
 } // namespace
 
+bool isPlayerText(std::string_view text)
+{
+    return utf8::is_valid(text.begin(), text.end());
+}
+
 std::int64_t serverDay(std::int64_t time)
 {
     return (time + kServerUtcOffset) / kSecondsPerDay;
@@ -179,7 +187,11 @@ msg::ValueGoods totalOf(const Player& player, PureNumType type)
 
 bool charge(Session& session, PureNumType type, std::int64_t cost)
 {
-    return cost >= 0 && amountOf(session.player, type) >= cost && addAmount(session.player, type, -cost);
+    if (cost < 0 || amountOf(session.player, type) < cost || !addAmount(session.player, type, -cost))
+        return false;
+    if (type == PureNumType::Ingots && cost > 0)
+        countSpentIngots(session, cost);
+    return true;
 }
 
 bool chargeMaterials(Player& player, std::int64_t stone, std::int64_t lumber)
@@ -301,6 +313,18 @@ std::optional<int> freeBagCell(const Session& session)
 std::optional<int> freeHeartCell(const Player& player)
 {
     return freePosition(player.hearts, 1, kHeartBagCells);
+}
+
+msg::HeroRecord* activeHero(Player& player, int heroId)
+{
+    msg::HeroRecord* hero = find(player.heroes, heroId);
+    return hero && !hero->fired ? hero : nullptr;
+}
+
+const msg::HeroRecord* activeHero(const Player& player, int heroId)
+{
+    const msg::HeroRecord* hero = find(player.heroes, heroId);
+    return hero && !hero->fired ? hero : nullptr;
 }
 
 msg::HeroRecord* addHero(Session& session, int heroId)

@@ -21,6 +21,10 @@ inline constexpr std::int8_t kRefused = 1;
 inline constexpr int kHeartBagCells = 80;
 inline constexpr int kMaxStack = 9999;
 
+/// Whether a text that a player sends (a chat line, a name, a search) may be stored and passed on as it came: it is
+/// whole UTF-8. Every text from a client is checked with this before it is kept or sent to anybody.
+bool isPlayerText(std::string_view text);
+
 /// Days since 1970 on the server's calendar, and the seconds since that day began.
 std::int64_t serverDay(std::int64_t time);
 int secondOfDay(std::int64_t time);
@@ -30,7 +34,8 @@ std::int64_t amountOf(const Player& player, PureNumType type);
 /// The player's amount as replies carry it.
 msg::ValueGoods totalOf(const Player& player, PureNumType type);
 
-/// Takes the cost, stamina too; false, with nothing taken, when the player has less or the cost is negative.
+/// Takes the cost, stamina too; false, with nothing taken, when the player has less or the cost is negative. Ingots
+/// spent count towards the day's task of spending.
 [[nodiscard]] bool charge(Session& session, PureNumType type, std::int64_t cost);
 /// The same for stone and lumber, which are no currency, taken together.
 [[nodiscard]] bool chargeMaterials(Player& player, std::int64_t stone, std::int64_t lumber);
@@ -58,6 +63,10 @@ msg::ItemGoods stateOf(const msg::BagRecord& entry);
 
 std::optional<int> freeBagCell(const Session& session);
 std::optional<int> freeHeartCell(const Player& player);
+
+/// A hero of the troop: null for one that the player lacks or has dismissed.
+msg::HeroRecord* activeHero(Player& player, int heroId);
+const msg::HeroRecord* activeHero(const Player& player, int heroId);
 
 /// Recruits a hero as the client's own record begins; one that the player has stays as it is. Null for an unknown id.
 msg::HeroRecord* addHero(Session& session, int heroId);

@@ -2,8 +2,31 @@
 #include "base/Files.h"
 #include "base/HttpClient.h"
 #include "base/PropertyList.h"
+#include "config/CampaignTables.h"
+#include "config/CityTables.h"
+#include "config/GoodsTables.h"
 #include "config/HeroTables.h"
+#include "config/XinfaTables.h"
+#include "demo/server/DailyTasks.h"
+#include "demo/server/Lineups.h"
 #include "demo/server/Rules.h"
+#include "protocol/messages/Arena.h"
+#include "protocol/messages/Boss.h"
+#include "protocol/messages/Build.h"
+#include "protocol/messages/Chat.h"
+#include "protocol/messages/Contests.h"
+#include "protocol/messages/CoolDowns.h"
+#include "protocol/messages/FightResults.h"
+#include "protocol/messages/Formation.h"
+#include "protocol/messages/Friends.h"
+#include "protocol/messages/Gates.h"
+#include "protocol/messages/Hearts.h"
+#include "protocol/messages/Heroes.h"
+#include "protocol/messages/Inn.h"
+#include "protocol/messages/Items.h"
+#include "protocol/messages/Market.h"
+#include "protocol/messages/Spirits.h"
+#include "protocol/messages/Tower.h"
 #include "tests/server/BareClient.h"
 #include "tests/support/DemoPack.h"
 #include "tests/support/LogCapture.h"
@@ -87,6 +110,292 @@ TEST_F(DemoWorld, AVeteranHasAFullTeamAndRoomToGrowAndKeepsAllOverARestart)
     };
     const std::string before = visit();
     EXPECT_EQ(visit(), before);
+}
+
+/// The result of the reply to a request, if one came.
+template <class Reply>
+std::optional<int> resultOf(BareClient& client, const demo::Envelope& request, const auto&... fact)
+{
+    client.forget();
+    client.send(request);
+    const auto reply = client.last<Reply>(fact...);
+    return reply ? std::optional<int>(reply->result) : std::nullopt;
+}
+
+/// A veteran's way into the fights of the demo pack: the first copy's first gate and the tower's first fight.
+struct FightsOfAVeteran {
+    int copyId = 0;
+    int towerFight = 0;
+    msg::Lineup lineup;
+    std::map<int, bool> nurtured;
+
+    explicit FightsOfAVeteran(demo::Session& session)
+    {
+        for (const auto& [id, copy] : session.table<CopyConfig>().rows())
+            if (copyId == 0 && copy.CopyType == kNormalCopy)
+                copyId = id;
+        towerFight = session.table<TowerConfig>().GetTowerConfigData(1)->gates[0];
+        const msg::MethodRecord& method = session.player.methods.at(session.player.currentMethod);
+        lineup = {.methodId = method.id, .positions = method.positions};
+        for (const auto& [id, row] : session.table<HeroConfig>().rows())
+            nurtured[id] = row.Nurturance != 0;
+    }
+
+    /// What the replies that carry fighters need to be read.
+    msg::HeroHasQuality qualities() const
+    {
+        return [this](int heroId) {
+            const auto found = nurtured.find(heroId);
+            return found == nurtured.end() ? std::nullopt : std::optional(found->second);
+        };
+    }
+};
+
+TEST_F(DemoWorld, NoFightOfAnyKindStartsWithNobodyInTheFormation)
+{
+    constexpr std::int64_t kNoon = 1'700'020'800;
+    // While the boss may be attacked.
+    std::int64_t now = kNoon + 3600 + 10;
+    m_options.clock = [&] { return now; };
+    demo::DemoServer server(m_options);
+    BareClient client(server);
+    ASSERT_TRUE(client.logIn("master"));
+    std::optional<FightsOfAVeteran> fights;
+    msg::TowerProgress tower;
+    std::int64_t stamina = 0;
+    server.withPlayer("master", [&](demo::Session& session) {
+        for (auto& [id, method] : session.player.methods)
+            method.positions = {};
+        fights.emplace(session);
+        tower = session.player.tower;
+        stamina = session.player.user.stamina;
+    });
+
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"tower", resultOf<msg::AttackTowerReply>(client, msg::AttackTower{1, fights->towerFight})},
+        {"gate", resultOf<msg::AttackGateReply>(
+                     client, msg::AttackGate{.copyId = fights->copyId, .gateIndex = 1, .lineup = fights->lineup})},
+        {"arena", resultOf<msg::AttackArenaReply>(client, msg::AttackArena{.anyOpponent = true}, fights->qualities())},
+        {"boss", resultOf<msg::AttackBossReply>(client, msg::AttackBoss{}, fights->qualities())},
+    };
+    for (const auto& [fight, result] : cases)
+        EXPECT_EQ(result, demo::kNotAllowed) << fight;
+    // While the melee takes names.
+    now = kNoon + 6 * 3600 + 45 * 60;
+    EXPECT_EQ(resultOf<msg::RegisterForMeleeReply>(client, msg::RegisterForMelee{}), demo::kNotAllowed) << "melee";
+    server.withPlayer("master", [&](demo::Session& session) {
+        EXPECT_EQ(std::tuple(session.player.tower.vigour, session.player.user.stamina),
+                  std::tuple(tower.vigour, stamina));
+    });
+}
+
+TEST_F(DemoWorld, AGateWinIsTheWinOfTheHeroesWhoFoughtEachNamedOnce)
+{
+    demo::DemoServer server(m_options);
+    BareClient client(server);
+    ASSERT_TRUE(client.logIn("master"));
+    std::optional<FightsOfAVeteran> fights;
+    std::vector<int> fielded;
+    server.withPlayer("master", [&](demo::Session& session) {
+        fights.emplace(session);
+        fielded = demo::fieldedHeroes(session.player);
+    });
+    ASSERT_THAT(fielded, SizeIs(Gt(1)));
+    const auto named = [](std::vector<int> heroIds) {
+        std::vector<msg::GateHeroOutcome> outcomes;
+        for (const int heroId : heroIds)
+            outcomes.push_back({.heroId = heroId, .spirits = 0});
+        return outcomes;
+    };
+    std::vector<int> twice = fielded;
+    twice.push_back(fielded[0]);
+    const struct {
+        const char* report;
+        std::vector<msg::GateHeroOutcome> heroes;
+        std::int16_t result;
+    } cases[] = {
+        {"a stranger", named({fielded[0], 1}), msg::kFightDisputed},
+        {"a hero twice", named(twice), msg::kFightDisputed},
+        {"the heroes who fought", named(fielded), msg::kSuccess},
+    };
+    for (const auto& [report, heroes, result] : cases) {
+        ASSERT_EQ(client
+                      .ask<msg::AttackGateReply>(
+                          msg::AttackGate{.copyId = fights->copyId, .gateIndex = 1, .lineup = fights->lineup})
+                      ->result,
+                  msg::kSuccess)
+            << report;
+        const auto verdict = client.ask<msg::GateVerdict>(
+            msg::GateFightResult{.copyId = fights->copyId, .gateIndex = 1, .won = true, .victory = {1, 1, heroes}});
+        ASSERT_TRUE(verdict) << report;
+        EXPECT_EQ(std::tuple(verdict->result, verdict->won), std::tuple(result, result == msg::kSuccess)) << report;
+    }
+
+    ASSERT_EQ(resultOf<msg::AttackGateReply>(
+                  client, msg::AttackGate{.copyId = fights->copyId, .gateIndex = 1, .lineup = fights->lineup}),
+              msg::kSuccess);
+    server.withPlayer("master", [](demo::Session& session) {
+        session.player.methods.at(session.player.currentMethod).positions = {};
+    });
+    EXPECT_EQ(
+        resultOf<msg::GateVerdict>(
+            client, msg::GateFightResult{.copyId = fights->copyId, .gateIndex = 1, .won = true, .victory = {1, 1, {}}}),
+        msg::kFightDisputed)
+        << "nobody, with the formation emptied after the attack";
+}
+
+TEST_F(DemoWorld, ARequestThatNoScreenSendsLeavesTheStoredPlayerAsItWas)
+{
+    // While the boss may be attacked.
+    m_options.clock = [] { return 1'700'020'800 + 3600 + 10; };
+    demo::DemoServer server(m_options);
+    BareClient client(server);
+    ASSERT_TRUE(client.logIn("master"));
+    const int id = static_cast<int>(client.last<msg::CharacterInfo>()->userId);
+    int dismissed = 0, heart = 0, spirit = 0;
+    std::optional<FightsOfAVeteran> fights;
+    server.withPlayer("master", [&](demo::Session& session) {
+        fights.emplace(session);
+        spirit = session.player.spirits.begin()->first;
+        for (const auto& [heroId, hero] : session.player.heroes)
+            if (heroId != session.limits().InitHero)
+                dismissed = heroId;
+        const int heartId = session.table<XinFaConfig>().rows().begin()->first;
+        heart = demo::grant(session, {SGoods::xinfa(heartId, 1)}).hearts.at(0).uid;
+    });
+    ASSERT_EQ(resultOf<msg::DismissHeroReply>(client, msg::DismissHero{dismissed}), msg::kSuccess);
+    client.send(msg::EnterBoss{});
+    const auto stored = [&] { return readFile(m_state.path(fmt::format("accounts/{}.json", id))).value_or(""); };
+    const std::string before = stored();
+    ASSERT_THAT(before, Not(IsEmpty()));
+
+    const std::tuple<const char*, std::function<std::optional<int>()>, int> cases[] = {
+        {"ending an arena cool-down that is over",
+         [&] { return resultOf<msg::ClearArenaCoolDownReply>(client, msg::ClearArenaCoolDown{}); }, msg::kSuccess},
+        {"ending a boss cool-down that is over",
+         [&] { return resultOf<msg::ClearBossCoolDownReply>(client, msg::ClearBossCoolDown{}); }, msg::kSuccess},
+        {"a heart for a dismissed hero",
+         [&] {
+             return resultOf<msg::DragToEquipPosReply>(client, msg::DragToEquipPos{heart, dismissed, 1});
+         },
+         demo::kNotAllowed},
+        {"line-ups of which the last puts a stranger on the field",
+         [&] {
+             msg::Lineup emptied = fights->lineup, stranger = fights->lineup;
+             emptied.positions = {};
+             stranger.positions[0] = 1;
+             return resultOf<msg::SaveMethodsReply>(client, msg::SaveMethods{{emptied, stranger}});
+         },
+         demo::kNotAllowed},
+        {"a line-up with a dismissed hero",
+         [&] {
+             msg::Lineup lineup = fights->lineup;
+             const auto open = std::ranges::find_if(lineup.positions, [](int heroId) { return heroId != 0; });
+             *open = dismissed;
+             std::ranges::fill(std::ranges::subrange(lineup.positions.begin(), open), 0);
+             std::ranges::fill(std::ranges::subrange(open + 1, lineup.positions.end()), 0);
+             return resultOf<msg::SaveMethodsReply>(client, msg::SaveMethods{{lineup}});
+         },
+         demo::kNotAllowed},
+        {"spirits for a dismissed hero",
+         [&] {
+             return resultOf<msg::AssignSpiritReply>(client, msg::AssignSpirit{spirit, dismissed});
+         },
+         demo::kNotAllowed},
+    };
+    for (const auto& [request, send, expected] : cases) {
+        EXPECT_EQ(send(), expected) << request;
+        // Compared as a whole, and not printed: it is long.
+        EXPECT_TRUE(stored() == before) << request;
+    }
+}
+
+TEST_F(DemoWorld, OnlyTheGuidesUpgradesGoWithoutABuildQueue)
+{
+    demo::DemoServer server(m_options);
+    BareClient client(server);
+    ASSERT_TRUE(client.logIn("master"));
+    std::vector<int> buildings;
+    server.withPlayer("master", [&](demo::Session& session) {
+        ASSERT_EQ(session.player.user.buildQueues, 1);
+        for (const auto& [id, building] : session.player.buildings)
+            if (session.table<BuildDetailConfig>().find(id, building.level + 1))
+                buildings.push_back(id);
+    });
+    ASSERT_THAT(buildings, SizeIs(Ge(5)));
+    const auto upgrade = [&](int buildingId, bool guided) {
+        const auto reply = client.ask<msg::UpgradeBuildingReply>(msg::UpgradeBuilding{buildingId, guided});
+        return reply ? std::optional(std::tuple<int, int>(reply->result, reply->queued)) : std::nullopt;
+    };
+    const std::tuple<const char*, bool, std::tuple<int, int>> cases[] = {
+        {"the queue's", false, {msg::kByteSuccess, 1}},      {"one past the queue", false, {demo::kRefused, 0}},
+        {"the first guide's", true, {msg::kByteSuccess, 0}}, {"the second guide's", true, {msg::kByteSuccess, 0}},
+        {"a third guided one", true, {demo::kRefused, 0}},
+    };
+    for (int building = 0; const auto& [upgrading, guided, answer] : cases)
+        EXPECT_EQ(upgrade(buildings[building++], guided), answer) << upgrading;
+}
+
+TEST_F(DemoWorld, EveryDeedOfADailyTaskCountsTowardsIt)
+{
+    using demo::DailyTask;
+    demo::DemoServer server(m_options);
+    BareClient li(server), wu(server);
+    ASSERT_TRUE(li.logIn("master"));
+    ASSERT_TRUE(wu.logIn("masterwu"));
+    const int wuId = static_cast<int>(wu.last<msg::CharacterInfo>()->userId);
+    std::optional<FightsOfAVeteran> fights;
+    int piece = 0, spirit = 0;
+    server.withPlayer("master", [&](demo::Session& session) {
+        fights.emplace(session);
+        spirit = session.player.spirits.begin()->first;
+        for (const auto& [uid, entry] : session.player.bag)
+            if (entry.heroId == 0 && session.table<EquipConfig>().find(entry.itemId))
+                piece = uid;
+    });
+    const auto progressOf = [&](DailyTask task) {
+        int progress = -1;
+        server.withPlayer("master", [&](demo::Session& session) {
+            progress = session.player.dailyTasks.at(static_cast<int>(task)).progress;
+        });
+        return progress;
+    };
+
+    const std::pair<DailyTask, std::function<void()>> deeds[] = {
+        {DailyTask::SendFlowers,
+         [&] {
+             li.send(msg::GiveFlowers{wuId, 1});
+         }},
+        {DailyTask::Strengthen, [&] { li.send(msg::StrengthenEquip{.uid = piece}); }},
+        {DailyTask::MakeSpirits,
+         [&] {
+             li.send(msg::ProduceSpirits{spirit, 1});
+         }},
+        {DailyTask::Arena,
+         [&] {
+             li.forget();
+             li.send(msg::AttackArena{.anyOpponent = true});
+             const int opponent = li.last<msg::AttackArenaReply>(fights->qualities()).value().sides.at(1).userId;
+             li.send(msg::ArenaFightResult{.fight = {.outcome = {1, opponent}}});
+         }},
+        {DailyTask::DrawAtInn, [&] { li.send(msg::InnDraw{}); }},
+        {DailyTask::BuyCopper, [&] { li.send(msg::BuyCopper{}); }},
+        {DailyTask::WorldChat,
+         [&] {
+             li.send(msg::SendChatLine{msg::ChatLine::kWorld, "hi"});
+         }},
+        {DailyTask::Poem,
+         [&] {
+             const int question = li.ask<msg::PoemQuestion>(msg::AskPoemQuestion{}).value().questionId;
+             li.send(msg::AnswerPoem{.questionId = question, .answer = "?"});
+         }},
+    };
+    for (const auto& [task, deed] : deeds) {
+        ASSERT_EQ(progressOf(task), 0) << static_cast<int>(task);
+        deed();
+        EXPECT_EQ(progressOf(task), 1) << static_cast<int>(task);
+        EXPECT_TRUE(li.connected()) << static_cast<int>(task);
+    }
 }
 
 } // namespace

@@ -67,6 +67,26 @@ TEST_F(HeroServer, APieceGoesOnAndComesBackIntoACellUnlessTheBagIsFull)
     EXPECT_THAT(complaints(), IsEmpty());
 }
 
+TEST_F(HeroServer, OnlyUidZeroTakesAPieceOffAndAnyOtherMustBeAFittingPieceOfTheBag)
+{
+    BareClient& client = loggedIn();
+    int sword = 0, herb = 0;
+    withLi([&](Session& session) {
+        sword = grant(session, {SGoods::item(kSword, 1)}).items.at(0).uid;
+        herb = grant(session, {SGoods::item(kHerb, 1)}).items.at(0).uid;
+    });
+    ASSERT_EQ(client.ask<msg::SetEquipmentReply>(msg::SetEquipment{kFirstHero, {sword}})->result, msg::kSuccess);
+    for (const int uid : {-5, -1, 9999, herb}) {
+        const auto refused = client.ask<msg::SetEquipmentReply>(msg::SetEquipment{kFirstHero, {uid}});
+        ASSERT_TRUE(refused) << uid;
+        EXPECT_EQ(refused->result, kNotAllowed) << uid;
+        withLi([&](Session& session) {
+            EXPECT_THAT(session.player.heroes.at(kFirstHero).equipment, ElementsAre(sword, 0, 0, 0)) << uid;
+        });
+        EXPECT_EQ(bagEntry(sword)->heroId, kFirstHero) << uid;
+    }
+}
+
 TEST_F(HeroServer, ASkillRequestMayLeaveOutItsKindWhichMeansTheActiveSkill)
 {
     BareClient& client = loggedIn();

@@ -143,6 +143,18 @@ TEST_F(RewardsServer, AnOrderIsCreditedOnlyToThePlayerItWasIssuedToAndOnlyOnce)
     });
 }
 
+TEST_F(RewardsServer, OnlyTheNewestOrdersStayOpenHoweverManyAreAskedFor)
+{
+    BareClient li(server());
+    logIn(li, 0);
+    std::vector<std::string> orders;
+    for (int i = 0; i < 30; ++i)
+        orders.push_back(li.ask<msg::PaymentOrder>(msg::RequestPayment{kProduct}).value().orderId);
+    EXPECT_EQ(li.ask<msg::PaymentCredited>(msg::ConfirmPayment{orders.front()})->result, demo::kNotAllowed);
+    EXPECT_EQ(li.ask<msg::PaymentCredited>(msg::ConfirmPayment{orders[orders.size() - 10]})->result, msg::kSuccess);
+    EXPECT_EQ(li.ask<msg::PaymentCredited>(msg::ConfirmPayment{orders.back()})->result, msg::kSuccess);
+}
+
 TEST_F(RewardsServer, AGiftCodeIsTakenOncePerAccount)
 {
     BareClient li(server()), wang(server());

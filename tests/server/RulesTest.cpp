@@ -1,5 +1,6 @@
 #include "demo/server/Rules.h"
 
+#include "demo/server/DailyTasks.h"
 #include "protocol/messages/User.h"
 #include "tests/server/SmallWorld.h"
 
@@ -26,6 +27,37 @@ TEST_F(ServerRules, ACostIsTakenWholeOrNotAtAll)
         EXPECT_TRUE(chargeMaterials(session.player, 40, 100));
         EXPECT_THAT(std::tuple(user.stone, user.lumber), FieldsAre(60, 0));
     });
+}
+
+TEST_F(ServerRules, EveryIngotChargedCountsTowardsTheDaysTaskOfSpendingAndADayStartsTheSumAfresh)
+{
+    static constexpr int kSpending = static_cast<int>(DailyTask::SpendIngots);
+    m_folder.write("pack/config/DailyTaskConfig.xml",
+                   R"(<Root><Item TaskID="1001" TaskParam="50" TaskNum="2" AddLiveness="10"/></Root>)");
+    std::int64_t now = kStartTime;
+    m_options.clock = [&] { return now; };
+    const auto progressAfter = [&](PureNumType type, std::int64_t cost) {
+        int progress = 0;
+        withLi([&](Session& session) {
+            (void)charge(session, type, cost);
+            progress = session.player.dailyTasks.at(kSpending).progress;
+        });
+        return progress;
+    };
+    withLi([](Session& session) { session.player.user.premium = session.player.user.copper = 1000; });
+
+    EXPECT_EQ(progressAfter(PureNumType::Copper, 500), 0);
+    EXPECT_EQ(progressAfter(PureNumType::Ingots, 30), 0);
+    EXPECT_EQ(progressAfter(PureNumType::Ingots, 0), 0);
+    EXPECT_EQ(progressAfter(PureNumType::Ingots, 5000), 0) << "not taken";
+    EXPECT_EQ(progressAfter(PureNumType::Ingots, 30), 1);
+    EXPECT_EQ(progressAfter(PureNumType::Ingots, 400), 2);
+    withLi([](Session& session) { EXPECT_EQ(session.player.liveness, 10); });
+
+    now += 24 * 3600;
+    withLi([](Session& session) { session.player.dailyTasks.at(kSpending).progress = 0; });
+    EXPECT_EQ(progressAfter(PureNumType::Ingots, 30), 0) << "yesterday's spending is not today's";
+    EXPECT_EQ(progressAfter(PureNumType::Ingots, 20), 1);
 }
 
 TEST_F(ServerRules, GrantsReportNewTotalsAndOverflowIntoTheTemporaryBag)

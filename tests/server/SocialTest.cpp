@@ -39,6 +39,13 @@ protected:
     BareClient wu{server};
 };
 
+template <class Reply>
+std::optional<int> resultOf(BareClient& client, const demo::Envelope& request)
+{
+    const auto reply = client.ask<Reply>(request);
+    return reply ? std::optional<int>(reply->result) : std::nullopt;
+}
+
 TEST_F(ServerSocial, AWorldLineReachesEveryPlayerAndGreetsTheNextLoginWhileAGuildlessPlayersGuildLineStaysHome)
 {
     const std::string name = li.last<msg::CharacterInfo>()->name;
@@ -179,6 +186,36 @@ TEST_F(ServerSocial, AGuildIsFoundedJoinedWorkedAtTheStoveAndLeft)
     EXPECT_EQ(wu.ask<msg::LeaveGuildReply>(msg::LeaveGuild{})->result, msg::kSuccess);
     EXPECT_THAT(li.last<msg::MembersLeft>()->playerIds, ElementsAre(wuId));
     EXPECT_EQ(wu.ask<msg::MyGuild>(msg::AskMyGuild{})->result, msg::kNoGuild);
+}
+
+TEST_F(ServerSocial, ATextThatIsNotWholeUtf8IsRefusedAndReachesNobody)
+{
+    const std::string wuName = wu.last<msg::CharacterInfo>()->name;
+    const int liId = static_cast<int>(li.last<msg::CharacterInfo>()->userId);
+    const int wuId = static_cast<int>(wu.last<msg::CharacterInfo>()->userId);
+    onServer([](demo::Session& session) { session.player.user.copper = 100'000; });
+    li.send(msg::AddFriendByName{wuName});
+    ASSERT_EQ(wu.ask<msg::AcceptFriendReply>(msg::AcceptFriend{liId})->result, msg::kSuccess);
+    wu.forget();
+
+    // A stray byte, and a character cut short.
+    for (const std::string bad : {"hi\xff", "\xe4\xbd"}) {
+        const std::tuple<const char*, std::optional<int>, int> cases[] = {
+            {"world line", resultOf<msg::ChatLine>(li, msg::SendChatLine{msg::ChatLine::kWorld, bad}), msg::kMuted},
+            {"guild line", resultOf<msg::ChatLine>(li, msg::SendChatLine{msg::ChatLine::kGuild, bad}), msg::kMuted},
+            {"private line", resultOf<msg::PrivateLine>(li, msg::SendPrivateLine{wuId, bad}), msg::kMuted},
+            {"friend's name", resultOf<msg::AddFriendByNameReply>(li, msg::AddFriendByName{bad}), msg::kNoPlayerNamed},
+            {"guild's name", resultOf<msg::MyGuild>(li, msg::FoundGuild{bad}), msg::kNoGuild},
+        };
+        for (const auto& [what, result, expected] : cases)
+            EXPECT_EQ(result, expected) << what;
+    }
+    EXPECT_THAT(wu.ids(), IsEmpty());
+    EXPECT_EQ(li.ask<msg::MyGuild>(msg::AskMyGuild{})->result, msg::kNoGuild);
+
+    BareClient late{server};
+    ASSERT_TRUE(late.logIn("masterzhao"));
+    EXPECT_THAT(late.all<msg::RecentChatLine>(), IsEmpty());
 }
 
 } // namespace

@@ -127,5 +127,57 @@ TEST_F(TowerServer, AResetOpensTodaysWonFightsToASweepAsOftenAsTheVipLevelAllows
     EXPECT_NE(client.ask<msg::ResetTowerReply>(msg::ResetTower{})->result, msg::kSuccess);
 }
 
+TEST_F(TowerServer, AWinChargesAndPaysTheFormationsHeroesEachOnceAndAReportNamingOthersIsRefused)
+{
+    constexpr int kBenched = 8, kStranger = 99;
+    BareClient& client = loggedIn();
+    withLi([](Session& session) { addHero(session, kBenched); });
+    const struct {
+        const char* report;
+        std::vector<msg::TowerHeroOutcome> heroes;
+        bool accepted;
+    } cases[] = {
+        {"the hero who fought", {{kFirstHero}}, true},
+        {"nobody", {}, true},
+        {"the hero sixty times", std::vector<msg::TowerHeroOutcome>(60, {kFirstHero}), false},
+        {"a hero who stayed home", {{kFirstHero}, {kBenched}}, false},
+        {"a hero the player lacks", {{kStranger}}, false},
+    };
+    for (const auto& [report, heroes, accepted] : cases) {
+        withLi([](Session& session) {
+            session.player.tower = {.vigour = 100};
+            session.player.user.copper = 0;
+            session.player.heroes.at(kFirstHero).exp = 0;
+        });
+        ASSERT_TRUE(client.ask<msg::AttackTowerReply>(msg::AttackTower{1, kFirstFight})) << report;
+        const auto verdict = client.ask<msg::TowerFightVerdict>(
+            msg::TowerFightResult{.floor = 1, .towerCopyId = kFirstFight, .won = true, .victory = {1, 1, heroes}});
+        ASSERT_TRUE(verdict) << report;
+        EXPECT_EQ(verdict->result, accepted ? msg::kSuccess : kNotAllowed) << report;
+        withLi([&](Session& session) {
+            const auto& hero = session.player.heroes.at(kFirstHero);
+            EXPECT_EQ(std::tuple(session.player.tower.vigour, session.player.user.copper, hero.exp),
+                      accepted ? std::tuple(98, 40, 5) : std::tuple(100, 0, 0))
+                << report;
+            EXPECT_EQ(session.player.heroes.at(kBenched).exp, 0) << report;
+        });
+    }
+}
+
+TEST_F(TowerServer, AFormationWithNobodyInItWinsNoFightAndStartsNone)
+{
+    BareClient& client = loggedIn();
+    ASSERT_EQ(client.ask<msg::AttackTowerReply>(msg::AttackTower{1, kFirstFight})->result, msg::kSuccess);
+    withLi([](Session& session) { session.player.methods.at(session.player.currentMethod).positions = {}; });
+    EXPECT_EQ(client
+                  .ask<msg::TowerFightVerdict>(
+                      msg::TowerFightResult{.floor = 1, .towerCopyId = kFirstFight, .won = true, .victory = {1, 1, {}}})
+                  ->result,
+              kNotAllowed)
+        << "emptied after the attack";
+    EXPECT_EQ(client.ask<msg::AttackTowerReply>(msg::AttackTower{1, kFirstFight})->result, kNotAllowed);
+    EXPECT_THAT(std::tuple(tower().vigour, tower().highestFloor), FieldsAre(100, 0));
+}
+
 } // namespace
 } // namespace wuxia::test

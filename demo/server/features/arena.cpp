@@ -5,7 +5,9 @@
 #include "config/HeroTables.h"
 #include "config/MethodTables.h"
 #include "config/PlayerTables.h"
+#include "demo/server/DailyTasks.h"
 #include "demo/server/Handlers.h"
+#include "demo/server/Lineups.h"
 #include "demo/server/Realm.h"
 #include "demo/server/Rules.h"
 #include "demo/server/features/Arenas.h"
@@ -259,11 +261,18 @@ void buyAttempts(Session& session, const msg::BuyArenaAttempts&)
                                             .ingots = session.player.user.premium});
 }
 
+bool isCoolingDown(const Session& session, const ArenaRecord& arena)
+{
+    return arena.lastChallenge != 0 && session.now() < arena.lastChallenge + kCoolDownSeconds;
+}
+
+/// A cool-down that is over already costs nothing to end.
 void clearCoolDown(Session& session, const msg::ClearArenaCoolDown&)
 {
-    if (!charge(session, PureNumType::Ingots, kCoolDownPrice))
+    ArenaRecord& arena = session.state<ArenaRecord>();
+    if (isCoolingDown(session, arena) && !charge(session, PureNumType::Ingots, kCoolDownPrice))
         return session.refuse<msg::ClearArenaCoolDownReply>(kNotAllowed);
-    session.state<ArenaRecord>().lastChallenge = 0;
+    arena.lastChallenge = 0;
     session.send(msg::ClearArenaCoolDownReply{.ingots = session.player.user.premium});
 }
 
@@ -271,13 +280,14 @@ void attack(Session& session, const msg::AttackArena& request)
 {
     ArenaLadder& ladder = ladderWith(session);
     ArenaRecord& arena = session.state<ArenaRecord>();
-    const bool cooling = arena.lastChallenge != 0 && session.now() < arena.lastChallenge + kCoolDownSeconds;
+    const bool cooling = isCoolingDown(session, arena);
     int target = request.opponentId;
     if (request.anyOpponent) {
         const int rank = rankOf(ladder, session.player.id());
         target = ladder.order[static_cast<std::size_t>(rank == 1 ? 1 : rank - 2)];
     }
-    if (arena.attemptsLeft <= 0 || cooling || target == session.player.id() || rankOf(ladder, target) == 0)
+    if (arena.attemptsLeft <= 0 || cooling || target == session.player.id() || rankOf(ladder, target) == 0 ||
+        fieldedHeroes(session.player).empty())
         return session.send(Envelope(msg::AttackArenaReply{.result = kNotAllowed}, qualitiesOf(session)));
 
     --arena.attemptsLeft;
@@ -325,6 +335,7 @@ void judge(Session& session, const msg::ArenaFightResult& result)
                   sideOf(session, opponent).level}}});
 
     arena.score += won ? 2 : 1;
+    countDailyTask(session, DailyTask::Arena);
     const int coins = (won ? 100 : 30) * std::max(1, session.player.user.level);
     grant(session, {SGoods::value(PureNumType::Copper, coins)});
     session.send(msg::ArenaVerdict{.result = won == result.won ? msg::kSuccess : msg::kFightDisputed,

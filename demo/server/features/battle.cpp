@@ -20,7 +20,8 @@ void attack(Session& session, const msg::AttackGate& request)
 {
     const Player& player = session.player;
     const GateConfigData* gate = attackableGate(session, request.copyId, request.gateIndex);
-    if (!gate || !storeLineup(session, request.lineup, true) ||
+    const bool anyHero = std::ranges::any_of(request.lineup.positions, [](int heroId) { return heroId != 0; });
+    if (!gate || !anyHero || !storeLineup(session, request.lineup, true) ||
         !charge(session, PureNumType::Stamina, gate->staminaCost))
         return session.refuse<msg::AttackGateReply>(kNotAllowed);
     session.state<OpenAttack>() = {request.copyId, request.gateIndex};
@@ -34,14 +35,21 @@ void attack(Session& session, const msg::AttackGate& request)
     session.send(reply);
 }
 
-/// Each fallen hero costs a star, but for the last.
-int starsFor(const msg::GateVictory& victory)
+/// Each fallen hero costs a star, but for the last. None when the report names a hero who did not fight, or one twice.
+std::optional<int> starsFor(const msg::GateVictory& victory, const std::vector<int>& fighters)
 {
-    const auto fallen = std::ranges::count_if(victory.heroes, &msg::GateHeroOutcome::dead);
-    return std::max(1, 3 - static_cast<int>(fallen));
+    std::set<int> named;
+    int fallen = 0;
+    for (const msg::GateHeroOutcome& outcome : victory.heroes) {
+        if (std::ranges::find(fighters, outcome.heroId) == fighters.end() || !named.insert(outcome.heroId).second)
+            return std::nullopt;
+        fallen += outcome.dead ? 1 : 0;
+    }
+    return std::max(1, 3 - fallen);
 }
 
-/// Takes the client's word for the outcome, as long as it is the outcome of the attack that it made.
+/// Takes the client's word for the outcome, as long as it is the outcome of the attack that it made, by the heroes
+/// whom it put on the field.
 void judge(Session& session, const msg::GateFightResult& report)
 {
     const OpenAttack open = std::exchange(session.state<OpenAttack>(), {});
@@ -49,11 +57,16 @@ void judge(Session& session, const msg::GateFightResult& report)
         return session.refuse<msg::GateVerdict>(msg::kFightDisputed);
     if (!report.won)
         return session.send(msg::GateVerdict{.won = false});
+    // Nobody wins with nobody on the field, as a formation emptied since the attack would have it.
+    const std::vector<int> fighters = fieldedHeroes(session.player);
+    const std::optional<int> stars = starsFor(report.victory, fighters);
+    if (!stars || fighters.empty())
+        return session.refuse<msg::GateVerdict>(msg::kFightDisputed);
 
     for (const msg::GateHeroOutcome& outcome : report.victory.heroes)
         if (msg::HeroRecord* hero = find(session.player.heroes, outcome.heroId))
             hero->spiritCount = outcome.dead ? 0 : std::clamp(outcome.spirits, 0, hero->spiritCount);
-    const msg::GateWin win = winGate(session, open.copyId, open.gateNumber, starsFor(report.victory));
+    const msg::GateWin win = winGate(session, open.copyId, open.gateNumber, *stars);
     // The result panel shows the new prestige and level as soon as it has the verdict.
     session.sendPushes();
     session.send(msg::GateVerdict{.won = true, .win = win});

@@ -161,12 +161,20 @@ void inspire(Session& session, const msg::InspireBoss&)
     session.send(msg::InspireBossReply{.inspireCount = visit.inspireCount, .ingots = session.player.user.premium});
 }
 
+bool isCoolingDown(const Session& session, const BossVisit& visit)
+{
+    return !visit.coolDownCleared && session.now() < visit.lastAttackTime + session.limits().BossInterTime;
+}
+
+/// A cool-down that is over or cleared already costs nothing to end.
 void clearCoolDown(Session& session, const msg::ClearBossCoolDown&)
 {
     const Event event = currentEvent(session);
-    if (event.phase != Attackable || !charge(session, PureNumType::Ingots, session.limits().BossCDYuanBao))
+    BossVisit& visit = visitOf(session, event);
+    const bool cooling = isCoolingDown(session, visit);
+    if (event.phase != Attackable || (cooling && !charge(session, PureNumType::Ingots, session.limits().BossCDYuanBao)))
         return session.refuse<msg::ClearBossCoolDownReply>(kNotAllowed);
-    visitOf(session, event).coolDownCleared = true;
+    visit.coolDownCleared = cooling;
     session.send(msg::ClearBossCoolDownReply{.ingots = session.player.user.premium});
 }
 
@@ -235,7 +243,7 @@ void attack(Session& session, const msg::AttackBoss&)
         return refuseAttack(session, kBossNotAttackable);
     BossVisit& visit = visitOf(session, event);
     const std::int64_t now = session.now();
-    if (!visit.coolDownCleared && now < visit.lastAttackTime + session.limits().BossInterTime)
+    if (isCoolingDown(session, visit))
         return refuseAttack(session, kCoolingDown);
     auto [data, setup] = sidesOf(session);
     if (data.heroes.empty())

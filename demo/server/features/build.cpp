@@ -8,6 +8,15 @@ namespace wuxia::demo {
 namespace {
 
 constexpr int kMostQueues = 3;
+/// The guides that have the player upgrade a building without a queue: the skill's and the stamina's.
+constexpr int kGuidedUpgrades = 2;
+
+/// How many of those the player has started.
+struct GuidedUpgrades {
+    static constexpr std::string_view kName = "guidedUpgrades";
+    int started = 0;
+};
+WUXIA_SAVED(GuidedUpgrades, started)
 
 /// Takes the stone and lumber that a level costs. Null, with nothing taken, when the player cannot reach it.
 const BuildDetailConfigData* payForLevel(Session& session, int buildingId, int level)
@@ -53,12 +62,16 @@ void upgrade(Session& session, const msg::UpgradeBuilding& request)
 {
     Player& player = session.player;
     msg::BuildingRecord* building = find(player.buildings, request.buildingId);
-    const bool mayStart = building && building->endTime == 0 && (request.guided || hasFreeQueue(player));
+    // Each guide asks once; any other upgrade takes a queue, whatever the request says.
+    int& guidedSoFar = session.state<GuidedUpgrades>().started;
+    const bool guided = request.guided != 0 && guidedSoFar < kGuidedUpgrades;
+    const bool mayStart = building && building->endTime == 0 && (guided || hasFreeQueue(player));
     const BuildDetailConfigData* next = mayStart ? payForLevel(session, building->id, building->level + 1) : nullptr;
     if (!next)
         return session.send(msg::UpgradeBuildingReply{request.buildingId, kRefused});
+    guidedSoFar += guided ? 1 : 0;
     building->endTime = session.now() + next->Time;
-    building->queued = !request.guided;
+    building->queued = !guided;
     session.send(msg::UpgradeBuildingReply{.buildingId = building->id,
                                            .endTime = building->endTime,
                                            .queued = building->queued,

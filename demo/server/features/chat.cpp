@@ -1,7 +1,9 @@
 #include "protocol/messages/Chat.h"
 
+#include "demo/server/DailyTasks.h"
 #include "demo/server/Handlers.h"
 #include "demo/server/Realm.h"
+#include "demo/server/Rules.h"
 #include "demo/server/features/Guilds.h"
 
 #include <deque>
@@ -31,7 +33,8 @@ msg::ChatLine lineOf(const Session& session, int channel, const std::string& tex
 /// names nobody, so it comes back to the writer alone.
 void speak(Session& session, const msg::SendChatLine& request)
 {
-    if (request.channel < msg::ChatLine::kWorld || request.channel > msg::ChatLine::kPrivate || request.text.empty())
+    if (request.channel < msg::ChatLine::kWorld || request.channel > msg::ChatLine::kPrivate || request.text.empty() ||
+        !isPlayerText(request.text))
         return session.refuse<msg::ChatLine>(msg::kMuted);
     const msg::ChatLine line = lineOf(session, request.channel, request.text);
     if (request.channel == msg::ChatLine::kGuild) {
@@ -47,6 +50,7 @@ void speak(Session& session, const msg::SendChatLine& request)
     if (recent.size() > WorldChat::kKept)
         recent.pop_front();
     session.realm().broadcast(line);
+    countDailyTask(session, DailyTask::WorldChat);
 }
 
 void sendRecentLines(Session& session)

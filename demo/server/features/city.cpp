@@ -1,5 +1,6 @@
 #include "config/CityTables.h"
 #include "config/PlayerTables.h"
+#include "demo/server/DailyTasks.h"
 #include "demo/server/Handlers.h"
 #include "demo/server/Rules.h"
 #include "protocol/messages/Build.h"
@@ -198,16 +199,22 @@ void recallHills(Session& session)
     }
 }
 
+/// Returns whether the purchase was made.
 template <class Reply>
-void sell(Session& session, std::int64_t& stock, int& purchasesToday, int price, int batch)
+bool sell(Session& session, std::int64_t& stock, int& purchasesToday, int price, int batch)
 {
     const auto* vip = session.table<VipConfig>().find(session.player.user.vipLevel);
-    if (!vip || purchasesToday >= vip->MaxBuyResCount)
-        return session.refuse<Reply>(msg::kPurchasesUsedUp);
-    if (!charge(session, PureNumType::Ingots, price))
-        return session.refuse<Reply>(kIngotsShort);
+    if (!vip || purchasesToday >= vip->MaxBuyResCount) {
+        session.refuse<Reply>(msg::kPurchasesUsedUp);
+        return false;
+    }
+    if (!charge(session, PureNumType::Ingots, price)) {
+        session.refuse<Reply>(kIngotsShort);
+        return false;
+    }
     stock += batch;
     session.send(Reply{.amount = stock, .ingots = session.player.user.premium, .purchasesToday = ++purchasesToday});
+    return true;
 }
 
 void buyCopper(Session& session, const msg::BuyCopper&)
@@ -217,8 +224,9 @@ void buyCopper(Session& session, const msg::BuyCopper&)
     const auto* batch = session.table<BuyResCountConfig>().find(player.user.level);
     if (!price || !batch)
         return session.refuse<msg::BuyCopperReply>(msg::kPurchasesUsedUp);
-    sell<msg::BuyCopperReply>(session, player.user.copper, player.purchases.copper, price->YuanBaoForCopper,
-                              batch->BuyCopperCount);
+    if (sell<msg::BuyCopperReply>(session, player.user.copper, player.purchases.copper, price->YuanBaoForCopper,
+                                  batch->BuyCopperCount))
+        countDailyTask(session, DailyTask::BuyCopper);
 }
 
 void buyStone(Session& session, const msg::BuyStone&)

@@ -2,7 +2,9 @@
 
 #include "config/ContestTables.h"
 #include "config/PoemTables.h"
+#include "demo/server/DailyTasks.h"
 #include "demo/server/Handlers.h"
+#include "demo/server/Lineups.h"
 #include "demo/server/Realm.h"
 #include "demo/server/Rules.h"
 #include "demo/server/features/Arenas.h"
@@ -86,7 +88,7 @@ MeleeRecord& meleeOf(Session& session)
 
 void registerForMelee(Session& session, const msg::RegisterForMelee&)
 {
-    if (phaseOf(session) != MeleePhase::Registration)
+    if (phaseOf(session) != MeleePhase::Registration || fieldedHeroes(session.player).empty())
         return session.refuse<msg::RegisterForMeleeReply>(kNotAllowed);
     meleeOf(session).registered = true;
     session.send(msg::RegisterForMeleeReply{});
@@ -106,8 +108,8 @@ void announcePhase(Session& session)
     }
 }
 
-/// Another player who signed up, has not fought this round yet and has not met the player today: the player meets
-/// such a one before any computer fighter.
+/// Another player who signed up, fields a hero, has not fought this round yet and has not met the player today: the
+/// player meets such a one before any computer fighter.
 Session* signedUpRival(Session& session, int round)
 {
     const int me = session.player.id();
@@ -117,14 +119,14 @@ Session* signedUpRival(Session& session, int round)
     for (Session* other : session.realm().players()) {
         const MeleeRecord& theirs = meleeOf(*other);
         if (other != &session && theirs.registered && static_cast<int>(theirs.results.size()) == round &&
-            std::ranges::none_of(theirs.results, metMe))
+            std::ranges::none_of(theirs.results, metMe) && !fieldedHeroes(other->player).empty())
             return other;
     }
     return nullptr;
 }
 
 /// A round is due every pause from the start, for as long as the contest runs. A round between two players is fought
-/// once, and goes into both records.
+/// once, and goes into both records. While the player's formation holds nobody, the rounds wait.
 void fightDueRounds(Session& session)
 {
     const PlayerFightConfData* row = todaysMelee(session);
@@ -132,7 +134,7 @@ void fightDueRounds(Session& session)
         return;
     const MeleeRecord& melee = meleeOf(session);
     const int sinceStart = secondOfDay(session.now()) - 60 * minuteOf(row->Start_Time);
-    if (!melee.registered || sinceStart < 0)
+    if (!melee.registered || sinceStart < 0 || fieldedHeroes(session.player).empty())
         return;
     const int due = std::min(kMeleeRounds, 1 + sinceStart / std::max(1, row->Pause_Time));
     const Player& me = session.player;
@@ -261,6 +263,7 @@ void answer(Session& session, const msg::AnswerPoem& request)
     }
     if (correct)
         progress.score = static_cast<std::int8_t>(progress.score + kPoemPoints);
+    countDailyTask(session, DailyTask::Poem);
     session.send(msg::AnswerPoemReply{
         .correct = correct, .paidAnswersToday = progress.paidAnswersToday, .ingots = session.player.user.premium});
 }

@@ -1,6 +1,7 @@
 #include "config/HeroTables.h"
 #include "config/MethodTables.h"
 #include "config/SpiritTables.h"
+#include "demo/server/DailyTasks.h"
 #include "demo/server/Handlers.h"
 #include "demo/server/Lineups.h"
 #include "demo/server/Rules.h"
@@ -23,10 +24,14 @@ bool buyTime(Session& session, std::int64_t endTime, int offered)
     return offered >= price - 1 && charge(session, PureNumType::Ingots, std::min<std::int64_t>(price, offered));
 }
 
+/// All the line-ups or none.
 void saveMethods(Session& session, const msg::SaveMethods& request)
 {
+    const auto before = session.player.methods;
     const bool stored = std::ranges::all_of(
         request.lineups, [&](const msg::Lineup& lineup) { return storeLineup(session, lineup, false); });
+    if (!stored)
+        session.player.methods = before;
     session.send(msg::SaveMethodsReply{stored ? msg::kSuccess : kNotAllowed});
 }
 
@@ -82,6 +87,7 @@ void produce(Session& session, const msg::ProduceSpirits& request)
         store->stock += request.count;
         store->productionTime = session.now();
         store->coolingEndTime = session.now() + std::int64_t{request.count} * row->Produce_Time;
+        countDailyTask(session, DailyTask::MakeSpirits);
     }
     session.send(msg::ProduceSpiritsReply{paid ? msg::kSuccess : msg::kSpiritsTooDear,
                                           {{store->id, store->stock}, store->productionTime, store->coolingEndTime},
@@ -142,7 +148,7 @@ msg::SpiritStock takeOff(Player& player, msg::HeroRecord& hero)
 
 void assign(Session& session, const msg::AssignSpirit& request)
 {
-    msg::HeroRecord* hero = find(session.player.heroes, request.heroId);
+    msg::HeroRecord* hero = activeHero(session.player, request.heroId);
     if (!hero || !session.player.spirits.contains(request.spiritId))
         return session.refuse<msg::AssignSpiritReply>(kNotAllowed);
     takeOff(session.player, *hero);

@@ -1,10 +1,12 @@
 #include "protocol/messages/Friends.h"
 
 #include "config/SocialTables.h"
+#include "demo/server/DailyTasks.h"
 #include "demo/server/Handlers.h"
 #include "demo/server/Realm.h"
 #include "demo/server/Rules.h"
 #include "demo/server/features/Arenas.h"
+#include "protocol/messages/Chat.h"
 
 #include <algorithm>
 
@@ -122,7 +124,7 @@ void askById(Session& session, const msg::AddFriendById& request)
 
 void askByName(Session& session, const msg::AddFriendByName& request)
 {
-    Session* other = session.realm().findPlayerNamed(request.nickname);
+    Session* other = isPlayerText(request.nickname) ? session.realm().findPlayerNamed(request.nickname) : nullptr;
     if (!other)
         return session.refuse<msg::AddFriendByNameReply>(msg::kNoPlayerNamed);
     if (!ask(session, other))
@@ -190,6 +192,7 @@ void giveFlowers(Session& session, const msg::GiveFlowers& request)
     of(*other).dayFlowers += row->FlowerNum;
     of(*other).weekFlowers += row->FlowerNum;
     other->push(msg::FlowersReceived{session.player.id(), user.name, request.flowerId, session.now()});
+    countDailyTask(session, DailyTask::SendFlowers);
     session.send(reply);
 }
 
@@ -232,8 +235,10 @@ void privateLine(Session& session, const msg::SendPrivateLine& request)
 {
     Session* other =
         of(session).friends.contains(request.playerId) ? session.realm().findPlayer(request.playerId) : nullptr;
-    if (!other || request.text.empty())
+    if (!other)
         return session.refuse<msg::PrivateLine>(kNotAllowed);
+    if (request.text.empty() || !isPlayerText(request.text))
+        return session.refuse<msg::PrivateLine>(msg::kMuted);
     const int id = ++session.realm().state<PrivateLines>().lastId;
     session.send(msg::PrivateLine{msg::kSuccess, other->player.id(), id, 1, session.now(), request.text});
     other->push(msg::PrivateLine{msg::kSuccess, session.player.id(), id, 0, session.now(), request.text});

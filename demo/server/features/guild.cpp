@@ -234,8 +234,8 @@ void found(Session& session, const msg::FoundGuild& request)
                                                [&](const Guild& guild) { return guild.name == request.name; });
     if (guildOf(session))
         return myGuild(session, {});
-    if (request.name.empty() || characters(request.name) > kNameCharacters || nameTaken ||
-        session.player.user.level < values.CreatePartyBanneret ||
+    if (request.name.empty() || !isPlayerText(request.name) || characters(request.name) > kNameCharacters ||
+        nameTaken || session.player.user.level < values.CreatePartyBanneret ||
         !charge(session, PureNumType::Copper, values.CreatePartyCopper))
         return noGuild(session);
     const int id = ++session.realm().state<Guilds>().lastId;

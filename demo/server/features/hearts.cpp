@@ -308,7 +308,7 @@ void dragToEquipPos(Session& session, const msg::DragToEquipPos& request)
 {
     Player& player = session.player;
     HeartRecord* moved = find(player.hearts, request.uid);
-    const msg::HeroRecord* hero = find(player.heroes, request.heroId);
+    const msg::HeroRecord* hero = activeHero(player, request.heroId);
     const auto* slots = hero ? session.table<XinFaOpenCount>().GetXinFaOpenCountData(hero->level) : nullptr;
     if (!moved || !slots || request.slot < 1 || request.slot > slots->OpenCount ||
         wearsTypeOf(session, player, *moved, request.heroId, request.slot))

@@ -16,13 +16,6 @@ namespace {
 constexpr int kEquipment = static_cast<int>(GoodsType::Equipment);
 constexpr int kTopSkillLevel = UniEffectConfig::GetUniMaxLevel();
 
-/// Only a hero that is in the troop, not one that was dismissed.
-msg::HeroRecord* activeHero(Player& player, int heroId)
-{
-    msg::HeroRecord* hero = find(player.heroes, heroId);
-    return hero && !hero->fired ? hero : nullptr;
-}
-
 void leaveLineups(Player& player, int heroId)
 {
     for (auto& [id, method] : player.methods) {
@@ -133,8 +126,9 @@ void setEquipment(Session& session, const msg::SetEquipment& request)
         const int oldUid = hero->equipment[slot - 1], newUid = request.equipment[slot - 1];
         if (oldUid == newUid)
             continue;
-        const msg::BagRecord* entry = newUid > 0 ? find(player.bag, newUid) : nullptr;
-        if (newUid > 0 && (!entry || !fits(session, *hero, *entry, slot)))
+        // Only 0 takes a piece off; any other uid is a piece of the bag.
+        const msg::BagRecord* entry = newUid != 0 ? find(player.bag, newUid) : nullptr;
+        if (newUid != 0 && (!entry || !fits(session, *hero, *entry, slot)))
             return session.refuse<msg::SetEquipmentReply>(kNotAllowed);
         if (entry && entry->heroId == hero->id)
             return session.refuse<msg::SetEquipmentReply>(kNotAllowed);

@@ -3,6 +3,7 @@
 #include "config/GoodsTables.h"
 #include "config/HeroTables.h"
 #include "config/XinfaTables.h"
+#include "demo/server/DailyTasks.h"
 #include "demo/server/Handlers.h"
 #include "demo/server/Rules.h"
 
@@ -195,6 +196,7 @@ void draw(Session& session, const msg::InnDraw& request)
                             .results =
                                 drawResults(session, normal ? kNormalOdds : kSpecialOdds, request.count, heroAssured)};
     giveResults(session, reply);
+    countDailyTask(session, DailyTask::DrawAtInn);
     const msg::InnInfo& inn = session.player.inn;
     reply.coins = normal ? session.player.user.copper : session.player.user.premium;
     reply.nextFreeTime = normal ? inn.normalFreeTime : inn.specialFreeTime;

@@ -2,6 +2,7 @@
 
 #include "config/GoodsTables.h"
 #include "config/HeroTables.h"
+#include "demo/server/DailyTasks.h"
 #include "demo/server/Handlers.h"
 #include "demo/server/Rules.h"
 
@@ -280,6 +281,7 @@ void strengthen(Session& session, const msg::StrengthenEquip& request)
             break;
         ++piece->count;
     }
+    countDailyTask(session, DailyTask::Strengthen);
     const msg::CharacterInfo& user = session.player.user;
     // The client counts nine off a gain of ten or more.
     session.send(msg::StrengthenEquipReply{.mode = gained > 0 ? 1 : 0,

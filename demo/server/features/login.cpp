@@ -5,8 +5,6 @@
 #include "demo/server/Rules.h"
 #include "protocol/messages/User.h"
 
-#include <utf8.h>
-
 namespace wuxia::demo {
 namespace {
 
@@ -41,7 +39,7 @@ bool isRoleName(const Session& session, std::string name)
 {
     // Mails list names with commas between them.
     const auto forbidden = [](unsigned char c) { return c <= ' ' || c == ','; };
-    return !name.empty() && utf8::is_valid(name.begin(), name.end()) && std::ranges::none_of(name, forbidden) &&
+    return !name.empty() && isPlayerText(name) && std::ranges::none_of(name, forbidden) &&
            utilString::GetUtf8StringWordLength(name) <= kMaxNameLength &&
            !session.table<SensitiveWords>().CheckSensitiveWords(name, false, true);
 }

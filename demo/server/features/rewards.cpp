@@ -71,9 +71,11 @@ const Activity kActivities[] = {
 
 // Recharging, on the test road.
 
-/// Every order issued to the player that has not been credited yet.
+/// The orders issued to the player that have not been credited yet, the newest few.
 struct RechargeOrders {
     static constexpr std::string_view kName = "rechargeOrders";
+    /// An order still unpaid when so many newer ones have been issued is given up.
+    static constexpr std::size_t kKept = 10;
     struct Order {
         std::string id;
         int productId = 0;
@@ -93,6 +95,8 @@ void openOrder(Session& session, const msg::RequestPayment& request)
     const RechargeOrders::Order& order = orders.open.emplace_back(RechargeOrders::Order{
         .id = fmt::format("demo-{}-{}", session.player.id(), ++orders.made), .productId = request.productId});
     session.send(msg::PaymentOrder{.amount = product->Price, .orderId = order.id});
+    if (orders.open.size() > RechargeOrders::kKept)
+        orders.open.erase(orders.open.begin());
 }
 
 /// For testing only: no money changes hands, and the client's word that it has paid is enough, but only for an order

@@ -5,6 +5,7 @@
 #include "config/PlayerTables.h"
 #include "demo/server/DailyTasks.h"
 #include "demo/server/Handlers.h"
+#include "demo/server/Lineups.h"
 #include "demo/server/Rules.h"
 #include "protocol/messages/FightResults.h"
 #include "protocol/messages/Formation.h"
@@ -73,7 +74,7 @@ void attack(Session& session, const msg::AttackTower& request)
 {
     msg::TowerProgress& tower = session.player.tower;
     if (!fightOn(session, request.floor, request.towerCopyId) || contains(tower.fightsWonToday, request.towerCopyId) ||
-        tower.vigour <= 0)
+        tower.vigour <= 0 || fieldedHeroes(session.player).empty())
         return session.refuse<msg::AttackTowerReply>(kNotAllowed);
     session.state<TowerFights>().openFloor = request.floor;
     session.state<TowerFights>().openFight = request.towerCopyId;
@@ -106,21 +107,34 @@ msg::TowerGains win(Session& session, const TowerCopyConfigData& fight, const st
     return gains;
 }
 
-std::vector<int> fightersOf(const msg::TowerVictory& victory)
+/// How many of the formation's heroes fell, by the win report; none when the report names a hero who did not fight
+/// or names one twice.
+std::optional<int> fallenOf(const msg::TowerVictory& victory, const std::vector<int>& fighters)
 {
-    std::vector<int> ids;
-    for (const msg::TowerHeroOutcome& hero : victory.heroes)
-        ids.push_back(hero.heroId);
-    return ids;
+    std::set<int> named;
+    int fallen = 0;
+    for (const msg::TowerHeroOutcome& hero : victory.heroes) {
+        if (!contains(fighters, hero.heroId) || !named.insert(hero.heroId).second)
+            return std::nullopt;
+        fallen += hero.dead ? 1 : 0;
+    }
+    return fallen;
 }
 
-/// Takes the client's word for the outcome, as long as it is the outcome of the fight that it started.
+/// Takes the client's word for the outcome, as long as it is the outcome of the fight that it started. The heroes who
+/// fought are those of the formation, whom the win costs vigour and pays experience, each once.
 void judge(Session& session, const msg::TowerFightResult& report)
 {
     TowerFights& fights = session.state<TowerFights>();
     const auto [floor, fightId] = std::pair(std::exchange(fights.openFloor, 0), std::exchange(fights.openFight, 0));
     const TowerCopyConfigData* fight = fightOn(session, floor, fightId);
     if (!fight || floor != report.floor || fightId != report.towerCopyId)
+        return session.refuse<msg::TowerFightVerdict>(kNotAllowed);
+
+    const std::vector<int> fighters = fieldedHeroes(session.player);
+    const std::optional<int> fallen = fallenOf(report.victory, fighters);
+    // Nobody wins with nobody on the field, as a formation emptied since the attack would have it.
+    if (report.won && (!fallen || fighters.empty()))
         return session.refuse<msg::TowerFightVerdict>(kNotAllowed);
 
     msg::TowerProgress& tower = session.player.tower;
@@ -136,11 +150,9 @@ void judge(Session& session, const msg::TowerFightResult& report)
             tower.highestFloor = floor;
         tower.currentFloor = floor;
         fights.blood.erase(fightId);
-        const auto fallen = std::ranges::count_if(report.victory.heroes, &msg::TowerHeroOutcome::dead);
-        const int heroes = static_cast<int>(report.victory.heroes.size());
+        const int heroes = static_cast<int>(fighters.size());
         tower.vigour = std::max(0, tower.vigour - limits.WinDecYuanQiPerHero * heroes);
-        verdict.gains =
-            win(session, *fight, fightersOf(report.victory), std::max(1, 3 - static_cast<int>(fallen)), chest);
+        verdict.gains = win(session, *fight, fighters, std::max(1, 3 - *fallen), chest);
         countDailyTask(session, DailyTask::Tower);
     } else {
         fights.blood[fightId] = report.enemyBlood;
@@ -191,11 +203,9 @@ void sweep(Session& session, const msg::SweepTower& request)
     const msg::TowerChest chest = chestOf(*fight);
     tower.vigour -= kSweepVigour;
     tower.fightsWonToday.push_back(fight->ID);
-    std::vector<int> heroIds;
-    if (const msg::MethodRecord* method = find(session.player.methods, session.player.currentMethod))
-        std::ranges::copy_if(method->positions, std::back_inserter(heroIds), [](int id) { return id > 0; });
-    msg::SweepTowerReply reply{
-        .floor = request.floor, .towerCopyId = fight->ID, .gains = win(session, *fight, heroIds, 3, chest)};
+    msg::SweepTowerReply reply{.floor = request.floor,
+                               .towerCopyId = fight->ID,
+                               .gains = win(session, *fight, fieldedHeroes(session.player), 3, chest)};
     reply.vigour = tower.vigour;
     reply.copper = session.player.user.copper;
     countDailyTask(session, DailyTask::Tower);
