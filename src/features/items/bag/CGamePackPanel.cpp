@@ -246,6 +246,8 @@ CGamePackPanel::CGamePackPanel()
                  {.at = fromTopLeft(885, 525), .anchor = kTop});
 
     observe(kPackChanged, [this] { UpdatePackPanel(); });
+    // Rewards, draws and a hero's growth change the pack without a word to the bag, which may stand open beneath.
+    scheduleUpdate();
     observe(kHidePackForTrace, [this] {
         if (isVisible())
             hidePackPanel();
@@ -285,6 +287,12 @@ void CGamePackPanel::UpdatePackPanel()
     updatePackData();
     updatePackView(false);
     updateUseLayer();
+}
+
+void CGamePackPanel::update(float /*dt*/)
+{
+    if (isVisible() && pack().entriesChanged() != m_listedChanges)
+        UpdatePackPanel();
 }
 
 void CGamePackPanel::setSelectIdOne(int uniqueId)
@@ -338,6 +346,7 @@ void CGamePackPanel::menu_ItemType(BagTab tab)
 
 void CGamePackPanel::updatePackData()
 {
+    m_listedChanges = pack().entriesChanged();
     for (std::vector<int>& list : m_lists)
         list.clear();
     for (const auto& [uid, item] : pack().GetPackItemInfoPtr())
