@@ -606,13 +606,7 @@ void CGamePackPanel::SendSaleItem(int uniqueId, int count)
 
 void CGamePackPanel::menu_BuyHeroNum_Certain()
 {
-    const AttributeLimitConfigData& limits = gameLimits();
-    // Each place bought so far raises the price by a step.
-    const std::int64_t price = limits.BaseBuyHeroNum + static_cast<std::int64_t>(limits.AddBuyHeroNum) *
-                                                           (user().heroLimit - limits.InitMaxHeroNum);
-    if (user().ingots < price)
-        return showMessage("yuanbaobuzu");
-    sendAndLock(msg::BuyHeroPlace{});
+    heroes().buyHeroPlace();
 }
 
 std::int64_t CGamePackPanel::GetOpenGameBagGradCostIngot(int n) const

@@ -646,14 +646,7 @@ void CItemOverview::SendPackGridLockOpen(int n)
 
 void CItemOverview::menu_BuyHeroNum_Certain()
 {
-    if (CGamePackPanel* bag = CGamePackPanel::getSingletonPtr())
-        return bag->menu_BuyHeroNum_Certain();
-    const AttributeLimitConfigData& limits = gameLimits();
-    const std::int64_t price = limits.BaseBuyHeroNum + static_cast<std::int64_t>(limits.AddBuyHeroNum) *
-                                                           (user().heroLimit - limits.InitMaxHeroNum);
-    if (user().ingots < price)
-        return wuxia::showMessage("yuanbaobuzu");
-    sendAndLock(msg::BuyHeroPlace{});
+    heroes().buyHeroPlace();
 }
 
 void CItemOverview::TraceEquip(int slot)
