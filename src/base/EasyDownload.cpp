@@ -43,7 +43,8 @@ bool EasyDownload::update()
     }
     const std::scoped_lock lock(m_mutex);
     m_running = true;
-    m_worker = std::jthread([this, job = m_job](std::stop_token stop) { post(run(job, stop)); });
+    m_worker =
+        std::jthread([this, job = m_job, limits = m_limits](std::stop_token stop) { post(run(job, limits, stop)); });
     return true;
 }
 
@@ -59,13 +60,21 @@ void EasyDownload::poll()
         std::visit([this](const auto& news) { deliver(news); }, *message);
 }
 
-EasyDownload::Message EasyDownload::run(const Job& job, const std::stop_token& stop)
+EasyDownload::Message EasyDownload::run(const Job& job, const Limits& limits, const std::stop_token& stop)
 {
     FileReplacement file(job.file);
     if (!file.isOpen())
         return cannotCreate(job.file);
 
-    const auto store = [&file](std::string_view bytes) { return file.write(bytes); };
+    const std::int64_t bound = job.isPackage ? limits.packageBytes : limits.fileBytes;
+    const auto store = [&file, bound, written = std::int64_t{0}](std::string_view bytes) mutable {
+        written += static_cast<std::int64_t>(bytes.size());
+        if (written > bound) {
+            debugLog("the download is larger than %lld bytes", static_cast<long long>(bound));
+            return false;
+        }
+        return file.write(bytes);
+    };
     const auto report = [&, reported = -1](int percent) mutable {
         if (std::exchange(reported, percent) != percent) {
             debugLog("downloading... %d%%", percent);
@@ -73,7 +82,8 @@ EasyDownload::Message EasyDownload::run(const Job& job, const std::stop_token& s
         }
         return !stop.stop_requested();
     };
-    if (const int result = HttpClient().get(job.address, store, report); result != HttpClient::kSuccess) {
+    if (const int result = HttpClient(limits.transfer).get(job.address, store, report);
+        result != HttpClient::kSuccess) {
         debugLog("%d", result);
         debugLog("error when download package");
         return ErrorCode::Network;

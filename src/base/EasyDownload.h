@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/HttpClient.h"
+
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -14,16 +17,25 @@ class EasyDownloadDelegateProtocol;
 
 /// Fetches one file over HTTP into a folder, in the background. An address that holds ".zip" is a resource package,
 /// which is unpacked there. After a success the folder is the first search path; after a failure an earlier copy of
-/// the file is intact. Destroying the downloader cancels its work.
+/// the file is intact. A site that stalls, or sends more than its kind may hold, fails the download as the network
+/// does. Destroying the downloader cancels its work.
 class EasyDownload {
 public:
     enum class ErrorCode { CreateFile, Network, Uncompress };
+
+    struct Limits {
+        HttpClient::Limits transfer;
+        std::int64_t fileBytes = std::int64_t{8} << 20;
+        std::int64_t packageBytes = std::int64_t{512} << 20;
+    };
 
     EasyDownload(std::string_view address, std::string_view storageFolder);
 
     /// Counts from the next update() on.
     void setPackageUrl(std::string_view address, std::string_view storageFolder);
     void setDelegate(EasyDownloadDelegateProtocol* delegate) { m_delegate = delegate; }
+    /// Counts from the next update() on.
+    void setLimits(const Limits& limits) { m_limits = limits; }
 
     /// Starts the download; false while one is running and for an empty address.
     bool update();
@@ -46,7 +58,7 @@ private:
     /// A job that comes back has succeeded.
     using Message = std::variant<Progress, ErrorCode, Job>;
 
-    Message run(const Job& job, const std::stop_token& stop);
+    Message run(const Job& job, const Limits& limits, const std::stop_token& stop);
     void post(Message message);
     std::optional<Message> takeMessage();
     void deliver(Progress progress);
@@ -54,6 +66,7 @@ private:
     void deliver(const Job& job);
 
     Job m_job;
+    Limits m_limits;
     EasyDownloadDelegateProtocol* m_delegate = nullptr;
 
     mutable std::mutex m_mutex;

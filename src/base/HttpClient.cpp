@@ -27,7 +27,9 @@ int onProgress(void* progress, curl_off_t total, curl_off_t received, curl_off_t
 
 } // namespace
 
-HttpClient::HttpClient() : m_handle(newHandle(), curl_easy_cleanup) {}
+HttpClient::HttpClient() : HttpClient(Limits{}) {}
+
+HttpClient::HttpClient(Limits limits) : m_limits(limits), m_handle(newHandle(), curl_easy_cleanup) {}
 
 int HttpClient::get(const std::string& url, Sink sink, Progress progress)
 {
@@ -57,6 +59,9 @@ int HttpClient::perform(const std::string& url, Sink sink, Progress progress)
     curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, m_limits.connectSeconds);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, m_limits.slowestBytesPerSecond);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, m_limits.stalledSeconds);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, onBytes);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);

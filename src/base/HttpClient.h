@@ -18,7 +18,18 @@ public:
     /// Called at least once a second with the share received (0 while the size is unknown); false cancels.
     using Progress = std::function<bool(int percent)>;
 
+    /// What a transfer may take before it fails, so that a site that takes the connection and never answers
+    /// ends in an error that the caller can retry.
+    struct Limits {
+        /// To set up the connection.
+        long connectSeconds = 10;
+        /// A transfer that moves fewer bytes a second than this for `stalledSeconds` fails.
+        long slowestBytesPerSecond = 32;
+        long stalledSeconds = 15;
+    };
+
     HttpClient();
+    explicit HttpClient(Limits limits);
 
     int get(const std::string& url, Sink sink, Progress progress);
     /// Posts a multipart form whose only part is the file.
@@ -27,6 +38,7 @@ public:
 private:
     int perform(const std::string& url, Sink sink, Progress progress);
 
+    Limits m_limits;
     std::unique_ptr<void, void (*)(void*)> m_handle;
 };
 

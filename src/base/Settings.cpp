@@ -2,6 +2,7 @@
 
 #include "base/Check.h"
 #include "base/Files.h"
+#include "base/SavedDocument.h"
 #include "base/Strings.h"
 #include "base/Xml.h"
 
@@ -57,7 +58,7 @@ utilUserDefault::~utilUserDefault()
 void utilUserDefault::load()
 {
     CRapidxmlDoc document;
-    document.Load(m_path);
+    const SavedRead read = loadSavedDocument(document, m_path);
     for (const XmlNode item : document.root().children("item")) {
         const std::string key = item.GetStringProperty("key");
         const std::string value = item.GetStringProperty("value");
@@ -71,7 +72,9 @@ void utilUserDefault::load()
         default: failCheck("setting %s has the unknown type %d", key, type);
         }
     }
-    m_dirty = false;
+    // A damaged file was moved aside: what was read of it takes its place at once.
+    m_dirty = read == SavedRead::Salvaged;
+    flush();
 }
 
 bool utilUserDefault::flush()

@@ -95,8 +95,9 @@ bool BossStartConfig::IsTimeToJoin(std::int64_t now) const
 std::string BossStartConfig::GetBossFinishTime(std::string_view start)
 {
     const TimeOfDay time = TimeOfDay::parse(start);
-    const int hour = time.hour + 1;
-    return Strprintf("%02d:%02d", hour > 24 ? hour - 24 : hour, time.minute);
+    // The hour comes from a table and may be any int.
+    const std::int64_t hour = std::int64_t{time.hour} + 1;
+    return Strprintf("%02lld:%02d", static_cast<long long>(hour > 24 ? hour - 24 : hour), time.minute);
 }
 
 InspireConfigData InspireConfig::read(RowReader& row)

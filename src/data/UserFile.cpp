@@ -2,6 +2,7 @@
 
 #include "base/Check.h"
 #include "base/Files.h"
+#include "base/SavedDocument.h"
 #include "base/Strings.h"
 #include "data/UserInfo.h"
 
@@ -17,9 +18,8 @@ std::string UserFile::path()
 void UserFile::prepare()
 {
     CRapidxmlDoc document;
-    if (!document.Load(path()) || !document.root()) {
-        check(!fileExists(path()), "%s reading fail", path());
-        document = {};
+    const SavedRead read = loadSavedDocument(document, path());
+    if (!document.root()) {
         XmlNode root = document.AddNode("Root");
         for (const auto name : {kWorldMsg, kFriendMsg, kFlowerMsg, std::string_view("Setting"), kFriendPrompt})
             root.AddNode(name);
@@ -27,7 +27,8 @@ void UserFile::prepare()
         return;
     }
 
-    bool completed = false;
+    // What was read of a damaged file stands in its place from now on.
+    bool completed = read == SavedRead::Salvaged;
     for (const auto name : {kWorldMsg, kFriendMsg, kFlowerMsg, kFriendPrompt}) {
         if (!document.root().child(name)) {
             document.root().AddNode(name);

@@ -18,7 +18,8 @@ public:
     static constexpr std::string_view kFriendPrompt = "FriendPrompt";
 
     static std::string path();
-    /// Adds the sections that the file lacks. A file that is missing or cannot be read is made anew.
+    /// Adds the sections that the file lacks. A missing file is made anew; a damaged one is kept beside it, the player
+    /// is told, and what could be read of it stays.
     static void prepare();
 
     /// Loads the file. A failure is a failed check, after which every node is null and nothing is saved.

@@ -64,7 +64,6 @@ constexpr SlotLook kSlots[] = {
 };
 
 constexpr int kPulseAction = 21199;
-constexpr int kRechargeTab = 1;
 
 Host hostOf(GameTopInfoType type)
 {
@@ -158,7 +157,7 @@ void CGameTopInfo::FadeOutNumber(EM_GAMETOPINFO slot, std::int64_t amount)
 void CGameTopInfo::menu_InfoPlusItem(EM_GAMETOPINFO slot)
 {
     switch (slot) {
-    case Ingots: showPanel(RecordId::Rewards, kRechargeTab); break;
+    case Ingots: showPanel(RecordId::Rewards, kOpenRecharge); break;
     case Copper:
         openWindow(EWindowShowId::Market);
         guide().advance(kMarketCopperPlus);

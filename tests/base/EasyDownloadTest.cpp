@@ -6,8 +6,14 @@
 #include "tests/support/Sandbox.h"
 #include "tests/support/Waiting.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <minizip/zip.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 
 namespace wuxia::test {
 namespace {
@@ -15,6 +21,29 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using ErrorCode = EasyDownload::ErrorCode;
+
+/// A loopback port whose connections are taken and never answered.
+class SilentSite {
+public:
+    SilentSite()
+    {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t length = sizeof address;
+        EXPECT_EQ(bind(m_socket, reinterpret_cast<sockaddr*>(&address), length), 0);
+        EXPECT_EQ(listen(m_socket, 4), 0);
+        EXPECT_EQ(getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length), 0);
+        m_port = ntohs(address.sin_port);
+    }
+    ~SilentSite() { close(m_socket); }
+    SilentSite(const SilentSite&) = delete;
+    SilentSite& operator=(const SilentSite&) = delete;
+
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
+
+private:
+    int m_socket = socket(AF_INET, SOCK_STREAM, 0);
+    int m_port = 0;
+};
 
 class Download : public testing::Test, public EasyDownloadDelegateProtocol {
 protected:
@@ -130,6 +159,40 @@ TEST_F(Download, RunsOneAtATimeAndIsCancelledByItsEnd)
     EXPECT_FALSE(download->update());
     download.reset();
     EXPECT_THAT(sandbox.storage.files(), IsEmpty());
+}
+
+TEST_F(Download, ASiteThatNeverAnswersFailsSoThatTheCallerMayRetry)
+{
+    sandbox.storage.write("serverList.xml", "old");
+    const SilentSite site;
+    download.emplace(site.url("/serverList.xml"), sandbox.storage.path());
+    download->setDelegate(this);
+    download->setLimits({.transfer = {.connectSeconds = 2, .slowestBytesPerSecond = 1, .stalledSeconds = 1}});
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(download->update());
+    finish();
+    EXPECT_EQ(outcome, Outcome(ErrorCode::Network));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_EQ(sandbox.storage.read("serverList.xml"), "old");
+}
+
+TEST_F(Download, NothingPastTheBoundOfItsKindIsKept)
+{
+    sandbox.storage.write("serverList.xml", "old");
+    site.write("serverList.xml", std::string(5000, 's'));
+    publishPackage({{"table.xml", std::string(5000, 't')}});
+    for (const std::string path : {"/serverList.xml", "/pack.zip"}) {
+        download.emplace(server.url(path), sandbox.storage.path());
+        download->setDelegate(this);
+        download->setLimits({.fileBytes = 4000, .packageBytes = 4000});
+        outcome.reset();
+        ASSERT_TRUE(download->update());
+        finish();
+        EXPECT_EQ(outcome, Outcome(ErrorCode::Network)) << path;
+        EXPECT_TRUE(log.contains("the download is larger than 4000 bytes")) << path;
+        EXPECT_THAT(sandbox.storage.files(), ElementsAre("serverList.xml")) << path;
+    }
+    EXPECT_EQ(sandbox.storage.read("serverList.xml"), "old");
 }
 
 TEST_F(Download, APackageIsUnpackedAndRemoved)

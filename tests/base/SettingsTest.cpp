@@ -1,5 +1,6 @@
 #include "base/Settings.h"
 
+#include "base/DamagedFiles.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Sandbox.h"
 
@@ -55,6 +56,23 @@ TEST(Settings, AnUnknownTypeIsSkippedAndAnUnchangedStoreIsNotWritten)
     settings.setIntegerForKey("n", 2);
     settings.flush();
     EXPECT_EQ(sandbox.storage.read(kFile), file);
+}
+
+TEST(Settings, ACutFileKeepsTheKeysBeforeTheCutAndIsKeptBesideTheNewOne)
+{
+    Sandbox sandbox;
+    const std::string cut = R"(<Root><item key="music" type="2" value="0.50"/><item key="name" type="3" val)";
+    sandbox.storage.write(kFile, cut);
+    {
+        const utilUserDefault settings;
+        EXPECT_EQ(settings.getFloatForKey("music", 1), 0.5f);
+        EXPECT_EQ(settings.getStringForKey("name", "none"), "none");
+        EXPECT_THAT(sandbox.storage.read(kFile), testing::HasSubstr(R"(key="music")")) << "written at once";
+    }
+    EXPECT_EQ(sandbox.storage.read(std::string(kFile) + ".damaged"), cut);
+    EXPECT_EQ(utilUserDefault().getFloatForKey("music", 1), 0.5f);
+    ASSERT_NE(DamagedFiles::existing(), nullptr);
+    EXPECT_EQ(DamagedFiles::existing()->untold().size(), 1u);
 }
 
 TEST(Settings, AFailedFlushIsTriedAgain)

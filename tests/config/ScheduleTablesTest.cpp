@@ -32,6 +32,7 @@ TEST_F(ScheduleTables, TheBossCountsDownHalfAnHourAndStaysForNinetyMinutes)
     }
     EXPECT_EQ(BossStartConfig::GetBossFinishTime("9:5"), "10:05");
     EXPECT_EQ(BossStartConfig::GetBossFinishTime("23:30"), "24:30");
+    EXPECT_EQ(BossStartConfig::GetBossFinishTime("2147483647:00"), "2147483624:00");
 }
 
 TEST_F(ScheduleTables, TheMeleeCountsDownToItsNextStart)

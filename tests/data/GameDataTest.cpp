@@ -8,6 +8,8 @@
 #include "data/rewards/RewardManager.h"
 #include "tests/data/PlayerState.h"
 
+#include <limits>
+
 namespace wuxia::test {
 namespace {
 
@@ -118,6 +120,38 @@ protected:
 
     static SActivityEntrace& lateBoss() { return *entrances().getEntranceByIndex(3); }
 };
+
+/// A melee whose times reach the ends of an int.
+class ContestsAtTheLimits : public PlayerState {
+protected:
+    ContestsAtTheLimits()
+    {
+        tables.add<PlayerFightConf>({.ID = 1,
+                                     .Regist_Time = "-2147483648:00",
+                                     .Start_Time = "19:00",
+                                     .End_Time = "2147483647:59",
+                                     .Replay_Time = std::numeric_limits<int>::max()});
+        gameData().loadGameDatas();
+    }
+};
+
+TEST_F(ContestsAtTheLimits, TimesAreSummedWithoutOverflowAndStandFarOff)
+{
+    const SActivityEntrace& melee = *entrances().getEntranceByIndex(0);
+    EXPECT_GT(entrances().getEntranceAfterTime(melee).day, 1'000'000);
+    EXPECT_LT(entrances().getEntranceReadyTime(melee).day, -1'000'000);
+    // At 20:00.
+    gameData().SetSeverTime(FakeClock::kDefaultStart + 8 * 3600);
+    EXPECT_EQ(entrances().cmpMeleeFightEntranceInTime(melee), 0);
+    EXPECT_TRUE(meleeFight().isFightDetailAble());
+
+    using namespace TimeControl;
+    constexpr int kMost = std::numeric_limits<int>::max();
+    EXPECT_EQ(cmpTime(timeAdd({23, 59, kMost}, kMost), {0, 0, kMost}), 1);
+    EXPECT_EQ(cmpTime(timeSub({0, 0, -kMost}, kMost), {0, 0, -kMost}), -1);
+    EXPECT_EQ(timeDura({0, 0, -kMost}, {0, 0, kMost}), kMost);
+    EXPECT_EQ(formatTime({kMost, kMost, 0}), (TimeHourMin{9, 7, 90969793}));
+}
 
 // The monkey followed a task to a gate, then an item to another copy, and met the task's gate in that copy.
 TEST_F(Player, AJumpToACopyForgetsTheGateOfTheJumpBefore)

@@ -185,6 +185,22 @@ TEST_F(Heroes, ADismissedHeroComesBackFreshInWhatItWoreAndAHeldOneKeepsItsRecord
     EXPECT_EQ(heroes().GetHeroByID(2)->level, 30);
 }
 
+TEST_F(Heroes, AHeroPlaceCostsAStepMoreForEachBoughtAndIsBoughtOnlyWithTheIngots)
+{
+    tables.add<AttributeLimitConfig>({.BaseBuyHeroNum = 100, .AddBuyHeroNum = 50, .InitMaxHeroNum = 10});
+    useKeysAsTexts({"yuanbaobuzu"});
+    user().heroLimit = 12;
+    EXPECT_EQ(heroes().heroPlacePrice(), 200);
+    user().ingots = 199;
+    heroes().buyHeroPlace();
+    EXPECT_THAT(outlets.take(), ElementsAre("message yuanbaobuzu"));
+    user().ingots = 200;
+    heroes().buyHeroPlace();
+    EXPECT_THAT(outlets.take(), ElementsAre("lock", "221/1027"));
+    user().heroLimit = 10;
+    EXPECT_EQ(heroes().heroPlacePrice(), 100);
+}
+
 TEST_F(Heroes, TheRedPointIsWorkedOutOnceASecond)
 {
     tables.add<HeroConfig>({.Hero_ID = 1, .Nurturance = 1, .PieceId = 70, .GreenNum = 5});

@@ -1,3 +1,4 @@
+#include "base/DamagedFiles.h"
 #include "base/Files.h"
 #include "config/LimitTables.h"
 #include "data/OpenUiButtonManager.h"
@@ -23,9 +24,40 @@ TEST_F(SavedFile, IsCompletedWhenSectionsLackAndRemadeWhenItIsCut)
 
     saveFile(UserFile::path(), "<Root><WorldMsg><Pla");
     logIn(7);
-    EXPECT_THAT(log.failedChecks(), ElementsAre(UserFile::path() + " reading fail"));
+    EXPECT_THAT(log.failedChecks(), IsEmpty());
+    EXPECT_THAT(sections(), ElementsAre("WorldMsg", "FriendMsg", "FlowerMsg", "FriendPrompt", "OpenUiButton"));
+    EXPECT_EQ(readFile(UserFile::path() + ".damaged"), "<Root><WorldMsg><Pla");
+
+    removeFile(UserFile::path());
+    logIn(7);
     EXPECT_THAT(sections(),
                 ElementsAre("WorldMsg", "FriendMsg", "FlowerMsg", "Setting", "FriendPrompt", "OpenUiButton"));
+}
+
+TEST_F(SavedFile, CutShortByADiskFaultItKeepsWhatCameBeforeTheCutAndThePlayerIsToldOnce)
+{
+    for (int time = 1; time <= 20; ++time)
+        chat().receivePlayerMsg({.time = 5'000'000'000 + time, .content = Strprintf("line %d", time)});
+    chat().saveTempMsg();
+    const std::string whole = readFile(UserFile::path()).value();
+    const std::string cut = whole.substr(0, whole.size() / 2) + std::string(64, '\0');
+    saveFile(UserFile::path(), cut);
+
+    logIn(7);
+    const auto lines = chat().getVecPlayerMsg(ChatChannel::World);
+    EXPECT_GT(lines.size(), 5u);
+    EXPECT_LT(lines.size(), 20u);
+    EXPECT_EQ(readFile(UserFile::path() + ".damaged"), cut);
+    ASSERT_NE(DamagedFiles::existing(), nullptr);
+    EXPECT_THAT(DamagedFiles::existing()->untold(),
+                ElementsAre(testing::Field(&DamagedFiles::File::path, "data/user_7.xml")));
+    EXPECT_THAT(log.failedChecks(), IsEmpty());
+
+    // What was read stands in the file's place now: the next login reads it whole and tells nothing more.
+    logIn(7);
+    EXPECT_EQ(chat().getVecPlayerMsg(ChatChannel::World).size(), lines.size());
+    EXPECT_EQ(DamagedFiles::existing()->untold().size(), 1u);
+    EXPECT_FALSE(fileExists(UserFile::path() + ".damaged-2"));
 }
 
 TEST_F(SavedFile, WhenItGoesMissingPlayGoesOnInMemory)

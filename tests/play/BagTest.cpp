@@ -154,6 +154,29 @@ TEST_F(Bag, AVeteranPagesTheTabsSellsPartOfAStackBuysCellsAndFindsItAllAfterARel
     EXPECT_TRUE(driver->showsText(Strprintf("%d/%d", pack().GetUsePackNum(), cells + 2)));
 }
 
+// The monkey took away a selected entry through a window over the bag, and a tap on a bag button named it.
+TEST_F(Bag, AnEntryThatGoesWithoutAWordToTheBagLeavesNeitherItsIconNorItsSelection)
+{
+    int itemId = 0;
+    ASSERT_TRUE(logIn("master1", [&](demo::Session& session) { itemId = grantSellableStack(session); }));
+    ASSERT_TRUE(tapBarButton(BarButton::Bag, EWindowShowId::Bag));
+    driver->tap(bag().tabButton(BagTab::Materials));
+    driver->runFor(0.3f);
+    const int uid = uidOf(itemId);
+    ASSERT_NE(iconOf(uid), nullptr);
+    driver->tap(iconOf(uid));
+    driver->runFor(0.6f);
+    ASSERT_EQ(bag().getSelectId(), uid);
+
+    // As a draw, a reward or a hero's growth takes it: the pack changes, and nobody tells the bag.
+    pack().ErasePackItemInfo(uid);
+    driver->step();
+    EXPECT_EQ(bag().getSelectId(), 0);
+    EXPECT_EQ(iconOf(uid), nullptr);
+    EXPECT_FALSE(driver->showsText(text("pack_string_3")));
+    EXPECT_EQ(std::ranges::count(bag().GetPackItem(), uid), 0);
+}
+
 TEST_F(Bag, WithFewCellsLeftASecondConfirmShowsTheSmallerCountWithItsPriceBeforeBuyingIt)
 {
     // Nine cells short of the largest bag.

@@ -1,4 +1,5 @@
 #include "base/Files.h"
+#include "data/UserInfo.h"
 #include "tests/play/PlayTest.h"
 #include "tests/support/DemoPack.h"
 
@@ -77,6 +78,32 @@ TEST_F(DamagedFiles, ADamagedTableThatTheGameNeedsStopsItAtTheLoadingScreen)
     tapKey("queding");
     driver->runFor(1);
     EXPECT_EQ(GetCurSceneState(), sceneState::None);
+}
+
+TEST_F(DamagedFiles, AUserFileCutShortIsNamedOnceAndWhatCameBeforeTheCutStays)
+{
+    ASSERT_TRUE(logIn());
+    const std::string name = Strprintf("data/user_%d.xml", user().userId);
+    quit();
+    const std::string whole = stateFolder.read(name);
+    const std::string cut = whole.substr(0, whole.size() * 2 / 3);
+    stateFolder.write(name, cut);
+
+    ASSERT_TRUE(logIn());
+    ASSERT_TRUE(tellsOf("wenjiansunhuai", name));
+    driver->runFor(0.5f);
+    driver->screenshot("damaged-user-file");
+    EXPECT_EQ(stateFolder.read(name + ".damaged"), cut);
+    tapKey("queding");
+    driver->runFor(1);
+    EXPECT_FALSE(driver->showsText(text("queding")));
+
+    // The file is whole again, and nothing more is told.
+    quit();
+    ASSERT_TRUE(logIn());
+    driver->runFor(2);
+    EXPECT_FALSE(driver->showsPicture("renwu_dikuang_001.png"));
+    EXPECT_FALSE(fileExists(stateFolder.path(name + ".damaged-2")));
 }
 
 } // namespace

@@ -261,6 +261,8 @@ TEST_F(Equipment, AWeaponIsConvertedIntoAnotherOfItsLevel)
     EXPECT_TRUE(waitForKey("equipchangetip_1"));
     const PackItemInfo weapon = panel.weapons().front();
     const std::string name = GoodConfig::instance()->GetGoodConfigData(weapon.itemId)->name;
+    const std::optional<Sighting> row = driver->findText(name);
+    ASSERT_TRUE(row);
     ASSERT_TRUE(driver->tapText(name));
     ASSERT_EQ(panel.selectedWeapon(), weapon.uid);
     const int target = panel.targets()[1];
@@ -271,7 +273,11 @@ TEST_F(Equipment, AWeaponIsConvertedIntoAnotherOfItsLevel)
     driver->runFor(2);
     ASSERT_TRUE(tapKey("querenzhuanhua"));
     ASSERT_TRUE(waitForUnlock());
-    ASSERT_TRUE(driver->runUntil([&] { return !panel.isVisible(); }));
+    // While the effect plays and the window goes, a tap where the converted weapon stood names no weapon.
+    EXPECT_FALSE(driver->showsText(name));
+    for (int frame = 0; panel.isVisible() && frame < 600; ++frame)
+        driver->tap(row->bounds.center());
+    EXPECT_FALSE(panel.isVisible());
     EXPECT_EQ(pack().GetPackItemInfo(weapon.uid), nullptr);
     EXPECT_GT(pack().GetPackItemNum(target), 0);
 

@@ -97,6 +97,24 @@ TEST_F(ItemOverviewPlay, ATapOpensTheTipAndItsButtonPutsTheEquipmentOnTheHeroInV
     shoot("worn");
 }
 
+TEST_F(ItemOverviewPlay, AnEntryThatGoesWithoutAWordLeavesNeitherItsIconNorItsTip)
+{
+    CItemIcon* icon = firstIcon([](const PackItemInfo& item) { return item.heroId == 0; });
+    ASSERT_NE(icon, nullptr);
+    const int uid = icon->getUniqueId();
+    driver->tap(icon);
+    driver->runFor(0.5f);
+    ASSERT_TRUE(tab().itemTip()->isVisible());
+    ASSERT_EQ(tab().itemTip()->getUniqueId(), uid);
+
+    // As a draw, a reward or a hero's growth takes it: the pack changes, and nobody tells the overview.
+    pack().ErasePackItemInfo(uid);
+    driver->step();
+    EXPECT_EQ(firstIcon([&](const PackItemInfo& item) { return item.uid == uid; }), nullptr);
+    EXPECT_FALSE(tab().itemTip()->isVisible());
+    EXPECT_EQ(tab().getSelectIndex(), -1);
+}
+
 TEST_F(ItemOverviewPlay, SortingWaitsTwentySecondsAndALockedPlaceSellsTheCellsUpToIt)
 {
     ASSERT_TRUE(tapKey("zhenli_"));

@@ -481,7 +481,7 @@ TEST_F(RewardScreens, TheGrowthFundIsBoughtAndPaysOutThroughItsRecord)
 {
     ASSERT_TRUE(logIn("master", rich));
     driver->runFor(1);
-    showPanel(RecordId::Rewards, rewardRules::kOpenGrowth);
+    showPanel(RecordId::Rewards, kOpenGrowth);
     ASSERT_TRUE(waitForUnlock());
     GameRewardPanel* window = GameRewardPanel::getSingletonPtr();
     ASSERT_TRUE(window);
@@ -510,7 +510,7 @@ TEST_F(RewardScreens, TheGrowthFundIsBoughtAndPaysOutThroughItsRecord)
     server.advanceTime(std::chrono::hours(24));
     ASSERT_TRUE(logIn());
     driver->runFor(1);
-    showPanel(RecordId::Rewards, rewardRules::kOpenGrowth);
+    showPanel(RecordId::Rewards, kOpenGrowth);
     ASSERT_TRUE(waitForUnlock());
     window = GameRewardPanel::getSingletonPtr();
     window->addChild(window->growPage(), 5);

@@ -67,6 +67,7 @@ void PackManager::CreatePackItemInfo(int uid, int itemId, int count, int positio
 {
     const auto* row = goodsRow(itemId);
     PackItemInfo& item = CreatePackItemInfo(uid);
+    ++m_entriesChanged;
     item.position = position;
     item.itemId = itemId;
     item.count = count;
@@ -75,7 +76,9 @@ void PackManager::CreatePackItemInfo(int uid, int itemId, int count, int positio
 
 PackItemInfo& PackManager::CreatePackItemInfo(int uid)
 {
-    return m_items.try_emplace(uid, PackItemInfo{.uid = uid}).first->second;
+    const auto [entry, added] = m_items.try_emplace(uid, PackItemInfo{.uid = uid});
+    m_entriesChanged += added ? 1 : 0;
+    return entry->second;
 }
 
 PackItemInfo* PackManager::GetPackItemInfo(int uid)

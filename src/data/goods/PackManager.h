@@ -35,8 +35,16 @@ public:
     void CreatePackItemInfo(int uid, int itemId, int count, int position);
     /// Finds the entry or adds an empty one.
     PackItemInfo& CreatePackItemInfo(int uid);
-    void ErasePackItemInfo(int uid) { m_items.erase(uid); }
-    void Reset() { *this = {}; }
+    void ErasePackItemInfo(int uid) { m_entriesChanged += m_items.erase(uid); }
+    void Reset()
+    {
+        const std::uint64_t changed = m_entriesChanged + 1;
+        *this = {};
+        m_entriesChanged = changed;
+    }
+    /// Counts the entries added, replaced and taken away, whoever did it: a screen that lists entries sees by it
+    /// that its list is stale.
+    std::uint64_t entriesChanged() const { return m_entriesChanged; }
 
     PackItemInfo* GetPackItemInfo(int uid);
     const PackItemInfo* GetPackItemInfo(int uid) const;
@@ -98,6 +106,7 @@ private:
 
     std::map<int, PackItemInfo> m_items;
     std::int64_t m_sortItemTime = 0;
+    std::uint64_t m_entriesChanged = 0;
 };
 
 PackManager& pack();

@@ -5,6 +5,8 @@
 #include "data/GameData.h"
 #include "data/Lookup.h"
 #include "data/Outlets.h"
+#include "data/UserInfo.h"
+#include "protocol/messages/Heroes.h"
 
 namespace wuxia {
 namespace {
@@ -258,6 +260,20 @@ bool HeroManager::getIsShowRedPoint()
     if (std::exchange(RedPointUpdateCounter::sm_canCalculate, false))
         m_showRedPoint = anyValue(m_heroes, &HeroInfo::getIsShowRedPoint);
     return m_showRedPoint;
+}
+
+std::int64_t HeroManager::heroPlacePrice() const
+{
+    const AttributeLimitConfigData& limits = gameLimits();
+    return limits.BaseBuyHeroNum +
+           static_cast<std::int64_t>(limits.AddBuyHeroNum) * (user().heroLimit - limits.InitMaxHeroNum);
+}
+
+void HeroManager::buyHeroPlace() const
+{
+    if (user().ingots < heroPlacePrice())
+        return outlet::showMessage("yuanbaobuzu");
+    outlet::sendAndLock(msg::BuyHeroPlace{});
 }
 
 } // namespace wuxia

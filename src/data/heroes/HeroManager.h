@@ -2,6 +2,7 @@
 
 #include "data/heroes/HeroInfo.h"
 
+#include <cstdint>
 #include <map>
 #include <span>
 #include <vector>
@@ -69,6 +70,10 @@ public:
     /// Only the server limits the number of heroes.
     bool IsTotalHeroFull() const { return false; }
     bool IsActiveHeroFull() const { return false; }
+    /// The ingots of one more hero place: each place bought so far raises the price by a step.
+    std::int64_t heroPlacePrice() const;
+    /// Asks the server for one more hero place, or tells the player that the ingots do not reach.
+    void buyHeroPlace() const;
 
     bool getIsXinfaPosOpen(int heroId, int slot) const;
     bool getIsXinfaBlank(int heroId) const;

@@ -2,8 +2,16 @@
 
 #include "base/Format.h"
 
+#include <cstdint>
+
 namespace wuxia {
 namespace {
+
+/// The start comes from a table: its hours may be any int.
+std::int64_t minutesOfDay(ClockTime time)
+{
+    return std::int64_t{time.hour} * 60 + time.minute;
+}
 
 bool usablePause(int pauseSeconds)
 {
@@ -16,11 +24,11 @@ std::optional<std::string> getTimeCountString(int pauseSeconds, ClockTime start,
 {
     if (!usablePause(pauseSeconds))
         return std::nullopt;
-    const int minutes = (now.hour - start.hour) * 60 + now.minute - start.minute;
-    int period = minutes % (pauseSeconds / 60);
+    const std::int64_t minutes = minutesOfDay(now) - minutesOfDay(start);
+    std::int64_t period = minutes % (pauseSeconds / 60);
     if (period < 0)
         period += pauseSeconds / 60;
-    const int remaining = pauseSeconds - (period * 60 + now.second);
+    const auto remaining = static_cast<int>(pauseSeconds - (period * 60 + now.second));
     return Strprintf("%02d:%02d", remaining / 60, remaining % 60);
 }
 
@@ -28,7 +36,7 @@ bool isServerTimeDelay(int resultCount, int pauseSeconds, ClockTime start, Clock
 {
     if (!usablePause(pauseSeconds))
         return false;
-    const int elapsed = (now.hour * 3600 + now.minute * 60 + now.second) - (start.hour * 3600 + start.minute * 60);
+    const std::int64_t elapsed = (minutesOfDay(now) - minutesOfDay(start)) * 60 + now.second;
     return resultCount != elapsed / pauseSeconds + 1;
 }
 

@@ -53,7 +53,6 @@ constexpr int kTowerMusic = 1002;
 /// The guide points at the chest of the tower's first fight.
 constexpr int kGuidedFight = 40111;
 constexpr Size kFrameSize{915, 512};
-constexpr int kRechargePage = 1;
 
 struct SlotPlace {
     Point start;
@@ -504,7 +503,7 @@ void GameShilianLayer::btn_Reset()
         })->ShowGameMessageDlg(text("shilian_reset"), true);
         return;
     }
-    auto* dialog = CGameMessageDlg::create(true, [] { showPanel(RecordId::Rewards, kRechargePage); });
+    auto* dialog = CGameMessageDlg::create(true, [] { showPanel(RecordId::Rewards, kOpenRecharge); });
     dialog->setOkCaption(text("chengweivip"));
     dialog->ShowGameMessageDlg(text("shilian_reset2"), true);
 }

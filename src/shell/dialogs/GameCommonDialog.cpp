@@ -11,7 +11,6 @@ namespace wuxia {
 namespace {
 
 constexpr Size kWell{471, 146};
-constexpr int kRechargePage = 1;
 
 } // namespace
 
@@ -102,7 +101,7 @@ void GameCommonDialog::confirmDlg()
     if (m_tick && m_tick->isVisible() && m_question.onRemind)
         m_question.onRemind(false);
     if (isLacking())
-        showPanel(RecordId::Rewards, kRechargePage);
+        showPanel(RecordId::Rewards, kOpenRecharge);
     else if (m_question.onConfirm)
         m_question.onConfirm();
 }

@@ -64,6 +64,17 @@ enum class EWindowShowId {
     HeroList = 58,
 };
 
+/// What the reward window (RecordId::Rewards) opens at: the argument that its callers give showPanel().
+enum ERewardPanelOpenType {
+    kOpenRecharge = 1,
+    kOpenGrowth = 2,
+    kOpenGift = 3,
+    kOpenVip = 4,
+    kOpenFirstRecharge = 5,
+    /// The page of the reward that waits.
+    kOpenPending = 6,
+};
+
 /// Names a panel's resource record, and opens the panel through the loader. The numbers are in saved file names.
 enum class RecordId {
     None = 0,

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace wuxia::test {
 namespace {
 
@@ -26,6 +28,16 @@ TEST(MeleeRules, TheResultsAreBehindWhileTheMatchUnderWayHasNotBeenPaired)
     const ClockTime start{19, 0, 0};
     EXPECT_FALSE(isServerTimeDelay(3, 60, start, {19, 2, 30}));
     EXPECT_TRUE(isServerTimeDelay(2, 60, start, {19, 2, 30}));
+}
+
+TEST(MeleeRules, AStartFromATableAtTheEndsOfAnIntCountsWithoutOverflow)
+{
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const ClockTime far{kMost, 59, 0};
+    EXPECT_EQ(getTimeCountString(60, far, {19, 0, 30}), "00:30");
+    EXPECT_EQ(getTimeCountString(kMost / 60 * 60, {-kMost, 0, 0}, {19, 0, 0}).has_value(), true);
+    EXPECT_TRUE(isServerTimeDelay(0, 60, far, {19, 0, 0}));
+    EXPECT_TRUE(isServerTimeDelay(0, 60, {-kMost, 0, 0}, {19, 0, 0}));
 }
 
 TEST(PoemRules, TilesStandInTwoLinesOfSevenAboveAndOneRowBelow)

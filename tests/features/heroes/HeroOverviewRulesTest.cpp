@@ -44,8 +44,6 @@ TEST(HeroOverviewRules, InvitingBackNeedsAFreePlaceBelowTheFinalLimit)
     EXPECT_EQ(inviteBackAction(5, 8, 20), InviteBack::Send);
     EXPECT_EQ(inviteBackAction(8, 8, 20), InviteBack::OfferPlace);
     EXPECT_EQ(inviteBackAction(20, 25, 20), InviteBack::TeamFull);
-    EXPECT_EQ(heroPlacePrice(100, 50, 12, 10), 200);
-    EXPECT_EQ(heroPlacePrice(100, 50, 10, 10), 100);
 }
 
 TEST(HeroOverviewRules, TheCatalogueFillsTwoColumnsFromTheTop)

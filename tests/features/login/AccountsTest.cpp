@@ -1,3 +1,4 @@
+#include "base/DamagedFiles.h"
 #include "features/login/accounts/AccountSaveManager.h"
 #include "features/login/accounts/PasswordSeal.h"
 #include "shell/host/Cooperation.h"
@@ -80,6 +81,19 @@ TEST_F(Accounts, APasswordLeftInTheClearIsSealedAtTheNextLogin)
     saved.saveAccountData(old);
     EXPECT_THAT(sandbox.storage.read("Accounts.xml"), Not(HasSubstr(old.password)));
     EXPECT_THAT(restart().getVecAccountData(), ElementsAre(old));
+}
+
+TEST_F(Accounts, ACutFileKeepsTheAccountsBeforeTheCutAndIsKeptBesideTheNewOne)
+{
+    const std::string cut = R"(<Root><SavePassword save="1"/><Account account="dufu" password=""/><Account acc)";
+    sandbox.storage.write("Accounts.xml", cut);
+    AccountSaveManager& saved = restart();
+    EXPECT_TRUE(saved.getIsSavePassword());
+    EXPECT_THAT(saved.getVecAccountData(), ElementsAre(AccountData{"dufu", ""}));
+    EXPECT_EQ(sandbox.storage.read("Accounts.xml.damaged"), cut);
+    ASSERT_NE(DamagedFiles::existing(), nullptr);
+    EXPECT_EQ(DamagedFiles::existing()->untold().size(), 1u);
+    EXPECT_THAT(restart().getVecAccountData(), ElementsAre(AccountData{"dufu", ""}));
 }
 
 TEST_F(Accounts, AFileDamagedMeanwhileIsLeftAlone)

@@ -52,16 +52,6 @@ Node* lockedSlot()
 
 } // namespace
 
-void confirmBuyMaxHeroCount()
-{
-    const AttributeLimitConfigData& limits = AttributeLimitConfig::instance()->record();
-    const long long price =
-        heroPlacePrice(limits.BaseBuyHeroNum, limits.AddBuyHeroNum, user().heroLimit, limits.InitMaxHeroNum);
-    if (user().ingots < price)
-        return showMessage("yuanbaobuzu");
-    sendAndLock(msg::BuyHeroPlace{});
-}
-
 // --- a head
 
 HeroIconLayer::HeroIconLayer(int heroId) : m_heroId(heroId)

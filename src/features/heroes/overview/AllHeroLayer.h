@@ -70,7 +70,4 @@ private:
     ScrollView* m_list = nullptr;
 };
 
-/// Buys one more place for a hero, after the price check.
-void confirmBuyMaxHeroCount();
-
 } // namespace wuxia

@@ -41,11 +41,6 @@ PassExpButton passExpButton(int level, int openLevel, bool passedExp)
     return passedExp ? PassExpButton::Grey : PassExpButton::Shown;
 }
 
-long long heroPlacePrice(int basePrice, int stepPrice, int heroLimit, int initialLimit)
-{
-    return basePrice + static_cast<long long>(stepPrice) * (heroLimit - initialLimit);
-}
-
 InviteBack inviteBackAction(int activeHeroes, int heroLimit, int finalLimit)
 {
     if (activeHeroes >= finalLimit)

@@ -26,9 +26,6 @@ long long dismissCopper(int price, int levelDropCopper, int rankDropCopper);
 enum class PassExpButton { Hidden, Grey, Shown };
 PassExpButton passExpButton(int level, int openLevel, bool passedExp);
 
-/// The price in ingots of one more hero place.
-long long heroPlacePrice(int basePrice, int stepPrice, int heroLimit, int initialLimit);
-
 /// What the invite-back button of a dismissed hero does.
 enum class InviteBack { Send, OfferPlace, TeamFull };
 InviteBack inviteBackAction(int activeHeroes, int heroLimit, int finalLimit);

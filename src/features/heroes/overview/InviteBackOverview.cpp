@@ -96,13 +96,12 @@ void InviteBackOverviewCell::_inviteBack()
             page->setTempEffectStartPos(m_button->getWorldPosition());
         return;
     case InviteBack::OfferPlace: {
-        const long long price =
-            heroPlacePrice(limits.BaseBuyHeroNum, limits.AddBuyHeroNum, user().heroLimit, limits.InitMaxHeroNum);
+        const std::int64_t price = heroes().heroPlacePrice();
         askToConfirm({.text = {{text("buy_hero_max_3"), kPlainText},
                                {text("buy_hero_max_1"), kPlainText},
                                {std::to_string(price), kValueText},
                                {text("buy_hero_max_2"), kPlainText}},
-                      .onConfirm = confirmBuyMaxHeroCount});
+                      .onConfirm = [] { heroes().buyHeroPlace(); }});
         return;
     }
     case InviteBack::TeamFull:

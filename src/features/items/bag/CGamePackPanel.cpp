@@ -246,6 +246,8 @@ CGamePackPanel::CGamePackPanel()
                  {.at = fromTopLeft(885, 525), .anchor = kTop});
 
     observe(kPackChanged, [this] { UpdatePackPanel(); });
+    // Rewards, draws and a hero's growth change the pack without a word to the bag, which may stand open beneath.
+    scheduleUpdate();
     observe(kHidePackForTrace, [this] {
         if (isVisible())
             hidePackPanel();
@@ -285,6 +287,12 @@ void CGamePackPanel::UpdatePackPanel()
     updatePackData();
     updatePackView(false);
     updateUseLayer();
+}
+
+void CGamePackPanel::update(float /*dt*/)
+{
+    if (isVisible() && pack().entriesChanged() != m_listedChanges)
+        UpdatePackPanel();
 }
 
 void CGamePackPanel::setSelectIdOne(int uniqueId)
@@ -338,6 +346,7 @@ void CGamePackPanel::menu_ItemType(BagTab tab)
 
 void CGamePackPanel::updatePackData()
 {
+    m_listedChanges = pack().entriesChanged();
     for (std::vector<int>& list : m_lists)
         list.clear();
     for (const auto& [uid, item] : pack().GetPackItemInfoPtr())
@@ -597,13 +606,7 @@ void CGamePackPanel::SendSaleItem(int uniqueId, int count)
 
 void CGamePackPanel::menu_BuyHeroNum_Certain()
 {
-    const AttributeLimitConfigData& limits = gameLimits();
-    // Each place bought so far raises the price by a step.
-    const std::int64_t price = limits.BaseBuyHeroNum + static_cast<std::int64_t>(limits.AddBuyHeroNum) *
-                                                           (user().heroLimit - limits.InitMaxHeroNum);
-    if (user().ingots < price)
-        return showMessage("yuanbaobuzu");
-    sendAndLock(msg::BuyHeroPlace{});
+    heroes().buyHeroPlace();
 }
 
 std::int64_t CGamePackPanel::GetOpenGameBagGradCostIngot(int n) const

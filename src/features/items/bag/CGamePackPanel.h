@@ -124,6 +124,9 @@ public:
     /// The tab button as it stands: the selected twin of the current tab, the unselected one of the others.
     MenuItemScale* tabButton(BagTab tab) const;
 
+    /// Rebuilds what it shows when the pack's entries have changed without the bag being told.
+    void update(float dt) override;
+
 private:
     void updateTypeItem();
     void updatePackData();
@@ -141,6 +144,8 @@ private:
     Node* m_useContent;
     Label* m_cellCount;
     std::array<std::vector<int>, kBagTabs> m_lists;
+    /// The pack's count of changed entries when the lists were made.
+    std::uint64_t m_listedChanges = 0;
     WeakRef<OpenBagGrad> m_gradDialog;
 
     BagTab m_currentTab = BagTab::Others;

@@ -88,6 +88,11 @@ CEquipChangePanel::CEquipChangePanel()
                                        m_touchAt = touch.location;
                                        return false;
                                    }});
+    // The conversion's answer takes the converted weapon out of the pack, and the list must not offer it.
+    observe(kPackChanged, [this] {
+        if (isVisible())
+            refreshWeapons();
+    });
     observe(kWeaponConverted, [this](int goodsId) {
         if (isVisible())
             ShowChangeEffect(goodsId);
@@ -116,6 +121,21 @@ void CEquipChangePanel::ShowEquipChangePanel(int goodsUid)
         static_cast<ScrollBar*>(m_scrollBar)->follow(m_list->getTableView());
         popIn();
     });
+}
+
+void CEquipChangePanel::refreshWeapons()
+{
+    m_weapons = pack().GetEquipWeaponItemInfo();
+    // Outside the effect, a chosen weapon that has gone takes its targets with it.
+    if (m_selectedWeapon != 0 && !m_blocker->isVisible() && !pack().GetPackItemInfo(m_selectedWeapon)) {
+        m_selectedWeapon = m_selectedTarget = 0;
+        for (MenuItem* slot : m_slots)
+            slot->setVisible(false);
+        m_targetIds.fill(0);
+        m_marker->setVisible(false);
+    }
+    if (m_list)
+        m_list->refresh(static_cast<int>((m_weapons.size() + kColumns - 1) / kColumns));
 }
 
 void CEquipChangePanel::HideEquipChangePanel()
@@ -248,7 +268,7 @@ void CEquipChangePanel::ShowChangeEffect(int goodsId)
 
 void CEquipChangePanel::callbackChangeEquip()
 {
-    m_blocker->setVisible(false);
+    // The blocker stays while the window goes; the next opening takes it away.
     HideEquipChangePanel();
 }
 

@@ -65,6 +65,9 @@ public:
     void tapRow(int row);
 
 private:
+    /// Takes the weapons from the pack again, keeping the list's offset.
+    void refreshWeapons();
+
     std::vector<PackItemInfo> m_weapons;
     CEquipChangeView* m_list = nullptr;
     int m_goodsUid = 0;

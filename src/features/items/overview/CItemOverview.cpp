@@ -374,6 +374,15 @@ void CItemOverview::UpdateEquipOverview()
 {
     if (!utilUi::getIsReallyVisible(this) || !m_itemTable)
         return;
+    // Rewards, draws and a hero's growth change the pack without a word to the overview.
+    if (pack().entriesChanged() != m_listedChanges) {
+        updatePackItemInfo();
+        updatePackItemView();
+        if (m_itemTip->isVisible() && !pack().GetPackItemInfo(m_itemTip->getUniqueId())) {
+            ShowPackItemTip(false, 0, -1);
+            setSelectCellIndex(-1);
+        }
+    }
     updateSelectPage(m_itemTable->getPageIndex());
     updateCurrentHero(m_heroTable->getCurrentHeroID());
 }
@@ -398,6 +407,7 @@ void CItemOverview::updateCurrentHero(int heroId)
 
 void CItemOverview::updatePackItemInfo()
 {
+    m_listedChanges = pack().entriesChanged();
     for (ItemPages& pages : m_pages)
         pages.clear();
     for (const auto& [uid, item] : pack().GetPackItemInfoPtr()) {
@@ -646,14 +656,7 @@ void CItemOverview::SendPackGridLockOpen(int n)
 
 void CItemOverview::menu_BuyHeroNum_Certain()
 {
-    if (CGamePackPanel* bag = CGamePackPanel::getSingletonPtr())
-        return bag->menu_BuyHeroNum_Certain();
-    const AttributeLimitConfigData& limits = gameLimits();
-    const std::int64_t price = limits.BaseBuyHeroNum + static_cast<std::int64_t>(limits.AddBuyHeroNum) *
-                                                           (user().heroLimit - limits.InitMaxHeroNum);
-    if (user().ingots < price)
-        return wuxia::showMessage("yuanbaobuzu");
-    sendAndLock(msg::BuyHeroPlace{});
+    heroes().buyHeroPlace();
 }
 
 void CItemOverview::TraceEquip(int slot)

@@ -192,6 +192,8 @@ private:
     int m_selectIndex = -1;
     int m_openNum = 0;
     int m_traceCopyId = 0;
+    /// The pack's count of changed entries when the pages were made.
+    std::uint64_t m_listedChanges = 0;
 };
 
 } // namespace wuxia

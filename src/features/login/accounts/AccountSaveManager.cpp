@@ -2,6 +2,7 @@
 
 #include "base/Check.h"
 #include "base/Files.h"
+#include "base/SavedDocument.h"
 #include "base/Xml.h"
 #include "features/login/accounts/PasswordSeal.h"
 
@@ -29,7 +30,8 @@ void replaceEntry(XmlNode root, const AccountData& data)
 AccountSaveManager::AccountSaveManager() : m_path(storagePath() + "Accounts.xml")
 {
     CRapidxmlDoc document;
-    XmlNode root = document.Load(m_path) && document.root() ? document.root() : document.AddNode("Root");
+    const SavedRead read = loadSavedDocument(document, m_path);
+    XmlNode root = document.root() ? document.root() : document.AddNode("Root");
     for (const XmlNode entry : root.children("Account"))
         m_accounts.push_back(
             {entry.GetStringProperty("account"), passwordSeal::unseal(entry.GetStringProperty("password"))});
@@ -40,6 +42,9 @@ AccountSaveManager::AccountSaveManager() : m_path(storagePath() + "Accounts.xml"
         root.AddNode("SavePassword").SetIntProperty("save", 0);
         document.Save(m_path);
     }
+    // A damaged file was moved aside: what was read of it takes its place.
+    if (read == SavedRead::Salvaged && !fileExists(m_path))
+        document.Save(m_path);
 }
 
 void AccountSaveManager::saveAccountData(const AccountData& data)

@@ -18,7 +18,6 @@ namespace wuxia {
 namespace {
 
 constexpr int kFoldSound = 5053;
-constexpr int kRechargeTab = 1;
 constexpr int kHeroListPage = 1;
 
 void openHeroes()
@@ -33,7 +32,7 @@ void openHeroes()
 void openRecharge(Node* mainUi)
 {
     if (rewards().firstRechargeGift().state != GiftState::NotEarned)
-        showPanel(RecordId::Rewards, kRechargeTab);
+        showPanel(RecordId::Rewards, kOpenRecharge);
     else if (const auto& makeGift = mainUiHooks().makeFirstRechargeGift)
         mainUi->add(makeGift());
 }

@@ -231,7 +231,7 @@ FirstRechageGift::FirstRechageGift()
 
 void FirstRechageGift::btn_Recharge()
 {
-    showPanel(RecordId::Rewards, rewardRules::kOpenRecharge);
+    showPanel(RecordId::Rewards, kOpenRecharge);
     removeFromParent();
 }
 

@@ -123,7 +123,7 @@ void DailyTaskItem::_follow()
         break;
     case Friends: showPanel(RecordId::Friends); break;
     case Heroes: showPanel(RecordId::Hero, 1); break;
-    case Recharge: showPanel(RecordId::Rewards, rewardRules::kOpenRecharge); break;
+    case Recharge: showPanel(RecordId::Rewards, kOpenRecharge); break;
     case User: showPanel(RecordId::User); break;
     case Market: showPanel(RecordId::Market); break;
     case Chat: showPanel(RecordId::Chat); break;

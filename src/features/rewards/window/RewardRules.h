@@ -2,6 +2,7 @@
 
 #include "base/Goods.h"
 #include "data/rewards/RewardManager.h"
+#include "shell/window/WindowIds.h"
 
 #include <optional>
 #include <vector>
@@ -12,17 +13,7 @@ namespace wuxia::rewardRules {
 /// The pages of the reward window; the growth fund is built with it but never shown there.
 enum ERewardPanelPage { kRechargePage = 0, kGiftPage = 1, kVipPage = 2, kGrowthPage = 4 };
 
-/// How the window is asked to open.
-enum ERewardPanelOpenType {
-    kOpenRecharge = 1,
-    kOpenGrowth = 2,
-    kOpenGift = 3,
-    kOpenVip = 4,
-    kOpenFirstRecharge = 5,
-    kOpenPending = 6,
-};
-
-/// What an open type of 6 becomes: the page of the reward that waits.
+/// What kOpenPending becomes: the page of the reward that waits.
 int RewardType2OpenType(PendingReward reward);
 /// The page an open type selects; none for the types that keep the last page.
 std::optional<int> pageOfOpenType(int openType, PendingReward pending);

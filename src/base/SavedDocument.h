@@ -1,0 +1,31 @@
+#pragma once
+
+#include "base/Xml.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace wuxia {
+
+/// How a file that the game saved for the player was read.
+enum class SavedRead {
+    Missing,
+    Whole,
+    /// It was there but could not be read whole: it is kept beside its name, the player is told, and the document
+    /// holds what could still be read.
+    Salvaged,
+};
+
+/// Reads one of the player's saved XML files (the settings, the remembered accounts, the user's own file). A damaged
+/// one is renamed to `<path>.damaged` (then `.damaged-2`, ...), so that saving again loses nothing of it, and noted
+/// in DamagedFiles by its name within the storage folder, which every scene names to the player. The document then
+/// holds the elements that stood whole before the damage; it is empty when none did.
+SavedRead loadSavedDocument(CRapidxmlDoc& document, const std::string& path);
+
+/// The longest start of the text that ends after a whole tag, followed by the end tags of the elements still open
+/// there; none when no element begins whole. A text cut short, or ending in what a disk fault leaves (zeros, bytes
+/// that make no tag), keeps everything before the cut.
+std::optional<std::string> wholeStart(std::string_view text);
+
+} // namespace wuxia
