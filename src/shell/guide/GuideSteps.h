@@ -28,6 +28,7 @@ inline constexpr GuideStep kSecondGateSkillIcon{GuideId::SecondGate, 4};
 // The campaign map's way back to the city.
 inline constexpr GuideStep kFirstTaskLeaveCampaign{GuideId::FirstTask, 2};
 inline constexpr GuideStep kMarketLeaveCampaign{GuideId::Market, 1};
+inline constexpr GuideStep kAfterSecondCopyLeaveCampaign{GuideId::AfterSecondCopy, 1};
 inline constexpr GuideStep kAfterCombineLeaveCampaign{GuideId::AfterCombine, 2};
 
 // Buildings of the city whose screens are scenes of their own.

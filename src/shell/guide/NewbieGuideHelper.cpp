@@ -292,8 +292,11 @@ void NewbieGuideHelper::onLeavingScene()
 {
     clearButtons();
     resetCurrentPanelNull();
-    if (!isAt(GuideId::None) && !getIsGuideChangeScene())
-        finishId(m_current.id, false);
+    // A guide that did not plan the change is not done: it waits, unpassed, until it is due where its step shows.
+    if (!isAt(GuideId::None) && !getIsGuideChangeScene()) {
+        deactivateButton(m_current.id);
+        m_current = {};
+    }
 }
 
 void NewbieGuideHelper::onLevelChanged(int)
