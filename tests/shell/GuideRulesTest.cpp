@@ -67,9 +67,19 @@ TEST(GuideRules, AGuideWaitsForTheScreenOfItsFirstStep)
     EXPECT_EQ(dueGuide(facts), GuideId::Mail);
 }
 
+TEST(GuideRules, TheStrengtheningWaitsForTheArmourThatItStrengthens)
+{
+    GuideFacts facts = readyForAll(true);
+    facts.passed = {GuideId::FirstGate, GuideId::Inn, GuideId::Formation, GuideId::Equip};
+    facts.someoneWearsArmour = false;
+    EXPECT_EQ(dueGuide(facts), GuideId::Hearts);
+    facts.someoneWearsArmour = true;
+    EXPECT_EQ(dueGuide(facts), GuideId::Strengthen);
+}
+
 TEST(GuideRules, AGuideWaitsForItsLevel)
 {
-    GuideFacts facts{.inCity = true, .level = 3, .stamina = 1};
+    GuideFacts facts{.inCity = true, .level = 3, .stamina = 1, .someoneWearsArmour = true};
     facts.openLevels.Equip = 4;
     facts.openLevels.Unity = facts.openLevels.Aptitude = facts.openLevels.Exercise = 5;
     EXPECT_THAT(passInTurn(facts), ElementsAre(1001));

@@ -66,7 +66,7 @@ constexpr Rule kRules[] = {
     {Inn,             City,     None,            built<building::kInn>},
     {Formation,       City,     Inn,             [](Facts facts) { return facts.heroesInFormation == 1; }},
     {Equip,           Anywhere, None,            reached<&Opens::Equip>},
-    {Strengthen,      City,     None,            reached<&Opens::Equip>},
+    {Strengthen,      City,     None,            [](Facts facts) { return reached<&Opens::Equip>(facts) && facts.someoneWearsArmour; }},
     {Hearts,          City,     None,            built<building::kHeartHill>},
     {Combine,         HeroScreen, AfterFourthCopy, [](Facts facts) { return reached<&Opens::Synthe>(facts) && facts.someoneWearsArmour; }},
     {Arena,           City,     None,            built<building::kArena>},

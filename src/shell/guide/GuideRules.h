@@ -24,6 +24,7 @@ struct GuideFacts {
     std::set<int> clearedCopies;
     int gatesClearedInFourthCopy = 0;
     int heroesInFormation = 0;
+    /// Someone wears a piece in the second slot, the armour's.
     bool someoneWearsArmour = false;
     bool someoneCanBeRecruited = false;
 };
