@@ -316,10 +316,10 @@ void CFightBalancePanel::playLevelupAction()
 
 void CFightBalancePanel::menu_OkItem()
 {
-    continueGuidesAfterWin();
+    const GateChoice won = m_visit.result.gate;
+    continueGuidesAfterWin(won);
     leaveBattle(kBackToCampaign);
 
-    const GateChoice won = m_visit.result.gate;
     const std::optional<GateChoice> next = getNextGateID(won);
     if (next && !IsNewGuide(won))
         notify(kShowGateSelection, *next);
