@@ -1,8 +1,8 @@
 #include "shell/guide/GuideRules.h"
 
 #include "data/GameData.h"
+#include "shell/guide/GuideHooks.h"
 #include "shell/guide/GuideSteps.h"
-#include "shell/guide/NewbieGuideHelper.h"
 #include "shell/scene/Scenes.h"
 
 #include <algorithm>
@@ -127,10 +127,10 @@ bool applies(const Rule& rule, Facts facts)
 
 } // namespace
 
-GuideFacts currentGuideFacts()
+GuideFacts currentGuideFacts(const GuideHooks& hooks)
 {
     GuideFacts facts{.inCity = GetCurSceneState() == sceneState::City,
-                     .onHeroScreen = guide().hooks.showsHeroEquipment && guide().hooks.showsHeroEquipment(),
+                     .onHeroScreen = hooks.showsHeroEquipment && hooks.showsHeroEquipment(),
                      .level = user().level,
                      .stamina = user().stamina,
                      .openLevels = NewOpenLevelConfig::instance()->GetNewOpenLevelConfigData(),

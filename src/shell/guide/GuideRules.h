@@ -9,6 +9,8 @@
 
 namespace wuxia {
 
+struct GuideHooks;
+
 /// All that decides which guide is due.
 struct GuideFacts {
     bool inCity = false;
@@ -29,7 +31,8 @@ struct GuideFacts {
     bool someoneCanBeRecruited = false;
 };
 
-GuideFacts currentGuideFacts();
+/// As the player's state and the screens that the hooks ask about stand now.
+GuideFacts currentGuideFacts(const GuideHooks& hooks);
 
 /// An announcement, a guide or None. `skipSome` leaves out the announcements of the bag and of friends.
 GuideId dueGuide(const GuideFacts& facts, bool skipSome = false);

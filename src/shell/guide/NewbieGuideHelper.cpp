@@ -164,7 +164,7 @@ GuideId NewbieGuideHelper::showGuidePanelWithLevel(bool show, bool skipSome, boo
         traceEvents().isEventRunning(eTraceEventType::Entrances))
         return GuideId::None;
 
-    const GuideFacts facts = currentGuideFacts();
+    const GuideFacts facts = currentGuideFacts(hooks);
     const GuideId id = dueGuide(facts, skipSome);
     if (!show || id == GuideId::None || !isAt(GuideId::None))
         return id;
