@@ -11,6 +11,7 @@
 #include "engine/ui/Menu.h"
 #include "features/battle/BattleGuideSteps.h"
 #include "features/battle/FightScene.h"
+#include "features/battle/hud/AngerSkillNode.h"
 #include "features/battle/result/CFightBalancePanel.h"
 #include "features/campaign/gates/CFBXuanGuan.h"
 #include "features/campaign/map/CFBScene.h"
@@ -34,6 +35,8 @@ constexpr auto kAccount = "newcomer";
 constexpr auto kPassword = "1234";
 constexpr Point kAnywhere{480, 400};
 constexpr float kLongFight = 300;
+/// Longer than a round of blows.
+constexpr float kFightHeld = 10;
 constexpr std::int64_t kAnHour = 3600;
 constexpr int kFirstCopy = 1;
 constexpr int kAllStars = 3;
@@ -308,12 +311,20 @@ protected:
         driver->runFor(2);
     }
 
+    /// The blood of both sides, as the fight's top bar shows it.
+    std::vector<std::string> bloodShown() const
+    {
+        std::vector<std::string> shown = driver->visibleTexts();
+        std::erase_if(shown, [](const std::string& text) { return text.find(" / ") == std::string::npos; });
+        return shown;
+    }
+
     /// A person who sees a ring taps it: it stands in view, where the tap takes the guide on. The drags are made where
     /// the finger points.
     void followTheRing()
     {
-        const GuideStep at{guide().getCurrentId(), guide().getCurrentStep()};
-        const auto name = Strprintf("ring-%d-%d", static_cast<int>(at.id), at.step);
+        GuideStep at{guide().getCurrentId(), guide().getCurrentStep()};
+        auto name = Strprintf("ring-%d-%d", static_cast<int>(at.id), at.step);
         // The guide that waits for a won fight in the third copy rings it on the map, but the way there opens the
         // gates of that very copy: the player fights.
         if (const CFBXuanGuan* gates = CFBXuanGuan::getSingletonPtr();
@@ -328,6 +339,13 @@ protected:
             look(name + "-no-ring");
         ASSERT_TRUE(shown) << "no ring for step " << at.step << " of guide " << static_cast<int>(at.id) << "\n"
                            << driver->describeScreen();
+        // The guide may have moved on meanwhile, by a scene or a fight.
+        at = {guide().getCurrentId(), guide().getCurrentStep()};
+        name = Strprintf("ring-%d-%d", static_cast<int>(at.id), at.step);
+        // A lesson on a hero's portrait holds the fight until it is tapped.
+        const AngerSkillNode* portraits = AngerSkillNode::getSingletonPtr();
+        const bool onPortrait = portraits && liesOn(currentRing(), portraits);
+        const std::vector<std::string> before = bloodShown();
         // The verdict's buttons answer once its stars have come.
         if (liesOn(currentRing(), CFightBalancePanel::getSingletonPtr())) {
             ASSERT_TRUE(driver->runUntil([this] { return driver->findPicture("ico_star_big_01.png").has_value(); }));
@@ -340,6 +358,15 @@ protected:
             return;
         }
         look(name);
+        if (onPortrait) {
+            driver->runFor(kFightHeld);
+            EXPECT_EQ(bloodShown(), before)
+                << "the fight went on under the lesson of guide " << static_cast<int>(at.id);
+        }
+        if (const auto speechBox = driver->findPicture("zhiyin_di_001.png")) {
+            EXPECT_FALSE(speechBox->bounds.contains(currentRing()->getWorldPosition()))
+                << "her words hide the ring of step " << at.step << " of guide " << static_cast<int>(at.id);
+        }
         if (guide().isAt(kMethodsFirstDrag) || guide().isAt(kMethodsSecondDrag))
             driver->drag(fromTopLeft(482, 91),
                          FormationBoard::GetCirclePosition(guide().isAt(kMethodsFirstDrag) ? 7 : 4));

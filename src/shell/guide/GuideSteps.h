@@ -22,8 +22,9 @@ inline constexpr GuideStep kAfterCombineFifthCopy{GuideId::AfterCombine, 1};
 
 /// The gate panel's fight button.
 inline constexpr GuideStep kStrengthenFightButton{GuideId::Strengthen, 9};
-/// The first hero's anger skill icon in the second gate's fight; the overlay points at it.
+/// The anger skill icons of the heroes whose skills the second and the third gate teach; the overlay points at them.
 inline constexpr GuideStep kSecondGateSkillIcon{GuideId::SecondGate, 4};
+inline constexpr GuideStep kSecondSkillIcon{GuideId::SecondSkill, 2};
 
 // The campaign map's way back to the city.
 inline constexpr GuideStep kFirstTaskLeaveCampaign{GuideId::FirstTask, 2};

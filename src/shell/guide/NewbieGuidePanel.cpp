@@ -18,6 +18,8 @@ constexpr int kShortestWrappedText = 12;
 constexpr float kOneLine = 1000;
 constexpr Size kSpeechBox{312, 90};
 constexpr float kSpeechLift = 125;
+/// How far a button reaches from the middle that a step aims at.
+constexpr float kTargetReach = 45;
 
 /// A long text is broken near its middle.
 float speechWidth(const std::vector<SegmentAndColor>& runs)
@@ -107,9 +109,10 @@ void NewbieGuidePanel::showDialog()
     Point fairyAt{atLeft ? 150 : visibleSize().width - 150, barMargin() + 100};
     if (atLeft && m_target.y == screenCenter().y)
         fairyAt = {130, screenCenter().y};
-    // A skill icon in the middle of the bottom edge would lie under her words.
+    // A skill icon in the middle of the bottom edge would lie under her words, the button as well as its middle.
     const Point boxAt{atLeft ? 220 : -220, -44};
-    if (Rect(fairyAt + boxAt - kSpeechBox.center(), kSpeechBox).contains(m_target))
+    const Size reach{kSpeechBox.width + 2 * kTargetReach, kSpeechBox.height + 2 * kTargetReach};
+    if (Rect(fairyAt + boxAt - reach.center(), reach).contains(m_target))
         fairyAt.y += kSpeechLift;
 
     Node* speech = add(group(), {.at = fairyAt, .z = 2});
