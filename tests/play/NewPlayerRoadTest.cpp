@@ -244,6 +244,13 @@ protected:
                                 << guide().getCurrentStep();
             look(Strprintf("later-%d-%d", static_cast<int>(guide().getCurrentId()), guide().getCurrentStep()));
             const Node* ring = currentRing();
+            if (const auto speechBox = driver->findPicture("zhiyin_di_001.png"); speechBox && ring && ring->isShown()) {
+                EXPECT_FALSE(speechBox->bounds.contains(ring->getWorldPosition()))
+                    << "her words hide the ring of step " << guide().getCurrentStep() << " of guide "
+                    << static_cast<int>(guide().getCurrentId()) << " at " << ring->getWorldPosition().x << ","
+                    << ring->getWorldPosition().y << " box " << speechBox->bounds.x << "," << speechBox->bounds.y << " "
+                    << speechBox->bounds.width << "x" << speechBox->bounds.height;
+            }
             // A guide that ends on the hero screen leaves it open over the building that the next one points at.
             if (ring && windows().isVisible(EWindowShowId::Hero) && liesOn(ring, BulidScene::getSingletonPtr())) {
                 driver->tapPicture("t_anniu_055.png");
