@@ -566,8 +566,8 @@ TEST_F(NewPlayerRoad, FollowsEveryGuideFromTheFirstStartInTheOrderThatTheGameLea
     });
 }
 
-/// The campaign's guide after the first promotion lies beyond the road above: a player with the promotion behind
-/// them follows it by taps from the city to the fourth copy.
+/// The campaign's guide after the first promotion: a player with the promotion behind them follows it by taps from the
+/// city to the fourth copy.
 class LaterGuide : public PlayTest {};
 
 TEST_F(LaterGuide, TheGuideAfterThePromotionLeadsFromTheCityToTheFourthCopy)
@@ -576,10 +576,12 @@ TEST_F(LaterGuide, TheGuideAfterThePromotionLeadsFromTheCityToTheFourthCopy)
         session.player.passedGuides.erase(static_cast<int>(GuideId::AfterPromote));
     }));
     driver->runFor(4);
-    ASSERT_TRUE(guide().isRunningNewbieGuide());
-    ASSERT_EQ(guide().getCurrentId(), GuideId::AfterPromote);
-    // Its step waits on the campaign map: the player goes out through the gate of the city.
+    // Its step is on the campaign map: in the city it waits, and nothing stands there in its name.
+    EXPECT_TRUE(guide().isAt(GuideId::None));
+    EXPECT_FALSE(driver->showsPicture("zhiyin_di_001.png"));
+    // The player goes out through the gate of the city, and it starts there.
     ASSERT_TRUE(tapBuilding(building::kCampaign, sceneState::Campaign));
+    ASSERT_TRUE(driver->runUntil([] { return guide().isAt(GuideId::AfterPromote); }));
     for (int taps = 0; !guide().isAt(GuideId::None); ++taps) {
         ASSERT_LT(taps, 10) << "trapped at step " << guide().getCurrentStep();
         driver->runFor(2);

@@ -46,8 +46,8 @@ bool reached(Facts facts)
     return facts.level >= facts.openLevels.*Threshold;
 }
 
-/// Where the first step of the guide can show.
-enum class Where { Anywhere, City, HeroScreen };
+/// Where the first step of the guide can show. Elsewhere the guide waits, and the others go first.
+enum class Where { Anywhere, City, Campaign, HeroScreen };
 using enum Where;
 using Opens = NewOpenLevelConfigData;
 
@@ -81,17 +81,17 @@ constexpr Rule kRules[] = {
     {Recruit,         City,     None,            [](Facts facts) { return facts.someoneCanBeRecruited; }},
     {HeartUpgrade,    City,     Market},
     {Poem,            City,     None,            built<building::kPoemPavilion>},
-    {AfterSecondCopy, Anywhere, NextGate,        cleared<2>},
-    {AfterMail,       Anywhere, Mail},
+    {AfterSecondCopy, Campaign, NextGate,        cleared<2>},
+    {AfterMail,       Campaign, Mail},
     {SecondGate,      Anywhere, Formation},
     {SecondGate,      Anywhere, Inn},
-    {Promote,         Anywhere, None,            cleared<3>},
-    {AfterPromote,    Anywhere, Promote},
-    {AfterFourthCopy, Anywhere, None,            [](Facts facts) { return facts.gatesClearedInFourthCopy == 5 && facts.level > 8; }},
-    {SecondSkill,     Anywhere, SecondGate},
-    {Market,          Anywhere, None,            cleared<6>},
-    {NextGate,        Anywhere, Strengthen},
-    {AfterCombine,    Anywhere, Combine},
+    {Promote,         Campaign, None,            cleared<3>},
+    {AfterPromote,    Campaign, Promote},
+    {AfterFourthCopy, Campaign, None,            [](Facts facts) { return facts.gatesClearedInFourthCopy == 5 && facts.level > 8; }},
+    {SecondSkill,     Campaign, SecondGate},
+    {Market,          Campaign, None,            cleared<6>},
+    {NextGate,        Campaign, Strengthen},
+    {AfterCombine,    Campaign, Combine},
     {Mail,            City,     AfterSecondCopy},
 };
 
@@ -120,7 +120,9 @@ bool isAmong(const auto& list, const auto& value)
 
 bool applies(const Rule& rule, Facts facts)
 {
-    const bool hosted = rule.where == Anywhere || (rule.where == City ? facts.inCity : facts.onHeroScreen);
+    const bool hosted = rule.where == Anywhere || (rule.where == City && facts.inCity) ||
+                        (rule.where == Campaign && facts.inCampaign) ||
+                        (rule.where == HeroScreen && facts.onHeroScreen);
     return !facts.passed.contains(rule.id) && hosted && (rule.after == None || facts.passed.contains(rule.after)) &&
            (!rule.holds || rule.holds(facts));
 }
@@ -130,6 +132,7 @@ bool applies(const Rule& rule, Facts facts)
 GuideFacts currentGuideFacts(const GuideHooks& hooks)
 {
     GuideFacts facts{.inCity = GetCurSceneState() == sceneState::City,
+                     .inCampaign = GetCurSceneState() == sceneState::Campaign,
                      .onHeroScreen = hooks.showsHeroEquipment && hooks.showsHeroEquipment(),
                      .level = user().level,
                      .stamina = user().stamina,

@@ -14,6 +14,8 @@ struct GuideHooks;
 /// All that decides which guide is due.
 struct GuideFacts {
     bool inCity = false;
+    /// The campaign's scene: its map, its gates and its battle.
+    bool inCampaign = false;
     /// The hero screen, with its equipment side.
     bool onHeroScreen = false;
     int level = 0;
