@@ -373,6 +373,10 @@ protected:
         if (const auto speechBox = driver->findPicture("zhiyin_di_001.png")) {
             EXPECT_FALSE(speechBox->bounds.contains(currentRing()->getWorldPosition()))
                 << "her words hide the ring of step " << at.step << " of guide " << static_cast<int>(at.id);
+            // Nor do they hide the verdict's news of a level gained.
+            if (const auto levelUp = driver->findPicture("t_wenzi_ji.png")) {
+                EXPECT_FALSE(speechBox->bounds.intersects(levelUp->bounds)) << "her words hide the level gained";
+            }
         }
         if (guide().isAt(kMethodsFirstDrag) || guide().isAt(kMethodsSecondDrag))
             driver->drag(fromTopLeft(482, 91),
