@@ -365,13 +365,17 @@ protected:
             return;
         }
         look(name);
+        // The step may have been taken meanwhile, by the end of a fight.
+        const Node* ring = currentRing();
+        if (!ring)
+            return;
         if (onPortrait) {
             driver->runFor(kFightHeld);
             EXPECT_EQ(bloodShown(), before)
                 << "the fight went on under the lesson of guide " << static_cast<int>(at.id);
         }
         if (const auto speechBox = driver->findPicture("zhiyin_di_001.png")) {
-            EXPECT_FALSE(speechBox->bounds.contains(currentRing()->getWorldPosition()))
+            EXPECT_FALSE(speechBox->bounds.contains(ring->getWorldPosition()))
                 << "her words hide the ring of step " << at.step << " of guide " << static_cast<int>(at.id);
             // Nor do they hide the verdict's news of a level gained.
             if (const auto levelUp = driver->findPicture("t_wenzi_ji.png")) {
@@ -386,9 +390,9 @@ protected:
                          FormationBoard::GetCirclePosition(guide().isAt(kFormationFirstDrag) ? 1 : 2));
         else {
             const CFBXuanGuan* gates = CFBXuanGuan::getSingletonPtr();
-            ASSERT_FALSE(gates && gates->isShown() && !liesOn(currentRing(), gates))
+            ASSERT_FALSE(gates && gates->isShown() && !liesOn(ring, gates))
                 << "the gates stand over the ring of step " << at.step << " of guide " << static_cast<int>(at.id);
-            driver->tap(currentRing()->getWorldPosition());
+            driver->tap(ring->getWorldPosition());
         }
         // A step may move on only when what its button leads to is over: its screen has gone away meanwhile.
         const auto tapped = [at] { return !guide().isAt(at) || !currentRing() || !currentRing()->isShown(); };
