@@ -373,6 +373,29 @@ TEST_F(FightTest, TheFirstReadySkillHoldsTheFightUntilItIsTappedButNotOnAutomati
     EXPECT_TRUE(playToEnd());
 }
 
+// A lesson on a hero's portrait stood under its words while the fight went on and ended by itself. On automatic no
+// portrait can be tapped: the lesson gives the fight back and waits for one fought by hand.
+TEST_F(FightTest, ASkillLessonHoldsTheFightUntilItsPortraitIsTappedOrAutomaticIsChosen)
+{
+    enterCampaign();
+    std::erase(user().passedGuides, static_cast<int>(GuideId::SecondSkill));
+    user().SetAutoSkill(false);
+    chooseGate(kEasyCopy, kBossGate);
+    guide().showNewbieGuidePanel({GuideId::SecondSkill, 1});
+    start(FightType::Gate);
+    ASSERT_TRUE(driver->runUntil([] { return guide().isAt({GuideId::SecondSkill, 2}); }, kLongFight));
+    driver->runFor(15);
+    const int held = steps;
+    driver->runFor(15);
+    EXPECT_EQ(steps, held);
+    driver->screenshot("fight-lesson");
+
+    driver->tapPicture("ico_zidong_01.png");
+    EXPECT_TRUE(guide().isAt({GuideId::SecondSkill, 1}));
+    EXPECT_TRUE(playToEnd());
+    EXPECT_FALSE(guide().getIsIdPassed(GuideId::SecondSkill));
+}
+
 TEST_F(FightTest, AGatesStoryIsToldBeforeTheFightAndAfterTheWin)
 {
     enterCampaign();

@@ -115,17 +115,18 @@ TEST_F(Guide, AStepCanWaitForAWindow)
     EXPECT_TRUE(guide().isAt({kSpare, 2}));
 }
 
-TEST_F(Guide, OnlyAnUnplannedSceneChangeFinishesAGuide)
+TEST_F(Guide, AGuideGoesOnThroughTheSceneChangesItPlansAndWaitsUnpassedAfterAnyOther)
 {
     guide().showNewbieGuidePanel({GuideId::FirstTask, 2});
     TempSceneTo(sceneState::Campaign);
     ASSERT_TRUE(waitForScene(sceneState::Campaign));
-    EXPECT_THAT(reported(), IsEmpty());
+    EXPECT_TRUE(guide().isAt({GuideId::FirstTask, 2}));
 
     guide().showNewbieGuidePanel({GuideId::FirstTask, 5});
     TempSceneTo(sceneState::City);
-    EXPECT_THAT(reported(), ElementsAre(1003));
     EXPECT_TRUE(guide().isAt(GuideId::None));
+    EXPECT_FALSE(guide().getIsIdPassed(GuideId::FirstTask));
+    EXPECT_THAT(reported(), IsEmpty());
 }
 
 TEST_F(Guide, TheMessageDialogHostsAStepOfTheFirstTask)

@@ -1,12 +1,15 @@
 #include "data/GameData.h"
+#include "data/city/CityRecords.h"
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/MethodManager.h"
 #include "demo/server/Session.h"
 #include "engine/Director.h"
+#include "features/campaign/CampaignGuideSteps.h"
 #include "features/formation/FormationGuideSteps.h"
 #include "features/formation/board/FormationBoard.h"
 #include "features/growth/aptitude/UpAptitudeExpPanel.h"
 #include "features/heroes/screen/GameHeroPanel.h"
+#include "features/mainui/MainUiGuideSteps.h"
 #include "protocol/messages/Guide.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/window/WindowsShowManager.h"
@@ -82,6 +85,40 @@ TEST_F(Guides, TheAptitudeGuideLeadsFromTheMenuBarIntoTheAptitudePanel)
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->getHeroId(), chosen);
     EXPECT_TRUE(findIn<UpAptitudeExpPanel>(director().getRunningScene()));
+}
+
+/// The equipment guide lasts until the armour is on: a player who leaves the scene where it stands finds it again in
+/// the next, at the heroes button of the campaign map or of the menu bar, and the server hears of it only at its end.
+TEST_F(Guides, TheEquipmentGuideGoesWithThePlayerUntilTheArmourIsOn)
+{
+    ASSERT_TRUE(logInBefore(GuideId::Equip, [](demo::Session& session) {
+        int cell = 0;
+        for (const auto& [uid, record] : session.player.bag)
+            cell = std::max(cell, record.position + 1);
+        for (auto& [id, hero] : session.player.heroes)
+            if (const int worn = std::exchange(hero.equipment[1], 0); worn != 0)
+                session.player.bag[worn] = {.type = session.player.bag[worn].type,
+                                            .position = cell++,
+                                            .uid = worn,
+                                            .itemId = session.player.bag[worn].itemId,
+                                            .count = session.player.bag[worn].count};
+    }));
+    ASSERT_EQ(heroes().GetHeroEquipToNewGuide(), 0);
+    EXPECT_TRUE(guide().isAt(kEquipCityHeroes));
+
+    ASSERT_TRUE(tapBuilding(building::kCampaign, sceneState::Campaign));
+    ASSERT_TRUE(driver->runUntil([] { return guide().isAt(kEquipCampaignHeroes); }));
+    driver->runFor(2);
+    driver->screenshot("guides/equip-on-the-map");
+    ASSERT_TRUE(driver->tapPicture("button_goback_002.png"));
+    ASSERT_TRUE(waitForScene(sceneState::City));
+    ASSERT_TRUE(driver->runUntil([] { return guide().isAt(kEquipCityHeroes); }));
+    EXPECT_FALSE(guide().getIsIdPassed(GuideId::Equip));
+    EXPECT_FALSE(reported(GuideId::Equip));
+
+    EXPECT_EQ(follow(GuideId::Equip, "equip"), (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(reported(GuideId::Equip));
+    EXPECT_NE(heroes().GetHeroEquipToNewGuide(), 0) << "the armour is on";
 }
 
 /// The formation guide comes to a player with one hero on the formation: it opens the formation from the menu bar, has

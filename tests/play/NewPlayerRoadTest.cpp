@@ -2,6 +2,7 @@
 #include "config/HeroTables.h"
 #include "data/GameData.h"
 #include "data/city/CityRecords.h"
+#include "data/heroes/HeroManager.h"
 #include "data/heroes/MethodManager.h"
 #include "demo/pack/world/Numbers.h"
 #include "demo/server/CampaignRules.h"
@@ -9,6 +10,8 @@
 #include "demo/server/Session.h"
 #include "engine/ui/Menu.h"
 #include "features/battle/BattleGuideSteps.h"
+#include "features/battle/FightScene.h"
+#include "features/battle/hud/AngerSkillNode.h"
 #include "features/battle/result/CFightBalancePanel.h"
 #include "features/campaign/gates/CFBXuanGuan.h"
 #include "features/campaign/map/CFBScene.h"
@@ -32,6 +35,8 @@ constexpr auto kAccount = "newcomer";
 constexpr auto kPassword = "1234";
 constexpr Point kAnywhere{480, 400};
 constexpr float kLongFight = 300;
+/// Longer than a round of blows.
+constexpr float kFightHeld = 10;
 constexpr std::int64_t kAnHour = 3600;
 constexpr int kFirstCopy = 1;
 constexpr int kAllStars = 3;
@@ -40,6 +45,10 @@ constexpr int kGateStamina = 5;
 constexpr int kRecruited = 120001;
 /// The verdict's button onward, to the next gate or back to the map.
 const Point kVerdictOnward = fromCenter(326, -190);
+/// The guides that come due in the first three copies, from the second gate on, in the order that they come.
+constexpr GuideId kGuidesOfTheFirstCopies[] = {GuideId::SecondGate, GuideId::SecondSkill, GuideId::Equip,
+                                               GuideId::Strengthen, GuideId::NextGate,    GuideId::AfterSecondCopy,
+                                               GuideId::Mail,       GuideId::AfterMail};
 /// Every guide that something in the game starts, in no order.
 constexpr GuideId kEveryGuide[] = {
     GuideId::FirstGate, GuideId::AngerSkill,   GuideId::FirstTask,    GuideId::Inn,
@@ -55,6 +64,14 @@ const Node* currentRing()
 {
     Node* button = guide().getButtonWithIdStep({guide().getCurrentId(), guide().getCurrentStep()});
     return button ? button->findChild(NewbieGuideHelper::kMarkTag) : nullptr;
+}
+
+std::string ringPath()
+{
+    std::string path;
+    for (const Node* node = currentRing(); node; node = node->getParent())
+        path += std::string(typeid(*node).name()) + (node->isVisible() ? " " : "(hidden) ");
+    return path;
 }
 
 bool liesOn(const Node* node, const Node* screen)
@@ -227,6 +244,13 @@ protected:
                                 << guide().getCurrentStep();
             look(Strprintf("later-%d-%d", static_cast<int>(guide().getCurrentId()), guide().getCurrentStep()));
             const Node* ring = currentRing();
+            if (const auto speechBox = driver->findPicture("zhiyin_di_001.png"); speechBox && ring && ring->isShown()) {
+                EXPECT_FALSE(speechBox->bounds.contains(ring->getWorldPosition()))
+                    << "her words hide the ring of step " << guide().getCurrentStep() << " of guide "
+                    << static_cast<int>(guide().getCurrentId()) << " at " << ring->getWorldPosition().x << ","
+                    << ring->getWorldPosition().y << " box " << speechBox->bounds.x << "," << speechBox->bounds.y << " "
+                    << speechBox->bounds.width << "x" << speechBox->bounds.height;
+            }
             // A guide that ends on the hero screen leaves it open over the building that the next one points at.
             if (ring && windows().isVisible(EWindowShowId::Hero) && liesOn(ring, BulidScene::getSingletonPtr())) {
                 driver->tapPicture("t_anniu_055.png");
@@ -294,25 +318,173 @@ protected:
         driver->runFor(2);
     }
 
-    /// Every gate of the first copy that is left, by its fight button, and its ending.
-    void winTheRestOfTheFirstCopy()
+    /// The blood of both sides, as the fight's top bar shows it.
+    std::vector<std::string> bloodShown() const
     {
-        const CopyInfo* copy = gameData().GetCopyInfo(kFirstCopy);
-        ASSERT_NE(copy, nullptr);
-        for (int gate = copy->gatesCleared + 1; gate <= demo::kGatesPerCopy; ++gate) {
-            ASSERT_NO_FATAL_FAILURE(openCopy(kFirstCopy));
-            look(Strprintf("gate-%d", gate));
-            ASSERT_TRUE(driver->tapPicture("button_zhandou.png")) << "gate " << gate;
-            ASSERT_NO_FATAL_FAILURE(waitForStars());
-            tapKey(gate < demo::kGatesPerCopy ? "balance_next" : "balance_ok");
+        std::vector<std::string> shown = driver->visibleTexts();
+        std::erase_if(shown, [](const std::string& text) { return text.find(" / ") == std::string::npos; });
+        return shown;
+    }
+
+    /// A person who sees a ring taps it: it stands in view, where the tap takes the guide on. The drags are made where
+    /// the finger points.
+    void followTheRing()
+    {
+        GuideStep at{guide().getCurrentId(), guide().getCurrentStep()};
+        auto name = Strprintf("ring-%d-%d", static_cast<int>(at.id), at.step);
+        // The guide that waits for a won fight in the third copy rings it on the map, but the way there opens the
+        // gates of that very copy: the player fights.
+        if (const CFBXuanGuan* gates = CFBXuanGuan::getSingletonPtr();
+            guide().isAt(kAfterMailThirdCopy) && gates && gates->isShown()) {
+            look(name + "-gates");
+            driver->tapPicture("button_zhandou.png");
             driver->runFor(2);
+            return;
         }
-        ASSERT_TRUE(driver->waitForText("多谢少侠"));
-        ASSERT_NO_FATAL_FAILURE(hearStory());
+        const bool shown = driver->runUntil([] { return currentRing() && currentRing()->isShown(); }, kLongFight);
+        if (!shown)
+            look(name + "-no-ring");
+        ASSERT_TRUE(shown) << "no ring for step " << at.step << " of guide " << static_cast<int>(at.id) << "\n"
+                           << driver->describeScreen();
+        // The guide may have moved on meanwhile, by a scene or a fight.
+        at = {guide().getCurrentId(), guide().getCurrentStep()};
+        name = Strprintf("ring-%d-%d", static_cast<int>(at.id), at.step);
+        // A lesson on a hero's portrait holds the fight until it is tapped.
+        const AngerSkillNode* portraits = AngerSkillNode::getSingletonPtr();
+        const bool onPortrait = portraits && liesOn(currentRing(), portraits);
+        const std::vector<std::string> before = bloodShown();
+        // The verdict's buttons answer once its stars have come.
+        if (liesOn(currentRing(), CFightBalancePanel::getSingletonPtr())) {
+            ASSERT_TRUE(driver->runUntil([this] { return driver->findPicture("ico_star_big_01.png").has_value(); }));
+        }
+        driver->runFor(3);
+        // The sign-in's close lays the first-recharge gift over the city: the player puts it away first.
+        if (FirstRechageGift* gift = visibleGift(); gift && !liesOn(currentRing(), gift)) {
+            driver->tap(closeButtonOf(*gift));
+            driver->runFor(2);
+            return;
+        }
+        look(name);
+        // The step may have been taken meanwhile, by the end of a fight.
+        const Node* ring = currentRing();
+        if (!ring)
+            return;
+        if (onPortrait) {
+            driver->runFor(kFightHeld);
+            EXPECT_EQ(bloodShown(), before)
+                << "the fight went on under the lesson of guide " << static_cast<int>(at.id);
+        }
+        if (const auto speechBox = driver->findPicture("zhiyin_di_001.png")) {
+            EXPECT_FALSE(speechBox->bounds.contains(ring->getWorldPosition()))
+                << "her words hide the ring of step " << at.step << " of guide " << static_cast<int>(at.id);
+            // Nor do they hide the verdict's news of a level gained.
+            if (const auto levelUp = driver->findPicture("t_wenzi_ji.png")) {
+                EXPECT_FALSE(speechBox->bounds.intersects(levelUp->bounds)) << "her words hide the level gained";
+            }
+        }
+        if (guide().isAt(kMethodsFirstDrag) || guide().isAt(kMethodsSecondDrag))
+            driver->drag(fromTopLeft(482, 91),
+                         FormationBoard::GetCirclePosition(guide().isAt(kMethodsFirstDrag) ? 7 : 4));
+        else if (guide().isAt(kFormationFirstDrag) || guide().isAt(kFormationSecondDrag))
+            driver->drag(fromTopLeft(482, 91),
+                         FormationBoard::GetCirclePosition(guide().isAt(kFormationFirstDrag) ? 1 : 2));
+        else {
+            const CFBXuanGuan* gates = CFBXuanGuan::getSingletonPtr();
+            ASSERT_FALSE(gates && gates->isShown() && !liesOn(ring, gates))
+                << "the gates stand over the ring of step " << at.step << " of guide " << static_cast<int>(at.id);
+            driver->tap(ring->getWorldPosition());
+        }
+        // A step may move on only when what its button leads to is over: its screen has gone away meanwhile.
+        const auto tapped = [at] { return !guide().isAt(at) || !currentRing() || !currentRing()->isShown(); };
+        bool movedOn = driver->runUntil(tapped, 5);
+        // The first tap beside an unfolded menu only folds it.
+        if (!movedOn && currentRing()) {
+            driver->tap(currentRing()->getWorldPosition());
+            movedOn = driver->runUntil(tapped, 5);
+        }
+        if (!movedOn)
+            look(name + "-stuck");
+        ASSERT_TRUE(movedOn) << "a tap on the ring of step " << at.step << " of guide " << static_cast<int>(at.id)
+                             << " did nothing\n"
+                             << driver->describeScreen() << "\n"
+                             << ringPath();
+    }
+
+    /// What a person does where no ring asks for anything: a story is tapped through, a fight watched, the verdict
+    /// left onward, a gate fought, and on the map the next copy is opened, or the way home taken at the end of one.
+    /// From the city they go out to the campaign. When the stamina runs out, they come back the next day.
+    void playOn()
+    {
+        const auto* balance = CFightBalancePanel::getSingletonPtr();
+        const CFBXuanGuan* gates = CFBXuanGuan::getSingletonPtr();
+        if (StorySystem::IsStorySystemRunning() || driver->showsPicture("t_wenzi_dianjijingxingxiayibu.png")) {
+            driver->tap(kAnywhere);
+        } else if (GetCurSceneState() == sceneState::City) {
+            look("city");
+            ASSERT_TRUE(tapBuilding(building::kCampaign, sceneState::Campaign));
+        } else if (balance && balance->isShown()) {
+            if (driver->findPicture("under_pingjiakuang.png") &&
+                (driver->findText(text("balance_next")) || driver->findText(text("balance_ok"))))
+                driver->tap(kVerdictOnward);
+        } else if (gates && gates->isShown() && driver->showsPicture("button_zhandou.png")) {
+            if (user().stamina < kGateStamina) {
+                setServerTime(serverTime() + kADay);
+                launch();
+                ASSERT_TRUE(waitForServerList());
+                submitLogin(kAccount, kPassword);
+                ASSERT_TRUE(waitForScene(sceneState::City));
+            } else {
+                look("gate");
+                driver->tapPicture("button_zhandou.png");
+            }
+        } else if (driver->showsPicture("button_goback_002.png")) {
+            int copy = kFirstCopy;
+            while (gameData().GetCopyInfo(copy) && gameData().GetCopyInfo(copy)->isCleared())
+                ++copy;
+            const CopyInfo* last = gameData().GetCopyInfo(copy - 1);
+            if (copy > kFirstCopy && last && last->gatesCleared == demo::kGatesPerCopy && m_homeAfter != copy - 1) {
+                m_homeAfter = copy - 1;
+                look("copy-done");
+                driver->tapPicture("button_goback_002.png");
+                ASSERT_TRUE(waitForScene(sceneState::City));
+                driver->runFor(6);
+            } else {
+                driver->tap(fromMapCorner(CopyConfig::instance()->GetCopyConfigData(copy)->BuildCenterPos));
+            }
+        }
+        driver->runFor(2);
+    }
+
+    /// From the way out to the second gate, as a person plays who takes no shortcut, until every guide of the first
+    /// copies is behind them.
+    void followTheGuidesOfTheFirstCopies()
+    {
+        const auto done = [] {
+            return std::ranges::all_of(kGuidesOfTheFirstCopies, [](GuideId id) { return guide().getIsIdPassed(id); }) &&
+                   guide().isAt(GuideId::None) && !StorySystem::IsStorySystemRunning();
+        };
+        for (int moves = 0; !done(); ++moves) {
+            ASSERT_LT(moves, 400) << "lost at step " << guide().getCurrentStep() << " of guide "
+                                  << static_cast<int>(guide().getCurrentId()) << "\n"
+                                  << driver->describeScreen();
+            // A step that waits for a won fight shows no ring in the fight and at its verdict.
+            const CFightBalancePanel* verdict = CFightBalancePanel::getSingletonPtr();
+            const bool ringed = currentRing() && currentRing()->isShown();
+            const FightScene* fight = FightScene::getSingletonPtr();
+            if (!ringed && ((verdict && verdict->isShown()) || (fight && fight->isShown())))
+                ASSERT_NO_FATAL_FAILURE(playOn());
+            else if (!guide().isAt(GuideId::None) && guide().getCurrentStep() > 0 &&
+                     !StorySystem::IsStorySystemRunning())
+                ASSERT_NO_FATAL_FAILURE(followTheRing());
+            else
+                ASSERT_NO_FATAL_FAILURE(playOn());
+        }
     }
 
 private:
     int m_pictures = 0;
+    /// The last copy after which the player went home.
+    int m_homeAfter = 0;
 };
 
 TEST_F(NewPlayerRoad, LeadsFromTheLoginOverTheFirstGateIntoTheCity)
@@ -327,21 +499,31 @@ TEST_F(NewPlayerRoad, LeadsFromTheLoginOverTheFirstGateIntoTheCity)
     server.withPlayer(kAccount, [](demo::Session& session) { EXPECT_EQ(session.player.copies[1].gatesCleared, 1); });
 }
 
+TEST_F(NewPlayerRoad, FollowsTheGuidesOfTheFirstCopiesAsAPersonPlaysThem)
+{
+    ASSERT_NO_FATAL_FAILURE(winFirstGate());
+    tapKey("balance_ok");
+    ASSERT_NO_FATAL_FAILURE(goHome());
+    ASSERT_NO_FATAL_FAILURE(followTheFirstGuidesInTheCity());
+    ASSERT_NO_FATAL_FAILURE(followTheGuidesOfTheFirstCopies());
+
+    EXPECT_NE(heroes().GetHeroEquipToNewGuide(), 0) << "the armour worn";
+    std::set<int> reported;
+    for (const msg::FinishGuide& request : server.received<msg::FinishGuide>())
+        reported.insert(request.guideId);
+    for (const GuideId id : kGuidesOfTheFirstCopies)
+        EXPECT_TRUE(reported.contains(static_cast<int>(id))) << static_cast<int>(id);
+}
+
 TEST_F(NewPlayerRoad, FollowsEveryGuideFromTheFirstStartInTheOrderThatTheGameLeads)
 {
     ASSERT_NO_FATAL_FAILURE(winFirstGate());
     tapKey("balance_ok");
     ASSERT_NO_FATAL_FAILURE(goHome());
     ASSERT_NO_FATAL_FAILURE(followTheFirstGuidesInTheCity());
-    // The second and the third gate, each with a hero's skill.
-    ASSERT_NO_FATAL_FAILURE(followWhatIsDue());
-    EXPECT_TRUE(guide().getIsIdPassed(GuideId::SecondSkill));
-    // The third gate's fight goes on after its skill.
-    ASSERT_NO_FATAL_FAILURE(waitForStars());
-    tapKey("balance_next");
-    driver->runFor(2);
-    ASSERT_NO_FATAL_FAILURE(winTheRestOfTheFirstCopy());
+    ASSERT_NO_FATAL_FAILURE(followTheGuidesOfTheFirstCopies());
 
+    // From here on the road takes shortcuts.
     server.withPlayer(kAccount, [](demo::Session& session) {
         // As if they had fought the copies again and again, up to the level that opens the last feature.
         demo::grant(session, {SGoods::value(PureNumType::Prestige, 20'000)});
@@ -352,11 +534,8 @@ TEST_F(NewPlayerRoad, FollowsEveryGuideFromTheFirstStartInTheOrderThatTheGameLea
         // As if the heroes had fought their way alongside, as far as passing on experience asks.
         for (auto& [id, hero] : session.player.heroes)
             hero.level = std::max(hero.level, session.limits().SendPowerOpenLevel);
-        // Enough for the strengthening guide's fight in the second copy and the three that the gate-to-gate guide leads
-        // to, and none after them.
+        // And spent their stamina on the way.
         session.player.user.stamina = 0;
-        for (const int id : std::span(session.table<CopyConfig>().find(kFirstCopy + 1)->gates).first(4))
-            session.player.user.stamina += session.table<GateConfig>().find(id)->staminaCost;
     });
 
     // Entering the city starts the one guide that is due; when none is, the player goes on through the campaign until
@@ -395,8 +574,8 @@ TEST_F(NewPlayerRoad, FollowsEveryGuideFromTheFirstStartInTheOrderThatTheGameLea
     });
 }
 
-/// The campaign's guide after the first promotion lies beyond the road above: a player with the promotion behind
-/// them follows it by taps from the city to the fourth copy.
+/// The campaign's guide after the first promotion: a player with the promotion behind them follows it by taps from the
+/// city to the fourth copy.
 class LaterGuide : public PlayTest {};
 
 TEST_F(LaterGuide, TheGuideAfterThePromotionLeadsFromTheCityToTheFourthCopy)
@@ -405,10 +584,12 @@ TEST_F(LaterGuide, TheGuideAfterThePromotionLeadsFromTheCityToTheFourthCopy)
         session.player.passedGuides.erase(static_cast<int>(GuideId::AfterPromote));
     }));
     driver->runFor(4);
-    ASSERT_TRUE(guide().isRunningNewbieGuide());
-    ASSERT_EQ(guide().getCurrentId(), GuideId::AfterPromote);
-    // Its step waits on the campaign map: the player goes out through the gate of the city.
+    // Its step is on the campaign map: in the city it waits, and nothing stands there in its name.
+    EXPECT_TRUE(guide().isAt(GuideId::None));
+    EXPECT_FALSE(driver->showsPicture("zhiyin_di_001.png"));
+    // The player goes out through the gate of the city, and it starts there.
     ASSERT_TRUE(tapBuilding(building::kCampaign, sceneState::Campaign));
+    ASSERT_TRUE(driver->runUntil([] { return guide().isAt(GuideId::AfterPromote); }));
     for (int taps = 0; !guide().isAt(GuideId::None); ++taps) {
         ASSERT_LT(taps, 10) << "trapped at step " << guide().getCurrentStep();
         driver->runFor(2);

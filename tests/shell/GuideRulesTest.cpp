@@ -12,6 +12,7 @@ using enum OpenNewButtonType;
 GuideFacts readyForAll(bool inCity)
 {
     return {.inCity = inCity,
+            .inCampaign = !inCity,
             .level = 9,
             .openBuildings = {4, 5, 7, 9, 14, 17, 18, 100},
             .clearedCopies = {2, 3, 6},
@@ -29,12 +30,24 @@ std::vector<int> passInTurn(GuideFacts facts)
     return order;
 }
 
-TEST(GuideRules, GuidesComeInTheirOrderAndSomeOnlyInTheCity)
+TEST(GuideRules, GuidesComeInTheirOrderAndSomeOnlyWhereTheirFirstStepShows)
 {
-    EXPECT_THAT(passInTurn(readyForAll(true)),
-                ElementsAre(1001, 1004, 1017, 1005, 1006, 1007, 1008, 1009, 1010, 1012, 1013, 1014, 1015, 1016, 1011,
-                            1018, 1021, 1022, 1026, 1034, 1031, 1023, 1029, 1020, 1033, 1024, 1032, 1025));
+    EXPECT_THAT(passInTurn(readyForAll(true)), ElementsAre(1001, 1004, 1017, 1005, 1006, 1007, 1008, 1009, 1010, 1012,
+                                                           1013, 1014, 1015, 1016, 1011, 1018, 1021, 1022));
     EXPECT_THAT(passInTurn(readyForAll(false)), ElementsAre(1001, 1005, 1011, 1026, 1034, 1031, 1029));
+
+    // Those of the campaign wait in the city, and the city's go first.
+    GuideFacts facts = readyForAll(true);
+    for (const int id : passInTurn(facts))
+        facts.passed.insert(GuideId{id});
+    facts.inCity = false;
+    facts.inCampaign = true;
+    EXPECT_THAT(passInTurn(facts), ElementsAre(1026, 1034, 1031, 1023, 1029, 1033, 1024));
+    facts.passed.insert({GuideId::Promote, GuideId::AfterPromote, GuideId::AfterFourthCopy, GuideId::SecondSkill,
+                         GuideId::Market, GuideId::NextGate, GuideId::AfterSecondCopy});
+    facts.inCity = true;
+    facts.inCampaign = false;
+    EXPECT_THAT(passInTurn(facts), ElementsAre(1020, 1032));
 }
 
 TEST(GuideRules, AGuideWaitsForTheScreenOfItsFirstStep)
@@ -67,14 +80,24 @@ TEST(GuideRules, AGuideWaitsForTheScreenOfItsFirstStep)
     EXPECT_EQ(dueGuide(facts), GuideId::Mail);
 }
 
+TEST(GuideRules, TheStrengtheningWaitsForTheArmourThatItStrengthens)
+{
+    GuideFacts facts = readyForAll(true);
+    facts.passed = {GuideId::FirstGate, GuideId::Inn, GuideId::Formation, GuideId::Equip};
+    facts.someoneWearsArmour = false;
+    EXPECT_EQ(dueGuide(facts), GuideId::Hearts);
+    facts.someoneWearsArmour = true;
+    EXPECT_EQ(dueGuide(facts), GuideId::Strengthen);
+}
+
 TEST(GuideRules, AGuideWaitsForItsLevel)
 {
-    GuideFacts facts{.inCity = true, .level = 3, .stamina = 1};
+    GuideFacts facts{.inCity = true, .level = 3, .stamina = 1, .someoneWearsArmour = true};
     facts.openLevels.Equip = 4;
     facts.openLevels.Unity = facts.openLevels.Aptitude = facts.openLevels.Exercise = 5;
     EXPECT_THAT(passInTurn(facts), ElementsAre(1001));
     facts.level = 4;
-    EXPECT_THAT(passInTurn(facts), ElementsAre(1001, 1005, 1006, 1033));
+    EXPECT_THAT(passInTurn(facts), ElementsAre(1001, 1005, 1006));
 }
 
 TEST(GuideRules, TheCityAnnouncesNewFeaturesBeforeAnyGuide)

@@ -5,11 +5,10 @@
 namespace wuxia {
 
 /// The guide steps that the battle hosts, and the gate guide's steps that a won fight moves on, named after what they
-/// point at. The second gate's skill icon is the shell's `kSecondGateSkillIcon`.
+/// point at. The skill icons that the second and third gates' lessons point at are the shell's.
 
-// Anger skill icons.
+/// The first ready anger skill icon.
 inline constexpr GuideStep kAngerSkillIcon{GuideId::AngerSkill, 1};
-inline constexpr GuideStep kSecondSkillIcon{GuideId::SecondSkill, 2};
 
 // The result panel's button onward.
 inline constexpr GuideStep kFirstTaskResultButton{GuideId::FirstTask, 1};

@@ -12,9 +12,6 @@ inline constexpr GuideStep kFirstGateFightButton{GuideId::FirstGate, 3};
 inline constexpr GuideStep kSecondGateFightButton{GuideId::SecondGate, 3};
 inline constexpr GuideStep kSecondSkillFightButton{GuideId::SecondSkill, 1};
 
-/// The campaign map's way back to the city.
-inline constexpr GuideStep kAfterSecondCopyLeaveCampaign{GuideId::AfterSecondCopy, 1};
-
 // The campaign map's heroes button.
 inline constexpr GuideStep kEquipCampaignHeroes{GuideId::Equip, 1};
 inline constexpr GuideStep kPromoteCampaignHeroes{GuideId::Promote, 1};

@@ -25,6 +25,16 @@ void showBaseWindows()
     windows().show(EWindowShowId::CampaignUi);
 }
 
+/// Whether the guide's step is shown on a button of these screens, which a panel would cover.
+bool guideShowsOn(const Node& screens)
+{
+    const GuideStep at{guide().getCurrentId(), guide().getCurrentStep()};
+    for (const Node* node = at.step > 0 ? guide().getButtonWithIdStep(at) : nullptr; node; node = node->getParent())
+        if (node == &screens)
+            return true;
+    return false;
+}
+
 } // namespace
 
 void CFBPanel::Reset()
@@ -37,7 +47,7 @@ void CFBPanel::Reset()
 
 CFBSceneContainer::CFBSceneContainer() : m_maps(add(create<CFBScene>(), {.z = layer::kMap}))
 {
-    add(create<CFBUi>(*m_maps), {.z = layer::kMainUi});
+    auto* ui = add(create<CFBUi>(*m_maps), {.z = layer::kMainUi});
     add(create<CFBPanel>(), {.z = layer::kPanels});
     add(create<CFBDialog>(), {.z = layer::kDialogs});
     add(create<CGameGuide>(), {.z = layer::kGuide});
@@ -47,7 +57,11 @@ CFBSceneContainer::CFBSceneContainer() : m_maps(add(create<CFBScene>(), {.z = la
 
     observe(kHideCampaignForFight, [this] { setVisible(false); });
     observe(kBackToCampaign, [this] { Reset(); });
-    observe(kShowGateSelection, [](GateChoice gate) { CFBXuanGuan::showPanelPerUiLoading(gate.copyId, gate.gateId); });
+    // A guide that the won gate has started on the map or its buttons keeps them in view: the player goes on there.
+    observe(kShowGateSelection, [this, ui](GateChoice gate) {
+        if (!guideShowsOn(*m_maps) && !guideShowsOn(*ui))
+            CFBXuanGuan::showPanelPerUiLoading(gate.copyId, gate.gateId);
+    });
 }
 
 void CFBSceneContainer::Reset()

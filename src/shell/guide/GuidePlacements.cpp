@@ -69,9 +69,11 @@ Aim firstCopy()
     return {fromCenter(onMap.x - 512, 320 - onMap.y)};
 }
 
-Aim secondGateSkill()
+/// The portrait of the hero whose skill the step teaches.
+template <GuideStep At>
+Aim lessonIcon()
 {
-    const Node* icon = guide().getButtonWithIdStep(kSecondGateSkillIcon);
+    const Node* icon = guide().getButtonWithIdStep(At);
     return icon ? Aim{icon->getWorldPosition()} : right();
 }
 
@@ -178,10 +180,10 @@ constexpr Row kRows[] = {
     {Poem,            3, 7,  left},
     {Poem,            2, 9,  right},
     {SecondGate,      1, 1,  left},
-    {SecondGate,      4, 4,  secondGateSkill},
+    {SecondGate,      4, 4,  lessonIcon<kSecondGateSkillIcon>},
     {SecondGate,      2, 5,  right},
     {SecondSkill,     1, 1,  right},
-    {SecondSkill,     2, 2,  left},
+    {SecondSkill,     2, 2,  lessonIcon<kSecondSkillIcon>},
     {AfterSecondCopy, 1, 1,  right},
     {AfterMail,       1, 1,  right},
     {Promote,         1, 1,  rightMiddle},

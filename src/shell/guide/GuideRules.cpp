@@ -1,8 +1,8 @@
 #include "shell/guide/GuideRules.h"
 
 #include "data/GameData.h"
+#include "shell/guide/GuideHooks.h"
 #include "shell/guide/GuideSteps.h"
-#include "shell/guide/NewbieGuideHelper.h"
 #include "shell/scene/Scenes.h"
 
 #include <algorithm>
@@ -46,8 +46,8 @@ bool reached(Facts facts)
     return facts.level >= facts.openLevels.*Threshold;
 }
 
-/// Where the first step of the guide can show.
-enum class Where { Anywhere, City, HeroScreen };
+/// Where the first step of the guide can show. Elsewhere the guide waits, and the others go first.
+enum class Where { Anywhere, City, Campaign, HeroScreen };
 using enum Where;
 using Opens = NewOpenLevelConfigData;
 
@@ -66,7 +66,7 @@ constexpr Rule kRules[] = {
     {Inn,             City,     None,            built<building::kInn>},
     {Formation,       City,     Inn,             [](Facts facts) { return facts.heroesInFormation == 1; }},
     {Equip,           Anywhere, None,            reached<&Opens::Equip>},
-    {Strengthen,      City,     None,            reached<&Opens::Equip>},
+    {Strengthen,      City,     None,            [](Facts facts) { return reached<&Opens::Equip>(facts) && facts.someoneWearsArmour; }},
     {Hearts,          City,     None,            built<building::kHeartHill>},
     {Combine,         HeroScreen, AfterFourthCopy, [](Facts facts) { return reached<&Opens::Synthe>(facts) && facts.someoneWearsArmour; }},
     {Arena,           City,     None,            built<building::kArena>},
@@ -81,17 +81,17 @@ constexpr Rule kRules[] = {
     {Recruit,         City,     None,            [](Facts facts) { return facts.someoneCanBeRecruited; }},
     {HeartUpgrade,    City,     Market},
     {Poem,            City,     None,            built<building::kPoemPavilion>},
-    {AfterSecondCopy, Anywhere, NextGate,        cleared<2>},
-    {AfterMail,       Anywhere, Mail},
+    {AfterSecondCopy, Campaign, NextGate,        cleared<2>},
+    {AfterMail,       Campaign, Mail},
     {SecondGate,      Anywhere, Formation},
     {SecondGate,      Anywhere, Inn},
-    {Promote,         Anywhere, None,            cleared<3>},
-    {AfterPromote,    Anywhere, Promote},
-    {AfterFourthCopy, Anywhere, None,            [](Facts facts) { return facts.gatesClearedInFourthCopy == 5 && facts.level > 8; }},
-    {SecondSkill,     Anywhere, SecondGate},
-    {Market,          Anywhere, None,            cleared<6>},
-    {NextGate,        Anywhere, Strengthen},
-    {AfterCombine,    Anywhere, Combine},
+    {Promote,         Campaign, None,            cleared<3>},
+    {AfterPromote,    Campaign, Promote},
+    {AfterFourthCopy, Campaign, None,            [](Facts facts) { return facts.gatesClearedInFourthCopy == 5 && facts.level > 8; }},
+    {SecondSkill,     Campaign, SecondGate},
+    {Market,          Campaign, None,            cleared<6>},
+    {NextGate,        Campaign, Strengthen},
+    {AfterCombine,    Campaign, Combine},
     {Mail,            City,     AfterSecondCopy},
 };
 
@@ -99,21 +99,10 @@ constexpr Rule kRules[] = {
 
 /// The steps whose buttons take the player to another scene, so that leaving the scene does not end the guide.
 constexpr GuideStep kSceneChangingSteps[] = {
-    kFirstGateCampaignBuilding,
-    kFirstGateFirstCopy,
-    kFirstTaskLeaveCampaign,
-    kStrengthenSecondCopy,
-    kStrengthenFightButton,
-    kArenaBuilding,
-    kBuyStaminaPlus,
-    kTowerBuilding,
-    kSecondGateCampaignBuilding,
-    kSecondGateFirstCopy,
-    kMarketLeaveCampaign,
-    kMailCampaignBuilding,
-    kAfterPromoteFourthCopy,
-    kAfterCombineFifthCopy,
-    kAfterCombineLeaveCampaign,
+    kFirstGateCampaignBuilding,  kFirstGateFirstCopy,     kFirstTaskLeaveCampaign, kStrengthenSecondCopy,
+    kStrengthenFightButton,      kArenaBuilding,          kBuyStaminaPlus,         kTowerBuilding,
+    kSecondGateCampaignBuilding, kSecondGateFirstCopy,    kMarketLeaveCampaign,    kAfterSecondCopyLeaveCampaign,
+    kMailCampaignBuilding,       kAfterPromoteFourthCopy, kAfterCombineFifthCopy,  kAfterCombineLeaveCampaign,
 };
 
 constexpr GuideId kMenuBarGuides[] = {Strengthen, SkillUpgrade, Aptitude, RankUp, Formation, Recruit};
@@ -131,17 +120,20 @@ bool isAmong(const auto& list, const auto& value)
 
 bool applies(const Rule& rule, Facts facts)
 {
-    const bool hosted = rule.where == Anywhere || (rule.where == City ? facts.inCity : facts.onHeroScreen);
+    const bool hosted = rule.where == Anywhere || (rule.where == City && facts.inCity) ||
+                        (rule.where == Campaign && facts.inCampaign) ||
+                        (rule.where == HeroScreen && facts.onHeroScreen);
     return !facts.passed.contains(rule.id) && hosted && (rule.after == None || facts.passed.contains(rule.after)) &&
            (!rule.holds || rule.holds(facts));
 }
 
 } // namespace
 
-GuideFacts currentGuideFacts()
+GuideFacts currentGuideFacts(const GuideHooks& hooks)
 {
     GuideFacts facts{.inCity = GetCurSceneState() == sceneState::City,
-                     .onHeroScreen = guide().hooks.showsHeroEquipment && guide().hooks.showsHeroEquipment(),
+                     .inCampaign = GetCurSceneState() == sceneState::Campaign,
+                     .onHeroScreen = hooks.showsHeroEquipment && hooks.showsHeroEquipment(),
                      .level = user().level,
                      .stamina = user().stamina,
                      .openLevels = NewOpenLevelConfig::instance()->GetNewOpenLevelConfigData(),

@@ -9,9 +9,13 @@
 
 namespace wuxia {
 
+struct GuideHooks;
+
 /// All that decides which guide is due.
 struct GuideFacts {
     bool inCity = false;
+    /// The campaign's scene: its map, its gates and its battle.
+    bool inCampaign = false;
     /// The hero screen, with its equipment side.
     bool onHeroScreen = false;
     int level = 0;
@@ -24,11 +28,13 @@ struct GuideFacts {
     std::set<int> clearedCopies;
     int gatesClearedInFourthCopy = 0;
     int heroesInFormation = 0;
+    /// Someone wears a piece in the second slot, the armour's.
     bool someoneWearsArmour = false;
     bool someoneCanBeRecruited = false;
 };
 
-GuideFacts currentGuideFacts();
+/// As the player's state and the screens that the hooks ask about stand now.
+GuideFacts currentGuideFacts(const GuideHooks& hooks);
 
 /// An announcement, a guide or None. `skipSome` leaves out the announcements of the bag and of friends.
 GuideId dueGuide(const GuideFacts& facts, bool skipSome = false);

@@ -22,12 +22,14 @@ inline constexpr GuideStep kAfterCombineFifthCopy{GuideId::AfterCombine, 1};
 
 /// The gate panel's fight button.
 inline constexpr GuideStep kStrengthenFightButton{GuideId::Strengthen, 9};
-/// The first hero's anger skill icon in the second gate's fight; the overlay points at it.
+/// The anger skill icons of the heroes whose skills the second and the third gate teach; the overlay points at them.
 inline constexpr GuideStep kSecondGateSkillIcon{GuideId::SecondGate, 4};
+inline constexpr GuideStep kSecondSkillIcon{GuideId::SecondSkill, 2};
 
 // The campaign map's way back to the city.
 inline constexpr GuideStep kFirstTaskLeaveCampaign{GuideId::FirstTask, 2};
 inline constexpr GuideStep kMarketLeaveCampaign{GuideId::Market, 1};
+inline constexpr GuideStep kAfterSecondCopyLeaveCampaign{GuideId::AfterSecondCopy, 1};
 inline constexpr GuideStep kAfterCombineLeaveCampaign{GuideId::AfterCombine, 2};
 
 // Buildings of the city whose screens are scenes of their own.

@@ -164,7 +164,7 @@ GuideId NewbieGuideHelper::showGuidePanelWithLevel(bool show, bool skipSome, boo
         traceEvents().isEventRunning(eTraceEventType::Entrances))
         return GuideId::None;
 
-    const GuideFacts facts = currentGuideFacts();
+    const GuideFacts facts = currentGuideFacts(hooks);
     const GuideId id = dueGuide(facts, skipSome);
     if (!show || id == GuideId::None || !isAt(GuideId::None))
         return id;
@@ -292,8 +292,11 @@ void NewbieGuideHelper::onLeavingScene()
 {
     clearButtons();
     resetCurrentPanelNull();
-    if (!isAt(GuideId::None) && !getIsGuideChangeScene())
-        finishId(m_current.id, false);
+    // A guide that did not plan the change is not done: it waits, unpassed, until it is due where its step shows.
+    if (!isAt(GuideId::None) && !getIsGuideChangeScene()) {
+        deactivateButton(m_current.id);
+        m_current = {};
+    }
 }
 
 void NewbieGuideHelper::onLevelChanged(int)

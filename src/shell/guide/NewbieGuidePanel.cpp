@@ -17,7 +17,8 @@ constexpr float kShortestDelay = 0.1f;
 constexpr int kShortestWrappedText = 12;
 constexpr float kOneLine = 1000;
 constexpr Size kSpeechBox{312, 90};
-constexpr float kSpeechLift = 125;
+/// How far a button reaches from the middle that a step aims at.
+constexpr float kTargetReach = 45;
 
 /// A long text is broken near its middle.
 float speechWidth(const std::vector<SegmentAndColor>& runs)
@@ -101,18 +102,45 @@ void NewbieGuidePanel::showAllThing(float delay)
     run(act::after(delay, [this] { showThingWithoutDialog(); }));
 }
 
-void NewbieGuidePanel::showDialog()
+Point NewbieGuidePanel::speechPosition() const
 {
     const bool atLeft = isFairyAtLeft();
     Point fairyAt{atLeft ? 150 : visibleSize().width - 150, barMargin() + 100};
     if (atLeft && m_target.y == screenCenter().y)
         fairyAt = {130, screenCenter().y};
-    // A skill icon in the middle of the bottom edge would lie under her words.
-    const Point boxAt{atLeft ? 220 : -220, -44};
-    if (Rect(fairyAt + boxAt - kSpeechBox.center(), kSpeechBox).contains(m_target))
-        fairyAt.y += kSpeechLift;
+    // What the step points at may lie under her words, a skill icon or a dialog's button in the middle of the bottom
+    // edge: she rises above it.
+    const Point boxAt = speechBoxOffset();
+    const Size reach{kSpeechBox.width + 2 * kTargetReach, kSpeechBox.height + 2 * kTargetReach};
+    std::vector<Point> aims{m_target};
+    if (m_button)
+        aims.push_back(*m_button);
+    for (const Point aim : aims)
+        if (Rect(fairyAt + boxAt - reach.center(), reach).contains(aim))
+            fairyAt.y = aim.y + kTargetReach + kSpeechBox.height / 2 - boxAt.y;
+    return fairyAt;
+}
+
+Point NewbieGuidePanel::speechBoxOffset() const
+{
+    return {isFairyAtLeft() ? 220.f : -220.f, -44};
+}
+
+std::optional<Point> NewbieGuidePanel::buttonPosition() const
+{
+    const Node* button = guide().getButtonWithIdStep(m_at);
+    return button ? std::optional(button->toWorld(centerOf(button))) : std::nullopt;
+}
+
+void NewbieGuidePanel::showDialog()
+{
+    const bool atLeft = isFairyAtLeft();
+    m_button = buttonPosition();
+    const Point fairyAt = speechPosition();
+    const Point boxAt = speechBoxOffset();
 
     Node* speech = add(group(), {.at = fairyAt, .z = 2});
+    m_speech = speech;
     Sprite* fairy = speech->add(sprite("zhiyin_xianv_002.png"), {.z = 2});
     fairy->setFlipX(atLeft);
     fairy->run(act::fadeIn(0.2f));
@@ -183,6 +211,11 @@ void NewbieGuidePanel::showTouchScreenPrompt()
 void NewbieGuidePanel::update(float)
 {
     setVisible(utilUi::getIsReallyVisible(guide().getButtonWithIdStep(m_at)));
+    // Two screens may host one step in turn: her words make way for the button of the second.
+    if (const std::optional<Point> button = buttonPosition(); m_speech && button && button != m_button) {
+        m_button = button;
+        m_speech->setPosition(speechPosition());
+    }
 }
 
 bool NewbieGuidePanel::onTouchBegan(const Touch& touch)

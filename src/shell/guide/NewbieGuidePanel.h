@@ -5,6 +5,7 @@
 #include "shell/guide/GuideIds.h"
 
 #include <array>
+#include <optional>
 
 namespace wuxia {
 
@@ -67,6 +68,11 @@ public:
 
 private:
     void showDialog();
+    /// Where the fairy and her words stand, clear of what the step points at.
+    Point speechPosition() const;
+    Point speechBoxOffset() const;
+    /// The middle of the step's button, in world space; empty while no screen hosts the step.
+    std::optional<Point> buttonPosition() const;
     void showThingWithoutDialog();
     void showBigArrow(Point target);
     void showSmallArrow(Point target);
@@ -91,6 +97,9 @@ private:
     ColorMultiLabel* m_dialogLabel = nullptr;
     ColorMultiLabel* m_storyLabel = nullptr;
     WeakRef<Node> m_outline;
+    WeakRef<Node> m_speech;
+    /// Of the button that her words were placed beside.
+    std::optional<Point> m_button;
 };
 
 } // namespace wuxia

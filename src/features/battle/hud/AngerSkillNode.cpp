@@ -128,8 +128,10 @@ void AngerSkillNode::_upDateSkillState()
             icon.node->setState(SkillIconState::CombinationReady);
         } else {
             icon.node->setState(SkillIconState::Ready);
+            // A lesson holds the fight until its portrait is tapped.
             for (const SkillLesson& lesson : kSkillLessons)
-                guide().advance(lesson.at.previous());
+                if (guide().advance(lesson.at.previous()))
+                    m_field.SetPauseFightLogic(true);
         }
     }
 }
@@ -190,8 +192,15 @@ void AngerSkillNode::setAuto(bool automatic)
 {
     m_auto = automatic;
     setButtonPicture(*m_autoButton, automatic ? "ico_zidong_02.png" : "ico_zidong_01.png");
-    if (automatic)
+    if (automatic) {
         endFirstSkillGuide();
+        // On automatic no portrait can be tapped: a lesson that shows waits for the next fight fought by hand.
+        for (const SkillLesson& lesson : kSkillLessons)
+            if (guide().isAt(lesson.at)) {
+                guide().deactivateButton(lesson.at);
+                guide().showNewbieGuidePanel(lesson.at.previous());
+            }
+    }
     _upDateSkillState();
     m_field.manager()->GetGroupFightManager().SetAutoSkill(FightSide::Left, automatic);
     user().SetAutoSkill(automatic);

@@ -49,6 +49,8 @@ constexpr Row kRows[] = {
 };
 
 constexpr Point kRewardPlace{363, 40};
+/// The level-up letters stand above the guide's words in the bottom corner.
+constexpr float kLevelUpLine = -125;
 /// Of the hero item and of what the box holds.
 constexpr Point kBonusPlace{363, -80};
 
@@ -306,20 +308,20 @@ void CFightBalancePanel::playLevelupAction()
     constexpr float kStagger = 0.3f;
 
     playSound(sound::kSuccess);
-    put(playOnce("texiao/ui/chenggong_tx_01/chenggong_tx_01.ani"), {-214, -180});
+    put(playOnce("texiao/ui/chenggong_tx_01/chenggong_tx_01.ani"), {-214, kLevelUpLine});
     const Action bounce = act::sequence(act::moveBy(0.3f, {0, 40}), act::moveBy(0.25f, {0, -40}), act::delay(0.6f));
     for (float wait = 0; const auto& [picture, x] : kLetters) {
-        put(sprite(picture), {x, -180})->run(act::sequence(act::delay(wait), act::forever(bounce)));
+        put(sprite(picture), {x, kLevelUpLine})->run(act::sequence(act::delay(wait), act::forever(bounce)));
         wait += kStagger;
     }
 }
 
 void CFightBalancePanel::menu_OkItem()
 {
-    continueGuidesAfterWin();
+    const GateChoice won = m_visit.result.gate;
+    continueGuidesAfterWin(won);
     leaveBattle(kBackToCampaign);
 
-    const GateChoice won = m_visit.result.gate;
     const std::optional<GateChoice> next = getNextGateID(won);
     if (next && !IsNewGuide(won))
         notify(kShowGateSelection, *next);

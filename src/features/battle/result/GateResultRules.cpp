@@ -71,7 +71,7 @@ AgainObstacle obstacleToFightingAgain(int copyType, int staminaCost)
     return AgainObstacle::None;
 }
 
-void continueGuidesAfterWin()
+void continueGuidesAfterWin(GateChoice won)
 {
     using enum GuideId;
     const auto passed = [](GuideId id) { return guide().getIsIdPassed(id); };
@@ -88,6 +88,10 @@ void continueGuidesAfterWin()
     startDueGuideIf(progressIn(6).isCleared());
     startDueGuideIf(progressIn(4).isCleared() && !passed(AfterFourthCopy));
     startDueGuideIf(guide().finishAt(kSecondGateResultButton));
+
+    // The gate-to-gate guide leads as far as the copy goes: the fight of its last gate is the guide's last.
+    if (const int step = guide().getCurrentStep(); guide().isAt(NextGate) && step > 0 && !getNextGateID(won))
+        startDueGuideIf(guide().finishAt({NextGate, step}));
 
     // In this order one tap takes the guide one step only.
     guide().advance(kNextGateFirstResult);
