@@ -17,6 +17,9 @@ constexpr const char* kRealmFile = "realm.json";
 constexpr const char* kAccountFolder = "accounts";
 constexpr std::string_view kVeteranPrefix = "master";
 constexpr std::size_t kMaxAccountLength = 128;
+/// How long a file may lag behind what time alone has changed in its player: the online time counted up, the
+/// start of the stamina's next period.
+constexpr std::int64_t kQuietChangeDelay = 60;
 
 bool isAccountName(const std::string& name)
 {
@@ -39,6 +42,7 @@ Realm::Realm(ServerOptions options)
 
 Realm::~Realm()
 {
+    takeInQuietChanges(true);
     save();
 }
 
@@ -66,11 +70,15 @@ bool Realm::save()
         m_featuresChanged = true;
         saved = false;
     }
+    if (const std::int64_t now = this->now(); std::exchange(m_quietChangesTakenAt, now) != now)
+        takeInQuietChanges(false);
     for (auto id = m_changed.begin(); id != m_changed.end();) {
         Account& account = *m_accounts.at(*id);
         const bool written = m_folder.save(fmt::format("{}/{}.json", kAccountFolder, *id),
                                            [&](Archive archive) { account.keepIn(archive); });
         saved = saved && written;
+        if (written)
+            m_changedQuietly.erase(*id);
         id = written ? m_changed.erase(id) : std::next(id);
     }
     saved = m_folder.commit() && saved;
@@ -79,6 +87,20 @@ bool Realm::save()
         log(fmt::format("cannot save into {}", m_options.stateFolder.string()));
     m_saveFailing = !saved;
     return saved;
+}
+
+void Realm::takeInQuietChanges(bool all)
+{
+    const std::int64_t now = this->now();
+    for (auto change = m_changedQuietly.begin(); change != m_changedQuietly.end();) {
+        // A clock set back counts as one that has run on.
+        if (all || change->second <= now || change->second > now + kQuietChangeDelay) {
+            m_changed.insert(change->first);
+            change = m_changedQuietly.erase(change);
+        } else {
+            ++change;
+        }
+    }
 }
 
 void Realm::log(std::string_view line) const
@@ -178,6 +200,7 @@ Session& Realm::createAccount(const std::string& name, std::string_view password
         promoteToVeteran(session);
     m_handlers.newPlayer.run(session);
     catchUp(session);
+    changed(session);
     return session;
 }
 
@@ -240,6 +263,7 @@ bool Realm::logIn(Link& link, BodyView body)
 
 bool Realm::dispatch(Session& session, const Envelope& request)
 {
+    changed(session);
     catchUp(session);
     finishWork();
     if (request.id == msg::GetCharacterInfo::kId) {
@@ -260,13 +284,22 @@ bool Realm::dispatch(Session& session, const Envelope& request)
 
 void Realm::catchUp(Session& session)
 {
-    changed(session);
-    if (const std::int64_t today = serverDay(now()); session.player.day != today) {
+    const std::uint32_t told = session.m_toldCount;
+    const std::int64_t today = serverDay(now());
+    const bool newDay = session.player.day != today;
+    if (newDay) {
         session.player.day = today;
         m_handlers.newDay.run(session);
     }
     recoverStamina(session);
     m_handlers.tick.run(session);
+    // What time brings about and the player may see is told to them at once, and saved before they learn it. The rest
+    // of its work, such as the online time counted up, changes the file of a player who only stands there every
+    // second, and is saved now and then; until then it is what the file's times let the next catch-up compute anew.
+    if (newDay || session.m_toldCount != told)
+        changed(session);
+    else if (!m_changed.contains(session.player.id()))
+        m_changedQuietly.try_emplace(session.player.id(), now() + kQuietChangeDelay);
 }
 
 void Realm::tick()

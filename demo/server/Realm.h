@@ -60,7 +60,8 @@ public:
     void finishWork();
     /// Writes what has changed since the last round, each file with its own fsync, and returns when it is on the disk.
     /// False when something could not be saved, which is tried again in the next round; the first failure of a run
-    /// of them is complained of.
+    /// of them is complained of. What time alone has changed, and no player has been told of, waits for a round a
+    /// minute after it began to differ, or for the server's end.
     bool save();
 
     /// Sees every whole request, and whether a handler exists for it.
@@ -87,6 +88,8 @@ private:
     bool logIn(Link& link, BodyView body);
     bool dispatch(Session& session, const Envelope& request);
     void catchUp(Session& session);
+    /// Adds to the round the accounts whose quiet changes have waited long enough, or all of them.
+    void takeInQuietChanges(bool all);
 
     ServerOptions m_options;
     ConfigTables m_tables;
@@ -99,6 +102,9 @@ private:
     std::map<int, std::unique_ptr<Account>> m_accounts;
     /// Accounts by id, and the shared state, that may differ from their files.
     std::set<int> m_changed;
+    /// Accounts by id that time alone has changed, unseen, with the time from which they may be written.
+    std::map<int, std::int64_t> m_changedQuietly;
+    std::int64_t m_quietChangesTakenAt = 0;
     bool m_featuresChanged = false;
     bool m_saveFailing = false;
     std::deque<std::pair<Session*, Envelope>> m_toObserve;
