@@ -73,9 +73,15 @@ bool Realm::save()
     if (const std::int64_t now = this->now(); std::exchange(m_quietChangesTakenAt, now) != now)
         takeInQuietChanges(false);
     for (auto id = m_changed.begin(); id != m_changed.end();) {
-        Account& account = *m_accounts.at(*id);
+        const auto account = m_accounts.find(*id);
+        if (account == m_accounts.end()) {
+            // A session that is no account's, marked by a handler: nothing of it can be kept.
+            log(fmt::format("no account {} to save", *id));
+            id = m_changed.erase(id);
+            continue;
+        }
         const bool written = m_folder.save(fmt::format("{}/{}.json", kAccountFolder, *id),
-                                           [&](Archive archive) { account.keepIn(archive); });
+                                           [&](Archive archive) { account->second->keepIn(archive); });
         saved = saved && written;
         if (written)
             m_changedQuietly.erase(*id);

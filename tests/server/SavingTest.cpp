@@ -90,6 +90,21 @@ TEST_F(Saving, TimeThatTellsAPlayerSomethingIsWrittenBeforeTheyLearnIt)
     EXPECT_EQ(nlohmann::json::parse(m_folder.read("state/accounts/1001.json"))["player"]["user"]["stamina"], 12);
 }
 
+TEST_F(Saving, AMarkedSessionWithoutAnAccountIsSkippedWithALine)
+{
+    BareClient li(server());
+    ASSERT_TRUE(li.logIn("li"));
+    server().withRealm([](demo::Realm& realm) {
+        Session stray(realm);
+        stray.player.user.userId = 4242;
+        realm.changed(stray);
+        EXPECT_TRUE(realm.save());
+        EXPECT_TRUE(realm.save());
+    });
+    EXPECT_THAT(complaints(), ElementsAre(HasSubstr("no account 4242")));
+    EXPECT_TRUE(li.ask<KnockReply>(Knock{}));
+}
+
 /// A client with nothing but a socket, for a server in another process.
 class DistantClient : SocketListener {
 public:
