@@ -64,30 +64,32 @@ void Realm::loadAccounts()
 
 bool Realm::save()
 {
-    bool saved = true;
-    if (std::exchange(m_featuresChanged, false) &&
-        !m_folder.save(kRealmFile, [this](Archive archive) { keep(archive, m_features); })) {
-        m_featuresChanged = true;
-        saved = false;
-    }
+    if (std::exchange(m_featuresChanged, false))
+        m_folder.save(kRealmFile, [this](Archive archive) { keep(archive, m_features); });
     if (const std::int64_t now = this->now(); std::exchange(m_quietChangesTakenAt, now) != now)
         takeInQuietChanges(false);
-    for (auto id = m_changed.begin(); id != m_changed.end();) {
-        const auto account = m_accounts.find(*id);
+    std::map<std::string, int> accountFiles;
+    for (const int id : std::exchange(m_changed, {})) {
+        const auto account = m_accounts.find(id);
         if (account == m_accounts.end()) {
             // A session that is no account's, marked by a handler: nothing of it can be kept.
-            log(fmt::format("no account {} to save", *id));
-            id = m_changed.erase(id);
+            log(fmt::format("no account {} to save", id));
             continue;
         }
-        const bool written = m_folder.save(fmt::format("{}/{}.json", kAccountFolder, *id),
-                                           [&](Archive archive) { account->second->keepIn(archive); });
-        saved = saved && written;
-        if (written)
-            m_changedQuietly.erase(*id);
-        id = written ? m_changed.erase(id) : std::next(id);
+        const std::string file = fmt::format("{}/{}.json", kAccountFolder, id);
+        m_folder.save(file, [&](Archive archive) { account->second->keepIn(archive); });
+        accountFiles.emplace(file, id);
+        m_changedQuietly.erase(id);
     }
-    saved = m_folder.commit() && saved;
+
+    const std::vector<std::string> failed = m_folder.commit();
+    for (const std::string& file : failed) {
+        if (file == kRealmFile)
+            m_featuresChanged = true;
+        else if (const auto account = accountFiles.find(file); account != accountFiles.end())
+            m_changed.insert(account->second);
+    }
+    const bool saved = failed.empty();
     // Rounds come with every turn of replies, so a disk that stays full is reported once.
     if (!saved && !std::exchange(m_saveFailing, true))
         log(fmt::format("cannot save into {}", m_options.stateFolder.string()));

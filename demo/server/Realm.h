@@ -58,7 +58,8 @@ public:
     void tick();
     /// Sends what the last piece of game code has pushed, and runs the observers of what it has sent.
     void finishWork();
-    /// Writes what has changed since the last round, each file with its own fsync, and returns when it is on the disk.
+    /// Writes what has changed since the last round, the files side by side, each with its own fsync, and returns when
+    /// it is on the disk.
     /// False when something could not be saved, which is tried again in the next round; the first failure of a run
     /// of them is complained of. What time alone has changed, and no player has been told of, waits for a round a
     /// minute after it began to differ, or for the server's end.

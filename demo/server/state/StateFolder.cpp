@@ -6,8 +6,14 @@
 #include <openssl/evp.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <thread>
+
 namespace wuxia::demo {
 namespace {
+
+/// As many files as are written at once: enough for their syncs to share the disk's rounds.
+constexpr std::size_t kWriters = 8;
 
 bool syncFolder(const std::filesystem::path& folder)
 {
@@ -41,28 +47,57 @@ bool StateFolder::load(const std::string& name, const std::function<void(Archive
     return true;
 }
 
-bool StateFolder::save(const std::string& name, const std::function<void(Archive)>& fill)
+void StateFolder::save(const std::string& name, const std::function<void(Archive)>& fill)
 {
     if (m_path.empty())
-        return true;
-    const std::string text = Archive::save(fill);
+        return;
+    std::string text = Archive::save(fill);
     const Digest digest = digestOf(text);
-    if (const auto known = m_onDisk.find(name); known != m_onDisk.end() && known->second == digest)
-        return true;
-    const std::filesystem::path path = m_path / name;
-    if (!saveFile(path, text))
-        return false;
-    m_onDisk[name] = digest;
-    m_renamedIn.insert(path.parent_path());
-    return true;
+    const auto pending = std::ranges::find(m_pending, name, &Pending::name);
+    if (const auto known = m_onDisk.find(name); known != m_onDisk.end() && known->second == digest) {
+        if (pending != m_pending.end())
+            m_pending.erase(pending);
+    } else if (pending != m_pending.end()) {
+        pending->text = std::move(text);
+        pending->digest = digest;
+    } else {
+        m_pending.push_back({.name = name, .text = std::move(text), .digest = digest});
+    }
 }
 
-bool StateFolder::commit()
+std::vector<std::string> StateFolder::commit()
 {
-    bool synced = true;
-    for (const std::filesystem::path& folder : std::exchange(m_renamedIn, {}))
-        synced &= syncFolder(folder);
-    return synced;
+    std::vector<Pending> pending = std::exchange(m_pending, {});
+    std::atomic<std::size_t> next = 0;
+    const auto write = [&] {
+        for (std::size_t index; (index = next++) < pending.size();)
+            pending[index].written = saveFile(m_path / pending[index].name, pending[index].text);
+    };
+    {
+        std::vector<std::jthread> writers;
+        for (std::size_t more = std::min(pending.size(), kWriters); more > 1; --more)
+            writers.emplace_back(write);
+        write();
+    }
+
+    // A new name lasts once its folder has been synced.
+    std::map<std::filesystem::path, bool> folders;
+    for (const Pending& file : pending)
+        if (file.written)
+            folders[(m_path / file.name).parent_path()] = false;
+    for (auto& [folder, synced] : folders)
+        synced = syncFolder(folder);
+
+    std::vector<std::string> failed;
+    for (Pending& file : pending) {
+        if (file.written && folders.at((m_path / file.name).parent_path())) {
+            m_onDisk[file.name] = file.digest;
+        } else {
+            m_onDisk.erase(file.name);
+            failed.push_back(std::move(file.name));
+        }
+    }
+    return failed;
 }
 
 StateFolder::Digest StateFolder::digestOf(std::string_view text)
