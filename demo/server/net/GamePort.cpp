@@ -78,7 +78,14 @@ public:
         m_linger.async_wait([this, alive = shared_from_this()](asio::error_code) { drop(); });
     }
 
-    /// Starts writing the backlog; only the loop's flush calls it, once what has been sent may go out.
+    /// Starts writing the backlog, once what has been sent may go out.
+    void flush()
+    {
+        m_flushQueued = false;
+        write();
+    }
+
+private:
     void write()
     {
         if (!m_writing.empty() || !m_socket.is_open())
@@ -97,7 +104,6 @@ public:
                           });
     }
 
-private:
     void writeSoon();
 
     void deliver(std::size_t count)
@@ -138,6 +144,8 @@ private:
     const Events& m_events;
     std::uint16_t m_clientPort = 0;
     bool m_open = true;
+    /// Waits in the loop's list for its flush.
+    bool m_flushQueued = false;
     std::chrono::steady_clock::time_point m_lastHeard = std::chrono::steady_clock::now();
     PacketStream m_stream{PacketStream::Side::Server};
     Body m_backlog;
@@ -251,7 +259,7 @@ struct GamePort::Loop {
         if (events.beforeWriting)
             events.beforeWriting();
         for (const auto& connection : std::exchange(toWrite, {}))
-            connection->write();
+            connection->flush();
     }
 
     Events events;
@@ -283,7 +291,8 @@ GamePort::Connection::Connection(tcp::socket socket, Loop& loop)
 
 void GamePort::Connection::writeSoon()
 {
-    m_loop.writeSoon(std::static_pointer_cast<Connection>(shared_from_this()));
+    if (!std::exchange(m_flushQueued, true))
+        m_loop.writeSoon(std::static_pointer_cast<Connection>(shared_from_this()));
 }
 
 GamePort::GamePort(std::uint16_t port, Limits limits, Events events)
