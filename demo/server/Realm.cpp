@@ -321,8 +321,9 @@ void Realm::tick()
 void Realm::finishWork()
 {
     for (;;) {
-        for (const auto& [id, account] : m_accounts)
-            account->session.sendPushes();
+        while (!m_pushing.empty())
+            for (Session* session : std::exchange(m_pushing, {}))
+                session->sendPushes();
         if (m_toObserve.empty())
             return;
         const auto [session, message] = std::move(m_toObserve.front());

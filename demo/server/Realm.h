@@ -74,6 +74,8 @@ public:
     void transmit(Link& link, const Envelope& message);
 
 private:
+    friend class Session;
+
     struct Account {
         explicit Account(Realm& realm) : session(realm) {}
         void keepIn(Archive archive) { archive.members("name, password, player", name, password, session.player); }
@@ -109,6 +111,8 @@ private:
     bool m_featuresChanged = false;
     bool m_saveFailing = false;
     std::deque<std::pair<Session*, Envelope>> m_toObserve;
+    /// Those with pushes to send, each once, so that a turn does not walk through every account.
+    std::vector<Session*> m_pushing;
 };
 
 } // namespace wuxia::demo

@@ -17,6 +17,8 @@ void Session::push(Envelope message)
     if (!m_playing)
         return;
     ++m_toldCount;
+    if (m_pushes.empty())
+        m_realm.m_pushing.push_back(this);
     m_pushes.push_back(std::move(message));
 }
 
