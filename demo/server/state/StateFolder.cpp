@@ -15,6 +15,21 @@ namespace {
 /// As many files as are written at once: enough for their syncs to share the disk's rounds.
 constexpr std::size_t kWriters = 8;
 
+/// Runs the job for each index below the count, on this thread and as many others as help, and returns when all
+/// are done.
+void sideBySide(std::size_t count, const std::function<void(std::size_t)>& job)
+{
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t index; (index = next++) < count;)
+            job(index);
+    };
+    std::vector<std::jthread> helpers;
+    for (std::size_t more = std::min(count, kWriters); more > 1; --more)
+        helpers.emplace_back(work);
+    work();
+}
+
 bool syncFolder(const std::filesystem::path& folder)
 {
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -68,25 +83,19 @@ void StateFolder::save(const std::string& name, const std::function<void(Archive
 std::vector<std::string> StateFolder::commit()
 {
     std::vector<Pending> pending = std::exchange(m_pending, {});
-    std::atomic<std::size_t> next = 0;
-    const auto write = [&] {
-        for (std::size_t index; (index = next++) < pending.size();)
-            pending[index].written = saveFile(m_path / pending[index].name, pending[index].text);
-    };
-    {
-        std::vector<std::jthread> writers;
-        for (std::size_t more = std::min(pending.size(), kWriters); more > 1; --more)
-            writers.emplace_back(write);
-        write();
-    }
+    sideBySide(pending.size(), [&](std::size_t index) {
+        pending[index].written = saveFile(m_path / pending[index].name, pending[index].text);
+    });
 
     // A new name lasts once its folder has been synced.
     std::map<std::filesystem::path, bool> folders;
     for (const Pending& file : pending)
         if (file.written)
             folders[(m_path / file.name).parent_path()] = false;
-    for (auto& [folder, synced] : folders)
-        synced = syncFolder(folder);
+    std::vector<std::pair<const std::filesystem::path, bool>*> toSync;
+    for (auto& folder : folders)
+        toSync.push_back(&folder);
+    sideBySide(toSync.size(), [&](std::size_t index) { toSync[index]->second = syncFolder(toSync[index]->first); });
 
     std::vector<std::string> failed;
     for (Pending& file : pending) {
