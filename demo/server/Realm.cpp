@@ -20,6 +20,8 @@ constexpr std::size_t kMaxAccountLength = 128;
 /// How long a file may lag behind what time alone has changed in its player: the online time counted up, the
 /// start of the stamina's next period.
 constexpr std::int64_t kQuietChangeDelay = 60;
+/// The accounts of one commit, so that a round of every account does not hold a copy of each at once.
+constexpr std::size_t kAccountsCopiedAtOnce = 64;
 
 bool isAccountName(const std::string& name)
 {
@@ -53,22 +55,38 @@ void Realm::loadAccounts()
         const int id = utilString::ToInt(utilString::GetFileName(file));
         m_lastUserId = std::max(m_lastUserId, id);
 
-        auto account = std::make_unique<Account>(*this);
-        if (m_folder.load(file, [&](Archive archive) { account->keepIn(archive); }) &&
-            account->session.player.id() == id)
-            m_accounts[id] = std::move(account);
-        else
+        Saved saved;
+        if (!m_folder.load(file, [&](Archive archive) { saved.keepIn(archive); }) || saved.player.id() != id) {
             log(fmt::format("{} is damaged and left alone", file));
+            continue;
+        }
+        auto& account = *(m_accounts[id] = std::make_unique<Account>(*this));
+        account.name = std::move(saved.name);
+        account.password = std::move(saved.password);
+        account.session.player = std::move(saved.player);
     }
 }
 
 bool Realm::save()
 {
+    // The files are filled on the folder's threads, from copies.
     if (std::exchange(m_featuresChanged, false))
-        m_folder.save(kRealmFile, [this](Archive archive) { keep(archive, m_features); });
+        m_folder.save(kRealmFile, [features = m_features](Archive archive) mutable { keep(archive, features); });
     if (const std::int64_t now = this->now(); std::exchange(m_quietChangesTakenAt, now) != now)
         takeInQuietChanges(false);
+
+    std::vector<std::string> failed;
     std::map<std::string, int> accountFiles;
+    const auto commit = [&] {
+        for (std::string& file : m_folder.commit()) {
+            if (file == kRealmFile)
+                m_featuresChanged = true;
+            else
+                m_changed.insert(accountFiles.at(file));
+            failed.push_back(std::move(file));
+        }
+        accountFiles.clear();
+    };
     for (const int id : std::exchange(m_changed, {})) {
         const auto account = m_accounts.find(id);
         if (account == m_accounts.end()) {
@@ -77,18 +95,13 @@ bool Realm::save()
             continue;
         }
         const std::string file = fmt::format("{}/{}.json", kAccountFolder, id);
-        m_folder.save(file, [&](Archive archive) { account->second->keepIn(archive); });
+        m_folder.save(file, [saved = account->second->saved()](Archive archive) mutable { saved.keepIn(archive); });
         accountFiles.emplace(file, id);
         m_changedQuietly.erase(id);
+        if (accountFiles.size() == kAccountsCopiedAtOnce)
+            commit();
     }
-
-    const std::vector<std::string> failed = m_folder.commit();
-    for (const std::string& file : failed) {
-        if (file == kRealmFile)
-            m_featuresChanged = true;
-        else if (const auto account = accountFiles.find(file); account != accountFiles.end())
-            m_changed.insert(account->second);
-    }
+    commit();
     const bool saved = failed.empty();
     // Rounds come with every turn of replies, so a disk that stays full is reported once.
     if (!saved && !std::exchange(m_saveFailing, true))

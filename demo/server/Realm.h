@@ -59,10 +59,9 @@ public:
     /// Sends what the last piece of game code has pushed, and runs the observers of what it has sent.
     void finishWork();
     /// Writes what has changed since the last round, the files side by side, each with its own fsync, and returns when
-    /// it is on the disk.
-    /// False when something could not be saved, which is tried again in the next round; the first failure of a run
-    /// of them is complained of. What time alone has changed, and no player has been told of, waits for a round a
-    /// minute after it began to differ, or for the server's end.
+    /// it is on the disk. False when something could not be saved, which is tried again in the next round; the first
+    /// failure of a run of them is complained of. What time alone has changed, and no player has been told of, waits
+    /// for a round a minute after it began to differ, or for the server's end.
     bool save();
 
     /// Sees every whole request, and whether a handler exists for it.
@@ -76,9 +75,18 @@ public:
 private:
     friend class Session;
 
+    /// What an account's file holds.
+    struct Saved {
+        void keepIn(Archive archive) { archive.members("name, password, player", name, password, player); }
+
+        std::string name;
+        PasswordHash password;
+        Player player;
+    };
+
     struct Account {
         explicit Account(Realm& realm) : session(realm) {}
-        void keepIn(Archive archive) { archive.members("name, password, player", name, password, session.player); }
+        Saved saved() const { return {name, password, session.player}; }
 
         std::string name;
         PasswordHash password;

@@ -62,35 +62,33 @@ bool StateFolder::load(const std::string& name, const std::function<void(Archive
     return true;
 }
 
-void StateFolder::save(const std::string& name, const std::function<void(Archive)>& fill)
+void StateFolder::save(const std::string& name, std::function<void(Archive)> fill)
 {
     if (m_path.empty())
         return;
-    std::string text = Archive::save(fill);
-    const Digest digest = digestOf(text);
-    const auto pending = std::ranges::find(m_pending, name, &Pending::name);
-    if (const auto known = m_onDisk.find(name); known != m_onDisk.end() && known->second == digest) {
-        if (pending != m_pending.end())
-            m_pending.erase(pending);
-    } else if (pending != m_pending.end()) {
-        pending->text = std::move(text);
-        pending->digest = digest;
-    } else {
-        m_pending.push_back({.name = name, .text = std::move(text), .digest = digest});
-    }
+    if (const auto pending = std::ranges::find(m_pending, name, &Pending::name); pending != m_pending.end())
+        pending->fill = std::move(fill);
+    else
+        m_pending.push_back({.name = name, .fill = std::move(fill)});
 }
 
 std::vector<std::string> StateFolder::commit()
 {
     std::vector<Pending> pending = std::exchange(m_pending, {});
+    // Only reads m_onDisk meanwhile.
     sideBySide(pending.size(), [&](std::size_t index) {
-        pending[index].written = saveFile(m_path / pending[index].name, pending[index].text);
+        Pending& file = pending[index];
+        const std::string text = Archive::save(file.fill);
+        file.digest = digestOf(text);
+        const auto known = m_onDisk.find(file.name);
+        file.changed = known == m_onDisk.end() || known->second != file.digest;
+        file.written = !file.changed || saveFile(m_path / file.name, text);
     });
 
     // A new name lasts once its folder has been synced.
     std::map<std::filesystem::path, bool> folders;
     for (const Pending& file : pending)
-        if (file.written)
+        if (file.written && file.changed)
             folders[(m_path / file.name).parent_path()] = false;
     std::vector<std::pair<const std::filesystem::path, bool>*> toSync;
     for (auto& folder : folders)
@@ -99,7 +97,7 @@ std::vector<std::string> StateFolder::commit()
 
     std::vector<std::string> failed;
     for (Pending& file : pending) {
-        if (file.written && folders.at((m_path / file.name).parent_path())) {
+        if (file.written && (!file.changed || folders.at((m_path / file.name).parent_path()))) {
             m_onDisk[file.name] = file.digest;
         } else {
             m_onDisk.erase(file.name);

@@ -18,11 +18,12 @@ public:
     std::vector<std::string> list(const std::string& folder) const;
     /// False for a missing or damaged file.
     bool load(const std::string& name, const std::function<void(Archive)>& read);
-    /// Takes the contents for the next commit(), which writes them only when they have changed.
-    void save(const std::string& name, const std::function<void(Archive)>& fill);
-    /// Writes what save() has taken since the last time, the files side by side so that their syncs overlap, and
-    /// returns when each is on the disk under its name. Gives the names that may not have got there, for another
-    /// save().
+    /// Takes a file for the next commit(), which fills it, on a thread of its own, and writes it only when its
+    /// contents have changed. The function must hold what it saves.
+    void save(const std::string& name, std::function<void(Archive)> fill);
+    /// Fills and writes what save() has taken since the last time, the files side by side so that their syncs
+    /// overlap, and returns when each is on the disk under its name. Gives the names that may not have got there, for
+    /// another save().
     std::vector<std::string> commit();
 
 private:
@@ -31,8 +32,9 @@ private:
 
     struct Pending {
         std::string name;
-        std::string text;
-        Digest digest;
+        std::function<void(Archive)> fill;
+        Digest digest{};
+        bool changed = false;
         bool written = false;
     };
 
