@@ -72,7 +72,10 @@ struct DemoServer::Parts {
             if (!handled)
                 unhandled.insert(request.id);
         };
-        game.emplace(options.gamePort, options.keepAliveInterval,
+        game.emplace(options.gamePort,
+                     GamePort::Limits{.keepAliveInterval = options.keepAliveInterval,
+                                      .silenceLimit = options.silenceLimit,
+                                      .maxLinks = options.maxLinks},
                      GamePort::Events{
                          .packet = [this](Link& link, MessageId id, BodyView body) { realm.receive(link, id, body); },
                          .closed = [this](Link& link, std::string_view reason) { onClosed(link, reason); },
@@ -83,6 +86,7 @@ struct DemoServer::Parts {
                              },
                          // A reply tells of a change only once it has been saved.
                          .beforeWriting = [this] { realm.save(); },
+                         .log = [this](std::string_view line) { realm.log(line); },
                      });
     }
 

@@ -17,6 +17,11 @@ constexpr const char* kRealmFile = "realm.json";
 constexpr const char* kAccountFolder = "accounts";
 constexpr std::string_view kVeteranPrefix = "master";
 constexpr std::size_t kMaxAccountLength = 128;
+/// How long a file may lag behind what time alone has changed in its player: the online time counted up, the
+/// start of the stamina's next period.
+constexpr std::int64_t kQuietChangeDelay = 60;
+/// The accounts of one commit, so that a round of every account does not hold a copy of each at once.
+constexpr std::size_t kAccountsCopiedAtOnce = 64;
 
 bool isAccountName(const std::string& name)
 {
@@ -39,6 +44,7 @@ Realm::Realm(ServerOptions options)
 
 Realm::~Realm()
 {
+    takeInQuietChanges(true);
     save();
 }
 
@@ -49,36 +55,73 @@ void Realm::loadAccounts()
         const int id = utilString::ToInt(utilString::GetFileName(file));
         m_lastUserId = std::max(m_lastUserId, id);
 
-        auto account = std::make_unique<Account>(*this);
-        if (m_folder.load(file, [&](Archive archive) { account->keepIn(archive); }) &&
-            account->session.player.id() == id)
-            m_accounts[id] = std::move(account);
-        else
+        Saved saved;
+        if (!m_folder.load(file, [&](Archive archive) { saved.keepIn(archive); }) || saved.player.id() != id) {
             log(fmt::format("{} is damaged and left alone", file));
+            continue;
+        }
+        auto& account = *(m_accounts[id] = std::make_unique<Account>(*this));
+        account.name = std::move(saved.name);
+        account.password = std::move(saved.password);
+        account.session.player = std::move(saved.player);
     }
 }
 
 bool Realm::save()
 {
-    bool saved = true;
-    if (std::exchange(m_featuresChanged, false) &&
-        !m_folder.save(kRealmFile, [this](Archive archive) { keep(archive, m_features); })) {
-        m_featuresChanged = true;
-        saved = false;
+    // The files are filled on the folder's threads, from copies.
+    if (std::exchange(m_featuresChanged, false))
+        m_folder.save(kRealmFile, [features = m_features](Archive archive) mutable { keep(archive, features); });
+    if (const std::int64_t now = this->now(); std::exchange(m_quietChangesTakenAt, now) != now)
+        takeInQuietChanges(false);
+
+    std::vector<std::string> failed;
+    std::map<std::string, int> accountFiles;
+    const auto commit = [&] {
+        for (std::string& file : m_folder.commit()) {
+            if (file == kRealmFile)
+                m_featuresChanged = true;
+            else
+                m_changed.insert(accountFiles.at(file));
+            failed.push_back(std::move(file));
+        }
+        accountFiles.clear();
+    };
+    for (const int id : std::exchange(m_changed, {})) {
+        const auto account = m_accounts.find(id);
+        if (account == m_accounts.end()) {
+            // A session that is no account's, marked by a handler: nothing of it can be kept.
+            log(fmt::format("no account {} to save", id));
+            continue;
+        }
+        const std::string file = fmt::format("{}/{}.json", kAccountFolder, id);
+        m_folder.save(file, [saved = account->second->saved()](Archive archive) mutable { saved.keepIn(archive); });
+        accountFiles.emplace(file, id);
+        m_changedQuietly.erase(id);
+        if (accountFiles.size() == kAccountsCopiedAtOnce)
+            commit();
     }
-    for (auto id = m_changed.begin(); id != m_changed.end();) {
-        Account& account = *m_accounts.at(*id);
-        const bool written = m_folder.save(fmt::format("{}/{}.json", kAccountFolder, *id),
-                                           [&](Archive archive) { account.keepIn(archive); });
-        saved = saved && written;
-        id = written ? m_changed.erase(id) : std::next(id);
-    }
-    saved = m_folder.commit() && saved;
+    commit();
+    const bool saved = failed.empty();
     // Rounds come with every turn of replies, so a disk that stays full is reported once.
     if (!saved && !std::exchange(m_saveFailing, true))
         log(fmt::format("cannot save into {}", m_options.stateFolder.string()));
     m_saveFailing = !saved;
     return saved;
+}
+
+void Realm::takeInQuietChanges(bool all)
+{
+    const std::int64_t now = this->now();
+    for (auto change = m_changedQuietly.begin(); change != m_changedQuietly.end();) {
+        // A clock set back counts as one that has run on.
+        if (all || change->second <= now || change->second > now + kQuietChangeDelay) {
+            m_changed.insert(change->first);
+            change = m_changedQuietly.erase(change);
+        } else {
+            ++change;
+        }
+    }
 }
 
 void Realm::log(std::string_view line) const
@@ -178,6 +221,7 @@ Session& Realm::createAccount(const std::string& name, std::string_view password
         promoteToVeteran(session);
     m_handlers.newPlayer.run(session);
     catchUp(session);
+    changed(session);
     return session;
 }
 
@@ -240,6 +284,7 @@ bool Realm::logIn(Link& link, BodyView body)
 
 bool Realm::dispatch(Session& session, const Envelope& request)
 {
+    changed(session);
     catchUp(session);
     finishWork();
     if (request.id == msg::GetCharacterInfo::kId) {
@@ -260,13 +305,22 @@ bool Realm::dispatch(Session& session, const Envelope& request)
 
 void Realm::catchUp(Session& session)
 {
-    changed(session);
-    if (const std::int64_t today = serverDay(now()); session.player.day != today) {
+    const std::uint32_t told = session.m_toldCount;
+    const std::int64_t today = serverDay(now());
+    const bool newDay = session.player.day != today;
+    if (newDay) {
         session.player.day = today;
         m_handlers.newDay.run(session);
     }
     recoverStamina(session);
     m_handlers.tick.run(session);
+    // What time brings about and the player may see is told to them at once, and saved before they learn it. The rest
+    // of its work, such as the online time counted up, changes the file of a player who only stands there every
+    // second, and is saved now and then; until then it is what the file's times let the next catch-up compute anew.
+    if (newDay || session.m_toldCount != told)
+        changed(session);
+    else if (!m_changed.contains(session.player.id()))
+        m_changedQuietly.try_emplace(session.player.id(), now() + kQuietChangeDelay);
 }
 
 void Realm::tick()
@@ -280,8 +334,9 @@ void Realm::tick()
 void Realm::finishWork()
 {
     for (;;) {
-        for (const auto& [id, account] : m_accounts)
-            account->session.sendPushes();
+        while (!m_pushing.empty())
+            for (Session* session : std::exchange(m_pushing, {}))
+                session->sendPushes();
         if (m_toObserve.empty())
             return;
         const auto [session, message] = std::move(m_toObserve.front());

@@ -58,9 +58,10 @@ public:
     void tick();
     /// Sends what the last piece of game code has pushed, and runs the observers of what it has sent.
     void finishWork();
-    /// Writes what has changed since the last round, each file with its own fsync, and returns when it is on the disk.
-    /// False when something could not be saved, which is tried again in the next round; the first failure of a run
-    /// of them is complained of.
+    /// Writes what has changed since the last round, the files side by side, each with its own fsync, and returns when
+    /// it is on the disk. False when something could not be saved, which is tried again in the next round; the first
+    /// failure of a run of them is complained of. What time alone has changed, and no player has been told of, waits
+    /// for a round a minute after it began to differ, or for the server's end.
     bool save();
 
     /// Sees every whole request, and whether a handler exists for it.
@@ -72,9 +73,20 @@ public:
     void transmit(Link& link, const Envelope& message);
 
 private:
+    friend class Session;
+
+    /// What an account's file holds.
+    struct Saved {
+        void keepIn(Archive archive) { archive.members("name, password, player", name, password, player); }
+
+        std::string name;
+        PasswordHash password;
+        Player player;
+    };
+
     struct Account {
         explicit Account(Realm& realm) : session(realm) {}
-        void keepIn(Archive archive) { archive.members("name, password, player", name, password, session.player); }
+        Saved saved() const { return {name, password, session.player}; }
 
         std::string name;
         PasswordHash password;
@@ -87,6 +99,8 @@ private:
     bool logIn(Link& link, BodyView body);
     bool dispatch(Session& session, const Envelope& request);
     void catchUp(Session& session);
+    /// Adds to the round the accounts whose quiet changes have waited long enough, or all of them.
+    void takeInQuietChanges(bool all);
 
     ServerOptions m_options;
     ConfigTables m_tables;
@@ -99,9 +113,14 @@ private:
     std::map<int, std::unique_ptr<Account>> m_accounts;
     /// Accounts by id, and the shared state, that may differ from their files.
     std::set<int> m_changed;
+    /// Accounts by id that time alone has changed, unseen, with the time from which they may be written.
+    std::map<int, std::int64_t> m_changedQuietly;
+    std::int64_t m_quietChangesTakenAt = 0;
     bool m_featuresChanged = false;
     bool m_saveFailing = false;
     std::deque<std::pair<Session*, Envelope>> m_toObserve;
+    /// Those with pushes to send, each once, so that a turn does not walk through every account.
+    std::vector<Session*> m_pushing;
 };
 
 } // namespace wuxia::demo

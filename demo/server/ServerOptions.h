@@ -27,6 +27,11 @@ struct ServerOptions {
     /// A random one when unset.
     std::optional<std::int64_t> seed;
     std::chrono::milliseconds keepAliveInterval = std::chrono::seconds(10);
+    /// A link that sends nothing for this long, not even the echo of a keep-alive, is closed. The client gives up on a
+    /// server silent for as long.
+    std::chrono::milliseconds silenceLimit = std::chrono::seconds(30);
+    /// Connections past this many open links are closed as they come.
+    std::size_t maxLinks = 1000;
     /// How long an HTTP client may take from its connect to the end of its request's head.
     std::chrono::milliseconds webHeadPatience = std::chrono::seconds(2);
     /// Whether DemoServer::requests() keeps what arrives, passwords included.

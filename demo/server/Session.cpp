@@ -6,14 +6,20 @@ namespace wuxia::demo {
 
 void Session::send(Envelope message)
 {
-    if (m_link)
-        m_realm.send(*m_link, std::move(message));
+    if (!m_link)
+        return;
+    ++m_toldCount;
+    m_realm.send(*m_link, std::move(message));
 }
 
 void Session::push(Envelope message)
 {
-    if (m_playing)
-        m_pushes.push_back(std::move(message));
+    if (!m_playing)
+        return;
+    ++m_toldCount;
+    if (m_pushes.empty())
+        m_realm.m_pushing.push_back(this);
+    m_pushes.push_back(std::move(message));
 }
 
 void Session::sendPushes()

@@ -68,6 +68,8 @@ private:
     Link* m_link = nullptr;
     bool m_playing = false;
     std::vector<Envelope> m_pushes;
+    /// Messages sent or pushed so far, which tells the realm whether some work has told the player anything.
+    std::uint32_t m_toldCount = 0;
 };
 
 } // namespace wuxia::demo

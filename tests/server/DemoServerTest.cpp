@@ -5,6 +5,7 @@
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -29,7 +30,7 @@ struct Saga {
 using Knock = msg::Empty<901, 1>;
 using KnockReply = msg::ResultOnly<901, 2>;
 
-/// A connection to the server's HTTP port that sends only what it is told to.
+/// A connection to one of the server's ports that sends only what it is told to.
 class WebConnection {
 public:
     explicit WebConnection(const std::string& base)
@@ -148,6 +149,80 @@ TEST_F(Server, KeepAlivesBeginWithTheClientsFirstPacket)
     client.socket().SendData(msg::LoginRequest::kId, msg::encode(msg::LoginRequest{"li"}));
     EXPECT_TRUE(eventually([&] { return client.socket().status().sentPackets > 3; }));
     EXPECT_THAT(server().requests(), SizeIs(1));
+}
+
+TEST_F(Server, ClosesALinkThatStaysSilentAndKeepsAClientThatAnswersItsKeepAlives)
+{
+    m_options.keepAliveInterval = 20ms;
+    // Far above what the client takes to echo a keep-alive, even on a busy machine.
+    m_options.silenceLimit = 500ms;
+    BareClient client(server());
+    ASSERT_TRUE(client.logIn("li"));
+    WebConnection silent(fmt::format("127.0.0.1:{}", server().gamePort()));
+    const auto connected = std::chrono::steady_clock::now();
+
+    EXPECT_TRUE(eventually([&] { return silent.closed(); }, 5s));
+    EXPECT_GE(std::chrono::steady_clock::now() - connected, 500ms);
+    EXPECT_TRUE(client.connected());
+    EXPECT_TRUE(client.ask<msg::RandomNameReply>(msg::RandomName{}));
+}
+
+TEST_F(Server, RefusesLinksPastItsLimitWithALine)
+{
+    m_options.maxLinks = 2;
+    BareClient li(server()), wang(server());
+    ASSERT_TRUE(li.logIn("li"));
+    ASSERT_TRUE(wang.logIn("wang"));
+    WebConnection third(fmt::format("127.0.0.1:{}", server().gamePort()));
+    EXPECT_TRUE(eventually([&] { return third.closed(); }, 5s));
+    EXPECT_THAT(complaints(), ElementsAre(HasSubstr("refusing connections")));
+    EXPECT_TRUE(li.ask<msg::RandomNameReply>(msg::RandomName{}));
+
+    li.socket().Disconnect();
+    EXPECT_TRUE(eventually([&] { return !li.connected(); }, 5s));
+    BareClient zhang(server());
+    EXPECT_TRUE(zhang.logIn("zhang"));
+}
+
+TEST_F(Server, WaitsForDescriptorsWithoutKeepingAProcessorBusy)
+{
+    BareClient early(server());
+    ASSERT_TRUE(early.logIn("li"));
+    const int waiting = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(waiting, 0);
+
+    // The process's descriptors are spent, down to none, before the server has a connection to take.
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const int lowestFree = ::dup(0);
+    ::close(lowestFree);
+    const rlimit lowered{.rlim_cur = static_cast<rlim_t>(lowestFree) + 16, .rlim_max = limit.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    std::vector<int> spent;
+    for (int descriptor; (descriptor = ::dup(0)) >= 0;)
+        spent.push_back(descriptor);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(server().gamePort())};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool connected = ::connect(waiting, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+
+    const auto processSeconds = [] {
+        timespec time{};
+        ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+    };
+    const double before = processSeconds();
+    std::this_thread::sleep_for(300ms);
+    const double busy = processSeconds() - before;
+    for (const int descriptor : spent)
+        ::close(descriptor);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+
+    ASSERT_TRUE(connected);
+    EXPECT_LT(busy, 0.1) << "seconds of processor time while waiting";
+    EXPECT_THAT(complaints(), ElementsAre(HasSubstr("cannot accept")));
+    BareClient late(server());
+    EXPECT_TRUE(late.logIn("wang"));
+    ::close(waiting);
 }
 
 TEST_F(Server, ATestCanHoldBackReplacePushAndCut)

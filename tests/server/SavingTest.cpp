@@ -1,5 +1,6 @@
 #include "base/Random.h"
 #include "protocol/CPublicMsgHandler.h"
+#include "protocol/messages/City.h"
 #include "tests/server/SmallWorld.h"
 #include "tests/support/Waiting.h"
 
@@ -9,6 +10,10 @@
 
 #include <csignal>
 #include <thread>
+
+namespace wuxia::demo {
+void serveBars(Handlers& handlers);
+}
 
 namespace wuxia::test {
 namespace {
@@ -41,6 +46,64 @@ protected:
         return copper;
     }
 };
+
+TEST_F(Saving, TimeThatTellsAPlayerNothingIsWrittenOnceAMinuteAndAtTheEnd)
+{
+    const auto feature = m_feature;
+    m_feature = [feature](Handlers& handlers) {
+        feature(handlers);
+        demo::serveBars(handlers);
+    };
+    BareClient li(server());
+    ASSERT_TRUE(li.logIn("li"));
+    ASSERT_TRUE(li.ask<KnockReply>(Knock{}));
+    const std::string afterKnock = m_folder.read("state/accounts/1001.json");
+    const auto countedOnDisk = [&] {
+        return nlohmann::json::parse(
+            m_folder.read("state/accounts/1001.json"))["player"]["onlineReward"]["countedSeconds"];
+    };
+
+    // Each second counts online time up, and the stamina, full, starts its period anew.
+    for (int second = 0; second < 59; ++second) {
+        server().advanceTime(std::chrono::seconds(1));
+        server().withRealm([](demo::Realm& realm) { EXPECT_TRUE(realm.save()); });
+    }
+    EXPECT_TRUE(m_folder.read("state/accounts/1001.json") == afterKnock) << "written by an idle second";
+    server().advanceTime(std::chrono::seconds(2));
+    server().withRealm([](demo::Realm& realm) { realm.save(); });
+    EXPECT_EQ(countedOnDisk(), 61);
+
+    server().advanceTime(std::chrono::seconds(5));
+    stopServer();
+    EXPECT_EQ(countedOnDisk(), 66);
+}
+
+TEST_F(Saving, TimeThatTellsAPlayerSomethingIsWrittenBeforeTheyLearnIt)
+{
+    withLi([](Session& session) { session.player.user.stamina = 10; });
+    BareClient li(server());
+    ASSERT_TRUE(li.logIn("li"));
+    li.forget();
+    // The stamina's period is a minute: its end brings two points and tells the client.
+    server().advanceTime(std::chrono::seconds(60));
+    ASSERT_TRUE(li.last<msg::VolatileAmounts>());
+    EXPECT_EQ(nlohmann::json::parse(m_folder.read("state/accounts/1001.json"))["player"]["user"]["stamina"], 12);
+}
+
+TEST_F(Saving, AMarkedSessionWithoutAnAccountIsSkippedWithALine)
+{
+    BareClient li(server());
+    ASSERT_TRUE(li.logIn("li"));
+    server().withRealm([](demo::Realm& realm) {
+        Session stray(realm);
+        stray.player.user.userId = 4242;
+        realm.changed(stray);
+        EXPECT_TRUE(realm.save());
+        EXPECT_TRUE(realm.save());
+    });
+    EXPECT_THAT(complaints(), ElementsAre(HasSubstr("no account 4242")));
+    EXPECT_TRUE(li.ask<KnockReply>(Knock{}));
+}
 
 /// A client with nothing but a socket, for a server in another process.
 class DistantClient : SocketListener {

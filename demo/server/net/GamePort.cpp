@@ -11,7 +11,9 @@
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
+#include <fmt/format.h>
 
+#include <algorithm>
 #include <future>
 #include <thread>
 
@@ -25,6 +27,9 @@ using namespace std::chrono_literals;
 constexpr std::size_t kMaxBacklog = 4 << 20;
 /// How long a closed link waits for the client to read the rest and hang up.
 constexpr auto kLinger = 2s;
+/// Between attempts to accept while the process has no descriptor to spare, up to the longest.
+constexpr auto kFirstAcceptPause = 50ms;
+constexpr auto kLongestAcceptPause = 1s;
 
 } // namespace
 
@@ -33,6 +38,7 @@ public:
     Connection(tcp::socket socket, Loop& loop);
 
     bool isOpen() const { return m_open; }
+    std::chrono::steady_clock::time_point lastHeard() const { return m_lastHeard; }
 
     Traffic traffic() const override { return {m_clientPort, m_stream.sentPackets(), m_stream.receivedPackets()}; }
 
@@ -72,7 +78,14 @@ public:
         m_linger.async_wait([this, alive = shared_from_this()](asio::error_code) { drop(); });
     }
 
-    /// Starts writing the backlog; only the loop's flush calls it, once what has been sent may go out.
+    /// Starts writing the backlog, once what has been sent may go out.
+    void flush()
+    {
+        m_flushQueued = false;
+        write();
+    }
+
+private:
     void write()
     {
         if (!m_writing.empty() || !m_socket.is_open())
@@ -91,11 +104,11 @@ public:
                           });
     }
 
-private:
     void writeSoon();
 
     void deliver(std::size_t count)
     {
+        m_lastHeard = std::chrono::steady_clock::now();
         m_stream.received(count);
         while (m_open) {
             const auto packet = m_stream.next();
@@ -131,6 +144,9 @@ private:
     const Events& m_events;
     std::uint16_t m_clientPort = 0;
     bool m_open = true;
+    /// Waits in the loop's list for its flush.
+    bool m_flushQueued = false;
+    std::chrono::steady_clock::time_point m_lastHeard = std::chrono::steady_clock::now();
     PacketStream m_stream{PacketStream::Side::Server};
     Body m_backlog;
     Body m_writing;
@@ -156,14 +172,66 @@ struct GamePort::Loop {
         acceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
             if (error == asio::error::operation_aborted || !acceptor.is_open())
                 return;
-            if (!error) {
-                std::erase_if(connections, [](const auto& connection) { return connection.expired(); });
+            if (error)
+                return pauseAccepting(error);
+            acceptPause = {};
+            std::erase_if(connections, [](const auto& connection) { return connection.expired(); });
+            if (openLinkCount() >= limits.maxLinks) {
+                asio::error_code ignored;
+                socket.close(ignored);
+                if (!std::exchange(refusing, true))
+                    log(fmt::format("refusing connections: {} links are open", limits.maxLinks));
+            } else {
+                refusing = false;
                 const auto connection = std::make_shared<Connection>(std::move(socket), *this);
                 connections.push_back(connection);
                 connection->read();
             }
             accept();
         });
+    }
+
+    /// Mostly for want of descriptors, which only the closing of others brings back: trying again at once would keep
+    /// the thread busy with nothing else.
+    void pauseAccepting(const asio::error_code& error)
+    {
+        if (acceptPause == std::chrono::milliseconds{})
+            log(fmt::format("cannot accept connections for a while: {}", error.message()));
+        acceptPause = std::clamp<std::chrono::milliseconds>(2 * acceptPause, kFirstAcceptPause, kLongestAcceptPause);
+        acceptTimer.expires_after(acceptPause);
+        acceptTimer.async_wait([this](asio::error_code waited) {
+            if (!waited && acceptor.is_open())
+                accept();
+        });
+    }
+
+    std::size_t openLinkCount() const
+    {
+        return static_cast<std::size_t>(std::ranges::count_if(connections, [](const auto& weak) {
+            const auto connection = weak.lock();
+            return connection && connection->isOpen();
+        }));
+    }
+
+    /// Keeps the clients' watch of the server going, and closes the links of those that have stopped answering it.
+    void keepAlive()
+    {
+        const auto now = std::chrono::steady_clock::now();
+        for (const auto& weak : connections) {
+            const auto connection = weak.lock();
+            if (!connection || !connection->isOpen())
+                continue;
+            if (now - connection->lastHeard() > limits.silenceLimit)
+                connection->close();
+            else
+                connection->sendPacket(msg::KeepAlive::kId, {});
+        }
+    }
+
+    void log(std::string_view line) const
+    {
+        if (events.log)
+            events.log(line);
     }
 
     void repeat(asio::steady_timer& timer, std::chrono::milliseconds interval, std::function<void()> job)
@@ -191,13 +259,18 @@ struct GamePort::Loop {
         if (events.beforeWriting)
             events.beforeWriting();
         for (const auto& connection : std::exchange(toWrite, {}))
-            connection->write();
+            connection->flush();
     }
 
     Events events;
+    Limits limits;
     std::uint16_t port = 0;
     asio::io_context context{1};
     tcp::acceptor acceptor{context};
+    asio::steady_timer acceptTimer{context};
+    std::chrono::milliseconds acceptPause{};
+    /// Since the first connection over the limit that was closed.
+    bool refusing = false;
     asio::steady_timer secondTimer{context};
     asio::steady_timer keepAliveTimer{context};
     /// A connection is owned by its pending operations.
@@ -218,18 +291,16 @@ GamePort::Connection::Connection(tcp::socket socket, Loop& loop)
 
 void GamePort::Connection::writeSoon()
 {
-    m_loop.writeSoon(std::static_pointer_cast<Connection>(shared_from_this()));
+    if (!std::exchange(m_flushQueued, true))
+        m_loop.writeSoon(std::static_pointer_cast<Connection>(shared_from_this()));
 }
 
-GamePort::GamePort(std::uint16_t port, std::chrono::milliseconds keepAliveInterval, Events events)
-    : m_loop(new Loop{.events = std::move(events), .port = port})
+GamePort::GamePort(std::uint16_t port, Limits limits, Events events)
+    : m_loop(new Loop{.events = std::move(events), .limits = limits, .port = port})
 {
     m_loop->port = m_loop->listen() ? m_loop->acceptor.local_endpoint().port() : 0;
     m_loop->repeat(m_loop->secondTimer, 1s, m_loop->events.everySecond);
-    m_loop->repeat(m_loop->keepAliveTimer, keepAliveInterval, [this] {
-        for (const auto& link : openLinks())
-            link->sendPacket(msg::KeepAlive::kId, {});
-    });
+    m_loop->repeat(m_loop->keepAliveTimer, limits.keepAliveInterval, [this] { m_loop->keepAlive(); });
     m_loop->thread = std::thread([this] { m_loop->context.run(); });
 }
 
@@ -272,9 +343,10 @@ std::vector<std::shared_ptr<Link>> GamePort::openLinks() const
 void GamePort::setListening(bool listening)
 {
     asio::error_code ignored;
-    if (!listening)
+    if (!listening) {
         m_loop->acceptor.close(ignored);
-    else if (!m_loop->acceptor.is_open())
+        m_loop->acceptTimer.cancel();
+    } else if (!m_loop->acceptor.is_open())
         m_loop->listen();
 }
 

@@ -18,10 +18,19 @@ public:
         /// Before any of what has been sent goes out: once for all that the game code sends until the loop is idle.
         /// What it does, such as saving what the replies confirm, is done before a client learns of them.
         std::function<void()> beforeWriting;
+        /// Tells of connections refused, and of a shortage of descriptors.
+        std::function<void(std::string_view)> log;
+    };
+
+    struct Limits {
+        std::chrono::milliseconds keepAliveInterval;
+        /// A link silent for longer is closed.
+        std::chrono::milliseconds silenceLimit;
+        std::size_t maxLinks = 0;
     };
 
     /// Port 0 is any free one.
-    GamePort(std::uint16_t port, std::chrono::milliseconds keepAliveInterval, Events events);
+    GamePort(std::uint16_t port, Limits limits, Events events);
     ~GamePort();
 
     /// 0 when the port could not be opened.

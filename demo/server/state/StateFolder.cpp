@@ -6,8 +6,29 @@
 #include <openssl/evp.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <thread>
+
 namespace wuxia::demo {
 namespace {
+
+/// As many files as are written at once: enough for their syncs to share the disk's rounds.
+constexpr std::size_t kWriters = 8;
+
+/// Runs the job for each index below the count, on this thread and as many others as help, and returns when all
+/// are done.
+void sideBySide(std::size_t count, const std::function<void(std::size_t)>& job)
+{
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t index; (index = next++) < count;)
+            job(index);
+    };
+    std::vector<std::jthread> helpers;
+    for (std::size_t more = std::min(count, kWriters); more > 1; --more)
+        helpers.emplace_back(work);
+    work();
+}
 
 bool syncFolder(const std::filesystem::path& folder)
 {
@@ -41,28 +62,49 @@ bool StateFolder::load(const std::string& name, const std::function<void(Archive
     return true;
 }
 
-bool StateFolder::save(const std::string& name, const std::function<void(Archive)>& fill)
+void StateFolder::save(const std::string& name, std::function<void(Archive)> fill)
 {
     if (m_path.empty())
-        return true;
-    const std::string text = Archive::save(fill);
-    const Digest digest = digestOf(text);
-    if (const auto known = m_onDisk.find(name); known != m_onDisk.end() && known->second == digest)
-        return true;
-    const std::filesystem::path path = m_path / name;
-    if (!saveFile(path, text))
-        return false;
-    m_onDisk[name] = digest;
-    m_renamedIn.insert(path.parent_path());
-    return true;
+        return;
+    if (const auto pending = std::ranges::find(m_pending, name, &Pending::name); pending != m_pending.end())
+        pending->fill = std::move(fill);
+    else
+        m_pending.push_back({.name = name, .fill = std::move(fill)});
 }
 
-bool StateFolder::commit()
+std::vector<std::string> StateFolder::commit()
 {
-    bool synced = true;
-    for (const std::filesystem::path& folder : std::exchange(m_renamedIn, {}))
-        synced &= syncFolder(folder);
-    return synced;
+    std::vector<Pending> pending = std::exchange(m_pending, {});
+    // Only reads m_onDisk meanwhile.
+    sideBySide(pending.size(), [&](std::size_t index) {
+        Pending& file = pending[index];
+        const std::string text = Archive::save(file.fill);
+        file.digest = digestOf(text);
+        const auto known = m_onDisk.find(file.name);
+        file.changed = known == m_onDisk.end() || known->second != file.digest;
+        file.written = !file.changed || saveFile(m_path / file.name, text);
+    });
+
+    // A new name lasts once its folder has been synced.
+    std::map<std::filesystem::path, bool> folders;
+    for (const Pending& file : pending)
+        if (file.written && file.changed)
+            folders[(m_path / file.name).parent_path()] = false;
+    std::vector<std::pair<const std::filesystem::path, bool>*> toSync;
+    for (auto& folder : folders)
+        toSync.push_back(&folder);
+    sideBySide(toSync.size(), [&](std::size_t index) { toSync[index]->second = syncFolder(toSync[index]->first); });
+
+    std::vector<std::string> failed;
+    for (Pending& file : pending) {
+        if (file.written && (!file.changed || folders.at((m_path / file.name).parent_path()))) {
+            m_onDisk[file.name] = file.digest;
+        } else {
+            m_onDisk.erase(file.name);
+            failed.push_back(std::move(file.name));
+        }
+    }
+    return failed;
 }
 
 StateFolder::Digest StateFolder::digestOf(std::string_view text)

@@ -5,7 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
-#include <set>
+#include <vector>
 
 namespace wuxia::demo {
 
@@ -18,20 +18,30 @@ public:
     std::vector<std::string> list(const std::string& folder) const;
     /// False for a missing or damaged file.
     bool load(const std::string& name, const std::function<void(Archive)>& read);
-    /// Touches the disk only when the contents have changed. A file that it writes is on the disk when it returns,
-    /// though its new name may await commit().
-    bool save(const std::string& name, const std::function<void(Archive)>& fill);
-    /// Makes the names of the files that save() has written since as lasting as their contents.
-    bool commit();
+    /// Takes a file for the next commit(), which fills it, on a thread of its own, and writes it only when its
+    /// contents have changed. The function must hold what it saves.
+    void save(const std::string& name, std::function<void(Archive)> fill);
+    /// Fills and writes what save() has taken since the last time, the files side by side so that their syncs
+    /// overlap, and returns when each is on the disk under its name. Gives the names that may not have got there, for
+    /// another save().
+    std::vector<std::string> commit();
 
 private:
     using Digest = std::array<unsigned char, 32>;
     static Digest digestOf(std::string_view text);
 
+    struct Pending {
+        std::string name;
+        std::function<void(Archive)> fill;
+        Digest digest{};
+        bool changed = false;
+        bool written = false;
+    };
+
     std::filesystem::path m_path;
     /// Of what each file holds, which is all that is needed to tell whether it has changed.
     std::map<std::string, Digest> m_onDisk;
-    std::set<std::filesystem::path> m_renamedIn;
+    std::vector<Pending> m_pending;
 };
 
 } // namespace wuxia::demo
