@@ -26,6 +26,7 @@
 #include "toolkit/Layout.h"
 #include "toolkit/utilUi.h"
 #include "widgets/hearts/HeartCards.h"
+#include "widgets/hearts/HeartIcon.h"
 #include "widgets/hearts/HeartPositionSprite.h"
 
 #include <algorithm>
@@ -332,22 +333,26 @@ TEST_F(HeartsPlay, FragmentsBuyAHeartInTheShop)
     EXPECT_EQ(bagCount(), count + 1);
 }
 
+/// Every cell of the bag holds a heart.
+void fillTheBag(demo::Session& session)
+{
+    std::vector<int> ids;
+    for (const auto& [id, row] : session.table<XinFaConfig>().rows())
+        if (id != msg::kFoundCopper && id != msg::kFoundFragment)
+            ids.push_back(id);
+    std::erase_if(session.player.hearts, [](const auto& entry) { return entry.second.position != 0; });
+    for (int position = 1; position <= XinfaManager::kBagSize; ++position) {
+        const int uid = ++session.player.lastUid;
+        session.player.hearts[uid] = {.uid = uid,
+                                      .heartId = ids[static_cast<std::size_t>(position) % ids.size()],
+                                      .level = 1,
+                                      .position = position};
+    }
+}
+
 TEST_F(HeartsPlay, AFullBagShowsEightyClippedHeartsAndRefusesToHunt)
 {
-    ASSERT_TRUE(enter([](demo::Session& session) {
-        std::vector<int> ids;
-        for (const auto& [id, row] : session.table<XinFaConfig>().rows())
-            if (id != msg::kFoundCopper && id != msg::kFoundFragment)
-                ids.push_back(id);
-        std::erase_if(session.player.hearts, [](const auto& entry) { return entry.second.position != 0; });
-        for (int position = 1; position <= XinfaManager::kBagSize; ++position) {
-            const int uid = ++session.player.lastUid;
-            session.player.hearts[uid] = {.uid = uid,
-                                          .heartId = ids[static_cast<std::size_t>(position) % ids.size()],
-                                          .level = 1,
-                                          .position = position};
-        }
-    }));
+    ASSERT_TRUE(enter(fillTheBag));
     ASSERT_TRUE(toMountain());
     EXPECT_EQ(hunt().scroll()->filledCount(), XinfaManager::kBagSize);
     driver->tap(fromTopLeft(258, 535));
@@ -358,6 +363,35 @@ TEST_F(HeartsPlay, AFullBagShowsEightyClippedHeartsAndRefusesToHunt)
     driver->tap(hunt().scroll()->getLastXinfa());
     driver->runFor(1);
     driver->screenshot("hearts-upgrade-full-bag");
+}
+
+TEST_F(HeartsPlay, TheHuntOpensOnTheHeartsInViewAndMakesTheRestAfter)
+{
+    ASSERT_TRUE(enter(fillTheBag));
+    ASSERT_TRUE(toMountain());
+    FindHeartScroll& scroll = *hunt().scroll();
+    const auto inView = [&](const FindHeartScrollItem* slot) {
+        return scroll.getViewRect().contains(slot->getWorldPosition());
+    };
+    const auto built = [&] { return std::ranges::count_if(scroll.items(), &FindHeartScrollItem::isBuilt); };
+    EXPECT_LT(built(), FindHeartScroll::kSlots / 2) << "the opening frame makes the slots far from the view";
+    for (const FindHeartScrollItem* slot : scroll.items())
+        if (inView(slot)) {
+            EXPECT_TRUE(slot->isBuilt()) << "a slot in view shows at once";
+        }
+    driver->runFor(1);
+    EXPECT_EQ(built(), FindHeartScroll::kSlots);
+
+    // The first heart is at the top, out of sight; the player scrolls to it and picks it.
+    FindHeartScrollItem* first = scroll.items().front();
+    ASSERT_FALSE(inView(first));
+    const Point middle = scroll.getViewRect().center();
+    for (int drags = 0; drags < 20 && !inView(first); ++drags)
+        driver->drag(middle + Point{0, 150}, middle + Point{0, -150});
+    driver->runFor(1);
+    ASSERT_TRUE(inView(first));
+    EXPECT_EQ(first->getType(), FindHeartScrollItem::kFilled);
+    EXPECT_TRUE(first->findChild<HeartIcon>(1)) << "its icon";
 }
 
 /// The overview window's hearts tab.

@@ -226,6 +226,23 @@ TEST_F(HeroOverviewPlay, TheSectBadgeOpensItsSectWhoseHeroesTakeTurnsToSpeak)
     EXPECT_FALSE(panel->isShown());
 }
 
+TEST_F(HeroOverviewPlay, TheSectWindowRecordsTheGroundOfTheSectItShowsForItsNextOpening)
+{
+    const std::vector<const PartyConfigData*> sects = PartyConfig::instance()->getPartyDatas();
+    ASSERT_GE(sects.size(), 2u);
+    const PartyConfigData& shown = *sects.back();
+    ASSERT_NE(shown.Scene, sects.front()->Scene);
+    HeroPartyPanel::showPanelPerUiLoading(shown.Party_ID);
+    ASSERT_TRUE(driver->runUntil([] { return HeroPartyPanel::ifVisible() != nullptr; }));
+    driver->runFor(1);
+
+    const ResPerInitData record =
+        ResPerInitManager::instance()->GetResPerInitData(static_cast<int>(HeroPartyPanel::kTraits.record));
+    EXPECT_TRUE(record.textureFiles.contains("fightScene/" + shown.Scene));
+    EXPECT_FALSE(record.textureFiles.contains("fightScene/" + sects.front()->Scene))
+        << "the next opening's ring would decode a ground that is not shown";
+}
+
 TEST_F(HeroOverviewPlay, TheCatalogueIsEmptyButShowsAHeroThatRejoins)
 {
     ASSERT_TRUE(driver->tapPicture("t_anniu_023.png"));

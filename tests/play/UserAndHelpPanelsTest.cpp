@@ -3,6 +3,7 @@
 #include "data/UserInfo.h"
 #include "data/rewards/TaskManager.h"
 #include "demo/server/DailyTasks.h"
+#include "engine/assets/AssetWatch.h"
 #include "features/mainui/help/GameHelpPanel.h"
 #include "features/mainui/user/CGameUserPanel.h"
 #include "protocol/messages/User.h"
@@ -96,6 +97,29 @@ TEST_F(HelpPanel, TitlesAndPagesFollowEachOther)
         driver->runFor(1);
         EXPECT_NEAR(pageHeight(5), height, 1);
     }
+}
+
+TEST_F(HelpPanel, TheBookLoadsThePicturesOfTheFirstPagesAndTheOthersWhenTheyAreTurnedTo)
+{
+    ASSERT_TRUE(logIn());
+    const std::vector<InterfaceConfigData> topics =
+        InterfaceConfig::instance()->GetVecInterfaceConfigWithLevel(user().level);
+    ASSERT_GT(topics.size(), 3U);
+    std::set<std::string> loaded;
+    const Subscription watching = AssetWatch::instance()->observe([&](AssetKind, std::string_view file) {
+        if (file.starts_with("help/"))
+            loaded.emplace(file);
+    });
+    openWindow(EWindowShowId::Help);
+    driver->step();
+    EXPECT_THAT(loaded, testing::ElementsAre("help/" + topics[0].Icon, "help/" + topics[1].Icon));
+
+    for (const InterfaceConfigData& topic : topics | std::views::reverse) {
+        ASSERT_TRUE(driver->tapText(topic.Name));
+        driver->runFor(2);
+        EXPECT_NEAR(pageHeight(topic.ID), 439, 1) << topic.Name;
+    }
+    EXPECT_EQ(loaded.size(), topics.size());
 }
 
 TEST_F(HelpPanel, TopicsOpenWithTheLevel)

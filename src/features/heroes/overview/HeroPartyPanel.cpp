@@ -1,9 +1,11 @@
 #include "features/heroes/overview/HeroPartyPanel.h"
 
+#include "base/Files.h"
 #include "base/Format.h"
 #include "base/Random.h"
 #include "config/CharacterManager.h"
 #include "data/social/ChatManager.h"
+#include "engine/draw/Image.h"
 #include "features/heroes/overview/HeroOverviewRules.h"
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"
@@ -191,9 +193,11 @@ HeroPartyPanel::HeroPartyPanel()
     const std::vector<const PartyConfigData*> sects = PartyConfig::instance()->getPartyDatas();
     const Size window = visibleSize();
     float height = window.height;
+    // Only measured: the sect shown may be another, and a picture loaded here would go into the panel's record.
     if (!sects.empty())
-        if (TexturePtr ground = utilZelo::addImage(Strprintf("fightScene/%s", sects.front()->Scene)))
-            height = std::min(ground->size().height * kSceneScale, window.height);
+        if (const auto bytes = utilFile::getFileData(Strprintf("fightScene/%s", sects.front()->Scene)))
+            if (const std::optional<Size> ground = imageSize(*bytes))
+                height = std::min(ground->height * kSceneScale, window.height);
     m_topEdge = c.y + height / 2;
 
     auto* buttons = add(menu(partyPriority::kControls), {.z = 1});

@@ -99,8 +99,10 @@ void GameHelpPanel::_updateContent()
     m_topics = InterfaceConfig::instance()->GetVecInterfaceConfigWithLevel(m_builtForLevel);
 
     buildTitles();
-    m_smallView = addPictureView({732, 439}, kSmallScale, {.at = fromTopLeft(206, 542), .z = 1, .visible = !m_large});
-    m_largeView = addPictureView({960, 576}, 1, {.at = fromTopLeft(0, 576), .z = 4, .visible = m_large});
+    m_smallView = addPictureView({732, 439}, kSmallScale, {.at = fromTopLeft(206, 542), .z = 1, .visible = !m_large},
+                                 m_smallPages);
+    m_largeView = addPictureView({960, 576}, 1, {.at = fromTopLeft(0, 576), .z = 4, .visible = m_large}, m_largePages);
+    showPagesNear(0);
     _selectTitle(m_topics.empty() ? 0 : m_topics.front().ID);
 }
 
@@ -120,7 +122,7 @@ void GameHelpPanel::buildTitles()
     m_titleView->scrollToStart();
 }
 
-ScrollView* GameHelpPanel::addPictureView(Size page, float scale, Placement placement)
+ScrollView* GameHelpPanel::addPictureView(Size page, float scale, Placement placement, std::vector<Node*>& pages)
 {
     auto* view = add(create<ScrollView>(page, ScrollDirection::Vertical, kPicturePriority), placement);
     view->setPageAdapt(true, page.height);
@@ -128,12 +130,23 @@ ScrollView* GameHelpPanel::addPictureView(Size page, float scale, Placement plac
     view->setMinAdaptSpeed(16);
     const float height = page.height * static_cast<float>(topicCount());
     view->setContentSize({page.width, height});
-    for (float y = height; const InterfaceConfigData& topic : m_topics) {
+    pages.clear();
+    for (float y = height; pages.size() < m_topics.size();) {
         y -= page.height;
-        view->add(pictureOf(topic), {.at = {0, y}, .anchor = kBottomLeft, .scale = scale});
+        pages.push_back(view->add(group(), {.at = {0, y}, .scale = scale}));
     }
     view->scrollToStart();
     return view;
+}
+
+void GameHelpPanel::showPagesNear(int index)
+{
+    for (int near = std::max(index - 1, 0); near <= std::min(index + 1, topicCount() - 1); ++near)
+        for (const std::vector<Node*>* pages : {&m_smallPages, &m_largePages}) {
+            Node* page = (*pages)[static_cast<std::size_t>(near)];
+            if (page->getChildren().empty())
+                page->add(pictureOf(m_topics[static_cast<std::size_t>(near)]), {.anchor = kBottomLeft});
+        }
 }
 
 void GameHelpPanel::ShowHelpPanel()
@@ -155,7 +168,9 @@ void GameHelpPanel::update(float)
     const float height = view->getViewSize().height;
     const int page = static_cast<int>(std::floor((height / 2 - view->getContentOffset().y) / height));
     const int last = topicCount() - 1;
-    _selectTitle(m_topics[static_cast<std::size_t>(last - std::clamp(page, 0, last))].ID);
+    const int shown = last - std::clamp(page, 0, last);
+    showPagesNear(shown);
+    _selectTitle(m_topics[static_cast<std::size_t>(shown)].ID);
 }
 
 void GameHelpPanel::_selectTitle(int id)

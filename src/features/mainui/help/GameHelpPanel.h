@@ -31,7 +31,8 @@ private:
     bool m_hidden = false;
 };
 
-/// The help book: the topics that the player's level has opened, and a picture for each.
+/// The help book: the topics that the player's level has opened, and a picture for each. A page's picture is made
+/// when the page comes next to the one shown.
 class GameHelpPanel : public Panel<GameHelpPanel> {
 public:
     static constexpr PanelTraits kTraits{EWindowShowId::Help, RecordId::Help, priority::kHelp};
@@ -52,7 +53,9 @@ public:
 private:
     void _updateContent();
     void buildTitles();
-    ScrollView* addPictureView(Size page, float scale, Placement placement);
+    ScrollView* addPictureView(Size page, float scale, Placement placement, std::vector<Node*>& pages);
+    /// Gives the pages around the topic at that place their pictures, in both views.
+    void showPagesNear(int index);
 
     void _selectTitle(int id);
     void _titleCallback(int id);
@@ -69,6 +72,9 @@ private:
     ScrollView* m_titleView = nullptr;
     ScrollView* m_smallView = nullptr;
     ScrollView* m_largeView = nullptr;
+    /// Of each view, a page for each topic, in their order.
+    std::vector<Node*> m_smallPages;
+    std::vector<Node*> m_largePages;
     int m_builtForLevel = 0;
     int m_currentId = 0;
     bool m_large = false;

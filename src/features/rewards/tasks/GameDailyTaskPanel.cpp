@@ -283,7 +283,7 @@ GameDailyTaskPanel::GameDailyTaskPanel()
     m_column = add(create<ScrollView>(Size{143, 457}, ScrollDirection::Vertical, kListPriority),
                    {.at = fromTopLeft(50, 551), .z = 2, .tag = 1});
     observe(kDailyBoxOpened, [this](const OpenedDailyBox& box) { getRewards(box.boxId, box.contents); });
-    updateContents();
+    // Its opening fills the lists.
     setTouchEnabled(true);
 }
 
