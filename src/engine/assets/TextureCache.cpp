@@ -27,20 +27,23 @@ TexturePtr TextureCache::load(std::string_view file)
 
     // The encoded bytes go once they are decoded: from then on GL holds the picture, and the bytes of a loading's
     // pictures add up to megabytes. Should GL lose it, the file is read again; a picture that an update has given
-    // another size is refused, since the frames cut from it would no longer fit.
+    // another size is refused, since the frames cut from it would no longer fit. The renderer decodes off the main
+    // thread, and only one decoding of a picture runs at a time; what it gives is judged on the main thread.
     const std::string name(file);
     auto encoded = std::make_shared<std::optional<std::string>>(std::move(bytes));
-    auto decode = [name, size = *size, encoded] {
+    auto decode = [name, encoded]() -> std::optional<Image> {
         const std::optional<std::string> bytes =
             *encoded ? std::exchange(*encoded, std::nullopt) : utilFile::getFileData(name);
-        std::optional<Image> image = bytes ? decodeImage(*bytes) : std::nullopt;
+        return bytes ? decodeImage(*bytes) : std::nullopt;
+    };
+    auto accept = [name, size = *size](std::optional<Image> image) {
         if (!check(image, "damaged picture %s", name) || !check(image->size() == size, "resized picture %s", name)) {
             reportDamagedFile(name);
             return Image(size.width, size.height);
         }
         return std::move(*image);
     };
-    return m_textures[name] = std::make_shared<Texture>(name, *size, std::move(decode));
+    return m_textures[name] = std::make_shared<Texture>(name, *size, std::move(decode), std::move(accept));
 }
 
 bool TextureCache::removeIfUnused(std::string_view file)

@@ -11,12 +11,12 @@
 
 namespace wuxia {
 
-std::size_t LoadingUiLayer::loadAtlasTimed(const std::string& file)
+LoadingLayer::Pictures LoadingUiLayer::loadAtlasTimed(const std::string& file)
 {
     const SteadyTime start = steadyTime();
-    const std::size_t pixels = loadAtlas(file);
+    Pictures pictures = loadAtlas(file);
     debugLog("plistFile:%s,  time: %f", file, std::chrono::duration<double>(steadyTime() - start).count());
-    return pixels;
+    return pictures;
 }
 
 LoadingUiLayer::LoadingUiLayer(Look look)

@@ -25,7 +25,7 @@ public:
     void update(float dt) override;
 
 private:
-    static std::size_t loadAtlasTimed(const std::string& file);
+    static Pictures loadAtlasTimed(const std::string& file);
     void addTableSteps();
 
     PerLoadData m_keep;
