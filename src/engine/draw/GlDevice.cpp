@@ -126,6 +126,8 @@ GlDevice::~GlDevice()
 {
     for (const auto& [name, program] : m_programs)
         glDeleteProgram(program.handle);
+    if (m_warmUpTexture)
+        glDeleteTextures(1, &m_warmUpTexture);
 }
 
 bool GlDevice::hasContext()
@@ -136,6 +138,7 @@ bool GlDevice::hasContext()
 void GlDevice::abandon()
 {
     m_programs.clear();
+    m_warmUpTexture = 0;
 }
 
 void GlDevice::begin(const Rect& pixels)
@@ -147,8 +150,41 @@ void GlDevice::begin(const Rect& pixels)
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const GLuint attribute : {kPosition, kTexCoord, kColor, kGray})
         glEnableVertexAttribArray(attribute);
+    // The driver compiles a program, and its code for each state it is drawn in, when first drawn: tens of
+    // milliseconds in all, which the first frame of a context takes rather than a frame of play.
+    if (!m_warmUpTexture)
+        warmUp();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    m_stencilCleared = false;
+}
+
+void GlDevice::warmUp()
+{
+    const Pixel white{255, 255, 255, 255};
+    m_warmUpTexture = createGlTexture(1, 1, &white);
+    const auto batch = [&](DrawState state, bool gray = false) {
+        // A clear pixel, which the clear after it wipes anyway.
+        Batch drawn{.state = state, .hasGray = gray};
+        for (const Point corner : {Point{0, 0}, Point{1, 0}, Point{0, 1}})
+            drawn.vertices.push_back({corner, {}, {}, gray ? 1.f : 0});
+        return drawn;
+    };
+    const unsigned texture = m_warmUpTexture;
+    const Batch batches[] = {
+        batch({.blended = true}),
+        batch({.blended = false}),
+        batch({.texture = texture, .blended = true}),
+        batch({.texture = texture, .blended = false}),
+        batch({.texture = texture, .blended = false, .smooth = false}),
+        batch({.texture = texture, .blended = true}, true),
+        batch({.stencilStep = StencilStep::Raise}),
+        batch({.texture = texture, .alphaThreshold = 0.5f, .stencilStep = StencilStep::Raise}),
+        batch({.stencilStep = StencilStep::Lower, .stencilLevel = 1}),
+        batch({.texture = texture, .stencilLevel = 1, .blended = true}),
+        batch({.stencilStep = StencilStep::Reset}),
+    };
+    draw(batches);
 }
 
 void GlDevice::draw(std::span<const Batch> batches)

@@ -34,10 +34,13 @@ private:
     const Program& program(std::string_view name, std::string_view fragmentSource);
     const Program& programFor(const Batch& batch);
     bool apply(const Batch& batch);
+    /// Draws a clear pixel in each state that frames draw in, so that the driver compiles its code for them now.
+    void warmUp();
 
     std::map<std::string, Program, std::less<>> m_programs;
     Size m_viewPixels;
     bool m_stencilCleared = false;
+    unsigned m_warmUpTexture = 0;
 };
 
 } // namespace wuxia

@@ -104,9 +104,10 @@ void LoadingLayer::workForOneFrame()
     std::erase_if(m_awaited, [&](const TexturePtr& picture) { return !renderer.isLoading(*picture); });
     std::size_t awaited = pixelsOf(m_awaited);
     for (std::size_t work = 0; m_nextStep < m_steps.size() && work < kFrameWork && awaited < kAwaitedPixels;) {
-        const Pictures asked = m_steps[m_nextStep++]();
+        const Weighed& step = m_steps[m_nextStep++];
+        const Pictures asked = step.step();
         const std::size_t pixels = pixelsOf(asked);
-        work += kStepWork + pixels / kReadShare;
+        work += kStepWork + static_cast<std::size_t>(step.share * kFrameWork) + pixels / kReadShare;
         awaited += pixels;
         m_asked += asked.size();
         m_awaited.insert(m_awaited.end(), asked.begin(), asked.end());

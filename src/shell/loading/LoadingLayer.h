@@ -33,14 +33,15 @@ protected:
     void buildRing();
     void buildFullScreen();
 
-    void addStep(Step step) { m_steps.push_back(std::move(step)); }
-    /// A step that asks for no picture.
-    void addStep(std::function<void()> step)
+    void addStep(Step step) { m_steps.push_back({std::move(step), 0}); }
+    /// A step that asks for no picture, and the share of a frame's work that it takes.
+    void addStep(std::function<void()> step, float share = 0)
     {
-        addStep(Step([step = std::move(step)] {
-            step();
-            return Pictures{};
-        }));
+        m_steps.push_back({Step([step = std::move(step)] {
+                               step();
+                               return Pictures{};
+                           }),
+                           share});
     }
     /// A step for each file.
     void addSteps(const auto& files, auto load)
@@ -59,7 +60,12 @@ protected:
     bool isDone() const { return m_nextStep == m_steps.size() && m_awaited.empty(); }
 
 private:
-    std::vector<Step> m_steps;
+    struct Weighed {
+        Step step;
+        /// Of a frame's work, besides the step's own.
+        float share = 0;
+    };
+    std::vector<Weighed> m_steps;
     std::size_t m_nextStep = 0;
     /// Asked for and not in GL yet.
     Pictures m_awaited;

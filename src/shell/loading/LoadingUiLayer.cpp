@@ -10,6 +10,11 @@
 #include "toolkit/resources/utilZelo.h"
 
 namespace wuxia {
+namespace {
+
+constexpr float kTableShare = 0.25f;
+
+} // namespace
 
 LoadingLayer::Pictures LoadingUiLayer::loadAtlasTimed(const std::string& file)
 {
@@ -52,8 +57,9 @@ void LoadingUiLayer::StartLoading(std::function<void()> onFinished)
 
 void LoadingUiLayer::addTableSteps()
 {
+    // Reading a table of the game is as much work as a few pictures: a frame reads four at most.
     for (const LoadingStep step : tableLoadingSteps())
-        addStep([step] { step(*ConfigTables::instance()); });
+        addStep([step] { step(*ConfigTables::instance()); }, kTableShare);
     addStep([] { hasLoadConfig = true; });
 }
 
