@@ -1,5 +1,6 @@
 #include "engine/draw/PictureLoader.h"
 
+#include "base/Files.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/nodes/Sprite.h"
 #include "tests/engine/draw/Canvas.h"
@@ -193,6 +194,32 @@ TEST_F(LoadingPictures, ADamagedFileIsToldOnTheMainThreadAndDrawsClear)
     EXPECT_THAT(log.failedChecks(), ElementsAre(HasSubstr("damaged picture damaged.png")));
     log.clear();
     EXPECT_EQ(pixelAt(5, 5), (Pixel{0, 0, 0, 255}));
+}
+
+TEST_F(LoadingPictures, ALargeFileIsReadWhereItIsDecodedAndOnlyItsHeadBeforehand)
+{
+    // Noise, so that the file is large, around a corner of one colour.
+    const auto noisy = [](Pixel corner) {
+        Image image(300, 300);
+        std::uint32_t state = 1;
+        for (Pixel& pixel : image.pixels) {
+            state = state * 1664525 + 1013904223;
+            pixel = {static_cast<std::uint8_t>(state >> 24), static_cast<std::uint8_t>(state >> 16),
+                     static_cast<std::uint8_t>(state >> 8), 255};
+        }
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x)
+                image.at(x, y) = corner;
+        return image;
+    };
+    constexpr Pixel kRed{255, 0, 0, 255};
+    constexpr Pixel kBlue{0, 0, 255, 255};
+    writeImage("noise.png", noisy(kRed));
+    ASSERT_GT(readFile(sandbox.resources.path("noise.png"))->size(), 64u * 1024);
+    const TexturePtr picture = TextureCache::instance()->load("noise.png");
+    writeImage("noise.png", noisy(kBlue));
+    place<Sprite>({0, 0}, Picture(picture).withRect({0, 0, 10, 10}));
+    EXPECT_EQ(pixelAt(5, 5), kBlue);
 }
 
 TEST_F(LoadingPictures, APictureGoneBeforeItIsLoadedLeavesNothingBehind)
