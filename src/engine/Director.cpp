@@ -120,6 +120,11 @@ Image Director::capture()
     return m_renderer->capture(getViewport(), [this] { drawScene(); });
 }
 
+TexturePtr Director::captureTexture()
+{
+    return m_renderer->captureTexture(getViewport(), [this] { drawScene(); });
+}
+
 void Director::pressBackKey()
 {
     if (m_scene)

@@ -143,20 +143,22 @@ void GlDevice::abandon()
 
 void GlDevice::begin(const Rect& pixels)
 {
-    m_viewPixels = pixels.size();
-    m_stencilCleared = false;
-    glViewport(pixels.x, pixels.y, pixels.width, pixels.height);
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const GLuint attribute : {kPosition, kTexCoord, kColor, kGray})
         glEnableVertexAttribArray(attribute);
     // The driver compiles a program, and its code for each state it is drawn in, when first drawn: tens of
     // milliseconds in all, which the first frame of a context takes rather than a frame of play.
-    if (!m_warmUpTexture)
+    if (!m_warmUpTexture) {
+        m_viewPixels = {1, 1};
+        glViewport(0, 0, 1, 1);
         warmUp();
+    }
+    m_viewPixels = pixels.size();
+    m_stencilCleared = false;
+    glViewport(pixels.x, pixels.y, pixels.width, pixels.height);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    m_stencilCleared = false;
 }
 
 void GlDevice::warmUp()
@@ -185,6 +187,9 @@ void GlDevice::warmUp()
         batch({.stencilStep = StencilStep::Reset}),
     };
     draw(batches);
+    // The same for a capture's framebuffer, whose code differs from the screen's.
+    const unsigned offscreen = drawIntoTexture(1, 1, [&] { draw(batches); });
+    glDeleteTextures(1, &offscreen);
 }
 
 void GlDevice::draw(std::span<const Batch> batches)
@@ -255,6 +260,19 @@ const GlDevice::Program& GlDevice::program(std::string_view name, std::string_vi
 
 Image GlDevice::drawOffscreen(int width, int height, const std::function<void()>& render)
 {
+    Image image(width, height, {.a = 255});
+    const GLuint color = drawIntoTexture(width, height, [&] {
+        render();
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+        for (int y = 0; y < height / 2; ++y)
+            std::swap_ranges(&image.at(0, y), &image.at(0, y) + width, &image.at(0, height - 1 - y));
+    });
+    glDeleteTextures(1, &color);
+    return image;
+}
+
+unsigned GlDevice::drawIntoTexture(int width, int height, const std::function<void()>& render)
+{
     GLint screen = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
 
@@ -269,19 +287,13 @@ Image GlDevice::drawOffscreen(int width, int height, const std::function<void()>
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
 
-    Image image(width, height, {.a = 255});
-    if (check(glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE, "cannot draw off screen")) {
+    if (check(glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE, "cannot draw off screen"))
         render();
-        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-        for (int y = 0; y < height / 2; ++y)
-            std::swap_ranges(&image.at(0, y), &image.at(0, y) + width, &image.at(0, height - 1 - y));
-    }
 
     glBindFramebuffer(GL_FRAMEBUFFER, screen);
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &stencil);
-    glDeleteTextures(1, &color);
-    return image;
+    return color;
 }
 
 } // namespace wuxia

@@ -20,6 +20,8 @@ public:
     void draw(std::span<const Batch> batches);
     /// What `render` draws into a framebuffer of that size.
     static Image drawOffscreen(int width, int height, const std::function<void()>& render);
+    /// The same, left in a GL texture of its own, whose first row is the bottom one.
+    static unsigned drawIntoTexture(int width, int height, const std::function<void()>& render);
 
     /// Lets go of all GL objects without deleting them.
     void abandon();

@@ -348,6 +348,19 @@ Image Renderer::capture(const Viewport& viewport, const Drawing& drawing)
     return image;
 }
 
+TexturePtr Renderer::captureTexture(const Viewport& viewport, const Drawing& drawing)
+{
+    const Size size{std::max(1.f, viewport.pixels.width), std::max(1.f, viewport.pixels.height)};
+    if (!GlDevice::hasContext())
+        return std::make_shared<Texture>(Image(size.width, size.height, {.a = 255}), viewport.visible);
+    m_impl->textures.setWaitingForPictures(true);
+    const unsigned handle = GlDevice::drawIntoTexture(size.width, size.height, [&] {
+        m_impl->run({viewport.visible, {{}, size}}, drawing, true);
+    });
+    m_impl->textures.setWaitingForPictures(false);
+    return m_impl->textures.adopt(handle, size, viewport.visible);
+}
+
 void Renderer::takeDecoded()
 {
     if (m_impl->rasterising && GlDevice::hasContext())

@@ -76,6 +76,9 @@ public:
     void drawFrame(const Viewport& viewport, const Drawing& drawing);
     /// Draws off screen, at the viewport's resolution, also while rasterising is off. Not from inside a drawing.
     Image capture(const Viewport& viewport, const Drawing& drawing);
+    /// The same as a picture of the viewport's size in points that lives in GL alone, such as a still of the screen:
+    /// nothing is read back. Should GL lose it, it is black.
+    TexturePtr captureTexture(const Viewport& viewport, const Drawing& drawing);
 
     /// While off, frames are walked but no picture is decoded and GL is left alone.
     void setRasterising(bool on);

@@ -228,6 +228,21 @@ const TexturePlace& TextureStore::ownPlace(const Texture& texture)
     return *texture.m_ownPlace;
 }
 
+TexturePtr TextureStore::adopt(unsigned handle, Size pixels, Size size)
+{
+    auto texture =
+        std::make_shared<Texture>("", size, [pixels] { return Image(pixels.width, pixels.height, {.a = 255}); });
+    texture->m_shareable = false;
+    // Turned upright by its texture coordinates.
+    texture->m_ownPlace = m_own.emplace_back(std::make_shared<TexturePlace>(TexturePlace{
+        .handle = handle,
+        .origin = {0, -size.height},
+        .unit = {1 / std::max(1.f, size.width), -1 / std::max(1.f, size.height)},
+        .opaque = true,
+    }));
+    return texture;
+}
+
 Point TextureStore::reserveOnPage(int width, int height)
 {
     std::optional<Point> corner = reserve(width, height, false);

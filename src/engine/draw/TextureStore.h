@@ -65,6 +65,9 @@ public:
     const TexturePlace& place(const Texture& texture, const Rect& used);
     /// A place in a GL texture of its own, for shaders that sample around the picture.
     const TexturePlace& ownPlace(const Texture& texture);
+    /// A picture of `size` points whose pixels are in that GL texture alone, first row at the bottom, such as a
+    /// still of the screen drawn into it. Should GL lose it, it is black.
+    TexturePtr adopt(unsigned handle, Size pixels, Size size);
 
     /// Hands the texture to GL, or asks the loader for it, as `place` would, unless it is there already, and says
     /// whether it did. What pictures that no longer exist held is freed first, so that their GL textures and the new
