@@ -1,6 +1,7 @@
 // Plays the whole game as a veteran and measures its launch, the frames of every screen, and its memory.
 // The demo server runs in this process, so the memory figures include it.
 
+#include "base/AllocatorPolicy.h"
 #include "bench/FrameTiming.h"
 #include "bench/ProcessMeasures.h"
 #include "config/CampaignTables.h"
@@ -696,6 +697,8 @@ void printLaunchMilliseconds()
 /// game_bench [RUNS]: the screens are toured RUNS times, 3 by default.
 int main(int argc, char** argv)
 {
+    // As the game's start does, before the demo server's threads begin to allocate.
+    wuxia::setAllocatorPolicy();
     wuxia::bench::rasteriseOnThisThread();
     wuxia::bench::printLaunchMilliseconds();
     wuxia::bench::GameBench(argc > 1 ? std::max(1, std::atoi(argv[1])) : wuxia::bench::kRuns).TestBody();

@@ -12,8 +12,8 @@
 namespace wuxia {
 namespace {
 
-/// A frame's work, in pixels of pictures asked for: a few milliseconds on a phone.
-constexpr std::size_t kFrameWork = 250'000;
+/// A frame's work, in pixels of pictures asked for: a millisecond or two on a phone.
+constexpr std::size_t kFrameWork = 150'000;
 /// What a step costs besides: reading and parsing its file.
 constexpr std::size_t kStepWork = 10'000;
 /// Reading a picture's file costs a fraction of decoding it and handing it to GL.
