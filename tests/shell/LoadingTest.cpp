@@ -67,6 +67,9 @@ TEST_F(Loading, ReadsAFewTablesAFrameAndEndsOnceItsPicturesAreInGl)
     LoadingUiLayer::hasLoadConfig = false;
     EXPECT_GE(load({}, {}), std::ssize(tableLoadingSteps()) / 4);
     EXPECT_TRUE(LoadingUiLayer::hasLoadConfig);
+    // A start of the game in the same process finds the tables gone, and reads them again.
+    shutDownServices();
+    EXPECT_FALSE(LoadingUiLayer::hasLoadConfig);
 
     // More than a frame hands to GL.
     const std::array pictures{"hero_xuanze_01.jpg", "icon_userface/wanjia_L_01.png"};

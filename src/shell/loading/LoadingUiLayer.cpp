@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/DamagedFiles.h"
 #include "base/Log.h"
+#include "base/Service.h"
 #include "base/Settings.h"
 #include "config/ConfigTables.h"
 #include "config/LoadingSteps.h"
@@ -13,6 +14,13 @@ namespace wuxia {
 namespace {
 
 constexpr float kTableShare = 0.25f;
+
+/// Made once the tables are loaded. The tables go when the game stops, also when it starts again in the same
+/// process, and the flag goes with them, so that the next loading reads them again rather than leave them to the
+/// frames that first use them.
+struct LoadedTables : Service<LoadedTables> {
+    ~LoadedTables() { LoadingUiLayer::hasLoadConfig = false; }
+};
 
 } // namespace
 
@@ -60,7 +68,10 @@ void LoadingUiLayer::addTableSteps()
     // Reading a table of the game is as much work as a few pictures: a frame reads four at most.
     for (const LoadingStep step : tableLoadingSteps())
         addStep([step] { step(*ConfigTables::instance()); }, kTableShare);
-    addStep([] { hasLoadConfig = true; });
+    addStep([] {
+        hasLoadConfig = true;
+        LoadedTables::instance();
+    });
 }
 
 void LoadingUiLayer::update(float)

@@ -11,6 +11,7 @@ class LoadingUiLayer : public LoadingLayer {
 public:
     enum class Look { Ring, FullScreen };
 
+    /// Whether the game's tables are loaded, until they go at the game's stop.
     static inline bool hasLoadConfig = false;
 
     explicit LoadingUiLayer(Look look);
