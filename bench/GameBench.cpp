@@ -1,6 +1,7 @@
 // Plays the whole game as a veteran and measures its launch, the frames of every screen, and its memory.
 // The demo server runs in this process, so the memory figures include it.
 
+#include "base/AllocatorPolicy.h"
 #include "bench/FrameTiming.h"
 #include "bench/ProcessMeasures.h"
 #include "config/CampaignTables.h"
@@ -133,6 +134,22 @@ double emptyWindowMegabytes()
     return statusMegabytes("VmRSS:");
 }
 
+/// What the GL driver spends on a new context compiling the renderer's shaders for the states it draws in, which the
+/// first frame of the context takes.
+double shaderMilliseconds()
+{
+    const test::OffscreenContext context;
+    GlDevice device;
+    const auto begin = [&] {
+        return cpuMilliseconds([&] {
+            device.begin({{}, kDesignSize});
+            glFinish();
+        });
+    };
+    const double first = begin();
+    return first - begin();
+}
+
 double percentile(std::vector<double> values, std::size_t percent)
 {
     std::ranges::sort(values);
@@ -146,18 +163,22 @@ struct ScreenFrames {
     std::vector<double> ms;
     /// Of each frame: which visit to the screen it belongs to, from 1, and its place in that visit, from 0.
     std::vector<std::pair<int, int>> places;
+    /// Of each frame: whether it is the first after a launch made the GL context.
+    std::vector<bool> firstAfterLaunch;
     int visits = 0;
     int drawCalls = 0;
     double floorMs = HUGE_VAL;
 };
 
 /// What one screen costs, or the worst of several. The ratio and the processor time are the 99th percentile of the
-/// screen's frames, which leaves out the few that decode a new picture; the longest frame counts those.
+/// screen's frames, which leaves out the few that decode a new picture; the longest frame counts those, and the
+/// longest after the launch all but the first frame after a launch made the GL context, which compiles its shaders.
 struct FrameCost {
     double ratio = 0;
     int drawCalls = 0;
     double cpuMs = 0;
     double longestCpuMs = 0;
+    double longestAfterLaunchMs = 0;
 
     void worsen(const FrameCost& other)
     {
@@ -165,6 +186,7 @@ struct FrameCost {
         drawCalls = std::max(drawCalls, other.drawCalls);
         cpuMs = std::max(cpuMs, other.cpuMs);
         longestCpuMs = std::max(longestCpuMs, other.longestCpuMs);
+        longestAfterLaunchMs = std::max(longestAfterLaunchMs, other.longestAfterLaunchMs);
     }
 };
 
@@ -185,6 +207,7 @@ public:
         // The memory of one game that has opened every window once and then fought round after round, before the
         // tours launch the game again and again.
         const double emptyWindow = emptyWindowMegabytes();
+        fmt::print(stderr, "shaders: {:.1f} ms of a new GL context's first frame\n", shaderMilliseconds());
         ASSERT_TRUE(logIn(kAccount));
         user().SetAutoSkill(true);
         m_withoutPixels.emplace();
@@ -233,7 +256,12 @@ private:
             ASSERT_NO_FATAL_FAILURE(tour(run, true, withPixels));
             ASSERT_NO_FATAL_FAILURE(tour(run, false, withoutPixels));
             runs.push_back(costsOf(withPixels, withoutPixels));
-            fmt::print(stderr, "run {} of {} done\n", run + 1, m_runs);
+            fmt::print(stderr, "run {} of {} done; the first frames after its launches:", run + 1, m_runs);
+            for (const ScreenFrames& screen : withoutPixels)
+                for (std::size_t i = 0; i < screen.ms.size(); ++i)
+                    if (screen.firstAfterLaunch[i])
+                        fmt::print(stderr, " {} {:.1f} ms", screen.name, screen.ms[i]);
+            fmt::print(stderr, "\n");
             printLongestFrames(withoutPixels);
         }
         printScreens(runs);
@@ -259,6 +287,7 @@ private:
         figure("draw_calls_worst", worst, &FrameCost::drawCalls, 0);
         figure("frame_cpu_ms_worst", worst, &FrameCost::cpuMs, 2);
         figure("frame_cpu_ms_longest", worst, &FrameCost::longestCpuMs, 1);
+        figure("frame_cpu_ms_longest_after_launch", worst, &FrameCost::longestAfterLaunchMs, 1);
     }
 
     /// Every screen's figures at their best over the runs and in the median run; the screens that cost most; and the
@@ -276,7 +305,8 @@ private:
                     order.push_back(screen);
                 FrameCost& kept = place->second;
                 kept = {std::min(kept.ratio, cost.ratio), std::min(kept.drawCalls, cost.drawCalls),
-                        std::min(kept.cpuMs, cost.cpuMs), std::min(kept.longestCpuMs, cost.longestCpuMs)};
+                        std::min(kept.cpuMs, cost.cpuMs), std::min(kept.longestCpuMs, cost.longestCpuMs),
+                        std::min(kept.longestAfterLaunchMs, cost.longestAfterLaunchMs)};
             }
         const auto median = [&](const std::string& screen, auto member) {
             std::vector<double> values;
@@ -353,6 +383,9 @@ private:
             cost.drawCalls = std::max(cost.drawCalls, screen.drawCalls);
             cost.cpuMs = percentile(screen.ms, 99);
             cost.longestCpuMs = percentile(screen.ms, 100);
+            for (std::size_t i = 0; i < screen.ms.size(); ++i)
+                if (!screen.firstAfterLaunch[i])
+                    cost.longestAfterLaunchMs = std::max(cost.longestAfterLaunchMs, screen.ms[i]);
         }
         return costs;
     }
@@ -492,6 +525,7 @@ private:
         m_floor.reset();
         m_pendingMs = 0;
         launch();
+        m_firstAfterLaunch = true;
         if (!m_pixels)
             m_withoutPixels.emplace();
         m_floor.emplace();
@@ -507,6 +541,7 @@ private:
                 ScreenFrames& screen = m_screens->at(m_screen);
                 screen.ms.push_back(ms + std::exchange(m_pendingMs, 0));
                 screen.places.emplace_back(screen.visits, m_framesOfVisit++);
+                screen.firstAfterLaunch.push_back(std::exchange(m_firstAfterLaunch, false));
                 screen.drawCalls = std::max(screen.drawCalls, director().getRenderer().drawCalls());
             },
             true);
@@ -634,6 +669,7 @@ private:
     std::optional<OneCallFrame> m_floor;
     /// What the tour did between two frames, which the next frame waits for.
     double m_pendingMs = 0;
+    bool m_firstAfterLaunch = false;
 };
 
 /// Each launch gets a process of its own, since a second one in the same process would find everything warm.
@@ -661,6 +697,8 @@ void printLaunchMilliseconds()
 /// game_bench [RUNS]: the screens are toured RUNS times, 3 by default.
 int main(int argc, char** argv)
 {
+    // As the game's start does, before the demo server's threads begin to allocate.
+    wuxia::setAllocatorPolicy();
     wuxia::bench::rasteriseOnThisThread();
     wuxia::bench::printLaunchMilliseconds();
     wuxia::bench::GameBench(argc > 1 ? std::max(1, std::atoi(argv[1])) : wuxia::bench::kRuns).TestBody();

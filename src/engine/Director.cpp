@@ -102,6 +102,8 @@ void Director::step(float dt, Drawing drawing)
     if (m_paused || m_ended)
         return;
 
+    // Before the frame's logic, so that a loading sees the pictures that are in GL from this frame on.
+    m_renderer->takeDecoded();
     mainActionManager().step(dt);
     mainScheduler().step(dt);
     if (m_nextScene)
@@ -116,6 +118,11 @@ void Director::step(float dt, Drawing drawing)
 Image Director::capture()
 {
     return m_renderer->capture(getViewport(), [this] { drawScene(); });
+}
+
+TexturePtr Director::captureTexture()
+{
+    return m_renderer->captureTexture(getViewport(), [this] { drawScene(); });
 }
 
 void Director::pressBackKey()

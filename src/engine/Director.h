@@ -2,6 +2,7 @@
 
 #include "engine/Ref.h"
 #include "engine/action/Scheduler.h"
+#include "engine/draw/Texture.h"
 #include "engine/scene/Scene.h"
 
 #include <memory>
@@ -65,6 +66,8 @@ public:
 
     /// The running scene as it stands, drawn off screen. May be called from any callback.
     Image capture();
+    /// The same, as a picture that lives in GL alone (Renderer::captureTexture).
+    TexturePtr captureTexture();
     Renderer& getRenderer() { return *m_renderer; }
 
     /// Calls the back-key handlers of all nodes on stage.

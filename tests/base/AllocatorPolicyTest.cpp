@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
+#include <string>
+#include <thread>
 #include <vector>
 
 #ifdef __GLIBC__
@@ -26,6 +29,27 @@ TEST(AllocatorPolicy, BlocksOfAMegabyteAreMappedOnTheirOwnEvenAfterALargerOneWas
     while (pictures.size() < 40 && mallinfo2().hblkhd == mapped)
         pictures.emplace_back(560 * 560 * 4);
     EXPECT_GT(mallinfo2().hblkhd, mapped);
+}
+
+TEST(AllocatorPolicy, OtherThreadsAllocateFromTheOneHeap)
+{
+    setAllocatorPolicy();
+    std::thread([] {
+        std::vector<std::unique_ptr<char[]>> blocks;
+        for (int i = 0; i < 1000; ++i)
+            blocks.push_back(std::make_unique<char[]>(1000));
+    }).join();
+    char* report = nullptr;
+    std::size_t size = 0;
+    FILE* out = open_memstream(&report, &size);
+    malloc_info(0, out);
+    std::fclose(out);
+    const std::string text(report, size);
+    std::free(report);
+    std::size_t heaps = 0;
+    for (auto at = text.find("<heap nr="); at != text.npos; at = text.find("<heap nr=", at + 1))
+        ++heaps;
+    EXPECT_EQ(heaps, 1u) << text;
 }
 #endif
 

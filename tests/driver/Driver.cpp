@@ -1,6 +1,7 @@
 #include "tests/driver/Driver.h"
 
 #include "base/Strings.h"
+#include "engine/draw/Renderer.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/ui/ScrollCore.h"
@@ -88,6 +89,8 @@ void Driver::step(int frames)
     for (int frame = 0; frame < frames; ++frame) {
         if (m_frameHook)
             m_frameHook();
+        // Each frame finds the same pictures decoded, however fast the loader's workers were.
+        m_director.getRenderer().waitForLoader();
         const float dt = m_director.getFrameInterval();
         m_clock.advance(std::chrono::duration<double>(dt));
         const auto stepDirector = [&] { m_director.step(dt, m_drawing); };

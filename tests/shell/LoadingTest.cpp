@@ -1,6 +1,9 @@
 #include "base/DamagedFiles.h"
 #include "base/Files.h"
+#include "config/LoadingSteps.h"
+#include "engine/Director.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/draw/Renderer.h"
 #include "shell/loading/LoadingUiLayer.h"
 #include "tests/shell/ShellFixture.h"
 
@@ -21,16 +24,18 @@ protected:
         sandbox.resources.write(file, bytes.substr(0, bytes.size() - 24));
     }
 
-    /// Runs a loading to its end, on frames that draw nothing.
-    void load(PerLoadData keep, PerLoadData load)
+    /// Runs a loading to its end, on frames that draw nothing, and counts them.
+    int load(PerLoadData keep, PerLoadData load)
     {
         auto* loading = city->add(create<LoadingUiLayer>(LoadingUiLayer::Look::Ring));
         loading->SetKeepData(std::move(keep));
         loading->SetPerLoadData(std::move(load));
         bool finished = false;
         loading->StartLoading([&] { finished = true; });
-        ASSERT_TRUE(driver.runUntil([&] { return finished; }));
+        int frames = 0;
+        EXPECT_TRUE(driver.runUntil([&] { return finished || !++frames; }));
         loading->removeFromParent();
+        return frames;
     }
 };
 
@@ -55,6 +60,22 @@ TEST_F(Loading, DecodesThePicturesItLoadsYetFreesThemWithTheCaches)
     load({}, {});
     for (const std::string_view picture : pictures)
         EXPECT_FALSE(TextureCache::instance()->contains(picture)) << picture;
+}
+
+TEST_F(Loading, ReadsAFewTablesAFrameAndEndsOnceItsPicturesAreInGl)
+{
+    LoadingUiLayer::hasLoadConfig = false;
+    EXPECT_GE(load({}, {}), std::ssize(tableLoadingSteps()) / 4);
+    EXPECT_TRUE(LoadingUiLayer::hasLoadConfig);
+    // A start of the game in the same process finds the tables gone, and reads them again.
+    shutDownServices();
+    EXPECT_FALSE(LoadingUiLayer::hasLoadConfig);
+
+    // More than a frame hands to GL.
+    const std::array pictures{"hero_xuanze_01.jpg", "icon_userface/wanjia_L_01.png"};
+    EXPECT_GT(load({}, {.images = {pictures.begin(), pictures.end()}}), 3);
+    for (const std::string_view picture : pictures)
+        EXPECT_FALSE(director().getRenderer().isLoading(*TextureCache::instance()->load(picture))) << picture;
 }
 
 } // namespace

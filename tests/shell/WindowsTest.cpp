@@ -1,4 +1,6 @@
+#include "engine/Director.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/draw/Renderer.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/nodes/ColorLayer.h"
 #include "engine/nodes/Sprite.h"
@@ -166,38 +168,48 @@ TEST_F(Windows, AnUnregisteredRecordIsLoggedLoadedAndLeavesNothingUp)
     EXPECT_TRUE(log.contains("no panel is registered for record 42"));
     EXPECT_TRUE(
         std::ranges::any_of(city->getChildren(), [](Node* child) { return dynamic_cast<PerUiLoading*>(child); }));
-    driver.step();
+    // One frame asks for the picture, the next has it.
+    driver.step(2);
     EXPECT_TRUE(TextureCache::instance()->contains(kHeartIcons[0]));
     EXPECT_EQ(city->getChildren().size(), children);
 }
 
-TEST_F(Windows, TheLoaderHandsAFramesWorkOfPicturesToGlInEachFrameAndSwallowsTouchesMeanwhile)
+TEST_F(Windows, TheRingOpensItsPanelOnceItsPicturesAreInGlAndSwallowsTouchesMeanwhile)
 {
     int taps = 0;
     city->map->listenToTouches({.priority = 200, .ended = [&](const Touch&) { ++taps; }});
     recordFiles(RecordId::Mail, 10);
     openPanel(RecordId::Mail);
     driver.step();
-    EXPECT_TRUE(MailPanel::ifVisible()) << "ten icons are less than a frame's work";
+    EXPECT_FALSE(MailPanel::ifVisible()) << "the frame that asks for the icons has none of them";
+    driver.step();
+    EXPECT_TRUE(MailPanel::ifVisible()) << "ten icons are less than a frame's slice";
     MailPanel::getSingletonPtr()->hide();
 
-    // Each is more than a frame's work.
+    // Together more than a frame hands to GL.
     constexpr std::array<std::string_view, 6> kPortraits{
         "icon_userface/wanjia_L_01.png", "icon_userface/wanjia_L_02.png", "icon_userface/wanjia_L_03.png",
         "icon_userface/wanjia_L_04.png", "icon_userface/wanjia_L_05.png", "icon_userface/wanjia_L_06.png"};
     recordFiles(RecordId::Hero, 3, kPortraits);
     openPanel(RecordId::Hero);
-    for (const auto* shown : {"33%", "66%"}) {
+    const auto anyLoading = [&] {
+        return std::ranges::any_of(std::span(kPortraits).first(3), [](std::string_view file) {
+            return director().getRenderer().isLoading(*TextureCache::instance()->load(file));
+        });
+    };
+    int frames = 0;
+    for (; !HeroPanel::ifVisible() && frames < 20; ++frames) {
         driver.step();
-        EXPECT_TRUE(driver.showsText(shown));
-        EXPECT_FALSE(HeroPanel::ifVisible()) << shown;
+        EXPECT_EQ(HeroPanel::ifVisible() != nullptr, !anyLoading()) << frames;
     }
-    driver.step();
+    EXPECT_GT(frames, 3);
     EXPECT_TRUE(HeroPanel::ifVisible());
     HeroPanel::getSingletonPtr()->hide();
 
     recordFiles(RecordId::Settings, 3, std::span(kPortraits).last(3));
     openPanel(RecordId::Settings);
+    driver.step();
+    EXPECT_THAT(driver.visibleTexts(), testing::Contains(testing::EndsWith("%")));
     driver.tap(Point{100, 100});
     EXPECT_EQ(taps, 0);
     EXPECT_FALSE(SettingsPanel::ifVisible());

@@ -126,6 +126,8 @@ GlDevice::~GlDevice()
 {
     for (const auto& [name, program] : m_programs)
         glDeleteProgram(program.handle);
+    if (m_warmUpTexture)
+        glDeleteTextures(1, &m_warmUpTexture);
 }
 
 bool GlDevice::hasContext()
@@ -136,19 +138,58 @@ bool GlDevice::hasContext()
 void GlDevice::abandon()
 {
     m_programs.clear();
+    m_warmUpTexture = 0;
 }
 
 void GlDevice::begin(const Rect& pixels)
 {
-    m_viewPixels = pixels.size();
-    m_stencilCleared = false;
-    glViewport(pixels.x, pixels.y, pixels.width, pixels.height);
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const GLuint attribute : {kPosition, kTexCoord, kColor, kGray})
         glEnableVertexAttribArray(attribute);
+    // The driver compiles a program, and its code for each state it is drawn in, when first drawn: tens of
+    // milliseconds in all, which the first frame of a context takes rather than a frame of play.
+    if (!m_warmUpTexture) {
+        m_viewPixels = {1, 1};
+        glViewport(0, 0, 1, 1);
+        warmUp();
+    }
+    m_viewPixels = pixels.size();
+    m_stencilCleared = false;
+    glViewport(pixels.x, pixels.y, pixels.width, pixels.height);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlDevice::warmUp()
+{
+    const Pixel white{255, 255, 255, 255};
+    m_warmUpTexture = createGlTexture(1, 1, &white);
+    const auto batch = [&](DrawState state, bool gray = false) {
+        // A clear pixel, which the clear after it wipes anyway.
+        Batch drawn{.state = state, .hasGray = gray};
+        for (const Point corner : {Point{0, 0}, Point{1, 0}, Point{0, 1}})
+            drawn.vertices.push_back({corner, {}, {}, gray ? 1.f : 0});
+        return drawn;
+    };
+    const unsigned texture = m_warmUpTexture;
+    const Batch batches[] = {
+        batch({.blended = true}),
+        batch({.blended = false}),
+        batch({.texture = texture, .blended = true}),
+        batch({.texture = texture, .blended = false}),
+        batch({.texture = texture, .blended = false, .smooth = false}),
+        batch({.texture = texture, .blended = true}, true),
+        batch({.stencilStep = StencilStep::Raise}),
+        batch({.texture = texture, .alphaThreshold = 0.5f, .stencilStep = StencilStep::Raise}),
+        batch({.stencilStep = StencilStep::Lower, .stencilLevel = 1}),
+        batch({.texture = texture, .stencilLevel = 1, .blended = true}),
+        batch({.stencilStep = StencilStep::Reset}),
+    };
+    draw(batches);
+    // The same for a capture's framebuffer, whose code differs from the screen's.
+    const unsigned offscreen = drawIntoTexture(1, 1, [&] { draw(batches); });
+    glDeleteTextures(1, &offscreen);
 }
 
 void GlDevice::draw(std::span<const Batch> batches)
@@ -219,6 +260,19 @@ const GlDevice::Program& GlDevice::program(std::string_view name, std::string_vi
 
 Image GlDevice::drawOffscreen(int width, int height, const std::function<void()>& render)
 {
+    Image image(width, height, {.a = 255});
+    const GLuint color = drawIntoTexture(width, height, [&] {
+        render();
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+        for (int y = 0; y < height / 2; ++y)
+            std::swap_ranges(&image.at(0, y), &image.at(0, y) + width, &image.at(0, height - 1 - y));
+    });
+    glDeleteTextures(1, &color);
+    return image;
+}
+
+unsigned GlDevice::drawIntoTexture(int width, int height, const std::function<void()>& render)
+{
     GLint screen = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
 
@@ -233,19 +287,13 @@ Image GlDevice::drawOffscreen(int width, int height, const std::function<void()>
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
 
-    Image image(width, height, {.a = 255});
-    if (check(glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE, "cannot draw off screen")) {
+    if (check(glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE, "cannot draw off screen"))
         render();
-        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-        for (int y = 0; y < height / 2; ++y)
-            std::swap_ranges(&image.at(0, y), &image.at(0, y) + width, &image.at(0, height - 1 - y));
-    }
 
     glBindFramebuffer(GL_FRAMEBUFFER, screen);
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &stencil);
-    glDeleteTextures(1, &color);
-    return image;
+    return color;
 }
 
 } // namespace wuxia

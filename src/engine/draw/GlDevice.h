@@ -20,6 +20,8 @@ public:
     void draw(std::span<const Batch> batches);
     /// What `render` draws into a framebuffer of that size.
     static Image drawOffscreen(int width, int height, const std::function<void()>& render);
+    /// The same, left in a GL texture of its own, whose first row is the bottom one.
+    static unsigned drawIntoTexture(int width, int height, const std::function<void()>& render);
 
     /// Lets go of all GL objects without deleting them.
     void abandon();
@@ -34,10 +36,13 @@ private:
     const Program& program(std::string_view name, std::string_view fragmentSource);
     const Program& programFor(const Batch& batch);
     bool apply(const Batch& batch);
+    /// Draws a clear pixel in each state that frames draw in, so that the driver compiles its code for them now.
+    void warmUp();
 
     std::map<std::string, Program, std::less<>> m_programs;
     Size m_viewPixels;
     bool m_stencilCleared = false;
+    unsigned m_warmUpTexture = 0;
 };
 
 } // namespace wuxia

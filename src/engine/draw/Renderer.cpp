@@ -11,6 +11,8 @@ namespace {
 
 /// From this many pixels on, a cheaper way to fill a shape is worth a draw call of its own.
 constexpr float kLargeArea = 250 * 250;
+/// The decoded pixels that a frame hands to GL: a megabyte, well under a millisecond.
+constexpr std::size_t kFrameUpload = 256 * 1024;
 
 /// A convex shape on its way to GL: a triangle or a quad, plus the corners that clipping adds.
 struct Polygon {
@@ -186,6 +188,9 @@ public:
         if (paint.texture || !large || paint.gray) {
             state.smooth = !(large && matchesPixels(polygon));
             const TexturePlace& place = mapTexture(paint, polygon);
+            // A picture still on its way to GL shows from the frame that has it.
+            if (!place.handle)
+                return;
             state.texture = place.handle;
             opaque = place.opaque;
         }
@@ -263,6 +268,8 @@ private:
             if (rule.alphaThreshold < 1) {
                 state.alphaThreshold = rule.alphaThreshold;
                 state.texture = mapTexture(piece.paint, piece.polygon).handle;
+                if (!state.texture)
+                    continue;
             }
             submit(state, piece.polygon, piece.bounds);
         }
@@ -332,9 +339,42 @@ Image Renderer::capture(const Viewport& viewport, const Drawing& drawing)
     const Size size{std::max(1.f, viewport.pixels.width), std::max(1.f, viewport.pixels.height)};
     if (!GlDevice::hasContext())
         return Image(size.width, size.height, {.a = 255});
-    return GlDevice::drawOffscreen(size.width, size.height, [&] {
+    // A capture shows every picture, decoded and handed to GL whole if need be.
+    m_impl->textures.setWaitingForPictures(true);
+    Image image = GlDevice::drawOffscreen(size.width, size.height, [&] {
         m_impl->run({viewport.visible, {{}, size}}, drawing, true);
     });
+    m_impl->textures.setWaitingForPictures(false);
+    return image;
+}
+
+TexturePtr Renderer::captureTexture(const Viewport& viewport, const Drawing& drawing)
+{
+    const Size size{std::max(1.f, viewport.pixels.width), std::max(1.f, viewport.pixels.height)};
+    if (!GlDevice::hasContext())
+        return std::make_shared<Texture>(Image(size.width, size.height, {.a = 255}), viewport.visible);
+    m_impl->textures.setWaitingForPictures(true);
+    const unsigned handle = GlDevice::drawIntoTexture(size.width, size.height, [&] {
+        m_impl->run({viewport.visible, {{}, size}}, drawing, true);
+    });
+    m_impl->textures.setWaitingForPictures(false);
+    return m_impl->textures.adopt(handle, size, viewport.visible);
+}
+
+void Renderer::takeDecoded()
+{
+    if (m_impl->rasterising && GlDevice::hasContext())
+        m_impl->textures.upload(kFrameUpload);
+}
+
+bool Renderer::isLoading(const Texture& texture) const
+{
+    return TextureStore::isLoading(texture);
+}
+
+void Renderer::waitForLoader()
+{
+    m_impl->textures.waitForLoader();
 }
 
 void Renderer::setRasterising(bool on)

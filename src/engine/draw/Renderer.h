@@ -76,12 +76,27 @@ public:
     void drawFrame(const Viewport& viewport, const Drawing& drawing);
     /// Draws off screen, at the viewport's resolution, also while rasterising is off. Not from inside a drawing.
     Image capture(const Viewport& viewport, const Drawing& drawing);
+    /// The same as a picture of the viewport's size in points that lives in GL alone, such as a still of the screen:
+    /// nothing is read back. Should GL lose it, it is black.
+    TexturePtr captureTexture(const Viewport& viewport, const Drawing& drawing);
 
     /// While off, frames are walked but no picture is decoded and GL is left alone.
     void setRasterising(bool on);
-    /// Decodes the texture and hands it to GL now, as its first drawing would, so that no frame has to. Does nothing
-    /// when it is there already, or while nothing is rasterised. Says whether it handed pixels to GL.
+    /// Hands the texture to GL, or for a picture of a file asks the loader for it, as its first drawing would, so
+    /// that no frame that shows it has to wait for it. Does nothing when it is there already, or while nothing is
+    /// rasterised. Says whether it did something.
+    ///
+    /// A picture of a file is decoded by a worker, and each frame, as it begins, hands GL a bounded slice of the rows
+    /// decoded, in the order asked for. Until it is all in GL, drawing it shows nothing, and a capture decodes and
+    /// hands it to GL whole.
     bool prepare(const Texture& texture);
+    /// Whether the texture waits for the loader or for its rows to go to GL.
+    bool isLoading(const Texture& texture) const;
+    /// Hands GL a frame's slice of what the loader has decoded; the director calls it as each frame begins.
+    void takeDecoded();
+    /// Returns once the loader has decoded what it may, so that on the stepped clock of the tests each frame finds
+    /// the same pictures ready on every machine.
+    void waitForLoader();
     /// The GL draw calls of the last frame or capture.
     int drawCalls() const;
     /// Forgets all GL objects of a context that was lost; they are made again on demand.

@@ -15,6 +15,14 @@ constexpr float kLargestSharedArea = 200 * 200;
 constexpr float kLongestSharedSide = 512;
 constexpr int kShelfStep = 8;
 
+/// What is drawn of a picture that is not in GL yet: nothing.
+const TexturePlace kNotLoaded{};
+
+bool isPlaced(const std::shared_ptr<TexturePlace>& place)
+{
+    return place && place->handle;
+}
+
 bool fitsPage(Size size)
 {
     return !size.empty() && size.width * size.height <= kLargestSharedArea &&
@@ -60,16 +68,120 @@ TextureStore::~TextureStore()
         glDeleteTextures(1, &place->handle);
     if (m_page)
         glDeleteTextures(1, &m_page);
+    for (const auto& pending : m_pending)
+        if (pending->handle)
+            glDeleteTextures(1, &pending->handle);
     abandon();
 }
 
 const TexturePlace& TextureStore::place(const Texture& texture)
 {
-    if (texture.m_sharedPlace && texture.m_sharedPlace->handle) {
-        texture.m_sharedPlace->frame = m_frame;
-        return *texture.m_sharedPlace;
+    if (!sharesPage(texture))
+        return ownPlace(texture);
+    if (!isPlaced(texture.m_sharedPlace) && !takeLoaded(texture))
+        return kNotLoaded;
+    if (!isPlaced(texture.m_sharedPlace))
+        return sharedPlace(texture);
+    texture.m_sharedPlace->frame = m_frame;
+    return *texture.m_sharedPlace;
+}
+
+bool TextureStore::takeLoaded(const Texture& texture)
+{
+    if (!texture.decodesOffThread())
+        return true;
+    if (!texture.m_pending) {
+        if (m_waits)
+            return true;
+        ask(texture);
+        return false;
     }
-    return sharesPage(texture) ? sharedPlace(texture) : ownPlace(texture);
+    PendingPicture& pending = *texture.m_pending;
+    if (!pending.place) {
+        if (!m_waits)
+            return false;
+        if (!pending.image)
+            pending.image = pending.accept(std::move(m_loader->finish(*pending.job)));
+        uploadRows(pending, SIZE_MAX);
+        std::erase(m_pending, texture.m_pending);
+    }
+    (pending.shared ? texture.m_sharedPlace : texture.m_ownPlace) = pending.place;
+    texture.m_pending.reset();
+    return true;
+}
+
+void TextureStore::ask(const Texture& texture)
+{
+    if (!m_loader)
+        m_loader = std::make_unique<PictureLoader>();
+    const Size size = texture.size();
+    texture.m_pending = m_pending.emplace_back(std::make_shared<PendingPicture>(PendingPicture{
+        .job = m_loader->ask(texture.m_decode, static_cast<std::size_t>(size.width * size.height)),
+        .accept = texture.m_accept,
+        .size = size,
+        .shared = sharesPage(texture),
+    }));
+}
+
+bool TextureStore::isLoading(const Texture& texture)
+{
+    return texture.m_pending && !texture.m_pending->place;
+}
+
+void TextureStore::upload(std::size_t pixels)
+{
+    freeGone();
+    for (auto next = m_pending.begin(); next != m_pending.end() && pixels > 0;) {
+        PendingPicture& pending = **next;
+        if (!pending.image) {
+            if (!m_loader->isDecoded(*pending.job)) {
+                ++next;
+                continue;
+            }
+            pending.image = pending.accept(std::move(m_loader->picture(*pending.job)));
+        }
+        pixels -= std::min(pixels, uploadRows(pending, pixels));
+        next = pending.place ? m_pending.erase(next) : next + 1;
+    }
+}
+
+void TextureStore::waitForLoader()
+{
+    if (m_loader)
+        m_loader->waitUntilIdle();
+}
+
+std::size_t TextureStore::uploadRows(PendingPicture& pending, std::size_t budget)
+{
+    const Image& image = *pending.image;
+    std::size_t handed = image.pixels.size();
+    if (pending.shared) {
+        pending.place = putOnPage(image);
+    } else {
+        if (pending.handle)
+            glBindTexture(GL_TEXTURE_2D, pending.handle);
+        else
+            pending.handle = createGlTexture(image.width, image.height, nullptr);
+        const int rows = std::clamp(static_cast<int>(std::min<std::size_t>(budget / image.width, image.height)), 1,
+                                    image.height - pending.rows);
+        const Pixel* first = &image.at(0, pending.rows);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, pending.rows, image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, first);
+        pending.opaque = pending.opaque && std::all_of(first, first + static_cast<std::size_t>(rows) * image.width,
+                                                       [](const Pixel& pixel) { return pixel.a == 255; });
+        pending.rows += rows;
+        handed = static_cast<std::size_t>(rows) * image.width;
+        if (pending.rows < image.height)
+            return handed;
+        pending.place = m_own.emplace_back(std::make_shared<TexturePlace>(TexturePlace{
+            .handle = std::exchange(pending.handle, 0),
+            .unit = {1 / std::max(1.f, pending.size.width), 1 / std::max(1.f, pending.size.height)},
+            .opaque = pending.opaque,
+        }));
+    }
+    // The rows are in GL now, and need not stay in memory as well.
+    pending.image.reset();
+    m_loader->letGo(*pending.job);
+    return handed;
 }
 
 const TexturePlace& TextureStore::place(const Texture& texture, const Rect& used)
@@ -80,7 +192,7 @@ const TexturePlace& TextureStore::place(const Texture& texture, const Rect& used
     const Rect texels = Rect{low.x, low.y, std::ceil(used.maxX()) - low.x, std::ceil(used.maxY()) - low.y}.intersection(
         texture.bounds());
     const TexturePlace& whole = ownPlace(texture);
-    if (!fitsPage(texels.size()))
+    if (!whole.handle || !fitsPage(texels.size()))
         return whole;
     return regionPlace(*texture.m_ownPlace, texture.size(), texels);
 }
@@ -102,7 +214,9 @@ bool TextureStore::sharesPage(const Texture& texture)
 
 const TexturePlace& TextureStore::ownPlace(const Texture& texture)
 {
-    if (!texture.m_ownPlace || !texture.m_ownPlace->handle) {
+    if (!isPlaced(texture.m_ownPlace) && !takeLoaded(texture))
+        return kNotLoaded;
+    if (!isPlaced(texture.m_ownPlace)) {
         Image scratch;
         const Image& image = texture.pixels(scratch);
         texture.m_ownPlace = m_own.emplace_back(std::make_shared<TexturePlace>(TexturePlace{
@@ -112,6 +226,21 @@ const TexturePlace& TextureStore::ownPlace(const Texture& texture)
         }));
     }
     return *texture.m_ownPlace;
+}
+
+TexturePtr TextureStore::adopt(unsigned handle, Size pixels, Size size)
+{
+    auto texture =
+        std::make_shared<Texture>("", size, [pixels] { return Image(pixels.width, pixels.height, {.a = 255}); });
+    texture->m_shareable = false;
+    // Turned upright by its texture coordinates.
+    texture->m_ownPlace = m_own.emplace_back(std::make_shared<TexturePlace>(TexturePlace{
+        .handle = handle,
+        .origin = {0, -size.height},
+        .unit = {1 / std::max(1.f, size.width), -1 / std::max(1.f, size.height)},
+        .opaque = true,
+    }));
+    return texture;
 }
 
 Point TextureStore::reserveOnPage(int width, int height)
@@ -272,7 +401,13 @@ const TexturePlace& TextureStore::regionPlace(TexturePlace& whole, Size wholeSiz
 const TexturePlace& TextureStore::sharedPlace(const Texture& texture)
 {
     Image scratch;
-    const Image image = withBorder(texture.pixels(scratch));
+    texture.m_sharedPlace = putOnPage(texture.pixels(scratch));
+    return *texture.m_sharedPlace;
+}
+
+std::shared_ptr<TexturePlace> TextureStore::putOnPage(const Image& picture)
+{
+    const Image image = withBorder(picture);
     const Point corner = reserveOnPage(image.width, image.height);
     glBindTexture(GL_TEXTURE_2D, m_page);
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -280,8 +415,7 @@ const TexturePlace& TextureStore::sharedPlace(const Texture& texture)
 
     addToPage({.handle = m_page, .origin = corner + Point{1, 1}, .unit = pageUnit(), .opaque = image.isOpaque()},
               corner, image.size());
-    texture.m_sharedPlace = m_shared.back().place;
-    return *texture.m_sharedPlace;
+    return m_shared.back().place;
 }
 
 const TexturePlace& TextureStore::addToPage(TexturePlace place, Point corner, Size size)
@@ -342,6 +476,14 @@ void TextureStore::freeGone()
         glDeleteTextures(1, &place->handle);
         return true;
     });
+    std::erase_if(m_pending, [this](const std::shared_ptr<PendingPicture>& pending) {
+        if (pending.use_count() > 1)
+            return false;
+        m_loader->letGo(*pending->job);
+        if (pending->handle)
+            glDeleteTextures(1, &pending->handle);
+        return true;
+    });
 }
 
 void TextureStore::abandon()
@@ -352,6 +494,9 @@ void TextureStore::abandon()
     for (const auto& place : m_own)
         place->handle = 0;
     m_own.clear();
+    // A picture half in GL starts again; its rows are still at hand.
+    for (const auto& pending : m_pending)
+        pending->handle = pending->rows = 0;
 }
 
 } // namespace wuxia

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/draw/PictureLoader.h"
 #include "engine/draw/Texture.h"
 
 #include <optional>
@@ -25,11 +26,32 @@ struct TexturePlace {
     std::vector<Region> regions;
 };
 
+/// A picture of a file on its way to GL: decoded by the loader, then handed to GL a slice of rows at a time.
+struct PendingPicture {
+    PictureLoader::JobPtr job;
+    Texture::Accept accept;
+    Size size;
+    /// For the shared page, which takes it whole.
+    bool shared = false;
+    /// Once the loader is done with it.
+    std::optional<Image> image;
+    /// Of its own GL texture, and the rows handed to it so far.
+    unsigned handle = 0;
+    int rows = 0;
+    bool opaque = true;
+    /// Set when it is all in GL, for the texture to take.
+    std::shared_ptr<TexturePlace> place;
+};
+
 /// Hands textures to GL. Small pictures and glyphs share one page, so that they can be drawn in one call; so do the
 /// small parts that are drawn of a large picture, such as the frames of an atlas, which are copied there from the
 /// picture's own GL texture. The page is a cache: when it is full, the pictures that the frame draws are packed afresh,
 /// in a copy, and the others give up their places until they are drawn again. Only when a frame draws more than the
 /// page holds is it emptied and filled again by whatever is still drawn.
+///
+/// A picture of a file is decoded off the main thread: the first call that places it asks the loader for it and gets
+/// a place without a handle, which draws nothing, until upload() has handed the whole picture to GL. While the store
+/// waits for pictures, it decodes and uploads such a picture at once instead, as a capture needs.
 class TextureStore {
 public:
     /// `drawPending` is called before the page moves or is emptied.
@@ -43,10 +65,21 @@ public:
     const TexturePlace& place(const Texture& texture, const Rect& used);
     /// A place in a GL texture of its own, for shaders that sample around the picture.
     const TexturePlace& ownPlace(const Texture& texture);
+    /// A picture of `size` points whose pixels are in that GL texture alone, first row at the bottom, such as a
+    /// still of the screen drawn into it. Should GL lose it, it is black.
+    TexturePtr adopt(unsigned handle, Size pixels, Size size);
 
-    /// Hands the texture to GL as `place` would, unless it is there already, and says whether it did. What pictures
-    /// that no longer exist held is freed first, so that their GL textures and the new one are not held at once.
+    /// Hands the texture to GL, or asks the loader for it, as `place` would, unless it is there already, and says
+    /// whether it did. What pictures that no longer exist held is freed first, so that their GL textures and the new
+    /// one are not held at once.
     bool prepare(const Texture& texture);
+    /// Whether the texture waits for the loader or for upload().
+    static bool isLoading(const Texture& texture);
+    /// Hands GL the rows of decoded pictures, in the order asked, until about `pixels` have gone.
+    void upload(std::size_t pixels);
+    /// See PictureLoader::waitUntilIdle().
+    void waitForLoader();
+    void setWaitingForPictures(bool waiting) { m_waits = waiting; }
 
     /// Frees the GL textures of pictures that no longer exist, as each frame begins; the pictures placed from then on
     /// are the frame's.
@@ -63,7 +96,14 @@ private:
 
     void freeGone();
     static bool sharesPage(const Texture& texture);
+    /// Whether the texture's pixels may be made on the spot. A picture of a file is asked of the loader first, and
+    /// the place of one that has gone to GL is given to the texture; unless the store waits, false until then.
+    bool takeLoaded(const Texture& texture);
+    void ask(const Texture& texture);
+    /// Hands GL up to `budget` pixels of the picture, at least a row, and returns how many it handed.
+    std::size_t uploadRows(PendingPicture& pending, std::size_t budget);
     const TexturePlace& sharedPlace(const Texture& texture);
+    std::shared_ptr<TexturePlace> putOnPage(const Image& image);
     const TexturePlace& regionPlace(TexturePlace& whole, Size wholeSize, const Rect& texels);
     /// A place on the page for a picture of that size with its border: new room, the room of a gone picture, room on
     /// a taller shelf, a page moved, or else the page is emptied.
@@ -102,6 +142,10 @@ private:
     std::vector<Slot> m_free;
     std::vector<std::shared_ptr<TexturePlace>> m_own;
     unsigned m_copyFramebuffer = 0;
+    std::unique_ptr<PictureLoader> m_loader;
+    /// In the order asked; a picture leaves once it is all in GL, or when its texture is gone.
+    std::vector<std::shared_ptr<PendingPicture>> m_pending;
+    bool m_waits = false;
 };
 
 /// Makes a GL texture, smoothly filtered and clamped, and leaves it bound. `pixels` may be null.

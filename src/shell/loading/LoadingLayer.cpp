@@ -12,18 +12,31 @@
 namespace wuxia {
 namespace {
 
-/// A frame's work, in pixels handed to GL: a few milliseconds on a phone.
-constexpr std::size_t kFrameWork = 250'000;
+/// A frame's work, in pixels of pictures asked for: a millisecond or two on a phone.
+constexpr std::size_t kFrameWork = 150'000;
 /// What a step costs besides: reading and parsing its file.
 constexpr std::size_t kStepWork = 10'000;
+/// Reading a picture's file costs a fraction of decoding it and handing it to GL.
+constexpr std::size_t kReadShare = 4;
+/// The pixels of the pictures asked for and not yet in GL, beyond which no step is taken: the bytes read of their
+/// files wait for the loader meanwhile.
+constexpr std::size_t kAwaitedPixels = 4 << 20;
 
-/// A picture is otherwise decoded and handed to GL in the first frame that draws it, which for an effect sheet costs
-/// that frame tens of milliseconds. The loading's steps take that work into their slices.
-std::size_t prepare(const TexturePtr& texture)
+/// A picture is otherwise decoded and handed to GL from the first frame that draws it, which then goes without it.
+/// The loading asks for it first, and waits until it is in GL.
+std::vector<TexturePtr> prepare(const TexturePtr& texture)
 {
-    if (!texture || !director().getRenderer().prepare(*texture))
-        return 0;
-    return static_cast<std::size_t>(texture->size().width * texture->size().height);
+    if (!texture || !director().getRenderer().prepare(*texture) || !director().getRenderer().isLoading(*texture))
+        return {};
+    return {texture};
+}
+
+std::size_t pixelsOf(const std::vector<TexturePtr>& pictures)
+{
+    std::size_t pixels = 0;
+    for (const TexturePtr& picture : pictures)
+        pixels += static_cast<std::size_t>(picture->size().width * picture->size().height);
+    return pixels;
 }
 
 } // namespace
@@ -55,36 +68,50 @@ void LoadingLayer::buildFullScreen()
 
 float LoadingLayer::GetProgress() const
 {
-    return isDone() ? 100 : 100.f * static_cast<float>(m_nextStep) / static_cast<float>(m_steps.size());
+    const std::size_t parts = m_steps.size() + m_asked;
+    return isDone() ? 100
+                    : 100.f * static_cast<float>(m_nextStep + m_asked - m_awaited.size()) / static_cast<float>(parts);
 }
 
-std::size_t LoadingLayer::loadImage(const std::string& file)
+LoadingLayer::Pictures LoadingLayer::loadImage(const std::string& file)
 {
     return prepare(utilZelo::addImage(file));
 }
 
-std::size_t LoadingLayer::loadAtlas(const std::string& file)
+LoadingLayer::Pictures LoadingLayer::loadAtlas(const std::string& file)
 {
     utilZelo::addSpriteFramesWithFile(file);
     return prepare(FrameCache::instance()->texture(file));
 }
 
-std::size_t LoadingLayer::loadAnimation(const std::string& file)
+LoadingLayer::Pictures LoadingLayer::loadAnimation(const std::string& file)
 {
     const AnimationPtr animation = AnimationCache::instance()->load(file);
     if (!animation)
-        return 0;
-    std::size_t pixels = 0;
+        return {};
+    Pictures pictures;
     for (const Animation::Frame& frame : animation->frames)
         if (frame.picture)
-            pixels += prepare(frame.picture->texture);
-    return pixels;
+            for (TexturePtr& picture : prepare(frame.picture->texture))
+                if (std::ranges::find(pictures, picture) == pictures.end())
+                    pictures.push_back(std::move(picture));
+    return pictures;
 }
 
 void LoadingLayer::workForOneFrame()
 {
-    for (std::size_t work = 0; !isDone() && work < kFrameWork;)
-        work += kStepWork + m_steps[m_nextStep++]();
+    Renderer& renderer = director().getRenderer();
+    std::erase_if(m_awaited, [&](const TexturePtr& picture) { return !renderer.isLoading(*picture); });
+    std::size_t awaited = pixelsOf(m_awaited);
+    for (std::size_t work = 0; m_nextStep < m_steps.size() && work < kFrameWork && awaited < kAwaitedPixels;) {
+        const Weighed& step = m_steps[m_nextStep++];
+        const Pictures asked = step.step();
+        const std::size_t pixels = pixelsOf(asked);
+        work += kStepWork + static_cast<std::size_t>(step.share * kFrameWork) + pixels / kReadShare;
+        awaited += pixels;
+        m_asked += asked.size();
+        m_awaited.insert(m_awaited.end(), asked.begin(), asked.end());
+    }
     m_indicator->setPercentage(GetProgress());
     m_percentage->setText(Strprintf("%d%%", static_cast<int>(GetProgress())));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/draw/Texture.h"
 #include "engine/scene/Layer.h"
 
 #include <cstddef>
@@ -11,18 +12,20 @@ class ProgressTimer;
 
 /// Works through a list of steps in slices of a frame, shows how far it has come, and swallows every touch.
 ///
-/// A slice ends when its steps have done a frame's work. Handing a picture to GL is most of a loading, and costs
-/// about as much as the picture has pixels, so a step counts the pixels that it hands to GL, and a little for the
-/// file that it reads. The work is counted rather than timed: a loading then takes as many frames on every machine
-/// and on the stepped clock of the tests, on which no time passes within a frame.
+/// Its pictures are decoded by the renderer's loader and go to GL a slice of rows a frame (Renderer::prepare): the
+/// steps ask for them, and the loading is done when its steps are, and every picture that they asked for is in GL.
+/// A slice of steps ends when they have read a frame's work of files, or when the pictures asked for and not yet in
+/// GL would hold more than a few megabytes. The work is counted rather than timed: a loading then takes as many frames
+/// on every machine and on the stepped clock of the tests, on which no time passes within a frame.
 class LoadingLayer : public Layer {
 public:
     /// In percent.
     float GetProgress() const;
 
 protected:
-    /// Returns the pixels that it handed to GL.
-    using Step = std::function<std::size_t()>;
+    using Pictures = std::vector<TexturePtr>;
+    /// Returns the pictures that it asked the renderer for.
+    using Step = std::function<Pictures()>;
 
     LoadingLayer();
 
@@ -30,14 +33,15 @@ protected:
     void buildRing();
     void buildFullScreen();
 
-    void addStep(Step step) { m_steps.push_back(std::move(step)); }
-    /// A step that hands nothing to GL.
-    void addStep(std::function<void()> step)
+    void addStep(Step step) { m_steps.push_back({std::move(step), 0}); }
+    /// A step that asks for no picture, and the share of a frame's work that it takes.
+    void addStep(std::function<void()> step, float share = 0)
     {
-        addStep(Step([step = std::move(step)] {
-            step();
-            return std::size_t{0};
-        }));
+        m_steps.push_back({Step([step = std::move(step)] {
+                               step();
+                               return Pictures{};
+                           }),
+                           share});
     }
     /// A step for each file.
     void addSteps(const auto& files, auto load)
@@ -46,18 +50,26 @@ protected:
             addStep(Step([file, load] { return load(file); }));
     }
 
-    /// Each loads its file, if it is not loaded yet, and hands its pictures to GL, if they are not there yet.
-    static std::size_t loadImage(const std::string& file);
-    static std::size_t loadAtlas(const std::string& file);
-    static std::size_t loadAnimation(const std::string& file);
+    /// Each loads its file, if it is not loaded yet, and asks for its pictures, if they are not in GL yet.
+    static Pictures loadImage(const std::string& file);
+    static Pictures loadAtlas(const std::string& file);
+    static Pictures loadAnimation(const std::string& file);
 
-    /// Takes at least one step, and more while the frame's work lasts.
+    /// Takes a step unless the pictures asked for fill the room, and more while the frame's work lasts.
     void workForOneFrame();
-    bool isDone() const { return m_nextStep == m_steps.size(); }
+    bool isDone() const { return m_nextStep == m_steps.size() && m_awaited.empty(); }
 
 private:
-    std::vector<Step> m_steps;
+    struct Weighed {
+        Step step;
+        /// Of a frame's work, besides the step's own.
+        float share = 0;
+    };
+    std::vector<Weighed> m_steps;
     std::size_t m_nextStep = 0;
+    /// Asked for and not in GL yet.
+    Pictures m_awaited;
+    std::size_t m_asked = 0;
     ProgressTimer* m_indicator = nullptr;
     Label* m_percentage = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/DamagedFiles.h"
 #include "base/Log.h"
+#include "base/Service.h"
 #include "base/Settings.h"
 #include "config/ConfigTables.h"
 #include "config/LoadingSteps.h"
@@ -10,13 +11,25 @@
 #include "toolkit/resources/utilZelo.h"
 
 namespace wuxia {
+namespace {
 
-std::size_t LoadingUiLayer::loadAtlasTimed(const std::string& file)
+constexpr float kTableShare = 0.25f;
+
+/// Made once the tables are loaded. The tables go when the game stops, also when it starts again in the same
+/// process, and the flag goes with them, so that the next loading reads them again rather than leave them to the
+/// frames that first use them.
+struct LoadedTables : Service<LoadedTables> {
+    ~LoadedTables() { LoadingUiLayer::hasLoadConfig = false; }
+};
+
+} // namespace
+
+LoadingLayer::Pictures LoadingUiLayer::loadAtlasTimed(const std::string& file)
 {
     const SteadyTime start = steadyTime();
-    const std::size_t pixels = loadAtlas(file);
+    Pictures pictures = loadAtlas(file);
     debugLog("plistFile:%s,  time: %f", file, std::chrono::duration<double>(steadyTime() - start).count());
-    return pixels;
+    return pictures;
 }
 
 LoadingUiLayer::LoadingUiLayer(Look look)
@@ -52,9 +65,13 @@ void LoadingUiLayer::StartLoading(std::function<void()> onFinished)
 
 void LoadingUiLayer::addTableSteps()
 {
+    // Reading a table of the game is as much work as a few pictures: a frame reads four at most.
     for (const LoadingStep step : tableLoadingSteps())
-        addStep([step] { step(*ConfigTables::instance()); });
-    addStep([] { hasLoadConfig = true; });
+        addStep([step] { step(*ConfigTables::instance()); }, kTableShare);
+    addStep([] {
+        hasLoadConfig = true;
+        LoadedTables::instance();
+    });
 }
 
 void LoadingUiLayer::update(float)

@@ -11,6 +11,7 @@ class LoadingUiLayer : public LoadingLayer {
 public:
     enum class Look { Ring, FullScreen };
 
+    /// Whether the game's tables are loaded, until they go at the game's stop.
     static inline bool hasLoadConfig = false;
 
     explicit LoadingUiLayer(Look look);
@@ -25,7 +26,7 @@ public:
     void update(float dt) override;
 
 private:
-    static std::size_t loadAtlasTimed(const std::string& file);
+    static Pictures loadAtlasTimed(const std::string& file);
     void addTableSteps();
 
     PerLoadData m_keep;

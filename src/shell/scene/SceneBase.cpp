@@ -71,7 +71,7 @@ void SceneBase::PlayEnter()
 
 Sprite* SceneBase::takeStill()
 {
-    auto* still = sprite(TexturePtr(std::make_shared<Texture>(director().capture(), visibleSize())));
+    auto* still = sprite(director().captureTexture());
     still->setAnchor(kBottomLeft);
     still->setZ(layer::kMap - 1);
     return still;

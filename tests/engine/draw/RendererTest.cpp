@@ -338,13 +338,22 @@ TEST(Preparing, WithoutAGlContextPaintsNothing)
     EXPECT_EQ(counted.painted, 0);
 }
 
-TEST_F(Drawing, ACaptureShowsAgainAtItsSizeInPoints)
+TEST_F(Drawing, ACaptureShowsAgainAtItsSizeInPointsAlsoWhenItStaysInGl)
 {
     place<Sprite>({}, texture({"rg", "by"}));
-    const auto capture = std::make_shared<Texture>(render(2), kView);
+    const Viewport doubled{kView, {{}, kView * 2}};
+    const auto drawing = [this] { root->visit(renderer, {}); };
+    const TexturePtr captures[] = {std::make_shared<Texture>(render(2), kView),
+                                   renderer.captureTexture(doubled, drawing)};
     root->removeAllChildren();
-    place<Sprite>({10, 0}, capture);
-    EXPECT_THAT(read(4, 2), ElementsAre(".rg.", ".by."));
+    for (const TexturePtr& capture : captures) {
+        root->removeAllChildren();
+        place<Sprite>({10, 0}, capture);
+        EXPECT_THAT(read(4, 2), ElementsAre(".rg.", ".by."));
+    }
+    // Nothing of it is kept outside GL.
+    renderer.contextLost();
+    EXPECT_THAT(read(4, 2), ElementsAre("....", "...."));
 }
 
 TEST_F(Drawing, AShaderGetsItsUniforms)

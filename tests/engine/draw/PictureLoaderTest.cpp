@@ -1,0 +1,245 @@
+#include "engine/draw/PictureLoader.h"
+
+#include "base/Files.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/nodes/Sprite.h"
+#include "tests/engine/draw/Canvas.h"
+
+#include <atomic>
+#include <latch>
+#include <thread>
+
+namespace wuxia::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// A decoding that records on which thread it ran and waits, if given, until let through.
+struct Decoding {
+    std::atomic<int> runs = 0;
+    std::atomic<std::thread::id> thread;
+    std::latch* gate = nullptr;
+    Image image{10, 10, {255, 0, 0, 255}};
+
+    PictureLoader::Decode decode()
+    {
+        return [this]() -> std::optional<Image> {
+            ++runs;
+            thread = std::this_thread::get_id();
+            if (gate)
+                gate->wait();
+            return image;
+        };
+    }
+};
+
+TEST(Loading, PicturesAreDecodedOffTheCallersThreadWithinTheRoomGiven)
+{
+    // Room for two pictures of 100 pixels: the third waits until one is let go of.
+    PictureLoader loader(200);
+    Decoding decodings[3];
+    std::vector<PictureLoader::JobPtr> jobs;
+    for (Decoding& decoding : decodings)
+        jobs.push_back(loader.ask(decoding.decode(), 100));
+    loader.waitUntilIdle();
+    EXPECT_TRUE(loader.isDecoded(*jobs[0]));
+    EXPECT_TRUE(loader.isDecoded(*jobs[1]));
+    EXPECT_FALSE(loader.isDecoded(*jobs[2]));
+    EXPECT_EQ(decodings[2].runs, 0);
+    EXPECT_EQ(loader.heldPixels(), 200u);
+    EXPECT_NE(decodings[0].thread.load(), std::this_thread::get_id());
+    ASSERT_TRUE(loader.picture(*jobs[0]));
+    EXPECT_EQ(loader.picture(*jobs[0])->size(), (Size{10, 10}));
+
+    loader.letGo(*jobs[0]);
+    loader.waitUntilIdle();
+    EXPECT_TRUE(loader.isDecoded(*jobs[2]));
+    EXPECT_EQ(loader.heldPixels(), 200u);
+    loader.letGo(*jobs[1]);
+    loader.letGo(*jobs[2]);
+    EXPECT_EQ(loader.heldPixels(), 0u);
+}
+
+TEST(Loading, APictureLargerThanTheRoomIsDecodedAloneAndOneLetGoOfEarlyNever)
+{
+    PictureLoader loader(100);
+    Decoding large;
+    Decoding dropped;
+    Decoding after;
+    const auto first = loader.ask(large.decode(), 1000);
+    const auto second = loader.ask(dropped.decode(), 10);
+    const auto third = loader.ask(after.decode(), 10);
+    loader.waitUntilIdle();
+    EXPECT_TRUE(loader.isDecoded(*first));
+    EXPECT_EQ(dropped.runs, 0);
+
+    loader.letGo(*second);
+    loader.letGo(*first);
+    loader.waitUntilIdle();
+    EXPECT_EQ(dropped.runs, 0);
+    EXPECT_TRUE(loader.isDecoded(*third));
+}
+
+TEST(Loading, FinishingDecodesAQueuedPictureOnTheSpotAndWaitsForOneUnderWay)
+{
+    PictureLoader loader(100, 1);
+    std::latch gate(1);
+    Decoding held;
+    held.gate = &gate;
+    Decoding queued;
+    const auto first = loader.ask(held.decode(), 100);
+    const auto second = loader.ask(queued.decode(), 100);
+    while (held.runs == 0)
+        std::this_thread::yield();
+
+    ASSERT_TRUE(loader.finish(*second));
+    EXPECT_EQ(queued.thread.load(), std::this_thread::get_id());
+
+    std::thread opener([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        gate.count_down();
+    });
+    EXPECT_TRUE(loader.finish(*first));
+    EXPECT_NE(held.thread.load(), std::this_thread::get_id());
+    opener.join();
+}
+
+TEST(Loading, PicturesUnderWayWhenTheLoaderEndsAreDroppedSafely)
+{
+    std::latch gate(1);
+    Decoding held;
+    held.gate = &gate;
+    Decoding queued;
+    {
+        PictureLoader loader(100, 1);
+        const auto first = loader.ask(held.decode(), 100);
+        loader.ask(queued.decode(), 100);
+        while (held.runs == 0)
+            std::this_thread::yield();
+        loader.letGo(*first);
+        gate.count_down();
+    }
+    EXPECT_EQ(queued.runs, 0);
+}
+
+class LoadingPictures : public Canvas {
+protected:
+    void drawFrame()
+    {
+        renderer.waitForLoader();
+        renderer.takeDecoded();
+        renderer.drawFrame({kView, {{}, kView}}, [this] { root->visit(renderer, {}); });
+    }
+
+    TexturePtr file(std::string_view name, Size size, Pixel fill = {255, 0, 0, 255})
+    {
+        writeImage(name, Image(size.width, size.height, fill));
+        return TextureCache::instance()->load(name);
+    }
+};
+
+TEST_F(LoadingPictures, AFilesPictureShowsFromTheFrameThatHasItAllInGl)
+{
+    // On the shared page, and one of its own that takes several frames' slices.
+    for (const Size size : {Size{10, 10}, Size{1000, 1000}}) {
+        root->removeAllChildren();
+        const TexturePtr picture = file(fmt::format("{}.png", size.width), size);
+        place<Sprite>({0, 0}, Picture(picture).withRect({0, 0, 10, 10}));
+        drawFrame();
+        EXPECT_EQ(renderer.drawCalls(), 0) << "nothing is drawn of a picture that is not decoded";
+        int frames = 1;
+        for (; renderer.isLoading(*picture) && frames < 100; ++frames) {
+            EXPECT_EQ(renderer.drawCalls(), 0);
+            drawFrame();
+        }
+        EXPECT_EQ(renderer.drawCalls(), 1);
+        EXPECT_EQ(frames > 2, size.width > 100) << frames << " frames";
+        EXPECT_EQ(pixelAt(5, 5), (Pixel{255, 0, 0, 255}));
+    }
+}
+
+TEST_F(LoadingPictures, ACaptureShowsAPictureOnItsWayAndPreparingDoesNotDecodeTwice)
+{
+    const TexturePtr large = file("large.png", {1000, 1000}, {0, 0, 255, 255});
+    const TexturePtr small = file("small.png", {10, 10});
+    EXPECT_TRUE(renderer.prepare(*large));
+    EXPECT_TRUE(renderer.prepare(*large));
+    EXPECT_TRUE(renderer.isLoading(*large));
+    drawFrame();
+    ASSERT_TRUE(renderer.isLoading(*large)) << "a frame hands GL only a slice of a large picture";
+
+    place<Sprite>({0, 0}, Picture(large).withRect({0, 0, 10, 10}));
+    place<Sprite>({10, 0}, small);
+    EXPECT_THAT(read(2, 1), ElementsAre("br"));
+    EXPECT_FALSE(renderer.isLoading(*large));
+    EXPECT_FALSE(renderer.prepare(*large));
+    EXPECT_FALSE(renderer.prepare(*small));
+}
+
+TEST_F(LoadingPictures, ADamagedFileIsToldOnTheMainThreadAndDrawsClear)
+{
+    const TexturePtr picture = file("damaged.png", {10, 10});
+    place<Sprite>({0, 0}, picture);
+    drawFrame();
+    drawFrame();
+    ASSERT_FALSE(renderer.isLoading(*picture));
+    // The bytes read at loading are gone once decoded: a lost context reads the file again.
+    sandbox.resources.write("damaged.png", "not a picture");
+    renderer.contextLost();
+    drawFrame();
+    EXPECT_TRUE(log.failedChecks().empty()) << "told only once the loader is done";
+    drawFrame();
+    EXPECT_FALSE(renderer.isLoading(*picture));
+    EXPECT_THAT(log.failedChecks(), ElementsAre(HasSubstr("damaged picture damaged.png")));
+    log.clear();
+    EXPECT_EQ(pixelAt(5, 5), (Pixel{0, 0, 0, 255}));
+}
+
+TEST_F(LoadingPictures, ALargeFileIsReadWhereItIsDecodedAndOnlyItsHeadBeforehand)
+{
+    // Noise, so that the file is large, around a corner of one colour.
+    const auto noisy = [](Pixel corner) {
+        Image image(300, 300);
+        std::uint32_t state = 1;
+        for (Pixel& pixel : image.pixels) {
+            state = state * 1664525 + 1013904223;
+            pixel = {static_cast<std::uint8_t>(state >> 24), static_cast<std::uint8_t>(state >> 16),
+                     static_cast<std::uint8_t>(state >> 8), 255};
+        }
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x)
+                image.at(x, y) = corner;
+        return image;
+    };
+    constexpr Pixel kRed{255, 0, 0, 255};
+    constexpr Pixel kBlue{0, 0, 255, 255};
+    writeImage("noise.png", noisy(kRed));
+    ASSERT_GT(readFile(sandbox.resources.path("noise.png"))->size(), 64u * 1024);
+    const TexturePtr picture = TextureCache::instance()->load("noise.png");
+    writeImage("noise.png", noisy(kBlue));
+    place<Sprite>({0, 0}, Picture(picture).withRect({0, 0, 10, 10}));
+    EXPECT_EQ(pixelAt(5, 5), kBlue);
+}
+
+TEST_F(LoadingPictures, APictureGoneBeforeItIsLoadedLeavesNothingBehind)
+{
+    TexturePtr picture = file("gone.png", {1000, 1000});
+    renderer.prepare(*picture);
+    drawFrame();
+    ASSERT_TRUE(renderer.isLoading(*picture));
+    const std::weak_ptr<const Texture> watched = picture;
+    picture.reset();
+    TextureCache::instance()->removeUnused();
+    EXPECT_TRUE(watched.expired());
+    drawFrame();
+
+    // What the loader held is free again: the next picture loads at once.
+    const TexturePtr next = file("next.png", {10, 10});
+    renderer.prepare(*next);
+    drawFrame();
+    EXPECT_FALSE(renderer.isLoading(*next));
+}
+
+} // namespace
+} // namespace wuxia::test
