@@ -35,6 +35,13 @@ protected:
         m_feature = serveContests;
     }
 
+    // The server reads the test's clock up to its end, when it saves what time changed.
+    ~ContestServer() override
+    {
+        m_client.reset();
+        stopServer();
+    }
+
     BareClient& loggedIn()
     {
         EXPECT_TRUE(m_client.emplace(server()).logIn("li"));
