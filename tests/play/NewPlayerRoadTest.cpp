@@ -231,6 +231,55 @@ protected:
         ASSERT_TRUE(driver->runUntil([] { return guide().isAt({GuideId::SecondGate, 1}); }));
     }
 
+    /// The fairy's words hide neither the ring nor the verdict's news of a level gained.
+    void expectHerWordsToLeaveInView(const Node* ring)
+    {
+        const auto speechBox = driver->findPicture("zhiyin_di_001.png");
+        if (!speechBox)
+            return;
+        const Point aim = ring->getWorldPosition();
+        EXPECT_FALSE(speechBox->bounds.contains(aim))
+            << "her words hide the ring of step " << guide().getCurrentStep() << " of guide "
+            << static_cast<int>(guide().getCurrentId()) << " at " << aim.x << "," << aim.y;
+        if (const auto levelUp = driver->findPicture("t_wenzi_ji.png")) {
+            EXPECT_FALSE(speechBox->bounds.intersects(levelUp->bounds)) << "her words hide the level gained";
+        }
+    }
+
+    /// The methods guide ends with two heroes dragged where its finger points, and the formation guide has them
+    /// dragged in its middle. Says whether a step of theirs was due.
+    bool dragWhereTheFormationGuidesPoint()
+    {
+        if (guide().isAt(kMethodsFirstDrag) || guide().isAt(kMethodsSecondDrag))
+            driver->drag(fromTopLeft(482, 91),
+                         FormationBoard::GetCirclePosition(guide().isAt(kMethodsFirstDrag) ? 7 : 4));
+        else if (guide().isAt(kFormationFirstDrag) || guide().isAt(kFormationSecondDrag))
+            driver->drag(fromTopLeft(482, 91),
+                         FormationBoard::GetCirclePosition(guide().isAt(kFormationFirstDrag) ? 1 : 2));
+        else
+            return false;
+        return true;
+    }
+
+    /// A guide that waits for a won fight rings the copy, and leaves the fight and the verdict to the player.
+    void tapWhatTheGuideWaitsFor(const Node* ring)
+    {
+        if (const CFBXuanGuan* gates = CFBXuanGuan::getSingletonPtr();
+            onCampaignScreens() && gates && gates->isShown() && !liesOn(ring, gates))
+            // The copy rung, the player fights; a ring on the map is found behind the gates.
+            driver->tapPicture(guide().isAt(kAfterCombineFifthCopy) || guide().isAt(kAfterMailThirdCopy)
+                                   ? "button_zhandou.png"
+                                   : "t_anniu_055.png");
+        else if (onCampaignScreens() && CFightBalancePanel::getSingletonPtr() &&
+                 driver->findPicture("under_pingjiakuang.png"))
+            driver->tap(kVerdictOnward);
+        // The campaign map opens at the chapter last played: a copy of the next one is a swipe away.
+        else if (!ring && onCampaignScreens() && driver->showsPicture("button_goback_002.png"))
+            driver->drag(fromTopLeft(750, 300), fromTopLeft(250, 300));
+        else
+            driver->tap(ring ? ring->getWorldPosition() : kAnywhere);
+    }
+
     static bool onCampaignScreens()
     {
         return GetCurSceneState() == sceneState::Campaign && !StorySystem::IsStorySystemRunning();
@@ -244,13 +293,8 @@ protected:
                                 << guide().getCurrentStep();
             look(Strprintf("later-%d-%d", static_cast<int>(guide().getCurrentId()), guide().getCurrentStep()));
             const Node* ring = currentRing();
-            if (const auto speechBox = driver->findPicture("zhiyin_di_001.png"); speechBox && ring && ring->isShown()) {
-                EXPECT_FALSE(speechBox->bounds.contains(ring->getWorldPosition()))
-                    << "her words hide the ring of step " << guide().getCurrentStep() << " of guide "
-                    << static_cast<int>(guide().getCurrentId()) << " at " << ring->getWorldPosition().x << ","
-                    << ring->getWorldPosition().y << " box " << speechBox->bounds.x << "," << speechBox->bounds.y << " "
-                    << speechBox->bounds.width << "x" << speechBox->bounds.height;
-            }
+            if (ring && ring->isShown())
+                expectHerWordsToLeaveInView(ring);
             // A guide that ends on the hero screen leaves it open over the building that the next one points at.
             if (ring && windows().isVisible(EWindowShowId::Hero) && liesOn(ring, BulidScene::getSingletonPtr())) {
                 driver->tapPicture("t_anniu_055.png");
@@ -264,29 +308,8 @@ protected:
                 driver->runFor(2);
                 continue;
             }
-            // The methods guide ends with two heroes dragged where its finger points, and the formation guide has
-            // them dragged in its middle.
-            if (guide().isAt(kMethodsFirstDrag) || guide().isAt(kMethodsSecondDrag))
-                driver->drag(fromTopLeft(482, 91),
-                             FormationBoard::GetCirclePosition(guide().isAt(kMethodsFirstDrag) ? 7 : 4));
-            else if (guide().isAt(kFormationFirstDrag) || guide().isAt(kFormationSecondDrag))
-                driver->drag(fromTopLeft(482, 91),
-                             FormationBoard::GetCirclePosition(guide().isAt(kFormationFirstDrag) ? 1 : 2));
-            // A guide that waits for a won fight rings the copy, and leaves the fight and the verdict to the player.
-            else if (const CFBXuanGuan* gates = CFBXuanGuan::getSingletonPtr();
-                     onCampaignScreens() && gates && gates->isShown() && !liesOn(ring, gates))
-                // The copy rung, the player fights; a ring on the map is found behind the gates.
-                driver->tapPicture(guide().isAt(kAfterCombineFifthCopy) || guide().isAt(kAfterMailThirdCopy)
-                                       ? "button_zhandou.png"
-                                       : "t_anniu_055.png");
-            else if (onCampaignScreens() && CFightBalancePanel::getSingletonPtr() &&
-                     driver->findPicture("under_pingjiakuang.png"))
-                driver->tap(kVerdictOnward);
-            // The campaign map opens at the chapter last played: a copy of the next one is a swipe away.
-            else if (!ring && onCampaignScreens() && driver->showsPicture("button_goback_002.png"))
-                driver->drag(fromTopLeft(750, 300), fromTopLeft(250, 300));
-            else
-                driver->tap(ring ? ring->getWorldPosition() : kAnywhere);
+            if (!dragWhereTheFormationGuidesPoint())
+                tapWhatTheGuideWaitsFor(ring);
             driver->runFor(4);
         }
     }
@@ -374,21 +397,8 @@ protected:
             EXPECT_EQ(bloodShown(), before)
                 << "the fight went on under the lesson of guide " << static_cast<int>(at.id);
         }
-        if (const auto speechBox = driver->findPicture("zhiyin_di_001.png")) {
-            EXPECT_FALSE(speechBox->bounds.contains(ring->getWorldPosition()))
-                << "her words hide the ring of step " << at.step << " of guide " << static_cast<int>(at.id);
-            // Nor do they hide the verdict's news of a level gained.
-            if (const auto levelUp = driver->findPicture("t_wenzi_ji.png")) {
-                EXPECT_FALSE(speechBox->bounds.intersects(levelUp->bounds)) << "her words hide the level gained";
-            }
-        }
-        if (guide().isAt(kMethodsFirstDrag) || guide().isAt(kMethodsSecondDrag))
-            driver->drag(fromTopLeft(482, 91),
-                         FormationBoard::GetCirclePosition(guide().isAt(kMethodsFirstDrag) ? 7 : 4));
-        else if (guide().isAt(kFormationFirstDrag) || guide().isAt(kFormationSecondDrag))
-            driver->drag(fromTopLeft(482, 91),
-                         FormationBoard::GetCirclePosition(guide().isAt(kFormationFirstDrag) ? 1 : 2));
-        else {
+        expectHerWordsToLeaveInView(ring);
+        if (!dragWhereTheFormationGuidesPoint()) {
             const CFBXuanGuan* gates = CFBXuanGuan::getSingletonPtr();
             ASSERT_FALSE(gates && gates->isShown() && !liesOn(ring, gates))
                 << "the gates stand over the ring of step " << at.step << " of guide " << static_cast<int>(at.id);
