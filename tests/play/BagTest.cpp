@@ -53,6 +53,21 @@ protected:
         return entries.empty() ? 0 : entries.front().uid;
     }
 
+    /// Opens the bag on the tab and selects the first entry of the item there; gives its uid.
+    int selectIn(BagTab tab, int itemId)
+    {
+        if (!tapBarButton(BarButton::Bag, EWindowShowId::Bag))
+            return 0;
+        driver->tap(bag().tabButton(tab));
+        driver->runFor(0.3f);
+        const int uid = uidOf(itemId);
+        if (const Node* icon = iconOf(uid)) {
+            driver->tap(icon);
+            driver->runFor(0.6f);
+        }
+        return uid;
+    }
+
     void shoot(std::string_view name)
     {
         driver->runFor(0.6f);
@@ -159,13 +174,8 @@ TEST_F(Bag, AnEntryThatGoesWithoutAWordToTheBagLeavesNeitherItsIconNorItsSelecti
 {
     int itemId = 0;
     ASSERT_TRUE(logIn("master1", [&](demo::Session& session) { itemId = grantSellableStack(session); }));
-    ASSERT_TRUE(tapBarButton(BarButton::Bag, EWindowShowId::Bag));
-    driver->tap(bag().tabButton(BagTab::Materials));
-    driver->runFor(0.3f);
-    const int uid = uidOf(itemId);
-    ASSERT_NE(iconOf(uid), nullptr);
-    driver->tap(iconOf(uid));
-    driver->runFor(0.6f);
+    const int uid = selectIn(BagTab::Materials, itemId);
+    ASSERT_NE(uid, 0);
     ASSERT_EQ(bag().getSelectId(), uid);
 
     // As a draw, a reward or a hero's growth takes it: the pack changes, and nobody tells the bag.
@@ -327,13 +337,8 @@ TEST_F(Bag, EnoughFragmentsOfAHeroNotYetRecruitedLeadToTheHeroScreen)
             }
     }));
     ASSERT_NE(pieces, 0);
-    ASSERT_TRUE(tapBarButton(BarButton::Bag, EWindowShowId::Bag));
-    driver->tap(bag().tabButton(BagTab::Fragments));
-    driver->runFor(0.3f);
-    const int uid = uidOf(pieces);
-    ASSERT_NE(iconOf(uid), nullptr);
-    driver->tap(iconOf(uid));
-    driver->runFor(0.6f);
+    const int uid = selectIn(BagTab::Fragments, pieces);
+    ASSERT_EQ(bag().getSelectId(), uid);
     shoot("fragments");
     // Not recruited yet: the button recruits, and the bag gives way to the hero screen.
     ASSERT_TRUE(tapKey("pack_string_12"));

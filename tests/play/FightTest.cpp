@@ -139,6 +139,15 @@ protected:
         }
     }
 
+    /// The fight takes no step for a while: a guide's lesson holds it.
+    void expectTheFightHeld()
+    {
+        driver->runFor(15);
+        const int held = steps;
+        driver->runFor(15);
+        EXPECT_EQ(steps, held) << "the fight went on";
+    }
+
     int steps = 0;
 
 private:
@@ -362,10 +371,7 @@ TEST_F(FightTest, TheFirstReadySkillHoldsTheFightUntilItIsTappedButNotOnAutomati
     FightScene::getSingletonPtr()->Reset();
     field().FightLogic();
     ASSERT_TRUE(driver->runUntil([] { return guide().isAt({GuideId::AngerSkill, 1}); }, kLongFight));
-    driver->runFor(15);
-    const int held = steps;
-    driver->runFor(15);
-    EXPECT_EQ(steps, held);
+    expectTheFightHeld();
     driver->screenshot("fight-guide");
 
     driver->tap(angerBar()->getCanUseSkillIconPos());
@@ -384,10 +390,7 @@ TEST_F(FightTest, ASkillLessonHoldsTheFightUntilItsPortraitIsTappedOrAutomaticIs
     guide().showNewbieGuidePanel({GuideId::SecondSkill, 1});
     start(FightType::Gate);
     ASSERT_TRUE(driver->runUntil([] { return guide().isAt({GuideId::SecondSkill, 2}); }, kLongFight));
-    driver->runFor(15);
-    const int held = steps;
-    driver->runFor(15);
-    EXPECT_EQ(steps, held);
+    expectTheFightHeld();
     driver->screenshot("fight-lesson");
 
     driver->tapPicture("ico_zidong_01.png");
