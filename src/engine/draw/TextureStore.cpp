@@ -43,6 +43,23 @@ Image withBorder(const Image& image)
     return bordered;
 }
 
+/// Of a place of its own, whole or in bands.
+void deleteOwn(const TexturePlace& place)
+{
+    if (place.bands.empty())
+        glDeleteTextures(1, &place.handle);
+    for (const TexturePlace::Band& band : place.bands)
+        glDeleteTextures(1, &band.handle);
+}
+
+void deletePending(const PendingPicture& pending)
+{
+    if (pending.handle)
+        glDeleteTextures(1, &pending.handle);
+    for (const TexturePlace::Band& band : pending.bands)
+        glDeleteTextures(1, &band.handle);
+}
+
 } // namespace
 
 unsigned createGlTexture(int width, int height, const Pixel* pixels)
@@ -58,19 +75,20 @@ unsigned createGlTexture(int width, int height, const Pixel* pixels)
     return handle;
 }
 
-TextureStore::TextureStore(std::function<void()> drawPending) : m_drawPending(std::move(drawPending)) {}
+TextureStore::TextureStore(std::function<void()> drawPending, std::size_t largestWhole)
+    : m_drawPending(std::move(drawPending)), m_largestWhole(std::max<std::size_t>(largestWhole, 1))
+{}
 
 TextureStore::~TextureStore()
 {
     if (m_copyFramebuffer)
         glDeleteFramebuffers(1, &m_copyFramebuffer);
     for (const auto& place : m_own)
-        glDeleteTextures(1, &place->handle);
+        deleteOwn(*place);
     if (m_page)
         glDeleteTextures(1, &m_page);
     for (const auto& pending : m_pending)
-        if (pending->handle)
-            glDeleteTextures(1, &pending->handle);
+        deletePending(*pending);
     abandon();
 }
 
@@ -158,14 +176,18 @@ std::size_t TextureStore::uploadRows(PendingPicture& pending, std::size_t budget
     if (pending.shared) {
         pending.place = putOnPage(image);
     } else {
-        if (pending.handle)
-            glBindTexture(GL_TEXTURE_2D, pending.handle);
-        else
-            pending.handle = createGlTexture(image.width, image.height, nullptr);
         const int rows = std::clamp(static_cast<int>(std::min<std::size_t>(budget / image.width, image.height)), 1,
                                     image.height - pending.rows);
         const Pixel* first = &image.at(0, pending.rows);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, pending.rows, image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, first);
+        if (image.pixels.size() > m_largestWhole) {
+            uploadBands(pending, pending.rows, pending.rows + rows);
+        } else {
+            if (pending.handle)
+                glBindTexture(GL_TEXTURE_2D, pending.handle);
+            else
+                pending.handle = createGlTexture(image.width, image.height, nullptr);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, pending.rows, image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, first);
+        }
         pending.opaque = pending.opaque && std::all_of(first, first + static_cast<std::size_t>(rows) * image.width,
                                                        [](const Pixel& pixel) { return pixel.a == 255; });
         pending.rows += rows;
@@ -173,15 +195,47 @@ std::size_t TextureStore::uploadRows(PendingPicture& pending, std::size_t budget
         if (pending.rows < image.height)
             return handed;
         pending.place = m_own.emplace_back(std::make_shared<TexturePlace>(TexturePlace{
-            .handle = std::exchange(pending.handle, 0),
+            .handle = pending.bands.empty() ? std::exchange(pending.handle, 0) : pending.bands.front().handle,
             .unit = {1 / std::max(1.f, pending.size.width), 1 / std::max(1.f, pending.size.height)},
             .opaque = pending.opaque,
+            .bands = std::exchange(pending.bands, {}),
         }));
     }
     // The rows are in GL now, and need not stay in memory as well.
     pending.image.reset();
     m_loader->letGo(*pending.job);
     return handed;
+}
+
+void TextureStore::uploadBands(PendingPicture& pending, int from, int to)
+{
+    const Image& image = *pending.image;
+    // Of even height, but for the last.
+    const std::size_t count = (image.pixels.size() + m_largestWhole - 1) / m_largestWhole;
+    const int bandRows = static_cast<int>((image.height + count - 1) / count);
+    while (from < to) {
+        const int top = from / bandRows * bandRows;
+        const int bottom = std::min(top + bandRows, image.height);
+        // The rows beyond its seams go with its first and last rows.
+        const int low = std::max(top - 1, 0);
+        const int high = std::min(bottom + 1, image.height);
+        if (from == top)
+            pending.bands.push_back({
+                .handle = createGlTexture(image.width, high - low, nullptr),
+                .top = top,
+                .rows = bottom - top,
+                .origin = {0, static_cast<float>(-low)},
+                .unit = {1.f / image.width, 1.f / (high - low)},
+            });
+        else
+            glBindTexture(GL_TEXTURE_2D, pending.bands.back().handle);
+        const int end = std::min(to, bottom);
+        const int first = from == top ? low : from;
+        const int last = end == bottom ? high : end;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first - low, image.width, last - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &image.at(0, first));
+        from = end;
+    }
 }
 
 const TexturePlace& TextureStore::place(const Texture& texture, const Rect& used)
@@ -357,6 +411,27 @@ void TextureStore::copyTexels(unsigned from, std::span<const TexelCopy> copies)
     glBindFramebuffer(GL_FRAMEBUFFER, drawn);
 }
 
+void TextureStore::copyTexels(const TexturePlace& from, std::span<const TexelCopy> copies)
+{
+    if (from.bands.empty())
+        return copyTexels(from.handle, copies);
+    // Each row from the band that draws it.
+    std::vector<TexelCopy> inBand;
+    for (const TexturePlace::Band& band : from.bands) {
+        inBand.clear();
+        const int low = static_cast<int>(-band.origin.y);
+        for (const TexelCopy& copy : copies) {
+            const int first = std::max(copy.fromY, band.top);
+            const int end = std::min(copy.fromY + copy.height, band.top + band.rows);
+            if (first < end)
+                inBand.push_back(
+                    {copy.fromX, first - low, copy.toX, copy.toY + first - copy.fromY, copy.width, end - first});
+        }
+        if (!inBand.empty())
+            copyTexels(band.handle, inBand);
+    }
+}
+
 const TexturePlace& TextureStore::regionPlace(TexturePlace& whole, Size wholeSize, const Rect& texels)
 {
     const auto found = std::ranges::find(whole.regions, texels, &TexturePlace::Region::texels);
@@ -384,7 +459,7 @@ const TexturePlace& TextureStore::regionPlace(TexturePlace& whole, Size wholeSiz
             copies.push_back({along.from, across.from, static_cast<int>(corner.x) + along.to,
                               static_cast<int>(corner.y) + across.to, along.count, across.count});
     glBindTexture(GL_TEXTURE_2D, m_page);
-    copyTexels(whole.handle, copies);
+    copyTexels(whole, copies);
 
     const TexturePlace& placed = addToPage({.handle = m_page,
                                             .origin = corner + Point{1, 1} - texels.origin(),
@@ -473,15 +548,14 @@ void TextureStore::freeGone()
     std::erase_if(m_own, [](const std::shared_ptr<TexturePlace>& place) {
         if (place.use_count() > 1)
             return false;
-        glDeleteTextures(1, &place->handle);
+        deleteOwn(*place);
         return true;
     });
     std::erase_if(m_pending, [this](const std::shared_ptr<PendingPicture>& pending) {
         if (pending.use_count() > 1)
             return false;
         m_loader->letGo(*pending->job);
-        if (pending->handle)
-            glDeleteTextures(1, &pending->handle);
+        deletePending(*pending);
         return true;
     });
 }
@@ -491,12 +565,16 @@ void TextureStore::abandon()
     emptyPage();
     m_page = 0;
     m_copyFramebuffer = 0;
-    for (const auto& place : m_own)
+    for (const auto& place : m_own) {
         place->handle = 0;
+        place->bands.clear();
+    }
     m_own.clear();
     // A picture half in GL starts again; its rows are still at hand.
-    for (const auto& pending : m_pending)
+    for (const auto& pending : m_pending) {
         pending->handle = pending->rows = 0;
+        pending->bands.clear();
+    }
 }
 
 } // namespace wuxia
