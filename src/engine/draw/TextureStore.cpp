@@ -246,9 +246,17 @@ const TexturePlace& TextureStore::place(const Texture& texture, const Rect& used
     const Rect texels = Rect{low.x, low.y, std::ceil(used.maxX()) - low.x, std::ceil(used.maxY()) - low.y}.intersection(
         texture.bounds());
     const TexturePlace& whole = ownPlace(texture);
-    if (!whole.handle || !fitsPage(texels.size()))
+    if (!whole.handle || !(fitsPage(texels.size()) || crossesSeam(whole, texels)))
         return whole;
     return regionPlace(*texture.m_ownPlace, texture.size(), texels);
+}
+
+bool TextureStore::crossesSeam(const TexturePlace& whole, const Rect& texels) const
+{
+    if (texels.width * texels.height > m_largestWhole / 2)
+        return false;
+    return std::ranges::any_of(
+        whole.bands, [&](const TexturePlace::Band& band) { return band.top > texels.y && band.top < texels.maxY(); });
 }
 
 bool TextureStore::prepare(const Texture& texture)
@@ -441,7 +449,11 @@ const TexturePlace& TextureStore::regionPlace(TexturePlace& whole, Size wholeSiz
     }
 
     const int x = texels.x, y = texels.y, width = texels.width, height = texels.height;
-    const Point corner = reserveOnPage(width + 2, height + 2);
+    // A part too large for the page that would be cut at a seam of the picture's bands gets a GL texture of its own,
+    // so that it is drawn in one call, as from the whole picture.
+    const bool onPage = fitsPage(texels.size());
+    const Point corner = onPage ? reserveOnPage(width + 2, height + 2) : Point{};
+    const unsigned handle = onPage ? m_page : createGlTexture(width + 2, height + 2, nullptr);
 
     // The part with a border of one texel, which repeats the picture's edge where the part lies on it.
     const int right = static_cast<int>(wholeSize.width) - 1;
@@ -458,19 +470,23 @@ const TexturePlace& TextureStore::regionPlace(TexturePlace& whole, Size wholeSiz
         for (const Span& along : columns)
             copies.push_back({along.from, across.from, static_cast<int>(corner.x) + along.to,
                               static_cast<int>(corner.y) + across.to, along.count, across.count});
-    glBindTexture(GL_TEXTURE_2D, m_page);
+    glBindTexture(GL_TEXTURE_2D, handle);
     copyTexels(whole, copies);
 
-    const TexturePlace& placed = addToPage({.handle = m_page,
-                                            .origin = corner + Point{1, 1} - texels.origin(),
-                                            .unit = pageUnit(),
-                                            .opaque = whole.opaque},
-                                           corner, {width + 2.f, height + 2.f});
+    const TexturePlace region{.handle = handle,
+                              .origin = corner + Point{1, 1} - texels.origin(),
+                              .unit = onPage ? pageUnit() : Point{1.f / (width + 2), 1.f / (height + 2)},
+                              .opaque = whole.opaque,
+                              .frame = m_frame};
+    if (onPage)
+        addToPage(region, corner, {width + 2.f, height + 2.f});
+    const std::shared_ptr<TexturePlace>& placed =
+        onPage ? m_shared.back().place : m_own.emplace_back(std::make_shared<TexturePlace>(region));
     if (found != whole.regions.end())
-        found->place = m_shared.back().place;
+        found->place = placed;
     else
-        whole.regions.push_back({texels, m_shared.back().place});
-    return placed;
+        whole.regions.push_back({texels, placed});
+    return *placed;
 }
 
 const TexturePlace& TextureStore::sharedPlace(const Texture& texture)
@@ -533,6 +549,11 @@ void TextureStore::emptyPage()
 void TextureStore::sweep()
 {
     ++m_frame;
+    // A part of its own that the last frame did not draw goes, as what is not drawn gives up its room on the page.
+    for (const auto& whole : m_own)
+        std::erase_if(whole->regions, [&](const TexturePlace::Region& region) {
+            return region.place->handle != m_page && region.place->frame + 1 < m_frame;
+        });
     freeGone();
 }
 

@@ -15,10 +15,12 @@ struct TexturePlace {
     Point origin; ///< Of the picture, in the pixels of the GL texture.
     Point unit;   ///< Texture coordinates per pixel.
     bool opaque = false;
-    /// For a place on the shared page: the frame in which it was last drawn or prepared.
+    /// For a place on the shared page, or a part of a picture with a GL texture of its own: the frame in which it was
+    /// last drawn or prepared.
     unsigned frame = 0;
 
-    /// Of a texture with a GL texture of its own: the parts of it that are copied to the shared page.
+    /// Of a texture with a GL texture of its own: the parts of it that are copied to the shared page, and those of a
+    /// picture in bands that are too large for the page and cross a seam, each to a GL texture of its own.
     struct Region {
         Rect texels;
         std::shared_ptr<TexturePlace> place;
@@ -126,6 +128,8 @@ private:
     const TexturePlace& sharedPlace(const Texture& texture);
     std::shared_ptr<TexturePlace> putOnPage(const Image& image);
     const TexturePlace& regionPlace(TexturePlace& whole, Size wholeSize, const Rect& texels);
+    /// Whether that part of a picture in bands would be drawn from two of them and is small enough to be copied.
+    bool crossesSeam(const TexturePlace& whole, const Rect& texels) const;
     /// A place on the page for a picture of that size with its border: new room, the room of a gone picture, room on
     /// a taller shelf, a page moved, or else the page is emptied.
     Point reserveOnPage(int width, int height);

@@ -269,6 +269,8 @@ TEST_F(LoadingPictures, ALargePicturesBandsAreMadeInGlAsTheirRowsGoThereAndGoWit
     for (const bool drawnWhole : {true, false}) {
         root->removeAllChildren();
         TexturePtr picture = decoded(image);
+        // Beneath, a part too large for the page and across a seam, which gets a GL texture of its own.
+        auto* part = place<Sprite>({95, 95}, Picture(picture).withRect({0, 0, 220, 220}));
         place<Sprite>({0, 0}, Picture(picture).withRect({0, 0, 100, 100}));
         std::vector<int> bands;
         for (int frame = 0; frame == 0 || (banded.isLoading(*picture) && (drawnWhole || frame < 3)); ++frame) {
@@ -276,12 +278,19 @@ TEST_F(LoadingPictures, ALargePicturesBandsAreMadeInGlAsTheirRowsGoThereAndGoWit
             bands.push_back(glTextures() - before);
         }
         if (drawnWhole) {
-            EXPECT_THAT(bands, ElementsAre(0, 3, 6, 8, 10));
+            // The frame of the last band draws the picture, and its part below.
+            EXPECT_THAT(bands, ElementsAre(0, 3, 6, 8, 10 + 1));
             drawFrame();
+            EXPECT_EQ(glTextures() - before, 11) << "a part drawn in every frame is kept";
             const Image shown = banded.capture({kView, {{}, kView}}, [&] { root->visit(banded, {}); });
             for (const Point texel : {Point{10, 80}, Point{90, 99}, Point{50, 0}})
                 EXPECT_EQ((Pixel{.r = image.at(texel.x, texel.y).r, .a = 255}),
                           (Pixel{.r = shown.at(texel.x, texel.y).r, .a = 255}));
+            part->removeFromParent();
+            drainReleasePool();
+            drawFrame();
+            drawFrame();
+            EXPECT_EQ(glTextures() - before, 10) << "a part no longer drawn goes";
         } else {
             EXPECT_THAT(bands, ElementsAre(0, 3, 6));
         }

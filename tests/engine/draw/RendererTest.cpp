@@ -92,25 +92,35 @@ TEST_F(Drawing, TheFramesOfALargePictureShareTheCallsOfSmallOnesAndFilterAsInThe
 TEST_F(Drawing, APictureInBandsDrawsAsTheWholePictureWouldScaledShiftedAndTurned)
 {
     // Too wide for the page; under a bound of 4000 pixels, in bands of 7 rows and a last of 5.
-    const Image picture = noise(520, 40);
+    const Image thin = noise(520, 40);
     Renderer banded(4000);
+    // Under a bound of 120k pixels, in two bands of 150 rows.
+    const Image tall = noise(600, 300);
+    Renderer halved(120'000);
     struct Case {
+        const Image& picture;
+        Renderer& renderer;
         Point at;
         float scale;
         float degrees;
-        std::optional<Rect> frame; ///< A part small enough to be copied to the page.
+        std::optional<Rect> frame;
+        int calls;
     };
     const Case cases[] = {
-        {{50.5f, 50.5f}, 2.3f, 0, {}},
-        {{50.25f, 49.5f}, 1.6f, 35, {}},
-        {{50, 50.5f}, -1.9f, -100, {}},
-        {{50.5f, 50.5f}, 3.1f, 0, Rect{200, 3, 25, 30}},
-        {{49.75f, 50}, 2.2f, 60, Rect{0, 10, 30, 30}},
+        {thin, banded, {50.5f, 50.5f}, 2.3f, 0, {}, 6},
+        {thin, banded, {50.25f, 49.5f}, 1.6f, 35, {}, 6},
+        {thin, banded, {50, 50.5f}, -1.9f, -100, {}, 6},
+        {tall, halved, {49.5f, 50.25f}, 0.4f, 20, {}, 2},
+        // Small enough for the page, where it is copied from its bands.
+        {thin, banded, {50.5f, 50.5f}, 3.1f, 0, Rect{200, 3, 25, 30}, 1},
+        {thin, banded, {49.75f, 50}, 2.2f, 60, Rect{0, 10, 30, 30}, 1},
+        // Too large for the page, and across the seam: copied into a GL texture of its own.
+        {tall, halved, {50.5f, 49.5f}, 0.5f, -30, Rect{100, 100, 250, 200}, 1},
     };
     for (const Case& shown : cases) {
         const auto draw = [&](Renderer& renderer) {
             root->removeAllChildren();
-            const TexturePtr texture = decoded(picture);
+            const TexturePtr texture = decoded(shown.picture);
             auto* sprite = root->add(create<Sprite>(shown.frame ? Picture(texture).withRect(*shown.frame) : texture),
                                      {.at = shown.at, .anchor = kCenter});
             sprite->setScale(shown.scale);
@@ -124,7 +134,7 @@ TEST_F(Drawing, APictureInBandsDrawsAsTheWholePictureWouldScaledShiftedAndTurned
             return renderer.capture(view, [&] { root->visit(renderer, {}); });
         };
         const Image whole = draw(renderer);
-        const Image inBands = draw(banded);
+        const Image inBands = draw(shown.renderer);
         // Cut into other triangles, a texel's weights may round a level apart.
         int differing = 0;
         int black = 0;
@@ -135,8 +145,7 @@ TEST_F(Drawing, APictureInBandsDrawsAsTheWholePictureWouldScaledShiftedAndTurned
         }
         EXPECT_EQ(differing, 0) << shown.degrees;
         EXPECT_LT(black, whole.pixels.size() * 3 / 4) << shown.degrees;
-        // A frame is copied from its bands to the page.
-        EXPECT_EQ(banded.drawCalls() > 1, !shown.frame) << shown.degrees;
+        EXPECT_EQ(shown.renderer.drawCalls(), shown.calls) << shown.degrees;
     }
 }
 
