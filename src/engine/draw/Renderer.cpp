@@ -14,9 +14,10 @@ constexpr float kLargeArea = 250 * 250;
 /// The decoded pixels that a frame hands to GL: a megabyte, well under a millisecond.
 constexpr std::size_t kFrameUpload = 256 * 1024;
 
-/// A convex shape on its way to GL: a triangle or a quad, plus the corners that clipping adds.
+/// A convex shape on its way to GL: a triangle or a quad, plus the corners that clipping and the seams of a picture's
+/// bands add.
 struct Polygon {
-    std::array<Vertex, 8> corners;
+    std::array<Vertex, 10> corners;
     std::size_t count = 0;
 
     void add(const Vertex& corner)
@@ -36,20 +37,21 @@ Vertex between(const Vertex& from, const Vertex& to, float t)
             from.gray};
 }
 
-/// Keeps the side of `limit` on that axis to which `direction` (1 or -1) points.
-Polygon cut(const Polygon& polygon, float Point::*axis, float limit, float direction)
+/// Keeps the side of `limit` on that axis of the corners' positions or texels to which `direction` (1 or -1) points.
+Polygon cut(const Polygon& polygon, float Point::*axis, float limit, float direction,
+            Point Vertex::*of = &Vertex::position)
 {
     Polygon kept;
     for (std::size_t i = 0; i < polygon.count; ++i) {
         const Vertex& from = polygon.corners[i];
         const Vertex& to = polygon.corners[(i + 1) % polygon.count];
-        const float fromDepth = (from.position.*axis - limit) * direction;
-        const float toDepth = (to.position.*axis - limit) * direction;
+        const float fromDepth = ((from.*of).*axis - limit) * direction;
+        const float toDepth = ((to.*of).*axis - limit) * direction;
         if (fromDepth >= 0)
             kept.add(from);
         if (fromDepth * toDepth < 0) {
             Vertex crossing = between(from, to, fromDepth / (fromDepth - toDepth));
-            crossing.position.*axis = limit;
+            (crossing.*of).*axis = limit;
             kept.add(crossing);
         }
     }
@@ -143,12 +145,14 @@ bool matchesPixels(const Polygon& polygon)
 /// Works in the viewport's pixels. Scissors are cut out of the geometry here, so GL never sees them.
 class Renderer::Impl {
 public:
+    explicit Impl(std::size_t largestWholePicture) : textures([this] { flush(); }, largestWholePicture) {}
+
     bool rasterising = true;
     int drawCalls = 0;
     Affine toPixels;
     std::vector<Rect> clips{Rect{}};
     GlDevice device;
-    TextureStore textures{[this] { flush(); }};
+    TextureStore textures;
 
     void run(const Viewport& viewport, const Drawing& drawing, bool rasterise)
     {
@@ -184,15 +188,16 @@ public:
 
         const bool large = shown.width * shown.height >= kLargeArea;
         DrawState state{.shader = paint.shader, .stencilLevel = m_stencilLevel};
+        const TexturePlace* place = nullptr;
         bool opaque = true;
         if (paint.texture || !large || paint.gray) {
             state.smooth = !(large && matchesPixels(polygon));
-            const TexturePlace& place = mapTexture(paint, polygon);
+            place = &placeOf(paint, polygon);
             // A picture still on its way to GL shows from the frame that has it.
-            if (!place.handle)
+            if (!place->handle)
                 return;
-            state.texture = place.handle;
-            opaque = place.opaque;
+            state.texture = place->handle;
+            opaque = place->opaque;
         }
         state.blended = !(large && opaque && !paint.shader &&
                           std::ranges::all_of(polygon.vertices(), [](auto& corner) { return corner.color.a == 255; }));
@@ -206,7 +211,7 @@ public:
         else if (fullScreen && !state.texture && isShade(polygon) && !m_flushed &&
                  m_batches.darken(polygon.corners[0].color.a))
             return;
-        submit(state, polygon, bounds);
+        submit(state, polygon, bounds, place, paint.texture);
     }
 
     bool isLive() const { return m_live; }
@@ -265,13 +270,15 @@ private:
             state = {.stencilStep = StencilStep::Lower, .stencilLevel = m_stencilLevel};
         }
         for (StencilPiece& piece : m_pieces) {
+            const TexturePlace* place = nullptr;
             if (rule.alphaThreshold < 1) {
                 state.alphaThreshold = rule.alphaThreshold;
-                state.texture = mapTexture(piece.paint, piece.polygon).handle;
+                place = &placeOf(piece.paint, piece.polygon);
+                state.texture = place->handle;
                 if (!state.texture)
                     continue;
             }
-            submit(state, piece.polygon, piece.bounds);
+            submit(state, piece.polygon, piece.bounds, place, piece.paint.texture);
         }
     }
 
@@ -283,25 +290,55 @@ private:
         m_batches.add(state, area, polygonOf(area).vertices());
     }
 
-    const TexturePlace& mapTexture(const Paint& paint, Polygon& polygon)
+    const TexturePlace& placeOf(const Paint& paint, const Polygon& polygon)
     {
         const Texture& texture = paint.texture ? *paint.texture : m_white;
-        const TexturePlace& place = paint.shader    ? textures.ownPlace(texture)
-                                    : paint.texture ? textures.place(texture, texelBounds(polygon))
-                                                    : textures.place(texture);
-        for (std::size_t i = 0; i < polygon.count; ++i) {
-            Point& texCoord = polygon.corners[i].texCoord;
-            const Point texel = place.origin + (paint.texture ? texCoord : kCenter);
-            texCoord = {texel.x * place.unit.x, texel.y * place.unit.y};
-        }
-        return place;
+        return paint.shader    ? textures.ownPlace(texture)
+               : paint.texture ? textures.place(texture, texelBounds(polygon))
+                               : textures.place(texture);
     }
 
-    void submit(const DrawState& state, Polygon& polygon, const Rect& bounds)
+    /// Turns the corners' texels into coordinates of the GL texture at `origin` and `unit`; without a texture of the
+    /// paint's own, they all take the middle of the white one.
+    static void mapTexels(Polygon& polygon, Point origin, Point unit, bool ofPaint)
+    {
+        for (std::size_t i = 0; i < polygon.count; ++i) {
+            Point& texCoord = polygon.corners[i].texCoord;
+            const Point texel = origin + (ofPaint ? texCoord : kCenter);
+            texCoord = {texel.x * unit.x, texel.y * unit.y};
+        }
+    }
+
+    /// `polygon` has its texels in the pixels of the place's picture, if it has one. A picture in bands is drawn a
+    /// piece from each band: what the clip leaves is cut at each seam in turn, so that the pieces on either side of a
+    /// seam share its corners exactly and no pixel there is drawn twice or left out.
+    void submit(DrawState state, Polygon& polygon, const Rect& bounds, const TexturePlace* place, bool ofPaint)
     {
         cutTo(polygon, bounds, clips.back());
-        if (polygon.count >= 3)
-            m_batches.add(state, bounds.intersection(clips.back()), polygon.vertices());
+        if (polygon.count < 3)
+            return;
+        const Rect shown = bounds.intersection(clips.back());
+        if (!place || place->bands.empty()) {
+            if (place)
+                mapTexels(polygon, place->origin, place->unit, ofPaint);
+            return m_batches.add(state, shown, polygon.vertices());
+        }
+        Polygon rest = polygon;
+        for (const TexturePlace::Band& band : place->bands) {
+            Polygon piece = rest;
+            if (&band != &place->bands.back()) {
+                const float seam = static_cast<float>(band.top + band.rows);
+                piece = cut(rest, &Point::y, seam, -1, &Vertex::texCoord);
+                rest = cut(rest, &Point::y, seam, 1, &Vertex::texCoord);
+            }
+            if (piece.count >= 3) {
+                mapTexels(piece, band.origin, band.unit, true);
+                state.texture = band.handle;
+                m_batches.add(state, boundsOf(piece).intersection(shown), piece.vertices());
+            }
+            if (rest.count < 3)
+                break;
+        }
     }
 
     void flush()
@@ -325,7 +362,9 @@ private:
     std::uint8_t m_stencilLevel = 0;
 };
 
-Renderer::Renderer() : m_impl(std::make_unique<Impl>()) {}
+Renderer::Renderer() : Renderer(TextureStore::kLargestWhole) {}
+
+Renderer::Renderer(std::size_t largestWholePicture) : m_impl(std::make_unique<Impl>(largestWholePicture)) {}
 
 Renderer::~Renderer() = default;
 

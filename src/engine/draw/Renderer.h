@@ -69,6 +69,9 @@ public:
     using Drawing = std::function<void()>;
 
     Renderer();
+    /// One that holds a picture of more pixels than `largestWholePicture` in GL in bands of rows, each made in the
+    /// frame that hands it its first rows, so that no frame waits for GL to make more than that at once.
+    explicit Renderer(std::size_t largestWholePicture);
     /// The GL context that it drew with must still be current.
     ~Renderer();
 

@@ -43,6 +43,23 @@ Image withBorder(const Image& image)
     return bordered;
 }
 
+/// Of a place of its own, whole or in bands.
+void deleteOwn(const TexturePlace& place)
+{
+    if (place.bands.empty())
+        glDeleteTextures(1, &place.handle);
+    for (const TexturePlace::Band& band : place.bands)
+        glDeleteTextures(1, &band.handle);
+}
+
+void deletePending(const PendingPicture& pending)
+{
+    if (pending.handle)
+        glDeleteTextures(1, &pending.handle);
+    for (const TexturePlace::Band& band : pending.bands)
+        glDeleteTextures(1, &band.handle);
+}
+
 } // namespace
 
 unsigned createGlTexture(int width, int height, const Pixel* pixels)
@@ -58,19 +75,20 @@ unsigned createGlTexture(int width, int height, const Pixel* pixels)
     return handle;
 }
 
-TextureStore::TextureStore(std::function<void()> drawPending) : m_drawPending(std::move(drawPending)) {}
+TextureStore::TextureStore(std::function<void()> drawPending, std::size_t largestWhole)
+    : m_drawPending(std::move(drawPending)), m_largestWhole(std::max<std::size_t>(largestWhole, 1))
+{}
 
 TextureStore::~TextureStore()
 {
     if (m_copyFramebuffer)
         glDeleteFramebuffers(1, &m_copyFramebuffer);
     for (const auto& place : m_own)
-        glDeleteTextures(1, &place->handle);
+        deleteOwn(*place);
     if (m_page)
         glDeleteTextures(1, &m_page);
     for (const auto& pending : m_pending)
-        if (pending->handle)
-            glDeleteTextures(1, &pending->handle);
+        deletePending(*pending);
     abandon();
 }
 
@@ -158,14 +176,18 @@ std::size_t TextureStore::uploadRows(PendingPicture& pending, std::size_t budget
     if (pending.shared) {
         pending.place = putOnPage(image);
     } else {
-        if (pending.handle)
-            glBindTexture(GL_TEXTURE_2D, pending.handle);
-        else
-            pending.handle = createGlTexture(image.width, image.height, nullptr);
         const int rows = std::clamp(static_cast<int>(std::min<std::size_t>(budget / image.width, image.height)), 1,
                                     image.height - pending.rows);
         const Pixel* first = &image.at(0, pending.rows);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, pending.rows, image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, first);
+        if (image.pixels.size() > m_largestWhole) {
+            uploadBands(pending, pending.rows, pending.rows + rows);
+        } else {
+            if (pending.handle)
+                glBindTexture(GL_TEXTURE_2D, pending.handle);
+            else
+                pending.handle = createGlTexture(image.width, image.height, nullptr);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, pending.rows, image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, first);
+        }
         pending.opaque = pending.opaque && std::all_of(first, first + static_cast<std::size_t>(rows) * image.width,
                                                        [](const Pixel& pixel) { return pixel.a == 255; });
         pending.rows += rows;
@@ -173,15 +195,47 @@ std::size_t TextureStore::uploadRows(PendingPicture& pending, std::size_t budget
         if (pending.rows < image.height)
             return handed;
         pending.place = m_own.emplace_back(std::make_shared<TexturePlace>(TexturePlace{
-            .handle = std::exchange(pending.handle, 0),
+            .handle = pending.bands.empty() ? std::exchange(pending.handle, 0) : pending.bands.front().handle,
             .unit = {1 / std::max(1.f, pending.size.width), 1 / std::max(1.f, pending.size.height)},
             .opaque = pending.opaque,
+            .bands = std::exchange(pending.bands, {}),
         }));
     }
     // The rows are in GL now, and need not stay in memory as well.
     pending.image.reset();
     m_loader->letGo(*pending.job);
     return handed;
+}
+
+void TextureStore::uploadBands(PendingPicture& pending, int from, int to)
+{
+    const Image& image = *pending.image;
+    // Of even height, but for the last.
+    const std::size_t count = (image.pixels.size() + m_largestWhole - 1) / m_largestWhole;
+    const int bandRows = static_cast<int>((image.height + count - 1) / count);
+    while (from < to) {
+        const int top = from / bandRows * bandRows;
+        const int bottom = std::min(top + bandRows, image.height);
+        // The rows beyond its seams go with its first and last rows.
+        const int low = std::max(top - 1, 0);
+        const int high = std::min(bottom + 1, image.height);
+        if (from == top)
+            pending.bands.push_back({
+                .handle = createGlTexture(image.width, high - low, nullptr),
+                .top = top,
+                .rows = bottom - top,
+                .origin = {0, static_cast<float>(-low)},
+                .unit = {1.f / image.width, 1.f / (high - low)},
+            });
+        else
+            glBindTexture(GL_TEXTURE_2D, pending.bands.back().handle);
+        const int end = std::min(to, bottom);
+        const int first = from == top ? low : from;
+        const int last = end == bottom ? high : end;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first - low, image.width, last - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &image.at(0, first));
+        from = end;
+    }
 }
 
 const TexturePlace& TextureStore::place(const Texture& texture, const Rect& used)
@@ -192,9 +246,17 @@ const TexturePlace& TextureStore::place(const Texture& texture, const Rect& used
     const Rect texels = Rect{low.x, low.y, std::ceil(used.maxX()) - low.x, std::ceil(used.maxY()) - low.y}.intersection(
         texture.bounds());
     const TexturePlace& whole = ownPlace(texture);
-    if (!whole.handle || !fitsPage(texels.size()))
+    if (!whole.handle || !(fitsPage(texels.size()) || crossesSeam(whole, texels)))
         return whole;
     return regionPlace(*texture.m_ownPlace, texture.size(), texels);
+}
+
+bool TextureStore::crossesSeam(const TexturePlace& whole, const Rect& texels) const
+{
+    if (texels.width * texels.height > m_largestWhole / 2)
+        return false;
+    return std::ranges::any_of(
+        whole.bands, [&](const TexturePlace::Band& band) { return band.top > texels.y && band.top < texels.maxY(); });
 }
 
 bool TextureStore::prepare(const Texture& texture)
@@ -357,6 +419,27 @@ void TextureStore::copyTexels(unsigned from, std::span<const TexelCopy> copies)
     glBindFramebuffer(GL_FRAMEBUFFER, drawn);
 }
 
+void TextureStore::copyTexels(const TexturePlace& from, std::span<const TexelCopy> copies)
+{
+    if (from.bands.empty())
+        return copyTexels(from.handle, copies);
+    // Each row from the band that draws it.
+    std::vector<TexelCopy> inBand;
+    for (const TexturePlace::Band& band : from.bands) {
+        inBand.clear();
+        const int low = static_cast<int>(-band.origin.y);
+        for (const TexelCopy& copy : copies) {
+            const int first = std::max(copy.fromY, band.top);
+            const int end = std::min(copy.fromY + copy.height, band.top + band.rows);
+            if (first < end)
+                inBand.push_back(
+                    {copy.fromX, first - low, copy.toX, copy.toY + first - copy.fromY, copy.width, end - first});
+        }
+        if (!inBand.empty())
+            copyTexels(band.handle, inBand);
+    }
+}
+
 const TexturePlace& TextureStore::regionPlace(TexturePlace& whole, Size wholeSize, const Rect& texels)
 {
     const auto found = std::ranges::find(whole.regions, texels, &TexturePlace::Region::texels);
@@ -366,7 +449,11 @@ const TexturePlace& TextureStore::regionPlace(TexturePlace& whole, Size wholeSiz
     }
 
     const int x = texels.x, y = texels.y, width = texels.width, height = texels.height;
-    const Point corner = reserveOnPage(width + 2, height + 2);
+    // A part too large for the page that would be cut at a seam of the picture's bands gets a GL texture of its own,
+    // so that it is drawn in one call, as from the whole picture.
+    const bool onPage = fitsPage(texels.size());
+    const Point corner = onPage ? reserveOnPage(width + 2, height + 2) : Point{};
+    const unsigned handle = onPage ? m_page : createGlTexture(width + 2, height + 2, nullptr);
 
     // The part with a border of one texel, which repeats the picture's edge where the part lies on it.
     const int right = static_cast<int>(wholeSize.width) - 1;
@@ -383,19 +470,23 @@ const TexturePlace& TextureStore::regionPlace(TexturePlace& whole, Size wholeSiz
         for (const Span& along : columns)
             copies.push_back({along.from, across.from, static_cast<int>(corner.x) + along.to,
                               static_cast<int>(corner.y) + across.to, along.count, across.count});
-    glBindTexture(GL_TEXTURE_2D, m_page);
-    copyTexels(whole.handle, copies);
+    glBindTexture(GL_TEXTURE_2D, handle);
+    copyTexels(whole, copies);
 
-    const TexturePlace& placed = addToPage({.handle = m_page,
-                                            .origin = corner + Point{1, 1} - texels.origin(),
-                                            .unit = pageUnit(),
-                                            .opaque = whole.opaque},
-                                           corner, {width + 2.f, height + 2.f});
+    const TexturePlace region{.handle = handle,
+                              .origin = corner + Point{1, 1} - texels.origin(),
+                              .unit = onPage ? pageUnit() : Point{1.f / (width + 2), 1.f / (height + 2)},
+                              .opaque = whole.opaque,
+                              .frame = m_frame};
+    if (onPage)
+        addToPage(region, corner, {width + 2.f, height + 2.f});
+    const std::shared_ptr<TexturePlace>& placed =
+        onPage ? m_shared.back().place : m_own.emplace_back(std::make_shared<TexturePlace>(region));
     if (found != whole.regions.end())
-        found->place = m_shared.back().place;
+        found->place = placed;
     else
-        whole.regions.push_back({texels, m_shared.back().place});
-    return placed;
+        whole.regions.push_back({texels, placed});
+    return *placed;
 }
 
 const TexturePlace& TextureStore::sharedPlace(const Texture& texture)
@@ -458,6 +549,11 @@ void TextureStore::emptyPage()
 void TextureStore::sweep()
 {
     ++m_frame;
+    // A part of its own that the last frame did not draw goes, as what is not drawn gives up its room on the page.
+    for (const auto& whole : m_own)
+        std::erase_if(whole->regions, [&](const TexturePlace::Region& region) {
+            return region.place->handle != m_page && region.place->frame + 1 < m_frame;
+        });
     freeGone();
 }
 
@@ -473,15 +569,14 @@ void TextureStore::freeGone()
     std::erase_if(m_own, [](const std::shared_ptr<TexturePlace>& place) {
         if (place.use_count() > 1)
             return false;
-        glDeleteTextures(1, &place->handle);
+        deleteOwn(*place);
         return true;
     });
     std::erase_if(m_pending, [this](const std::shared_ptr<PendingPicture>& pending) {
         if (pending.use_count() > 1)
             return false;
         m_loader->letGo(*pending->job);
-        if (pending->handle)
-            glDeleteTextures(1, &pending->handle);
+        deletePending(*pending);
         return true;
     });
 }
@@ -491,12 +586,16 @@ void TextureStore::abandon()
     emptyPage();
     m_page = 0;
     m_copyFramebuffer = 0;
-    for (const auto& place : m_own)
+    for (const auto& place : m_own) {
         place->handle = 0;
+        place->bands.clear();
+    }
     m_own.clear();
     // A picture half in GL starts again; its rows are still at hand.
-    for (const auto& pending : m_pending)
+    for (const auto& pending : m_pending) {
         pending->handle = pending->rows = 0;
+        pending->bands.clear();
+    }
 }
 
 } // namespace wuxia

@@ -15,15 +15,29 @@ struct TexturePlace {
     Point origin; ///< Of the picture, in the pixels of the GL texture.
     Point unit;   ///< Texture coordinates per pixel.
     bool opaque = false;
-    /// For a place on the shared page: the frame in which it was last drawn or prepared.
+    /// For a place on the shared page, or a part of a picture with a GL texture of its own: the frame in which it was
+    /// last drawn or prepared.
     unsigned frame = 0;
 
-    /// Of a texture with a GL texture of its own: the parts of it that are copied to the shared page.
+    /// Of a texture with a GL texture of its own: the parts of it that are copied to the shared page, and those of a
+    /// picture in bands that are too large for the page and cross a seam, each to a GL texture of its own.
     struct Region {
         Rect texels;
         std::shared_ptr<TexturePlace> place;
     };
     std::vector<Region> regions;
+
+    /// Of a picture too large to go to GL at once: it lies in bands of whole rows, each a GL texture of its own, and
+    /// `handle` is the first band's. A band holds the row beyond each of its seams too, so that it filters there as
+    /// the whole picture would; it is drawn only up to its seams.
+    struct Band {
+        unsigned handle = 0;
+        int top = 0; ///< The picture's rows that it draws, from its top.
+        int rows = 0;
+        Point origin; ///< Of the picture, in the pixels of the band's GL texture.
+        Point unit;
+    };
+    std::vector<Band> bands;
 };
 
 /// A picture of a file on its way to GL: decoded by the loader, then handed to GL a slice of rows at a time.
@@ -35,8 +49,9 @@ struct PendingPicture {
     bool shared = false;
     /// Once the loader is done with it.
     std::optional<Image> image;
-    /// Of its own GL texture, and the rows handed to it so far.
+    /// Of its own GL texture, or of its bands, and the rows handed to them so far.
     unsigned handle = 0;
+    std::vector<TexturePlace::Band> bands;
     int rows = 0;
     bool opaque = true;
     /// Set when it is all in GL, for the texture to take.
@@ -51,11 +66,17 @@ struct PendingPicture {
 ///
 /// A picture of a file is decoded off the main thread: the first call that places it asks the loader for it and gets
 /// a place without a handle, which draws nothing, until upload() has handed the whole picture to GL. While the store
-/// waits for pictures, it decodes and uploads such a picture at once instead, as a capture needs.
+/// waits for pictures, it decodes and uploads such a picture at once instead, as a capture needs. One of more pixels
+/// than `largestWhole` goes to GL in bands of rows (see TexturePlace::Band), each made in GL only when its first rows
+/// are handed to it. The driver allocates and clears a GL texture as it is made, and Mesa's takes 0.2 to 0.5 ms for 1
+/// to 2 MB but 3 to 6 ms for 4 to 7 MB, a large picture's size.
 class TextureStore {
 public:
+    /// A backdrop of the design size stays whole, in one draw call: a band takes as long to make.
+    static constexpr std::size_t kLargestWhole = 1024 * 576;
+
     /// `drawPending` is called before the page moves or is emptied.
-    explicit TextureStore(std::function<void()> drawPending);
+    explicit TextureStore(std::function<void()> drawPending, std::size_t largestWhole = kLargestWhole);
     ~TextureStore();
 
     const TexturePlace& place(const Texture& texture);
@@ -102,9 +123,13 @@ private:
     void ask(const Texture& texture);
     /// Hands GL up to `budget` pixels of the picture, at least a row, and returns how many it handed.
     std::size_t uploadRows(PendingPicture& pending, std::size_t budget);
+    /// The same for a picture in bands, from row `from` until row `to`.
+    void uploadBands(PendingPicture& pending, int from, int to);
     const TexturePlace& sharedPlace(const Texture& texture);
     std::shared_ptr<TexturePlace> putOnPage(const Image& image);
     const TexturePlace& regionPlace(TexturePlace& whole, Size wholeSize, const Rect& texels);
+    /// Whether that part of a picture in bands would be drawn from two of them and is small enough to be copied.
+    bool crossesSeam(const TexturePlace& whole, const Rect& texels) const;
     /// A place on the page for a picture of that size with its border: new room, the room of a gone picture, room on
     /// a taller shelf, a page moved, or else the page is emptied.
     Point reserveOnPage(int width, int height);
@@ -125,8 +150,11 @@ private:
         int fromX = 0, fromY = 0, toX = 0, toY = 0, width = 0, height = 0;
     };
     void copyTexels(unsigned from, std::span<const TexelCopy> copies);
+    /// The same from a picture with a GL texture of its own, which may lie in bands.
+    void copyTexels(const TexturePlace& from, std::span<const TexelCopy> copies);
 
     std::function<void()> m_drawPending;
+    std::size_t m_largestWhole;
     unsigned m_page = 0;
     /// Counts the frames, for the places on the page.
     unsigned m_frame = 0;

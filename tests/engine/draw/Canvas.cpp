@@ -62,6 +62,27 @@ TexturePtr Canvas::texture(const std::vector<std::string>& rows, int cell)
     return std::make_shared<Texture>(mosaic(rows, cell));
 }
 
+Image Canvas::noise(int width, int height)
+{
+    Image image(width, height);
+    std::minstd_rand random;
+    for (Pixel& pixel : image.pixels) {
+        const auto channel = [&] { return static_cast<std::uint8_t>(random() % 256); };
+        pixel.a = channel();
+        pixel = {multiplied(channel(), pixel.a), multiplied(channel(), pixel.a), multiplied(channel(), pixel.a),
+                 pixel.a};
+    }
+    return image;
+}
+
+TexturePtr Canvas::decoded(Image image)
+{
+    const Size size = image.size();
+    return std::make_shared<Texture>(
+        "", size, [image = std::move(image)] { return std::optional(image); },
+        [](std::optional<Image> picture) { return std::move(*picture); });
+}
+
 Image Canvas::render(float pixelsPerPoint)
 {
     return renderer.capture({kView, {{}, kView * pixelsPerPoint}}, [this] { root->visit(renderer, {}); });

@@ -39,6 +39,10 @@ protected:
     static constexpr Size kView{100, 100};
 
     static TexturePtr texture(const std::vector<std::string>& rows, int cell = 10);
+    /// Pixels of random colours and opacities, in which any texel misread shows.
+    static Image noise(int width, int height);
+    /// A picture that the renderer takes from the loader, as it does a file's.
+    static TexturePtr decoded(Image image);
 
     template <class T, class... Args>
     T* place(Point corner, Args&&... args)

@@ -5,6 +5,8 @@
 #include "engine/nodes/Sprite.h"
 #include "tests/engine/draw/Canvas.h"
 
+#include <GLES2/gl2.h>
+
 #include <atomic>
 #include <latch>
 #include <thread>
@@ -239,6 +241,65 @@ TEST_F(LoadingPictures, APictureGoneBeforeItIsLoadedLeavesNothingBehind)
     renderer.prepare(*next);
     drawFrame();
     EXPECT_FALSE(renderer.isLoading(*next));
+}
+
+/// The GL textures that exist.
+int glTextures()
+{
+    int count = 0;
+    for (GLuint name = 1; name < 4096; ++name)
+        count += glIsTexture(name);
+    return count;
+}
+
+TEST_F(LoadingPictures, ALargePicturesBandsAreMadeInGlAsTheirRowsGoThereAndGoWithIt)
+{
+    // Under a bound of 100k pixels, a picture of a million lies in ten bands of 100 rows; a frame hands GL 262 rows.
+    Renderer banded(100'000);
+    const auto drawFrame = [&] {
+        banded.waitForLoader();
+        banded.takeDecoded();
+        banded.drawFrame({kView, {{}, kView}}, [&] { root->visit(banded, {}); });
+    };
+    // The page, on which the part drawn of the picture is copied, is there before.
+    place<Sprite>({0, 0}, texture({"r"}));
+    drawFrame();
+    const int before = glTextures();
+    const Image image = noise(1000, 1000);
+    for (const bool drawnWhole : {true, false}) {
+        root->removeAllChildren();
+        TexturePtr picture = decoded(image);
+        // Beneath, a part too large for the page and across a seam, which gets a GL texture of its own.
+        auto* part = place<Sprite>({95, 95}, Picture(picture).withRect({0, 0, 220, 220}));
+        place<Sprite>({0, 0}, Picture(picture).withRect({0, 0, 100, 100}));
+        std::vector<int> bands;
+        for (int frame = 0; frame == 0 || (banded.isLoading(*picture) && (drawnWhole || frame < 3)); ++frame) {
+            drawFrame();
+            bands.push_back(glTextures() - before);
+        }
+        if (drawnWhole) {
+            // The frame of the last band draws the picture, and its part below.
+            EXPECT_THAT(bands, ElementsAre(0, 3, 6, 8, 10 + 1));
+            drawFrame();
+            EXPECT_EQ(glTextures() - before, 11) << "a part drawn in every frame is kept";
+            const Image shown = banded.capture({kView, {{}, kView}}, [&] { root->visit(banded, {}); });
+            for (const Point texel : {Point{10, 80}, Point{90, 99}, Point{50, 0}})
+                EXPECT_EQ((Pixel{.r = image.at(texel.x, texel.y).r, .a = 255}),
+                          (Pixel{.r = shown.at(texel.x, texel.y).r, .a = 255}));
+            part->removeFromParent();
+            drainReleasePool();
+            drawFrame();
+            drawFrame();
+            EXPECT_EQ(glTextures() - before, 10) << "a part no longer drawn goes";
+        } else {
+            EXPECT_THAT(bands, ElementsAre(0, 3, 6));
+        }
+        root->removeAllChildren();
+        drainReleasePool();
+        picture.reset();
+        drawFrame();
+        EXPECT_EQ(glTextures(), before) << "drawn whole: " << drawnWhole;
+    }
 }
 
 } // namespace

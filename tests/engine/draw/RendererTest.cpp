@@ -89,6 +89,66 @@ TEST_F(Drawing, TheFramesOfALargePictureShareTheCallsOfSmallOnesAndFilterAsInThe
     EXPECT_GT(renderer.drawCalls(), 1);
 }
 
+TEST_F(Drawing, APictureInBandsDrawsAsTheWholePictureWouldScaledShiftedAndTurned)
+{
+    // Too wide for the page; under a bound of 4000 pixels, in bands of 7 rows and a last of 5.
+    const Image thin = noise(520, 40);
+    Renderer banded(4000);
+    // Under a bound of 120k pixels, in two bands of 150 rows.
+    const Image tall = noise(600, 300);
+    Renderer halved(120'000);
+    struct Case {
+        const Image& picture;
+        Renderer& renderer;
+        Point at;
+        float scale;
+        float degrees;
+        std::optional<Rect> frame;
+        int calls;
+    };
+    const Case cases[] = {
+        {thin, banded, {50.5f, 50.5f}, 2.3f, 0, {}, 6},
+        {thin, banded, {50.25f, 49.5f}, 1.6f, 35, {}, 6},
+        {thin, banded, {50, 50.5f}, -1.9f, -100, {}, 6},
+        {tall, halved, {49.5f, 50.25f}, 0.4f, 20, {}, 2},
+        // Small enough for the page, where it is copied from its bands.
+        {thin, banded, {50.5f, 50.5f}, 3.1f, 0, Rect{200, 3, 25, 30}, 1},
+        {thin, banded, {49.75f, 50}, 2.2f, 60, Rect{0, 10, 30, 30}, 1},
+        // Too large for the page, and across the seam: copied into a GL texture of its own.
+        {tall, halved, {50.5f, 49.5f}, 0.5f, -30, Rect{100, 100, 250, 200}, 1},
+    };
+    for (const Case& shown : cases) {
+        const auto draw = [&](Renderer& renderer) {
+            root->removeAllChildren();
+            const TexturePtr texture = decoded(shown.picture);
+            auto* sprite = root->add(create<Sprite>(shown.frame ? Picture(texture).withRect(*shown.frame) : texture),
+                                     {.at = shown.at, .anchor = kCenter});
+            sprite->setScale(shown.scale);
+            sprite->setRotation(shown.degrees);
+            const Viewport view{kView, {{}, kView * 1.5f}};
+            for (int frame = 0; frame < 2; ++frame) {
+                renderer.waitForLoader();
+                renderer.takeDecoded();
+                renderer.drawFrame(view, [&] { root->visit(renderer, {}); });
+            }
+            return renderer.capture(view, [&] { root->visit(renderer, {}); });
+        };
+        const Image whole = draw(renderer);
+        const Image inBands = draw(shown.renderer);
+        // Cut into other triangles, a texel's weights may round a level apart.
+        int differing = 0;
+        int black = 0;
+        for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+            const Pixel a = whole.pixels[i], b = inBands.pixels[i];
+            differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 1;
+            black += a == Pixel{0, 0, 0, 255};
+        }
+        EXPECT_EQ(differing, 0) << shown.degrees;
+        EXPECT_LT(black, whole.pixels.size() * 3 / 4) << shown.degrees;
+        EXPECT_EQ(shown.renderer.drawCalls(), shown.calls) << shown.degrees;
+    }
+}
+
 TEST_F(Drawing, GrayOpacityAndAddedLightNeedNoExtraCall)
 {
     place<Sprite>({0, 0}, texture({"r"}))->setGray(true);
