@@ -22,6 +22,10 @@
 #include "config/TaskTables.h"
 #include "config/XinfaTables.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 namespace wuxia {
 namespace {
 
@@ -31,12 +35,31 @@ void load(const ConfigTables& tables)
     tables.get<T>();
 }
 
+/// The models' times are read from a few of their animation files each: a step reads those of a slice.
+constexpr int kModelSlices = 16;
+
+template <int slice>
+void loadModelTimes(const ConfigTables& tables)
+{
+    tables.get<CharacterManager>().readTimings(slice, kModelSlices);
+}
+
+template <std::size_t tables, int... slices>
+constexpr std::array<LoadingStep, tables + sizeof...(slices)> withModelTimes(const LoadingStep (&steps)[tables],
+                                                                             std::integer_sequence<int, slices...>)
+{
+    std::array<LoadingStep, tables + sizeof...(slices)> all{};
+    std::ranges::copy(steps, all.begin());
+    std::ranges::copy(std::array{loadModelTimes<slices>...}, all.begin() + tables);
+    return all;
+}
+
 void loadSettings(const ConfigTables&)
 {
     utilUserDefault::instance();
 }
 
-constexpr LoadingStep kPreloaded[] = {
+constexpr LoadingStep kTables[] = {
     load<AttributeLimitConfig>,
     load<BanneretConfig>,
     load<BuildConfig>,
@@ -109,6 +132,9 @@ constexpr LoadingStep kPreloaded[] = {
     load<StoryNewGuidConfig>,
     load<PvpScoreConfig>,
 };
+
+/// Once their rows are in, as no table's reading needs them.
+constexpr auto kPreloaded = withModelTimes(kTables, std::make_integer_sequence<int, kModelSlices>{});
 
 constexpr LoadingStep kLoadedOnFirstUse[] = {
     load<AptitudeConfig>,     load<AptitudeExpConfig>,     load<AtkAngerConf>,  load<BossConfig>,

@@ -88,7 +88,8 @@ TEST_F(TableSet, NamesTheColumnsThatNoRowHas)
 TEST_F(TableSet, TheLoadingStepsComplainOnceOfEachFileThatIsNotOptional)
 {
     const Sandbox sandbox;
-    ASSERT_EQ(tableLoadingSteps().size(), 71U);
+    // 71 tables, and the models' times in sixteen slices.
+    ASSERT_EQ(tableLoadingSteps().size(), 71U + 16);
     for (int pass = 0; pass < 2; ++pass)
         for (const LoadingStep step : tableLoadingSteps())
             step(*ConfigTables::instance());
