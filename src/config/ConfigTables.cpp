@@ -26,6 +26,7 @@ void ConfigTables::restart(Source source)
     m_source = source;
     m_files.clear();
     m_tables.clear();
+    m_tablesRead.clear();
     m_columnsNeverFound.clear();
 }
 
@@ -79,6 +80,7 @@ void ConfigTables::load(Table& table, std::string_view path, bool optional) cons
 {
     if (path.empty() || ((optional || m_source == Source::Nothing) && !hasFile(path)))
         return;
+    m_tablesRead.emplace_back(path);
 
     std::optional<std::string> text = readFile(path);
     CRapidxmlDoc document;

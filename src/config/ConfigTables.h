@@ -91,6 +91,9 @@ public:
     std::optional<std::string> readFile(std::string_view path) const;
     bool hasFile(std::string_view path) const;
 
+    /// The files of the tables read since the set started, in the order read.
+    const std::vector<std::string>& tablesRead() const { return m_tablesRead; }
+
     /// "path: column" for each column that a loaded table looked for and that none of its rows had. A misspelt
     /// column reads as 0, so this is the only way to notice it.
     const std::vector<std::string>& columnsNeverFound() const { return m_columnsNeverFound; }
@@ -121,6 +124,7 @@ private:
     std::filesystem::path m_folder;
     std::map<std::string, std::string, std::less<>> m_files;
     mutable std::vector<std::unique_ptr<Table>> m_tables;
+    mutable std::vector<std::string> m_tablesRead;
     mutable std::vector<std::string> m_columnsNeverFound;
 };
 

@@ -131,17 +131,21 @@ constexpr LoadingStep kTables[] = {
     load<SensitiveWords>,
     load<StoryNewGuidConfig>,
     load<PvpScoreConfig>,
+    // What the character's handler reads as the login's loading goes on.
+    load<NewOpenLevelConfig>,
+    load<BossStartConfig>,
+    load<ReplaceBaby>,
+    load<PlayerFightConf>,
 };
 
 /// Once their rows are in, as no table's reading needs them.
 constexpr auto kPreloaded = withModelTimes(kTables, std::make_integer_sequence<int, kModelSlices>{});
 
 constexpr LoadingStep kLoadedOnFirstUse[] = {
-    load<AptitudeConfig>,     load<AptitudeExpConfig>,     load<AtkAngerConf>,  load<BossConfig>,
-    load<BossStartConfig>,    load<GrowUpMoneyConf>,       load<InspireConfig>, load<MysticalShopConf>,
-    load<NewOpenLevelConfig>, load<PartyBurner>,           load<PartyLevel>,    load<PartyValueSet>,
-    load<PlayerFightConf>,    load<PlayerFightRewardConf>, load<PoemConf>,      load<PoemRewardConf>,
-    load<PoemTimeConf>,       load<PoemYuanBaoConf>,       load<ReplaceBaby>,
+    load<AptitudeConfig>,  load<AptitudeExpConfig>, load<AtkAngerConf>,          load<BossConfig>,
+    load<GrowUpMoneyConf>, load<InspireConfig>,     load<MysticalShopConf>,      load<PartyBurner>,
+    load<PartyLevel>,      load<PartyValueSet>,     load<PlayerFightRewardConf>, load<PoemConf>,
+    load<PoemRewardConf>,  load<PoemTimeConf>,      load<PoemYuanBaoConf>,
 };
 
 } // namespace

@@ -78,5 +78,36 @@ TEST_F(Loading, ReadsAFewTablesAFrameAndEndsOnceItsPicturesAreInGl)
         EXPECT_FALSE(director().getRenderer().isLoading(*TextureCache::instance()->load(picture))) << picture;
 }
 
+TEST_F(Loading, PlansOnceTheTablesAreReadAndItsBarNeverGoesBack)
+{
+    LoadingUiLayer::hasLoadConfig = false;
+    auto* loading = city->add(create<LoadingUiLayer>(LoadingUiLayer::Look::Ring));
+    bool planned = false;
+    loading->SetPlan([&] {
+        EXPECT_TRUE(LoadingUiLayer::hasLoadConfig);
+        planned = true;
+        PerLoadData load;
+        for (int quality = 1; quality <= 5; ++quality)
+            load.images.push_back(Strprintf("head/zhandou_touxiangkuang_%03d.png", quality));
+        load.atlases = {"fbBalance_panel.plist", "commonResource.plist"};
+        return LoadingUiLayer::Plan{.keep = {.images = {"hero_xuanze_01.jpg"}}, .load = load};
+    });
+    bool finished = false;
+    loading->StartLoading([&] { finished = true; });
+    float shown = 0;
+    float shownBeforePlan = 0;
+    EXPECT_TRUE(driver.runUntil([&] {
+        EXPECT_GE(loading->GetProgress(), shown);
+        shown = loading->GetProgress();
+        if (!planned)
+            shownBeforePlan = shown;
+        return finished;
+    }));
+    // Until it is made, the plan counts as many parts as the steps before it.
+    EXPECT_THAT(shownBeforePlan, testing::AllOf(testing::Gt(40), testing::Lt(60)));
+    EXPECT_FALSE(director().getRenderer().isLoading(*TextureCache::instance()->load("hero_xuanze_01.jpg")));
+    loading->removeFromParent();
+}
+
 } // namespace
 } // namespace wuxia::test

@@ -4,6 +4,8 @@
 #include "engine/scene/Layer.h"
 
 #include <cstddef>
+#include <deque>
+#include <optional>
 
 namespace wuxia {
 
@@ -43,6 +45,9 @@ protected:
                            }),
                            share});
     }
+    /// A step that adds the steps after it. Until it is taken it counts as many parts as the steps before it; then the
+    /// bar keeps what it showed and goes on over the parts that it added, so that it never goes back.
+    void addPlanningStep(std::function<void()> plan);
     /// A step for each file.
     void addSteps(const auto& files, auto load)
     {
@@ -65,8 +70,18 @@ private:
         /// Of a frame's work, besides the step's own.
         float share = 0;
     };
-    std::vector<Weighed> m_steps;
+    /// Of the parts done, and of the bar.
+    std::size_t doneParts() const;
+    float fraction() const;
+
+    /// A step may add steps while it runs, which leaves it in place.
+    std::deque<Weighed> m_steps;
     std::size_t m_nextStep = 0;
+    /// The place of a planning step not taken yet.
+    std::optional<std::size_t> m_planAt;
+    /// What the bar showed, and the parts done, when the last planning step was taken.
+    float m_shownAtPlan = 0;
+    std::size_t m_doneAtPlan = 0;
     /// Asked for and not in GL yet.
     Pictures m_awaited;
     std::size_t m_asked = 0;

@@ -41,25 +41,20 @@ void LoadingUiLayer::StartLoading(std::function<void()> onFinished)
 {
     m_onFinished = std::move(onFinished);
 
-    if (m_unloads)
-        addStep([this] {
-            utilZelo::removeUnusedAnimationsExceptNames(m_keep.animations);
-            utilZelo::clearLoadedSpriteFrameFileNamesExceptKeepPlists(m_keep.atlases);
-        });
     if (!hasLoadConfig)
         addTableSteps();
+    if (m_afterTables)
+        addStep(std::function<void()>(m_afterTables));
     addStep([] { utilUserDefault::instance()->flush(); });
-
-    addSteps(m_keep.images, loadImage);
-    addSteps(m_keep.atlases, loadAtlasTimed);
-    addSteps(m_keep.animations, loadAnimation);
-    // Only now, when the kept atlases hold their textures again.
-    if (m_unloads)
-        addStep([this] { TextureCache::instance()->removeUnused(m_keep.images); });
-
-    addSteps(m_load.images, loadImage);
-    addSteps(m_load.atlases, loadAtlas);
-    addSteps(m_load.animations, loadAnimation);
+    if (m_plan)
+        addPlanningStep([this] {
+            Plan plan = m_plan();
+            m_keep = std::move(plan.keep);
+            m_load = std::move(plan.load);
+            addPictureSteps();
+        });
+    else
+        addPictureSteps();
     scheduleUpdate();
 }
 
@@ -72,6 +67,25 @@ void LoadingUiLayer::addTableSteps()
         hasLoadConfig = true;
         LoadedTables::instance();
     });
+}
+
+void LoadingUiLayer::addPictureSteps()
+{
+    if (m_unloads)
+        addStep([this] {
+            utilZelo::removeUnusedAnimationsExceptNames(m_keep.animations);
+            utilZelo::clearLoadedSpriteFrameFileNamesExceptKeepPlists(m_keep.atlases);
+        });
+    addSteps(m_keep.images, loadImage);
+    addSteps(m_keep.atlases, loadAtlasTimed);
+    addSteps(m_keep.animations, loadAnimation);
+    // Only now, when the kept atlases hold their textures again.
+    if (m_unloads)
+        addStep([this] { TextureCache::instance()->removeUnused(m_keep.images); });
+
+    addSteps(m_load.images, loadImage);
+    addSteps(m_load.atlases, loadAtlas);
+    addSteps(m_load.animations, loadAnimation);
 }
 
 void LoadingUiLayer::update(float)
