@@ -75,6 +75,8 @@ constexpr LoadingStep kTables[] = {
     load<EquipConfig>,
     load<EquipStrongConfig>,
     load<FlowerConfig>,
+    // Before the gates, which read it: each is read in a step of its own.
+    load<MonsterConfig>,
     load<GateConfig>,
     load<GiftBagConfig>,
     load<GoodConfig>,
@@ -90,7 +92,6 @@ constexpr LoadingStep kTables[] = {
     load<MethodConfig>,
     load<MethodProConfig>,
     load<MethodTecConfig>,
-    load<MonsterConfig>,
     load<NewStepConfig>,
     load<NewStepTextConfig>,
     load<OpenGradConfig>,

@@ -128,6 +128,10 @@ void LoadingLayer::workForOneFrame()
     std::size_t awaited = pixelsOf(m_awaited);
     for (std::size_t work = 0; m_nextStep < m_steps.size() && work < kFrameWork && awaited < kAwaitedPixels;) {
         const Weighed& step = m_steps[m_nextStep++];
+        if (step.counted) {
+            work += kStepWork + step.counted();
+            continue;
+        }
         const Pictures asked = step.step();
         const std::size_t pixels = pixelsOf(asked);
         work += kStepWork + static_cast<std::size_t>(step.share * kFrameWork) + pixels / kReadShare;

@@ -13,7 +13,10 @@
 namespace wuxia {
 namespace {
 
-constexpr float kTableShare = 0.25f;
+/// A table's work, in the pixels of a frame's work: a few tables of a frame parse some 75 KB, and a large one is read
+/// in a frame of its own.
+constexpr std::size_t kTableWork = 10'000;
+constexpr std::size_t kWorkPerByte = 2;
 
 /// Made once the tables are loaded. The tables go when the game stops, also when it starts again in the same
 /// process, and the flag goes with them, so that the next loading reads them again rather than leave them to the
@@ -60,9 +63,13 @@ void LoadingUiLayer::StartLoading(std::function<void()> onFinished)
 
 void LoadingUiLayer::addTableSteps()
 {
-    // Reading a table of the game is as much work as a few pictures: a frame reads four at most.
     for (const LoadingStep step : tableLoadingSteps())
-        addStep([step] { step(*ConfigTables::instance()); }, kTableShare);
+        addCountedStep([step] {
+            const ConfigTables& tables = *ConfigTables::instance();
+            const std::size_t before = tables.bytesRead();
+            step(tables);
+            return kTableWork + (tables.bytesRead() - before) * kWorkPerByte;
+        });
     addStep([] {
         hasLoadConfig = true;
         LoadedTables::instance();
