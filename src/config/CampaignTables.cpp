@@ -95,8 +95,7 @@ GateConfigData GateConfig::read(RowReader& row) const
 {
     Row gate;
     gate.ID = row.integer("ID");
-    if (const CharacterData* model = tables().get<CharacterManager>().GetCharacterDataByMonsterId(row.integer("GI")))
-        gate.headPicture = model->headPicture;
+    gate.headPicture = tables().get<CharacterManager>().GetHeadPictureByMonsterId(row.integer("GI"));
     readEncounter(row, 3, gate);
     gate.staminaCost = row.integer("CT");
     gate.DIP = row.integer("DIP");

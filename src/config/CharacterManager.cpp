@@ -40,27 +40,22 @@ std::string animationFile(int model, std::string_view action)
     return fmt::format("characterModel/{0}/{0}_{1}.ani", model, action);
 }
 
-void readEntry(const ConfigTables& tables, RowReader& row, CharacterData& model)
+bool hasTimedEntry(int appearType)
+{
+    return appearType >= kLeapEntry && appearType != kUntimedEntry && appearType <= kLastEntry;
+}
+
+void readEntry(RowReader& row, CharacterData& model)
 {
     model.appearType = row.integer("appearType");
     check(model.appearType >= kNoEntry && model.appearType <= kLastEntry, "appearType invalide");
-    if (model.appearType == kNoEntry)
-        return;
-    model.bornFile = animationFile(model.id, "born");
-    if (model.appearType < kLeapEntry || model.appearType == kUntimedEntry || model.appearType > kLastEntry)
-        return;
-    const Timing born(tables, model.bornFile);
-    model.appearTime = born.total();
-    if (model.appearType == kLeapEntry)
-        model.appearFrameTime = born.startOf(row.integer("appearParam"));
+    if (model.appearType != kNoEntry)
+        model.bornFile = animationFile(model.id, "born");
 }
 
-void readAttack(const ConfigTables& tables, RowReader& row, CharacterData& model)
+void readAttack(RowReader& row, CharacterData& model)
 {
     model.attackFile = animationFile(model.id, "attack");
-    const Timing attack(tables, model.attackFile);
-    model.attackHitTime = attack.startOf(row.integer("phyAtkCallBackFrame"));
-    model.attackTime = attack.total();
     model.phyMode = row.integer("phyMode");
     if (model.phyMode == 1)
         model.beatEffectFile = row.text("beatEffectFile", "null");
@@ -71,19 +66,14 @@ void readAttack(const ConfigTables& tables, RowReader& row, CharacterData& model
     }
 }
 
-void readSkill(const ConfigTables& tables, RowReader& row, CharacterData& model)
+void readSkill(RowReader& row, CharacterData& model, bool hasAnimation)
 {
-    if (row.integer("hasSkillAnimation") != 1) {
+    if (!hasAnimation) {
         model.skillFile = model.attackFile;
-        model.skillHitTime = model.attackHitTime;
-        model.skillTime = model.attackTime;
         model.skillMode = model.phyMode;
         return;
     }
     model.skillFile = animationFile(model.id, "skill");
-    const Timing skill(tables, model.skillFile);
-    model.skillHitTime = skill.startOf(row.integer("skillCallBackFrame"));
-    model.skillTime = skill.total();
     model.skillMode = row.integer("skillMode");
 }
 
@@ -96,7 +86,7 @@ float readStandRatio(RowReader& row)
 
 } // namespace
 
-CharacterData CharacterManager::read(RowReader& row) const
+CharacterData CharacterManager::read(RowReader& row)
 {
     const int id = row.integer("id");
     const std::string head = Strprintf("head/%d.png", id);
@@ -117,17 +107,82 @@ CharacterData CharacterManager::read(RowReader& row) const
         .headPicture = tables().hasFile(head) ? head : "head/0.png",
         .iconOffset = row.point("iconOffset"),
     };
-    model.beatTime = Timing(tables(), model.beatFile).total();
-    readEntry(tables(), row, model);
-    readAttack(tables(), row, model);
-    readSkill(tables(), row, model);
+    readEntry(row, model);
+    readAttack(row, model);
+    Cues cues{.attackHitFrame = row.integer("phyAtkCallBackFrame"),
+              .hasSkillAnimation = row.integer("hasSkillAnimation") == 1};
+    if (model.appearType == kLeapEntry)
+        cues.appearFrame = row.integer("appearParam");
+    if (cues.hasSkillAnimation)
+        cues.skillHitFrame = row.integer("skillCallBackFrame");
+    readSkill(row, model, cues.hasSkillAnimation);
+    // The first of two rows with one id is the one kept, and so are its cues.
+    m_untimed.try_emplace(id, cues);
     return model;
+}
+
+const CharacterData* CharacterManager::timed(const Row* model) const
+{
+    if (!model)
+        return nullptr;
+    const auto untimed = m_untimed.find(model->id);
+    if (untimed == m_untimed.end())
+        return model;
+    const Cues cues = untimed->second;
+    m_untimed.erase(untimed);
+
+    // The row is this table's own, and only its times change, once: the lookups hand it out as read.
+    auto& row = const_cast<Row&>(*model);
+    row.beatTime = Timing(tables(), row.beatFile).total();
+    if (hasTimedEntry(row.appearType)) {
+        const Timing born(tables(), row.bornFile);
+        row.appearTime = born.total();
+        if (row.appearType == kLeapEntry)
+            row.appearFrameTime = born.startOf(cues.appearFrame);
+    }
+    const Timing attack(tables(), row.attackFile);
+    row.attackHitTime = attack.startOf(cues.attackHitFrame);
+    row.attackTime = attack.total();
+    if (!cues.hasSkillAnimation) {
+        row.skillHitTime = row.attackHitTime;
+        row.skillTime = row.attackTime;
+    } else {
+        const Timing skill(tables(), row.skillFile);
+        row.skillHitTime = skill.startOf(cues.skillHitFrame);
+        row.skillTime = skill.total();
+    }
+    return model;
+}
+
+const CharacterData* CharacterManager::find(int modelId) const
+{
+    return timed(Base::find(modelId));
+}
+
+const CharacterManager::Rows& CharacterManager::rows() const
+{
+    for (const auto& [id, model] : Base::rows())
+        timed(&model);
+    return Base::rows();
+}
+
+void CharacterManager::readTimings(int slice, int slices) const
+{
+    int place = 0;
+    for (const auto& [id, model] : Base::rows())
+        if (place++ % slices == slice)
+            timed(&model);
+}
+
+const CharacterData* CharacterManager::orFallback(int modelId) const
+{
+    const Row* model = Base::find(modelId);
+    return model ? model : Base::find(kFallbackModel);
 }
 
 const CharacterData* CharacterManager::GetCharacterDataByModelId(int modelId) const
 {
-    const Row* model = find(modelId);
-    return model ? model : find(kFallbackModel);
+    return timed(orFallback(modelId));
 }
 
 const CharacterData* CharacterManager::GetCharacterDataByHeroId(int heroId) const
@@ -140,6 +195,15 @@ const CharacterData* CharacterManager::GetCharacterDataByMonsterId(int monsterId
 {
     const MonsterConfigData* monster = tables().get<MonsterConfig>().find(monsterId);
     return check(monster, "monsterConfigData invalide") ? GetCharacterDataByModelId(monster->model) : nullptr;
+}
+
+std::string CharacterManager::GetHeadPictureByMonsterId(int monsterId) const
+{
+    const MonsterConfigData* monster = tables().get<MonsterConfig>().find(monsterId);
+    if (!check(monster, "monsterConfigData invalide"))
+        return {};
+    const Row* model = orFallback(monster->model);
+    return model ? model->headPicture : std::string();
 }
 
 const CharacterData* CharacterManager::GetBossCharacterData(int bossLevel) const

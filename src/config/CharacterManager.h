@@ -43,19 +43,54 @@ struct CharacterData {
     /// Whether the figure glides to its target in its stand pose instead of playing the forward animation.
     bool glidesForward() const { return phyMode != 0 && skillMode != 0; }
     bool glidesBack() const { return glidesForward() && phyMode != 2 && skillMode != 2; }
+
+    bool operator==(const CharacterData&) const = default;
 };
 
 /// Every lookup falls back to model 0, and gives null only when that is missing too. A missing hero, monster or boss
 /// is a failed check and gives null.
+///
+/// A model's times come from its animation files, which are read when a lookup first reaches the model (rows() reads
+/// them for every model), so that reading the table costs no more than its rows; readTimings() lets a loading read
+/// them ahead in slices. A set belongs to one thread, and so does this.
 class CharacterManager : public KeyedTable<CharacterManager, CharacterData, &CharacterData::id> {
 public:
     static constexpr std::string_view kPath = "config/characterModel.xml";
-    Row read(RowReader& row) const;
+    Row read(RowReader& row);
+
+    /// Null when there is no such row.
+    const Row* find(int modelId) const;
+    /// With the times of every model.
+    const Rows& rows() const;
 
     const Row* GetCharacterDataByModelId(int modelId) const;
     const Row* GetCharacterDataByHeroId(int heroId) const;
     const Row* GetCharacterDataByMonsterId(int monsterId) const;
     const Row* GetBossCharacterData(int bossLevel) const;
+    /// As GetCharacterDataByMonsterId(), reading no animation: empty where it gives null.
+    std::string GetHeadPictureByMonsterId(int monsterId) const;
+
+    /// Reads the times of the models at every `slices`th place from `slice` on, that no lookup has reached yet.
+    void readTimings(int slice, int slices) const;
+
+private:
+    using Base = KeyedTable<CharacterManager, CharacterData, &CharacterData::id>;
+
+    /// The frames of a model's animations at which its times are taken.
+    struct Cues {
+        int appearFrame = 0;
+        int attackHitFrame = 0;
+        int skillHitFrame = 0;
+        bool hasSkillAnimation = false;
+    };
+
+    /// The model's times, read unless they are; null stays null.
+    const Row* timed(const Row* model) const;
+    /// The model's row, or model 0's, as read.
+    const Row* orFallback(int modelId) const;
+
+    /// By model: those whose times are still to be read.
+    mutable std::map<int, Cues> m_untimed;
 };
 
 } // namespace wuxia

@@ -26,6 +26,7 @@ void ConfigTables::restart(Source source)
     m_source = source;
     m_files.clear();
     m_tables.clear();
+    m_tablesRead.clear();
     m_columnsNeverFound.clear();
 }
 
@@ -36,14 +37,16 @@ void ConfigTables::setFile(std::string_view path, std::string content)
 
 std::optional<std::string> ConfigTables::readFile(std::string_view path) const
 {
+    std::optional<std::string> content;
     if (const auto given = m_files.find(path); given != m_files.end())
-        return given->second;
-    if (m_source == Source::SearchPaths)
-        return utilFile::getFileData(path);
-    if (m_source == Source::Folder)
+        content = given->second;
+    else if (m_source == Source::SearchPaths)
+        content = utilFile::getFileData(path);
+    else if (m_source == Source::Folder)
         if (std::optional<std::string> stored = wuxia::readFile(m_folder / path))
-            return utilFile::HandelData(std::move(*stored));
-    return std::nullopt;
+            content = utilFile::HandelData(std::move(*stored));
+    m_bytesRead += content ? content->size() : 0;
+    return content;
 }
 
 bool ConfigTables::hasFile(std::string_view path) const
@@ -79,6 +82,7 @@ void ConfigTables::load(Table& table, std::string_view path, bool optional) cons
 {
     if (path.empty() || ((optional || m_source == Source::Nothing) && !hasFile(path)))
         return;
+    m_tablesRead.emplace_back(path);
 
     std::optional<std::string> text = readFile(path);
     CRapidxmlDoc document;

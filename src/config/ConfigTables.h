@@ -89,7 +89,12 @@ public:
 
     /// The file's content, deciphered and unpacked.
     std::optional<std::string> readFile(std::string_view path) const;
+    /// Of the contents that readFile() gave, for the tables and what they read besides: a measure of their work.
+    std::size_t bytesRead() const { return m_bytesRead; }
     bool hasFile(std::string_view path) const;
+
+    /// The files of the tables read since the set started, in the order read.
+    const std::vector<std::string>& tablesRead() const { return m_tablesRead; }
 
     /// "path: column" for each column that a loaded table looked for and that none of its rows had. A misspelt
     /// column reads as 0, so this is the only way to notice it.
@@ -121,6 +126,8 @@ private:
     std::filesystem::path m_folder;
     std::map<std::string, std::string, std::less<>> m_files;
     mutable std::vector<std::unique_ptr<Table>> m_tables;
+    mutable std::vector<std::string> m_tablesRead;
+    mutable std::size_t m_bytesRead = 0;
     mutable std::vector<std::string> m_columnsNeverFound;
 };
 

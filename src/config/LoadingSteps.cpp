@@ -22,6 +22,10 @@
 #include "config/TaskTables.h"
 #include "config/XinfaTables.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 namespace wuxia {
 namespace {
 
@@ -31,12 +35,31 @@ void load(const ConfigTables& tables)
     tables.get<T>();
 }
 
+/// The models' times are read from a few of their animation files each: a step reads those of a slice.
+constexpr int kModelSlices = 16;
+
+template <int slice>
+void loadModelTimes(const ConfigTables& tables)
+{
+    tables.get<CharacterManager>().readTimings(slice, kModelSlices);
+}
+
+template <std::size_t tables, int... slices>
+constexpr std::array<LoadingStep, tables + sizeof...(slices)> withModelTimes(const LoadingStep (&steps)[tables],
+                                                                             std::integer_sequence<int, slices...>)
+{
+    std::array<LoadingStep, tables + sizeof...(slices)> all{};
+    std::ranges::copy(steps, all.begin());
+    std::ranges::copy(std::array{loadModelTimes<slices>...}, all.begin() + tables);
+    return all;
+}
+
 void loadSettings(const ConfigTables&)
 {
     utilUserDefault::instance();
 }
 
-constexpr LoadingStep kPreloaded[] = {
+constexpr LoadingStep kTables[] = {
     load<AttributeLimitConfig>,
     load<BanneretConfig>,
     load<BuildConfig>,
@@ -52,6 +75,8 @@ constexpr LoadingStep kPreloaded[] = {
     load<EquipConfig>,
     load<EquipStrongConfig>,
     load<FlowerConfig>,
+    // Before the gates, which read it: each is read in a step of its own.
+    load<MonsterConfig>,
     load<GateConfig>,
     load<GiftBagConfig>,
     load<GoodConfig>,
@@ -67,7 +92,6 @@ constexpr LoadingStep kPreloaded[] = {
     load<MethodConfig>,
     load<MethodProConfig>,
     load<MethodTecConfig>,
-    load<MonsterConfig>,
     load<NewStepConfig>,
     load<NewStepTextConfig>,
     load<OpenGradConfig>,
@@ -108,14 +132,21 @@ constexpr LoadingStep kPreloaded[] = {
     load<SensitiveWords>,
     load<StoryNewGuidConfig>,
     load<PvpScoreConfig>,
+    // What the character's handler reads as the login's loading goes on.
+    load<NewOpenLevelConfig>,
+    load<BossStartConfig>,
+    load<ReplaceBaby>,
+    load<PlayerFightConf>,
 };
 
+/// Once their rows are in, as no table's reading needs them.
+constexpr auto kPreloaded = withModelTimes(kTables, std::make_integer_sequence<int, kModelSlices>{});
+
 constexpr LoadingStep kLoadedOnFirstUse[] = {
-    load<AptitudeConfig>,     load<AptitudeExpConfig>,     load<AtkAngerConf>,  load<BossConfig>,
-    load<BossStartConfig>,    load<GrowUpMoneyConf>,       load<InspireConfig>, load<MysticalShopConf>,
-    load<NewOpenLevelConfig>, load<PartyBurner>,           load<PartyLevel>,    load<PartyValueSet>,
-    load<PlayerFightConf>,    load<PlayerFightRewardConf>, load<PoemConf>,      load<PoemRewardConf>,
-    load<PoemTimeConf>,       load<PoemYuanBaoConf>,       load<ReplaceBaby>,
+    load<AptitudeConfig>,  load<AptitudeExpConfig>, load<AtkAngerConf>,          load<BossConfig>,
+    load<GrowUpMoneyConf>, load<InspireConfig>,     load<MysticalShopConf>,      load<PartyBurner>,
+    load<PartyLevel>,      load<PartyValueSet>,     load<PlayerFightRewardConf>, load<PoemConf>,
+    load<PoemRewardConf>,  load<PoemTimeConf>,      load<PoemYuanBaoConf>,
 };
 
 } // namespace

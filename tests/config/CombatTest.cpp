@@ -4,6 +4,7 @@
 #include "config/CharacterManager.h"
 #include "config/CombatTables.h"
 #include "config/GameFormula.h"
+#include "config/LoadingSteps.h"
 #include "config/SkillTables.h"
 #include "tests/config/TableFixture.h"
 
@@ -120,6 +121,44 @@ TEST_F(Combat, AModelTakesItsTimesFromItsAnimations)
     EXPECT_EQ(models.GetCharacterDataByModelId(8)->headPicture, "head/0.png");
     EXPECT_EQ(models.GetCharacterDataByHeroId(1), nullptr);
     EXPECT_THAT(takeFailures(), ElementsAre("heroConfigData invalide"));
+}
+
+TEST_F(Combat, AModelsTimesAreTheSameReadAtItsFirstLookupAsReadAheadByTheLoading)
+{
+    constexpr std::string_view kModels = R"(<Item id="0"/>
+        <Item id="7" appearType="1" appearParam="2" phyAtkCallBackFrame="3"/>
+        <Item id="8" appearType="2" phyAtkCallBackFrame="1" hasSkillAnimation="1" skillCallBackFrame="4" skillMode="1"/>
+        <Item id="9" appearType="3" phyAtkCallBackFrame="9" hasSkillAnimation="1" skillCallBackFrame="1"/>)";
+    const auto fill = [&](ConfigTables& set) {
+        const std::map<std::string, std::size_t> frames{{"7_attack", 4}, {"7_born", 3}, {"7_beat", 2}, {"8_attack", 2},
+                                                        {"8_skill", 6},  {"8_born", 5}, {"9_born", 2}, {"9_skill", 3}};
+        for (const auto& [name, count] : frames)
+            set.setFile(fmt::format("characterModel/{0}/{1}.ani", name.substr(0, 1), name), animation(name, count));
+        set.setRows<CharacterManager>(kModels);
+    };
+    ConfigTables ahead{ConfigTables::NoFiles{}};
+    fill(ahead);
+    loadAllTables(ahead);
+    fill(tables);
+    // A gate takes its leader's head, and no times.
+    load<MonsterConfig>(R"(<Item ID="3" F="1" Q="1" M="8"/>)");
+    EXPECT_EQ(load<GateConfig>(R"(<Item ID="1" GI="3"/>)").find(1)->headPicture, "head/0.png");
+    tables.setFile("characterModel/8/8_skill.ani", animation("8_skill", 8));
+
+    const CharacterManager& models = tables.get<CharacterManager>();
+    for (const int id : {9, 7, 0})
+        EXPECT_EQ(*models.GetCharacterDataByModelId(id), *ahead.get<CharacterManager>().find(id)) << id;
+    const CharacterData& read = *models.GetCharacterDataByMonsterId(3);
+    EXPECT_EQ(read.skillTime, 2) << "read at the first lookup, after the gate's table";
+    EXPECT_EQ(ahead.get<CharacterManager>().find(8)->skillTime, 1.5F);
+    EXPECT_EQ(read.appearTime, 1.25F);
+    EXPECT_EQ(read.attackHitTime, 0.25F);
+    EXPECT_EQ(read.skillHitTime, 1);
+    const CharacterData& untimedEntry = *models.find(9);
+    EXPECT_EQ(untimedEntry.appearTime, 0);
+    EXPECT_EQ(untimedEntry.attackHitTime, 0) << "a frame of an animation that is missing";
+    EXPECT_EQ(untimedEntry.skillTime, 0.75F);
+    EXPECT_EQ(models.GetCharacterDataByModelId(7)->beatTime, 0.5F);
 }
 
 TEST_F(Combat, AGateHoldsItsWavesAndTheHeadOfItsLeader)

@@ -88,14 +88,15 @@ TEST_F(TableSet, NamesTheColumnsThatNoRowHas)
 TEST_F(TableSet, TheLoadingStepsComplainOnceOfEachFileThatIsNotOptional)
 {
     const Sandbox sandbox;
-    ASSERT_EQ(tableLoadingSteps().size(), 71U);
+    // 75 tables, and the models' times in sixteen slices.
+    ASSERT_EQ(tableLoadingSteps().size(), 75U + 16);
     for (int pass = 0; pass < 2; ++pass)
         for (const LoadingStep step : tableLoadingSteps())
             step(*ConfigTables::instance());
 
     // Less the settings, three tables without a file and four with an optional one.
     const std::vector<std::string> failures = takeFailures();
-    EXPECT_EQ(failures.size(), 71U - 1 - 3 - 4);
+    EXPECT_EQ(failures.size(), 75U - 1 - 3 - 4);
     EXPECT_THAT(failures, testing::Each(testing::EndsWith(".xml reading fail")));
 }
 

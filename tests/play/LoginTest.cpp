@@ -2,6 +2,7 @@
 
 #include "base/BuildSettings.h"
 #include "base/LogUpload.h"
+#include "config/ConfigTables.h"
 #include "data/GameData.h"
 #include "features/login/servers/ServerInfo.h"
 #include "protocol/messages/User.h"
@@ -319,8 +320,8 @@ TEST_F(Login, ARefusedConnectionCanBeTriedAgain)
 
 TEST_F(Login, ALinkLostAtAnyFrameOfTheLoginLeavesAWayOn)
 {
-    // From the request, through the curtain and the stream, into the loading scene.
-    for (const int frames : {1, 2, 3, 6, 9, 10, 11, 12, 13, 16}) {
+    // From the request, through the curtain into the loading scene, and the stream once it has read the tables.
+    for (const int frames : {1, 2, 3, 6, 9, 10, 11, 12, 13, 16, 30, 42, 43, 44, 45}) {
         SCOPED_TRACE(frames);
         open();
         submitLogin("dufu");
@@ -329,6 +330,34 @@ TEST_F(Login, ALinkLostAtAnyFrameOfTheLoginLeavesAWayOn)
         driver->runFor(1);
         expectReloginToWork();
     }
+}
+
+TEST_F(Login, TheLoadingReadsTheTablesBeforeItPlansAndBeforeTheCharacterIsAskedFor)
+{
+    open();
+    const auto& read = ConfigTables::instance()->tablesRead();
+    std::vector<std::string> readBySwap;
+    std::optional<std::size_t> readBeforeCharacter;
+    driver->setStepWrapper(
+        [&](const std::function<void()>& step) {
+            const std::size_t before = read.size();
+            const bool loading = GetCurSceneState() == sceneState::Loading;
+            step();
+            if (!loading && GetCurSceneState() == sceneState::Loading)
+                readBySwap.assign(read.begin() + static_cast<std::ptrdiff_t>(before), read.end());
+            if (!readBeforeCharacter && !server.received<msg::GetCharacterInfo>().empty())
+                readBeforeCharacter = before;
+        },
+        false);
+    submitLogin("dufu");
+    ASSERT_TRUE(driver->runUntil([] { return gameData().GetLoginFinish(); }));
+    ASSERT_TRUE(waitForScene(sceneState::RoleCreation));
+    EXPECT_THAT(readBySwap, ElementsAre("config/TipsConfig.xml")) << "the frame that enters the loading: its tip";
+    ASSERT_TRUE(readBeforeCharacter);
+    EXPECT_THAT(std::vector(read.begin(), read.begin() + static_cast<std::ptrdiff_t>(*readBeforeCharacter)),
+                testing::IsSupersetOf({"config/CopyConfig.xml", "config/GoodConfig.xml", "config/characterModel.xml"}));
+    EXPECT_THAT(std::vector(read.begin() + static_cast<std::ptrdiff_t>(*readBeforeCharacter), read.end()),
+                testing::IsEmpty());
 }
 
 TEST_F(Login, MaintenanceInPlaceOfTheStreamDoesNotLeaveTheLoadingSceneWaiting)

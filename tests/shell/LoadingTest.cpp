@@ -1,5 +1,6 @@
 #include "base/DamagedFiles.h"
 #include "base/Files.h"
+#include "config/ConfigTables.h"
 #include "config/LoadingSteps.h"
 #include "engine/Director.h"
 #include "engine/assets/TextureCache.h"
@@ -65,8 +66,24 @@ TEST_F(Loading, DecodesThePicturesItLoadsYetFreesThemWithTheCaches)
 TEST_F(Loading, ReadsAFewTablesAFrameAndEndsOnceItsPicturesAreInGl)
 {
     LoadingUiLayer::hasLoadConfig = false;
-    EXPECT_GE(load({}, {}), std::ssize(tableLoadingSteps()) / 4);
+    const ConfigTables& tables = *ConfigTables::instance();
+    std::vector<std::vector<std::string>> readByFrame;
+    std::size_t mostBytes = 0;
+    driver.setFrameHook([&, read = tables.tablesRead().size(), bytes = tables.bytesRead()]() mutable {
+        readByFrame.emplace_back(tables.tablesRead().begin() + static_cast<std::ptrdiff_t>(read),
+                                 tables.tablesRead().end());
+        mostBytes = std::max(mostBytes, tables.bytesRead() - bytes);
+        read = tables.tablesRead().size();
+        bytes = tables.bytesRead();
+    });
+    EXPECT_GE(load({}, {}), 12);
+    driver.setFrameHook({});
     EXPECT_TRUE(LoadingUiLayer::hasLoadConfig);
+    // A large table has a frame of its own, and a frame reads some 75 KB besides at most.
+    EXPECT_LT(mostBytes, 250'000U);
+    for (const auto& read : readByFrame)
+        EXPECT_FALSE(std::ranges::count(read, "config/MonsterConfig.xml") &&
+                     std::ranges::count(read, "config/GateConfig.xml"));
     // A start of the game in the same process finds the tables gone, and reads them again.
     shutDownServices();
     EXPECT_FALSE(LoadingUiLayer::hasLoadConfig);
@@ -76,6 +93,37 @@ TEST_F(Loading, ReadsAFewTablesAFrameAndEndsOnceItsPicturesAreInGl)
     EXPECT_GT(load({}, {.images = {pictures.begin(), pictures.end()}}), 3);
     for (const std::string_view picture : pictures)
         EXPECT_FALSE(director().getRenderer().isLoading(*TextureCache::instance()->load(picture))) << picture;
+}
+
+TEST_F(Loading, PlansOnceTheTablesAreReadAndItsBarNeverGoesBack)
+{
+    LoadingUiLayer::hasLoadConfig = false;
+    auto* loading = city->add(create<LoadingUiLayer>(LoadingUiLayer::Look::Ring));
+    bool planned = false;
+    loading->SetPlan([&] {
+        EXPECT_TRUE(LoadingUiLayer::hasLoadConfig);
+        planned = true;
+        PerLoadData load;
+        for (int quality = 1; quality <= 5; ++quality)
+            load.images.push_back(Strprintf("head/zhandou_touxiangkuang_%03d.png", quality));
+        load.atlases = {"fbBalance_panel.plist", "commonResource.plist"};
+        return LoadingUiLayer::Plan{.keep = {.images = {"hero_xuanze_01.jpg"}}, .load = load};
+    });
+    bool finished = false;
+    loading->StartLoading([&] { finished = true; });
+    float shown = 0;
+    float shownBeforePlan = 0;
+    EXPECT_TRUE(driver.runUntil([&] {
+        EXPECT_GE(loading->GetProgress(), shown);
+        shown = loading->GetProgress();
+        if (!planned)
+            shownBeforePlan = shown;
+        return finished;
+    }));
+    // Until it is made, the plan counts as many parts as the steps before it.
+    EXPECT_THAT(shownBeforePlan, testing::AllOf(testing::Gt(40), testing::Lt(60)));
+    EXPECT_FALSE(director().getRenderer().isLoading(*TextureCache::instance()->load("hero_xuanze_01.jpg")));
+    loading->removeFromParent();
 }
 
 } // namespace

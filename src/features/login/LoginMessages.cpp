@@ -24,8 +24,9 @@ void OnSUB_S_PRE_LOGON_SUCCESS(const msg::LoginAccepted& accepted)
     user().newRole = accepted.newRole;
     user().wordFilterOn = accepted.wordFilterSwitch != 0;
     utilUserDefault::instance()->setBoolForKey(kCityStorySetting, accepted.newRole);
+    // What the character's handlers read, the loading reads first, a few tables a frame.
     InitSceneTo(accepted.newRole ? SceneInitType::RoleCreation : SceneInitType::City, true,
-                [] { network().SendGetCharacterInfo(); });
+                [] { SceneInit::onTablesRead = [] { network().SendGetCharacterInfo(); }; });
 }
 
 void OnSUB_S_REQ_CHARACTER_INFO_ERROR(const msg::LoginRefused& refusal)

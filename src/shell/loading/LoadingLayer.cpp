@@ -66,11 +66,34 @@ void LoadingLayer::buildFullScreen()
     add(label(TipsConfig::instance()->GetRandomText(), 22), {.at = fromCenter(0, -200)});
 }
 
+std::size_t LoadingLayer::doneParts() const
+{
+    return m_nextStep + m_asked - m_awaited.size();
+}
+
+float LoadingLayer::fraction() const
+{
+    const std::size_t parts = m_steps.size() + m_asked + m_planAt.value_or(0);
+    const std::size_t left = parts - m_doneAtPlan;
+    const float share = left == 0 ? 1 : static_cast<float>(doneParts() - m_doneAtPlan) / static_cast<float>(left);
+    return m_shownAtPlan + (1 - m_shownAtPlan) * share;
+}
+
 float LoadingLayer::GetProgress() const
 {
-    const std::size_t parts = m_steps.size() + m_asked;
-    return isDone() ? 100
-                    : 100.f * static_cast<float>(m_nextStep + m_asked - m_awaited.size()) / static_cast<float>(parts);
+    return isDone() ? 100 : 100 * fraction();
+}
+
+void LoadingLayer::addPlanningStep(std::function<void()> plan)
+{
+    m_planAt = m_steps.size();
+    addStep([this, plan = std::move(plan)] {
+        const float shown = fraction();
+        plan();
+        m_planAt.reset();
+        m_shownAtPlan = shown;
+        m_doneAtPlan = doneParts();
+    });
 }
 
 LoadingLayer::Pictures LoadingLayer::loadImage(const std::string& file)
@@ -105,6 +128,10 @@ void LoadingLayer::workForOneFrame()
     std::size_t awaited = pixelsOf(m_awaited);
     for (std::size_t work = 0; m_nextStep < m_steps.size() && work < kFrameWork && awaited < kAwaitedPixels;) {
         const Weighed& step = m_steps[m_nextStep++];
+        if (step.counted) {
+            work += kStepWork + step.counted();
+            continue;
+        }
         const Pictures asked = step.step();
         const std::size_t pixels = pixelsOf(asked);
         work += kStepWork + static_cast<std::size_t>(step.share * kFrameWork) + pixels / kReadShare;

@@ -4,6 +4,8 @@
 #include "engine/scene/Layer.h"
 
 #include <cstddef>
+#include <deque>
+#include <optional>
 
 namespace wuxia {
 
@@ -15,8 +17,9 @@ class ProgressTimer;
 /// Its pictures are decoded by the renderer's loader and go to GL a slice of rows a frame (Renderer::prepare): the
 /// steps ask for them, and the loading is done when its steps are, and every picture that they asked for is in GL.
 /// A slice of steps ends when they have read a frame's work of files, or when the pictures asked for and not yet in
-/// GL would hold more than a few megabytes. The work is counted rather than timed: a loading then takes as many frames
-/// on every machine and on the stepped clock of the tests, on which no time passes within a frame.
+/// GL would hold more than a few megabytes; a step of the tables counts the bytes that it read. The work is counted
+/// rather than timed: a loading then takes as many frames on every machine and on the stepped clock of the tests, on
+/// which no time passes within a frame.
 class LoadingLayer : public Layer {
 public:
     /// In percent.
@@ -43,6 +46,11 @@ protected:
                            }),
                            share});
     }
+    /// A step that asks for no picture, and says how much work it did, in the pixels of a frame's work.
+    void addCountedStep(std::function<std::size_t()> step) { m_steps.push_back({.counted = std::move(step)}); }
+    /// A step that adds the steps after it. Until it is taken it counts as many parts as the steps before it; then the
+    /// bar keeps what it showed and goes on over the parts that it added, so that it never goes back.
+    void addPlanningStep(std::function<void()> plan);
     /// A step for each file.
     void addSteps(const auto& files, auto load)
     {
@@ -64,9 +72,21 @@ private:
         Step step;
         /// Of a frame's work, besides the step's own.
         float share = 0;
+        /// In place of the two above.
+        std::function<std::size_t()> counted;
     };
-    std::vector<Weighed> m_steps;
+    /// Of the parts done, and of the bar.
+    std::size_t doneParts() const;
+    float fraction() const;
+
+    /// A step may add steps while it runs, which leaves it in place.
+    std::deque<Weighed> m_steps;
     std::size_t m_nextStep = 0;
+    /// The place of a planning step not taken yet.
+    std::optional<std::size_t> m_planAt;
+    /// What the bar showed, and the parts done, when the last planning step was taken.
+    float m_shownAtPlan = 0;
+    std::size_t m_doneAtPlan = 0;
     /// Asked for and not in GL yet.
     Pictures m_awaited;
     std::size_t m_asked = 0;

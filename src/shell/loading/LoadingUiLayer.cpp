@@ -13,7 +13,10 @@
 namespace wuxia {
 namespace {
 
-constexpr float kTableShare = 0.25f;
+/// A table's work, in the pixels of a frame's work: a few tables of a frame parse some 75 KB, and a large one is read
+/// in a frame of its own.
+constexpr std::size_t kTableWork = 10'000;
+constexpr std::size_t kWorkPerByte = 2;
 
 /// Made once the tables are loaded. The tables go when the game stops, also when it starts again in the same
 /// process, and the flag goes with them, so that the next loading reads them again rather than leave them to the
@@ -41,15 +44,45 @@ void LoadingUiLayer::StartLoading(std::function<void()> onFinished)
 {
     m_onFinished = std::move(onFinished);
 
+    if (!hasLoadConfig)
+        addTableSteps();
+    if (m_afterTables)
+        addStep(std::function<void()>(m_afterTables));
+    addStep([] { utilUserDefault::instance()->flush(); });
+    if (m_plan)
+        addPlanningStep([this] {
+            Plan plan = m_plan();
+            m_keep = std::move(plan.keep);
+            m_load = std::move(plan.load);
+            addPictureSteps();
+        });
+    else
+        addPictureSteps();
+    scheduleUpdate();
+}
+
+void LoadingUiLayer::addTableSteps()
+{
+    for (const LoadingStep step : tableLoadingSteps())
+        addCountedStep([step] {
+            const ConfigTables& tables = *ConfigTables::instance();
+            const std::size_t before = tables.bytesRead();
+            step(tables);
+            return kTableWork + (tables.bytesRead() - before) * kWorkPerByte;
+        });
+    addStep([] {
+        hasLoadConfig = true;
+        LoadedTables::instance();
+    });
+}
+
+void LoadingUiLayer::addPictureSteps()
+{
     if (m_unloads)
         addStep([this] {
             utilZelo::removeUnusedAnimationsExceptNames(m_keep.animations);
             utilZelo::clearLoadedSpriteFrameFileNamesExceptKeepPlists(m_keep.atlases);
         });
-    if (!hasLoadConfig)
-        addTableSteps();
-    addStep([] { utilUserDefault::instance()->flush(); });
-
     addSteps(m_keep.images, loadImage);
     addSteps(m_keep.atlases, loadAtlasTimed);
     addSteps(m_keep.animations, loadAnimation);
@@ -60,18 +93,6 @@ void LoadingUiLayer::StartLoading(std::function<void()> onFinished)
     addSteps(m_load.images, loadImage);
     addSteps(m_load.atlases, loadAtlas);
     addSteps(m_load.animations, loadAnimation);
-    scheduleUpdate();
-}
-
-void LoadingUiLayer::addTableSteps()
-{
-    // Reading a table of the game is as much work as a few pictures: a frame reads four at most.
-    for (const LoadingStep step : tableLoadingSteps())
-        addStep([step] { step(*ConfigTables::instance()); }, kTableShare);
-    addStep([] {
-        hasLoadConfig = true;
-        LoadedTables::instance();
-    });
 }
 
 void LoadingUiLayer::update(float)

@@ -22,8 +22,12 @@ SceneInit::SceneInit()
 
 void SceneInit::onEnter()
 {
-    m_loading->SetKeepData(KeepCommonRes());
-    m_loading->SetPerLoadData(sceneResources(targetOf(sceneInitType)));
+    if (onTablesRead)
+        m_loading->AfterTables(std::exchange(onTablesRead, nullptr));
+    // Both read tables, which the first loading reads first.
+    m_loading->SetPlan([target = targetOf(sceneInitType)] {
+        return LoadingUiLayer::Plan{.keep = KeepCommonRes(), .load = sceneResources(target)};
+    });
     m_loading->StartLoading([this] { LoadFinishCallBack(); });
 }
 
