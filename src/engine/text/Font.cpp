@@ -28,6 +28,8 @@ constexpr float kStandInDescent = 0.25f;
 
 /// Each has a face of its own, since FreeType's objects belong to one thread.
 constexpr int kWorkers = 2;
+/// Glyphs prepared and not drawn yet, a kilobyte or so each; past it the oldest are let go of.
+constexpr std::size_t kPreparedGlyphs = 1024;
 
 FT_F26Dot6 fixedSizeOf(float pixelSize)
 {
@@ -253,6 +255,14 @@ public:
         return std::move(job.coverage);
     }
 
+    /// Unless a worker is at it already, no worker starts on it.
+    void drop(Job& job)
+    {
+        const std::scoped_lock lock(m_mutex);
+        if (job.state == Job::State::Queued)
+            job.state = Job::State::Done;
+    }
+
 private:
     void work(const Face::Source& source)
     {
@@ -343,13 +353,24 @@ void Font::prepare(std::u32string_view characters, float pixelSize, float outlin
         const std::uint64_t key = keyOf(character, size, border);
         if (m_glyphs.contains(key))
             continue;
-        if (const auto [entry, isNew] = m_prepared.try_emplace(key); isNew)
+        if (const auto [entry, isNew] = m_prepared.try_emplace(key); isNew) {
             jobs.push_back(entry->second = std::make_shared<Job>(character, size, border));
+            m_preparedOrder.emplace_back(key, entry->second.get());
+        }
     }
     if (jobs.empty())
         return;
     if (!m_workers)
         m_workers = std::make_unique<Workers>(m_face->source);
+    // A label that is laid out and never drawn leaves its glyphs behind.
+    while (m_preparedOrder.size() > kPreparedGlyphs) {
+        const auto [key, job] = m_preparedOrder.front();
+        if (const auto oldest = m_prepared.find(key); oldest != m_prepared.end() && oldest->second.get() == job) {
+            m_workers->drop(*oldest->second);
+            m_prepared.erase(oldest);
+        }
+        m_preparedOrder.pop_front();
+    }
     m_workers->ask(std::move(jobs));
 }
 

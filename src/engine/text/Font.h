@@ -3,6 +3,7 @@
 #include "base/Service.h"
 #include "engine/draw/Texture.h"
 
+#include <deque>
 #include <map>
 #include <string_view>
 #include <unordered_map>
@@ -43,8 +44,9 @@ private:
     std::unique_ptr<Face> m_face;
     std::unordered_map<char32_t, float> m_advances; ///< In ems.
     std::unordered_map<std::uint64_t, Glyph> m_glyphs;
-    /// Those asked for ahead and not drawn yet.
+    /// Those asked for ahead and not drawn yet, and the order in which they were asked for (with some drawn since).
     std::unordered_map<std::uint64_t, std::shared_ptr<Job>> m_prepared;
+    std::deque<std::pair<std::uint64_t, const Job*>> m_preparedOrder;
     /// Started by the first glyphs prepared.
     std::unique_ptr<Workers> m_workers;
 };

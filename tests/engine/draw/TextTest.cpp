@@ -85,6 +85,15 @@ TEST_F(LoadingGlyphs, GlyphsRenderedAheadAreThoseRenderedWhenAskedFor)
             }
         }
     }
+    // Past the glyphs that it keeps prepared, a font lets go of the oldest, which are then rendered when drawn.
+    std::u32string many;
+    for (char32_t character = U'一'; many.size() < 1500; ++character)
+        many += character;
+    Font ahead(WUXIA_TEXT_FONT);
+    ahead.prepare(many, 16, 0);
+    for (const char32_t character : {many.front(), many.back()})
+        EXPECT_EQ(ahead.glyph(character, 16, 0).offset, font.glyph(character, 16, 0).offset);
+
     // A font let go of with glyphs in hand waits for the workers and drops the rest.
     Font(WUXIA_TEXT_FONT).prepare(text, 30, 1);
 }
