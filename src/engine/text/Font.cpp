@@ -28,8 +28,8 @@ constexpr float kStandInDescent = 0.25f;
 
 /// Each has a face of its own, since FreeType's objects belong to one thread.
 constexpr int kWorkers = 2;
-/// Glyphs prepared and not drawn yet, a kilobyte or so each; past it the oldest are let go of.
-constexpr std::size_t kPreparedGlyphs = 1024;
+/// Glyphs prepared and not drawn yet, under a kilobyte each: more than a screen shows new. Past it the oldest go.
+constexpr std::size_t kPreparedGlyphs = 512;
 
 FT_F26Dot6 fixedSizeOf(float pixelSize)
 {

@@ -87,7 +87,7 @@ TEST_F(LoadingGlyphs, GlyphsRenderedAheadAreThoseRenderedWhenAskedFor)
     }
     // Past the glyphs that it keeps prepared, a font lets go of the oldest, which are then rendered when drawn.
     std::u32string many;
-    for (char32_t character = U'一'; many.size() < 1500; ++character)
+    for (char32_t character = U'一'; many.size() < 700; ++character)
         many += character;
     Font ahead(WUXIA_TEXT_FONT);
     ahead.prepare(many, 16, 0);
