@@ -30,7 +30,7 @@ public:
 
     /// The glyph at a size in pixels, grown by `outline` pixels all round. It lasts as long as the font.
     const Glyph& glyph(char32_t character, float pixelSize, float outline);
-    /// Has these glyphs rendered ahead on a worker thread, in this order, so that `glyph` finds them ready. One that
+    /// Has these glyphs rendered ahead on the font's workers, in this order, so that `glyph` finds them ready. One that
     /// is not ready yet when asked for is rendered there and then, or awaited if a worker is at it: the glyphs are
     /// the same either way.
     void prepare(std::u32string_view characters, float pixelSize, float outline);
