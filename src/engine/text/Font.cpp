@@ -8,7 +8,11 @@
 #include <freetype/ftglyph.h>
 #include <freetype/ftstroke.h>
 
+#include <condition_variable>
+#include <deque>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 namespace wuxia {
 namespace {
@@ -22,28 +26,25 @@ constexpr float kWidestOutline = 32;
 constexpr float kStandInAscent = 0.9f;
 constexpr float kStandInDescent = 0.25f;
 
-Glyph glyphOf(const FT_BitmapGlyphRec& rendered)
-{
-    const FT_Bitmap& bitmap = rendered.bitmap;
-    const int width = bitmap.width;
-    const int height = bitmap.rows;
-    if (width == 0 || height == 0 || bitmap.pixel_mode != FT_PIXEL_MODE_GRAY)
-        return {};
+/// Each has a face of its own, since FreeType's objects belong to one thread.
+constexpr int kWorkers = 2;
+/// Glyphs prepared and not drawn yet, under a kilobyte each: more than a screen shows new. Past it the oldest go.
+constexpr std::size_t kPreparedGlyphs = 512;
 
-    // The clear rim lets a scaled or turned glyph fade out at its edges.
-    const Size size{width + 2, height + 2};
-    auto paint = [width, height, pitch = bitmap.pitch,
-                  coverage = std::vector<std::uint8_t>(bitmap.buffer, bitmap.buffer + bitmap.pitch * height)] {
-        Image image(width + 2, height + 2);
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const std::uint8_t value = coverage[y * pitch + x];
-                image.at(x + 1, y + 1) = {value, value, value, value};
-            }
-        }
-        return image;
-    };
-    return {std::make_shared<Texture>("", size, std::move(paint)), {rendered.left - 1, rendered.top - height - 1}};
+FT_F26Dot6 fixedSizeOf(float pixelSize)
+{
+    return static_cast<std::uint16_t>(std::clamp(pixelSize, 1.f, kLargestPixelSize) * kFixedPoint);
+}
+
+FT_Fixed fixedOutlineOf(float outline)
+{
+    return static_cast<std::uint16_t>(std::clamp(outline, 0.f, kWidestOutline) * kFixedPoint);
+}
+
+std::uint64_t keyOf(char32_t character, FT_F26Dot6 size, FT_Fixed outline)
+{
+    return std::uint64_t{character} << 32 | static_cast<std::uint64_t>(size) << 16 |
+           static_cast<std::uint64_t>(outline);
 }
 
 /// Lets FreeType read a file piece by piece. Left to itself it maps the file, and nearly all of it becomes resident.
@@ -77,49 +78,222 @@ private:
 
 } // namespace
 
+/// A rendered glyph's coverage, row by row from the top, before it becomes a texture on the main thread.
+struct Font::Coverage {
+    std::vector<std::uint8_t> values;
+    int width = 0;
+    int height = 0;
+    Point corner; ///< From the pen to the top-left corner.
+
+    Glyph glyph() &&
+    {
+        if (width == 0 || height == 0)
+            return {};
+        // The clear rim lets a scaled or turned glyph fade out at its edges.
+        const Size size{width + 2, height + 2};
+        auto paint = [width = width, height = height, coverage = std::move(values)] {
+            Image image(width + 2, height + 2);
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const std::uint8_t value = coverage[y * width + x];
+                    image.at(x + 1, y + 1) = {value, value, value, value};
+                }
+            }
+            return image;
+        };
+        return {std::make_shared<Texture>("", size, std::move(paint)), {corner.x - 1, corner.y - height - 1}};
+    }
+};
+
 struct Font::Face {
+    /// Where a face is read from: a file on disk, or the bytes of one read whole, which faces on other threads share.
+    struct Source {
+        std::string path;
+        std::shared_ptr<const std::string> bytes;
+    };
+
+    Source source;
     FileStream stream;
-    std::string bytes;
     FT_Library library = nullptr;
     FT_Face face = nullptr;
+    FT_Stroker stroker = nullptr;
+    FT_F26Dot6 size = 0;
 
     explicit Face(std::string_view file)
     {
-        if (FT_Init_FreeType(&library) != 0 || !open(file) || !FT_IS_SCALABLE(face))
-            face = nullptr;
-    }
-    ~Face() { FT_Done_FreeType(library); }
-
-    bool open(std::string_view file)
-    {
         // A Chinese font is many megabytes of which little is used, so only a wrapped one is read whole.
-        if (const auto path = findFile(file); path && stream.openFace(library, *path, face))
-            return true;
-        bytes = utilFile::getFileData(file).value_or("");
+        if (FT_Init_FreeType(&library) != 0)
+            return;
+        if (auto path = findFile(file)) {
+            source.path = std::move(*path);
+            if (open()) {
+                keepIfScalable();
+                return;
+            }
+        }
+        source = {.bytes = std::make_shared<const std::string>(utilFile::getFileData(file).value_or(""))};
+        if (open())
+            keepIfScalable();
+    }
+    /// Another thread's face of the same font.
+    explicit Face(Source from) : source(std::move(from))
+    {
+        if (FT_Init_FreeType(&library) == 0 && open())
+            keepIfScalable();
+    }
+    ~Face()
+    {
+        if (stroker)
+            FT_Stroker_Done(stroker);
+        FT_Done_FreeType(library);
+    }
+
+    bool open()
+    {
+        if (!source.bytes)
+            return stream.openFace(library, source.path, face);
+        const std::string& bytes = *source.bytes;
         return FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()), bytes.size(), 0, &face) == 0;
+    }
+    void keepIfScalable()
+    {
+        if (!FT_IS_SCALABLE(face))
+            face = nullptr;
     }
 
     float inEms(FT_Long units) const { return static_cast<float>(units) / face->units_per_EM; }
 
-    Glyph render(char32_t character, FT_F26Dot6 size, FT_Fixed outline)
+    Coverage render(char32_t character, FT_F26Dot6 pixelSize, FT_Fixed outline)
     {
         FT_Glyph shape = nullptr;
-        if (!face || FT_Set_Char_Size(face, 0, size, 0, 0) != 0 ||
-            FT_Load_Char(face, character, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0 ||
+        if (!face || (pixelSize != size && FT_Set_Char_Size(face, 0, pixelSize, 0, 0) != 0))
+            return {};
+        size = pixelSize;
+        if (FT_Load_Char(face, character, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0 ||
             FT_Get_Glyph(face->glyph, &shape) != 0)
             return {};
 
-        if (FT_Stroker stroker = nullptr; outline > 0 && FT_Stroker_New(library, &stroker) == 0) {
+        if (outline > 0 && (stroker || FT_Stroker_New(library, &stroker) == 0)) {
             FT_Stroker_Set(stroker, outline, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
             FT_Glyph_StrokeBorder(&shape, stroker, false, true);
-            FT_Stroker_Done(stroker);
         }
-        Glyph glyph;
+        Coverage coverage;
         if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) == 0)
-            glyph = glyphOf(*reinterpret_cast<FT_BitmapGlyph>(shape));
+            coverage = coverageOf(*reinterpret_cast<FT_BitmapGlyph>(shape));
         FT_Done_Glyph(shape);
-        return glyph;
+        return coverage;
     }
+
+    static Coverage coverageOf(const FT_BitmapGlyphRec& rendered)
+    {
+        const FT_Bitmap& bitmap = rendered.bitmap;
+        const int width = static_cast<int>(bitmap.width);
+        const int height = static_cast<int>(bitmap.rows);
+        if (width == 0 || height == 0 || bitmap.pixel_mode != FT_PIXEL_MODE_GRAY)
+            return {};
+        Coverage coverage{.width = width, .height = height, .corner = {rendered.left, rendered.top}};
+        coverage.values.reserve(static_cast<std::size_t>(width) * height);
+        for (int y = 0; y < height; ++y) {
+            const std::uint8_t* row = bitmap.buffer + y * bitmap.pitch;
+            coverage.values.insert(coverage.values.end(), row, row + width);
+        }
+        return coverage;
+    }
+};
+
+/// A glyph prepared ahead.
+struct Font::Job {
+    enum class State { Queued, Rendering, Done };
+
+    char32_t character;
+    FT_F26Dot6 size;
+    FT_Fixed outline;
+    State state = State::Queued;
+    Coverage coverage;
+};
+
+/// Threads that render prepared glyphs, each with a face of its own, in the order asked.
+class Font::Workers {
+public:
+    explicit Workers(Face::Source source)
+    {
+        for (int i = 0; i < kWorkers; ++i)
+            m_threads.emplace_back([this, source] { work(source); });
+    }
+    /// Waits for the glyphs being rendered and drops the rest.
+    ~Workers()
+    {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_stopping = true;
+        }
+        m_changed.notify_all();
+        for (std::thread& thread : m_threads)
+            thread.join();
+    }
+
+    void ask(std::vector<std::shared_ptr<Job>> jobs)
+    {
+        {
+            const std::scoped_lock lock(m_mutex);
+            std::ranges::move(jobs, std::back_inserter(m_queue));
+        }
+        m_changed.notify_all();
+    }
+
+    /// Its glyph, rendered with `face` when no worker has started on it, or else once the worker is done.
+    Coverage finish(Job& job, Face& face)
+    {
+        std::unique_lock lock(m_mutex);
+        if (job.state == Job::State::Queued) {
+            // Left in the queue, where the workers pass over it.
+            job.state = Job::State::Done;
+            lock.unlock();
+            return face.render(job.character, job.size, job.outline);
+        }
+        m_changed.wait(lock, [&] { return job.state == Job::State::Done; });
+        return std::move(job.coverage);
+    }
+
+    /// Unless a worker is at it already, no worker starts on it.
+    void drop(Job& job)
+    {
+        const std::scoped_lock lock(m_mutex);
+        if (job.state == Job::State::Queued)
+            job.state = Job::State::Done;
+    }
+
+private:
+    void work(const Face::Source& source)
+    {
+        Face face(source);
+        // Should the file have gone, what is asked stays queued, for the main thread to render when it is drawn.
+        if (!face.face)
+            return;
+        std::unique_lock lock(m_mutex);
+        while (true) {
+            m_changed.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+            if (m_stopping)
+                return;
+            const std::shared_ptr<Job> job = std::move(m_queue.front());
+            m_queue.pop_front();
+            if (job->state != Job::State::Queued)
+                continue;
+            job->state = Job::State::Rendering;
+            lock.unlock();
+            Coverage coverage = face.render(job->character, job->size, job->outline);
+            lock.lock();
+            job->coverage = std::move(coverage);
+            job->state = Job::State::Done;
+            m_changed.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::shared_ptr<Job>> m_queue;
+    bool m_stopping = false;
+    std::vector<std::thread> m_threads;
 };
 
 Font::Font(std::string_view file) : m_face(std::make_unique<Face>(file)) {}
@@ -153,13 +327,51 @@ float Font::lineHeight(float size) const
 
 const Glyph& Font::glyph(char32_t character, float pixelSize, float outline)
 {
-    const auto size = static_cast<std::uint16_t>(std::clamp(pixelSize, 1.f, kLargestPixelSize) * kFixedPoint);
-    const auto border = static_cast<std::uint16_t>(std::clamp(outline, 0.f, kWidestOutline) * kFixedPoint);
-    const auto [entry, isNew] =
-        m_glyphs.try_emplace(std::uint64_t{character} << 32 | std::uint64_t{size} << 16 | border);
-    if (isNew)
-        entry->second = m_face->render(character, size, border);
+    const FT_F26Dot6 size = fixedSizeOf(pixelSize);
+    const FT_Fixed border = fixedOutlineOf(outline);
+    const auto [entry, isNew] = m_glyphs.try_emplace(keyOf(character, size, border));
+    if (!isNew)
+        return entry->second;
+    if (const auto prepared = m_prepared.find(entry->first); prepared != m_prepared.end()) {
+        const std::shared_ptr<Job> job = std::move(prepared->second);
+        m_prepared.erase(prepared);
+        entry->second = m_workers->finish(*job, *m_face).glyph();
+    } else {
+        entry->second = m_face->render(character, size, border).glyph();
+    }
     return entry->second;
+}
+
+void Font::prepare(std::u32string_view characters, float pixelSize, float outline)
+{
+    if (!isValid())
+        return;
+    const FT_F26Dot6 size = fixedSizeOf(pixelSize);
+    const FT_Fixed border = fixedOutlineOf(outline);
+    std::vector<std::shared_ptr<Job>> jobs;
+    for (const char32_t character : characters) {
+        const std::uint64_t key = keyOf(character, size, border);
+        if (m_glyphs.contains(key))
+            continue;
+        if (const auto [entry, isNew] = m_prepared.try_emplace(key); isNew) {
+            jobs.push_back(entry->second = std::make_shared<Job>(character, size, border));
+            m_preparedOrder.emplace_back(key, entry->second.get());
+        }
+    }
+    if (jobs.empty())
+        return;
+    if (!m_workers)
+        m_workers = std::make_unique<Workers>(m_face->source);
+    // A label that is laid out and never drawn leaves its glyphs behind.
+    while (m_preparedOrder.size() > kPreparedGlyphs) {
+        const auto [key, job] = m_preparedOrder.front();
+        if (const auto oldest = m_prepared.find(key); oldest != m_prepared.end() && oldest->second.get() == job) {
+            m_workers->drop(*oldest->second);
+            m_prepared.erase(oldest);
+        }
+        m_preparedOrder.pop_front();
+    }
+    m_workers->ask(std::move(jobs));
 }
 
 void FontCache::setDefaultFont(std::string file)

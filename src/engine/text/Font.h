@@ -3,7 +3,9 @@
 #include "base/Service.h"
 #include "engine/draw/Texture.h"
 
+#include <deque>
 #include <map>
+#include <string_view>
 #include <unordered_map>
 
 namespace wuxia {
@@ -28,13 +30,25 @@ public:
 
     /// The glyph at a size in pixels, grown by `outline` pixels all round. It lasts as long as the font.
     const Glyph& glyph(char32_t character, float pixelSize, float outline);
+    /// Has these glyphs rendered ahead on the font's workers, in this order, so that `glyph` finds them ready. One that
+    /// is not ready yet when asked for is rendered there and then, or awaited if a worker is at it: the glyphs are
+    /// the same either way.
+    void prepare(std::u32string_view characters, float pixelSize, float outline);
 
 private:
     struct Face;
+    struct Coverage;
+    struct Job;
+    class Workers;
 
     std::unique_ptr<Face> m_face;
     std::unordered_map<char32_t, float> m_advances; ///< In ems.
     std::unordered_map<std::uint64_t, Glyph> m_glyphs;
+    /// Those asked for ahead and not drawn yet, and the order in which they were asked for (with some drawn since).
+    std::unordered_map<std::uint64_t, std::shared_ptr<Job>> m_prepared;
+    std::deque<std::pair<std::uint64_t, const Job*>> m_preparedOrder;
+    /// Started by the first glyphs prepared.
+    std::unique_ptr<Workers> m_workers;
 };
 
 class FontCache : public Service<FontCache> {
@@ -44,7 +58,13 @@ public:
     /// Never null.
     std::shared_ptr<Font> get(std::string_view name);
 
+    /// The pixels a point at which labels were drawn last, and at which a new one prepares its glyphs; 0 before the
+    /// first, when nothing is prepared.
+    float pixelScale() const { return m_pixelScale; }
+    void setPixelScale(float scale) { m_pixelScale = scale; }
+
 private:
+    float m_pixelScale = 0;
     std::string m_defaultFile = "font/DFYuanW7-GB2312.ttf";
     std::map<std::string, std::shared_ptr<Font>, std::less<>> m_fonts;
 };

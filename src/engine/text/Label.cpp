@@ -51,8 +51,10 @@ void Label::setAlignment(HAlign align, VAlign verticalAlign)
 void Label::setOutline(float points, Color color)
 {
     m_style.outlineColor = color;
-    if (std::exchange(m_style.outline, points) != points)
+    if (std::exchange(m_style.outline, points) != points) {
         m_glyphs.clear();
+        prepareGlyphs();
+    }
 }
 
 void Label::layOut()
@@ -61,6 +63,23 @@ void Label::layOut()
     m_layout = layOutText(m_text, *m_font, m_style);
     m_glyphs.clear();
     setContentSize(m_layout.size);
+    prepareGlyphs();
+}
+
+void Label::prepareGlyphs()
+{
+    // At the scale at which labels were drawn last: a label that shows, shows mostly at it.
+    const float scale = FontCache::instance()->pixelScale();
+    if (scale <= 0 || m_layout.letters.empty())
+        return;
+    std::u32string characters;
+    characters.reserve(m_layout.letters.size());
+    for (const TextLayout::Letter& letter : m_layout.letters)
+        characters.push_back(letter.character);
+    // In the order in which they are drawn.
+    if (m_style.outline > 0)
+        m_font->prepare(characters, m_style.size * scale, m_style.outline * scale);
+    m_font->prepare(characters, m_style.size * scale, 0);
 }
 
 void Label::draw(Renderer& renderer, const Affine& toWorld)
@@ -70,6 +89,7 @@ void Label::draw(Renderer& renderer, const Affine& toWorld)
     if (const float scale = renderer.pixelScale().y; m_glyphs.empty() || scale != m_glyphScale) {
         m_glyphs.assign(m_layout.letters.size(), {});
         m_glyphScale = scale;
+        FontCache::instance()->setPixelScale(scale);
     }
     // All outlines first, so that none covers the neighbouring letter.
     if (m_style.outline > 0)

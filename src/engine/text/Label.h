@@ -40,6 +40,8 @@ private:
     };
 
     void layOut();
+    /// Has its glyphs rendered ahead, off the main thread, for its first drawing.
+    void prepareGlyphs();
     void drawPass(Renderer& renderer, const Affine& toWorld, bool outline);
 
     std::string m_text;

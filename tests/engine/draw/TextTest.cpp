@@ -7,6 +7,8 @@ namespace {
 
 using Measuring = AssetTest;
 using Lettering = Canvas;
+/// Its name puts it in the ThreadSanitizer run, with the picture loader's tests.
+using LoadingGlyphs = Canvas;
 
 /// The box, in pixels from the top-left corner, round all pixels that are mostly of that channel.
 Rect inkOf(const Image& image, std::uint8_t Pixel::*channel)
@@ -63,6 +65,55 @@ TEST_F(Measuring, AMissingFontIsLoggedOnceAndStillMeasures)
     EXPECT_EQ(measureText("江", {.size = 20, .font = "Arial"}).width, 20);
     EXPECT_EQ(log.failedChecks().size(), 1u);
     log.clear();
+}
+
+TEST_F(LoadingGlyphs, GlyphsRenderedAheadAreThoseRenderedWhenAskedFor)
+{
+    const std::u32string text = U"江湖侠客登录武林风云天下第一门派帮会任务背包ab12";
+    Font font(WUXIA_TEXT_FONT);
+    for (const float outline : {0.f, 2.5f}) {
+        Font ahead(WUXIA_TEXT_FONT);
+        ahead.prepare(text, 24, outline);
+        // From the end, where the workers are likeliest to be at work or done, to the start, where they are not.
+        for (auto character = text.rbegin(); character != text.rend(); ++character) {
+            const Glyph& glyph = font.glyph(*character, 24, outline);
+            const Glyph& prepared = ahead.glyph(*character, 24, outline);
+            EXPECT_EQ(prepared.offset, glyph.offset);
+            ASSERT_EQ(!prepared.texture, !glyph.texture);
+            if (glyph.texture) {
+                EXPECT_EQ(prepared.texture->size(), glyph.texture->size());
+            }
+        }
+    }
+    // Past the glyphs that it keeps prepared, a font lets go of the oldest, which are then rendered when drawn.
+    std::u32string many;
+    for (char32_t character = U'一'; many.size() < 700; ++character)
+        many += character;
+    Font ahead(WUXIA_TEXT_FONT);
+    ahead.prepare(many, 16, 0);
+    for (const char32_t character : {many.front(), many.back()})
+        EXPECT_EQ(ahead.glyph(character, 16, 0).offset, font.glyph(character, 16, 0).offset);
+
+    // A font let go of with glyphs in hand waits for the workers and drops the rest.
+    Font(WUXIA_TEXT_FONT).prepare(text, 30, 1);
+}
+
+TEST_F(LoadingGlyphs, ALabelMadeAfterTheFirstDrawingHasItsGlyphsRenderedAheadAndLooksTheSame)
+{
+    const auto draw = [this](float pixelsPerPoint) {
+        root = makeRef<Node>();
+        place<Label>({2, 2}, "江湖侠客\n风云ab12",
+                     TextStyle{.size = 20, .outline = 2, .fillColor = kRed, .outlineColor = kGreen});
+        return render(pixelsPerPoint).pixels;
+    };
+    for (const float pixelsPerPoint : {1.f, 2.f}) {
+        // A font of its own each time, so that nothing is rendered yet.
+        FontCache::instance()->setDefaultFont(WUXIA_TEXT_FONT);
+        const auto drawnOnly = draw(pixelsPerPoint);
+        EXPECT_EQ(FontCache::instance()->pixelScale(), pixelsPerPoint);
+        FontCache::instance()->setDefaultFont(WUXIA_TEXT_FONT);
+        EXPECT_TRUE(draw(pixelsPerPoint) == drawnOnly);
+    }
 }
 
 TEST_F(Lettering, ChineseGlyphsHaveTheirShapeAndFollowTheAlignment)
