@@ -17,6 +17,12 @@ using Shown = std::string_view (Node::*)() const;
 /// Something that sways for ever is tapped after this long.
 constexpr float kSettleSeconds = 2;
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kKeepsScreenshots = false;
+#else
+constexpr bool kKeepsScreenshots = true;
+#endif
+
 void gather(Node& node, const Affine& parentToWorld, Rect clip, Shown shown, std::vector<Sighting>& found)
 {
     if (!node.isVisible())
@@ -274,8 +280,11 @@ std::filesystem::path Driver::screenshot(std::string_view name)
     // Test programs lie in the build folder's bin/.
     const auto buildFolder = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
     const auto file = buildFolder / "screenshots" / fmt::format("{}.png", name);
+    const Image image = capture();
+    if (!kKeepsScreenshots)
+        return file;
     std::filesystem::create_directories(file.parent_path());
-    EXPECT_TRUE(savePng(capture(), file)) << "cannot write " << file;
+    EXPECT_TRUE(savePng(image, file)) << "cannot write " << file;
     return file;
 }
 

@@ -92,7 +92,9 @@ public:
     std::string describeScreen() const;
 
     Image capture();
-    /// Writes `screenshots/<name>.png` in the build folder and returns its path.
+    /// Writes `screenshots/<name>.png` in the build folder and returns its path. A sanitizer's build captures the
+    /// screen all the same but writes no file: the suite's screenshots come to over half a gigabyte, and three copies
+    /// fill a small disk.
     std::filesystem::path screenshot(std::string_view name);
 
 private:
