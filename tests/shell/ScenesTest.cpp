@@ -48,6 +48,21 @@ TEST_F(Scenes, TheLoadingPreparesTheListOfTheTargetsEntryAndKeepsWhatFeaturesKee
     EXPECT_THAT(loadedAfterSwitchTo(SceneInitType::City, sceneState::City), testing::ElementsAre(true, false, false));
 }
 
+TEST_F(Scenes, TheLoadingMakesItsTargetInAFrameOfItsOwnAndShowsItInTheNext)
+{
+    int made = 0;
+    registerScene(sceneState::Campaign, {.make = [&] {
+                      ++made;
+                      return create<SceneBase>(sceneState::Campaign);
+                  }});
+    InitSceneTo(SceneInitType::Campaign);
+    ASSERT_TRUE(driver.runUntil([&] { return made > 0; }));
+    EXPECT_EQ(GetCurSceneState(), sceneState::Loading);
+    driver.step();
+    EXPECT_EQ(GetCurSceneState(), sceneState::Campaign);
+    EXPECT_EQ(made, 1);
+}
+
 TEST_F(Scenes, TheLoadingSceneOffersReloginWhenItWaitsWithoutALink)
 {
     InitSceneTo(SceneInitType::City, true);

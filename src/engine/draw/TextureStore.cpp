@@ -148,6 +148,7 @@ bool TextureStore::isLoading(const Texture& texture)
 
 void TextureStore::upload(std::size_t pixels)
 {
+    m_drawing = false;
     freeGone();
     for (auto next = m_pending.begin(); next != m_pending.end() && pixels > 0;) {
         PendingPicture& pending = **next;
@@ -312,6 +313,8 @@ Point TextureStore::reserveOnPage(int width, int height)
         corner = reuseRoom(width, height);
     if (!corner)
         corner = reserve(width, height, true);
+    if (!corner && clearUndrawnShelves(height))
+        corner = reserve(width, height, true);
     // Packed into half of the page, what the frame draws leaves room for the frames after it.
     for (const bool withRoomToSpare : {true, false})
         if (!corner && repack(withRoomToSpare))
@@ -336,8 +339,71 @@ std::optional<Point> TextureStore::reuseRoom(int width, int height)
             room = slot;
     if (room == m_free.end())
         return std::nullopt;
-    const Point corner = room->corner;
+    const Slot taken = *room;
     m_free.erase(room);
+    return leaveRest(taken, width, height);
+}
+
+bool TextureStore::clearUndrawnShelves(int height)
+{
+    height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    // The last frame that drew a picture on each shelf.
+    std::vector<unsigned> drawn(m_shelves.size(), 0);
+    for (const Slot& slot : m_shared) {
+        const auto shelf = std::ranges::upper_bound(m_shelves, static_cast<int>(slot.corner.y), {}, &Shelf::y) - 1;
+        unsigned& frame = drawn[shelf - m_shelves.begin()];
+        frame = std::max(frame, slot.place->frame);
+    }
+    const int below = m_shelves.empty() ? kPageHeight : kPageHeight - m_shelves.back().y - m_shelves.back().height;
+
+    // Shelves side by side, high enough together, that hold nothing which this frame or the last has drawn, as what
+    // the last drew is likely to be drawn again: the fewest rows, and then those drawn longest ago. As the frame
+    // begins, before the store counts it, the last frame is the store's.
+    const unsigned framesKept = m_drawing ? 2 : 1;
+    struct Run {
+        std::size_t first = 0, end = 0;
+        int height = 0;
+        unsigned drawn = 0;
+        auto cost() const { return std::pair(height, drawn); }
+    };
+    std::optional<Run> best;
+    for (std::size_t first = 0; first < m_shelves.size(); ++first) {
+        Run run{.first = first, .end = first};
+        while (run.end < m_shelves.size() && drawn[run.end] + framesKept <= m_frame && run.height < height) {
+            run.height += m_shelves[run.end].height;
+            run.drawn = std::max(run.drawn, drawn[run.end++]);
+            if (run.end == m_shelves.size())
+                run.height += below;
+        }
+        if (run.height >= height && (!best || run.cost() < best->cost()))
+            best = run;
+    }
+    if (!best)
+        return false;
+
+    const int top = m_shelves[best->first].y;
+    const auto within = [&](const Slot& slot) { return slot.corner.y >= top && slot.corner.y < top + best->height; };
+    std::erase_if(m_shared, [&](const Slot& slot) {
+        if (!within(slot))
+            return false;
+        slot.place->handle = 0;
+        return true;
+    });
+    std::erase_if(m_free, within);
+    m_shelves.erase(m_shelves.begin() + static_cast<std::ptrdiff_t>(best->first) + 1,
+                    m_shelves.begin() + static_cast<std::ptrdiff_t>(best->end));
+    m_shelves[best->first] = {.y = top, .height = best->height};
+    return true;
+}
+
+Point TextureStore::leaveRest(const Slot& room, int width, int height)
+{
+    // What the picture leaves of the room, beside it and below it, is room for smaller ones.
+    const Point corner = room.corner;
+    if (room.size.width - width >= kShelfStep)
+        m_free.push_back({nullptr, corner + Point(width, 0), {room.size.width - width, static_cast<float>(height)}});
+    if (room.size.height - height >= kShelfStep)
+        m_free.push_back({nullptr, corner + Point(0, height), {room.size.width, room.size.height - height}});
     return corner;
 }
 
@@ -549,6 +615,7 @@ void TextureStore::emptyPage()
 void TextureStore::sweep()
 {
     ++m_frame;
+    m_drawing = true;
     // A part of its own that the last frame did not draw goes, as what is not drawn gives up its room on the page.
     for (const auto& whole : m_own)
         std::erase_if(whole->regions, [&](const TexturePlace::Region& region) {

@@ -60,9 +60,10 @@ struct PendingPicture {
 
 /// Hands textures to GL. Small pictures and glyphs share one page, so that they can be drawn in one call; so do the
 /// small parts that are drawn of a large picture, such as the frames of an atlas, which are copied there from the
-/// picture's own GL texture. The page is a cache: when it is full, the pictures that the frame draws are packed afresh,
-/// in a copy, and the others give up their places until they are drawn again. Only when a frame draws more than the
-/// page holds is it emptied and filled again by whatever is still drawn.
+/// picture's own GL texture. The page is a cache, on shelves: when it is full, the pictures of a shelf that neither
+/// this frame nor the last has drawn give up their places until they are drawn again, and only when no shelf can be
+/// cleared are the pictures that the frame draws packed afresh, in a copy, while the others give up theirs. Only when a
+/// frame draws more than the page holds is it emptied and filled again by whatever is still drawn.
 ///
 /// A picture of a file is decoded off the main thread: the first call that places it asks the loader for it and gets
 /// a place without a handle, which draws nothing, until upload() has handed the whole picture to GL. While the store
@@ -114,6 +115,12 @@ private:
         int height = 0;
         int used = 0;
     };
+    /// A picture's room on the page, with its border.
+    struct Slot {
+        std::shared_ptr<TexturePlace> place;
+        Point corner;
+        Size size;
+    };
 
     void freeGone();
     static bool sharesPage(const Texture& texture);
@@ -131,7 +138,7 @@ private:
     /// Whether that part of a picture in bands would be drawn from two of them and is small enough to be copied.
     bool crossesSeam(const TexturePlace& whole, const Rect& texels) const;
     /// A place on the page for a picture of that size with its border: new room, the room of a gone picture, room on
-    /// a taller shelf, a page moved, or else the page is emptied.
+    /// a taller shelf, a shelf cleared of what the frame has not drawn, a page moved, or else the page is emptied.
     Point reserveOnPage(int width, int height);
     const TexturePlace& addToPage(TexturePlace place, Point corner, Size size);
     /// Room on a shelf of about that height, or else on a new one; with `anyHeight`, else on the lowest of the
@@ -139,6 +146,12 @@ private:
     std::optional<Point> reserve(int width, int height, bool anyHeight);
     /// The room of a gone picture that fits.
     std::optional<Point> reuseRoom(int width, int height);
+    /// Clears shelves side by side that hold no picture which this frame or the last has drawn, and makes them one of
+    /// at least that height. Their pictures give up their places, as a repack would take them, though nothing moves in
+    /// GL. False when no such shelves are high enough.
+    bool clearUndrawnShelves(int height);
+    /// Gives a picture of that size the room's corner, and keeps what it leaves of the room for others.
+    Point leaveRest(const Slot& room, int width, int height);
     /// Packs the places on the page that this frame has drawn afresh, in a copy, and takes those of the others; with
     /// room to spare, into half of the page. False, and nothing changes, when they do not fit.
     bool repack(bool withRoomToSpare);
@@ -158,15 +171,12 @@ private:
     unsigned m_page = 0;
     /// Counts the frames, for the places on the page.
     unsigned m_frame = 0;
+    /// From sweep() until the next frame's upload().
+    bool m_drawing = false;
     std::vector<Shelf> m_shelves;
-    /// A picture's room on the page, with its border.
-    struct Slot {
-        std::shared_ptr<TexturePlace> place;
-        Point corner;
-        Size size;
-    };
     std::vector<Slot> m_shared;
-    /// The rooms of pictures that were gone when the frame began, for others of their size or smaller.
+    /// The rooms of pictures that were gone when the frame began, and what pictures left of the rooms that they took,
+    /// for others of their size or smaller.
     std::vector<Slot> m_free;
     std::vector<std::shared_ptr<TexturePlace>> m_own;
     unsigned m_copyFramebuffer = 0;

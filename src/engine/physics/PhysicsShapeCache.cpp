@@ -28,9 +28,12 @@ bool isUsable(const std::vector<Point>& polygon)
 
 bool PhysicsShapeCache::load(std::string_view file)
 {
+    if (m_files.contains(file))
+        return true;
     const std::optional<PlistValue> list = readAssetList(file);
     if (!list)
         return false;
+    m_files.emplace(file);
     const float ratio = (*list)["metadata"]["ptm_ratio"].asFloat();
     const float scale = ratio > 0 ? 1 / ratio : 1;
 

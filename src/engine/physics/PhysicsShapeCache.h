@@ -4,6 +4,7 @@
 #include "base/Service.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ namespace wuxia {
 class PhysicsShapeCache : public Service<PhysicsShapeCache> {
 public:
     /// Adds the file's outlines, replacing those of the same names. False, and a failed check, when it is unreadable.
+    /// A file that has been loaded is not read again: each layer of the city loads the same one.
     bool load(std::string_view file);
     /// An unknown name adds nothing.
     void addFixtures(b2Body& body, std::string_view name) const;
@@ -38,6 +40,7 @@ private:
     };
 
     std::map<std::string, Outline, std::less<>> m_outlines;
+    std::set<std::string, std::less<>> m_files;
 };
 
 } // namespace wuxia

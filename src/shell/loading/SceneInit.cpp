@@ -53,7 +53,10 @@ void SceneInit::update(float)
 
 void SceneInit::NextScene()
 {
-    ChangeScene(targetOf(sceneInitType), false);
+    // The next scene is made in a frame of its own, and shown in the one after it.
+    const sceneState target = targetOf(sceneInitType);
+    PrepareScene(target);
+    scheduleOnce("show next scene", 0, [this, target] { ChangeScene(target, false); });
 }
 
 } // namespace wuxia

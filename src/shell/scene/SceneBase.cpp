@@ -32,6 +32,11 @@ void SceneBase::ChangeScene(sceneState state, bool withEffect, std::function<voi
         callback();
 }
 
+void SceneBase::PrepareScene(sceneState state)
+{
+    m_prepared = createScene(state);
+}
+
 void SceneBase::PlayExit()
 {
     onExitAniStart();
@@ -48,7 +53,9 @@ void SceneBase::SceneBaseOnExitAniFinish()
 
 void SceneBase::ReplaceScene()
 {
-    SceneBase* next = createScene(m_target);
+    const Ref<SceneBase> prepared = std::exchange(m_prepared, nullptr);
+    SceneBase* next =
+        prepared && prepared->getTag() == static_cast<int>(m_target) ? prepared.get() : createScene(m_target);
     if (!next)
         return;
     director().replaceScene(next);

@@ -18,6 +18,8 @@ public:
 
     /// With the effect, the callback runs behind the closed curtain before the next scene is made; without it, after.
     void ChangeScene(sceneState state, bool withEffect, std::function<void()> callback = {});
+    /// Makes the scene that a change to `state` shows, so that the change, in a later frame, need not make it too.
+    void PrepareScene(sceneState state);
 
     /// Only the newest still is visible, and while it stands the scene's map and main UI, which it shows as they
     /// were, are not drawn.
@@ -50,6 +52,7 @@ private:
 
     CGameSystem* m_system;
     sceneState m_target = sceneState::None;
+    Ref<SceneBase> m_prepared;
     std::function<void()> m_onCurtainClosed;
     struct Still {
         Node* sprite;

@@ -211,25 +211,54 @@ TEST_F(Drawing, PicturesSurviveAFullPageAndALostContext)
     EXPECT_THAT(read(3, 1), ElementsAre("rbg"));
 }
 
-TEST_F(Drawing, PicturesTakeTheRoomOfGoneOnesBeforeThePageIsEmptied)
+TEST_F(Drawing, AFullPageClearsTheShelfDrawnLongestAgoBeforeItIsPackedAfresh)
 {
     TextureStore store{[] {}};
     std::vector<std::shared_ptr<Texture>> pictures;
-    const auto placeMore = [&](int count) {
-        for (int i = 0; i < count; ++i)
-            store.place(*pictures.emplace_back(std::make_shared<Texture>(Image(190, 190))));
+    std::vector<const TexturePlace*> places;
+    const auto placeNew = [&] {
+        return places.emplace_back(&store.place(*pictures.emplace_back(std::make_shared<Texture>(Image(190, 190)))));
     };
-    // The page holds fifty; a full one leaves the places of what the frame has not drawn without a texture.
-    placeMore(50);
-    const TexturePlace& kept = store.place(*pictures.back());
-    ASSERT_NE(kept.handle, 0u);
+    const auto drawFrom = [&](std::size_t first) {
+        store.sweep();
+        for (std::size_t i = first; i < pictures.size(); ++i)
+            store.place(*pictures[i]);
+    };
+    // The page holds five shelves of ten. Twenty go, and those that come take their rooms.
+    while (pictures.size() < 50)
+        placeNew();
+    const Point firstOrigin = places[0]->origin;
+    pictures.resize(30);
+    places.resize(30);
+    drawFrom(10);
+    while (pictures.size() < 50)
+        placeNew();
+    EXPECT_NE(places[0]->handle, 0u);
 
-    pictures.erase(pictures.begin(), pictures.begin() + 20);
+    // The first shelf was drawn two frames ago, the second one frame ago. Packing the page afresh would drop both.
+    drawFrom(20);
+    const TexturePlace& newest = *placeNew();
+    EXPECT_EQ(places[0]->handle, 0u);
+    EXPECT_EQ(places[9]->handle, 0u);
+    EXPECT_NE(places[10]->handle, 0u);
+    EXPECT_NE(newest.handle, 0u);
+    EXPECT_EQ(newest.origin, firstOrigin);
+}
+
+TEST_F(Drawing, SmallerPicturesShareTheRoomOfAGoneOne)
+{
+    TextureStore store{[] {}};
+    std::vector<std::shared_ptr<Texture>> pictures;
+    std::vector<const TexturePlace*> places;
+    for (int i = 0; i < 50; ++i)
+        places.push_back(&store.place(*pictures.emplace_back(std::make_shared<Texture>(Image(190, 190)))));
+    pictures.pop_back();
+    places.pop_back();
     store.sweep();
-    placeMore(20);
-    EXPECT_NE(kept.handle, 0u);
-    placeMore(1);
-    EXPECT_EQ(kept.handle, 0u);
+    // With their borders, two fill the room of one, and take nobody's place: too wide for what the shelves leave.
+    for (int i = 0; i < 2; ++i)
+        EXPECT_NE(store.place(*pictures.emplace_back(std::make_shared<Texture>(Image(190, 94)))).handle, 0u);
+    EXPECT_TRUE(std::ranges::all_of(places, [](const TexturePlace* place) { return place->handle != 0; }));
 }
 
 TEST_F(Drawing, NothingIsDecodedUntilItIsRasterisedInView)
@@ -319,8 +348,11 @@ TEST_F(Drawing, AFullPageKeepsWhatTheFrameDrew)
         store.place(*pictures.emplace_back(std::make_shared<Texture>(Image(190, 190))));
     const TexturePlace& undrawn = store.place(*pictures[1]);
 
+    // One picture drawn on each of the five shelves leaves none to clear.
     store.sweep();
     const TexturePlace& drawn = store.place(*pictures[0]);
+    for (int i = 10; i < 50; i += 10)
+        store.place(*pictures[i]);
     store.place(*pictures.emplace_back(std::make_shared<Texture>(Image(190, 190))));
     EXPECT_EQ(undrawn.handle, 0u);
     EXPECT_NE(drawn.handle, 0u);
