@@ -120,8 +120,15 @@ bool TextureStore::takeLoaded(const Texture& texture)
             return false;
         if (!pending.image)
             pending.image = pending.accept(std::move(m_loader->finish(*pending.job)));
-        uploadRows(pending, SIZE_MAX);
+        while (!pending.place)
+            uploadRows(pending, SIZE_MAX);
         std::erase(m_pending, texture.m_pending);
+    }
+    // One that gave up its room on the page before it was first drawn is decoded again, off the main thread too.
+    if (!pending.place->handle && !m_waits) {
+        texture.m_pending.reset();
+        ask(texture);
+        return false;
     }
     (pending.shared ? texture.m_sharedPlace : texture.m_ownPlace) = pending.place;
     texture.m_pending.reset();
@@ -177,8 +184,15 @@ std::size_t TextureStore::uploadRows(PendingPicture& pending, std::size_t budget
     if (pending.shared) {
         pending.place = putOnPage(image);
     } else {
-        const int rows = std::clamp(static_cast<int>(std::min<std::size_t>(budget / image.width, image.height)), 1,
-                                    image.height - pending.rows);
+        // The driver clears a GL texture as it makes it, which costs about as much as handing it its pixels: a slice
+        // makes at most one, the texture or a band, and counts its pixels too.
+        const int bandRows = bandRowsOf(image);
+        const int bandEnd = std::min((pending.rows / bandRows + 1) * bandRows, image.height);
+        const std::size_t making =
+            pending.rows % bandRows == 0 ? static_cast<std::size_t>(bandEnd - pending.rows) * image.width : 0;
+        const std::size_t rowBudget = budget - std::min(budget, making);
+        const int rows = std::clamp(static_cast<int>(std::min<std::size_t>(rowBudget / image.width, image.height)), 1,
+                                    bandEnd - pending.rows);
         const Pixel* first = &image.at(0, pending.rows);
         if (image.pixels.size() > m_largestWhole) {
             uploadBands(pending, pending.rows, pending.rows + rows);
@@ -192,7 +206,7 @@ std::size_t TextureStore::uploadRows(PendingPicture& pending, std::size_t budget
         pending.opaque = pending.opaque && std::all_of(first, first + static_cast<std::size_t>(rows) * image.width,
                                                        [](const Pixel& pixel) { return pixel.a == 255; });
         pending.rows += rows;
-        handed = static_cast<std::size_t>(rows) * image.width;
+        handed = static_cast<std::size_t>(rows) * image.width + making;
         if (pending.rows < image.height)
             return handed;
         pending.place = m_own.emplace_back(std::make_shared<TexturePlace>(TexturePlace{
@@ -208,12 +222,17 @@ std::size_t TextureStore::uploadRows(PendingPicture& pending, std::size_t budget
     return handed;
 }
 
+int TextureStore::bandRowsOf(const Image& image) const
+{
+    // Of even height, but for the last.
+    const std::size_t count = std::max<std::size_t>(1, (image.pixels.size() + m_largestWhole - 1) / m_largestWhole);
+    return std::max(1, static_cast<int>((image.height + count - 1) / count));
+}
+
 void TextureStore::uploadBands(PendingPicture& pending, int from, int to)
 {
     const Image& image = *pending.image;
-    // Of even height, but for the last.
-    const std::size_t count = (image.pixels.size() + m_largestWhole - 1) / m_largestWhole;
-    const int bandRows = static_cast<int>((image.height + count - 1) / count);
+    const int bandRows = bandRowsOf(image);
     while (from < to) {
         const int top = from / bandRows * bandRows;
         const int bottom = std::min(top + bandRows, image.height);

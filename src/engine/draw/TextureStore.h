@@ -128,10 +128,13 @@ private:
     /// the place of one that has gone to GL is given to the texture; unless the store waits, false until then.
     bool takeLoaded(const Texture& texture);
     void ask(const Texture& texture);
-    /// Hands GL up to `budget` pixels of the picture, at least a row, and returns how many it handed.
+    /// Hands GL up to `budget` pixels of the picture, at least a row, and returns how many it handed, counting those
+    /// of a GL texture that it made.
     std::size_t uploadRows(PendingPicture& pending, std::size_t budget);
     /// The same for a picture in bands, from row `from` until row `to`.
     void uploadBands(PendingPicture& pending, int from, int to);
+    /// The rows of each band of such a picture; of one that is not, all of them.
+    int bandRowsOf(const Image& image) const;
     const TexturePlace& sharedPlace(const Texture& texture);
     std::shared_ptr<TexturePlace> putOnPage(const Image& image);
     const TexturePlace& regionPlace(TexturePlace& whole, Size wholeSize, const Rect& texels);

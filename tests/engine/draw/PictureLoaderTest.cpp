@@ -179,6 +179,27 @@ TEST_F(LoadingPictures, ACaptureShowsAPictureOnItsWayAndPreparingDoesNotDecodeTw
     EXPECT_FALSE(renderer.prepare(*small));
 }
 
+TEST_F(LoadingPictures, APictureThatGivesUpItsRoomBeforeItIsDrawnIsDecodedAgainOffTheFrame)
+{
+    const TexturePtr picture = file("small.png", {10, 10});
+    renderer.prepare(*picture);
+    drawFrame();
+    ASSERT_FALSE(renderer.isLoading(*picture));
+    // More than the page holds empties it.
+    auto* crowd = place<Node>({50, 50});
+    for (int i = 0; i < 60; ++i)
+        crowd->addChild(create<Sprite>(std::make_shared<Texture>(Image(190, 190, {0, 0, 255, 255}))));
+    drawFrame();
+    crowd->removeFromParent();
+
+    place<Sprite>({0, 0}, picture);
+    drawFrame();
+    EXPECT_TRUE(renderer.isLoading(*picture));
+    EXPECT_EQ(renderer.drawCalls(), 0);
+    drawFrame();
+    EXPECT_EQ(pixelAt(5, 5), (Pixel{255, 0, 0, 255}));
+}
+
 TEST_F(LoadingPictures, ADamagedFileIsToldOnTheMainThreadAndDrawsClear)
 {
     const TexturePtr picture = file("damaged.png", {10, 10});
@@ -254,7 +275,8 @@ int glTextures()
 
 TEST_F(LoadingPictures, ALargePicturesBandsAreMadeInGlAsTheirRowsGoThereAndGoWithIt)
 {
-    // Under a bound of 100k pixels, a picture of a million lies in ten bands of 100 rows; a frame hands GL 262 rows.
+    // Under a bound of 100k pixels, a picture of a million lies in ten bands of 100 rows. A frame hands GL 262k pixels,
+    // counting those of a GL texture that it makes, and makes one at most: here a band with all its rows.
     Renderer banded(100'000);
     const auto drawFrame = [&] {
         banded.waitForLoader();
@@ -279,7 +301,7 @@ TEST_F(LoadingPictures, ALargePicturesBandsAreMadeInGlAsTheirRowsGoThereAndGoWit
         }
         if (drawnWhole) {
             // The frame of the last band draws the picture, and its part below.
-            EXPECT_THAT(bands, ElementsAre(0, 3, 6, 8, 10 + 1));
+            EXPECT_THAT(bands, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 + 1));
             drawFrame();
             EXPECT_EQ(glTextures() - before, 11) << "a part drawn in every frame is kept";
             const Image shown = banded.capture({kView, {{}, kView}}, [&] { root->visit(banded, {}); });
@@ -292,7 +314,7 @@ TEST_F(LoadingPictures, ALargePicturesBandsAreMadeInGlAsTheirRowsGoThereAndGoWit
             drawFrame();
             EXPECT_EQ(glTextures() - before, 10) << "a part no longer drawn goes";
         } else {
-            EXPECT_THAT(bands, ElementsAre(0, 3, 6));
+            EXPECT_THAT(bands, ElementsAre(0, 1, 2));
         }
         root->removeAllChildren();
         drainReleasePool();
