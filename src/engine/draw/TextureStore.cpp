@@ -332,8 +332,11 @@ Point TextureStore::reserveOnPage(int width, int height)
         corner = reuseRoom(width, height);
     if (!corner)
         corner = reserve(width, height, true);
-    if (!corner && clearUndrawnShelves(height))
-        corner = reserve(width, height, true);
+    // What the last frame drew is likely to be drawn again, and keeps its room if it can. As the frame begins, before
+    // the store counts it, the last frame is the store's own.
+    for (unsigned framesKept = m_drawing ? 2 : 1; !corner && framesKept > 0; --framesKept)
+        if (clearUndrawnShelves(height, framesKept))
+            corner = reserve(width, height, true);
     // Packed into half of the page, what the frame draws leaves room for the frames after it.
     for (const bool withRoomToSpare : {true, false})
         if (!corner && repack(withRoomToSpare))
@@ -363,7 +366,7 @@ std::optional<Point> TextureStore::reuseRoom(int width, int height)
     return leaveRest(taken, width, height);
 }
 
-bool TextureStore::clearUndrawnShelves(int height)
+bool TextureStore::clearUndrawnShelves(int height, unsigned framesKept)
 {
     height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     // The last frame that drew a picture on each shelf.
@@ -375,10 +378,8 @@ bool TextureStore::clearUndrawnShelves(int height)
     }
     const int below = m_shelves.empty() ? kPageHeight : kPageHeight - m_shelves.back().y - m_shelves.back().height;
 
-    // Shelves side by side, high enough together, that hold nothing which this frame or the last has drawn, as what
-    // the last drew is likely to be drawn again: the fewest rows, and then those drawn longest ago. As the frame
-    // begins, before the store counts it, the last frame is the store's.
-    const unsigned framesKept = m_drawing ? 2 : 1;
+    // Shelves side by side, high enough together, that hold nothing which those frames have drawn: the fewest rows,
+    // and then those drawn longest ago.
     struct Run {
         std::size_t first = 0, end = 0;
         int height = 0;

@@ -61,9 +61,9 @@ struct PendingPicture {
 /// Hands textures to GL. Small pictures and glyphs share one page, so that they can be drawn in one call; so do the
 /// small parts that are drawn of a large picture, such as the frames of an atlas, which are copied there from the
 /// picture's own GL texture. The page is a cache, on shelves: when it is full, the pictures of a shelf that neither
-/// this frame nor the last has drawn give up their places until they are drawn again, and only when no shelf can be
-/// cleared are the pictures that the frame draws packed afresh, in a copy, while the others give up theirs. Only when a
-/// frame draws more than the page holds is it emptied and filled again by whatever is still drawn.
+/// this frame nor, if it can be, the last has drawn give up their places until they are drawn again, and only when no
+/// shelf can be cleared are the pictures that the frame draws packed afresh, in a copy, while the others give up
+/// theirs. Only when a frame draws more than the page holds is it emptied and filled again by whatever is still drawn.
 ///
 /// A picture of a file is decoded off the main thread: the first call that places it asks the loader for it and gets
 /// a place without a handle, which draws nothing, until upload() has handed the whole picture to GL. While the store
@@ -149,10 +149,10 @@ private:
     std::optional<Point> reserve(int width, int height, bool anyHeight);
     /// The room of a gone picture that fits.
     std::optional<Point> reuseRoom(int width, int height);
-    /// Clears shelves side by side that hold no picture which this frame or the last has drawn, and makes them one of
-    /// at least that height. Their pictures give up their places, as a repack would take them, though nothing moves in
-    /// GL. False when no such shelves are high enough.
-    bool clearUndrawnShelves(int height);
+    /// Clears shelves side by side that hold no picture which the last `framesKept` frames have drawn, counting this
+    /// one, and makes them one of at least that height. Their pictures give up their places, as a repack would take
+    /// them, though nothing moves in GL. False when no such shelves are high enough.
+    bool clearUndrawnShelves(int height, unsigned framesKept);
     /// Gives a picture of that size the room's corner, and keeps what it leaves of the room for others.
     Point leaveRest(const Slot& room, int width, int height);
     /// Packs the places on the page that this frame has drawn afresh, in a copy, and takes those of the others; with

@@ -245,6 +245,29 @@ TEST_F(Drawing, AFullPageClearsTheShelfDrawnLongestAgoBeforeItIsPackedAfresh)
     EXPECT_EQ(newest.origin, firstOrigin);
 }
 
+TEST_F(Drawing, WhenTheLastFrameDrewOnEveryShelfOneThatThisFrameHasNotDrawnOnIsCleared)
+{
+    TextureStore store{[] {}};
+    std::vector<std::shared_ptr<Texture>> pictures;
+    std::vector<const TexturePlace*> places;
+    const auto placeNew = [&] {
+        return places.emplace_back(&store.place(*pictures.emplace_back(std::make_shared<Texture>(Image(190, 190)))));
+    };
+    while (pictures.size() < 50)
+        placeNew();
+    store.sweep();
+    for (std::size_t i = 10; i < pictures.size(); ++i)
+        store.place(*pictures[i]);
+    const Point kept = places[10]->origin;
+
+    // Packed afresh, what this frame drew would move to the top.
+    placeNew();
+    EXPECT_EQ(places[0]->handle, 0u);
+    EXPECT_EQ(places.back()->origin, (Point{1, 1}));
+    EXPECT_NE(places[10]->handle, 0u);
+    EXPECT_EQ(places[10]->origin, kept);
+}
+
 TEST_F(Drawing, SmallerPicturesShareTheRoomOfAGoneOne)
 {
     TextureStore store{[] {}};
