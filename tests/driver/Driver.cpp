@@ -17,12 +17,6 @@ using Shown = std::string_view (Node::*)() const;
 /// Something that sways for ever is tapped after this long.
 constexpr float kSettleSeconds = 2;
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kKeepsScreenshots = false;
-#else
-constexpr bool kKeepsScreenshots = true;
-#endif
-
 void gather(Node& node, const Affine& parentToWorld, Rect clip, Shown shown, std::vector<Sighting>& found)
 {
     if (!node.isVisible())

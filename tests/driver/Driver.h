@@ -96,6 +96,11 @@ public:
     /// screen all the same but writes no file: the suite's screenshots come to over half a gigabyte, and three copies
     /// fill a small disk.
     std::filesystem::path screenshot(std::string_view name);
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    static constexpr bool kKeepsScreenshots = false;
+#else
+    static constexpr bool kKeepsScreenshots = true;
+#endif
 
 private:
     void showNode(Node* node);

@@ -55,7 +55,7 @@ TEST_F(DriverTest, SeesAndCapturesOnlyWhatIsInView)
     const Image frame = driver.capture();
     EXPECT_EQ(frame.at(100, 10), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(frame.at(210, 10), (Pixel{0, 0, 0, 255}));
-    EXPECT_TRUE(std::filesystem::exists(driver.screenshot("driver")));
+    EXPECT_EQ(std::filesystem::exists(driver.screenshot("driver")), Driver::kKeepsScreenshots);
 }
 
 TEST_F(DriverTest, TheProcessClockFollowsTheFrames)
