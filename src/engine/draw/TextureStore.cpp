@@ -116,12 +116,15 @@ bool TextureStore::takeLoaded(const Texture& texture)
     }
     PendingPicture& pending = *texture.m_pending;
     if (!pending.place) {
-        if (!m_waits)
+        // One for the page that found no room as the frame began goes there now, though the page may move.
+        if (!m_waits && !(pending.shared && pending.image))
             return false;
         if (!pending.image)
             pending.image = pending.accept(std::move(m_loader->finish(*pending.job)));
-        while (!pending.place)
-            uploadRows(pending, SIZE_MAX);
+        for (std::size_t handed = 1; !pending.place && handed > 0;)
+            handed = uploadRows(pending, SIZE_MAX, true);
+        if (!pending.place)
+            return false;
         std::erase(m_pending, texture.m_pending);
     }
     // One that gave up its room on the page before it was first drawn is decoded again, off the main thread too.
@@ -150,7 +153,9 @@ void TextureStore::ask(const Texture& texture)
 
 bool TextureStore::isLoading(const Texture& texture)
 {
-    return texture.m_pending && !texture.m_pending->place;
+    // One for the page that waits only for room there goes to GL when it is drawn.
+    const PendingPicture* pending = texture.m_pending.get();
+    return pending && !pending->place && !(pending->shared && pending->image);
 }
 
 void TextureStore::upload(std::size_t pixels)
@@ -166,7 +171,7 @@ void TextureStore::upload(std::size_t pixels)
             }
             pending.image = pending.accept(std::move(m_loader->picture(*pending.job)));
         }
-        pixels -= std::min(pixels, uploadRows(pending, pixels));
+        pixels -= std::min(pixels, uploadRows(pending, pixels, false));
         next = pending.place ? m_pending.erase(next) : next + 1;
     }
 }
@@ -177,12 +182,16 @@ void TextureStore::waitForLoader()
         m_loader->waitUntilIdle();
 }
 
-std::size_t TextureStore::uploadRows(PendingPicture& pending, std::size_t budget)
+std::size_t TextureStore::uploadRows(PendingPicture& pending, std::size_t budget, bool mayMove)
 {
     const Image& image = *pending.image;
     std::size_t handed = image.pixels.size();
     if (pending.shared) {
-        pending.place = putOnPage(image);
+        // As the frame begins, the store cannot tell what the frame will draw, and moves nothing on the page: a
+        // picture that finds no room then goes there when it is drawn or prepared.
+        pending.place = putOnPage(image, mayMove);
+        if (!pending.place)
+            return 0;
     } else {
         // The driver clears a GL texture as it makes it, which costs about as much as handing it its pixels: a slice
         // makes at most one, the texture or a band, and counts its pixels too.
@@ -325,7 +334,7 @@ TexturePtr TextureStore::adopt(unsigned handle, Size pixels, Size size)
     return texture;
 }
 
-Point TextureStore::reserveOnPage(int width, int height)
+std::optional<Point> TextureStore::reserveOnPage(int width, int height, bool mayMove)
 {
     std::optional<Point> corner = reserve(width, height, false);
     if (!corner)
@@ -337,6 +346,8 @@ Point TextureStore::reserveOnPage(int width, int height)
     for (unsigned framesKept = m_drawing ? 2 : 1; !corner && framesKept > 0; --framesKept)
         if (clearUndrawnShelves(height, framesKept))
             corner = reserve(width, height, true);
+    if (!corner && !mayMove)
+        return std::nullopt;
     // Packed into half of the page, what the frame draws leaves room for the frames after it.
     for (const bool withRoomToSpare : {true, false})
         if (!corner && repack(withRoomToSpare))
@@ -538,7 +549,7 @@ const TexturePlace& TextureStore::regionPlace(TexturePlace& whole, Size wholeSiz
     // A part too large for the page that would be cut at a seam of the picture's bands gets a GL texture of its own,
     // so that it is drawn in one call, as from the whole picture.
     const bool onPage = fitsPage(texels.size());
-    const Point corner = onPage ? reserveOnPage(width + 2, height + 2) : Point{};
+    const Point corner = onPage ? *reserveOnPage(width + 2, height + 2) : Point{};
     const unsigned handle = onPage ? m_page : createGlTexture(width + 2, height + 2, nullptr);
 
     // The part with a border of one texel, which repeats the picture's edge where the part lies on it.
@@ -582,10 +593,13 @@ const TexturePlace& TextureStore::sharedPlace(const Texture& texture)
     return *texture.m_sharedPlace;
 }
 
-std::shared_ptr<TexturePlace> TextureStore::putOnPage(const Image& picture)
+std::shared_ptr<TexturePlace> TextureStore::putOnPage(const Image& picture, bool mayMove)
 {
     const Image image = withBorder(picture);
-    const Point corner = reserveOnPage(image.width, image.height);
+    const std::optional<Point> found = reserveOnPage(image.width, image.height, mayMove);
+    if (!found)
+        return nullptr;
+    const Point corner = *found;
     glBindTexture(GL_TEXTURE_2D, m_page);
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     image.pixels.data());

@@ -129,20 +129,23 @@ private:
     bool takeLoaded(const Texture& texture);
     void ask(const Texture& texture);
     /// Hands GL up to `budget` pixels of the picture, at least a row, and returns how many it handed, counting those
-    /// of a GL texture that it made.
-    std::size_t uploadRows(PendingPicture& pending, std::size_t budget);
+    /// of a GL texture that it made. One for the page goes there whole, or, when it would move the page and `mayMove`
+    /// is false, not at all, and then none are handed.
+    std::size_t uploadRows(PendingPicture& pending, std::size_t budget, bool mayMove);
     /// The same for a picture in bands, from row `from` until row `to`.
     void uploadBands(PendingPicture& pending, int from, int to);
     /// The rows of each band of such a picture; of one that is not, all of them.
     int bandRowsOf(const Image& image) const;
     const TexturePlace& sharedPlace(const Texture& texture);
-    std::shared_ptr<TexturePlace> putOnPage(const Image& image);
+    /// Null when the picture would only find room if the page moved or were emptied, and `mayMove` is false.
+    std::shared_ptr<TexturePlace> putOnPage(const Image& image, bool mayMove = true);
     const TexturePlace& regionPlace(TexturePlace& whole, Size wholeSize, const Rect& texels);
     /// Whether that part of a picture in bands would be drawn from two of them and is small enough to be copied.
     bool crossesSeam(const TexturePlace& whole, const Rect& texels) const;
     /// A place on the page for a picture of that size with its border: new room, the room of a gone picture, room on
-    /// a taller shelf, a shelf cleared of what the frame has not drawn, a page moved, or else the page is emptied.
-    Point reserveOnPage(int width, int height);
+    /// a taller shelf, a shelf cleared of what the frame has not drawn, and if `mayMove`, a page moved, or else the
+    /// page emptied; without `mayMove`, none.
+    std::optional<Point> reserveOnPage(int width, int height, bool mayMove = true);
     const TexturePlace& addToPage(TexturePlace place, Point corner, Size size);
     /// Room on a shelf of about that height, or else on a new one; with `anyHeight`, else on the lowest of the
     /// taller shelves that has room left.

@@ -200,6 +200,30 @@ TEST_F(LoadingPictures, APictureThatGivesUpItsRoomBeforeItIsDrawnIsDecodedAgainO
     EXPECT_EQ(pixelAt(5, 5), (Pixel{255, 0, 0, 255}));
 }
 
+TEST_F(LoadingPictures, APictureForAFullPageWaitsToBeDrawnRatherThanEmptyThePageAsTheFrameBegins)
+{
+    int painted = 0;
+    auto* crowd = place<Node>({0, 0});
+    for (int i = 0; i < 50; ++i)
+        crowd->addChild(create<Sprite>(std::make_shared<Texture>("", Size{190, 190}, [&] {
+            ++painted;
+            return Image(190, 190, {0, 0, 255, 255});
+        })));
+    drawFrame();
+    ASSERT_EQ(painted, 50);
+
+    // The loader has it as the next frame begins, when the page is full of what the last frame drew.
+    const TexturePtr picture = file("large.png", {190, 190});
+    renderer.prepare(*picture);
+    drawFrame();
+    EXPECT_EQ(painted, 50);
+
+    crowd->removeFromParent();
+    place<Sprite>({0, 0}, picture);
+    drawFrame();
+    EXPECT_EQ(pixelAt(5, 5), (Pixel{255, 0, 0, 255}));
+}
+
 TEST_F(LoadingPictures, ADamagedFileIsToldOnTheMainThreadAndDrawsClear)
 {
     const TexturePtr picture = file("damaged.png", {10, 10});
