@@ -15,9 +15,9 @@ constexpr float kLargeArea = 250 * 250;
 constexpr std::size_t kFrameUpload = 256 * 1024;
 
 /// A convex shape on its way to GL: a triangle or a quad, plus the corners that clipping and the seams of a picture's
-/// bands add.
+/// pieces add.
 struct Polygon {
-    std::array<Vertex, 10> corners;
+    std::array<Vertex, 12> corners;
     std::size_t count = 0;
 
     void add(const Vertex& corner)
@@ -145,7 +145,7 @@ bool matchesPixels(const Polygon& polygon)
 /// Works in the viewport's pixels. Scissors are cut out of the geometry here, so GL never sees them.
 class Renderer::Impl {
 public:
-    explicit Impl(std::size_t largestWholePicture) : textures([this] { flush(); }, largestWholePicture) {}
+    Impl(std::size_t largestWholePicture, Size screen) : textures([this] { flush(); }, largestWholePicture, screen) {}
 
     bool rasterising = true;
     int drawCalls = 0;
@@ -309,35 +309,50 @@ private:
         }
     }
 
-    /// `polygon` has its texels in the pixels of the place's picture, if it has one. A picture in bands is drawn a
-    /// piece from each band: what the clip leaves is cut at each seam in turn, so that the pieces on either side of a
-    /// seam share its corners exactly and no pixel there is drawn twice or left out.
+    /// `polygon` has its texels in the pixels of the place's picture, if it has one. A picture in pieces is drawn a
+    /// part from each piece: what the clip leaves is cut at each seam between their rows in turn, and each row's part
+    /// at each seam within the row, so that the parts on either side of a seam share its corners exactly and no pixel
+    /// there is drawn twice or left out.
     void submit(DrawState state, Polygon& polygon, const Rect& bounds, const TexturePlace* place, bool ofPaint)
     {
         cutTo(polygon, bounds, clips.back());
         if (polygon.count < 3)
             return;
         const Rect shown = bounds.intersection(clips.back());
-        if (!place || place->bands.empty()) {
+        if (!place || place->pieces.empty()) {
             if (place)
                 mapTexels(polygon, place->origin, place->unit, ofPaint);
             return m_batches.add(state, shown, polygon.vertices());
         }
-        Polygon rest = polygon;
-        for (const TexturePlace::Band& band : place->bands) {
-            Polygon piece = rest;
-            if (&band != &place->bands.back()) {
-                const float seam = static_cast<float>(band.top + band.rows);
-                piece = cut(rest, &Point::y, seam, -1, &Vertex::texCoord);
-                rest = cut(rest, &Point::y, seam, 1, &Vertex::texCoord);
+        // What reaches a hair's breadth across a seam, as rounding leaves the edge of a clip that lies on it, is drawn
+        // from the piece on the other side, which holds the texels beyond its seam.
+        const auto split = [](Polygon& rest, float Point::*axis, float seam) {
+            constexpr float kHair = 1e-3f;
+            const auto [low, high] =
+                std::ranges::minmax(rest.vertices(), {}, [&](const Vertex& corner) { return corner.texCoord.*axis; });
+            if ((high.texCoord.*axis) <= seam + kHair)
+                return std::exchange(rest, Polygon{});
+            if ((low.texCoord.*axis) >= seam - kHair)
+                return Polygon{};
+            Polygon before = cut(rest, axis, seam, -1, &Vertex::texCoord);
+            rest = cut(rest, axis, seam, 1, &Vertex::texCoord);
+            return before;
+        };
+        const std::span pieces = place->pieces;
+        Polygon below = polygon;
+        for (auto row = pieces.begin(); row != pieces.end() && below.count >= 3;) {
+            const auto rowEnd =
+                std::find_if(row, pieces.end(), [&](auto& piece) { return piece.texels.y != row->texels.y; });
+            Polygon rest = rowEnd == pieces.end() ? below : split(below, &Point::y, row->texels.maxY());
+            for (auto piece = row; piece != rowEnd && rest.count >= 3; ++piece) {
+                Polygon part = piece + 1 == rowEnd ? rest : split(rest, &Point::x, piece->texels.maxX());
+                if (part.count < 3)
+                    continue;
+                mapTexels(part, piece->origin, piece->unit, true);
+                state.texture = piece->handle;
+                m_batches.add(state, boundsOf(part).intersection(shown), part.vertices());
             }
-            if (piece.count >= 3) {
-                mapTexels(piece, band.origin, band.unit, true);
-                state.texture = band.handle;
-                m_batches.add(state, boundsOf(piece).intersection(shown), piece.vertices());
-            }
-            if (rest.count < 3)
-                break;
+            row = rowEnd;
         }
     }
 
@@ -362,9 +377,11 @@ private:
     std::uint8_t m_stencilLevel = 0;
 };
 
-Renderer::Renderer() : Renderer(TextureStore::kLargestWhole) {}
+Renderer::Renderer() : Renderer(TextureStore::kLargestWhole, TextureStore::kScreen) {}
 
-Renderer::Renderer(std::size_t largestWholePicture) : m_impl(std::make_unique<Impl>(largestWholePicture)) {}
+Renderer::Renderer(std::size_t largestWholePicture, Size screen)
+    : m_impl(std::make_unique<Impl>(largestWholePicture, screen))
+{}
 
 Renderer::~Renderer() = default;
 

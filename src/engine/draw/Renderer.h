@@ -69,9 +69,10 @@ public:
     using Drawing = std::function<void()>;
 
     Renderer();
-    /// One that holds a picture of more pixels than `largestWholePicture` in GL in bands of rows, each made in the
-    /// frame that hands it its first rows, so that no frame waits for GL to make more than that at once.
-    explicit Renderer(std::size_t largestWholePicture);
+    /// One that holds a picture of more pixels than `largestWholePicture` in GL in pieces, each made in the frame
+    /// that hands it its first rows, so that no frame waits for GL to make more than that at once. An opaque one keeps
+    /// a middle of at least `screen`'s size whole where it can, since screens show such backdrops centred.
+    Renderer(std::size_t largestWholePicture, Size screen);
     /// The GL context that it drew with must still be current.
     ~Renderer();
 

@@ -43,22 +43,34 @@ Image withBorder(const Image& image)
     return bordered;
 }
 
-/// Of a place of its own, whole or in bands.
+/// Of a place of its own, whole or in pieces.
 void deleteOwn(const TexturePlace& place)
 {
-    if (place.bands.empty())
+    if (place.pieces.empty())
         glDeleteTextures(1, &place.handle);
-    for (const TexturePlace::Band& band : place.bands)
-        glDeleteTextures(1, &band.handle);
+    for (const TexturePlace::Piece& piece : place.pieces)
+        glDeleteTextures(1, &piece.handle);
 }
 
 void deletePending(const PendingPicture& pending)
 {
     if (pending.handle)
         glDeleteTextures(1, &pending.handle);
-    for (const TexturePlace::Band& band : pending.bands)
-        glDeleteTextures(1, &band.handle);
+    for (const TexturePlace::Piece& piece : pending.pieces)
+        glDeleteTextures(1, &piece.handle);
 }
+
+/// Cuts `from` until `to` into as few even spans as keep each within `longest`, at least one.
+void cutEvenly(int from, int to, int longest, std::vector<int>& cuts)
+{
+    const int count = std::max(1, (to - from + longest - 1) / std::max(longest, 1));
+    for (int i = 1; i <= count; ++i)
+        cuts.push_back(from + static_cast<int>(static_cast<long long>(to - from) * i / count));
+}
+
+/// The rows of a GL texture that GLES 2 takes from memory must lie one after another: those of a piece narrower than
+/// its picture are copied so, this many pixels at a time.
+constexpr std::size_t kPackedPixels = 64 * 1024;
 
 } // namespace
 
@@ -75,8 +87,8 @@ unsigned createGlTexture(int width, int height, const Pixel* pixels)
     return handle;
 }
 
-TextureStore::TextureStore(std::function<void()> drawPending, std::size_t largestWhole)
-    : m_drawPending(std::move(drawPending)), m_largestWhole(std::max<std::size_t>(largestWhole, 1))
+TextureStore::TextureStore(std::function<void()> drawPending, std::size_t largestWhole, Size screen)
+    : m_drawPending(std::move(drawPending)), m_largestWhole(std::max<std::size_t>(largestWhole, 1)), m_screen(screen)
 {}
 
 TextureStore::~TextureStore()
@@ -143,11 +155,20 @@ void TextureStore::ask(const Texture& texture)
     if (!m_loader)
         m_loader = std::make_unique<PictureLoader>();
     const Size size = texture.size();
+    const auto pixels = static_cast<std::size_t>(size.width * size.height);
+    auto opaque = std::make_shared<bool>(false);
+    auto decode = [decode = texture.m_decode, opaque, large = pixels > m_largestWhole] {
+        std::optional<Image> image = decode();
+        // The loader hands the picture over once this returns, so the main thread reads this after it.
+        *opaque = large && image && image->isOpaque();
+        return image;
+    };
     texture.m_pending = m_pending.emplace_back(std::make_shared<PendingPicture>(PendingPicture{
-        .job = m_loader->ask(texture.m_decode, static_cast<std::size_t>(size.width * size.height)),
+        .job = m_loader->ask(std::move(decode), pixels),
         .accept = texture.m_accept,
         .size = size,
         .shared = sharesPage(texture),
+        .decodedOpaque = std::move(opaque),
     }));
 }
 
@@ -194,35 +215,47 @@ std::size_t TextureStore::uploadRows(PendingPicture& pending, std::size_t budget
             return 0;
     } else {
         // The driver clears a GL texture as it makes it, which costs about as much as handing it its pixels: a slice
-        // makes at most one, the texture or a band, and counts its pixels too.
-        const int bandRows = bandRowsOf(image);
-        const int bandEnd = std::min((pending.rows / bandRows + 1) * bandRows, image.height);
-        const std::size_t making =
-            pending.rows % bandRows == 0 ? static_cast<std::size_t>(bandEnd - pending.rows) * image.width : 0;
+        // makes at most one, the texture or a piece, and counts its pixels too.
+        const bool inPieces = image.pixels.size() > m_largestWhole;
+        if (pending.rows == 0)
+            makePiece(pending, inPieces);
+        else
+            glBindTexture(GL_TEXTURE_2D, inPieces ? pending.pieces.back().handle : pending.handle);
+        const Rect stored = storedTexels(pending, inPieces);
+        const int width = static_cast<int>(stored.width), height = static_cast<int>(stored.height);
+        const std::size_t making = pending.rows == 0 ? static_cast<std::size_t>(width) * height : 0;
         const std::size_t rowBudget = budget - std::min(budget, making);
-        const int rows = std::clamp(static_cast<int>(std::min<std::size_t>(rowBudget / image.width, image.height)), 1,
-                                    bandEnd - pending.rows);
-        const Pixel* first = &image.at(0, pending.rows);
-        if (image.pixels.size() > m_largestWhole) {
-            uploadBands(pending, pending.rows, pending.rows + rows);
+        const int rows =
+            std::clamp(static_cast<int>(std::min<std::size_t>(rowBudget / width, height)), 1, height - pending.rows);
+        const int x = static_cast<int>(stored.x), y = static_cast<int>(stored.y) + pending.rows;
+        if (width == image.width) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, pending.rows, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, &image.at(0, y));
         } else {
-            if (pending.handle)
-                glBindTexture(GL_TEXTURE_2D, pending.handle);
-            else
-                pending.handle = createGlTexture(image.width, image.height, nullptr);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, pending.rows, image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, first);
+            const int packedRows = std::max(1, static_cast<int>(kPackedPixels / width));
+            std::vector<Pixel> packed(static_cast<std::size_t>(width) * std::min(rows, packedRows));
+            for (int done = 0; done < rows; done += packedRows) {
+                const int count = std::min(packedRows, rows - done);
+                for (int row = 0; row < count; ++row)
+                    std::copy_n(&image.at(x, y + done + row), width, &packed[static_cast<std::size_t>(row) * width]);
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, pending.rows + done, width, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                                packed.data());
+            }
         }
-        pending.opaque = pending.opaque && std::all_of(first, first + static_cast<std::size_t>(rows) * image.width,
-                                                       [](const Pixel& pixel) { return pixel.a == 255; });
+        for (int row = y; row < y + rows && pending.opaque; ++row)
+            pending.opaque = std::all_of(&image.at(x, row), &image.at(x, row) + width,
+                                         [](const Pixel& pixel) { return pixel.a == 255; });
         pending.rows += rows;
-        handed = static_cast<std::size_t>(rows) * image.width + making;
-        if (pending.rows < image.height)
+        handed = static_cast<std::size_t>(rows) * width + making;
+        if (pending.rows < height)
+            return handed;
+        pending.rows = 0;
+        if (inPieces && pending.pieces.size() < piecesOf(image.size(), *pending.decodedOpaque).size())
             return handed;
         pending.place = m_own.emplace_back(std::make_shared<TexturePlace>(TexturePlace{
-            .handle = pending.bands.empty() ? std::exchange(pending.handle, 0) : pending.bands.front().handle,
+            .handle = pending.pieces.empty() ? std::exchange(pending.handle, 0) : pending.pieces.front().handle,
             .unit = {1 / std::max(1.f, pending.size.width), 1 / std::max(1.f, pending.size.height)},
             .opaque = pending.opaque,
-            .bands = std::exchange(pending.bands, {}),
+            .pieces = std::exchange(pending.pieces, {}),
         }));
     }
     // The rows are in GL now, and need not stay in memory as well.
@@ -231,40 +264,83 @@ std::size_t TextureStore::uploadRows(PendingPicture& pending, std::size_t budget
     return handed;
 }
 
-int TextureStore::bandRowsOf(const Image& image) const
+std::vector<Rect> TextureStore::piecesOf(Size picture, bool opaque) const
 {
-    // Of even height, but for the last.
-    const std::size_t count = std::max<std::size_t>(1, (image.pixels.size() + m_largestWhole - 1) / m_largestWhole);
-    return std::max(1, static_cast<int>((image.height + count - 1) / count));
+    const int width = static_cast<int>(picture.width), height = static_cast<int>(picture.height);
+    const auto bound = static_cast<long long>(m_largestWhole);
+    if (static_cast<long long>(width) * height <= bound)
+        return {Rect{0, 0, width, height}};
+
+    // The middle: as tall as the screen, and as wide as the bound allows; with whole rows, as tall as it allows.
+    int middleHeight = std::min(height, static_cast<int>(m_screen.height));
+    const int middleWidth = static_cast<int>(std::min<long long>(width, bound / std::max(middleHeight, 1)));
+    if (middleWidth == width)
+        middleHeight = static_cast<int>(std::min<long long>(height, bound / width));
+    const bool hasMiddle = opaque && middleWidth >= std::min(width, static_cast<int>(m_screen.width));
+
+    // Bands of whole rows above and below the middle, or only such bands; in the middle's rows, strips of whole
+    // columns beside it.
+    std::vector<int> rowEnds;
+    std::vector<int> columnEnds;
+    const int longestBand = static_cast<int>(bound / width);
+    const int top = hasMiddle ? (height - middleHeight) / 2 : height;
+    if (top > 0)
+        cutEvenly(0, top, longestBand, rowEnds);
+    if (hasMiddle) {
+        rowEnds.push_back(top + middleHeight);
+        if (top + middleHeight < height)
+            cutEvenly(top + middleHeight, height, longestBand, rowEnds);
+        const int left = (width - middleWidth) / 2;
+        const int widestStrip = static_cast<int>(bound / middleHeight);
+        if (left > 0)
+            cutEvenly(0, left, widestStrip, columnEnds);
+        columnEnds.push_back(left + middleWidth);
+        if (left + middleWidth < width)
+            cutEvenly(left + middleWidth, width, widestStrip, columnEnds);
+    }
+
+    std::vector<Rect> pieces;
+    int rowTop = 0;
+    for (const int rowEnd : rowEnds) {
+        if (hasMiddle && rowTop == top) {
+            int columnLeft = 0;
+            for (const int columnEnd : columnEnds) {
+                pieces.emplace_back(columnLeft, rowTop, columnEnd - columnLeft, rowEnd - rowTop);
+                columnLeft = columnEnd;
+            }
+        } else {
+            pieces.emplace_back(0, rowTop, width, rowEnd - rowTop);
+        }
+        rowTop = rowEnd;
+    }
+    return pieces;
 }
 
-void TextureStore::uploadBands(PendingPicture& pending, int from, int to)
+void TextureStore::makePiece(PendingPicture& pending, bool inPieces)
 {
     const Image& image = *pending.image;
-    const int bandRows = bandRowsOf(image);
-    while (from < to) {
-        const int top = from / bandRows * bandRows;
-        const int bottom = std::min(top + bandRows, image.height);
-        // The rows beyond its seams go with its first and last rows.
-        const int low = std::max(top - 1, 0);
-        const int high = std::min(bottom + 1, image.height);
-        if (from == top)
-            pending.bands.push_back({
-                .handle = createGlTexture(image.width, high - low, nullptr),
-                .top = top,
-                .rows = bottom - top,
-                .origin = {0, static_cast<float>(-low)},
-                .unit = {1.f / image.width, 1.f / (high - low)},
-            });
-        else
-            glBindTexture(GL_TEXTURE_2D, pending.bands.back().handle);
-        const int end = std::min(to, bottom);
-        const int first = from == top ? low : from;
-        const int last = end == bottom ? high : end;
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first - low, image.width, last - first, GL_RGBA, GL_UNSIGNED_BYTE,
-                        &image.at(0, first));
-        from = end;
+    if (!inPieces) {
+        pending.handle = createGlTexture(image.width, image.height, nullptr);
+        return;
     }
+    const Rect drawn = piecesOf(image.size(), *pending.decodedOpaque)[pending.pieces.size()];
+    pending.pieces.push_back({.texels = drawn});
+    const Rect stored = storedTexels(pending, true);
+    TexturePlace::Piece& piece = pending.pieces.back();
+    piece.handle = createGlTexture(static_cast<int>(stored.width), static_cast<int>(stored.height), nullptr);
+    piece.origin = {-stored.x, -stored.y};
+    piece.unit = {1 / stored.width, 1 / stored.height};
+}
+
+Rect TextureStore::storedTexels(const PendingPicture& pending, bool inPieces)
+{
+    const Image& image = *pending.image;
+    const Rect whole{0, 0, image.width, image.height};
+    if (!inPieces)
+        return whole;
+    // The texels beyond its seams go with it.
+    const Rect& drawn = pending.pieces.back().texels;
+    return Rect{drawn.x - 1, drawn.y - 1, drawn.width + 2, drawn.height + 2}.intersection(whole);
 }
 
 const TexturePlace& TextureStore::place(const Texture& texture, const Rect& used)
@@ -282,10 +358,10 @@ const TexturePlace& TextureStore::place(const Texture& texture, const Rect& used
 
 bool TextureStore::crossesSeam(const TexturePlace& whole, const Rect& texels) const
 {
-    if (texels.width * texels.height > m_largestWhole / 2)
+    if (whole.pieces.empty() || texels.width * texels.height > m_largestWhole / 2)
         return false;
-    return std::ranges::any_of(
-        whole.bands, [&](const TexturePlace::Band& band) { return band.top > texels.y && band.top < texels.maxY(); });
+    return std::ranges::none_of(
+        whole.pieces, [&](const TexturePlace::Piece& piece) { return piece.texels.intersection(texels) == texels; });
 }
 
 bool TextureStore::prepare(const Texture& texture)
@@ -518,22 +594,23 @@ void TextureStore::copyTexels(unsigned from, std::span<const TexelCopy> copies)
 
 void TextureStore::copyTexels(const TexturePlace& from, std::span<const TexelCopy> copies)
 {
-    if (from.bands.empty())
+    if (from.pieces.empty())
         return copyTexels(from.handle, copies);
-    // Each row from the band that draws it.
-    std::vector<TexelCopy> inBand;
-    for (const TexturePlace::Band& band : from.bands) {
-        inBand.clear();
-        const int low = static_cast<int>(-band.origin.y);
+    // Each texel from the piece that draws it.
+    std::vector<TexelCopy> inPiece;
+    for (const TexturePlace::Piece& piece : from.pieces) {
+        inPiece.clear();
         for (const TexelCopy& copy : copies) {
-            const int first = std::max(copy.fromY, band.top);
-            const int end = std::min(copy.fromY + copy.height, band.top + band.rows);
-            if (first < end)
-                inBand.push_back(
-                    {copy.fromX, first - low, copy.toX, copy.toY + first - copy.fromY, copy.width, end - first});
+            const Rect taken = piece.texels.intersection(Rect{copy.fromX, copy.fromY, copy.width, copy.height});
+            if (taken.width <= 0 || taken.height <= 0)
+                continue;
+            const int x = static_cast<int>(taken.x), y = static_cast<int>(taken.y);
+            inPiece.push_back({x + static_cast<int>(piece.origin.x), y + static_cast<int>(piece.origin.y),
+                               copy.toX + x - copy.fromX, copy.toY + y - copy.fromY, static_cast<int>(taken.width),
+                               static_cast<int>(taken.height)});
         }
-        if (!inBand.empty())
-            copyTexels(band.handle, inBand);
+        if (!inPiece.empty())
+            copyTexels(piece.handle, inPiece);
     }
 }
 
@@ -546,7 +623,7 @@ const TexturePlace& TextureStore::regionPlace(TexturePlace& whole, Size wholeSiz
     }
 
     const int x = texels.x, y = texels.y, width = texels.width, height = texels.height;
-    // A part too large for the page that would be cut at a seam of the picture's bands gets a GL texture of its own,
+    // A part too large for the page that would be cut at a seam of the picture's pieces gets a GL texture of its own,
     // so that it is drawn in one call, as from the whole picture.
     const bool onPage = fitsPage(texels.size());
     const Point corner = onPage ? *reserveOnPage(width + 2, height + 2) : Point{};
@@ -689,13 +766,13 @@ void TextureStore::abandon()
     m_copyFramebuffer = 0;
     for (const auto& place : m_own) {
         place->handle = 0;
-        place->bands.clear();
+        place->pieces.clear();
     }
     m_own.clear();
     // A picture half in GL starts again; its rows are still at hand.
     for (const auto& pending : m_pending) {
         pending->handle = pending->rows = 0;
-        pending->bands.clear();
+        pending->pieces.clear();
     }
 }
 

@@ -20,24 +20,24 @@ struct TexturePlace {
     unsigned frame = 0;
 
     /// Of a texture with a GL texture of its own: the parts of it that are copied to the shared page, and those of a
-    /// picture in bands that are too large for the page and cross a seam, each to a GL texture of its own.
+    /// picture in pieces that are too large for the page and cross a seam, each to a GL texture of its own.
     struct Region {
         Rect texels;
         std::shared_ptr<TexturePlace> place;
     };
     std::vector<Region> regions;
 
-    /// Of a picture too large to go to GL at once: it lies in bands of whole rows, each a GL texture of its own, and
-    /// `handle` is the first band's. A band holds the row beyond each of its seams too, so that it filters there as
-    /// the whole picture would; it is drawn only up to its seams.
-    struct Band {
+    /// Of a picture too large to go to GL at once: it lies in pieces, each a GL texture of its own, and `handle` is the
+    /// first piece's. The pieces lie in rows, top to bottom, and a row's pieces share its rows, left to right. A piece
+    /// holds the texels beyond each of its seams too, so that it filters there as the whole picture would; it is drawn
+    /// only up to its seams.
+    struct Piece {
         unsigned handle = 0;
-        int top = 0; ///< The picture's rows that it draws, from its top.
-        int rows = 0;
-        Point origin; ///< Of the picture, in the pixels of the band's GL texture.
+        Rect texels;  ///< The picture's texels that it draws, from its top-left corner.
+        Point origin; ///< Of the picture, in the pixels of the piece's GL texture.
         Point unit;
     };
-    std::vector<Band> bands;
+    std::vector<Piece> pieces;
 };
 
 /// A picture of a file on its way to GL: decoded by the loader, then handed to GL a slice of rows at a time.
@@ -49,9 +49,11 @@ struct PendingPicture {
     bool shared = false;
     /// Once the loader is done with it.
     std::optional<Image> image;
-    /// Of its own GL texture, or of its bands, and the rows handed to them so far.
+    /// Whether the decoded picture is opaque, as the worker found: that decides how a large one is cut.
+    std::shared_ptr<const bool> decodedOpaque;
+    /// Of its own GL texture, or of its pieces as they are made, and the rows handed to the last one so far.
     unsigned handle = 0;
-    std::vector<TexturePlace::Band> bands;
+    std::vector<TexturePlace::Piece> pieces;
     int rows = 0;
     bool opaque = true;
     /// Set when it is all in GL, for the texture to take.
@@ -68,16 +70,21 @@ struct PendingPicture {
 /// A picture of a file is decoded off the main thread: the first call that places it asks the loader for it and gets
 /// a place without a handle, which draws nothing, until upload() has handed the whole picture to GL. While the store
 /// waits for pictures, it decodes and uploads such a picture at once instead, as a capture needs. One of more pixels
-/// than `largestWhole` goes to GL in bands of rows (see TexturePlace::Band), each made in GL only when its first rows
-/// are handed to it. The driver allocates and clears a GL texture as it is made, and Mesa's takes 0.2 to 0.5 ms for 1
-/// to 2 MB but 3 to 6 ms for 4 to 7 MB, a large picture's size.
+/// than `largestWhole` goes to GL in pieces (see TexturePlace::Piece), each made in GL only when its first rows are
+/// handed to it: an opaque one, a backdrop, keeps a middle of at least the screen's size whole where the bound allows,
+/// as screens show backdrops centred, and any other lies in bands of whole rows. The driver allocates and clears a GL
+/// texture as it is made, and Mesa's takes 0.2 to 0.5 ms for 1 to 2 MB but 3 to 6 ms for 4 to 7 MB, a large picture's
+/// size.
 class TextureStore {
 public:
-    /// A backdrop of the design size stays whole, in one draw call: a band takes as long to make.
+    /// What a screen shows of a backdrop centred on it.
+    static constexpr Size kScreen{960, 576};
+    /// A backdrop of the screen's size stays whole, in one draw call: a piece takes as long to make.
     static constexpr std::size_t kLargestWhole = 1024 * 576;
 
     /// `drawPending` is called before the page moves or is emptied.
-    explicit TextureStore(std::function<void()> drawPending, std::size_t largestWhole = kLargestWhole);
+    explicit TextureStore(std::function<void()> drawPending, std::size_t largestWhole = kLargestWhole,
+                          Size screen = kScreen);
     ~TextureStore();
 
     const TexturePlace& place(const Texture& texture);
@@ -132,15 +139,18 @@ private:
     /// of a GL texture that it made. One for the page goes there whole, or, when it would move the page and `mayMove`
     /// is false, not at all, and then none are handed.
     std::size_t uploadRows(PendingPicture& pending, std::size_t budget, bool mayMove);
-    /// The same for a picture in bands, from row `from` until row `to`.
-    void uploadBands(PendingPicture& pending, int from, int to);
-    /// The rows of each band of such a picture; of one that is not, all of them.
-    int bandRowsOf(const Image& image) const;
+    /// The texels of each piece of a picture of more pixels than the bound, in their order; of one that is not, the
+    /// whole picture.
+    std::vector<Rect> piecesOf(Size picture, bool opaque) const;
+    /// Makes the GL texture of the picture, or of its next piece, and leaves it bound.
+    void makePiece(PendingPicture& pending, bool inPieces);
+    /// The picture's texels that its GL texture, or that of its last piece made, holds.
+    static Rect storedTexels(const PendingPicture& pending, bool inPieces);
     const TexturePlace& sharedPlace(const Texture& texture);
     /// Null when the picture would only find room if the page moved or were emptied, and `mayMove` is false.
     std::shared_ptr<TexturePlace> putOnPage(const Image& image, bool mayMove = true);
     const TexturePlace& regionPlace(TexturePlace& whole, Size wholeSize, const Rect& texels);
-    /// Whether that part of a picture in bands would be drawn from two of them and is small enough to be copied.
+    /// Whether that part of a picture in pieces would be drawn from two of them and is small enough to be copied.
     bool crossesSeam(const TexturePlace& whole, const Rect& texels) const;
     /// A place on the page for a picture of that size with its border: new room, the room of a gone picture, room on
     /// a taller shelf, a shelf cleared of what the frame has not drawn, and if `mayMove`, a page moved, or else the
@@ -169,11 +179,12 @@ private:
         int fromX = 0, fromY = 0, toX = 0, toY = 0, width = 0, height = 0;
     };
     void copyTexels(unsigned from, std::span<const TexelCopy> copies);
-    /// The same from a picture with a GL texture of its own, which may lie in bands.
+    /// The same from a picture with a GL texture of its own, which may lie in pieces.
     void copyTexels(const TexturePlace& from, std::span<const TexelCopy> copies);
 
     std::function<void()> m_drawPending;
     std::size_t m_largestWhole;
+    Size m_screen;
     unsigned m_page = 0;
     /// Counts the frames, for the places on the page.
     unsigned m_frame = 0;

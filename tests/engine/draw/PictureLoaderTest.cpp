@@ -301,7 +301,7 @@ TEST_F(LoadingPictures, ALargePicturesBandsAreMadeInGlAsTheirRowsGoThereAndGoWit
 {
     // Under a bound of 100k pixels, a picture of a million lies in ten bands of 100 rows. A frame hands GL 262k pixels,
     // counting those of a GL texture that it makes, and makes one at most: here a band with all its rows.
-    Renderer banded(100'000);
+    Renderer banded(100'000, kView);
     const auto drawFrame = [&] {
         banded.waitForLoader();
         banded.takeDecoded();

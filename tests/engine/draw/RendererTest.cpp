@@ -31,6 +31,16 @@ protected:
         return clipper;
     }
 
+    /// Opaque, and under a bound of 30k pixels for a screen of the view's size, in a middle of 300 by 100 with strips
+    /// of 50 columns beside it and bands of 75 rows above and below.
+    static Image backdrop()
+    {
+        Image image = noise(400, 250);
+        for (Pixel& pixel : image.pixels)
+            pixel.a = 255;
+        return image;
+    }
+
     static DrawNode* cells(std::initializer_list<Point> corners)
     {
         auto* shape = create<DrawNode>();
@@ -89,14 +99,16 @@ TEST_F(Drawing, TheFramesOfALargePictureShareTheCallsOfSmallOnesAndFilterAsInThe
     EXPECT_GT(renderer.drawCalls(), 1);
 }
 
-TEST_F(Drawing, APictureInBandsDrawsAsTheWholePictureWouldScaledShiftedAndTurned)
+TEST_F(Drawing, APictureInPiecesDrawsAsTheWholePictureWouldScaledShiftedAndTurned)
 {
-    // Too wide for the page; under a bound of 4000 pixels, in bands of 7 rows and a last of 5.
+    // Too wide for the page; under a bound of 4000 pixels, in bands of 6 and 7 rows.
     const Image thin = noise(520, 40);
-    Renderer banded(4000);
+    Renderer banded(4000, kView);
     // Under a bound of 120k pixels, in two bands of 150 rows.
     const Image tall = noise(600, 300);
-    Renderer halved(120'000);
+    Renderer halved(120'000, kView);
+    const Image opaque = backdrop();
+    Renderer middled(30'000, kView);
     struct Case {
         const Image& picture;
         Renderer& renderer;
@@ -111,9 +123,11 @@ TEST_F(Drawing, APictureInBandsDrawsAsTheWholePictureWouldScaledShiftedAndTurned
         {thin, banded, {50.25f, 49.5f}, 1.6f, 35, {}, 6},
         {thin, banded, {50, 50.5f}, -1.9f, -100, {}, 6},
         {tall, halved, {49.5f, 50.25f}, 0.4f, 20, {}, 2},
+        {opaque, middled, {50.5f, 49.75f}, 0.3f, 25, {}, 5},
         // Small enough for the page, where it is copied from its bands.
         {thin, banded, {50.5f, 50.5f}, 3.1f, 0, Rect{200, 3, 25, 30}, 1},
         {thin, banded, {49.75f, 50}, 2.2f, 60, Rect{0, 10, 30, 30}, 1},
+        {opaque, middled, {50.25f, 50.5f}, 1.7f, -15, Rect{40, 60, 30, 30}, 1},
         // Too large for the page, and across the seam: copied into a GL texture of its own.
         {tall, halved, {50.5f, 49.5f}, 0.5f, -30, Rect{100, 100, 250, 200}, 1},
     };
@@ -146,6 +160,42 @@ TEST_F(Drawing, APictureInBandsDrawsAsTheWholePictureWouldScaledShiftedAndTurned
         EXPECT_EQ(differing, 0) << shown.degrees;
         EXPECT_LT(black, whole.pixels.size() * 3 / 4) << shown.degrees;
         EXPECT_EQ(shown.renderer.drawCalls(), shown.calls) << shown.degrees;
+    }
+}
+
+TEST_F(Drawing, AnOpaquePictureInPiecesDrawsWhatTheScreenShowsOfItsMiddleInOneCall)
+{
+    const Image opaque = backdrop();
+    Image transparent = backdrop();
+    transparent.pixels.front() = {};
+    struct Case {
+        const Image& picture;
+        Point shift;
+        int calls;
+    };
+    const Case cases[] = {
+        {opaque, {}, 1},
+        {opaque, {20.5f, 0}, 1},
+        // Into the strip on the left, and further into the band above.
+        {opaque, {110, 0}, 2},
+        {opaque, {110, -20}, 3},
+        // In bands of 75 rows.
+        {transparent, {}, 2},
+    };
+    for (const Case& shown : cases) {
+        Renderer pieces(30'000, kView);
+        root->removeAllChildren();
+        const TexturePtr texture = decoded(shown.picture);
+        root->add(create<Sprite>(texture), {.at = kView.center() + shown.shift, .anchor = kCenter});
+        const Viewport view{kView, {{}, kView}};
+        // A frame makes one piece at most.
+        for (int frame = 0; frame < 2 || (frame < 10 && pieces.isLoading(*texture)); ++frame) {
+            pieces.waitForLoader();
+            pieces.takeDecoded();
+            pieces.drawFrame(view, [&] { root->visit(pieces, {}); });
+        }
+        pieces.drawFrame(view, [&] { root->visit(pieces, {}); });
+        EXPECT_EQ(pieces.drawCalls(), shown.calls) << shown.shift.x << ", " << shown.shift.y;
     }
 }
 
