@@ -95,6 +95,8 @@ TextureStore::~TextureStore()
 {
     if (m_copyFramebuffer)
         glDeleteFramebuffers(1, &m_copyFramebuffer);
+    if (m_passage)
+        glDeleteTextures(1, &m_passage);
     for (const auto& place : m_own)
         deleteOwn(*place);
     if (m_page)
@@ -546,16 +548,27 @@ bool TextureStore::repack(bool withRoomToSpare)
     }
 
     // What is queued to draw has its texture coordinates on the page as it is. GL copies within a texture only
-    // through another, so the pictures move through one of their rows alone.
+    // through another, so the pictures move through one of their rows alone. Making it costs more than the copies:
+    // one for half of the page is kept for the next time.
     m_drawPending();
     const int top = m_shelves.empty() ? 0 : m_shelves.back().y + m_shelves.back().height;
     if (m_page && top > 0) {
-        const unsigned rows = createGlTexture(kPageWidth, top, nullptr);
+        const bool kept = top <= kPageHeight / 2;
+        if (kept && top <= m_passageRows) {
+            glBindTexture(GL_TEXTURE_2D, m_passage);
+        } else if (kept) {
+            if (m_passage)
+                glDeleteTextures(1, &m_passage);
+            m_passage = createGlTexture(kPageWidth, top, nullptr);
+            m_passageRows = top;
+        }
+        const unsigned passage = kept ? m_passage : createGlTexture(kPageWidth, top, nullptr);
         copyTexels(m_page, copies);
         glBindTexture(GL_TEXTURE_2D, m_page);
         const TexelCopy all{.width = kPageWidth, .height = top};
-        copyTexels(rows, {&all, 1});
-        glDeleteTextures(1, &rows);
+        copyTexels(passage, {&all, 1});
+        if (!kept)
+            glDeleteTextures(1, &passage);
     }
     for (const Slot& slot : m_shared)
         slot.place->handle = 0;
@@ -764,6 +777,8 @@ void TextureStore::abandon()
     emptyPage();
     m_page = 0;
     m_copyFramebuffer = 0;
+    m_passage = 0;
+    m_passageRows = 0;
     for (const auto& place : m_own) {
         place->handle = 0;
         place->pieces.clear();

@@ -197,6 +197,9 @@ private:
     std::vector<Slot> m_free;
     std::vector<std::shared_ptr<TexturePlace>> m_own;
     unsigned m_copyFramebuffer = 0;
+    /// The rows of the page through which its pictures move when it is packed afresh.
+    unsigned m_passage = 0;
+    int m_passageRows = 0;
     std::unique_ptr<PictureLoader> m_loader;
     /// In the order asked; a picture leaves once it is all in GL, or when its texture is gone.
     std::vector<std::shared_ptr<PendingPicture>> m_pending;
