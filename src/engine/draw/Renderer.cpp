@@ -311,8 +311,8 @@ private:
 
     /// `polygon` has its texels in the pixels of the place's picture, if it has one. A picture in pieces is drawn a
     /// part from each piece: what the clip leaves is cut at each seam between their rows in turn, and each row's part
-    /// at each seam within the row, so that the parts on either side of a seam share its corners exactly and no pixel
-    /// there is drawn twice or left out.
+    /// at each seam within the row, so that the parts on either side of a seam meet exactly on it and no pixel there
+    /// is drawn twice or left out.
     void submit(DrawState state, Polygon& polygon, const Rect& bounds, const TexturePlace* place, bool ofPaint)
     {
         cutTo(polygon, bounds, clips.back());
