@@ -21,7 +21,7 @@ Director* currentDirector = nullptr;
 } // namespace
 
 Director::Director(Size framePixels)
-    : m_renderer(std::make_unique<Renderer>()), m_frameSize(framePixels),
+    : m_renderer(std::make_unique<Renderer>(kDesignSize)), m_frameSize(framePixels),
       m_visibleSize(extendedToAspect(kDesignSize, framePixels))
 {
     check(!currentDirector, "a second director was made");

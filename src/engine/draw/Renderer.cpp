@@ -145,7 +145,7 @@ bool matchesPixels(const Polygon& polygon)
 /// Works in the viewport's pixels. Scissors are cut out of the geometry here, so GL never sees them.
 class Renderer::Impl {
 public:
-    Impl(std::size_t largestWholePicture, Size screen) : textures([this] { flush(); }, largestWholePicture, screen) {}
+    Impl(Size screen, std::size_t largestWholePicture) : textures([this] { flush(); }, screen, largestWholePicture) {}
 
     bool rasterising = true;
     int drawCalls = 0;
@@ -377,10 +377,10 @@ private:
     std::uint8_t m_stencilLevel = 0;
 };
 
-Renderer::Renderer() : Renderer(TextureStore::kLargestWhole, TextureStore::kScreen) {}
+Renderer::Renderer(Size screen) : Renderer(screen, TextureStore::kLargestWhole) {}
 
-Renderer::Renderer(std::size_t largestWholePicture, Size screen)
-    : m_impl(std::make_unique<Impl>(largestWholePicture, screen))
+Renderer::Renderer(Size screen, std::size_t largestWholePicture)
+    : m_impl(std::make_unique<Impl>(screen, largestWholePicture))
 {}
 
 Renderer::~Renderer() = default;

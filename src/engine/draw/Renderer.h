@@ -68,11 +68,12 @@ class Renderer {
 public:
     using Drawing = std::function<void()>;
 
-    Renderer();
+    /// `screen` is what a screen shows of the world, the design size: see the other constructor.
+    explicit Renderer(Size screen);
     /// One that holds a picture of more pixels than `largestWholePicture` in GL in pieces, each made in the frame
     /// that hands it its first rows, so that no frame waits for GL to make more than that at once. An opaque one keeps
     /// a middle of at least `screen`'s size whole where it can, since screens show such backdrops centred.
-    Renderer(std::size_t largestWholePicture, Size screen);
+    Renderer(Size screen, std::size_t largestWholePicture);
     /// The GL context that it drew with must still be current.
     ~Renderer();
 

@@ -87,7 +87,7 @@ unsigned createGlTexture(int width, int height, const Pixel* pixels)
     return handle;
 }
 
-TextureStore::TextureStore(std::function<void()> drawPending, std::size_t largestWhole, Size screen)
+TextureStore::TextureStore(std::function<void()> drawPending, Size screen, std::size_t largestWhole)
     : m_drawPending(std::move(drawPending)), m_largestWhole(std::max<std::size_t>(largestWhole, 1)), m_screen(screen)
 {}
 

@@ -77,14 +77,12 @@ struct PendingPicture {
 /// size.
 class TextureStore {
 public:
-    /// What a screen shows of a backdrop centred on it.
-    static constexpr Size kScreen{960, 576};
-    /// A backdrop of the screen's size stays whole, in one draw call: a piece takes as long to make.
+    /// A backdrop of the design size stays whole, in one draw call: a piece takes as long to make.
     static constexpr std::size_t kLargestWhole = 1024 * 576;
 
-    /// `drawPending` is called before the page moves or is emptied.
-    explicit TextureStore(std::function<void()> drawPending, std::size_t largestWhole = kLargestWhole,
-                          Size screen = kScreen);
+    /// `drawPending` is called before the page moves or is emptied. `screen` is what a screen shows of a backdrop
+    /// centred on it.
+    TextureStore(std::function<void()> drawPending, Size screen, std::size_t largestWhole = kLargestWhole);
     ~TextureStore();
 
     const TexturePlace& place(const Texture& texture);

@@ -57,7 +57,7 @@ protected:
     Pixel pixelAt(int x, int y);
 
     OffscreenContext context{100, 100};
-    Renderer renderer;
+    Renderer renderer{kView};
     Ref<Node> root = makeRef<Node>();
 };
 

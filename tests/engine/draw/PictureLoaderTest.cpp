@@ -113,15 +113,21 @@ TEST(Loading, PicturesUnderWayWhenTheLoaderEndsAreDroppedSafely)
     Decoding held;
     held.gate = &gate;
     Decoding queued;
+    std::thread opener;
     {
+        // The first fills the room until it is let go of, which it never is, so the second can never start.
         PictureLoader loader(100, 1);
-        const auto first = loader.ask(held.decode(), 100);
+        loader.ask(held.decode(), 100);
         loader.ask(queued.decode(), 100);
         while (held.runs == 0)
             std::this_thread::yield();
-        loader.letGo(*first);
-        gate.count_down();
+        // Most likely still decoding as the loader ends, which waits for it.
+        opener = std::thread([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            gate.count_down();
+        });
     }
+    opener.join();
     EXPECT_EQ(queued.runs, 0);
 }
 
@@ -301,7 +307,7 @@ TEST_F(LoadingPictures, ALargePicturesBandsAreMadeInGlAsTheirRowsGoThereAndGoWit
 {
     // Under a bound of 100k pixels, a picture of a million lies in ten bands of 100 rows. A frame hands GL 262k pixels,
     // counting those of a GL texture that it makes, and makes one at most: here a band with all its rows.
-    Renderer banded(100'000, kView);
+    Renderer banded(kView, 100'000);
     const auto drawFrame = [&] {
         banded.waitForLoader();
         banded.takeDecoded();

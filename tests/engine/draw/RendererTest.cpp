@@ -1,3 +1,4 @@
+#include "engine/Director.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/draw/TextureStore.h"
 #include "engine/nodes/ClippingNode.h"
@@ -103,12 +104,12 @@ TEST_F(Drawing, APictureInPiecesDrawsAsTheWholePictureWouldScaledShiftedAndTurne
 {
     // Too wide for the page; under a bound of 4000 pixels, in bands of 6 and 7 rows.
     const Image thin = noise(520, 40);
-    Renderer banded(4000, kView);
+    Renderer banded(kView, 4000);
     // Under a bound of 120k pixels, in two bands of 150 rows.
     const Image tall = noise(600, 300);
-    Renderer halved(120'000, kView);
+    Renderer halved(kView, 120'000);
     const Image opaque = backdrop();
-    Renderer middled(30'000, kView);
+    Renderer middled(kView, 30'000);
     struct Case {
         const Image& picture;
         Renderer& renderer;
@@ -183,7 +184,7 @@ TEST_F(Drawing, AnOpaquePictureInPiecesDrawsWhatTheScreenShowsOfItsMiddleInOneCa
         {transparent, {}, 2},
     };
     for (const Case& shown : cases) {
-        Renderer pieces(30'000, kView);
+        Renderer pieces(kView, 30'000);
         root->removeAllChildren();
         const TexturePtr texture = decoded(shown.picture);
         root->add(create<Sprite>(texture), {.at = kView.center() + shown.shift, .anchor = kCenter});
@@ -263,7 +264,7 @@ TEST_F(Drawing, PicturesSurviveAFullPageAndALostContext)
 
 /// A store whose page is filled by pictures of 190 pixels: with their borders, it holds five shelves of ten.
 struct FullPage {
-    TextureStore store{[] {}};
+    TextureStore store{[] {}, kDesignSize};
     std::vector<std::shared_ptr<Texture>> pictures;
     std::vector<const TexturePlace*> places;
 
@@ -442,7 +443,7 @@ TEST_F(Drawing, NothingIsPreparedWhileRasterisingIsOff)
 
 TEST_F(Drawing, PreparingFreesWhatGonePicturesHeldBeforeItUploads)
 {
-    TextureStore store{[] {}};
+    TextureStore store{[] {}, kView};
     auto gone = std::make_shared<Texture>(Image(600, 10));
     store.prepare(*gone);
     const unsigned handle = store.place(*gone).handle;
@@ -500,7 +501,7 @@ TEST_F(Drawing, AFilesPictureIsReadAgainAfterALostContextUnlessAnUpdateResizedIt
 TEST(Preparing, WithoutAGlContextPaintsNothing)
 {
     CountedTexture counted({10, 10});
-    Renderer().prepare(*counted.texture);
+    Renderer(kDesignSize).prepare(*counted.texture);
     EXPECT_EQ(counted.painted, 0);
 }
 
