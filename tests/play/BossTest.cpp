@@ -2,7 +2,7 @@
 
 #include "config/ContestTables.h"
 #include "config/LimitTables.h"
-#include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "demo/server/Session.h"
 #include "features/battle/FightScene.h"
 #include "features/boss/CBossPlayPanel.h"

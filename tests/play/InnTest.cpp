@@ -1,8 +1,12 @@
 #include "protocol/messages/Inn.h"
 
 #include "config/HeroTables.h"
-#include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
+#include "data/goods/PackManager.h"
+#include "data/heroes/HeroManager.h"
+#include "data/heroes/InnManager.h"
+#include "data/heroes/XinfaManager.h"
 #include "demo/server/Rules.h"
 #include "features/inn/GameInnPanel.h"
 #include "features/inn/GetNewHeroLayer.h"

@@ -1,6 +1,6 @@
 #include "config/SkillTables.h"
-#include "data/GameData.h"
 #include "data/Lookup.h"
+#include "data/UserInfo.h"
 #include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
 #include "demo/server/Rules.h"

@@ -1,7 +1,7 @@
 #include "protocol/messages/Rewards.h"
 
 #include "config/RewardTables.h"
-#include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "data/rewards/ActivityManager.h"
 #include "demo/server/Session.h"
 #include "demo/server/state/Player.h"

@@ -1,7 +1,7 @@
 #include "protocol/messages/Tower.h"
 
 #include "config/CampaignTables.h"
-#include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
 #include "data/heroes/MethodManager.h"
 #include "demo/pack/world/Numbers.h"

@@ -7,6 +7,7 @@
 #include "config/LimitTables.h"
 #include "data/GameData.h"
 #include "data/SettingInfo.h"
+#include "data/UserInfo.h"
 #include "data/heroes/MethodManager.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "features/battle/FightScene.h"

@@ -5,6 +5,7 @@
 #include "config/TaskTables.h"
 #include "data/GameData.h"
 #include "data/Lookup.h"
+#include "data/UserInfo.h"
 #include "shell/system/Prompts.h"
 
 namespace wuxia {

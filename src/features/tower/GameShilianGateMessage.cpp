@@ -4,6 +4,7 @@
 #include "config/CampaignTables.h"
 #include "config/GoodsTables.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "data/goods/GoodsInfo.h"
 #include "data/heroes/MethodManager.h"
 #include "engine/nodes/ProgressTimer.h"

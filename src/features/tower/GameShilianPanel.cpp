@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "config/CampaignTables.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/MethodManager.h"

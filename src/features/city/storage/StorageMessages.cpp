@@ -2,6 +2,7 @@
 
 #include "base/Check.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "protocol/messages/User.h"
 #include "shell/net/Messages.h"
 

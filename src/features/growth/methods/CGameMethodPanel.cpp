@@ -5,6 +5,7 @@
 #include "config/MethodTables.h"
 #include "data/GameData.h"
 #include "data/ResourceData.h"
+#include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
 #include "data/heroes/MethodManager.h"
 #include "features/formation/FormationMessages.h"

@@ -2,7 +2,6 @@
 
 #include "config/HeroTables.h"
 #include "config/SkillTables.h"
-#include "data/GameData.h"
 #include "data/ResourceData.h"
 #include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"

@@ -12,6 +12,7 @@
 #include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
 #include "data/goods/Currency.h"
+#include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
 #include "features/items/ItemMessages.h"
 #include "features/items/equipment/EquipmentParts.h"

@@ -1,6 +1,7 @@
 #include "features/mainui/user/UserMessages.h"
 
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "protocol/messages/User.h"
 #include "shell/net/Messages.h"
 
