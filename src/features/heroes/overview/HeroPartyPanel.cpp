@@ -76,11 +76,6 @@ void PartyLabel::setPartyId(int id)
     }
 }
 
-Point PartyLabel::tapPoint() const
-{
-    return m_emblem->getWorldBounds().center();
-}
-
 bool PartyLabel::onTouchBegan(const Touch& touch)
 {
     const CTableViewControl* table = tableOf(this);
