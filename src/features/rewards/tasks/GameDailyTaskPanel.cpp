@@ -259,8 +259,10 @@ GetDailyRewardLayer::GetDailyRewardLayer(int, Point from, const std::vector<Rewa
             auto* count = icon->add(create<CItemNumNode>(), {.at = {70, 10}});
             count->setNum(false, static_cast<int>(goods.count));
         }
-        icon->add(label(GoodsInfo::getGoodsShowName(goods, false), 20, GoodsInfo::getGoodsNameColor(goods)),
-                  {.at = {icon->getWidth() / 2, -15}});
+        // A currency's name takes the colour of the lowest quality.
+        const Color nameColor =
+            goods.kind == GoodsKind::Value ? colorOfQuality(kLowestQuality) : GoodsInfo::getGoodsNameColor(goods);
+        icon->add(label(GoodsInfo::getGoodsShowName(goods, false), 20, nameColor), {.at = {icon->getWidth() / 2, -15}});
         icon->setCascadeOpacityEnabled(true);
         icon->setOpacity(0);
         const Point middle = screenCenter() + Point{(static_cast<float>(i) - static_cast<float>(n - 1) / 2) * 102, 0};
