@@ -259,6 +259,11 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
         driver->runFor(1);
     });
     exhibit("tower-levels", Tower, [] { GetCurScenePanel()->add(create<GameShilianPanel>())->ShowShilianPanel(); });
+    exhibit("tower-levels-history", Tower, [this] {
+        GetCurScenePanel()->add(create<GameShilianPanel>())->ShowShilianPanel();
+        driver->runFor(1);
+        driver->tapPicture("shilianzhen_wenzi_shilianjieshao.png");
+    });
     exhibit("mail-temp-bag", City, [] {
         mailbox().setTempBag(
             {SGoods::item(store().getGoodConfDataByIdx(0)->ID, 2), SGoods::value(PureNumType::Copper, 800)});

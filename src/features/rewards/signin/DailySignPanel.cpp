@@ -16,6 +16,7 @@
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
 #include "shell/scene/Scenes.h"
+#include "shell/system/CGameSystem.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
@@ -278,8 +279,11 @@ void DailySignPanel::stampDay(int day)
 {
     m_stampDay = day;
     m_calendar->UpdateCellUsed();
-    if (const std::string said = rewardSaid(day); !said.empty())
-        showText(text("dailytip_11", said));
+    // The reward is named once the stamp has come down.
+    scheduleOnce("reward", kStampSeconds, [day] {
+        if (const std::string said = rewardSaid(day); !said.empty())
+            showText(text("dailytip_11", said));
+    });
     scheduleOnce("lottery", kLotteryDelay, [this] { CheckShowLotterPanel(); });
 }
 
@@ -311,8 +315,8 @@ void DailySignPanel::UpdateIphoneTip()
 void DailySignPanel::menu_RewardItem()
 {
     const TextData* help = Text::instance()->GetTextData(kHelpTextId);
-    if (Node* dialogs = GetCurSceneDialog())
-        dialogs->add(create<GameTipPanel>(help ? help->Text : ""));
+    if (CGameSystem* system = GetGameSystemPtr())
+        system->add(create<GameTipPanel>(help ? help->Text : ""));
 }
 
 void DailySignPanel::menu_SignItem()
