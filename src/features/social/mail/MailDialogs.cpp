@@ -164,10 +164,12 @@ void MailDialog::getOKCallback()
 {
     playSound(kMailOkSound);
     guide().advance(kMailDialogOk);
-    if (checkIsBagFull())
+    const MailInfo* mail = mailbox().getMailInfo(m_mailId);
+    // Only taking goods wants room in the bags: a letter closes, and a mail already taken is deleted, whatever it held.
+    const bool takesGoods = mail && !mail->goods.empty() && !mail->isRead;
+    if (takesGoods && checkIsBagFull())
         return;
     close();
-    const MailInfo* mail = mailbox().getMailInfo(m_mailId);
     if (!mail || mail->goods.empty())
         return;
     if (mail->isRead) {
