@@ -299,15 +299,22 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
     exhibit("arena-reports", Arena, [] { PvpReportLayer::show(); });
     exhibit("arena-help", Arena, [] { PvpHelpLayer::show(); });
     exhibit("arena-score-rewards", Arena, [] { CreditLayer::show(); });
-    exhibit("opponent-heroes", Arena, [] {
+    const auto showOpponent = [] {
         pvpHeroInfo hero;
         hero.heroId = HeroConfig::instance()->rows().begin()->first;
         hero.quality = 2;
         hero.level = 30;
         hero.aptitudeLevel = 1;
         hero.skillLevel = 3;
+        hero.equips[0] = {EquipConfig::instance()->rows().begin()->first, 12};
         pvpHeroes().CreateHeroInfo(7) = {hero, hero};
         PvpHeroPanel::getSingletonPtr(true)->ShowPanel(7);
+    };
+    exhibit("opponent-heroes", Arena, showOpponent);
+    EXPECT_TRUE(windows().isVisible(EWindowShowId::OpponentHeroes));
+    exhibit("opponent-equipment", Arena, [&] {
+        showOpponent();
+        PvpHeroPanel::getSingletonPtr()->menu_EquipItem();
     });
     EXPECT_TRUE(windows().isVisible(EWindowShowId::OpponentHeroes));
 }

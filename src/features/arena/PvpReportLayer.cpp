@@ -9,6 +9,7 @@
 #include "shell/scene/Scenes.h"
 #include "shell/system/CGameSystem.h"
 #include "toolkit/Layout.h"
+#include "toolkit/views/ScrollBar.h"
 #include "toolkit/views/ScrollView.h"
 
 namespace wuxia {
@@ -86,6 +87,7 @@ PvpReportLayer::PvpReportLayer() : Dialog(priority::kArenaWindow)
     const std::vector<PvpPaperInfo> reports = user().arena.board.reports;
     const int count = static_cast<int>(reports.size());
     auto* view = frame->add(create<ScrollView>(kViewSize, ScrollDirection::Vertical, kListPriority), {.at = {24, 13}});
+    frame->add(create<ScrollBar>(Point{608, 500}, 473), {.z = 1})->follow(view);
     view->setContentSize({kViewSize.width, kRowStep * static_cast<float>(count)});
     for (int k = 0; k < count; ++k)
         view->getContainer()->add(create<PvpReportItem>(reports[k]),
