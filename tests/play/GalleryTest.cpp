@@ -2,6 +2,7 @@
 #include "config/GoodsTables.h"
 #include "config/HeroTables.h"
 #include "config/RewardTables.h"
+#include "config/XinfaTables.h"
 #include "data/GameData.h"
 #include "data/city/CityRecords.h"
 #include "data/goods/ShopManager.h"
@@ -307,6 +308,7 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
         hero.aptitudeLevel = 1;
         hero.skillLevel = 3;
         hero.equips[0] = {EquipConfig::instance()->rows().begin()->first, 12};
+        hero.hearts[0] = {XinFaConfig::instance()->rows().begin()->first, 3};
         pvpHeroes().CreateHeroInfo(7) = {hero, hero};
         PvpHeroPanel::getSingletonPtr(true)->ShowPanel(7);
     };

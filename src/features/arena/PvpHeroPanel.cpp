@@ -18,6 +18,7 @@
 #include "widgets/HeroModelNode.h"
 #include "widgets/goods/CItemNumNode.h"
 #include "widgets/goods/GoodsIcons.h"
+#include "widgets/hearts/HeartIcon.h"
 #include "widgets/spirits/CMetaBottleEx.h"
 
 namespace wuxia {
@@ -112,10 +113,15 @@ PvpHeroPanel::PvpHeroPanel()
     m_rightArrow->run(act::forever(act::sequence(act::moveBy(0.5f, {20, 0}), act::moveBy(0.5f, {-20, 0}))));
 
     auto* buttons = add(menu(ownPriority() - 1), {.z = 3});
-    m_attrTab = buttons->add(captionButton("t_cibiaoti_004.png", {.key = "shuxing"}, [this] { menu_AttriItem(); }),
-                             {.at = fromTopLeft(440, 42)});
-    m_equipTab = buttons->add(captionButton("t_cibiaoti_003.png", {.key = "zhuanbei"}, [this] { menu_EquipItem(); }),
-                              {.at = fromTopLeft(598, 42)});
+    // The captions stand on the tabs themselves, whose frames change with the selection.
+    const auto addTab = [&](std::string_view key, float x, void (PvpHeroPanel::*choose)()) {
+        auto* tab = buttons->add(button("t_cibiaoti_003.png", [this, choose] { (this->*choose)(); }),
+                                 {.at = fromTopLeft(x, 42)});
+        tab->add(label(text(key), 22), {.at = centerOf(tab), .z = 2});
+        return tab;
+    };
+    m_attrTab = addTab("shuxing", 440, &PvpHeroPanel::menu_AttriItem);
+    m_equipTab = addTab("zhuanbei", 598, &PvpHeroPanel::menu_EquipItem);
     buttons->add(button("t_guanbi_001.png", [this] { HidePanel(); }), {.at = fromTopLeft(900, 42)});
     m_attributes = add(group(visibleSize()), {.z = 1});
     m_equipment = add(group(visibleSize()), {.z = 1, .visible = false});
@@ -212,16 +218,16 @@ void PvpHeroPanel::rebuildHeroView()
 
 void PvpHeroPanel::menu_AttriItem()
 {
-    CControlTools::SetSpriteButtonFrame(m_attrTab, "t_cibiaoti_004.png");
-    CControlTools::SetSpriteButtonFrame(m_equipTab, "t_cibiaoti_003.png");
+    m_attrTab->setNormalImage(sprite("t_cibiaoti_004.png"));
+    m_equipTab->setNormalImage(sprite("t_cibiaoti_003.png"));
     m_attributes->setVisible(true);
     m_equipment->setVisible(false);
 }
 
 void PvpHeroPanel::menu_EquipItem()
 {
-    CControlTools::SetSpriteButtonFrame(m_attrTab, "t_cibiaoti_003.png");
-    CControlTools::SetSpriteButtonFrame(m_equipTab, "t_cibiaoti_004.png");
+    m_attrTab->setNormalImage(sprite("t_cibiaoti_003.png"));
+    m_equipTab->setNormalImage(sprite("t_cibiaoti_004.png"));
     m_attributes->setVisible(false);
     m_equipment->setVisible(true);
 }
@@ -327,8 +333,7 @@ void PvpHeroPanel::UpdateHeroLayer()
         if (const msg::WornHeart& heart = hero.hearts[k]; heart.id != 0) {
             if (!check(XinFaConfig::instance()->GetXinFaConfigData(heart.id), "GetXinFaConfigData failed"))
                 continue;
-            auto* icon =
-                m_hearts[k]->add(GoodsInfo::createXinfaGoodsIcon(heart.id), {.at = centerOf(m_hearts[k]), .tag = 1});
+            auto* icon = m_hearts[k]->add(create<HeartIcon>(heart.id), {.at = centerOf(m_hearts[k]), .tag = 1});
             icon->add(label(Strprintf("lv%d", heart.level), 16), {.at = {0, -40}});
         }
     }
