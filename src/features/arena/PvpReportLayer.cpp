@@ -33,7 +33,7 @@ PvpReportItem::PvpReportItem(const PvpPaperInfo& report) : m_reportId(report.rep
     add(nineSlice("renwu_dikuang_001.png", kRowSize, {114, 48, 2, 3}), {.at = {0, 0}, .anchor = {0, 0}});
     add(sprite(sides.playerWon ? "jjc_shengli_01.png" : "jjc_shibai_01.png"), {.at = {35, 70}, .rotation = -30});
     add(nineSlice("renwu_xinxidi_001.png", {223, 30}), {.at = {145, 67}});
-    add(label(sides.opponent.name, 20, kGoldText), {.at = {126, 67}});
+    add(label(sides.opponent.name, 20, kGoldText), {.at = {126, 67}})->setOutline(1);
     add(label(Strprintf("lv%d", sides.opponent.level), 18), {.at = {212, 67}, .anchor = {0, 0.5f}});
     auto* when = add(nineSlice("t_xinxikuang_001.png", {171, 33}), {.at = {156, 28}});
     const std::int64_t now = gameData().GetServerTime();

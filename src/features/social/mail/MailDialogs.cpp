@@ -231,8 +231,8 @@ FBAwardDialog::FBAwardDialog(int chapterAwardId) : MailBaseLayer(priority::kDial
         init("", "", {}, 0, 0);
         return;
     }
-    const std::string title =
-        text("di") + text(Strprintf("num%d", row->ID)) + text("zhang") + text("hengxian") + row->Name;
+    const std::string title = Strprintf("%s%s%s%s%s", text("di"), text(Strprintf("num%d", row->ID)), text("zhang"),
+                                        text("hengxian"), row->Name);
     std::vector<SGoods> goods;
     for (const int id : row->goods)
         if (id > 0)
