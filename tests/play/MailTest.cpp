@@ -1,8 +1,10 @@
 #include "protocol/messages/Mail.h"
 
+#include "config/XinfaTables.h"
 #include "data/GameData.h"
 #include "data/goods/Currency.h"
 #include "data/goods/PackManager.h"
+#include "data/heroes/XinfaManager.h"
 #include "data/rewards/RewardManager.h"
 #include "data/social/MailManager.h"
 #include "demo/pack/world/Numbers.h"
@@ -10,6 +12,7 @@
 #include "features/mainui/bar/BarRules.h"
 #include "features/social/mail/GameMailPanel.h"
 #include "features/social/mail/MailDialogs.h"
+#include "protocol/messages/Hearts.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
@@ -180,6 +183,35 @@ TEST_F(Mail, AFullBagHoldsBackOnlyTheTakingOfGoods)
     EXPECT_TRUE(waitForKey("beibaoyiman"));
     EXPECT_EQ(server.received<msg::ReadMail>().size(), 1u) << "only the letter was read";
     EXPECT_TRUE(driver->showsText("收好这把剑。")) << "the mail stays open";
+}
+
+TEST_F(Mail, AMailOfHeartsWaitsForRoomInTheHeartBag)
+{
+    ASSERT_TRUE(logIn("master", [](demo::Session& session) {
+        session.player.mails.clear();
+        int heartId = 0;
+        for (const auto& [id, row] : session.table<XinFaConfig>().rows())
+            if (id != msg::kFoundCopper && id != msg::kFoundFragment)
+                heartId = id;
+        std::erase_if(session.player.hearts, [](const auto& entry) { return entry.second.position != 0; });
+        for (int position = 1; position <= XinfaManager::kBagSize; ++position) {
+            const int uid = ++session.player.lastUid;
+            session.player.hearts[uid] = {.uid = uid, .heartId = heartId, .level = 1, .position = position};
+        }
+        session.player.mails[kGiftMail] = {.id = kGiftMail,
+                                           .kind = 1,
+                                           .time = session.now(),
+                                           .attachments = {{GoodsKind::Xinfa, heartId, 1}},
+                                           .title = "心法",
+                                           .text = "一部心法。"};
+    }));
+    ASSERT_EQ(hearts().getEmptyBagPosCount(), 0);
+    ASSERT_TRUE(tapBarButton(BarButton::Mail, EWindowShowId::Mail));
+    driver->tap(rowButton(kGiftMail));
+    driver->runFor(0.5f);
+    ASSERT_TRUE(tapKey("lingqu"));
+    EXPECT_TRUE(waitForKey("xinfabeibaoyiman"));
+    EXPECT_TRUE(server.received<msg::ReadMail>().empty());
 }
 
 /// The narrow list, which no window opens, finds, scrolls to and greys the rows of the mails.
