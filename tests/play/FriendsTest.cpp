@@ -3,6 +3,7 @@
 #include "config/LimitTables.h"
 #include "config/SocialTables.h"
 #include "data/UserInfo.h"
+#include "data/goods/Currency.h"
 #include "data/social/FriendManager.h"
 #include "data/social/MailManager.h"
 #include "demo/server/Session.h"
@@ -212,6 +213,20 @@ TEST_F(FriendsPlay, AskedFromTheChatTheyBecomeFriendsTalkPrivatelyGiveFlowersAnd
     // The lock holds a second gift back.
     ASSERT_TRUE(driver->tapText(Strprintf("%s%d", text("zengsongxianhua"), 1)));
     EXPECT_TRUE(waitForKey("already_give_flower"));
+    // Once the lock has passed, a bouquet wants what it costs.
+    {
+        const FlowerConfigData& largest = *FlowerConfig::instance()->find(3);
+        const auto paid = static_cast<PureNumType>(largest.CostValue.id);
+        const std::int64_t had = getPureNumTypeCount(paid);
+        const std::int64_t lock = std::exchange(user().flowerLockTime, 0);
+        setPureNumTypeCount(paid, largest.CostValue.count - 1);
+        driver->runFor(2);
+        ASSERT_TRUE(driver->tapText(Strprintf("%s%d", text("zengsongxianhua"), largest.FlowerNum)));
+        EXPECT_TRUE(waitForKey("cailiaobuzu"));
+        EXPECT_FALSE(driver->showsText(text("zengsongxianhuama?")));
+        setPureNumTypeCount(paid, had);
+        user().flowerLockTime = lock;
+    }
     other.send(msg::GiveFlowers{mine, 1});
     ASSERT_TRUE(driver->runUntil([] { return friends().getMapFlowerMsgInfo().size() == 2; }));
     driver->tapPicture("t_anniu_020.png");
