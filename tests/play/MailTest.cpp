@@ -1,7 +1,6 @@
 #include "protocol/messages/Mail.h"
 
 #include "config/XinfaTables.h"
-#include "data/GameData.h"
 #include "data/goods/Currency.h"
 #include "data/goods/PackManager.h"
 #include "data/heroes/XinfaManager.h"
