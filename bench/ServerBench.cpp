@@ -48,6 +48,7 @@ constexpr auto kLoginPatience = 120s;
 /// A minute, so that the rounds that write what time alone has changed fall inside it.
 constexpr auto kOnlineIdleSpan = 65s;
 constexpr auto kLoadSpan = 60s;
+constexpr auto kLinePause = 11s;
 /// How long a client waits for an answer before it counts the request as answered that late, and goes on.
 constexpr auto kAnswerPatience = 10s;
 
@@ -200,12 +201,16 @@ public:
             return;
         m_asked = true;
         m_askedAt = now;
-        const int choice = m_dice.randInt(0, 2);
+        int choice = m_dice.randInt(0, 2);
+        // A player's chat takes a line every ten seconds.
+        if (choice == 1 && now - m_lastLine < kLinePause)
+            choice = 2;
         if (choice == 0 && m_goodsUid) {
             m_expected = msg::SellItemReply::kId;
             send(msg::SellItem{.uid = *m_goodsUid, .count = 1});
         } else if (choice == 1) {
             m_chatText = fmt::format("{} 说第 {} 句", m_index, ++m_lines);
+            m_lastLine = now;
             m_expected = msg::ChatLine::kId;
             send(msg::SendChatLine{.channel = msg::ChatLine::kWorld, .text = m_chatText});
         } else {
@@ -291,6 +296,7 @@ private:
     std::optional<int> m_goodsUid;
     std::string m_chatText;
     int m_lines = 0;
+    Clock::time_point m_lastLine;
     std::vector<double> m_answers;
 };
 
@@ -376,20 +382,21 @@ int storeGoods()
     return 0;
 }
 
-void measureCrowd()
+/// False, with a line that says why, when the crowd could not be measured.
+bool measureCrowd()
 {
     const test::TempDir folder;
     fillRealm(folder.path("state"), kOnline);
     const ServerProcess server(folder.path("state"));
     if (server.port == 0) {
-        fmt::print(stderr, "the server did not start\n");
-        return;
+        fmt::print(stderr, "server bench failed: the server did not start\n");
+        return false;
     }
 
     Crowd crowd(server.port, storeGoods());
     if (const int loggedIn = crowd.waitForLogins(); loggedIn < kOnline) {
-        fmt::print(stderr, "only {} of {} clients logged in\n", loggedIn, kOnline);
-        return;
+        fmt::print(stderr, "server bench failed: only {} of {} clients logged in\n", loggedIn, kOnline);
+        return false;
     }
     crowd.enter(Phase::Idle);
     std::this_thread::sleep_for(2s);
@@ -409,8 +416,9 @@ void measureCrowd()
 
     std::vector<double> answers = crowd.answerMilliseconds();
     if (answers.empty()) {
-        fmt::print(stderr, "no answers came\n");
-        return;
+        fmt::print(stderr, "server bench failed: no answer came to {} clients in {:.0f} s\n", kOnline,
+                   loadWall.count());
+        return false;
     }
     std::ranges::sort(answers);
     const double p95 = answers[answers.size() * 95 / 100];
@@ -423,6 +431,7 @@ void measureCrowd()
     fmt::print("server_p95_ms {:.1f}\n", p95);
     fmt::print("server_online_idle_cpu_percent {:.1f}\n", 100 * idleCpu / idleWall.count());
     std::fflush(stdout);
+    return true;
 }
 
 } // namespace
@@ -437,6 +446,7 @@ int main(int argc, char** argv)
         return 0;
     }
     // Forked first, before this process has threads of its own.
-    bench::measureCrowd();
+    const bool measured = bench::measureCrowd();
     bench::measureUpkeep();
+    return measured ? 0 : 1;
 }

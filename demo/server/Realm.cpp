@@ -145,12 +145,9 @@ void Realm::setTime(std::int64_t time)
 std::vector<Session*> Realm::players()
 {
     std::vector<Session*> players;
-    for (const auto& [id, account] : m_accounts) {
-        if (account->session.player.hasRole()) {
+    for (const auto& [id, account] : m_accounts)
+        if (account->session.player.hasRole())
             players.push_back(&account->session);
-            m_changed.insert(id);
-        }
-    }
     return players;
 }
 

@@ -24,6 +24,10 @@ inline constexpr int kMaxStack = 9999;
 /// Whether a text that a player sends (a chat line, a name, a search) may be stored and passed on as it came: it is
 /// whole UTF-8. Every text from a client is checked with this before it is kept or sent to anybody.
 bool isPlayerText(std::string_view text);
+/// The characters that the client's chat inputs take, faces' codes included.
+inline constexpr int kMaxLineLength = 60;
+/// Whether a chat or private line may be passed on: player text, not empty, and no longer than an input takes.
+bool isChatLine(std::string_view text);
 
 /// Days since 1970 on the server's calendar, and the seconds since that day began.
 std::int64_t serverDay(std::int64_t time);

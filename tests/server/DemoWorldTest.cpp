@@ -398,5 +398,32 @@ TEST_F(DemoWorld, EveryDeedOfADailyTaskCountsTowardsIt)
     }
 }
 
+TEST_F(DemoWorld, AHurriedWaitCostsTheWholePriceThatThePlayerWasShown)
+{
+    demo::DemoServer server(m_options);
+    BareClient client(server);
+    ASSERT_TRUE(client.logIn("master"));
+    int method = 0, spirit = 0;
+    std::int64_t ingots = 0;
+    server.withPlayer("master", [&](demo::Session& session) {
+        // Five cooling periods and a second left: six ingots.
+        const std::int64_t end = session.now() + 5 * session.limits().CoolingTimeValue + 1;
+        auto& [methodId, record] = *session.player.methods.begin();
+        record.endTime = end;
+        method = methodId;
+        auto& [spiritId, store] = *session.player.spirits.begin();
+        store.coolingEndTime = end;
+        spirit = spiritId;
+        ingots = session.player.user.premium;
+    });
+    EXPECT_EQ(resultOf<msg::ClearMethodCoolDownReply>(client, msg::ClearMethodCoolDown{method, 5}), msg::kIngotsShort);
+    EXPECT_EQ(resultOf<msg::ClearSpiritCoolDownReply>(client, msg::ClearSpiritCoolDown{spirit, 5}), msg::kIngotsShort);
+    EXPECT_EQ(client.ask<msg::ClearMethodCoolDownReply>(msg::ClearMethodCoolDown{method, 6}).value().ingots,
+              ingots - 6);
+    EXPECT_EQ(client.ask<msg::ClearSpiritCoolDownReply>(msg::ClearSpiritCoolDown{spirit, 9}).value().ingots,
+              ingots - 12)
+        << "an offer above the price pays the price";
+}
+
 } // namespace
 } // namespace wuxia::test

@@ -166,7 +166,7 @@ bool isCoolingDown(const Session& session, const BossVisit& visit)
     return !visit.coolDownCleared && session.now() < visit.lastAttackTime + session.limits().BossInterTime;
 }
 
-/// A cool-down that is over or cleared already costs nothing to end.
+/// A cool-down that is over or cleared already costs nothing to end, and stays as it was.
 void clearCoolDown(Session& session, const msg::ClearBossCoolDown&)
 {
     const Event event = currentEvent(session);
@@ -174,7 +174,8 @@ void clearCoolDown(Session& session, const msg::ClearBossCoolDown&)
     const bool cooling = isCoolingDown(session, visit);
     if (event.phase != Attackable || (cooling && !charge(session, PureNumType::Ingots, session.limits().BossCDYuanBao)))
         return session.refuse<msg::ClearBossCoolDownReply>(kNotAllowed);
-    visit.coolDownCleared = cooling;
+    if (cooling)
+        visit.coolDownCleared = true;
     session.send(msg::ClearBossCoolDownReply{.ingots = session.player.user.premium});
 }
 

@@ -155,6 +155,7 @@ void fightDueRounds(Session& session)
         for (Session* fighter : {&session, rivalPlayer}) {
             if (!fighter)
                 continue;
+            session.realm().changed(*fighter);
             MeleeRecord& record = meleeOf(*fighter);
             record.details[result.detailId] = detail;
             record.results.push_back(result);
