@@ -7,6 +7,7 @@
 #include "config/RewardTables.h"
 #include "config/TaskTables.h"
 #include "config/XinfaTables.h"
+#include "demo/server/Realm.h"
 #include "demo/server/Rules.h"
 #include "protocol/messages/Hearts.h"
 
@@ -14,6 +15,8 @@
 
 namespace wuxia::demo {
 namespace {
+
+constexpr std::string_view kVeteranName = "掌门";
 
 constexpr int kFirstGuide = 1001, kLastGuide = 1035;
 constexpr int kNormalInn = 1;
@@ -177,12 +180,27 @@ void startAsNewcomer(Session& session)
     startRewards(session);
 }
 
+bool isVeteranName(std::string_view name)
+{
+    if (!name.starts_with(kVeteranName))
+        return false;
+    const std::string_view number = name.substr(kVeteranName.size());
+    return !number.empty() && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 void promoteToVeteran(Session& session)
 {
     Player& player = session.player;
     msg::CharacterInfo& user = player.user;
     player.veteran = true;
-    user.name = fmt::format("掌门{}", player.id());
+    user.name = fmt::format("{}{}", kVeteranName, player.id());
+    // A folder from before the form was kept for veterans may hold a newcomer of that name.
+    const auto taken = [&] {
+        const Session* named = session.realm().findPlayerNamed(user.name);
+        return named && named != &session;
+    };
+    for (int other = 2; taken(); ++other)
+        user.name = fmt::format("{}{}之{}", kVeteranName, player.id(), other);
     user.sex = 1;
     user.level = std::clamp(session.table<BanneretConfig>().GetMaxLevel(), 1, kVeteranLevel);
     if (const auto* vip = session.table<VipConfig>().find(kVeteranVipLevel)) {

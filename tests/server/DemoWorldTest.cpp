@@ -25,6 +25,7 @@
 #include "protocol/messages/Inn.h"
 #include "protocol/messages/Items.h"
 #include "protocol/messages/Market.h"
+#include "protocol/messages/Rewards.h"
 #include "protocol/messages/Spirits.h"
 #include "protocol/messages/Tower.h"
 #include "tests/server/BareClient.h"
@@ -423,6 +424,25 @@ TEST_F(DemoWorld, AHurriedWaitCostsTheWholePriceThatThePlayerWasShown)
     EXPECT_EQ(client.ask<msg::ClearSpiritCoolDownReply>(msg::ClearSpiritCoolDown{spirit, 9}).value().ingots,
               ingots - 12)
         << "an offer above the price pays the price";
+}
+
+TEST_F(DemoWorld, TheFirstPaymentsGiftBringsTheHeroThatItsAdvertShows)
+{
+    demo::DemoServer server(m_options);
+    BareClient client(server);
+    ASSERT_TRUE(client.logIn("li"));
+    server.withPlayer("li",
+                      [](demo::Session& session) { session.player.firstRechargePresent.state = msg::Present::kReady; });
+    const auto gift = client.ask<msg::TakeFirstRechargePresentReply>(msg::TakeFirstRechargePresent{});
+    ASSERT_TRUE(gift);
+    ASSERT_EQ(gift->result, msg::kSuccess);
+    EXPECT_THAT(gift->goods.values,
+                UnorderedElementsAre(Field(&msg::ValueGoods::type, static_cast<int>(PureNumType::Copper)),
+                                     Field(&msg::ValueGoods::type, static_cast<int>(PureNumType::Ingots))));
+    ASSERT_THAT(gift->goods.items, SizeIs(1));
+    const auto used = client.ask<msg::UseItemReply>(msg::UseItem{gift->goods.items[0].uid});
+    ASSERT_TRUE(used);
+    EXPECT_EQ(std::tuple(used->result, used->secondValue), std::tuple(msg::kSuccess, 120003));
 }
 
 } // namespace

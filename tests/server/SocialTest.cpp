@@ -187,6 +187,22 @@ TEST_F(ServerSocial, AGuildIsFoundedJoinedWorkedAtTheStoveAndLeft)
     EXPECT_EQ(wu.last<msg::ChatLine>()->content, "ours");
     EXPECT_EQ(stove->positions[1].playerId, 0);
 
+    // One fanning a day, whatever the player leaves and joins in between.
+    ASSERT_EQ(wu.ask<msg::BlastReply>(msg::TakeBlasterPosition{})->stoveExp, 20);
+    const auto rejoin = [&] {
+        ASSERT_EQ(wu.ask<msg::LeaveGuildReply>(msg::LeaveGuild{})->result, msg::kSuccess);
+        ASSERT_EQ(wu.ask<msg::AskToJoinReply>(msg::AskToJoin{gangId})->gangId, gangId);
+        ASSERT_EQ(li.ask<msg::NewMember>(msg::AcceptMember{wuId})->playerId, wuId);
+    };
+    rejoin();
+    const auto again = wu.ask<msg::BlastReply>(msg::TakeBlasterPosition{});
+    EXPECT_EQ(std::tuple(again->result, again->position, again->taker.playerId),
+              std::tuple(msg::kPositionTaken, 0, liId));
+    EXPECT_EQ(wu.ask<msg::Stove>(msg::AskStove{})->stock.stoveExp, 20);
+    m_now += 86'400;
+    rejoin();
+    EXPECT_EQ(wu.ask<msg::BlastReply>(msg::TakeBlasterPosition{})->stoveExp, 30) << "the next day";
+
     EXPECT_EQ(wu.ask<msg::LeaveGuildReply>(msg::LeaveGuild{})->result, msg::kSuccess);
     EXPECT_THAT(li.last<msg::MembersLeft>()->playerIds, ElementsAre(wuId));
     EXPECT_EQ(wu.ask<msg::MyGuild>(msg::AskMyGuild{})->result, msg::kNoGuild);
