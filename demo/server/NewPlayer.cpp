@@ -220,4 +220,24 @@ void promoteToVeteran(Session& session)
     stockMaterials(session);
 }
 
+void makeResident(Session& session, int index)
+{
+    static constexpr std::array kNames{"沈听松", "苏晚照", "陆长庚", "柳含烟", "白问岳", "顾采薇", "秦远山", "叶初霁"};
+    Player& player = session.player;
+    player.resident = true;
+    const std::string name = kNames[static_cast<std::size_t>(index) % kNames.size()];
+    const auto taken = [&] {
+        const Session* named = session.realm().findPlayerNamed(player.user.name);
+        return named && named != &session;
+    };
+    // A round past the names numbers them; a player of a folder from before them may have one.
+    for (auto round = static_cast<std::size_t>(index) / kNames.size();; ++round) {
+        player.user.name = round == 0 ? name : name + std::to_string(round + 1);
+        if (!taken())
+            break;
+    }
+    player.user.sex = index % 2 == 0;
+    player.user.face = index % 3;
+}
+
 } // namespace wuxia::demo

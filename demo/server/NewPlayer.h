@@ -15,4 +15,8 @@ bool isVeteranName(std::string_view name);
 /// Moves a newcomer far into the game: a role, a high level, all guides passed, an equipped team, goods and money.
 void promoteToVeteran(Session& session);
 
+/// Makes a veteran into one of the world's own players, the index-th: a name of their own, whom nobody plays. They
+/// accept every friend request at once and answer no line.
+void makeResident(Session& session, int index);
+
 } // namespace wuxia::demo

@@ -107,6 +107,11 @@ private:
     };
 
     void loadAccounts();
+    /// A newcomer, shaped before the features' hooks for new players run.
+    Session& makeAccount(const std::string& name, std::string_view password,
+                         const std::function<void(Session&)>& shape);
+    /// Makes the world's own players that the folder lacks.
+    void settleResidents();
     Account* accountNamed(std::string_view name);
     Session* playerNamed(std::string_view roleName);
     bool logIn(Link& link, BodyView body);

@@ -445,5 +445,33 @@ TEST_F(DemoWorld, TheFirstPaymentsGiftBringsTheHeroThatItsAdvertShows)
     EXPECT_EQ(std::tuple(used->result, used->secondValue), std::tuple(msg::kSuccess, 120003));
 }
 
+TEST_F(DemoWorld, APlayerAloneMeetsTheWorldsOwnPlayersWhoTakeEveryFriendAndWhomNobodyPlays)
+{
+    m_options.residents = 3;
+    std::optional<demo::DemoServer> server(std::in_place, m_options);
+    std::optional<BareClient> client(std::in_place, *server);
+    ASSERT_TRUE(client->logIn("master"));
+    const auto recommended = client->ask<msg::RecommendedPlayers>(msg::AskRecommendedPlayers{});
+    ASSERT_TRUE(recommended);
+    ASSERT_THAT(recommended->players, SizeIs(3));
+    const msg::RecommendedPlayer resident = recommended->players[0];
+    EXPECT_THAT(resident.nickname, Not(StartsWith("掌门")));
+
+    ASSERT_EQ(resultOf<msg::AddFriendByIdReply>(*client, msg::AddFriendById{resident.playerId}), msg::kSuccess);
+    EXPECT_EQ(client->last<msg::Friendship>().value().playerId, resident.playerId) << "taken at once";
+    EXPECT_EQ(resultOf<msg::PrivateLine>(*client, msg::SendPrivateLine{resident.playerId, "你好"}), msg::kSuccess);
+
+    // They are made once, and nobody logs in as them.
+    client.reset();
+    server.emplace(m_options);
+    client.emplace(*server);
+    ASSERT_TRUE(client->logIn("master"));
+    EXPECT_THAT(client->all<msg::Friendship>(), ElementsAre(Field(&msg::Friendship::playerId, resident.playerId)));
+    EXPECT_THAT(client->ask<msg::RecommendedPlayers>(msg::AskRecommendedPlayers{})->players, SizeIs(2));
+    BareClient intruder(*server);
+    intruder.connect();
+    EXPECT_EQ(intruder.ask<msg::LoginRefused>(msg::LoginRequest{"resident 1", ""}).value().result, msg::kWrongPassword);
+}
+
 } // namespace
 } // namespace wuxia::test

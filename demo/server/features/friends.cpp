@@ -159,11 +159,25 @@ void recommend(Session& session, const msg::AskRecommendedPlayers&)
     session.send(reply);
 }
 
-/// The other player learns of the request at once, or at their next login.
+void befriend(Session& session, Session& other)
+{
+    of(session).friends.insert(other.player.id());
+    of(other).friends.insert(session.player.id());
+}
+
+/// The other player learns of the request at once, or at their next login. One of the world's own players accepts
+/// it at once, as a player would who had it, while their list has room.
 bool ask(Session& session, Session* other)
 {
     if (!other || other == &session || of(session).friends.contains(other->player.id()))
         return false;
+    const int maxFriends = session.limits().MaxFriend;
+    if (other->player.resident && std::ssize(of(*other).friends) < maxFriends &&
+        std::ssize(of(session).friends) < maxFriends) {
+        befriend(session, *other);
+        session.push(recordOf(*other));
+        return true;
+    }
     const msg::FriendRequest request{session.player.id(), session.player.user.name, session.now()};
     of(*other).requests[request.playerId] = request;
     other->push(request);
@@ -195,8 +209,7 @@ void accept(Session& session, const msg::AcceptFriend& request)
         return session.refuse<msg::AcceptFriendReply>(kNotAllowed);
     if (std::ssize(of(*other).friends) >= maxFriends)
         return session.refuse<msg::AcceptFriendReply>(msg::kTheirFriendListFull);
-    of(session).friends.insert(other->player.id());
-    of(*other).friends.insert(session.player.id());
+    befriend(session, *other);
     session.send(msg::AcceptFriendReply{.playerId = other->player.id()});
     session.push(recordOf(*other));
     other->push(recordOf(session));
