@@ -316,6 +316,12 @@ bool Realm::dispatch(Session& session, const Envelope& request)
         session.m_playing = session.m_link != nullptr;
         return true;
     }
+    if (const Handlers::Opening* opening = m_handlers.opening(request.id); opening && !opening->opened(session)) {
+        if (!opening->refuse)
+            return false;
+        opening->refuse(session);
+        return true;
+    }
     try {
         if (!m_handlers.route(request.id)->handle(session, request.body))
             return false;

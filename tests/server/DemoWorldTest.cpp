@@ -28,6 +28,7 @@
 #include "protocol/messages/Rewards.h"
 #include "protocol/messages/Spirits.h"
 #include "protocol/messages/Tower.h"
+#include "protocol/messages/User.h"
 #include "tests/server/BareClient.h"
 #include "tests/support/DemoPack.h"
 #include "tests/support/LogCapture.h"
@@ -471,6 +472,80 @@ TEST_F(DemoWorld, APlayerAloneMeetsTheWorldsOwnPlayersWhoTakeEveryFriendAndWhomN
     BareClient intruder(*server);
     intruder.connect();
     EXPECT_EQ(intruder.ask<msg::LoginRefused>(msg::LoginRequest{"resident 1", ""}).value().result, msg::kWrongPassword);
+}
+
+TEST_F(DemoWorld, ANewcomerIsRefusedEveryFeatureThatHisLevelHasNotOpenedWithNothingGiven)
+{
+    // While the boss may be attacked.
+    m_options.clock = [] { return 1'700'020'800 + 3600 + 10; };
+    demo::DemoServer server(m_options);
+    BareClient newcomer(server), veteran(server);
+    ASSERT_TRUE(veteran.logIn("master"));
+    const int veteranId = static_cast<int>(veteran.last<msg::CharacterInfo>()->userId);
+    ASSERT_TRUE(newcomer.logIn("li"));
+    ASSERT_EQ(resultOf<msg::CreateRoleReply>(newcomer, msg::CreateRole{{true, 1, "新人"}}), msg::kSuccess);
+    int id = 0, copy = 0;
+    server.withPlayer("li", [&](demo::Session& session) {
+        id = session.player.id();
+        ASSERT_EQ(session.player.user.level, 1);
+        // A gate that could be swept, were sweeping open: the first, won with all stars.
+        copy = session.table<CopyConfig>().rows().begin()->first;
+        msg::CopyRecord& record = session.player.copies[copy];
+        record.id = copy;
+        record.gatesCleared = std::max(record.gatesCleared, 1);
+        record.stars[0] = 3;
+    });
+    const auto stored = [&] { return readFile(m_state.path(fmt::format("accounts/{}.json", id))).value_or(""); };
+    newcomer.send(msg::GetCharacterInfo{});
+    const std::string before = stored();
+    ASSERT_THAT(before, Not(IsEmpty()));
+
+    const std::tuple<const char*, std::function<std::optional<int>()>, int> cases[] = {
+        {"the tower",
+         [&] {
+             return resultOf<msg::AttackTowerReply>(newcomer, msg::AttackTower{1, 1});
+         },
+         demo::kNotAllowed},
+        {"the arena", [&] { return resultOf<msg::ArenaInfo>(newcomer, msg::GetArenaInfo{}); }, demo::kNotAllowed},
+        {"a hunt for hearts", [&] { return resultOf<msg::FindHeartReply>(newcomer, msg::FindHeart{}); },
+         demo::kNotAllowed},
+        {"a poem", [&] { return resultOf<msg::PoemQuestion>(newcomer, msg::AskPoemQuestion{}); }, demo::kNotAllowed},
+        {"flowers",
+         [&] {
+             return resultOf<msg::GiveFlowersReply>(newcomer, msg::GiveFlowers{veteranId, 1});
+         },
+         demo::kNotAllowed},
+        {"a friend", [&] { return resultOf<msg::AddFriendByIdReply>(newcomer, msg::AddFriendById{veteranId}); },
+         demo::kNotAllowed},
+        {"the mystical shop",
+         [&] {
+             return resultOf<msg::BuyShopGoodsReply>(newcomer, msg::BuyShopGoods{0, 1});
+         },
+         demo::kNotAllowed},
+        {"a sweep",
+         [&] {
+             return resultOf<msg::SweepGateReply>(newcomer, msg::SweepGate{copy, 1});
+         },
+         demo::kNotAllowed},
+        {"the boss's entrance", [&] { return resultOf<msg::JoinBossReply>(newcomer, msg::JoinBoss{}); }, msg::kSuccess},
+        {"the melee", [&] { return resultOf<msg::RegisterForMeleeReply>(newcomer, msg::RegisterForMelee{}); },
+         demo::kNotAllowed},
+    };
+    for (const auto& [feature, send, expected] : cases) {
+        EXPECT_EQ(send(), expected) << feature;
+        EXPECT_TRUE(stored() == before) << feature;
+    }
+    EXPECT_FALSE(newcomer.ask<msg::JoinBossReply>(msg::JoinBoss{}).value().allowed);
+    newcomer.forget();
+    newcomer.send(msg::AttackBoss{});
+    const msg::HeroHasQuality nurtured = [](int) { return std::optional(true); };
+    EXPECT_EQ(newcomer.last<msg::AttackBossReply>(nurtured).value().result, demo::kNotAllowed);
+    EXPECT_TRUE(stored() == before);
+
+    // The same requests are answered at the levels that open them.
+    server.withPlayer("li", [](demo::Session& session) { demo::addPrestige(session, 1 << 30); });
+    EXPECT_EQ(resultOf<msg::ArenaInfo>(newcomer, msg::GetArenaInfo{}), msg::kSuccess);
+    EXPECT_TRUE(newcomer.ask<msg::JoinBossReply>(msg::JoinBoss{}).value().allowed);
 }
 
 } // namespace

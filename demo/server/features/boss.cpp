@@ -301,6 +301,14 @@ void serveBoss(Handlers& handlers)
     handlers.on<msg::AttackBoss>(attack);
     handlers.on<msg::InspireBoss>(inspire);
     handlers.on<msg::ClearBossCoolDown>(clearCoolDown);
+    constexpr auto open = levelOpens<&NewOpenLevelConfigData::Boss>;
+    // The entrance's own answer for a boss that cannot be joined.
+    handlers.opensWhen(msg::JoinBoss::kId,
+                       {open, [](Session& session) { session.send(msg::JoinBossReply{.allowed = false}); }});
+    handlers.opensWhen<msg::EnterBoss, msg::EnterBossReply>(open, kNotAllowed);
+    handlers.opensWhen(msg::AttackBoss::kId, {open, [](Session& session) { refuseAttack(session, kNotAllowed); }});
+    handlers.opensWhen<msg::InspireBoss, msg::InspireBossReply>(open, kNotAllowed);
+    handlers.opensWhen<msg::ClearBossCoolDown, msg::ClearBossCoolDownReply>(open, kNotAllowed);
     handlers.on<msg::LeaveBoss>([](Session& session, const msg::LeaveBoss&) { session.send(msg::LeaveBossReply{}); });
     handlers.duringLoginStream.add(tellPhase);
     handlers.tick.add(follow);

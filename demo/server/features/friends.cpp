@@ -354,6 +354,11 @@ void serveFriends(Handlers& handlers)
     handlers.on<msg::AskFriendsFlowers>(friendsFlowers);
     handlers.on<msg::SendPrivateLine>(privateLine);
     handlers.on<msg::DeleteConversation>(forgetConversation);
+    constexpr auto open = levelOpens<&NewOpenLevelConfigData::Friend>;
+    handlers.opensWhen<msg::AskRecommendedPlayers, msg::RecommendedPlayers>(open, kNotAllowed);
+    handlers.opensWhen<msg::AddFriendById, msg::AddFriendByIdReply>(open, kNotAllowed);
+    handlers.opensWhen<msg::AddFriendByName, msg::AddFriendByNameReply>(open, kNotAllowed);
+    handlers.opensWhen<msg::GiveFlowers, msg::GiveFlowersReply>(open, kNotAllowed);
     handlers.duringLoginStream.add(sendFriends);
     handlers.newDay.add(startDay);
 }
