@@ -135,6 +135,8 @@ TEST_F(ChatPlay, GuildMatesHearEachOtherOnTheGuildTab)
     const auto again = other.last<msg::ChatLine>();
     ASSERT_TRUE(again);
     EXPECT_EQ(std::tuple(again->channel, again->content), std::tuple(msg::ChatLine::kGuild, "back again [006]"));
+    // The server, as the client's button, takes a player's next line ten seconds after the last.
+    setServerTime(serverTime() + 10);
     other.send(msg::SendChatLine{2, "good to see you [007]"});
     EXPECT_TRUE(driver->waitForText("good to see you "));
     EXPECT_TRUE(driver->showsText("back again "));
@@ -153,7 +155,9 @@ TEST_F(ChatPlay, AWorldLineRunsOnTheTickerWhileThePanelIsClosed)
     ASSERT_TRUE(strip);
     EXPECT_TRUE(strip->isVisible());
     // Lines that have risen out of the two-line strip go.
+    setServerTime(serverTime() + 10);
     other.send(msg::SendChatLine{1, "second"});
+    setServerTime(serverTime() + 10);
     other.send(msg::SendChatLine{1, "third"});
     ASSERT_TRUE(driver->waitForText("third"));
     driver->runFor(0.5f);
