@@ -78,9 +78,7 @@ bool doneToday(int fightId)
 
 const TowerConfigData* floorRow(int floor)
 {
-    const TowerConfigData* row = TowerConfig::instance()->GetTowerConfigData(floor);
-    check(row, "TowerConfig has no floor %d", floor);
-    return row;
+    return TowerConfig::instance()->floorToShow(floor);
 }
 
 const TowerCopyConfigData* fightRow(int fightId)
