@@ -1,5 +1,6 @@
 #include "base/Files.h"
 #include "data/UserInfo.h"
+#include "data/city/CityRecords.h"
 #include "tests/play/PlayTest.h"
 #include "tests/support/DemoPack.h"
 
@@ -25,7 +26,11 @@ protected:
     /// The dialog that names the file, drawn whole. Its text wraps, also inside the file's name.
     testing::AssertionResult tellsOf(std::string_view key, std::string_view file)
     {
-        const std::string told = Strprintf(text(key), file);
+        return tells(Strprintf(text(key), file));
+    }
+
+    testing::AssertionResult tells(const std::string& told)
+    {
         const auto allText = [&] {
             std::string all;
             for (const std::string& line : driver->visibleTexts())
@@ -80,6 +85,28 @@ TEST_F(DamagedFiles, ADamagedTableThatTheGameNeedsStopsItAtTheLoadingScreen)
     EXPECT_EQ(GetCurSceneState(), sceneState::None);
 }
 
+TEST_F(DamagedFiles, AScreenThatItsTableCannotBuildSaysWhichFileToRestore)
+{
+    allowFailedCheck("TowerConfig has no floor");
+    // Readable, but with floors that the tower never shows.
+    std::string rows;
+    for (int floor = 1; floor <= 3; ++floor)
+        rows += Strprintf(R"(<Item cengshu="200000000%d" GateID1="%d"/>)", floor, 40011 + 100 * floor);
+    stateFolder.write("demo/config/TowerConfig.xml", "<Root>" + rows + "</Root>");
+    ASSERT_TRUE(logIn());
+    driver->runFor(1);
+    EXPECT_FALSE(driver->showsPicture("renwu_dikuang_001.png")) << "nothing is told before the tower opens";
+
+    ASSERT_TRUE(tapBuilding(building::kTower, sceneState::Tower));
+    ASSERT_TRUE(tellsOf("wenjiansunhuai", "config/TowerConfig.xml"));
+    driver->runFor(0.5f);
+    driver->screenshot("damaged-tower-table");
+    tapKey("queding");
+    driver->runFor(1);
+    EXPECT_FALSE(driver->showsText(text("queding")));
+    EXPECT_EQ(GetCurSceneState(), sceneState::Tower);
+}
+
 TEST_F(DamagedFiles, AUserFileCutShortIsNamedOnceAndWhatCameBeforeTheCutStays)
 {
     ASSERT_TRUE(logIn());
@@ -90,7 +117,8 @@ TEST_F(DamagedFiles, AUserFileCutShortIsNamedOnceAndWhatCameBeforeTheCutStays)
     stateFolder.write(name, cut);
 
     ASSERT_TRUE(logIn());
-    ASSERT_TRUE(tellsOf("wenjiansunhuai", name));
+    // The file was mended and its damaged copy kept: reinstalling is not what helps.
+    ASSERT_TRUE(tells(Strprintf(text("cundangsunhuai"), name) + Strprintf(text("sunhuaiyuanjian"), name + ".damaged")));
     driver->runFor(0.5f);
     driver->screenshot("damaged-user-file");
     EXPECT_EQ(stateFolder.read(name + ".damaged"), cut);
