@@ -143,6 +143,8 @@ public:
     static Row read(RowReader& row);
 
     const Row* GetTowerCopyConfigData(int id) const { return find(id); }
+    /// For the tower's screens, which show the fights that its floors name: a missing one is told as a damaged table.
+    const Row* fightToShow(int id) const { return needed(find(id), "TowerCopyConfig has no fight %d", id); }
 };
 
 /// The award for finishing a chapter.

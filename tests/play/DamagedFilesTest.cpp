@@ -85,26 +85,34 @@ TEST_F(DamagedFiles, ADamagedTableThatTheGameNeedsStopsItAtTheLoadingScreen)
     EXPECT_EQ(GetCurSceneState(), sceneState::None);
 }
 
-TEST_F(DamagedFiles, AScreenThatItsTableCannotBuildSaysWhichFileToRestore)
+TEST_F(DamagedFiles, AScreenThatItsTablesCannotBuildSaysWhichFileToRestore)
 {
     allowFailedCheck("TowerConfig has no floor");
-    // Readable, but with floors that the tower never shows.
-    std::string rows;
-    for (int floor = 1; floor <= 3; ++floor)
-        rows += Strprintf(R"(<Item cengshu="200000000%d" GateID1="%d"/>)", floor, 40011 + 100 * floor);
-    stateFolder.write("demo/config/TowerConfig.xml", "<Root>" + rows + "</Root>");
-    ASSERT_TRUE(logIn());
-    driver->runFor(1);
-    EXPECT_FALSE(driver->showsPicture("renwu_dikuang_001.png")) << "nothing is told before the tower opens";
+    allowFailedCheck("TowerCopyConfig has no fight");
+    // Readable, but with floors that the tower never shows, or with fights that no table has.
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(<Item cengshu="2000000001" GateID1="40111"/><Item cengshu="2000000002" GateID1="40211"/>)",
+         "config/TowerConfig.xml"},
+        {R"(<Item cengshu="1" GateID1="91" GateID2="92"/><Item cengshu="2" GateID1="93"/>)",
+         "config/TowerCopyConfig.xml"},
+    };
+    for (const auto& [rows, told] : cases) {
+        SCOPED_TRACE(told);
+        stateFolder.write("demo/config/TowerConfig.xml", "<Root>" + rows + "</Root>");
+        ASSERT_TRUE(logIn());
+        driver->runFor(1);
+        EXPECT_FALSE(driver->showsPicture("renwu_dikuang_001.png")) << "nothing is told before the tower opens";
 
-    ASSERT_TRUE(tapBuilding(building::kTower, sceneState::Tower));
-    ASSERT_TRUE(tellsOf("wenjiansunhuai", "config/TowerConfig.xml"));
-    driver->runFor(0.5f);
-    driver->screenshot("damaged-tower-table");
-    tapKey("queding");
-    driver->runFor(1);
-    EXPECT_FALSE(driver->showsText(text("queding")));
-    EXPECT_EQ(GetCurSceneState(), sceneState::Tower);
+        ASSERT_TRUE(tapBuilding(building::kTower, sceneState::Tower));
+        ASSERT_TRUE(tellsOf("wenjiansunhuai", told));
+        driver->runFor(0.5f);
+        driver->screenshot("damaged-tower-table");
+        tapKey("queding");
+        driver->runFor(1);
+        EXPECT_FALSE(driver->showsText(text("queding")));
+        EXPECT_EQ(GetCurSceneState(), sceneState::Tower);
+        quit();
+    }
 }
 
 TEST_F(DamagedFiles, AUserFileCutShortIsNamedOnceAndWhatCameBeforeTheCutStays)

@@ -83,9 +83,7 @@ const TowerConfigData* floorRow(int floor)
 
 const TowerCopyConfigData* fightRow(int fightId)
 {
-    const TowerCopyConfigData* row = TowerCopyConfig::instance()->GetTowerCopyConfigData(fightId);
-    check(row, "TowerCopyConfig has no fight %d", fightId);
-    return row;
+    return TowerCopyConfig::instance()->fightToShow(fightId);
 }
 
 SGoods goodsOf(const Rewards& drop)
