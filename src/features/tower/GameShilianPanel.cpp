@@ -313,8 +313,8 @@ void GameShilianPanel::_updateLevel()
 
 void GameShilianPanel::sendUpdateEntranceData(int level)
 {
-    const TowerConfigData* row = TowerConfig::instance()->GetTowerConfigData(level);
-    if (!check(row, "TowerConfig has no floor %d", level))
+    const TowerConfigData* row = TowerConfig::instance()->floorToShow(level);
+    if (!row)
         return;
     for (const int id : row->gates)
         if (id > 0 && !tower().chests.contains(id))
