@@ -14,6 +14,7 @@
 #include "features/battle/hud/AngerSkillNode.h"
 #include "features/battle/result/CFightBalancePanel.h"
 #include "features/campaign/gates/CFBXuanGuan.h"
+#include "features/campaign/map/CFBMap.h"
 #include "features/campaign/map/CFBScene.h"
 #include "features/city/map/BuildObject.h"
 #include "features/city/map/BulidScene.h"
@@ -604,15 +605,42 @@ TEST_F(LaterGuide, TheGuideAfterThePromotionLeadsFromTheCityToTheFourthCopy)
         ASSERT_LT(taps, 10) << "trapped at step " << guide().getCurrentStep();
         driver->runFor(2);
         driver->screenshot(Strprintf("road/after-promotion/%02d", taps));
-        // The map opens at the furthest chapter: the player turns back to the one of the copy that is pointed at.
-        if (const Node* ring = currentRing())
-            driver->tap(ring->getWorldPosition());
-        else
-            driver->drag(fromTopLeft(250, 300), fromTopLeft(750, 300));
+        // The map opens at the furthest chapter, and turns to the one of the copy that is pointed at.
+        const Node* ring = currentRing();
+        ASSERT_TRUE(ring && ring->isShown()) << driver->describeScreen();
+        driver->tap(ring->getWorldPosition());
         driver->runFor(2);
     }
     EXPECT_TRUE(guide().getIsIdPassed(GuideId::AfterPromote));
     EXPECT_EQ(GetCurSceneState(), sceneState::Campaign);
+}
+
+/// The guide after the combining rings the first copy of the second chapter, where the map of one who has not cleared
+/// the first opens on the first: the map turns there, and the player may turn back.
+TEST_F(LaterGuide, TheGuideAfterTheCombiningTurnsTheMapToTheCopyItRings)
+{
+    const int ringed = CFBMap::copyRingedAt(kAfterCombineFifthCopy);
+    ASSERT_TRUE(logIn("master", [ringed](demo::Session& session) {
+        session.player.passedGuides.erase(static_cast<int>(GuideId::AfterCombine));
+        std::erase_if(session.player.copies,
+                      [ringed](const auto& copy) { return copy.first >= ringed && copy.first < demo::eliteOf(1); });
+        msg::CopyRecord& last = session.player.copies.at(ringed - 1);
+        last.state = 0;
+        last.gatesCleared = demo::kGatesPerCopy - 1;
+    }));
+    driver->runFor(4);
+    ASSERT_TRUE(tapBuilding(building::kCampaign, sceneState::Campaign));
+    const MapId opened{GetMaxFightMap(kNormalCopy), kNormalCopy};
+    const int chapter = copyRow(ringed)->LocatedMap;
+    ASSERT_NE(opened.index, chapter);
+    ASSERT_TRUE(driver->runUntil([] { return guide().isAt(kAfterCombineFifthCopy); }));
+    ASSERT_TRUE(driver->runUntil([] { return currentRing() && currentRing()->isShown(); }, 3));
+    driver->runFor(1);
+    driver->screenshot("road/after-combining/ringed");
+    EXPECT_EQ(CFBScene::getSingletonPtr()->currentMap().index, chapter);
+    driver->drag(fromTopLeft(250, 300), fromTopLeft(750, 300));
+    driver->runFor(2);
+    EXPECT_EQ(CFBScene::getSingletonPtr()->currentMap(), opened) << "the player turns back";
 }
 
 /// A new player leaves the game at some point of their first minutes and logs in again with a new client, and the

@@ -53,6 +53,12 @@ CFBMap::CFBMap(MapId id) : m_id(id)
     Update();
 }
 
+int CFBMap::copyRingedAt(GuideStep at)
+{
+    const auto* guided = std::ranges::find(kGuidedCopies, at, &GuidedCopy::at);
+    return guided != std::end(kGuidedCopies) ? guided->copyId : 0;
+}
+
 void CFBMap::Update()
 {
     m_copies->removeAllChildren();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "features/campaign/CampaignRules.h"
+#include "shell/guide/GuideIds.h"
 
 namespace wuxia {
 
@@ -11,6 +12,9 @@ class Menu;
 class CFBMap : public Layer {
 public:
     explicit CFBMap(MapId id);
+
+    /// The copy whose item hosts that guide step, or 0.
+    static int copyRingedAt(GuideStep at);
 
     /// Rebuilds the copies from the player's progress.
     void Update();
