@@ -1,6 +1,7 @@
 #include "config/CampaignTables.h"
 #include "config/HeroTables.h"
 #include "data/GameData.h"
+#include "data/TraceEventData.h"
 #include "data/city/CityRecords.h"
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/MethodManager.h"
@@ -21,6 +22,7 @@
 #include "features/formation/FormationGuideSteps.h"
 #include "features/formation/board/FormationBoard.h"
 #include "features/heroes/screen/GameHeroPanel.h"
+#include "features/mainui/SceneGame.h"
 #include "features/rewards/recharge/RechargePage.h"
 #include "features/story/StorySystem.h"
 #include "protocol/messages/Guide.h"
@@ -641,6 +643,41 @@ TEST_F(LaterGuide, TheGuideAfterTheCombiningTurnsTheMapToTheCopyItRings)
     driver->drag(fromTopLeft(250, 300), fromTopLeft(750, 300));
     driver->runFor(2);
     EXPECT_EQ(CFBScene::getSingletonPtr()->currentMap(), opened) << "the player turns back";
+}
+
+/// The guide to the fourth copy is reached round its ring when the main task's trace opens that copy's gates: it is
+/// passed there, and after the first gate the verdict's way onward leads to the next.
+TEST_F(LaterGuide, TheGuideToTheFourthCopyIsPassedByATraceToItsGatesAndLeavesTheWayOnwardFree)
+{
+    const int copy = CFBMap::copyRingedAt(kAfterPromoteFourthCopy);
+    ASSERT_TRUE(logIn("master", [copy](demo::Session& session) {
+        session.player.passedGuides.erase(static_cast<int>(GuideId::AfterPromote));
+        std::erase_if(session.player.copies, [copy](const auto& progress) {
+            return progress.first >= copy && progress.first < demo::eliteOf(1);
+        });
+    }));
+    driver->runFor(4);
+    // What the task's trace button does.
+    *traceEvents().registerEvent(eTraceEventType::Gate) = {copy, demo::gateId(copy, 1), true};
+    notify(kTraceBuilding, building::kCampaign);
+    ASSERT_TRUE(waitForScene(sceneState::Campaign));
+    ASSERT_TRUE(driver->runUntil([this] {
+        const CFBXuanGuan* gates = CFBXuanGuan::getSingletonPtr();
+        return gates && gates->isShown() && driver->showsPicture("button_zhandou.png");
+    }));
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::AfterPromote));
+    ASSERT_TRUE(driver->tapPicture("button_zhandou.png"));
+    ASSERT_TRUE(driver->runUntil([this] { return driver->findPicture("ico_star_big_01.png").has_value(); }, 300));
+    driver->runFor(4);
+    ASSERT_TRUE(tapKey("balance_next"));
+    ASSERT_TRUE(driver->runUntil([] {
+        const CFBXuanGuan* gates = CFBXuanGuan::getSingletonPtr();
+        return gates && gates->isShown();
+    }));
+    driver->runFor(1);
+    driver->screenshot("road/traced-to-the-fourth-copy/next-gate");
+    EXPECT_EQ(user().campaign.gateId, demo::gateId(copy, 2));
+    EXPECT_EQ(currentRing(), nullptr);
 }
 
 /// A new player leaves the game at some point of their first minutes and logs in again with a new client, and the

@@ -15,6 +15,9 @@ public:
 
     /// The copy whose item hosts that guide step, or 0.
     static int copyRingedAt(GuideStep at);
+    /// What a tap on the copy does for the guide. A trace that opens the gates of the copy that the guide rings does
+    /// the same: a guide that the player went round is not left to pull them back to the copy.
+    static void moveGuideOn(int copyId);
 
     /// Rebuilds the copies from the player's progress.
     void Update();
