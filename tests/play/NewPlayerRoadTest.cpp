@@ -276,9 +276,6 @@ protected:
         else if (onCampaignScreens() && CFightBalancePanel::getSingletonPtr() &&
                  driver->findPicture("under_pingjiakuang.png"))
             driver->tap(kVerdictOnward);
-        // The campaign map opens at the chapter last played: a copy of the next one is a swipe away.
-        else if (!ring && onCampaignScreens() && driver->showsPicture("button_goback_002.png"))
-            driver->drag(fromTopLeft(750, 300), fromTopLeft(250, 300));
         else
             driver->tap(ring ? ring->getWorldPosition() : kAnywhere);
     }
@@ -304,8 +301,8 @@ protected:
                 driver->runFor(2);
                 continue;
             }
-            // The sign-in's close lays the first-recharge gift over the city that the mail guide points at next: the
-            // player puts it away first.
+            // The sign-in's close lays the first-recharge gift over the city, and the mail guide waits: the player puts
+            // it away.
             if (FirstRechageGift* gift = visibleGift(); gift && ring && !liesOn(ring, gift)) {
                 driver->tap(closeButtonOf(*gift));
                 driver->runFor(2);
@@ -367,6 +364,13 @@ protected:
             driver->runFor(2);
             return;
         }
+        // The sign-in's close lays the first-recharge gift over the city, and the guide waits: the player puts it away.
+        if (FirstRechageGift* gift = visibleGift(); gift && !liesOn(currentRing(), gift)) {
+            look(name + "-gift");
+            driver->tap(closeButtonOf(*gift));
+            driver->runFor(2);
+            return;
+        }
         const bool shown = driver->runUntil([] { return currentRing() && currentRing()->isShown(); }, kLongFight);
         if (!shown)
             look(name + "-no-ring");
@@ -384,12 +388,6 @@ protected:
             ASSERT_TRUE(driver->runUntil([this] { return driver->findPicture("ico_star_big_01.png").has_value(); }));
         }
         driver->runFor(3);
-        // The sign-in's close lays the first-recharge gift over the city: the player puts it away first.
-        if (FirstRechageGift* gift = visibleGift(); gift && !liesOn(currentRing(), gift)) {
-            driver->tap(closeButtonOf(*gift));
-            driver->runFor(2);
-            return;
-        }
         look(name);
         // The step may have been taken meanwhile, by the end of a fight.
         const Node* ring = currentRing();
