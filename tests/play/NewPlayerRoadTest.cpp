@@ -2,6 +2,7 @@
 #include "config/HeroTables.h"
 #include "data/GameData.h"
 #include "data/TraceEventData.h"
+#include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/MethodManager.h"
