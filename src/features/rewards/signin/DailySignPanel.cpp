@@ -6,8 +6,8 @@
 #include "data/UserInfo.h"
 #include "data/goods/GoodsInfo.h"
 #include "features/mainui/CGameUi.h"
-#include "features/mainui/MainUiHooks.h"
 #include "features/mainui/notices/GameRollingNotice.h"
+#include "features/rewards/recharge/RechargePage.h"
 #include "features/rewards/signin/SignInGuideSteps.h"
 #include "features/rewards/signin/SignInRules.h"
 #include "protocol/messages/Rewards.h"
@@ -193,11 +193,17 @@ void DailySignPanel::ShowPanel()
 void DailySignPanel::menu_CloseItem()
 {
     HidePanel();
-    if (guide().isAt(kSignInClose)) {
-        guide().showNewbieGuidePanel(kSignInClosed);
-        if (CGameUi* ui = CGameUi::getSingletonPtr(); ui && mainUiHooks().makeFirstRechargeGift)
-            ui->add(mainUiHooks().makeFirstRechargeGift());
-    }
+    if (!guide().isAt(kSignInClose))
+        return;
+    // The guide's next step points at the city, which the gift covers until it is closed: the step waits for it.
+    const auto showClosed = [] {
+        if (guide().isAt(kSignInClose))
+            guide().showNewbieGuidePanel(kSignInClosed);
+    };
+    if (CGameUi* ui = CGameUi::getSingletonPtr())
+        ui->add(create<FirstRechageGift>())->whenClosed(showClosed);
+    else
+        showClosed();
 }
 
 void DailySignPanel::fillDay(Node& cell, int day)
