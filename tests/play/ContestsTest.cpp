@@ -142,6 +142,35 @@ TEST_F(Contests, ANewcomerIsLedThroughAPoemToItsReward)
     EXPECT_TRUE(guide().getIsIdPassed(GuideId::Poem));
 }
 
+/// Before the registration opens, the greyed button says when it will, and the places' numerals stand on their cards.
+TEST_F(Contests, TheMeleeBeforeItsRegistrationSaysWhenItOpens)
+{
+    setServerTime(serverTime() - demo::secondOfDay(serverTime()) + 12 * 3600);
+    ASSERT_TRUE(logIn("master"));
+    driver->runFor(1);
+    openWindow(EWindowShowId::Melee);
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(0.5f);
+    ASSERT_EQ(meleeFight().getMeleeState(), MeleeState::Ended);
+    ASSERT_TRUE(tapKey("baoming"));
+    EXPECT_TRUE(waitForKey("qunyingzhan_weikaifang"));
+    EXPECT_TRUE(server.received<msg::RegisterForMelee>().empty());
+
+    // The streak board's column is the leftmost of the two frames of its kind.
+    std::optional<Rect> column;
+    for (const Sighting& picture : driver->pictures())
+        if (picture.name == "t_zhutikuang_002.png" && (!column || picture.bounds.x < column->x))
+            column = picture.bounds;
+    ASSERT_TRUE(column);
+    int numerals = 0;
+    for (const Sighting& picture : driver->pictures())
+        if (picture.name.starts_with("qunyinzhan_wenzi_") && picture.name != "qunyinzhan_wenzi_qunyingzhan.png") {
+            ++numerals;
+            EXPECT_GE(picture.bounds.x, column->x) << picture.name << " straddles the card's edge";
+        }
+    EXPECT_EQ(numerals, 6);
+}
+
 TEST_F(Contests, AVeteranJoinsAMeleeAndSeesItsMatchesAfterARelogin)
 {
     const auto at = [this](int hour, int minute) {

@@ -110,6 +110,8 @@ private:
     void showFightDetail(const SFightDetailData& detail);
     void menu_close();
     void menu_fightRegister();
+    /// The greyed register button: why it cannot be pressed now.
+    static void menu_closedRegister();
     void menu_fightDetail(int n);
     void menu_reward(int place);
 
