@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/BatchList.h"
+#include "engine/draw/GlObjects.h"
 
 #include <functional>
 #include <map>
@@ -21,7 +22,7 @@ public:
     /// What `render` draws into a framebuffer of that size.
     static Image drawOffscreen(int width, int height, const std::function<void()>& render);
     /// The same, left in a GL texture of its own, whose first row is the bottom one.
-    static unsigned drawIntoTexture(int width, int height, const std::function<void()>& render);
+    static GlTexture drawIntoTexture(int width, int height, const std::function<void()>& render);
 
     /// Lets go of all GL objects without deleting them.
     void abandon();
@@ -42,7 +43,7 @@ private:
     std::map<std::string, Program, std::less<>> m_programs;
     Size m_viewPixels;
     bool m_stencilCleared = false;
-    unsigned m_warmUpTexture = 0;
+    GlTexture m_warmUpTexture;
 };
 
 } // namespace wuxia
