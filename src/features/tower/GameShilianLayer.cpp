@@ -7,7 +7,7 @@
 #include "config/LimitTables.h"
 #include "config/PlayerTables.h"
 #include "config/XinfaTables.h"
-#include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "data/goods/GoodsInfo.h"
 #include "data/goods/PackManager.h"
 #include "engine/nodes/ProgressTimer.h"
