@@ -77,9 +77,10 @@ void attachShader(GLuint program, GLenum type, const std::string& source)
     glDeleteShader(shader);
 }
 
-GLuint linkProgram(std::string_view fragmentSource)
+GlProgram linkProgram(std::string_view fragmentSource)
 {
-    const GLuint program = glCreateProgram();
+    GlProgram linked(glCreateProgram());
+    const GLuint program = linked.get();
     attachShader(program, GL_VERTEX_SHADER, std::string(kVertexSource));
     attachShader(program, GL_FRAGMENT_SHADER, std::string(kFragmentPrologue).append(fragmentSource));
     glBindAttribLocation(program, kPosition, "a_position");
@@ -88,12 +89,11 @@ GLuint linkProgram(std::string_view fragmentSource)
     glBindAttribLocation(program, kGray, "a_gray");
     glLinkProgram(program);
 
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked)
-        return program;
-    glDeleteProgram(program);
-    return 0;
+    GLint status = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &status);
+    if (!status)
+        linked.reset();
+    return linked;
 }
 
 void setUniforms(GLuint program, const Shader& shader)
@@ -121,12 +121,6 @@ void applyStencil(StencilStep step, GLint level)
 
 } // namespace
 
-GlDevice::~GlDevice()
-{
-    for (const auto& [name, program] : m_programs)
-        glDeleteProgram(program.handle);
-}
-
 bool GlDevice::hasContext()
 {
     return glGetString(GL_VERSION) != nullptr;
@@ -134,6 +128,8 @@ bool GlDevice::hasContext()
 
 void GlDevice::abandon()
 {
+    for (auto& [name, program] : m_programs)
+        program.handle.abandon();
     m_programs.clear();
     m_warmUpTexture.abandon();
 }
@@ -209,11 +205,11 @@ bool GlDevice::apply(const Batch& batch)
     const Program& program = programFor(batch);
     if (!program.handle)
         return false;
-    glUseProgram(program.handle);
+    glUseProgram(program.handle.get());
     glUniform2f(program.pixelSize, 2 / m_viewPixels.width, 2 / m_viewPixels.height);
     glUniform1f(program.alphaThreshold, state.alphaThreshold);
     if (state.shader)
-        setUniforms(program.handle, *state.shader);
+        setUniforms(program.handle.get(), *state.shader);
 
     if (state.texture) {
         glBindTexture(GL_TEXTURE_2D, state.texture);
@@ -247,9 +243,9 @@ const GlDevice::Program& GlDevice::program(std::string_view name, std::string_vi
 
     Program& program = m_programs[std::string(name)];
     program.handle = linkProgram(fragmentSource);
-    if (check(program.handle != 0, "the shader %s does not compile", name)) {
-        program.pixelSize = glGetUniformLocation(program.handle, "u_pixelSize");
-        program.alphaThreshold = glGetUniformLocation(program.handle, "u_alphaThreshold");
+    if (check(static_cast<bool>(program.handle), "the shader %s does not compile", name)) {
+        program.pixelSize = glGetUniformLocation(program.handle.get(), "u_pixelSize");
+        program.alphaThreshold = glGetUniformLocation(program.handle.get(), "u_alphaThreshold");
     }
     return program;
 }

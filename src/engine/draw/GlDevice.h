@@ -12,8 +12,6 @@ namespace wuxia {
 /// Turns batches into OpenGL ES 2 calls.
 class GlDevice {
 public:
-    ~GlDevice();
-
     static bool hasContext();
 
     /// Clears the bound framebuffer and aims at the given pixels of it.
@@ -29,7 +27,7 @@ public:
 
 private:
     struct Program {
-        unsigned handle = 0; ///< 0 when the source does not compile.
+        GlProgram handle; ///< Empty when the source does not compile.
         int pixelSize = -1;
         int alphaThreshold = -1;
     };

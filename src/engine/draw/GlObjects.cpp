@@ -19,6 +19,11 @@ void deleteGlRenderbuffer(unsigned name)
     glDeleteRenderbuffers(1, &name);
 }
 
+void deleteGlProgram(unsigned name)
+{
+    glDeleteProgram(name);
+}
+
 GlTexture makeGlTexture(int width, int height, const Pixel* pixels)
 {
     GLuint name = 0;

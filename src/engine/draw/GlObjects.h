@@ -41,10 +41,12 @@ private:
 void deleteGlTexture(unsigned name);
 void deleteGlFramebuffer(unsigned name);
 void deleteGlRenderbuffer(unsigned name);
+void deleteGlProgram(unsigned name);
 
 using GlTexture = GlObject<deleteGlTexture>;
 using GlFramebuffer = GlObject<deleteGlFramebuffer>;
 using GlRenderbuffer = GlObject<deleteGlRenderbuffer>;
+using GlProgram = GlObject<deleteGlProgram>;
 
 /// Makes a GL texture, smoothly filtered and clamped, and leaves it bound. `pixels` may be null.
 GlTexture makeGlTexture(int width, int height, const Pixel* pixels);
