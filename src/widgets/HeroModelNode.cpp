@@ -5,6 +5,7 @@
 #include "config/CharacterManager.h"
 #include "data/GameData.h"
 #include "data/ResourceData.h"
+#include "engine/action/Animate.h"
 #include "shell/scene/Scenes.h"
 #include "shell/system/CGameSystem.h"
 #include "toolkit/Layout.h"

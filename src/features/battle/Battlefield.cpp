@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "engine/Director.h"
 #include "engine/action/Actions.h"
+#include "engine/action/Animate.h"
 #include "engine/assets/Animation.h"
 #include "fight/timeline/FightUiDescribed.h"
 #include "toolkit/Layout.h"

@@ -3,6 +3,7 @@
 #include "base/Check.h"
 #include "data/GameData.h"
 #include "data/SettingInfo.h"
+#include "engine/action/Animate.h"
 #include "protocol/messages/Spirits.h"
 #include "shell/dialogs/GameCommonDialog.h"
 #include "shell/net/Messages.h"

@@ -5,6 +5,7 @@
 #include "config/CityTables.h"
 #include "data/GameData.h"
 #include "data/SettingInfo.h"
+#include "engine/action/Animate.h"
 #include "features/city/CityGuideSteps.h"
 #include "features/city/storage/CGameHilltecPanel.h"
 #include "features/city/storage/StorageMessages.h"
