@@ -162,7 +162,9 @@ void TextureStore::sweep()
     // A part of its own that the last frame did not draw goes, as what is not drawn gives up its room on the page.
     for (const auto& whole : m_own)
         std::erase_if(whole->parts, [&](const OwnTexture::Part& part) {
-            return part.copy && part.copy->frame + 1 < m_packer.frame();
+            if (isPlaced(part.onPage))
+                return false;
+            return (part.copy ? part.copy->frame : part.onPage->frame) + 1 < m_packer.frame();
         });
     freeGone();
 }

@@ -1,5 +1,6 @@
 #include "engine/draw/PictureLoader.h"
 
+#include "base/FileWrapping.h"
 #include "base/Files.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/nodes/Sprite.h"
@@ -294,6 +295,21 @@ TEST_F(LoadingPictures, ALargeFileIsReadWhereItIsDecodedAndOnlyItsHeadBeforehand
     writeImage("noise.png", noisy(kBlue));
     place<Sprite>({0, 0}, Picture(picture).withRect({0, 0, 10, 10}));
     EXPECT_EQ(pixelAt(5, 5), kBlue);
+}
+
+TEST_F(LoadingPictures, AWrappedFileIsReadOnceAndDecodedFromTheBytesReadForItsSize)
+{
+    writeImage("plain.png", mosaic({"r"}));
+    sandbox.resources.write("wrapped.png", utilZip::compressContents(sandbox.resources.read("plain.png")).value());
+    const TexturePtr picture = TextureCache::instance()->load("wrapped.png");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->size(), Size(10, 10));
+    sandbox.resources.write("wrapped.png", "not a picture");
+    place<Sprite>({0, 0}, picture);
+    drawFrame();
+    drawFrame();
+    EXPECT_EQ(pixelAt(5, 5), (Pixel{255, 0, 0, 255}));
+    EXPECT_TRUE(log.failedChecks().empty());
 }
 
 TEST_F(LoadingPictures, APictureGoneBeforeItIsLoadedLeavesNothingBehind)
