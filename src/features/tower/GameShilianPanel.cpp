@@ -36,7 +36,6 @@ namespace {
 constexpr int kPriority = priority::kTower;
 constexpr Size kHistorySize{340, 190};
 constexpr float kHistoryRow = 26;
-constexpr int kInfoTag = 10;
 constexpr int kTowerMusic = 1002;
 /// A drag of this many points turns the carousel by one step.
 constexpr float kStepWidth = 300;

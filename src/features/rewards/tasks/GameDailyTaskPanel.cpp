@@ -12,6 +12,7 @@
 #include "data/goods/PackManager.h"
 #include "data/heroes/XinfaManager.h"
 #include "data/rewards/TaskManager.h"
+#include "engine/action/Animate.h"
 #include "engine/assets/Animation.h"
 #include "features/mainui/SceneGame.h"
 #include "features/mainui/bar/CGameUiButton.h"
