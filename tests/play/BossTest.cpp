@@ -34,7 +34,7 @@ protected:
     void logInWhileTheBossIsOpen()
     {
         server.setTime(kFirstBoss.onDayOf(server.now()) + 5);
-        ASSERT_TRUE(logIn("master", [](demo::Session& session) { session.player.user.premium = 10'000; }));
+        ASSERT_TRUE(logIn("master", [](demo::Session& session) { session.player.user.ingots = 10'000; }));
         driver->runFor(1);
         ASSERT_EQ(boss().state, BossState::Attackable);
     }

@@ -201,7 +201,7 @@ TEST_F(PassExp, TheWindowWithModesPassesThroughItsRecordAndAgainAfterARelogin)
 {
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit);
-        ASSERT_TRUE(logIn(kAccount, [](demo::Session& session) { session.player.user.premium = 100000; }));
+        ASSERT_TRUE(logIn(kAccount, [](demo::Session& session) { session.player.user.ingots = 100000; }));
         const std::vector<HeroInfo*> senders = heroes().GetSenderHeros(false);
         ASSERT_THAT(senders, Not(IsEmpty()));
         showPanel(RecordId::PassExp, senders.front()->heroId);
@@ -239,7 +239,7 @@ TEST_F(PassExp, TheWindowWithModesPassesThroughItsRecordAndAgainAfterARelogin)
 
 TEST_F(PassExp, ADialogWithTooFewIngotsOffersTheRechargeAndSendsNothing)
 {
-    ASSERT_TRUE(logIn(kAccount, [](demo::Session& session) { session.player.user.premium = 0; }));
+    ASSERT_TRUE(logIn(kAccount, [](demo::Session& session) { session.player.user.ingots = 0; }));
     const std::vector<HeroInfo*> senders = heroes().GetSenderHeros(false);
     ASSERT_THAT(senders, Not(IsEmpty()));
     showPanel(RecordId::PassExp, senders.front()->heroId);

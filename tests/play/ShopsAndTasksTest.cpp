@@ -33,7 +33,7 @@ TEST_F(Dealings, AShopASlotOrADayOutOfRangeIsLoggedAndSkipped)
     const std::int64_t refreshTime = shopInfo().refreshTime;
     for (const int type : {-1, 5}) {
         server.push(msg::ShopStock{.shopType = type});
-        server.push(msg::RefreshShopReply{.shopType = type, .premium = 7});
+        server.push(msg::RefreshShopReply{.shopType = type, .ingots = 7});
         server.push(msg::BuyShopGoodsReply{.shopType = type, .purse = {3, 8}, .slot = 1});
     }
     for (const int place : {0, 8}) {

@@ -69,7 +69,7 @@ void storeCharacter(const msg::CharacterInfo& info)
     UserInfo& me = user();
     me.userId = static_cast<int>(info.userId);
     me.name = info.name;
-    me.ingots = info.premium;
+    me.ingots = info.ingots;
     me.copper = info.copper;
     me.setStone(info.stone, kTag);
     me.setLumber(info.lumber, kTag);

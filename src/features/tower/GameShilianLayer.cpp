@@ -276,11 +276,6 @@ int GameShilianLayer::getMCurrent() const
     return m_scroller->getCurrentLevel();
 }
 
-int GameShilianLayer::slotFight(int slot) const
-{
-    return slot >= 0 && slot < kSlots ? m_slotFights[slot] : 0;
-}
-
 void GameShilianLayer::showShilianLayer()
 {
     open([this] {

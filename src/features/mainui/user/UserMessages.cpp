@@ -28,7 +28,7 @@ void OnSUB_S_ADD_PRESTIGE(const msg::PrestigeChanged& change)
 void OnSUB_S_SET_COIN(const msg::SetCoinReply& reply)
 {
     user().setCoin2(reply.copper, "SET_COIN");
-    user().setCoin1(reply.premium, "SET_COIN");
+    user().setCoin1(reply.ingots, "SET_COIN");
     user().level = reply.level;
     user().setVipLevel(reply.vipLevel);
     user().prestige = reply.prestige;
