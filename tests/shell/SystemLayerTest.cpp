@@ -2,6 +2,7 @@
 #include "shell/net/Network.h"
 #include "shell/system/CGameLocker.h"
 #include "tests/shell/ShellFixture.h"
+#include "toolkit/Layout.h"
 
 #include <gmock/gmock.h>
 
@@ -79,6 +80,19 @@ TEST_F(SystemLayer, TheLockersDotsGoOnWhereTheLastLockerLeftThemInAnyScene)
     const auto third = nextDots(runningScene()->add(create<CGameLocker>()));
     EXPECT_EQ(second, (first + 1) % 6);
     EXPECT_EQ(third, (first + 2) % 6);
+}
+
+TEST_F(SystemLayer, TheExitDialogClosesOnATapBesideItsBoardButNotOnIt)
+{
+    ExitGameDlg();
+    ASSERT_TRUE(driver.waitForPicture("tuichuyouxi_01.png", 1));
+    driver.runFor(0.5f);
+    driver.tap(screenCenter());
+    driver.runFor(0.5f);
+    EXPECT_TRUE(driver.showsPicture("tuichuyouxi_01.png"));
+    driver.tap(Point{4, 4});
+    driver.runFor(0.5f);
+    EXPECT_FALSE(driver.showsPicture("tuichuyouxi_01.png"));
 }
 
 TEST_F(SystemLayer, ARequestWithoutALinkOffersReloginAndDoesNotLock)
