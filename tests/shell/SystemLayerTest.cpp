@@ -32,6 +32,27 @@ TEST_F(SystemLayer, FloatingMessagesQueueAndDropOnlyDirectRepeats)
     EXPECT_THAT(textsShownIn(6), testing::ElementsAre("A", "B", "A"));
 }
 
+TEST_F(SystemLayer, TheTaskEffectWaitsForEveryQueuedTextAndIsQueuedOnce)
+{
+    GetGameSystemPtr()->ShowTaskComplete();
+    showText("A");
+    GetGameSystemPtr()->ShowTaskComplete();
+    // What comes on screen, in its order, once each time it comes.
+    std::vector<std::string> seen;
+    bool textBefore = false, effectBefore = false;
+    for (float seconds = 6; seconds > 0; seconds -= 1.f / 40) {
+        driver.step();
+        const bool text = driver.showsText("A"), effect = driver.showsPicture("renwuwancheng_2_tx.png");
+        if (text && !std::exchange(textBefore, text))
+            seen.emplace_back("A");
+        if (effect && !std::exchange(effectBefore, effect))
+            seen.emplace_back("effect");
+        textBefore = text;
+        effectBefore = effect;
+    }
+    EXPECT_THAT(seen, testing::ElementsAre("A", "effect"));
+}
+
 TEST_F(SystemLayer, AConfirmMessageWaitsForATapAndASceneSwitchDoesNotBlockTheNext)
 {
     GetGameSystemPtr()->ShowConfirmMessage("first", 0);
