@@ -1,3 +1,5 @@
+#include "data/UserInfo.h"
+#include "data/social/MailManager.h"
 #include "features/mainui/bar/LUiButton.h"
 #include "tests/shell/ShellFixture.h"
 #include "toolkit/Layout.h"
@@ -31,6 +33,24 @@ TEST_F(Fan, AButtonStandsOnItsCircleAndSwingsAlongTheArc)
     EXPECT_NEAR(distance(button->getPosition(), {-80, middle}), 261, 0.01f) << "on the arc, not on the chord";
     driver.runFor(0.6f);
     expectNear(button->getPosition(), LUiButtonBase::GetButtonPosWithAngle(-10));
+}
+
+TEST_F(Fan, TheMailButtonWearsItsRedPointWhileMailIsUnreadAndLetsGoOnceTheLastIsRead)
+{
+    user().level = 10;
+    mailbox().reset();
+    auto* button = city->add(create<GameMailButton>([] {}));
+    mailbox().receiveMail({.mailId = 1});
+    driver.step();
+    EXPECT_TRUE(button->GetRedPointSpr()->isVisible());
+
+    mailbox().readMail(1);
+    driver.step();
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_FALSE(button->GetRedPointSpr()->isVisible());
+    button->setVisible(false);
+    driver.step();
+    EXPECT_FALSE(button->isVisible()) << "while the count stays 0 the bar's choice stands";
 }
 
 } // namespace
