@@ -53,6 +53,21 @@ TEST_F(SystemLayer, TheTaskEffectWaitsForEveryQueuedTextAndIsQueuedOnce)
     EXPECT_THAT(seen, testing::ElementsAre("A", "effect"));
 }
 
+TEST_F(SystemLayer, TheTaskEffectWaitsWhileItsSceneHoldsItBackAndTextsStillPass)
+{
+    struct Holding : BareCity {
+        bool allowsTaskEffect() const override { return allows; }
+        bool allows = false;
+    };
+    auto* scene = driver.show(create<Holding>());
+    GetGameSystemPtr()->ShowTaskComplete();
+    showText("A");
+    EXPECT_THAT(textsShownIn(3), testing::Contains("A"));
+    EXPECT_FALSE(driver.showsPicture("renwuwancheng_2_tx.png"));
+    scene->allows = true;
+    EXPECT_TRUE(driver.waitForPicture("renwuwancheng_2_tx.png", 1));
+}
+
 TEST_F(SystemLayer, AConfirmMessageWaitsForATapAndASceneSwitchDoesNotBlockTheNext)
 {
     GetGameSystemPtr()->ShowConfirmMessage("first", 0);
