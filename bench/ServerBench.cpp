@@ -503,7 +503,9 @@ bool measureFlowerBoards()
                kBoardAccounts, boards.load(), wall.count(), answers.size(), answers[answers.size() / 2],
                answers.back());
     std::fflush(stderr);
-    fmt::print("server_flower_boards_cpu_percent {:.1f}\n", 100 * cpu / wall.count());
+    // The asking client asks again as soon as its answer comes, so the server's share of a core says little.
+    fmt::print(stderr, "the server at {:.0f} % of a core\n", 100 * cpu / wall.count());
+    fmt::print("server_flower_board_cpu_ms {:.3f}\n", 1000 * cpu / boards);
     fmt::print("server_flower_boards_other_p95_ms {:.1f}\n", answers[answers.size() * 95 / 100]);
     std::fflush(stdout);
     return true;
