@@ -4,6 +4,7 @@
 #include "data/social/ChatManager.h"
 #include "data/social/GangManager.h"
 #include "demo/server/Session.h"
+#include "features/mainui/bar/CGameUiButton.h"
 #include "features/social/chat/GameChatPanel.h"
 #include "features/social/chat/GameChatPrompt.h"
 #include "protocol/messages/Guild.h"
@@ -166,6 +167,32 @@ TEST_F(ChatPlay, AWorldLineRunsOnTheTickerWhileThePanelIsClosed)
     EXPECT_FALSE(driver->showsText("over the city"));
     driver->runFor(GameChatPrompt_2::kShowSeconds + 1);
     EXPECT_FALSE(strip->isVisible());
+}
+
+/// The strip keeps still while the left buttons are out (the fan covers the whole ticker then, so the line is handed
+/// to the strip directly); lines that came where no chat shows are shown once the panel is first made, and then count
+/// as read.
+TEST_F(ChatPlay, TheTickerWaitsForTheLeftButtonsAndShowsTheUnreadLinesOnce)
+{
+    ASSERT_TRUE(enter());
+    auto* strip = GameChatPrompt_2::getSingletonPtr();
+    ASSERT_TRUE(strip);
+    CGameUiButton::getSingletonPtr()->SetUILButtonExpand(false);
+    ASSERT_TRUE(CGameUiButton::getSingletonPtr()->isLeftUnfolded());
+    strip->addMessage({{"behind the buttons", kWhite}}, true, "master2");
+    driver->runFor(0.5f);
+    EXPECT_EQ(strip->lines().size(), 1u);
+    EXPECT_FALSE(strip->isVisible());
+
+    CGameUiButton::getSingletonPtr()->SetUILButtonShrink(false);
+    driver->runFor(0.5f);
+    // As a line that came while the player was elsewhere: kept, and not read.
+    ASSERT_FALSE(GameChatPanel::getSingletonPtr()) << "the panel is made when it first opens";
+    chat().receivePlayerMsg({.playerId = 9, .nickname = "master2", .time = 1, .content = "while you were away"});
+    chat().setHasNotReadPlayerMsg(true);
+    ASSERT_TRUE(openChat());
+    EXPECT_TRUE(strip->isVisible()) << "the lines handed over by the new panel show";
+    EXPECT_FALSE(chat().getHasNotReadPlayerMsg());
 }
 
 /// A notice's text is no format: its placeholders take the values that came, in order, and those without one stay

@@ -106,7 +106,7 @@ TEST_F(BossServer, APaidClearanceHoldsAndAClearWhileNothingCoolsChangesNothing)
 {
     BareClient& client = loggedIn(kStart + 60);
     const auto clear = [&] { return client.ask<msg::ClearBossCoolDownReply>(msg::ClearBossCoolDown{}).value(); };
-    const std::int64_t ingots = client.last<msg::CharacterInfo>().value().premium;
+    const std::int64_t ingots = client.last<msg::CharacterInfo>().value().ingots;
     EXPECT_EQ(clear().ingots, ingots) << "nothing cools yet";
     ASSERT_EQ(attack().value().result, msg::kSuccess);
     EXPECT_EQ(attack().value().result, 1802);

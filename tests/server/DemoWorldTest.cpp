@@ -418,7 +418,7 @@ TEST_F(DemoWorld, AHurriedWaitCostsTheWholePriceThatThePlayerWasShown)
         auto& [spiritId, store] = *session.player.spirits.begin();
         store.coolingEndTime = end;
         spirit = spiritId;
-        ingots = session.player.user.premium;
+        ingots = session.player.user.ingots;
     });
     EXPECT_EQ(resultOf<msg::ClearMethodCoolDownReply>(client, msg::ClearMethodCoolDown{method, 5}), msg::kIngotsShort);
     EXPECT_EQ(resultOf<msg::ClearSpiritCoolDownReply>(client, msg::ClearSpiritCoolDown{spirit, 5}), msg::kIngotsShort);

@@ -46,7 +46,7 @@ TEST_F(ServerRules, EveryIngotChargedCountsTowardsTheDaysTaskOfSpendingAndADaySt
         });
         return task;
     };
-    withLi([](Session& session) { session.player.user.premium = session.player.user.copper = 1000; });
+    withLi([](Session& session) { session.player.user.ingots = session.player.user.copper = 1000; });
 
     EXPECT_EQ(after(PureNumType::Copper, 500), std::tuple(0, 0));
     EXPECT_EQ(after(PureNumType::Ingots, 30), std::tuple(0, 30));

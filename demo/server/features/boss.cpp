@@ -158,7 +158,7 @@ void inspire(Session& session, const msg::InspireBoss&)
     if (event.phase == NotRunning || !next || !charge(session, PureNumType::Ingots, next->YuanBao_Use))
         return session.refuse<msg::InspireBossReply>(kNotAllowed);
     ++visit.inspireCount;
-    session.send(msg::InspireBossReply{.inspireCount = visit.inspireCount, .ingots = session.player.user.premium});
+    session.send(msg::InspireBossReply{.inspireCount = visit.inspireCount, .ingots = session.player.user.ingots});
 }
 
 bool isCoolingDown(const Session& session, const BossVisit& visit)
@@ -176,7 +176,7 @@ void clearCoolDown(Session& session, const msg::ClearBossCoolDown&)
         return session.refuse<msg::ClearBossCoolDownReply>(kNotAllowed);
     if (cooling)
         visit.coolDownCleared = true;
-    session.send(msg::ClearBossCoolDownReply{.ingots = session.player.user.premium});
+    session.send(msg::ClearBossCoolDownReply{.ingots = session.player.user.ingots});
 }
 
 std::optional<bool> hasQuality(const Session& session, int heroId)
