@@ -218,6 +218,23 @@ TEST_F(Contests, ResultsPutThePlayerOnTheLeftAndCountTheStreak)
                 ElementsAre(5000, 6500, 1000, -1));
 }
 
+TEST_F(Contests, NobodyCountsAsRegisteredOutsideTheRegistration)
+{
+    struct : IMeleeFightInfoListener {
+        void onModifyMeleeRegisterState() override { ++told; }
+        int told = 0;
+    } listener;
+    const Subscription listening = meleeFight().addListener(listener);
+    meleeFight().onNetworkSetRegister();
+    meleeFight().onNetworkSetRegState(true);
+    EXPECT_TRUE(meleeFight().isRegisterFight());
+    meleeFight().onNetworkSetMeleeState(2);
+    meleeFight().onNetworkSetRegState(true);
+    EXPECT_FALSE(meleeFight().isRegisterFight());
+    meleeFight().onNetworkSetRegState(true);
+    EXPECT_EQ(listener.told, 2);
+}
+
 TEST_F(Contests, AFightRecordGoesToTheScreenThatAskedAndLastsUntilTheNextContest)
 {
     meleeFight().requestDetail(eDetailType::ArenaReport, 3);

@@ -258,6 +258,14 @@ TEST_F(Social, GuildListsKeepTheirOrdersAndTheStoveItsTenPositions)
     EXPECT_FALSE(gang().getIsMeWinding());
     gang().setBlastInfo(9, {.playerId = 7});
     EXPECT_TRUE(gang().getIsMeWinding());
+    for (int position = 0; position < GangManager::kBlastPositions - 1; ++position) {
+        EXPECT_FALSE(gang().getIsBlastPositionFull()) << position;
+        gang().setBlastInfo(position, {.playerId = 20 + position});
+    }
+    EXPECT_TRUE(gang().getIsBlastPositionFull());
+
+    EXPECT_EQ(gang().getGangPersonInfo(9).playerId, 0);
+    EXPECT_THAT(log.failedChecks(), ElementsAre("no stove position 10", "no stove position -1", "playerId not exist"));
 }
 
 TEST(GuildRecords, AStoveNoticeCarriesTheFieldsOfItsKind)
