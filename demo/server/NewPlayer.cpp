@@ -151,7 +151,7 @@ void startAsNewcomer(Session& session)
     const auto& limits = session.limits();
     Player& player = session.player;
     player.user = {.userId = player.user.userId,
-                   .premium = 200,
+                   .ingots = 200,
                    .copper = 20'000,
                    .stone = 1000,
                    .lumber = 1000,
@@ -190,7 +190,7 @@ void promoteToVeteran(Session& session)
         user.vipExp = vip->LevelExp;
     }
     user.copper = 5'000'000;
-    user.premium = user.stone = user.lumber = 50'000;
+    user.ingots = user.stone = user.lumber = 50'000;
     user.heroCoins = user.dragonCoins = user.brotherCoins = user.points = 5000;
     user.bookFragments = user.spiritStoneFragments = player.heartHunt.fragments = 500;
     for (int guide = kFirstGuide; guide <= kLastGuide; ++guide)

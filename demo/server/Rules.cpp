@@ -28,7 +28,7 @@ bool withAmount(auto& player, PureNumType type, auto use)
     auto& user = player.user;
     switch (type) {
     case PureNumType::Copper: use(user.copper); return true;
-    case PureNumType::Ingots: use(user.premium); return true;
+    case PureNumType::Ingots: use(user.ingots); return true;
     case PureNumType::Stamina: use(user.stamina); return true;
     case PureNumType::HeartFragments: use(player.heartHunt.fragments); return true;
     case PureNumType::BookFragments: use(user.bookFragments); return true;

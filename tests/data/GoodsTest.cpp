@@ -5,9 +5,13 @@
 #include "data/goods/Currency.h"
 #include "data/goods/GoodsInfo.h"
 #include "data/goods/GoodsManager.h"
+#include "data/goods/PackManager.h"
 #include "data/goods/ShopManager.h"
+#include "data/heroes/HeroManager.h"
+#include "data/heroes/XinfaManager.h"
 #include "data/rewards/ActivityManager.h"
 #include "data/rewards/RewardManager.h"
+#include "data/rewards/TaskManager.h"
 #include "tests/data/PlayerState.h"
 
 namespace wuxia::test {

@@ -1,6 +1,5 @@
 #include "protocol/messages/Arena.h"
 
-#include "data/GameData.h"
 #include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
 #include "demo/server/Session.h"

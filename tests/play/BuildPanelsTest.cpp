@@ -3,6 +3,7 @@
 #include "config/CityTables.h"
 #include "config/MethodTables.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "demo/server/Session.h"
 #include "features/city/build/BuildRules.h"
 #include "features/city/build/BuyBuildCoolingDialog.h"

@@ -1,6 +1,8 @@
 #include "config/MethodTables.h"
 #include "data/GameData.h"
 #include "data/TraceEventData.h"
+#include "data/UserInfo.h"
+#include "data/heroes/InnManager.h"
 #include "demo/server/Session.h"
 #include "features/city/map/BuildAtrNode.h"
 #include "features/city/map/BuildControlBtn.h"

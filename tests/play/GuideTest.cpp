@@ -1,7 +1,8 @@
 #include "protocol/messages/Guide.h"
 
 #include "config/GuideTables.h"
-#include "data/GameData.h"
+#include "data/UserInfo.h"
+#include "data/goods/PackManager.h"
 #include "demo/server/Session.h"
 #include "shell/dialogs/CGameMessageDlg.h"
 #include "shell/guide/CGameGuide.h"

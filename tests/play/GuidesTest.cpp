@@ -1,4 +1,3 @@
-#include "data/GameData.h"
 #include "data/city/CityRecords.h"
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/MethodManager.h"

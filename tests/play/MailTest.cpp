@@ -1,6 +1,5 @@
 #include "protocol/messages/Mail.h"
 
-#include "data/GameData.h"
 #include "data/goods/Currency.h"
 #include "data/goods/PackManager.h"
 #include "data/rewards/RewardManager.h"

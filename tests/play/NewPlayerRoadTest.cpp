@@ -1,6 +1,7 @@
 #include "config/CampaignTables.h"
 #include "config/HeroTables.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/MethodManager.h"

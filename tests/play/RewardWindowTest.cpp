@@ -35,7 +35,7 @@ class RewardScreens : public PlayTest {
 protected:
     void look(std::string_view name) { driver->screenshot(Strprintf("rewards/%s", name)); }
 
-    static void rich(demo::Session& session) { session.player.user.premium = 5000; }
+    static void rich(demo::Session& session) { session.player.user.ingots = 5000; }
 
     demo::Player truth()
     {
@@ -344,7 +344,7 @@ TEST_F(RewardScreens, TheOlderProductTileBuysWithoutALockAndMovesItsButtonsPrior
     ASSERT_TRUE(driver->tapPicture("t_anniu_048.png"));
     ASSERT_TRUE(waitForUnlock());
     EXPECT_EQ(user().ingots, ingots + 2 * product.CashCount + product.FirstGift + product.NormalGift);
-    EXPECT_EQ(user().ingots, truth().user.premium);
+    EXPECT_EQ(user().ingots, truth().user.ingots);
 
     tile->setMenuPriority(priority::kRewards - 5);
     EXPECT_EQ(tile->findChild(RechargeItem::kMenuTag)->getTouchPriority(), priority::kRewards - 5);
@@ -437,7 +437,7 @@ TEST_F(RewardScreens, AfterARelogInAndANewDayTheDaysRewardsComeAgainAndTheOnceOn
     ASSERT_TRUE(driver->tapPicture("chongzhi_wenzi_tuiguanglibao.png"));
     driver->runFor(1);
     ASSERT_NO_FATAL_FAILURE(redeem("libaoyijinglingquguole"));
-    EXPECT_EQ(user().ingots, truth().user.premium);
+    EXPECT_EQ(user().ingots, truth().user.ingots);
 }
 
 /// The mail guide with a day to sign in for: after the mail, the sign-in button and the sign-in's close, which puts up
@@ -531,7 +531,7 @@ TEST_F(RewardScreens, TheGrowthFundIsBoughtAndPaysOutThroughItsRecord)
     ASSERT_TRUE(tapKey("grow_get"));
     ASSERT_TRUE(waitForUnlock());
     ASSERT_EQ(user().growthFund.takenLevels.begin()->second, (std::vector{10, 30, 50}));
-    EXPECT_EQ(user().ingots, truth().user.premium);
+    EXPECT_EQ(user().ingots, truth().user.ingots);
 
     // With nothing more due at the veteran's level, a take sends nothing: a level of 0 would only be refused.
     const std::size_t asked = server.received<msg::TakeGrowthFundPayout>().size();

@@ -44,7 +44,7 @@ TEST_F(ServerRules, EveryIngotChargedCountsTowardsTheDaysTaskOfSpendingAndADaySt
         });
         return progress;
     };
-    withLi([](Session& session) { session.player.user.premium = session.player.user.copper = 1000; });
+    withLi([](Session& session) { session.player.user.ingots = session.player.user.copper = 1000; });
 
     EXPECT_EQ(progressAfter(PureNumType::Copper, 500), 0);
     EXPECT_EQ(progressAfter(PureNumType::Ingots, 30), 0);

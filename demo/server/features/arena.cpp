@@ -258,7 +258,7 @@ void buyAttempts(Session& session, const msg::BuyArenaAttempts&)
     ++arena.attemptsBought;
     session.send(msg::BuyArenaAttemptsReply{.attemptsLeft = arena.attemptsLeft,
                                             .attemptsBought = arena.attemptsBought,
-                                            .ingots = session.player.user.premium});
+                                            .ingots = session.player.user.ingots});
 }
 
 bool isCoolingDown(const Session& session, const ArenaRecord& arena)
@@ -273,7 +273,7 @@ void clearCoolDown(Session& session, const msg::ClearArenaCoolDown&)
     if (isCoolingDown(session, arena) && !charge(session, PureNumType::Ingots, kCoolDownPrice))
         return session.refuse<msg::ClearArenaCoolDownReply>(kNotAllowed);
     arena.lastChallenge = 0;
-    session.send(msg::ClearArenaCoolDownReply{.ingots = session.player.user.premium});
+    session.send(msg::ClearArenaCoolDownReply{.ingots = session.player.user.ingots});
 }
 
 void attack(Session& session, const msg::AttackArena& request)

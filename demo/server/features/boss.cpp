@@ -158,7 +158,7 @@ void inspire(Session& session, const msg::InspireBoss&)
     if (event.phase == NotRunning || !next || !charge(session, PureNumType::Ingots, next->YuanBao_Use))
         return session.refuse<msg::InspireBossReply>(kNotAllowed);
     ++visit.inspireCount;
-    session.send(msg::InspireBossReply{.inspireCount = visit.inspireCount, .ingots = session.player.user.premium});
+    session.send(msg::InspireBossReply{.inspireCount = visit.inspireCount, .ingots = session.player.user.ingots});
 }
 
 bool isCoolingDown(const Session& session, const BossVisit& visit)
@@ -175,7 +175,7 @@ void clearCoolDown(Session& session, const msg::ClearBossCoolDown&)
     if (event.phase != Attackable || (cooling && !charge(session, PureNumType::Ingots, session.limits().BossCDYuanBao)))
         return session.refuse<msg::ClearBossCoolDownReply>(kNotAllowed);
     visit.coolDownCleared = cooling;
-    session.send(msg::ClearBossCoolDownReply{.ingots = session.player.user.premium});
+    session.send(msg::ClearBossCoolDownReply{.ingots = session.player.user.ingots});
 }
 
 std::optional<bool> hasQuality(const Session& session, int heroId)

@@ -265,7 +265,7 @@ void answer(Session& session, const msg::AnswerPoem& request)
         progress.score = static_cast<std::int8_t>(progress.score + kPoemPoints);
     countDailyTask(session, DailyTask::Poem);
     session.send(msg::AnswerPoemReply{
-        .correct = correct, .paidAnswersToday = progress.paidAnswersToday, .ingots = session.player.user.premium});
+        .correct = correct, .paidAnswersToday = progress.paidAnswersToday, .ingots = session.player.user.ingots});
 }
 
 /// The ladder's next step, once the score reaches it; VIP players take its better reward.

@@ -70,7 +70,7 @@ void hurryMethod(Session& session, const msg::ClearMethodCoolDown& request)
     if (!buyTime(session, method->endTime, request.ingots))
         return session.refuse<msg::ClearMethodCoolDownReply>(kIngotsShort);
     session.send(msg::ClearMethodCoolDownReply{
-        .serverTime = session.now(), .method = finishLevelUp(*method), .ingots = session.player.user.premium});
+        .serverTime = session.now(), .method = finishLevelUp(*method), .ingots = session.player.user.ingots});
 }
 
 void produce(Session& session, const msg::ProduceSpirits& request)
@@ -103,7 +103,7 @@ void hurrySpirits(Session& session, const msg::ClearSpiritCoolDown& request)
         return session.refuse<msg::ClearSpiritCoolDownReply>(kIngotsShort);
     store->coolingEndTime = 0;
     session.send(msg::ClearSpiritCoolDownReply{
-        .serverTime = session.now(), .spiritId = store->id, .ingots = session.player.user.premium});
+        .serverTime = session.now(), .spiritId = store->id, .ingots = session.player.user.ingots});
 }
 
 void levelUpSpirit(Session& session, const msg::LevelUpSpirit& request)

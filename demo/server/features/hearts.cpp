@@ -191,7 +191,7 @@ void callXiangrui(Session& session, const msg::CallXiangrui&)
     }
     hunt.cashMode = 1;
     setOpen(player, kXiangruiPlace, true);
-    reply.ingots = player.user.premium;
+    reply.ingots = player.user.ingots;
     reply.freeCallsUsed = hunt.freeHunts;
     session.send(reply);
 }

@@ -66,13 +66,13 @@ void setDebugMoney(Session& session, const msg::SetCoin& request)
     msg::CharacterInfo& user = session.player.user;
     if (session.realm().options().debugMoney) {
         user.copper = std::max<std::int64_t>(0, request.copper);
-        user.premium = std::max<std::int64_t>(0, request.premium);
+        user.ingots = std::max<std::int64_t>(0, request.ingots);
         user.level = std::max(1, std::min(request.level, session.table<BanneretConfig>().GetMaxLevel()));
         user.vipLevel = std::max(0, std::min(request.vipLevel, session.table<VipConfig>().GetMaxVipLevel()));
         user.prestige = 0;
         addPrestige(session, 0);
     }
-    session.send(msg::SetCoinReply{user.copper, user.premium, user.level, user.vipLevel, user.prestige});
+    session.send(msg::SetCoinReply{user.copper, user.ingots, user.level, user.vipLevel, user.prestige});
 }
 
 } // namespace

@@ -65,7 +65,7 @@ void refreshShop(Session& session, const msg::RefreshShop& request)
         return session.refuse<msg::RefreshShopReply>(kIngotsShort);
 
     restock(session, stock);
-    msg::RefreshShopReply reply{.shopType = request.shopType, .premium = session.player.user.premium};
+    msg::RefreshShopReply reply{.shopType = request.shopType, .ingots = session.player.user.ingots};
     std::ranges::transform(stock.slots, reply.offers.begin(), [](const msg::ShopSlot& slot) {
         return msg::FreshOffer{slot.itemId, slot.count};
     });
@@ -98,7 +98,7 @@ void buyInStore(Session& session, const msg::BuyStoreGoods& request)
         return session.refuse<msg::BuyStoreGoodsReply>(kNotAllowed);
     session.send(msg::BuyStoreGoodsReply{.items = grant(session, {SGoods::item(row->ID, row->storeCount)}).items,
                                          .copper = session.player.user.copper,
-                                         .premium = session.player.user.premium});
+                                         .ingots = session.player.user.ingots});
 }
 
 } // namespace

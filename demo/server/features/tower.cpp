@@ -176,7 +176,7 @@ void buyVigour(Session& session, const msg::BuyVigour&)
         return session.refuse<msg::BuyVigourReply>(kNotAllowed);
     ++tower.vigourPurchasesToday;
     tower.vigour = limits.YuanQiBase;
-    session.send(msg::BuyVigourReply{.vigour = tower.vigour, .ingots = session.player.user.premium});
+    session.send(msg::BuyVigourReply{.vigour = tower.vigour, .ingots = session.player.user.ingots});
 }
 
 void reset(Session& session, const msg::ResetTower&)

@@ -4,6 +4,7 @@ namespace wuxia::demo {
 
 WUXIA_SAVED(msg::CopyStoryProgress, copyId, step)
 WUXIA_SAVED(msg::GateStoryProgress, copyId, gateId, step)
+// The names are the saved keys, in the order of the fields: the ingots are kept as "premium", as saves always had them.
 WUXIA_SAVED(msg::CharacterInfo, userId, name, premium, copper, stone, lumber, stamina, prestige, level, vipLevel,
             vipExp, heroLimit, gateAttackFlag, copyId, gateNumber, bookFragments, spiritStoneFragments, flowerLockTime,
             salaryTime, buildQueues, copyStory, sex, extraBagCells, face, gateStory, heroCoins, dragonCoins,

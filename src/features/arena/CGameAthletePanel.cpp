@@ -8,6 +8,7 @@
 #include "config/PlayerTables.h"
 #include "data/GameData.h"
 #include "data/ResourceData.h"
+#include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
 #include "data/contests/PvpHeroManager.h"
 #include "features/arena/ArenaMessages.h"

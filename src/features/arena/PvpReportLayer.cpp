@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/Strings.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "data/contests/MeleeFightInfo.h"
 #include "features/arena/ArenaRules.h"
 #include "features/arena/PvpMainPanel.h"

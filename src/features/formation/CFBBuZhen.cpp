@@ -6,6 +6,8 @@
 #include "config/PlayerTables.h"
 #include "data/GameData.h"
 #include "data/Lookup.h"
+#include "data/UserInfo.h"
+#include "data/heroes/MethodManager.h"
 #include "features/formation/FormationGuideSteps.h"
 #include "features/formation/FormationMessages.h"
 #include "features/formation/ScreenParts.h"

@@ -1,5 +1,6 @@
-#include "data/GameData.h"
 #include "data/ResourceData.h"
+#include "data/UserInfo.h"
+#include "data/heroes/HeroManager.h"
 #include "features/formation/CFBBuZhen.h"
 #include "features/formation/FormationGuideSteps.h"
 #include "features/formation/ScreenParts.h"

@@ -1,7 +1,7 @@
 #include "features/tower/BaoxiangDetail.h"
 
 #include "config/CampaignTables.h"
-#include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "features/tower/GameShilianLayer.h"
 #include "features/tower/GameShilianScrollView.h"
 #include "features/tower/TowerMessages.h"

@@ -7,7 +7,7 @@
 #include "config/LimitTables.h"
 #include "config/PlayerTables.h"
 #include "config/XinfaTables.h"
-#include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "data/goods/GoodsInfo.h"
 #include "data/goods/PackManager.h"
 #include "engine/nodes/ProgressTimer.h"
@@ -274,11 +274,6 @@ void GameShilianLayer::createTop()
 int GameShilianLayer::getMCurrent() const
 {
     return m_scroller->getCurrentLevel();
-}
-
-int GameShilianLayer::slotFight(int slot) const
-{
-    return slot >= 0 && slot < kSlots ? m_slotFights[slot] : 0;
 }
 
 void GameShilianLayer::showShilianLayer()

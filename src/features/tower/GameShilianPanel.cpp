@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "config/CampaignTables.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/MethodManager.h"
@@ -216,7 +217,7 @@ GameShilianPanel::GameShilianPanel() : m_highest(tower().highestFloor)
         m_entrances[i] = add(create<ShilianEntranceLayer>(i), {.z = 1});
         m_entrances[i]->setAngle(_getAngleWithIndex(i));
     }
-    m_info = add(create<ShilianInfoLayer>(), {.tag = kInfoTag, .visible = false});
+    m_info = add(create<ShilianInfoLayer>(), {.visible = false});
 
     setTouchPriority(kPriority);
     setSwallowsTouches(true);

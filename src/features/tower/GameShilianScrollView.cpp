@@ -2,7 +2,7 @@
 
 #include "config/CampaignTables.h"
 #include "config/CharacterManager.h"
-#include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/MethodManager.h"
 #include "features/tower/TowerGuideSteps.h"

@@ -3,7 +3,7 @@
 #include "base/Format.h"
 #include "config/CampaignTables.h"
 #include "config/LimitTables.h"
-#include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "features/battle/FightEnding.h"
 #include "features/battle/FightScene.h"

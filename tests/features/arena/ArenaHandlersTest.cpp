@@ -1,6 +1,8 @@
 #include "base/Clock.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "data/contests/MeleeFightInfo.h"
+#include "data/contests/PvpHeroManager.h"
 #include "features/arena/ArenaMessages.h"
 #include "protocol/messages/Arena.h"
 #include "shell/net/Network.h"

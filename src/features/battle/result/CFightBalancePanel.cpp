@@ -9,6 +9,7 @@
 #include "config/PlayerTables.h"
 #include "data/GameData.h"
 #include "data/Lookup.h"
+#include "data/UserInfo.h"
 #include "data/contests/CampaignProgress.h"
 #include "data/heroes/Lineup.h"
 #include "engine/nodes/ProgressTimer.h"

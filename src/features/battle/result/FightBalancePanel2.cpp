@@ -4,6 +4,7 @@
 #include "base/EventSet.h"
 #include "data/GameData.h"
 #include "data/TraceEventData.h"
+#include "data/UserInfo.h"
 #include "features/battle/FightScene.h"
 #include "features/battle/result/AfterBattle.h"
 #include "shell/window/Panel.h"

@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "data/OpenUiButtonManager.h"
 #include "data/TraceEventData.h"
+#include "data/UserInfo.h"
 #include "engine/scene/ParallaxNode.h"
 #include "features/city/CityMessages.h"
 #include "features/city/map/BuildSceneLayer.h"

@@ -9,6 +9,7 @@
 #include "data/GameData.h"
 #include "data/Lookup.h"
 #include "data/TraceEventData.h"
+#include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
 #include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"

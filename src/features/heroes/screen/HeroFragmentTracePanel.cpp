@@ -10,6 +10,7 @@
 #include "data/Lookup.h"
 #include "data/ResourceData.h"
 #include "data/TraceEventData.h"
+#include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
 #include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"

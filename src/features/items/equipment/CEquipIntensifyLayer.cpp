@@ -124,15 +124,15 @@ void CEquipIntensifyLayer::addCost(float x, std::int64_t copper)
     keepClearOfGuideWords(amount);
 }
 
-bool CEquipIntensifyLayer::CheckIntensify(int uid, int n, bool showMessage) const
+bool CEquipIntensifyLayer::CheckIntensify(int uid, int n, bool tellPlayer) const
 {
     const PackItemInfo* piece = pack().GetPackItemInfo(uid);
     if (!check(piece, "GetPackItemInfo failed"))
         return false;
     const std::int64_t cost = equipRules::GetIntensifyCost(piece->itemId, piece->count, n);
     const std::string_view refusal = equipRules::strengthenRefusal(piece->count, n, user().level, user().copper, cost);
-    if (!refusal.empty() && showMessage)
-        wuxia::showMessage(refusal);
+    if (!refusal.empty() && tellPlayer)
+        showMessage(refusal);
     return refusal.empty();
 }
 

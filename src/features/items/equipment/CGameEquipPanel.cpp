@@ -12,6 +12,7 @@
 #include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
 #include "data/goods/Currency.h"
+#include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
 #include "features/items/ItemMessages.h"
 #include "features/items/equipment/EquipmentParts.h"
@@ -619,7 +620,7 @@ void CGameEquipPanel::UpdateEquipPanel()
     refreshTabs();
 }
 
-bool CGameEquipPanel::CheckIntensify(int uid, bool showMessage)
+bool CGameEquipPanel::CheckIntensify(int uid, bool tellPlayer)
 {
     const PackItemInfo* piece = pack().GetPackItemInfo(uid);
     if (!check(piece, "GetPackItemInfo failed"))
@@ -632,8 +633,8 @@ bool CGameEquipPanel::CheckIntensify(int uid, bool showMessage)
     const std::string_view refusal =
         equipRules::windowStrengthenRefusal(step->Money_Coefficient, piece->count, user().level, user().copper, cost);
     if (!refusal.empty()) {
-        if (showMessage)
-            wuxia::showMessage(refusal);
+        if (tellPlayer)
+            showMessage(refusal);
         return false;
     }
     if (!settingInfo().isShowYuanbaoStrong() || user().level < gameLimits().StrongOpenLevel)
@@ -642,7 +643,7 @@ bool CGameEquipPanel::CheckIntensify(int uid, bool showMessage)
         EquipConfig::instance()->GetEquipStrongPercent(piece->itemId, piece->count), gameLimits().StrongYuanBao);
     if (price <= 0 || user().ingots >= price)
         return true;
-    if (showMessage) {
+    if (tellPlayer) {
         m_strengthenIngots = price;
         m_strengthenUid = uid;
         askForIngots(*this, price, "qianghuazhuangbei", [this] { menu_Intensify_Certain(); });
@@ -671,7 +672,7 @@ void CGameEquipPanel::EquipIntensify(int uid)
         SendIntensifyMsg(uid);
 }
 
-bool CGameEquipPanel::CheckCombine(int uid, bool showMessage)
+bool CGameEquipPanel::CheckCombine(int uid, bool tellPlayer)
 {
     const PackItemInfo* piece = pack().GetPackItemInfo(uid);
     if (!check(piece, "GetPackItemInfo failed"))
@@ -680,19 +681,19 @@ bool CGameEquipPanel::CheckCombine(int uid, bool showMessage)
     const int scrolls = recipe ? pack().GetPackItemNum(recipe->Good_ID) : 0;
     const std::string_view refusal = equipRules::combineRefusal(recipe, scrolls, 0);
     if (!refusal.empty()) {
-        if (showMessage)
-            wuxia::showMessage(refusal);
+        if (tellPlayer)
+            showMessage(refusal);
         return false;
     }
     const int shortfall = equipRules::combineShortfall(equipRules::materialsOf(*recipe, pack()));
     if (shortfall < 1)
         return true;
     if (!settingInfo().isShowYuanbaoCombine()) {
-        if (showMessage)
-            wuxia::showMessage("hechengcailiaobuzu");
+        if (tellPlayer)
+            showMessage("hechengcailiaobuzu");
         return false;
     }
-    if (!showMessage)
+    if (!tellPlayer)
         return user().ingots >= shortfall;
     m_combineIngots = shortfall;
     m_combineUid = uid;

@@ -91,8 +91,8 @@ public:
 
     void EquipIntensify(int uid);
     void EquipCombine(int uid);
-    bool CheckIntensify(int uid, bool showMessage);
-    bool CheckCombine(int uid, bool showMessage);
+    bool CheckIntensify(int uid, bool tellPlayer);
+    bool CheckCombine(int uid, bool tellPlayer);
     void SendIntensifyMsg(int uid) const;
     void SendCombineMsg(int uid) const;
     void ShowIntensifySuccess(int /*kind*/) {}

@@ -5,7 +5,6 @@
 #include "config/Quality.h"
 #include "config/RewardTables.h"
 #include "config/TaskTables.h"
-#include "data/GameData.h"
 #include "data/TraceEventData.h"
 #include "data/goods/Currency.h"
 #include "data/goods/GoodsInfo.h"

@@ -72,11 +72,6 @@ void FriendItem::setIsChoose(bool chosen)
     m_choice->setVisible(chosen);
 }
 
-bool FriendItem::isChosen() const
-{
-    return m_choice->isVisible();
-}
-
 void FriendItem::update(float)
 {
     const FriendshipInfo* info = friends().getFriendshipInfo(m_playerId);

@@ -6,7 +6,7 @@
 #include "base/Text.h"
 #include "config/CampaignTables.h"
 #include "config/RewardTables.h"
-#include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "data/goods/Currency.h"
 #include "data/goods/PackManager.h"
 #include "data/heroes/XinfaManager.h"
