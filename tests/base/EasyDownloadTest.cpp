@@ -1,6 +1,7 @@
 #include "base/EasyDownload.h"
 
 #include "base/Files.h"
+#include "base/Format.h"
 #include "tests/base/LoopbackServer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Sandbox.h"
@@ -8,12 +9,14 @@
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <httplib.h>
 #include <minizip/zip.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <thread>
 
 namespace wuxia::test {
 namespace {
@@ -43,6 +46,32 @@ public:
 private:
     int m_socket = socket(AF_INET, SOCK_STREAM, 0);
     int m_port = 0;
+};
+
+/// A loopback site that answers with a long body, ten bytes a second.
+class TricklingSite {
+public:
+    TricklingSite()
+    {
+        m_site.Get("/(.*)", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider(100'000, "text/xml", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                return sink.write("<", 1);
+            });
+        });
+        m_port = m_site.bind_to_any_port("127.0.0.1");
+        m_thread = std::jthread([this] { m_site.listen_after_bind(); });
+    }
+    ~TricklingSite() { m_site.stop(); }
+    TricklingSite(const TricklingSite&) = delete;
+    TricklingSite& operator=(const TricklingSite&) = delete;
+
+    std::string url(const std::string& path) const { return Strprintf("http://127.0.0.1:%d%s", m_port, path); }
+
+private:
+    httplib::Server m_site;
+    int m_port = 0;
+    std::jthread m_thread;
 };
 
 class Download : public testing::Test, public EasyDownloadDelegateProtocol {
@@ -176,6 +205,21 @@ TEST_F(Download, ASiteThatNeverAnswersFailsSoThatTheCallerMayRetry)
     EXPECT_EQ(sandbox.storage.read("serverList.xml"), "old");
 }
 
+TEST_F(Download, ASiteThatTricklesJustAboveTheSlowestRateFailsAtTheDeadline)
+{
+    sandbox.storage.write("serverList.xml", "old");
+    const TricklingSite site;
+    download.emplace(site.url("/serverList.xml"), sandbox.storage.path());
+    download->setDelegate(this);
+    download->setLimits({.transfer = {.slowestBytesPerSecond = 2, .stalledSeconds = 1, .totalSeconds = 2}});
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(download->update());
+    finish();
+    EXPECT_EQ(outcome, Outcome(ErrorCode::Network));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_EQ(sandbox.storage.read("serverList.xml"), "old");
+}
+
 TEST_F(Download, NothingPastTheBoundOfItsKindIsKept)
 {
     sandbox.storage.write("serverList.xml", "old");
@@ -188,7 +232,7 @@ TEST_F(Download, NothingPastTheBoundOfItsKindIsKept)
         outcome.reset();
         ASSERT_TRUE(download->update());
         finish();
-        EXPECT_EQ(outcome, Outcome(ErrorCode::Network)) << path;
+        EXPECT_EQ(outcome, Outcome(ErrorCode::TooLarge)) << path;
         EXPECT_TRUE(log.contains("the download is larger than 4000 bytes")) << path;
         EXPECT_THAT(sandbox.storage.files(), ElementsAre("serverList.xml")) << path;
     }

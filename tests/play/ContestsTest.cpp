@@ -189,6 +189,7 @@ TEST_F(Contests, AVeteranJoinsAMeleeAndSeesItsMatchesAfterARelogin)
     ASSERT_TRUE(waitForUnlock());
     driver->runFor(0.5f);
     driver->screenshot("melee_registration");
+    EXPECT_FALSE(driver->showsPicture("t_huadongjiantou_002.png")) << "no slider beside a list without matches";
     // The melee fights with the current lineup: nobody on it enters nobody.
     const auto lineup = std::exchange(methods().GetCurMethod()->positions, {});
     ASSERT_TRUE(tapKey("baoming"));
@@ -210,6 +211,7 @@ TEST_F(Contests, AVeteranJoinsAMeleeAndSeesItsMatchesAfterARelogin)
     EXPECT_EQ(meleeFight().getMeleeResultCount(), 3);
     EXPECT_EQ(MeleeFightPanel::getSingletonPtr()->rows().size(), 4u);
     EXPECT_TRUE(driver->showsText(text("dijichang", 3)));
+    EXPECT_TRUE(driver->showsPicture("t_huadongjiantou_002.png"));
     driver->screenshot("melee_running");
     // The streak board's title stands clear of its places.
     const std::optional<Sighting> title = driver->findPicture("qunyingzhan_lianshengbang_001.png");

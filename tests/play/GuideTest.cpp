@@ -245,7 +245,9 @@ TEST_F(Guide, ThePointersAndTheLeadingFairyHaveTheirPictures)
     overlay->showAllThing(0);
     overlay->showTouchScreenPrompt();
 
-    auto* layer = runningScene()->add(create<CGameGuide>(), {.z = layer::kGuide});
+    // The city's own guide layer.
+    CGameGuide* layer = CGameGuide::getSingletonPtr();
+    ASSERT_NE(layer, nullptr);
     const std::size_t idle = layer->getChildren().size();
     layer->showLeadSprite({0, 0}, {100, 480}, 0.5f, 1, false, true);
     layer->showLeadSprite({0, 0}, {200, 480}, 0.5f, 1, false, true);

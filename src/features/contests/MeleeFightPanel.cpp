@@ -21,6 +21,7 @@
 #include "toolkit/StockEffects.h"
 #include "toolkit/Style.h"
 #include "toolkit/utilUi.h"
+#include "toolkit/views/ScrollBar.h"
 #include "toolkit/views/ScrollView.h"
 
 namespace wuxia {
@@ -184,6 +185,7 @@ void MeleeFightPanel::buildBoard()
     // The streak board's title heads its column: among the places it would stand on the second one.
     frame->add(sprite("qunyingzhan_lianshengbang_001.png"), {.at = {154, 516}, .z = 2});
     m_list = frame->add(create<MeleeFightView>(kListSize, menuPriority() - 1), {.at = {310, 34}});
+    m_slider = frame->add(create<ScrollViewSlider>(455), {.at = {909, 485}, .z = 2, .visible = false});
 
     auto* buttons = frame->add(menu(menuPriority()), {.z = 3});
     buttons->add(button("t_guanbi_001.png", [this] { menu_close(); }), {.at = {952, 566}, .anchor = {1, 1}});
@@ -332,6 +334,7 @@ MeleeFightViewCell* MeleeFightPanel::buildHeader()
                               {.at = {290, 40}, .tag = kGreyTag, .scale = 0.6f});
     grey->add(label(text("baoming"), 30), {.at = centerOf(grey), .tag = kGreyTag});
     utilUi::setNodeGrayScale(grey);
+    row->add(nineSlice("t_ditufengexian_001.png", {585, 4}), {.at = {297, -20}});
     const MeleeFightInfo& melee = meleeFight();
     setRegBtnState(row, melee.isRegisterFight() ? 1 : melee.getMeleeState() == MeleeState::Registration ? 0 : 2);
     return row;
@@ -404,6 +407,10 @@ MeleeFightViewCell* MeleeFightPanel::buildResultRow(int n)
 void MeleeFightPanel::update(float)
 {
     scheduleCheckFightDetialAble();
+    const bool listed = meleeFight().getMeleeResultCount() > 0;
+    m_slider->setVisible(listed);
+    if (listed)
+        m_slider->updateSlider(m_list);
     if (meleeFight().getMeleeState() != MeleeState::Running || !m_countdown)
         return;
     const auto start = entrances().getMeleeFightStartTime();

@@ -11,6 +11,7 @@ namespace wuxia {
 
 class DigitLabel;
 class Label;
+class ScrollViewSlider;
 class MenuItemScale;
 class Sprite;
 
@@ -116,6 +117,7 @@ private:
 
     std::array<Slot, 3> m_slots{};
     MeleeFightView* m_list = nullptr;
+    ScrollViewSlider* m_slider = nullptr;
     Label* m_countdown = nullptr;
     MeleeRewardTips* m_tips = nullptr;
     int m_replayRow = 0;

@@ -78,16 +78,12 @@ bool doneToday(int fightId)
 
 const TowerConfigData* floorRow(int floor)
 {
-    const TowerConfigData* row = TowerConfig::instance()->GetTowerConfigData(floor);
-    check(row, "TowerConfig has no floor %d", floor);
-    return row;
+    return TowerConfig::instance()->floorToShow(floor);
 }
 
 const TowerCopyConfigData* fightRow(int fightId)
 {
-    const TowerCopyConfigData* row = TowerCopyConfig::instance()->GetTowerCopyConfigData(fightId);
-    check(row, "TowerCopyConfig has no fight %d", fightId);
-    return row;
+    return TowerCopyConfig::instance()->fightToShow(fightId);
 }
 
 SGoods goodsOf(const Rewards& drop)

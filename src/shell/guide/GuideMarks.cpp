@@ -1,5 +1,6 @@
 #include "shell/guide/GuideMarks.h"
 
+#include "engine/action/Animate.h"
 #include "shell/scene/Scenes.h"
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"

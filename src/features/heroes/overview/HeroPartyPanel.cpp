@@ -5,6 +5,7 @@
 #include "base/Random.h"
 #include "config/CharacterManager.h"
 #include "data/social/ChatManager.h"
+#include "engine/action/Animate.h"
 #include "engine/draw/Image.h"
 #include "features/heroes/overview/HeroOverviewRules.h"
 #include "toolkit/Layout.h"
