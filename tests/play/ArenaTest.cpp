@@ -82,6 +82,20 @@ TEST_F(ArenaPlay, AVeteranOpensTheArenaFromItsBuildingAndSeesOpponents)
         if (picture.name.starts_with("icon_userface/"))
             faces.insert(picture.name);
     EXPECT_GE(faces.size(), 3u);
+    // Every card's rank and fight value stay within their box, the six figures of the strongest among them.
+    std::vector<Rect> boxes;
+    for (const Sighting& picture : driver->pictures())
+        if (picture.name == "t_xinxikuang_001.png")
+            boxes.push_back(picture.bounds);
+    int lines = 0;
+    for (const Sighting& line : driver->texts())
+        if (line.name.starts_with(text("zhandouli:")) || line.name.starts_with(text("paihang") + ": "))
+            for (const Rect& box : boxes)
+                if (box.contains(line.bounds.center())) {
+                    ++lines;
+                    EXPECT_LE(line.bounds.maxX(), box.maxX()) << line.name;
+                }
+    EXPECT_EQ(lines, 10);
 }
 
 TEST_F(ArenaPlay, AChallengeIsFoughtAndWonAndTheBoardCoolsDownAfterIt)

@@ -2,6 +2,7 @@
 #include "config/CityTables.h"
 #include "data/GameData.h"
 #include "data/UserInfo.h"
+#include "data/heroes/MethodManager.h"
 #include "demo/server/Session.h"
 #include "features/city/CityMessages.h"
 #include "features/city/majorcity/CellNodes.h"
@@ -273,6 +274,9 @@ TEST_F(CityPanels, TheMajorCityTellsWhichBuildingsCanRiseFurther)
     EXPECT_EQ(shown("cityprompt4"), 1) << "at the top level";
     EXPECT_EQ(shown("cityprompt3"), 1) << "upgrading";
     EXPECT_EQ(shown("cityprompt2"), 2) << "can be upgraded";
+    // The method hall's entry, with no method to raise, says how many the player has learnt.
+    EXPECT_FALSE(methods().HasSomeMethodCanLevelUp());
+    EXPECT_TRUE(driver->showsText(text("cityprompt8", static_cast<int>(methods().GetHoldMethodInfo().size()))));
     shoot("major-city-levels");
 }
 

@@ -169,6 +169,12 @@ TEST_F(Contests, TheMeleeBeforeItsRegistrationSaysWhenItOpens)
             EXPECT_GE(picture.bounds.x, column->x) << picture.name << " straddles the card's edge";
         }
     EXPECT_EQ(numerals, 6);
+
+    // A place's reward tip stands over the rules, whose words do not show through it.
+    ASSERT_TRUE(driver->tapPicture("button_kuaijie_11.png"));
+    driver->runFor(0.5f);
+    driver->screenshot("melee_reward_tip");
+    EXPECT_TRUE(driver->showsText(text("dijiminglibao", 3)));
 }
 
 TEST_F(Contests, AVeteranJoinsAMeleeAndSeesItsMatchesAfterARelogin)

@@ -5,6 +5,7 @@
 #include "config/CharacterManager.h"
 #include "data/UserInfo.h"
 #include "data/goods/PackManager.h"
+#include "features/formation/board/CFBHeroItem.h"
 #include "protocol/messages/CoolDowns.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
@@ -108,6 +109,26 @@ TEST_F(Formation, DraggedHeroesAreSavedOnClosingAndFoundAgain)
     relogIn();
     EXPECT_THAT(current().positions, ElementsAre(was[1], was[0], 0, 0, bench[1].heroId, 0, 0, was[2], bench[0].heroId));
     EXPECT_THAT(current().setting.normal, ElementsAre(was[0], was[1], was[2], bench[0].heroId, bench[1].heroId));
+}
+
+/// The name columns of heroes in neighbouring rows stand close beside one another, but never run into each other.
+TEST_F(Formation, TheNamesOnTheBoardStandClearOfEachOther)
+{
+    ASSERT_TRUE(logIn());
+    openFormation();
+    std::vector<std::pair<const Node*, Rect>> marks;
+    // Their names, levels and type flags.
+    std::vector<Sighting> seen = driver->texts();
+    std::ranges::copy_if(driver->pictures(), std::back_inserter(seen),
+                         [](const Sighting& picture) { return picture.name.starts_with("icon_zhiye/"); });
+    for (const Sighting& sighting : seen)
+        if (const auto* hero = dynamic_cast<const CFBHeroItem*>(sighting.node->getParent()))
+            marks.emplace_back(hero, sighting.bounds);
+    ASSERT_GE(marks.size(), 3u * 4);
+    for (const auto& [hero, bounds] : marks)
+        for (const auto& [other, otherBounds] : marks)
+            EXPECT_TRUE(hero == other || bounds.intersection(otherBounds).empty())
+                << bounds.x << "," << bounds.y << " and " << otherBounds.x << "," << otherBounds.y;
 }
 
 TEST_F(Formation, ClosingWithoutAChangeSendsNothing)

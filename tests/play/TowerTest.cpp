@@ -122,6 +122,17 @@ TEST_F(TowerPlay, AVeteranClimbsSweepsBuysVigourResetsAndFindsItAllAgainAfterARe
     EXPECT_GT(portrait - seen.begin(), half - seen.begin()) << "the portrait is drawn under the board";
     EXPECT_GE(trough->bounds.x, half->bounds.x);
     EXPECT_LE(trough->bounds.maxX(), half->bounds.maxX());
+    EXPECT_LE(portrait->bounds.maxX(), half->bounds.x) << "the portrait reaches into the rewards";
+    // Each gain stands beside its caption, not on it.
+    const TowerCopyConfigData& first = *TowerCopyConfig::instance()->GetTowerCopyConfigData(fightOf(1, 1));
+    for (const auto& [caption, gain] :
+         {std::pair{"word_CZexp.png", first.prestige}, std::pair{"word_exp.png", first.exp},
+          std::pair{"word_tongbi.png", first.copper}}) {
+        const auto picture = lastOf(caption);
+        const auto number = driver->findText(std::to_string(gain));
+        ASSERT_TRUE(picture != seen.end() && number) << caption;
+        EXPECT_TRUE(picture->bounds.intersection(number->bounds).empty()) << caption;
+    }
     EXPECT_THAT(tower().wonToday, Contains(fightOf(1, 1)));
     EXPECT_TRUE(driver->showsText(board.awardText()));
     ASSERT_TRUE(tapKey("fanhuifuben"));

@@ -154,21 +154,28 @@ std::vector<NewbieGuidePanel::SpeechSpot> NewbieGuidePanel::speechSpots() const
 NewbieGuidePanel::SpeechSpot NewbieGuidePanel::chooseSpeechSpot() const
 {
     const std::vector<SpeechSpot> spots = speechSpots();
-    std::vector<Rect> places;
-    for (const SpeechSpot& spot : spots) {
-        const Rect& shape = m_speechShape[spot.atLeft ? 1 : 0];
-        places.emplace_back(shape.origin() + spot.at, shape.size());
-    }
+    std::vector<SpeechPlace> places;
+    for (const SpeechSpot& spot : spots)
+        places.push_back(speechPlace(spot));
     const Size visible = visibleSize();
     return spots[chooseSpeechPlace(places, speechAims(), keptInView(), Rect({}, visible))];
 }
 
+SpeechPlace NewbieGuidePanel::speechPlace(const SpeechSpot& spot) const
+{
+    SpeechPlace place = m_speechShape[spot.atLeft ? 1 : 0];
+    for (Rect& part : place)
+        part = {part.origin() + spot.at, part.size()};
+    return place;
+}
+
 bool NewbieGuidePanel::speechCovers(const SpeechSpot& spot) const
 {
-    const Rect& shape = m_speechShape[spot.atLeft ? 1 : 0];
-    const Rect place(shape.origin() + spot.at, shape.size());
+    const SpeechPlace place = speechPlace(spot);
     const auto touches = [&](std::span<const Rect> others) {
-        return std::ranges::any_of(others, [&](const Rect& other) { return !place.intersection(other).empty(); });
+        return std::ranges::any_of(place, [&](const Rect& part) {
+            return std::ranges::any_of(others, [&](const Rect& other) { return !part.intersection(other).empty(); });
+        });
     };
     return touches(speechAims()) || touches(keptInView());
 }
@@ -212,10 +219,13 @@ void NewbieGuidePanel::showDialog()
     m_dialogLabel = speech->add(richLabel(std::move(runs), 20, width), {.z = 2});
     m_dialogLabel->showContentGradually([this] { setCanTouch(); });
 
-    // What she, her box and her words cover on either side of her.
+    // What she covers, and what her box with her words does, on either side of her.
     for (const bool atLeft : {false, true}) {
         layOutSpeech(atLeft);
-        m_speechShape[atLeft ? 1 : 0] = drawnBounds(*speech);
+        const Rect box = m_box->getBounds(), words = m_dialogLabel->getBounds();
+        const Point low{std::min(box.x, words.x), std::min(box.y, words.y)};
+        const Point high{std::max(box.maxX(), words.maxX()), std::max(box.maxY(), words.maxY())};
+        m_speechShape[atLeft ? 1 : 0] = {m_fairy->getBounds(), Rect(low, Size{high.x - low.x, high.y - low.y})};
     }
     placeSpeech(chooseSpeechSpot());
 }
@@ -227,7 +237,9 @@ void NewbieGuidePanel::showFlyItems(const std::array<Point, 4>& destinations)
     if (!row || !makeIcon)
         return;
 
-    const Point start{isFairyAtLeft() ? 130 : visibleSize().width - 130, barMargin() + 100};
+    // From her, wherever her words have taken her.
+    const Point start = m_speech ? m_speechSpot.at + Point{m_speechSpot.atLeft ? -20.f : 20.f, 0}
+                                 : Point{isFairyAtLeft() ? 130 : visibleSize().width - 130, barMargin() + 100};
     for (std::size_t index = 0; index < destinations.size(); ++index) {
         const auto [itemId, count] = row->goods[index];
         if (itemId <= 0)

@@ -3,6 +3,7 @@
 #include "base/SegmentAndColor.h"
 #include "engine/scene/Layer.h"
 #include "shell/guide/GuideIds.h"
+#include "shell/guide/SpeechLayout.h"
 
 #include <array>
 #include <optional>
@@ -82,6 +83,8 @@ private:
     std::vector<SpeechSpot> speechSpots() const;
     /// The first of them that covers neither what the step points at nor what the screen keeps in view.
     SpeechSpot chooseSpeechSpot() const;
+    /// Her figure and her box, there.
+    SpeechPlace speechPlace(const SpeechSpot& spot) const;
     bool speechCovers(const SpeechSpot& spot) const;
     /// What the step points at: its button, or the square around the target while no screen hosts it.
     std::vector<Rect> speechAims() const;
@@ -118,8 +121,8 @@ private:
     ColorMultiLabel* m_storyLabel = nullptr;
     WeakRef<Node> m_outline;
     WeakRef<Node> m_speech;
-    /// The bounds of her, her box and her words about her own point, at the right and at the left.
-    std::array<Rect, 2> m_speechShape{};
+    /// Her figure and her box with her words about her own point, at the right and at the left.
+    std::array<SpeechPlace, 2> m_speechShape{};
     SpeechSpot m_speechSpot;
     /// Of the button that her words were placed beside.
     std::optional<Rect> m_button;

@@ -116,16 +116,20 @@ std::vector<SegmentAndColor> breakSpeech(std::vector<SegmentAndColor> runs, Colo
     return runs;
 }
 
-std::size_t chooseSpeechPlace(std::span<const Rect> places, std::span<const Rect> aims,
+std::size_t chooseSpeechPlace(std::span<const SpeechPlace> places, std::span<const Rect> aims,
                               std::span<const Rect> keptInView, Rect screen)
 {
     std::size_t best = 0;
     std::pair<float, float> least{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     for (std::size_t index = 0; index < places.size(); ++index) {
-        const Rect& place = places[index];
-        if (!inside(place, screen))
+        const SpeechPlace& place = places[index];
+        if (!std::ranges::all_of(place, [&](const Rect& part) { return inside(part, screen); }))
             continue;
-        const std::pair covered{overlapWithAll(place, aims), overlapWithAll(place, keptInView)};
+        std::pair covered{0.f, 0.f};
+        for (const Rect& part : place) {
+            covered.first += overlapWithAll(part, aims);
+            covered.second += overlapWithAll(part, keptInView);
+        }
         if (covered == std::pair{0.f, 0.f})
             return index;
         if (covered < least) {

@@ -17,10 +17,13 @@ class Node;
 /// that has a colour other than the plain one. A text that breaks itself already is kept.
 std::vector<SegmentAndColor> breakSpeech(std::vector<SegmentAndColor> runs, Color plain = kWhite);
 
+/// Where the fairy and her words would stand: her figure and her box, each a rectangle.
+using SpeechPlace = std::vector<Rect>;
+
 /// Of the places that the words could take, in the order of preference, the first that lies within the screen and
 /// covers neither an aim (what the step points at) nor what must stay in view; without one, the place in the screen
 /// that covers the least of the aims, then the least of the rest. 0 when no place lies within the screen.
-std::size_t chooseSpeechPlace(std::span<const Rect> places, std::span<const Rect> aims,
+std::size_t chooseSpeechPlace(std::span<const SpeechPlace> places, std::span<const Rect> aims,
                               std::span<const Rect> keptInView, Rect screen);
 
 /// What the player needs to read or tap while a step is shown (a cost, a counter, what a fight gives): the fairy's

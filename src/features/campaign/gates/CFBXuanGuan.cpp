@@ -20,6 +20,7 @@
 #include "shell/dialogs/GameCommonDialog.h"
 #include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/guide/SpeechLayout.h"
 #include "shell/net/Messages.h"
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"
@@ -58,11 +59,14 @@ void CFBXuanGuan::showCopy(const CopyConfigData& copy, int gateId)
 
     m_gateMenu->removeAllChildren();
     for (int number = 1; number <= shownGateCount(copy); ++number) {
-        if (copy.gates[number - 1] != 0)
-            m_visit.gates.push_back(
-                m_gateMenu->add(create<CGateItem>(copy, number, kMenuPriority,
-                                                  CGateItem::Callbacks{[this, number] { SelectGateItem(number); },
-                                                                       [this, number] { menu_AttackItem(number); }})));
+        if (copy.gates[number - 1] == 0)
+            continue;
+        m_visit.gates.push_back(
+            m_gateMenu->add(create<CGateItem>(copy, number, kMenuPriority,
+                                              CGateItem::Callbacks{[this, number] { SelectGateItem(number); },
+                                                                   [this, number] { menu_AttackItem(number); }})));
+        if (CheckOpenGate(copy.CopyID, number))
+            keepClearOfGuideWords(m_visit.gates.back());
     }
 
     int number = gateId != 0 ? GetGateIndex(copy.CopyID, gateId) : 0;

@@ -138,9 +138,8 @@ void CFBXuanGuan::buildGateLayer()
     m_gateMenu = m_gateLayer->add(menu(kMenuPriority));
     m_dropMenu = m_gateLayer->add(menu(kMenuPriority));
     m_tip = m_gateLayer->add(create<CGateItemTip>(), {.z = 1});
-    // The gates and what they give: the fairy's words find room over what matters less.
-    for (Node* shown :
-         {static_cast<Node*>(m_dropTitle), static_cast<Node*>(m_dropMenu), static_cast<Node*>(m_gateMenu)})
+    // What the gates give, and the open gates (showCopy): the fairy's words find room over the locked ones.
+    for (Node* shown : {static_cast<Node*>(m_dropTitle), static_cast<Node*>(m_dropMenu)})
         keepClearOfGuideWords(shown);
 }
 

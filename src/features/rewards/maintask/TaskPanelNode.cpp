@@ -39,6 +39,8 @@ using namespace taskRules;
 
 constexpr Rect kBackInsets{114, 48, 2, 3};
 constexpr Color kNameColour = kGoldText;
+/// The rows are dark: their captions and targets are written light.
+constexpr Color kLineText = kPlainText;
 constexpr Color kProgressColour = kLackText;
 constexpr Point kTargetsAt{315, 60};
 constexpr Point kButtonsAt{720, 50};
@@ -162,7 +164,7 @@ TaskPanelNode::TaskPanelNode(int chainId, int touchPriority) : m_chainId(chainId
 
 void TaskPanelNode::buildRewards(const std::vector<Rewards>& rewards)
 {
-    auto* heading = add(label(text("jiangli"), 18, kBlack), {.at = {122, kRewardY}, .anchor = {0, 0.5f}, .z = 1});
+    auto* heading = add(label(text("jiangli"), 18, kLineText), {.at = {122, kRewardY}, .anchor = {0, 0.5f}, .z = 1});
     float x = 122 + heading->getContentSize().width + 2;
     for (const Rewards& reward : rewards) {
         if (reward.kind == GoodsKind::Value) {
@@ -188,7 +190,7 @@ void TaskPanelNode::buildRewards(const std::vector<Rewards>& rewards)
 
 void TaskPanelNode::updateTaskTarget()
 {
-    add(label(text("renwumubiao:"), 18, kBlack), {.at = {265, 60}, .anchor = {0, 0.5f}, .z = 1});
+    add(label(text("renwumubiao:"), 18, kLineText), {.at = {265, 60}, .anchor = {0, 0.5f}, .z = 1});
     const TaskInfo* chain = tasks().GetTaskInfo(m_chainId);
     const bool running = chain && chain->status == TaskStatus::Running;
     for (const Target& target : m_traces) {
@@ -198,7 +200,7 @@ void TaskPanelNode::updateTaskTarget()
         float x = 0;
         for (const std::string& segment : segments) {
             auto* piece =
-                row->add(label(segmentText(target, segment), 20, kBlack), {.at = {x, 0}, .anchor = {0, 0.5f}});
+                row->add(label(segmentText(target, segment), 20, kLineText), {.at = {x, 0}, .anchor = {0, 0.5f}});
             x += piece->getContentSize().width + 2;
         }
         x += 8;

@@ -33,6 +33,8 @@ constexpr int kTileMenuPriority = priority::kRewards - 1;
 constexpr Size kTileSize{440, 118};
 constexpr float kLockSeconds = 2.0f;
 constexpr Rect kFrameInsets{114, 48, 2, 3};
+/// The tiles are dark: what they give is written light.
+constexpr Color kTileText = kPlainText;
 constexpr Rect kStripInsets{71, 19, 3, 2};
 constexpr int kFirstRechargeHero = 120003;
 constexpr int kGiftHeroQuality = 5;
@@ -66,7 +68,7 @@ RechargeItemShow::RechargeItemShow(int id)
         for (const SGoods& goods : gift.goods)
             names += (names.empty() ? "" : ", ") + GoodsInfo::getGoodsShowName(goods, true);
         std::erase(names, ' ');
-        add(boxLabel(names, 15, kBlack, {275, 62}), {.at = {102, 64}, .anchor = kTopLeft});
+        add(boxLabel(names, 15, kTileText, {275, 62}), {.at = {102, 64}, .anchor = kTopLeft});
         if (gift.state == GiftState::Taken)
             add(stamp("t_yigoumai_001.png"), {.at = {200, 59}});
         else
@@ -91,10 +93,10 @@ RechargeItemShow::RechargeItemShow(int id)
     const bool firstOffer = !boughtBefore && product->FirstGift != 0;
     add(label(Strprintf("%s%d%s", text("zengsong2"), firstOffer ? product->FirstGift : product->NormalGift,
                         text("yuanbao")),
-              18, kBlack),
+              18, kTileText),
         {.at = {133, 39}, .anchor = kBottomLeft});
     if (firstOffer) {
-        add(label(text("zhixianyici"), 18, kBlack), {.at = {137, 12}, .anchor = kBottomLeft});
+        add(label(text("zhixianyici"), 18, kTileText), {.at = {137, 12}, .anchor = kBottomLeft});
         add(stamp("t_tuijian_001.png"), {.at = {4, 37}, .anchor = kBottomLeft});
     }
 }

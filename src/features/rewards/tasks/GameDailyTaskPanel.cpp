@@ -28,6 +28,7 @@
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
 #include "toolkit/StockEffects.h"
+#include "toolkit/Style.h"
 #include "toolkit/text/StrokeLabel.h"
 #include "toolkit/utilUi.h"
 #include "toolkit/views/ScrollBar.h"
@@ -50,6 +51,8 @@ constexpr int kButtonPriority = kPriority - 1;
 constexpr int kTapEffect = 5051;
 constexpr float kScrollReach = 5;
 constexpr Rect kRowInsets{114, 48, 2, 3};
+/// The rows are dark: their lines are written light.
+constexpr Color kLineText = kPlainText;
 constexpr std::string_view kLightFalls = "texiao/ui/rc_dktx_01/rc_dktx_01.ani";
 constexpr std::string_view kLightFlickers = "texiao/ui/rc_dktx_02/rc_dktx_02.ani";
 constexpr std::uint32_t kFlickers = 5;
@@ -90,11 +93,11 @@ DailyTaskItem::DailyTaskItem(int taskId) : m_taskId(taskId)
     add(create<StrokeLabel>(Strprintf("%s: %s", text("miaoshu"), info), 20, kGoldText, 1),
         {.at = {32, 69}, .anchor = kLeft});
     if (taskId == 1001 && row && row->TaskParam > 0)
-        add(label(Strprintf("%s: %d%s", text("yixiaohaoyuanbao"), task ? task->value : 0, text("ge")), 18, kBlack),
+        add(label(Strprintf("%s: %d%s", text("yixiaohaoyuanbao"), task ? task->value : 0, text("ge")), 18, kLineText),
             {.at = {110, 33}});
     add(create<StrokeLabel>(Strprintf("%d/%d", task ? task->progress : 0, row ? row->TaskNum : 0), 20, kWhite, 1),
         {.at = {417, 69}});
-    add(label(Strprintf("+%d%s", row ? row->AddLiveness : 0, text("active_num")), 18, kBlack), {.at = {420, 29}});
+    add(label(Strprintf("+%d%s", row ? row->AddLiveness : 0, text("active_num")), 18, kLineText), {.at = {420, 29}});
     auto* buttons = add(create<ScrollMenu>(kButtonPriority), {.z = 5});
     m_follow =
         buttons->add(button(m_finished ? "richang_wancheng_001.png" : "renwu_zhuizong_001.png", [this] { _follow(); }),
