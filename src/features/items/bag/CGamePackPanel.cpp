@@ -241,6 +241,8 @@ CGamePackPanel::CGamePackPanel()
     m_useFrame->add(nineSlice("t_fengexian_007.png", {272, 4}), {.at = {kUseWidth / 2, kUseHeight - 328}});
     m_useContent = m_useFrame->add(group());
 
+    // The count and its "+" stand beside the grid, over what the city shows there: they get a board of their own.
+    add(nineSlice("wupin_zuiditoumingkuang_01.png", {100, 72}), {.at = fromTopLeft(892, 532)});
     m_cellCount = add(label("", 25), {.at = fromTopLeft(850, 510), .anchor = kLeft, .z = 1});
     buttons->add(button("wup_fuzhong_01.png", [this] { menu_PlusItem(); }),
                  {.at = fromTopLeft(885, 525), .anchor = kTop});
