@@ -78,9 +78,10 @@ void CGameUserPanel::buildRecord(Node* frame)
 
     frame->add(sprite("chongzhi_wenzi_vip.png"), {.at = {102, 470}});
     m_vipLevel = addVipDigits(frame, {123, 470});
-    m_vipGauge = addGauge(frame, "chongzhi_chongzhitiao_001.png", "chongzhi_chongzhitiao_002.png", {163, 470});
-    m_name = frame->add(label("", 23, kGoldText), {.at = {72, 424}, .anchor = kLeft});
-    m_levelGauge = addGauge(frame, "xiakacaoz_suip_01.png", "xiakacaoz_suip_09.png", {226, 424});
+    // The bars stand by their left ends: the VIP bar under the VIP row, the experience bar beside the name.
+    m_vipGauge = addGauge(frame, "chongzhi_chongzhitiao_001.png", "chongzhi_chongzhitiao_002.png", {151, 451});
+    m_name = frame->add(label("", 23, kGoldText), {.at = {72, 414}, .anchor = kLeft});
+    m_levelGauge = addGauge(frame, "xiakacaoz_suip_01.png", "xiakacaoz_suip_09.png", {226, 410});
 
     addCaption(frame, "zhandouli", {72, 384});
     m_fightPower = addValue(frame, {155, 384});
