@@ -34,10 +34,11 @@ GameBuyThew::GameBuyThew()
 
     update(0);
     add(m_price, {.at = fromBottomLeft(400, 360), .anchor = kRight});
+    Node* stamina = sprite(smallIconWithPureNumType(PureNumType::Stamina));
     addRow(this, fromBottomLeft(405, 360),
-           {sprite(smallIconWithPureNumType(PureNumType::Ingots)), label(text("duihuan"), 20), m_amount,
-            sprite(smallIconWithPureNumType(PureNumType::Stamina))},
-           10);
+           {sprite(smallIconWithPureNumType(PureNumType::Ingots)), label(text("duihuan"), 20), m_amount, stamina}, 10);
+    // The stamina icon stands 5 points below the row.
+    stamina->setPosition(stamina->getPosition() - Point{0, 5});
     addRow(this, fromBottomLeft(426, 305), {label(text("shengyu"), 18), m_purchasesLeft}, 5);
 
     auto* buttons = add(menu(priority::kDialogMenu));
