@@ -473,6 +473,63 @@ TEST_F(HeartOverviewPlay, HeartsAreDraggedOntoAHeroLockedMergedAndTidied)
     ASSERT_TRUE(openTab());
 }
 
+TEST_F(HeartOverviewPlay, MovesThatCannotBeMadeSendNothing)
+{
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(openTab());
+    const int hero = heroes().GetActiveHeros().front()->heroId;
+    const auto lockings = [this] { return server.received<msg::LockHeart>().size(); };
+    const auto moves = [this] {
+        return server.received<msg::DragToBagPos>().size() + server.received<msg::DragToEquipPos>().size();
+    };
+
+    // A bag heart dropped on a slot that the hero's level has not opened stays in the bag.
+    int closed = 1;
+    while (closed <= HeroInfo::kHeartSlots && heroes().getIsXinfaPosOpen(hero, closed))
+        ++closed;
+    ASSERT_LE(closed, HeroInfo::kHeartSlots) << "every slot is open";
+    const std::size_t movesBefore = moves();
+    const int kept = bagHeart();
+    driver->drag(at(bagSlot(hearts().getXinfaBagItem(kept)->bagPos)), tab().dropPoint(closed), 12);
+    driver->runFor(1);
+    EXPECT_EQ(moves(), movesBefore);
+    EXPECT_EQ(hearts().getXinfaBagItem(kept)->heroId, 0);
+
+    // A heart put on the hero by a drag...
+    const int slot = hearts().findBlankEquipPos(hero);
+    ASSERT_GT(slot, 0);
+    int worn = 0;
+    for (const auto& [uid, heart] : hearts().getMapXinfaBagItem())
+        if (heart.bagPos != 0 && hearts().getConflictXinfaId(hero, heart.xinfaId) == 0)
+            worn = uid;
+    ASSERT_NE(worn, 0);
+    driver->drag(at(bagSlot(hearts().getXinfaBagItem(worn)->bagPos)), tab().dropPoint(slot), 12);
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    ASSERT_EQ(hearts().getXinfaBagItem(worn)->heroId, hero);
+    const Point onHero = tab().getDictEquipPos().at(0)[static_cast<std::size_t>(slot - 1)]->getWorldPosition();
+
+    // ...is not locked by a tap,
+    const std::size_t locksBefore = lockings();
+    driver->tap(onHero);
+    driver->runFor(1);
+    EXPECT_EQ(lockings(), locksBefore);
+    EXPECT_FALSE(hearts().getXinfaBagItem(worn)->locked);
+
+    // and a double tap cannot take it off into a full bag.
+    for (int place = hearts().findBlankBagPos(), uid = 900'000; place != -1; place = hearts().findBlankBagPos())
+        hearts().loadXinfaBagInfo(
+            {.uid = uid++, .xinfaId = hearts().getXinfaBagItem(kept)->xinfaId, .level = 1, .bagPos = place});
+    const std::size_t movesThen = moves();
+    driver->tap(onHero);
+    driver->runFor(0.1f);
+    driver->tap(onHero);
+    EXPECT_TRUE(waitForKey("beibaoyiman"));
+    driver->runFor(0.5f);
+    EXPECT_EQ(moves(), movesThen);
+    EXPECT_EQ(hearts().getXinfaBagItem(worn)->heroId, hero);
+}
+
 /// The screens of the hearts outside the window stack, at three sizes.
 class HeartsGallery : public HeartsPlay, public testing::WithParamInterface<Size> {
 protected:
