@@ -10,8 +10,6 @@
 #include "features/arena/PvpReportLayer.h"
 #include "features/battle/FightScene.h"
 #include "features/heroes/screen/GameHeroPanel.h"
-#include "features/heroes/screen/HeroRightPanelEquip.h"
-#include "features/heroes/screen/HeroRightPanelHeart.h"
 #include "protocol/messages/CoolDowns.h"
 #include "protocol/messages/FightResults.h"
 #include "protocol/messages/Formation.h"
@@ -249,9 +247,6 @@ TEST_F(ArenaPlay, TheTopPlayersAreListedAndTheirHeroesAskedFor)
     EXPECT_EQ(HeroViewing::instance()->type, HeroViewing::Type::OtherPlayer);
     EXPECT_NE(HeroViewing::instance()->pvpUserId, 0);
     driver->runFor(1);
-    // Like the own heroes, theirs open on the equipment side.
-    EXPECT_TRUE(findIn<HeroRightPanelEquip>(GameHeroPanel::getSingletonPtr())->isVisible());
-    EXPECT_FALSE(findIn<HeroRightPanelHeart>(GameHeroPanel::getSingletonPtr())->isVisible());
     driver->screenshot("arena_other_players_heroes");
     GameHeroPanel::getSingletonPtr()->HideHeroPanel();
     driver->runFor(0.5f);

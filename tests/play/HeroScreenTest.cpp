@@ -319,7 +319,8 @@ TEST_F(HeroScreen, AnotherPlayersHeroOfTheIdLastShownIsShownAsTheirsWithoutThePa
     EXPECT_FALSE(driver->showsText(std::to_string(ownFightNum)));
     EXPECT_TRUE(driver->showsText(Strprintf("lv%d", theirs.level)));
     EXPECT_FALSE(driver->showsPicture(kPassExpButton));
-    EXPECT_EQ(screen().GetCurrRightType(), HeroRightPanelType::Heart);
+    // Theirs open as the own do, on the equipment side.
+    EXPECT_EQ(screen().GetCurrRightType(), HeroRightPanelType::Equip);
     shoot("other-player");
 
     screen().HideHeroPanel();
