@@ -301,6 +301,42 @@ pvpHeroInfo& lookAtAnotherPlayer(int heroId, int level)
     return list.back();
 }
 
+TEST_F(HeroScreen, LockedButtonsAndSlotsNameTheLevelThatOpensThem)
+{
+    // Below the hearts', the rank-ups' and the aptitude's levels, with heroes below the third slot's and nothing in it.
+    ASSERT_TRUE(logIn("master1", [](demo::Session& session) {
+        session.player.user.level = 11;
+        for (auto& [id, hero] : session.player.heroes) {
+            hero.level = 9;
+            session.player.bag.erase(std::exchange(hero.equipment[2], 0));
+        }
+    }));
+    GameHeroPanel::createAndShowPanel(static_cast<int>(OpenHeroPanelType::Default));
+    driver->runFor(1);
+    const NewOpenLevelConfigData& opens = NewOpenLevelConfig::instance()->GetNewOpenLevelConfigData();
+    const auto says = [this](const std::string& words) {
+        driver->runFor(0.3f);
+        const testing::AssertionResult shown = driver->showsText(words);
+        driver->runFor(1.5f);
+        return shown;
+    };
+    const auto opensAt = [](int level) { return Strprintf("%s%d%s", text("zhangmeng"), level, text("jikaifang")); };
+
+    ASSERT_TRUE(tapKey("xinfa2"));
+    EXPECT_TRUE(says(opensAt(opens.Xinfa)));
+    EXPECT_EQ(screen().GetCurrRightType(), HeroRightPanelType::Equip);
+    ASSERT_TRUE(tapKey("liangong"));
+    EXPECT_TRUE(says(opensAt(opens.Exercise)));
+    EXPECT_FALSE(windows().isVisible(EWindowShowId::Invest));
+
+    HeroEquipItem* third = equipSide().slotItem(3);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->getEquipment(), 0);
+    driver->tap(third);
+    EXPECT_TRUE(says(Strprintf("%s%d%s", text("gaizhuanbeiweizhi"), gameLimits().EquipPos3OpenLevel, text("jikaiqi"))));
+    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::Hero);
+}
+
 TEST_F(HeroScreen, AnotherPlayersHeroOfTheIdLastShownIsShownAsTheirsWithoutThePassing)
 {
     ASSERT_TRUE(logIn("master1"));
