@@ -437,6 +437,49 @@ TEST_F(HeroScreen, APieceIsTakenOffAndPutOnAgainByTapsAndStaysSoAfterARelogin)
     EXPECT_EQ(pack().GetPackItemInfo(uid)->heroId, heroId);
 }
 
+TEST_F(HeroScreen, AHeroAtThePlayersLevelIsFedOrBoughtForOnlyAfterAQuestion)
+{
+    int pill = 0;
+    ASSERT_TRUE(logIn("master1", [&](demo::Session& session) {
+        for (const auto& [id, row] : session.table<GoodConfig>().rows())
+            if (row.type == GoodsType::ExpPill && row.exp > 0) {
+                pill = id;
+                break;
+            }
+        std::erase_if(session.player.bag, [&](const auto& entry) { return entry.second.itemId == pill; });
+        demo::grant(session, {SGoods::item(pill, 1)});
+        for (auto& [id, hero] : session.player.heroes)
+            hero.level = session.player.user.level;
+    }));
+    ASSERT_TRUE(tapBarButton(BarButton::Heroes, EWindowShowId::Hero));
+    ASSERT_TRUE(tapKey("jingyandan"));
+    driver->runFor(0.5f);
+    auto* pills = dynamic_cast<HeroLeftPanelExp*>(screen().leftPanel(HeroLeftPanelType::Exp));
+    ASSERT_NE(pills, nullptr);
+    // A question may wrap over several lines.
+    const auto asks = [this](std::string_view key) {
+        std::string shown;
+        for (const std::string& line : driver->visibleTexts())
+            shown += line;
+        return shown.find(text(key)) != std::string::npos;
+    };
+    tapAndSettle(pills->view()->cellAtIndex(0));
+    EXPECT_TRUE(asks("exp_use_tip_1")) << driver->describeScreen();
+    EXPECT_THAT(server.received<msg::UseItem>(), testing::IsEmpty());
+    ASSERT_TRUE(tapKey("queding"));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(server.received<msg::UseItem>().size(), 1u);
+    driver->runFor(1);
+
+    tapAndSettle(pills->view()->cellAtIndex(0));
+    EXPECT_TRUE(asks("exp_use_tip_2")) << driver->describeScreen();
+    EXPECT_FALSE(driver->showsText(text("bingshiyongdaoxiake")));
+    ASSERT_TRUE(tapKey("queding"));
+    driver->runFor(0.5f);
+    EXPECT_TRUE(driver->showsText(text("bingshiyongdaoxiake")));
+    EXPECT_THAT(server.received<msg::UseExpPill>(), testing::IsEmpty());
+}
+
 TEST_F(HeroScreen, APillIsFedAndAnotherBoughtForTheHeroAndTheExperienceStaysAfterARelogin)
 {
     int pill = 0;
