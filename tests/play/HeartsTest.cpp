@@ -333,6 +333,81 @@ TEST_F(HeartsPlay, FragmentsBuyAHeartInTheShop)
     EXPECT_EQ(bagCount(), count + 1);
 }
 
+// A hero who wears a heart of one kind, with another of that kind and one of the lowest quality in the bag.
+TEST_F(HeartsPlay, TheChangeAndTheUpgradeRefuseWhatTheyCannotDoAndSendNothing)
+{
+    int twin = 0, low = 0, lowQuality = 0;
+    std::string wornName;
+    ASSERT_TRUE(enter([&](demo::Session& session) {
+        const XinFaConfigData* kind = nullptr;
+        const XinFaConfigData* lowest = nullptr;
+        for (const auto& [id, row] : session.table<XinFaConfig>().rows()) {
+            if (id == msg::kFoundCopper || id == msg::kFoundFragment)
+                continue;
+            if (!kind || row.XinfaQua > kind->XinfaQua)
+                kind = &row;
+            if (!lowest || row.XinfaQua < lowest->XinfaQua)
+                lowest = &row;
+        }
+        session.player.hearts.clear();
+        const auto give = [&](int heartId, int position, int heroId) {
+            const int uid = ++session.player.lastUid;
+            session.player.hearts[uid] = {.uid = uid,
+                                          .heartId = heartId,
+                                          .level = 1,
+                                          .position = position,
+                                          .heroId = heroId,
+                                          .slot = heroId ? 1 : 0};
+            return uid;
+        };
+        // Whichever hero the screen shows first wears one in the first slot.
+        for (const auto& [heroId, hero] : session.player.heroes)
+            give(kind->XinfaID, 0, heroId);
+        twin = give(kind->XinfaID, 1, 0);
+        low = give(lowest->XinfaID, 2, 0);
+        lowQuality = lowest->XinfaQua;
+        wornName = kind->XinfaName;
+    }));
+    GameHeroPanel::createAndShowPanel(static_cast<int>(OpenHeroPanelType::Heart));
+    driver->runFor(1);
+    GameHeroPanel& screen = *GameHeroPanel::getSingletonPtr();
+    ASSERT_NE(heroes().GetHeroByID(screen.getHeroId())->heartUids[0], 0);
+
+    // The empty second slot: no choice, then a second heart of the kind that the hero wears.
+    driver->tap(findIn<HeroRightPanelHeart>(&screen)->icon(1)->button());
+    driver->runFor(1);
+    auto* change = findIn<HeartChangePanel>(&screen);
+    ASSERT_TRUE(change);
+    ASSERT_TRUE(tapKey("queding"));
+    driver->runFor(0.3f);
+    EXPECT_TRUE(driver->showsText(text("qingxuanzexinfa")));
+    const auto item = std::ranges::find(change->items(), twin, &HeartChooseIcon::getHeartUniId);
+    ASSERT_NE(item, change->items().end());
+    driver->tap(*item);
+    driver->runFor(1.5f);
+    ASSERT_TRUE(tapKey("queding"));
+    driver->runFor(0.3f);
+    EXPECT_TRUE(driver->showsText(Strprintf("%s%s%s", text("xinfa_conflict_1"), wornName, text("xinfa_conflict_2"))));
+    EXPECT_THAT(server.received<msg::DragToEquipPos>(), testing::IsEmpty());
+    change->removeFromParent();
+    driver->runFor(2);
+
+    // The lowest heart's upgrade: nothing chosen, then a colour above its own.
+    auto* upgrade = create<HeartUpgradePanel>(low, false);
+    screen.addWindow(upgrade);
+    driver->runFor(0.5f);
+    ASSERT_TRUE(tapKey("querenshengji"));
+    driver->runFor(0.3f);
+    EXPECT_TRUE(driver->showsText(text("qingxuanzezhishaoyigexinfa")));
+    ASSERT_LT(lowQuality, 4);
+    driver->runFor(1.5f);
+    upgrade->_menu_choose(lowQuality + 1);
+    driver->runFor(0.3f);
+    EXPECT_TRUE(driver->showsText(text("bunengtunshigenggaopinzhidexinfa")));
+    EXPECT_TRUE(upgrade->chosen().empty());
+    EXPECT_THAT(server.received<msg::CombineHearts>(), testing::IsEmpty());
+}
+
 /// Every cell of the bag holds a heart.
 void fillTheBag(demo::Session& session)
 {

@@ -285,7 +285,7 @@ void GameHeroPanel::ShowHeroPanel(int type)
         m_visit = {};
         resetHeroList();
         firstHero();
-        const HeroScreenOpening opening = openingOf(type, viewType() == HeroViewing::Type::OtherPlayer);
+        const HeroScreenOpening opening = openingOf(type);
         selectLeftPanel(opening.left);
         _selectRightPanel(opening.right);
         if (opening.fragments)
