@@ -21,6 +21,7 @@
 #include "features/items/bag/BagRules.h"
 #include "features/items/bag/CGamePackPanel.h"
 #include "features/items/overview/ItemOverviewWidgets.h"
+#include "features/items/overview/PartyLabel.h"
 #include "features/mainui/SceneGame.h"
 #include "protocol/messages/Heroes.h"
 #include "protocol/messages/Items.h"
@@ -229,6 +230,9 @@ void CEquipOverviewCell::onCreateViewCell(int index)
     m_worse->setFlipY(true);
     HeroInfoBaseCell::onCreateViewCell(index);
     setHeroModelPriority(itemOverviewPriority::kHeroTable);
+    // The sect badge keeps clear of the name under the first slot.
+    if (Node* badge = partyBadge())
+        badge->setX(12);
 }
 
 void CEquipOverviewCell::onUpdateViewCell(int index)
