@@ -68,6 +68,7 @@ TEST_F(Widgets, BadgesShortenLargeNumbers)
 {
     EXPECT_EQ(badgeText(false, 99'999), "99999");
     EXPECT_EQ(badgeText(false, 129'999), "12万");
+    EXPECT_EQ(badgeText(false, 1'500'000'000), "150000万");
     EXPECT_EQ(badgeText(true, 7), "lv7");
 }
 
