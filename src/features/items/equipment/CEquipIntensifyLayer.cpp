@@ -14,6 +14,7 @@
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
 #include "shell/scene/Scenes.h"
+#include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
 #include "toolkit/TouchPriorities.h"

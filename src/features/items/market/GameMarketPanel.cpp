@@ -8,6 +8,7 @@
 #include "protocol/messages/Market.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
+#include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 
 namespace wuxia {
