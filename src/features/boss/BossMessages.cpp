@@ -9,6 +9,7 @@
 #include "protocol/messages/Boss.h"
 #include "shell/net/Messages.h"
 #include "shell/scene/Scenes.h"
+#include "shell/system/Prompts.h"
 
 namespace wuxia {
 namespace {

@@ -7,6 +7,7 @@
 #include "config/SocialTables.h"
 #include "data/GameData.h"
 #include "shell/net/Messages.h"
+#include "shell/system/Prompts.h"
 
 namespace wuxia {
 namespace {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "protocol/Fields.h"
-#include "shell/system/Prompts.h"
 
 #include <functional>
 #include <initializer_list>

@@ -4,6 +4,7 @@
 #include "protocol/messages/User.h"
 #include "shell/net/Messages.h"
 #include "shell/net/Network.h"
+#include "shell/system/Prompts.h"
 
 namespace wuxia {
 namespace {

@@ -5,21 +5,19 @@
 #include "data/Lookup.h"
 #include "data/TraceEventData.h"
 #include "engine/Director.h"
-#include "shell/loading/SceneChangeTemp.h"
-#include "shell/loading/SceneInit.h"
+#include "shell/scene/SceneBase.h"
 #include "shell/system/CGameSystem.h"
 #include "shell/window/WindowsShowManager.h"
 
+#include <array>
 #include <utility>
 
 namespace wuxia {
 namespace {
 
 struct SceneRegistry : Service<SceneRegistry> {
-    std::map<sceneState, SceneEntry> entries{
-        {sceneState::Loading, {makeScene<SceneInit>}},
-        {sceneState::Transition, {makeScene<SceneChangeTemp>}},
-    };
+    std::map<sceneState, SceneEntry> entries;
+    SceneRequests requests;
 };
 
 bool isRegistered(sceneState state)
@@ -34,6 +32,19 @@ Node* layerOfCurrentScene(Node* (*SceneEntry::*layer)())
 }
 
 } // namespace
+
+const SceneRequests& sceneRequests()
+{
+    return SceneRegistry::instance()->requests;
+}
+
+sceneState targetOf(SceneInitType type)
+{
+    using enum sceneState;
+    constexpr std::array kTargets{Login, City, Campaign, Arena, RoleCreation, Tower, Boss, Melee};
+    const auto index = static_cast<std::size_t>(type) - 1;
+    return check(index < kTargets.size(), "sceneInitType invalide") ? kTargets[index] : None;
+}
 
 void registerScene(sceneState state, SceneEntry entry)
 {
@@ -90,10 +101,11 @@ Node* GetCurSceneDialog()
 void InitSceneTo(SceneInitType type, bool waitWhenFinish, std::function<void()> onCurtainClosed)
 {
     SceneBase* scene = currentScene();
-    if (!scene || !isRegistered(SceneInit::targetOf(type)))
+    if (!scene || !isRegistered(targetOf(type)))
         return;
-    SceneInit::sceneInitType = type;
-    SceneInit::waitWhenFinish = waitWhenFinish;
+    SceneRequests& requests = SceneRegistry::instance()->requests;
+    requests.loadingTo = type;
+    requests.waitsForLogin = waitWhenFinish;
     scene->ChangeScene(sceneState::Loading, true, std::move(onCurtainClosed));
     notify(kLeavingScene);
 }
@@ -103,7 +115,7 @@ void TempSceneTo(sceneState state)
     SceneBase* scene = currentScene();
     if (!scene || !isRegistered(state))
         return;
-    SceneChangeTemp::sm_nextScene = state;
+    SceneRegistry::instance()->requests.transitionTo = state;
     scene->ChangeScene(sceneState::Transition, false);
     notify(kLeavingScene);
 }

@@ -66,6 +66,20 @@ struct SceneEntry {
     ScenePriorities priorities;
 };
 
+/// What the scene switches ask of the loading and the transition scenes, which read it when they are made.
+struct SceneRequests {
+    /// Where the loading of InitSceneTo() leads, and whether it then waits for the end of the login stream.
+    SceneInitType loadingTo = SceneInitType::Login;
+    bool waitsForLogin = false;
+    /// Where the transition of TempSceneTo() leads.
+    sceneState transitionTo = sceneState::None;
+};
+
+const SceneRequests& sceneRequests();
+/// The scene that a loading of `type` leads to; `None`, and a failed check, for an unknown type.
+sceneState targetOf(SceneInitType type);
+
+/// The loading and the transition scenes register themselves like any other (registerLoadingScenes()).
 void registerScene(sceneState state, SceneEntry entry);
 /// Null for a state that nobody has registered.
 const SceneEntry* findScene(sceneState state);

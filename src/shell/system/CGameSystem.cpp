@@ -1,5 +1,6 @@
 #include "shell/system/CGameSystem.h"
 
+#include "engine/Director.h"
 #include "shell/net/Network.h"
 #include "shell/system/CGameExitDialog.h"
 #include "shell/system/CGameLocker.h"
@@ -36,6 +37,11 @@ CGameSystem::CGameSystem(Node* scene)
     m_exit = add(create<CGameExitDialog>(), {.z = 5});
     add(create<TouchEffectLayer>(), {.z = 6});
     add(create<DamageNotice>(), {.z = 7});
+    // Only the running scene's layer asks; a scene made ahead of its switch stays quiet.
+    keep(network().lostUnasked.add([this, scene] {
+        if (scene == runningScene())
+            ShowReloginDlg();
+    }));
 }
 
 void CGameSystem::ShowSystemMessage(std::string_view text, float seconds)

@@ -76,7 +76,6 @@ protected:
     std::vector<int> viewed;
 
 private:
-    LockerLink m_link;
     std::vector<Subscription> m_watching;
 };
 

@@ -62,7 +62,6 @@ protected:
     std::vector<int> rewardItems;
 
 private:
-    LockerLink m_link;
     std::vector<Subscription> m_watching;
 };
 

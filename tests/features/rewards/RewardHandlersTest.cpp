@@ -95,7 +95,6 @@ protected:
     std::vector<std::string> expectedChecks;
 
 private:
-    LockerLink m_link;
     std::vector<Subscription> m_watching;
     Node* m_signIn = city->add(create<Layer>());
     WindowBinding m_signInWindow{EWindowShowId::SignIn, m_signIn};

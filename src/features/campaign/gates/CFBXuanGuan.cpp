@@ -18,6 +18,7 @@
 #include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
+#include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"
 

@@ -11,6 +11,7 @@
 #include "data/ResourceData.h"
 #include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
+#include "engine/action/Animate.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "features/heroes/HeroMessages.h"
 #include "features/heroes/HeroesGuideSteps.h"

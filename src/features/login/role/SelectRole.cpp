@@ -8,6 +8,7 @@
 #include "features/login/role/RoleView3.h"
 #include "shell/net/Messages.h"
 #include "shell/scene/Scenes.h"
+#include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/text/EditTextField.h"
 

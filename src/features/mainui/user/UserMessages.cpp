@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "protocol/messages/User.h"
 #include "shell/net/Messages.h"
+#include "shell/system/Prompts.h"
 
 namespace wuxia {
 namespace {
