@@ -9,6 +9,7 @@
 #include "features/formation/CFBBuZhen.h"
 #include "protocol/messages/Formation.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/net/Messages.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"

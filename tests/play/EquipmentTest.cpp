@@ -16,6 +16,7 @@
 #include "features/items/equipment/EquipmentRules.h"
 #include "features/mainui/bar/BarRules.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"

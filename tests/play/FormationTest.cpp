@@ -5,6 +5,7 @@
 #include "config/CharacterManager.h"
 #include "protocol/messages/CoolDowns.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/net/Messages.h"
 #include "shell/system/CGameSystem.h"
 #include "tests/play/FormationPlay.h"

@@ -7,6 +7,7 @@
 #include "shell/guide/CGameGuide.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/guide/NewbieGuidePanel.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/window/WindowsShowManager.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"

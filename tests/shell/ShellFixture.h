@@ -1,8 +1,9 @@
 #pragma once
 
 #include "data/Outlets.h"
+#include "shell/dialogs/DamageNotice.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/loading/SceneInit.h"
-#include "shell/scene/SceneBase.h"
 #include "shell/system/CGameSystem.h"
 #include "shell/system/Prompts.h"
 #include "shell/window/WindowsShowManager.h"
@@ -55,12 +56,13 @@ protected:
         useDemoPack();
         registerLoadingScenes();
         registerScene(sceneState::City, {makeScene<BareCity>, findSingleton<CGamePanel>});
-        city = driver.show(create<BareCity>());
+        city = driver.show(static_cast<BareCity*>(createScene(sceneState::City)));
         log.clear();
     }
 
     Sandbox sandbox;
     LockerLink prompts;
+    Subscription damageNotice = installDamageNotice();
     LogCapture log;
     Driver driver;
     WeakRef<BareCity> city;

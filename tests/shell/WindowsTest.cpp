@@ -4,8 +4,9 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/nodes/ColorLayer.h"
 #include "engine/nodes/Sprite.h"
-#include "shell/loading/PerUiLoading.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/window/Panel.h"
+#include "shell/window/PerUiLoading.h"
 #include "tests/shell/ShellFixture.h"
 #include "toolkit/resources/ResPerInitManager.h"
 

@@ -3,7 +3,7 @@
 #include "config/XinfaTables.h"
 #include "data/GameData.h"
 #include "data/heroes/HeroManager.h"
-#include "shell/scene/SceneBase.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/system/CGameSystem.h"
 #include "tests/toolkit/ViewFixture.h"
 #include "widgets/CTimeSlider.h"
@@ -83,7 +83,7 @@ TEST_F(Widgets, AScenesItemTipStaysOnScreenAndLetsTheClosingTouchThrough)
 {
     const Subscription tips = installItemTips();
     registerScene(sceneState::City, {[] { return create<SceneBase>(sceneState::City); }});
-    SceneBase* scene = driver.show(createScene(sceneState::City));
+    Scene* scene = driver.show(createScene(sceneState::City));
     driver.runFor(2);
     int presses = 0;
     int cityTaps = 0;

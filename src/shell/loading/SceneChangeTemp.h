@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/scene/SceneBase.h"
+#include "shell/loading/SceneBase.h"
 
 namespace wuxia {
 
@@ -13,7 +13,7 @@ public:
 private:
     void LoadFinishCallBack();
 
-    const sceneState m_next = sceneRequests().transitionTo;
+    const sceneState m_next = sceneRequests().sm_nextScene;
 };
 
 } // namespace wuxia

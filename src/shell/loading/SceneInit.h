@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/scene/SceneBase.h"
+#include "shell/loading/SceneBase.h"
 
 namespace wuxia {
 
@@ -25,8 +25,8 @@ private:
     bool holds() const;
 
     LoadingUiLayer* m_loading;
-    const sceneState m_target = targetOf(sceneRequests().loadingTo);
-    const bool m_waitsForLogin = sceneRequests().waitsForLogin;
+    const sceneState m_target = targetOf(sceneRequests().sceneInitType);
+    const bool m_waitsForLogin = sceneRequests().waitWhenFinish;
     bool m_linkLost = false;
 };
 

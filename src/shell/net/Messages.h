@@ -20,6 +20,9 @@
 /// Its feature's registration function passes it to onMessage().
 namespace wuxia {
 
+/// Seconds for a notice that the player must have time to read before the connection ends.
+inline constexpr float kLongNotice = 10;
+
 namespace detail {
 bool sendBody(MessageId id, bool inParts, BodyView body);
 void lockAfterSending(bool sent);

@@ -3,11 +3,7 @@
 #include "base/Check.h"
 #include "base/Service.h"
 #include "data/Lookup.h"
-#include "data/TraceEventData.h"
 #include "engine/Director.h"
-#include "shell/scene/SceneBase.h"
-#include "shell/system/CGameSystem.h"
-#include "shell/window/WindowsShowManager.h"
 
 #include <array>
 #include <utility>
@@ -20,11 +16,6 @@ struct SceneRegistry : Service<SceneRegistry> {
     SceneRequests requests;
 };
 
-bool isRegistered(sceneState state)
-{
-    return check(findScene(state), "no scene is registered for state %d", state);
-}
-
 Node* layerOfCurrentScene(Node* (*SceneEntry::*layer)())
 {
     const SceneEntry* entry = findScene(GetCurSceneState());
@@ -33,7 +24,7 @@ Node* layerOfCurrentScene(Node* (*SceneEntry::*layer)())
 
 } // namespace
 
-const SceneRequests& sceneRequests()
+SceneRequests& sceneRequests()
 {
     return SceneRegistry::instance()->requests;
 }
@@ -56,6 +47,11 @@ const SceneEntry* findScene(sceneState state)
     return findValue(std::as_const(SceneRegistry::instance()->entries), state);
 }
 
+bool checkRegistered(sceneState state)
+{
+    return check(findScene(state), "no scene is registered for state %d", state);
+}
+
 const ScenePriorities& currentScenePriorities()
 {
     static const ScenePriorities none;
@@ -63,9 +59,9 @@ const ScenePriorities& currentScenePriorities()
     return entry ? entry->priorities : none;
 }
 
-SceneBase* createScene(sceneState state)
+Scene* createScene(sceneState state)
 {
-    SceneBase* scene = isRegistered(state) ? findScene(state)->make() : nullptr;
+    Scene* scene = checkRegistered(state) ? findScene(state)->make() : nullptr;
     if (scene)
         notify(kSceneCreated, scene);
     return scene;
@@ -75,17 +71,6 @@ sceneState GetCurSceneState()
 {
     const Scene* scene = runningScene();
     return scene ? static_cast<sceneState>(scene->getTag()) : sceneState::None;
-}
-
-SceneBase* currentScene()
-{
-    return dynamic_cast<SceneBase*>(runningScene());
-}
-
-CGameSystem* GetGameSystemPtr()
-{
-    const SceneBase* scene = currentScene();
-    return check(scene, "GetGameSystemPtr failed") ? scene->systemLayer() : nullptr;
 }
 
 Node* GetCurScenePanel()
@@ -98,64 +83,15 @@ Node* GetCurSceneDialog()
     return layerOfCurrentScene(&SceneEntry::dialogLayer);
 }
 
-void InitSceneTo(SceneInitType type, bool waitWhenFinish, std::function<void()> onCurtainClosed)
-{
-    SceneBase* scene = currentScene();
-    if (!scene || !isRegistered(targetOf(type)))
-        return;
-    SceneRequests& requests = SceneRegistry::instance()->requests;
-    requests.loadingTo = type;
-    requests.waitsForLogin = waitWhenFinish;
-    scene->ChangeScene(sceneState::Loading, true, std::move(onCurtainClosed));
-    notify(kLeavingScene);
-}
-
-void TempSceneTo(sceneState state)
-{
-    SceneBase* scene = currentScene();
-    if (!scene || !isRegistered(state))
-        return;
-    SceneRegistry::instance()->requests.transitionTo = state;
-    scene->ChangeScene(sceneState::Transition, false);
-    notify(kLeavingScene);
-}
-
 void goToLoginScene()
 {
-    SceneBase* login = createScene(sceneState::Login);
+    Scene* login = createScene(sceneState::Login);
     if (!login)
         return;
     // In its last frame the old scene could still unload the login's pictures, or finish a switch of its own.
     if (Scene* leaving = runningScene())
         leaving->forEachInTree([](Node& node) { node.setPaused(true); });
     director().replaceScene(login);
-}
-
-void ExitQunYingFightPlayback()
-{
-    traceEvents().registerEvent(eTraceEventType::Entrances);
-    InitSceneTo(SceneInitType::City);
-}
-
-void ExitGameDlg()
-{
-    if (auto* system = GetGameSystemPtr())
-        system->ShowExitGameDlg();
-}
-
-void sceneShowScreenshot(bool byLoader)
-{
-    if (SceneBase* scene = currentScene()) {
-        windows().hideMask();
-        scene->showScreenshot(byLoader);
-        windows().reShowMask();
-    }
-}
-
-void sceneHideScreenshot()
-{
-    if (SceneBase* scene = currentScene())
-        scene->hideScreenshot();
 }
 
 } // namespace wuxia

@@ -7,6 +7,7 @@
 #include "features/rewards/RewardsFeature.h"
 #include "protocol/messages/Rewards.h"
 #include "shell/net/Network.h"
+#include "shell/system/CGameSystem.h"
 #include "shell/system/Prompts.h"
 #include "tests/shell/ConnectedShellFixture.h"
 #include "tests/support/Waiting.h"

@@ -6,6 +6,7 @@
 #include "data/TraceEventData.h"
 #include "features/battle/FightScene.h"
 #include "features/battle/result/AfterBattle.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/window/Panel.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"

@@ -24,6 +24,7 @@
 #include "shell/dialogs/CGameMessageDlg.h"
 #include "shell/dialogs/GameCommonDialog.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/net/Messages.h"
 #include "shell/scene/Scenes.h"
 #include "shell/system/Prompts.h"

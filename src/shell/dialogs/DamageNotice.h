@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Subscription.h"
 #include "engine/Node.h"
 #include "engine/Ref.h"
 
@@ -21,5 +22,8 @@ private:
     WeakRef<CGameMessageDlg> m_dialog;
     std::size_t m_shown = 0;
 };
+
+/// Puts a DamageNotice on the system layer of every scene made from now on, while the handle lives.
+Subscription installDamageNotice();
 
 } // namespace wuxia
