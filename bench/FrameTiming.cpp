@@ -2,7 +2,7 @@
 
 #include "bench/ProcessMeasures.h"
 #include "engine/Director.h"
-#include "engine/draw/TextureStore.h"
+#include "engine/draw/GlObjects.h"
 
 #include <GLES2/gl2.h>
 
@@ -42,7 +42,8 @@ OneCallFrame::OneCallFrame()
     constexpr float kSide = 1024;
     constexpr Size kQuad{56, 56};
     const Image image(kSide, kSide, {90, 60, 30, 200});
-    m_batch.state.texture = createGlTexture(image.width, image.height, image.pixels.data());
+    m_texture = makeGlTexture(image.width, image.height, image.pixels.data());
+    m_batch.state.texture = m_texture.get();
 
     for (int layer = 0; layer < 2; ++layer)
         addQuad(m_batch, {{}, kDesignSize}, {{}, kDesignSize * (1 / kSide)});
@@ -51,11 +52,6 @@ OneCallFrame::OneCallFrame()
         const Point corner{random() % 904, random() % 520};
         addQuad(m_batch, {corner, kQuad}, {{}, kQuad * (1 / kSide)});
     }
-}
-
-OneCallFrame::~OneCallFrame()
-{
-    glDeleteTextures(1, &m_batch.state.texture);
 }
 
 OneCallFrame::Comparison OneCallFrame::compare(const std::function<void()>& drawFrame, int turns)

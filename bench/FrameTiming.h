@@ -22,7 +22,6 @@ public:
     };
 
     OneCallFrame();
-    ~OneCallFrame();
 
     /// Draws the floor and the frame in turns, with GL finished after each, and keeps the best time of either.
     Comparison compare(const std::function<void()>& drawFrame, int turns);
@@ -31,6 +30,7 @@ public:
 
 private:
     GlDevice m_device;
+    GlTexture m_texture;
     Batch m_batch;
 };
 

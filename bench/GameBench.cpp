@@ -7,6 +7,7 @@
 #include "config/CampaignTables.h"
 #include "config/XinfaTables.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "data/heroes/Lineup.h"
 #include "demo/pack/world/Numbers.h"
 #include "demo/server/Rules.h"

@@ -28,7 +28,7 @@ bool withAmount(auto& player, PureNumType type, auto use)
     auto& user = player.user;
     switch (type) {
     case PureNumType::Copper: use(user.copper); return true;
-    case PureNumType::Ingots: use(user.premium); return true;
+    case PureNumType::Ingots: use(user.ingots); return true;
     case PureNumType::Stamina: use(user.stamina); return true;
     case PureNumType::HeartFragments: use(player.heartHunt.fragments); return true;
     case PureNumType::BookFragments: use(user.bookFragments); return true;
@@ -156,6 +156,12 @@ std::vector<SGoods> convert(std::span<const From> list, auto toGoods)
 bool isPlayerText(std::string_view text)
 {
     return utf8::is_valid(text.begin(), text.end());
+}
+
+bool isChatLine(std::string_view text)
+{
+    return !text.empty() && isPlayerText(text) &&
+           utf8::distance(text.begin(), text.end()) <= std::ptrdiff_t{kMaxLineLength};
 }
 
 std::int64_t serverDay(std::int64_t time)

@@ -11,12 +11,71 @@
 #include "data/OpenUiButtonManager.h"
 #include "data/SettingInfo.h"
 #include "data/UserFile.h"
+#include "data/UserInfo.h"
 #include "data/contests/ActivityEntranceInfo.h"
+#include "data/contests/PvpHeroManager.h"
+#include "data/goods/PackManager.h"
+#include "data/goods/ShopInfo.h"
 #include "data/goods/ShopManager.h"
+#include "data/heroes/HeroManager.h"
+#include "data/heroes/InnManager.h"
+#include "data/heroes/MethodManager.h"
+#include "data/heroes/XinfaManager.h"
 #include "data/rewards/ActivityManager.h"
 #include "data/rewards/RewardManager.h"
+#include "data/rewards/TaskManager.h"
+#include "data/social/ChatManager.h"
+#include "data/social/FriendManager.h"
+#include "data/social/GangManager.h"
+#include "data/social/MailManager.h"
+#include "data/social/RollingNoticeManager.h"
 
 namespace wuxia {
+
+struct GameData::Managers {
+    UserInfo user;
+    HeroManager heroes;
+    MethodManager methods;
+    XinfaManager hearts;
+    PackManager pack;
+    TaskManager tasks;
+    DailyTaskManager dailyTasks;
+    PvpHeroManager pvpHeroes;
+    MailManager mail;
+    ChatManager chat;
+    RollingNoticeManager rollingNotices;
+    FriendManager friends;
+    GangManager gang;
+    InnManager inn;
+    ShopInfo shops;
+    RedPointUpdateCounter redPointCounter;
+};
+
+GameData::GameData() : m_managers(std::make_unique<Managers>()) {}
+GameData::~GameData() = default;
+
+// clang-format off
+UserInfo& GameData::GetUserInfo() { return m_managers->user; }
+HeroManager& GameData::GetHeroManager() { return m_managers->heroes; }
+MethodManager& GameData::GetMethodManager() { return m_managers->methods; }
+XinfaManager& GameData::GetXinfaManager() { return m_managers->hearts; }
+PackManager& GameData::GetPackManager() { return m_managers->pack; }
+TaskManager& GameData::GetTaskManager() { return m_managers->tasks; }
+DailyTaskManager& GameData::GetDailyTaskManager() { return m_managers->dailyTasks; }
+PvpHeroManager& GameData::GetPvpHeroManager() { return m_managers->pvpHeroes; }
+MailManager& GameData::GetMailManager() { return m_managers->mail; }
+ChatManager& GameData::GetChatManager() { return m_managers->chat; }
+RollingNoticeManager& GameData::GetRollingRoticeManager() { return m_managers->rollingNotices; }
+FriendManager& GameData::GetFriendManager() { return m_managers->friends; }
+GangManager& GameData::GetGangManager() { return m_managers->gang; }
+InnManager& GameData::GetInnManager() { return m_managers->inn; }
+ShopInfo& GameData::GetShopInfo() { return m_managers->shops; }
+// clang-format on
+
+void GameData::update(float dt)
+{
+    m_managers->redPointCounter.update(dt);
+}
 
 // clang-format off
 UserInfo& user() { return gameData().GetUserInfo(); }
@@ -45,22 +104,22 @@ MetaInfo* GameData::GetMetaInfo(int id) { return findValue(m_metas, id); }
 void GameData::Reset()
 {
     m_loginFinished = false;
-    m_user.reset();
-    m_heroes.Reset();
-    m_methods.Reset();
-    m_hearts.reset();
-    m_pack.Reset();
-    m_tasks.Reset();
-    m_dailyTasks.reset();
-    m_pvpHeroes.Reset();
-    m_mail.reset();
-    m_chat.reset();
-    m_rollingNotices.reset();
-    m_friends.reset();
+    m_managers->user.reset();
+    m_managers->heroes.Reset();
+    m_managers->methods.Reset();
+    m_managers->hearts.reset();
+    m_managers->pack.Reset();
+    m_managers->tasks.Reset();
+    m_managers->dailyTasks.reset();
+    m_managers->pvpHeroes.Reset();
+    m_managers->mail.reset();
+    m_managers->chat.reset();
+    m_managers->rollingNotices.reset();
+    m_managers->friends.reset();
     // The guild's own reset() is for leaving a guild, and keeps what the next account must not see.
-    m_gang = {};
-    m_inn = {};
-    m_shops = {};
+    m_managers->gang = {};
+    m_managers->inn = {};
+    m_managers->shops = {};
 
     m_buildings.clear();
     m_resources.clear();
@@ -88,10 +147,10 @@ void GameData::Reset()
 void GameData::loadUserDatas()
 {
     UserFile::prepare();
-    m_chat.loadMsgFromFile();
+    m_managers->chat.loadMsgFromFile();
     uiButtons().loadStateFromFile();
     settingInfo().loadSettingInfo();
-    m_friends.loadDatasFromFile();
+    m_managers->friends.loadDatasFromFile();
 }
 
 void GameData::loadGameDatas()
@@ -136,10 +195,11 @@ MetaInfo& GameData::CreateMetaInfo(int id)
 bool GameData::CheckBuildOpen(int type) const
 {
     switch (type) {
-    case building::kForge: return m_user.level >= featureLevels().EquipStrong;
-    case building::kUnity: return m_user.level >= featureLevels().Unity;
-    case building::kInvestiture: return m_user.level >= featureLevels().Exercise;
-    case building::kMerchant: return m_user.level >= OpenUiButtonManager::getLevelWithType(OpenNewButtonType::Shop);
+    case building::kForge: return m_managers->user.level >= featureLevels().EquipStrong;
+    case building::kUnity: return m_managers->user.level >= featureLevels().Unity;
+    case building::kInvestiture: return m_managers->user.level >= featureLevels().Exercise;
+    case building::kMerchant:
+        return m_managers->user.level >= OpenUiButtonManager::getLevelWithType(OpenNewButtonType::Shop);
     }
 
     const BuildInfo* owned = findValue(m_buildings, type);
@@ -148,14 +208,14 @@ bool GameData::CheckBuildOpen(int type) const
     if (owned->hasLevels)
         return owned->level >= 1;
     const auto* row = owned->GetBuildConfigData();
-    return row && m_user.level >= row->AppearCondition;
+    return row && m_managers->user.level >= row->AppearCondition;
 }
 
 bool GameData::IsBuildPrompFull() const
 {
     const int busy = countValues(m_buildings, &BuildInfo::holdsQueue);
-    check(busy <= m_user.buildQueues, "BuildPromp failed");
-    return busy == m_user.buildQueues;
+    check(busy <= m_managers->user.buildQueues, "BuildPromp failed");
+    return busy == m_managers->user.buildQueues;
 }
 
 int GameData::buildingLevel(int id) const
@@ -180,14 +240,15 @@ void GameData::autoAppearElement(int buildingId)
         return;
 
     if (buildingId == building::kMethodHall) {
-        const auto isHeld = [&](int id) { return m_methods.GetMethod(id) != nullptr; };
+        const auto isHeld = [&](int id) { return m_managers->methods.GetMethod(id) != nullptr; };
         std::vector<HoldMethodInfo> appeared;
-        for (const int id : MethodConfig::instance()->GetAutoAppearMethod(m_user.level, isHeld))
+        for (const int id : MethodConfig::instance()->GetAutoAppearMethod(m_managers->user.level, isHeld))
             appeared.push_back({.methodId = id, .level = 1});
-        m_methods.LoadMethod(m_methods.GetCurMethodID(), appeared);
+        m_managers->methods.LoadMethod(m_managers->methods.GetCurMethodID(), appeared);
     } else if (buildingId == building::kSpiritHall) {
         const MetaConfig& table = *MetaConfig::instance();
-        for (const int id : table.GetAutoAppearMeta(m_user.level, [&](int held) { return m_metas.contains(held); }))
+        for (const int id :
+             table.GetAutoAppearMeta(m_managers->user.level, [&](int held) { return m_metas.contains(held); }))
             m_metas[id] = {.metaId = id, .level = 1, .stock = table.GetMetaData(id)->InitNum};
     }
 }
@@ -206,19 +267,20 @@ bool GameData::GetCopyOpen(int copyId) const
 
 int GameData::getFightNum() const
 {
-    const HoldMethodInfo* method = m_methods.GetCurMethod();
+    const HoldMethodInfo* method = m_managers->methods.GetCurMethod();
     if (!method)
         return 0;
     int total = 0;
     for (const int heroId : method->positions)
-        if (const HeroInfo* hero = m_heroes.GetHeroByID(heroId); heroId != 0 && check(hero, "GetHeroByID failed"))
+        if (const HeroInfo* hero = m_managers->heroes.GetHeroByID(heroId);
+            heroId != 0 && check(hero, "GetHeroByID failed"))
             total += hero->getTroopFightnum();
     return total;
 }
 
 int GameData::getFightFirstVal() const
 {
-    return getFightNum() + m_methods.GetMethodFirstAtkValue();
+    return getFightNum() + m_managers->methods.GetMethodFirstAtkValue();
 }
 
 void GameData::SetSeverTime(std::int64_t serverTime)

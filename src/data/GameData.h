@@ -1,32 +1,41 @@
 #pragma once
 
 #include "base/Service.h"
-#include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
 #include "data/contests/CampaignRecords.h"
-#include "data/contests/PvpHeroManager.h"
-#include "data/goods/PackManager.h"
-#include "data/goods/ShopInfo.h"
-#include "data/heroes/HeroManager.h"
-#include "data/heroes/InnManager.h"
 #include "data/heroes/MetaInfo.h"
-#include "data/heroes/MethodManager.h"
-#include "data/heroes/XinfaManager.h"
-#include "data/rewards/TaskManager.h"
-#include "data/social/ChatManager.h"
-#include "data/social/FriendManager.h"
-#include "data/social/GangManager.h"
-#include "data/social/MailManager.h"
-#include "data/social/RollingNoticeManager.h"
 
+#include <cstdint>
+#include <map>
+#include <memory>
 #include <set>
+#include <vector>
 
 namespace wuxia {
+
+struct UserInfo;
+struct ShopInfo;
+class HeroManager;
+class MethodManager;
+class XinfaManager;
+class PackManager;
+class TaskManager;
+class DailyTaskManager;
+class PvpHeroManager;
+class MailManager;
+class ChatManager;
+class RollingNoticeManager;
+class FriendManager;
+class GangManager;
+class InnManager;
 
 /// The client's copy of the logged-in player's state. Message handlers write it and every screen reads it, on the
 /// main thread only. Each manager's header also has a short way to it: user(), heroes(), pack() and so on.
 class GameData : public Service<GameData> {
 public:
+    GameData();
+    ~GameData();
+
     /// Empties the state for a new connection. The server clock and the screen values stay.
     void Reset();
     /// Opens the per-user file and the user's settings, once the user id is known.
@@ -36,23 +45,23 @@ public:
     void SetLoginFinish(bool finished) { m_loginFinished = finished; }
     bool GetLoginFinish() const { return m_loginFinished; }
     /// To be called every frame; it paces the hero button's red point.
-    void update(float dt) { m_redPointCounter.update(dt); }
+    void update(float dt);
 
-    UserInfo& GetUserInfo() { return m_user; }
-    HeroManager& GetHeroManager() { return m_heroes; }
-    MethodManager& GetMethodManager() { return m_methods; }
-    XinfaManager& GetXinfaManager() { return m_hearts; }
-    PackManager& GetPackManager() { return m_pack; }
-    TaskManager& GetTaskManager() { return m_tasks; }
-    DailyTaskManager& GetDailyTaskManager() { return m_dailyTasks; }
-    PvpHeroManager& GetPvpHeroManager() { return m_pvpHeroes; }
-    MailManager& GetMailManager() { return m_mail; }
-    ChatManager& GetChatManager() { return m_chat; }
-    RollingNoticeManager& GetRollingRoticeManager() { return m_rollingNotices; }
-    FriendManager& GetFriendManager() { return m_friends; }
-    GangManager& GetGangManager() { return m_gang; }
-    InnManager& GetInnManager() { return m_inn; }
-    ShopInfo& GetShopInfo() { return m_shops; }
+    UserInfo& GetUserInfo();
+    HeroManager& GetHeroManager();
+    MethodManager& GetMethodManager();
+    XinfaManager& GetXinfaManager();
+    PackManager& GetPackManager();
+    TaskManager& GetTaskManager();
+    DailyTaskManager& GetDailyTaskManager();
+    PvpHeroManager& GetPvpHeroManager();
+    MailManager& GetMailManager();
+    ChatManager& GetChatManager();
+    RollingNoticeManager& GetRollingRoticeManager();
+    FriendManager& GetFriendManager();
+    GangManager& GetGangManager();
+    InnManager& GetInnManager();
+    ShopInfo& GetShopInfo();
 
     /// For each kind of record below, Get gives null when it is absent and Create finds or adds it.
     std::map<int, BuildInfo>& GetBuildInfos() { return m_buildings; }
@@ -118,22 +127,9 @@ public:
 private:
     int buildingLevel(int id) const;
 
-    UserInfo m_user;
-    HeroManager m_heroes;
-    MethodManager m_methods;
-    XinfaManager m_hearts;
-    PackManager m_pack;
-    TaskManager m_tasks;
-    DailyTaskManager m_dailyTasks;
-    PvpHeroManager m_pvpHeroes;
-    MailManager m_mail;
-    ChatManager m_chat;
-    RollingNoticeManager m_rollingNotices;
-    FriendManager m_friends;
-    GangManager m_gang;
-    InnManager m_inn;
-    ShopInfo m_shops;
-    RedPointUpdateCounter m_redPointCounter;
+    // The managers stand behind a pointer so that a file that asks GameData for a record need not see them all.
+    struct Managers;
+    std::unique_ptr<Managers> m_managers;
     bool m_loginFinished = false;
 
     std::map<int, BuildInfo> m_buildings;

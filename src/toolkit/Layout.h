@@ -28,6 +28,11 @@ Point fromCenter(float right, float up);
 
 /// Points of the design frame, which is centred on the visible area. Mind which way y runs.
 Point fromTopLeft(float right, float down);
+/// The same for a point of a layout table, whose y counts down from the top.
+inline Point fromTopLeft(Point point)
+{
+    return fromTopLeft(point.x, point.y);
+}
 Point fromBottomLeft(float right, float up);
 
 /// How far the bars stand in from the top and the bottom of the window: half of what its height exceeds 640.

@@ -6,6 +6,9 @@
 #include "data/TraceEventData.h"
 #include "data/contests/ActivityEntranceInfo.h"
 #include "data/rewards/RewardManager.h"
+#include "data/social/ChatManager.h"
+#include "data/social/GangManager.h"
+#include "data/social/MailManager.h"
 #include "tests/data/PlayerState.h"
 
 #include <limits>

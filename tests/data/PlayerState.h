@@ -3,6 +3,7 @@
 #include "config/ConfigTables.h"
 #include "data/GameData.h"
 #include "data/Outlets.h"
+#include "data/UserInfo.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Sandbox.h"

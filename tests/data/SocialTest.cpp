@@ -3,6 +3,11 @@
 #include "config/LimitTables.h"
 #include "data/OpenUiButtonManager.h"
 #include "data/UserFile.h"
+#include "data/social/ChatManager.h"
+#include "data/social/FriendManager.h"
+#include "data/social/GangManager.h"
+#include "data/social/MailManager.h"
+#include "data/social/RollingNoticeManager.h"
 #include "tests/data/PlayerState.h"
 
 namespace wuxia::test {

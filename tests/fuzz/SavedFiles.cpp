@@ -2,6 +2,7 @@
 #include "base/Settings.h"
 #include "data/GameData.h"
 #include "data/UserFile.h"
+#include "data/social/ChatManager.h"
 #include "features/login/accounts/AccountSaveManager.h"
 #include "tests/fuzz/FuzzTarget.h"
 #include "tests/fuzz/Game.h"

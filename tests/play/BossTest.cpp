@@ -2,7 +2,7 @@
 
 #include "config/ContestTables.h"
 #include "config/LimitTables.h"
-#include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "demo/server/Session.h"
 #include "features/battle/FightScene.h"
 #include "features/boss/CBossPlayPanel.h"
@@ -34,7 +34,7 @@ protected:
     void logInWhileTheBossIsOpen()
     {
         server.setTime(kFirstBoss.onDayOf(server.now()) + 5);
-        ASSERT_TRUE(logIn("master", [](demo::Session& session) { session.player.user.premium = 10'000; }));
+        ASSERT_TRUE(logIn("master", [](demo::Session& session) { session.player.user.ingots = 10'000; }));
         driver->runFor(1);
         ASSERT_EQ(boss().state, BossState::Attackable);
     }

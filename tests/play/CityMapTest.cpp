@@ -1,6 +1,9 @@
+#include "base/Files.h"
 #include "config/MethodTables.h"
 #include "data/GameData.h"
 #include "data/TraceEventData.h"
+#include "data/UserInfo.h"
+#include "data/heroes/InnManager.h"
 #include "demo/server/Session.h"
 #include "features/city/map/BuildAtrNode.h"
 #include "features/city/map/BuildControlBtn.h"
@@ -14,6 +17,7 @@
 #include "shell/loading/SceneBase.h"
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
+#include "tests/support/DemoPack.h"
 
 namespace wuxia::test {
 namespace {
@@ -119,6 +123,23 @@ TEST_F(CityMap, AClosedBuildingTellsItsLevelAndOpensWithIt)
     driver->step();
     EXPECT_TRUE(map().findBuilding(kMethodHall)->GetActivate());
     EXPECT_EQ(map().GetBuildCount(), count);
+}
+
+TEST_F(CityMap, AnIdThatTheEngineReservesStaysOffTheMap)
+{
+    // -1 is also "no tag": a building of that id would be looked for and found missing.
+    allowFailedCheck("building id -1 is reserved");
+    std::string table = readFile(demoPackFolder() + "/config/BuildConfig.xml").value();
+    table.insert(table.rfind("</Root>"), R"(<Item BuildID="-1" BuildPic="build_4.png" AppearCondition="40"/>)");
+    stateFolder.write("demo/config/BuildConfig.xml", table);
+    enterCity(12);
+    const int count = map().GetBuildCount();
+    EXPECT_GT(count, 1);
+    server.push(msg::BuildingsOpened{{{-1, 1}}});
+    driver->runFor(1);
+    EXPECT_EQ(map().GetBuildCount(), count);
+    ASSERT_TRUE(scrollToBuilding(kInn));
+    EXPECT_THAT(openedBy(placeOf(kInn)), ElementsAre(RecordId::Inn));
 }
 
 TEST_F(CityMap, ATraceMovesToTheBuildingAndOpensIt)

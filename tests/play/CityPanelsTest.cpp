@@ -1,6 +1,7 @@
 #include "base/Strings.h"
 #include "config/CityTables.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "demo/server/Session.h"
 #include "features/city/CityMessages.h"
 #include "features/city/majorcity/CellNodes.h"

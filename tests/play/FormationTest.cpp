@@ -3,6 +3,8 @@
 #include "base/Strings.h"
 #include "config/CampaignTables.h"
 #include "config/CharacterManager.h"
+#include "data/UserInfo.h"
+#include "data/goods/PackManager.h"
 #include "protocol/messages/CoolDowns.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/loading/SceneBase.h"

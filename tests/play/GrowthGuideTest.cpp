@@ -1,4 +1,3 @@
-#include "data/GameData.h"
 #include "demo/server/Session.h"
 #include "features/formation/board/FormationBoard.h"
 #include "protocol/messages/Formation.h"

@@ -1,7 +1,6 @@
 #include "base/Strings.h"
 #include "config/HeroTables.h"
 #include "config/SkillTables.h"
-#include "data/GameData.h"
 #include "data/city/CityRecords.h"
 #include "data/contests/PvpHeroManager.h"
 #include "data/goods/PackManager.h"

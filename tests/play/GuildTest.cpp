@@ -2,7 +2,9 @@
 
 #include "config/SocialTables.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "data/goods/PackManager.h"
+#include "data/social/GangManager.h"
 #include "data/social/MailManager.h"
 #include "demo/server/Session.h"
 #include "features/mainui/bar/BarRules.h"

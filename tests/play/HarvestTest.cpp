@@ -1,5 +1,6 @@
 #include "config/CityTables.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "data/goods/Currency.h"
 #include "features/city/harvest/CollectResManager.h"
 #include "features/city/harvest/GetCoinEffectLayer.h"

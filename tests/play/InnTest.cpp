@@ -1,8 +1,12 @@
 #include "protocol/messages/Inn.h"
 
 #include "config/HeroTables.h"
-#include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
+#include "data/goods/PackManager.h"
+#include "data/heroes/HeroManager.h"
+#include "data/heroes/InnManager.h"
+#include "data/heroes/XinfaManager.h"
 #include "demo/server/Rules.h"
 #include "features/inn/GameInnPanel.h"
 #include "features/inn/GetNewHeroLayer.h"
@@ -48,7 +52,7 @@ protected:
     {
         server.withPlayer(accountName, [this](demo::Session& session) {
             const demo::Player& player = session.player;
-            EXPECT_EQ(std::tuple(user().copper, user().ingots), std::tuple(player.user.copper, player.user.premium));
+            EXPECT_EQ(std::tuple(user().copper, user().ingots), std::tuple(player.user.copper, player.user.ingots));
             for (const auto& [id, hero] : player.heroes) {
                 const HeroInfo* held = heroes().GetHeroByID(id);
                 ASSERT_NE(held, nullptr) << id;
@@ -139,7 +143,7 @@ TEST_F(Inn, TheFirstFreeDrawBringsTheGuestAndTenDrawsKeepBothSidesAlike)
     EXPECT_EQ(inn().getPlace_1().freeDraws, freeDraws - 1);
     EXPECT_FALSE(inn().getIsPlace_1_free());
 
-    server.withPlayer(accountName, [this](demo::Session& session) { session.player.user.premium = 5000; });
+    server.withPlayer(accountName, [this](demo::Session& session) { session.player.user.ingots = 5000; });
     ASSERT_TRUE(ask(msg::InnDraw{msg::InnPlace::Special, 10}));
     ASSERT_THAT(grids, ElementsAre(SizeIs(10)));
     EXPECT_THAT(grids[0], Contains(Field(&GetNewHeroParams::heroId, Ne(0))));
@@ -168,7 +172,7 @@ TEST_F(Inn, AVeteranRecruitsOnceAndTenTimesAtEachPlaceByTapsAndAgainAfterARelogi
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit);
         ASSERT_TRUE(logIn(accountName, [](demo::Session& session) {
-            session.player.user.premium = 100000;
+            session.player.user.ingots = 100000;
             session.player.user.copper = 10'000'000;
         }));
         driver->runFor(1);
@@ -239,7 +243,7 @@ TEST_F(Inn, TheRecruitingGuideLeadsFromTheBuildingThroughBothPlacesToTheExit)
 TEST_F(Inn, OverTheCampaignMapTheGridsOkClosesItAndTheDrawButtonsBehindItSpendNothing)
 {
     accountName = "master";
-    ASSERT_TRUE(logIn(accountName, [](demo::Session& session) { session.player.user.premium = 100000; }));
+    ASSERT_TRUE(logIn(accountName, [](demo::Session& session) { session.player.user.ingots = 100000; }));
     TempSceneTo(sceneState::Campaign);
     ASSERT_TRUE(waitForScene(sceneState::Campaign));
     showPanel(RecordId::Inn);

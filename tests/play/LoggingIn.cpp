@@ -1,4 +1,5 @@
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "demo/server/Session.h"
 #include "features/login/servers/ServerInfo.h"
 #include "tests/play/PlayTest.h"

@@ -1,6 +1,6 @@
 #include "config/TaskTables.h"
-#include "data/GameData.h"
 #include "data/TraceEventData.h"
+#include "data/UserInfo.h"
 #include "data/rewards/TaskManager.h"
 #include "demo/server/Session.h"
 #include "features/rewards/maintask/CGameTaskPanel.h"

@@ -2,10 +2,13 @@
 #include "config/CityTables.h"
 #include "config/PlayerTables.h"
 #include "config/RewardTables.h"
-#include "data/GameData.h"
 #include "data/Lookup.h"
 #include "data/TraceEventData.h"
+#include "data/UserInfo.h"
+#include "data/city/CityRecords.h"
 #include "data/contests/MeleeFightInfo.h"
+#include "data/rewards/TaskManager.h"
+#include "data/social/MailManager.h"
 #include "demo/server/Rules.h"
 #include "features/mainui/CGameUi.h"
 #include "features/mainui/SceneGame.h"
@@ -74,7 +77,7 @@ protected:
 TEST_F(MenuBar, AVeteranArrivesInACalmCityWithTrueAmountsAndEveryButton)
 {
     ASSERT_TRUE(logIn("master", [](demo::Session& session) {
-        session.player.user.premium = 4321;
+        session.player.user.ingots = 4321;
         session.player.user.copper = 98765;
         session.player.user.stamina = 130;
         session.player.user.prestige = session.table<BanneretConfig>().find(61)->LevelPrestige * 2 / 3;
@@ -271,7 +274,7 @@ TEST_F(MenuBar, StaminaIsBoughtUntilTheDaysPurchasesAreUsedUp)
     driver->runFor(0.4f);
     driver->screenshot("bars/stamina");
 
-    server.withPlayer("master", [](demo::Session& session) { session.player.user.premium = 0; });
+    server.withPlayer("master", [](demo::Session& session) { session.player.user.ingots = 0; });
     confirmPurchase();
     EXPECT_TRUE(waitForKey("yuanbaobuzu"));
     server.withPlayer("master", [](demo::Session& session) { session.player.purchases.stamina = 99; });

@@ -1,6 +1,6 @@
 #include "config/SkillTables.h"
-#include "data/GameData.h"
 #include "data/Lookup.h"
+#include "data/UserInfo.h"
 #include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
 #include "demo/server/Rules.h"
@@ -201,7 +201,7 @@ TEST_F(PassExp, TheWindowWithModesPassesThroughItsRecordAndAgainAfterARelogin)
 {
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit);
-        ASSERT_TRUE(logIn(kAccount, [](demo::Session& session) { session.player.user.premium = 100000; }));
+        ASSERT_TRUE(logIn(kAccount, [](demo::Session& session) { session.player.user.ingots = 100000; }));
         const std::vector<HeroInfo*> senders = heroes().GetSenderHeros(false);
         ASSERT_THAT(senders, Not(IsEmpty()));
         showPanel(RecordId::PassExp, senders.front()->heroId);
@@ -239,7 +239,7 @@ TEST_F(PassExp, TheWindowWithModesPassesThroughItsRecordAndAgainAfterARelogin)
 
 TEST_F(PassExp, ADialogWithTooFewIngotsOffersTheRechargeAndSendsNothing)
 {
-    ASSERT_TRUE(logIn(kAccount, [](demo::Session& session) { session.player.user.premium = 0; }));
+    ASSERT_TRUE(logIn(kAccount, [](demo::Session& session) { session.player.user.ingots = 0; }));
     const std::vector<HeroInfo*> senders = heroes().GetSenderHeros(false);
     ASSERT_THAT(senders, Not(IsEmpty()));
     showPanel(RecordId::PassExp, senders.front()->heroId);

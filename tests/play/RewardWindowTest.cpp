@@ -11,6 +11,7 @@
 #include "demo/server/DailyTasks.h"
 #include "demo/server/Session.h"
 #include "demo/server/state/Player.h"
+#include "features/mainui/bar/CGameUiButton.h"
 #include "features/rewards/recharge/RechargePage.h"
 #include "features/rewards/signin/DailySignPanel.h"
 #include "features/rewards/tasks/GameDailyTaskPanel.h"
@@ -27,6 +28,8 @@
 #include "toolkit/Layout.h"
 #include "toolkit/text/EditTextField.h"
 
+#include <ranges>
+
 namespace wuxia::test {
 namespace {
 
@@ -35,7 +38,7 @@ class RewardScreens : public PlayTest {
 protected:
     void look(std::string_view name) { driver->screenshot(Strprintf("rewards/%s", name)); }
 
-    static void rich(demo::Session& session) { session.player.user.premium = 5000; }
+    static void rich(demo::Session& session) { session.player.user.ingots = 5000; }
 
     demo::Player truth()
     {
@@ -336,7 +339,7 @@ TEST_F(RewardScreens, TheOlderProductTileBuysWithoutALockAndMovesItsButtonsPrior
     ASSERT_TRUE(driver->tapPicture("t_anniu_048.png"));
     ASSERT_TRUE(waitForUnlock());
     EXPECT_EQ(user().ingots, ingots + 2 * product.CashCount + product.FirstGift + product.NormalGift);
-    EXPECT_EQ(user().ingots, truth().user.premium);
+    EXPECT_EQ(user().ingots, truth().user.ingots);
 
     tile->setMenuPriority(priority::kRewards - 5);
     EXPECT_EQ(tile->findChild(RechargeItem::kMenuTag)->getTouchPriority(), priority::kRewards - 5);
@@ -429,7 +432,7 @@ TEST_F(RewardScreens, AfterARelogInAndANewDayTheDaysRewardsComeAgainAndTheOnceOn
     ASSERT_TRUE(driver->tapPicture("chongzhi_wenzi_tuiguanglibao.png"));
     driver->runFor(1);
     ASSERT_NO_FATAL_FAILURE(redeem("libaoyijinglingquguole"));
-    EXPECT_EQ(user().ingots, truth().user.premium);
+    EXPECT_EQ(user().ingots, truth().user.ingots);
 }
 
 /// The mail guide with a day to sign in for: after the mail, the sign-in button and the sign-in's close, which puts up
@@ -523,7 +526,7 @@ TEST_F(RewardScreens, TheGrowthFundIsBoughtAndPaysOutThroughItsRecord)
     ASSERT_TRUE(tapKey("grow_get"));
     ASSERT_TRUE(waitForUnlock());
     ASSERT_EQ(user().growthFund.takenLevels.begin()->second, (std::vector{10, 30, 50}));
-    EXPECT_EQ(user().ingots, truth().user.premium);
+    EXPECT_EQ(user().ingots, truth().user.ingots);
 
     // With nothing more due at the veteran's level, a take sends nothing: a level of 0 would only be refused.
     const std::size_t asked = server.received<msg::TakeGrowthFundPayout>().size();
@@ -551,13 +554,26 @@ TEST_F(RewardScreens, AVeteranOpensTheReadyDailyBoxes)
     ASSERT_TRUE(panel && panel->isShown());
     look("daily");
     int opened = 0;
-    for (DailyTreasureBox* box : panel->boxes()) {
+    // The column shows the last box that is ready.
+    for (DailyTreasureBox* box : panel->boxes() | std::views::reverse) {
         if (box->state() != 1)
             continue;
         ++opened;
         driver->tap(box->getWorldPosition());
         ASSERT_TRUE(waitForUnlock());
-        driver->runFor(2);
+        // The light flickers on the box, and each reward lands in the bag with a swirl.
+        const Point bag = CGameUiButton::getSingletonPtr()->GetUIButton(BarButton::Bag)->getWorldPosition();
+        bool flickered = false, swirled = false;
+        for (int frame = 0; frame < 160; ++frame) {
+            driver->step();
+            for (const Sighting& picture : driver->pictures()) {
+                flickered |= picture.name.find("rc_dktx_02") != std::string::npos &&
+                             picture.bounds.contains(box->getWorldPosition());
+                swirled |= picture.name.find("tx_xuanwo_01") != std::string::npos && picture.bounds.contains(bag);
+            }
+        }
+        EXPECT_TRUE(flickered);
+        EXPECT_TRUE(swirled);
         EXPECT_EQ(dailyTasks().getDailyTreasureBoxInfo(box->id())->state, BoxState::Opened);
         look("daily-opened");
         break;

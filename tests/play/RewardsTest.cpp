@@ -1,7 +1,7 @@
 #include "protocol/messages/Rewards.h"
 
 #include "config/RewardTables.h"
-#include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "data/rewards/ActivityManager.h"
 #include "demo/server/Session.h"
 #include "demo/server/state/Player.h"
@@ -56,12 +56,12 @@ TEST_F(Rewards, TheCalendarIsSignedMadeUpAndDrawnAsTheServerKeepsIt)
     for (int day = 0; day < SignInCalendar::kDays; ++day)
         EXPECT_EQ(user().signIn.days[day].signedIn, player.signIn.days[day].signedFlag == 1) << day;
     EXPECT_EQ(std::tuple(user().signIn.today, user().signIn.lotteryCount, user().ingots, user().copper),
-              std::tuple(player.signIn.today, player.signIn.lotteryCount, player.user.premium, player.user.copper));
+              std::tuple(player.signIn.today, player.signIn.lotteryCount, player.user.ingots, player.user.copper));
 }
 
 TEST_F(Rewards, AGrowthFundIsBoughtAndPaysOutAtTheLevelsReached)
 {
-    ASSERT_TRUE(logIn("master", [](demo::Session& session) { session.player.user.premium = 5000; }));
+    ASSERT_TRUE(logIn("master", [](demo::Session& session) { session.player.user.ingots = 5000; }));
     const auto& [fundId, fund] = *GrowUpMoneyConf::instance()->GetGrowUpMoneys().begin();
     ask(msg::GetGrowthFunds{});
     EXPECT_TRUE(user().growthFund.loaded);
@@ -73,7 +73,7 @@ TEST_F(Rewards, AGrowthFundIsBoughtAndPaysOutAtTheLevelsReached)
     ask(msg::TakeGrowthFundPayout{fundId, 10});
     EXPECT_EQ(user().ingots, 5000 - fund.BuyCost + fund.TakeNum10);
     EXPECT_EQ(user().growthFund.takenLevels.at(fundId), std::vector{10});
-    EXPECT_EQ(user().ingots, truth().user.premium);
+    EXPECT_EQ(user().ingots, truth().user.ingots);
 }
 
 TEST_F(Rewards, TheActivitiesArriveWhole)

@@ -2,9 +2,12 @@
 #include "config/PlayerTables.h"
 #include "config/TaskTables.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "data/goods/Currency.h"
+#include "data/goods/ShopInfo.h"
 #include "data/goods/ShopManager.h"
 #include "data/rewards/RewardManager.h"
+#include "data/rewards/TaskManager.h"
 #include "demo/server/CampaignRules.h"
 #include "demo/server/DailyTasks.h"
 #include "demo/server/Rules.h"
@@ -30,7 +33,7 @@ TEST_F(Dealings, AShopASlotOrADayOutOfRangeIsLoggedAndSkipped)
     const std::int64_t refreshTime = shopInfo().refreshTime;
     for (const int type : {-1, 5}) {
         server.push(msg::ShopStock{.shopType = type});
-        server.push(msg::RefreshShopReply{.shopType = type, .premium = 7});
+        server.push(msg::RefreshShopReply{.shopType = type, .ingots = 7});
         server.push(msg::BuyShopGoodsReply{.shopType = type, .purse = {3, 8}, .slot = 1});
     }
     for (const int place : {0, 8}) {

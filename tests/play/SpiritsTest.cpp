@@ -1,6 +1,8 @@
 #include "protocol/messages/Spirits.h"
 
 #include "config/CampaignTables.h"
+#include "data/UserInfo.h"
+#include "data/heroes/HeroManager.h"
 #include "features/formation/spirits/SpiritStore.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "tests/play/FormationPlay.h"

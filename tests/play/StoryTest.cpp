@@ -1,6 +1,6 @@
 #include "base/Files.h"
 #include "config/StoryTables.h"
-#include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "demo/server/Session.h"
 #include "features/battle/StoryFight.h"
 #include "features/story/StorySystem.h"

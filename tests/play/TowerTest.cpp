@@ -1,7 +1,7 @@
 #include "protocol/messages/Tower.h"
 
 #include "config/CampaignTables.h"
-#include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
 #include "data/heroes/MethodManager.h"
 #include "demo/pack/world/Numbers.h"
@@ -53,7 +53,7 @@ protected:
     static void veteran(demo::Session& session)
     {
         session.player.user.vipLevel = 3;
-        session.player.user.premium = 10'000;
+        session.player.user.ingots = 10'000;
         session.player.tower.highestFloor = kHighest;
         session.player.tower.fightsWon = {fightOf(1, 2)};
         session.player.tower.vigour = 60;

@@ -1,5 +1,4 @@
 #include "config/ContestTables.h"
-#include "data/GameData.h"
 #include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
 #include "data/contests/MeleeFightInfo.h"

@@ -1,5 +1,9 @@
 #include "config/CampaignTables.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
+#include "data/heroes/HeroManager.h"
+#include "data/heroes/MethodManager.h"
+#include "data/heroes/XinfaManager.h"
 #include "demo/server/Session.h"
 #include "features/city/storage/StorageMessages.h"
 #include "protocol/messages/Login.h"
@@ -46,7 +50,7 @@ TEST_F(UserRecord, AVeteranIsLoadedForTheCityAndReportedToTheHost)
     msg::CharacterInfo truth;
     server.withPlayer("master", [&](demo::Session& session) { truth = session.player.user; });
     EXPECT_EQ(std::tuple(user().ingots, user().copper, user().stone, user().lumber, user().stamina),
-              std::tuple(truth.premium, truth.copper, truth.stone, truth.lumber, truth.stamina));
+              std::tuple(truth.ingots, truth.copper, truth.stone, truth.lumber, truth.stamina));
     EXPECT_THAT(host.calls, ElementsAre(Strprintf("gotRoleInfo %s %d", truth.name, truth.level)));
     EXPECT_GT(gameData().getFightNum(), 0);
 }
@@ -105,7 +109,7 @@ TEST_F(UserRecord, PeasantRepliesKeepTheCountsTellTheStorageAndReleaseTheLocker)
         EXPECT_FALSE(isLocked()) << reply.id.sub;
     };
 
-    answer(msg::BuyPeasantReply{.premium = 900, .idlePeasants = 5, .allPeasants = 8, .purchasesLeft = 2});
+    answer(msg::BuyPeasantReply{.ingots = 900, .idlePeasants = 5, .allPeasants = 8, .purchasesLeft = 2});
     answer(msg::PeasantsFreed{.idlePeasants = 3, .allPeasants = 8});
     EXPECT_THAT(changes, ElementsAre(1, -2));
     answer(msg::AssignPeasantsReply{.idlePeasants = 1, .allPeasants = 8, .quarryPeasants = 4, .lumberPeasants = 3});

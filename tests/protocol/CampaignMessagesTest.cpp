@@ -29,12 +29,12 @@ TEST(CampaignMessages, SweepsResetsAndAwardsHaveTheirLayouts)
                          "11000000 12000000 13000000"));
 
     EXPECT_TRUE(isOnWire(msg::ResetEliteCopy{101}, "6500"));
-    EXPECT_TRUE(isOnWire(msg::ResetEliteCopyReply{.copyId = 101, .premium = 9}, "e803 6500 0000 0900000000000000"));
+    EXPECT_TRUE(isOnWire(msg::ResetEliteCopyReply{.copyId = 101, .ingots = 9}, "e803 6500 0000 0900000000000000"));
 
     EXPECT_TRUE(isOnWire(msg::TakeChapterAward{2}, "0200"));
     EXPECT_TRUE(isOnWire(
         msg::TakeChapterAwardReply{
-            .chapter = 2, .premium = 3, .copper = 4, .lumber = 5, .stone = 6, .items = {{7, 8, 9, 10}}},
+            .chapter = 2, .ingots = 3, .copper = 4, .lumber = 5, .stone = 6, .items = {{7, 8, 9, 10}}},
         "e803 0200 0300000000000000 0400000000000000 0500000000000000 0600000000000000 01 07000000 08000000 0900 "
         "0a00"));
 }

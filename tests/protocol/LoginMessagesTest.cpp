@@ -20,7 +20,7 @@ TEST(LoginMessages, TheCharacterRecordHasTheSexBetweenItsStoryValues)
 {
     const CharacterInfo character{.userId = 1,
                                   .name = "Li",
-                                  .premium = 2,
+                                  .ingots = 2,
                                   .copper = 3,
                                   .stone = 4,
                                   .lumber = 5,
@@ -136,7 +136,7 @@ TEST(UserMessages, MoneyLevelAndTime)
     EXPECT_TRUE(isOnWire(PrestigeChanged{.prestige = 1, .level = 2}, "01000000 02000000"));
     EXPECT_TRUE(isOnWire(ServerTime{0x1'0000'0002}, "0200000001000000"));
     EXPECT_TRUE(isOnWire(TakeSalaryReply{kSuccess, 1, 2}, "e803 0100000000000000 0200000000000000"));
-    EXPECT_TRUE(isOnWire(SetCoin{.copper = 1, .premium = 2, .level = 3, .vipLevel = 4},
+    EXPECT_TRUE(isOnWire(SetCoin{.copper = 1, .ingots = 2, .level = 3, .vipLevel = 4},
                          "0100000000000000 0200000000000000 03000000 04000000"));
     EXPECT_TRUE(isOnWire(SetCoinReply{1, 2, 3, 4, 5}, "0100000000000000 0200000000000000 03000000 04000000 05000000"));
     EXPECT_TRUE(isOnWire(PlayTimeLimitReached{}, "0000000000000000"));

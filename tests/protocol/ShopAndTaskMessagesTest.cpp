@@ -17,15 +17,15 @@ const std::string kGoodsBytes = " 01 03 0900000000000000 | 01" + kItemBytes + "|
 
 TEST(ShopMessages, HaveTheirLayouts)
 {
-    EXPECT_TRUE(isOnWire(RefreshShopReply{.shopType = 2, .offers = {{{7, 8}}}, .premium = 9},
+    EXPECT_TRUE(isOnWire(RefreshShopReply{.shopType = 2, .offers = {{{7, 8}}}, .ingots = 9},
                          "e803 02 07000000 08000000" + std::string(5 * 16, '0') + "0900000000000000"));
     EXPECT_TRUE(isOnWire(BuyShopGoodsReply{.shopType = 2, .items = {kItem}, .purse = {13, 9}, .slot = 6},
                          "e803 02 01" + kItemBytes + "0d 0900000000000000 06"));
-    EXPECT_TRUE(isOnWire(BuyStoreGoodsReply{.items = {kItem}, .copper = 8, .premium = 9},
+    EXPECT_TRUE(isOnWire(BuyStoreGoodsReply{.items = {kItem}, .copper = 8, .ingots = 9},
                          "e803 01" + kItemBytes + "0800000000000000 0900000000000000"));
     EXPECT_TRUE(isOnWire(PaymentOrder{.amount = 6, .orderId = "ab"}, "e803 06000000 0200 'ab'"));
     EXPECT_TRUE(isOnWire(ConfirmPayment{"ab"}, "0200 'ab' 01000000"));
-    EXPECT_TRUE(isOnWire(PaymentCredited{.premium = 9, .vipLevel = 1, .vipExp = 2, .productId = 3},
+    EXPECT_TRUE(isOnWire(PaymentCredited{.ingots = 9, .vipLevel = 1, .vipExp = 2, .productId = 3},
                          "e803 0900000000000000 01000000 02000000 03000000"));
 }
 

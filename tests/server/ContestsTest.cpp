@@ -42,8 +42,12 @@ protected:
         stopServer();
     }
 
+    /// With the poems' pavilion built.
     BareClient& loggedIn()
     {
+        withLi([](Session& session) {
+            session.player.buildings[building::kPoemPavilion] = {building::kPoemPavilion, 1};
+        });
         EXPECT_TRUE(m_client.emplace(server()).logIn("li"));
         return *m_client;
     }
@@ -57,7 +61,7 @@ private:
 TEST_F(ContestServer, ARightLineAndABoughtAnswerScoreAndTheScoreOpensTheReward)
 {
     BareClient& client = loggedIn();
-    withLi([](Session& session) { session.player.user.premium = 15; });
+    withLi([](Session& session) { session.player.user.ingots = 15; });
 
     EXPECT_EQ(client.ask<msg::AnswerPoemReply>(msg::AnswerPoem{false, 1, "FGHIJ"})->result, msg::kPoemRefused)
         << "nothing was asked";
@@ -97,14 +101,14 @@ TEST_F(ContestServer, APlayerRegistersForTheMeleeAndASubstituteIsPaidFor)
     EXPECT_THAT(std::tuple(waiting->state, waiting->registered, waiting->results.size()), FieldsAre(1, true, 0u));
 
     withLi([](Session& session) {
-        session.player.user.premium = 60;
+        session.player.user.ingots = 60;
         session.player.user.level = 1;
     });
     const auto sent = client.ask<msg::UseSubstituteReply>(msg::UseSubstitute{2, true});
     EXPECT_THAT(std::tuple(sent->result, sent->kind, sent->engaged), FieldsAre(msg::kSuccess, 2, true));
     EXPECT_FALSE(client.ask<msg::UseSubstituteReply>(msg::UseSubstitute{2, false})->engaged);
     withLi([](Session& session) {
-        EXPECT_EQ(session.player.user.premium, 10);
+        EXPECT_EQ(session.player.user.ingots, 10);
         EXPECT_FALSE(session.player.substitutes[2]);
     });
     EXPECT_THAT(complaints(), IsEmpty());

@@ -49,7 +49,7 @@ protected:
     void logIn(BareClient& client, std::int64_t ingots = 1000)
     {
         ASSERT_TRUE(client.logIn("li"));
-        withLi([ingots](Session& session) { session.player.user.premium = ingots; });
+        withLi([ingots](Session& session) { session.player.user.ingots = ingots; });
     }
 };
 
@@ -77,7 +77,7 @@ TEST_F(RewardsServer, EachDayIsSignedOnceAndAMissedOneIsMadeUpForIngots)
     EXPECT_EQ(std::pair(madeUp->day, madeUp->lotteryCount), std::pair(1, 0));
     EXPECT_THAT(madeUp->goods.values, Contains(FieldsAre(static_cast<int>(PureNumType::Ingots), 990)));
     withLi([](Session& session) {
-        EXPECT_EQ(session.player.user.premium, 990);
+        EXPECT_EQ(session.player.user.ingots, 990);
         EXPECT_EQ(session.player.signIn.signState, SignInCalendar::kSignedBefore);
         for (const int day : {0, 1, 2})
             EXPECT_EQ(session.player.signIn.days[day].signedFlag, 1) << day;
@@ -138,7 +138,7 @@ TEST_F(RewardsServer, AnOrderIsCreditedOnlyToThePlayerItWasIssuedToAndOnlyOnce)
     // An order is credited once.
     EXPECT_EQ(li.ask<msg::PaymentCredited>(msg::ConfirmPayment{first->orderId})->result, demo::kNotAllowed);
     withLi([](Session& session) {
-        EXPECT_EQ(session.player.user.premium, 2 * kProductIngots + kFirstGift + kNormalGift);
+        EXPECT_EQ(session.player.user.ingots, 2 * kProductIngots + kFirstGift + kNormalGift);
         EXPECT_EQ(session.player.firstRechargePresent.state, msg::Present::kReady);
     });
 }

@@ -1,6 +1,7 @@
 #include "base/Clock.h"
 #include "base/Text.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "shell/debug/GainMoneyDialog.h"
 #include "shell/dialogs/CBuyCoolTime.h"
 #include "shell/dialogs/CFillMetaDialog.h"

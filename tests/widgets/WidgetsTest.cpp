@@ -3,6 +3,7 @@
 #include "config/XinfaTables.h"
 #include "data/GameData.h"
 #include "data/heroes/HeroManager.h"
+#include "data/heroes/XinfaManager.h"
 #include "shell/loading/SceneBase.h"
 #include "shell/system/CGameSystem.h"
 #include "tests/toolkit/ViewFixture.h"

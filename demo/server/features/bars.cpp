@@ -35,7 +35,7 @@ void buyStamina(Session& session, const msg::BuyStamina&)
     grant(session, {SGoods::value(PureNumType::Stamina, session.limits().BuyThewCount)});
     countDailyTask(session, DailyTask::BuyStamina);
     session.send(msg::BuyStaminaReply{
-        .stamina = player.user.stamina, .ingots = player.user.premium, .purchasesToday = ++player.purchases.stamina});
+        .stamina = player.user.stamina, .ingots = player.user.ingots, .purchasesToday = ++player.purchases.stamina});
 }
 
 void serveMeal(Session& session)
@@ -98,7 +98,7 @@ void takeOnlineReward(Session& session, const msg::TakeOnlineReward&)
     }
     reply.state = player.onlineReward;
     reply.copper = player.user.copper;
-    reply.ingots = player.user.premium;
+    reply.ingots = player.user.ingots;
     reply.lumber = player.user.lumber;
     reply.stone = player.user.stone;
     session.send(reply);

@@ -42,7 +42,7 @@ void buyQueue(Session& session, const msg::BuyBuildQueue&)
     if (user.buildQueues >= kMostQueues || !charge(session, PureNumType::Ingots, price))
         return session.refuse<msg::BuyBuildQueueReply>(kNotAllowed);
     session.send(
-        msg::BuyBuildQueueReply{.queues = static_cast<std::int8_t>(++user.buildQueues), .ingots = user.premium});
+        msg::BuyBuildQueueReply{.queues = static_cast<std::int8_t>(++user.buildQueues), .ingots = user.ingots});
 }
 
 void build(Session& session, const msg::CreateBuilding& request)

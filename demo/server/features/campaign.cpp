@@ -31,7 +31,7 @@ void resetEliteCopy(Session& session, const msg::ResetEliteCopy& request)
         return session.refuse<msg::ResetEliteCopyReply>(kIngotsShort);
     ++today->paidResets;
     today->attempts = {};
-    session.send(msg::ResetEliteCopyReply{.copyId = request.copyId, .premium = player.user.premium});
+    session.send(msg::ResetEliteCopyReply{.copyId = request.copyId, .ingots = player.user.ingots});
 }
 
 void takeChapterAward(Session& session, const msg::TakeChapterAward& request)
@@ -49,7 +49,7 @@ void takeChapterAward(Session& session, const msg::TakeChapterAward& request)
             goods.push_back(SGoods::item(itemId, 1));
     std::vector<msg::ItemGoods> items = grant(session, goods).items;
     session.send(msg::TakeChapterAwardReply{.chapter = request.chapter,
-                                            .premium = player.user.premium,
+                                            .ingots = player.user.ingots,
                                             .copper = player.user.copper,
                                             .lumber = player.user.lumber,
                                             .stone = player.user.stone,
@@ -90,6 +90,7 @@ void giveVeteranProgress(Session& session)
 void serveCampaign(Handlers& handlers)
 {
     handlers.on<msg::SweepGate>(sweep);
+    handlers.opensWhen<msg::SweepGate, msg::SweepGateReply>(levelOpens<&NewOpenLevelConfigData::Sweep>, kNotAllowed);
     handlers.on<msg::ResetEliteCopy>(resetEliteCopy);
     handlers.on<msg::TakeChapterAward>(takeChapterAward);
     handlers.newPlayer.add(giveVeteranProgress);

@@ -66,7 +66,7 @@ void buyPeasant(Session& session, const msg::BuyPeasant&)
     msg::PeasantCounts& peasants = session.player.peasants;
     if (peasants.purchasesLeft <= 0 || !charge(session, PureNumType::Ingots, 550 - 50 * peasants.purchasesLeft))
         return session.refuse<msg::BuyPeasantReply>(kRefused);
-    session.send(msg::BuyPeasantReply{.premium = session.player.user.premium,
+    session.send(msg::BuyPeasantReply{.ingots = session.player.user.ingots,
                                       .idlePeasants = ++peasants.idle,
                                       .allPeasants = ++peasants.all,
                                       .purchasesLeft = --peasants.purchasesLeft});
@@ -134,7 +134,7 @@ void hurry(Session& session, const msg::FinishWork& request, int& level, std::in
     } else {
         endTime = 0;
         reply.level = ++level;
-        reply.ingots = session.player.user.premium;
+        reply.ingots = session.player.user.ingots;
     }
     session.send(reply);
 }
@@ -213,7 +213,7 @@ bool sell(Session& session, std::int64_t& stock, int& purchasesToday, int price,
         return false;
     }
     stock += batch;
-    session.send(Reply{.amount = stock, .ingots = session.player.user.premium, .purchasesToday = ++purchasesToday});
+    session.send(Reply{.amount = stock, .ingots = session.player.user.ingots, .purchasesToday = ++purchasesToday});
     return true;
 }
 

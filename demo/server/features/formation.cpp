@@ -16,12 +16,12 @@ msg::Materials materialsOf(const Player& player)
     return {player.user.stone, player.user.lumber, player.user.copper};
 }
 
-/// Charges for the time left, but no more than the player was shown.
+/// Charges for the time left, which the player was shown: an offer below it is refused.
 bool buyTime(Session& session, std::int64_t endTime, int offered)
 {
+    // The client reads the end on the server's clock, so its price is never below this one.
     const std::int64_t price = hurryPrice(session, endTime);
-    // The two clocks may differ by a second, and so the prices by one ingot.
-    return offered >= price - 1 && charge(session, PureNumType::Ingots, std::min<std::int64_t>(price, offered));
+    return offered >= price && charge(session, PureNumType::Ingots, price);
 }
 
 /// All the line-ups or none.
@@ -70,7 +70,7 @@ void hurryMethod(Session& session, const msg::ClearMethodCoolDown& request)
     if (!buyTime(session, method->endTime, request.ingots))
         return session.refuse<msg::ClearMethodCoolDownReply>(kIngotsShort);
     session.send(msg::ClearMethodCoolDownReply{
-        .serverTime = session.now(), .method = finishLevelUp(*method), .ingots = session.player.user.premium});
+        .serverTime = session.now(), .method = finishLevelUp(*method), .ingots = session.player.user.ingots});
 }
 
 void produce(Session& session, const msg::ProduceSpirits& request)
@@ -103,7 +103,7 @@ void hurrySpirits(Session& session, const msg::ClearSpiritCoolDown& request)
         return session.refuse<msg::ClearSpiritCoolDownReply>(kIngotsShort);
     store->coolingEndTime = 0;
     session.send(msg::ClearSpiritCoolDownReply{
-        .serverTime = session.now(), .spiritId = store->id, .ingots = session.player.user.premium});
+        .serverTime = session.now(), .spiritId = store->id, .ingots = session.player.user.ingots});
 }
 
 void levelUpSpirit(Session& session, const msg::LevelUpSpirit& request)

@@ -191,7 +191,7 @@ void callXiangrui(Session& session, const msg::CallXiangrui&)
     }
     hunt.cashMode = 1;
     setOpen(player, kXiangruiPlace, true);
-    reply.ingots = player.user.premium;
+    reply.ingots = player.user.ingots;
     reply.freeCallsUsed = hunt.freeHunts;
     session.send(reply);
 }
@@ -435,6 +435,10 @@ void serveHearts(Handlers& handlers)
     handlers.on<msg::FindHeart>(findHeart);
     handlers.on<msg::AutoFindHearts>(autoFindHearts);
     handlers.on<msg::CallXiangrui>(callXiangrui);
+    constexpr auto hunting = built<building::kHeartHill>;
+    handlers.opensWhen<msg::FindHeart, msg::FindHeartReply>(hunting, kNotAllowed);
+    handlers.opensWhen<msg::AutoFindHearts, msg::AutoFindHeartsReply>(hunting, kNotAllowed);
+    handlers.opensWhen<msg::CallXiangrui, msg::CallXiangruiReply>(hunting, kNotAllowed);
     handlers.on<msg::DragToBagPos>(dragToBagPos);
     handlers.on<msg::DragToEquipPos>(dragToEquipPos);
     handlers.on<msg::AutoCombineHearts>(autoCombine);

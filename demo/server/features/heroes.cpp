@@ -271,7 +271,7 @@ void buyHeroPlace(Session& session, const msg::BuyHeroPlace&)
         limits.BaseBuyHeroNum + std::int64_t{limits.AddBuyHeroNum} * std::max(heroLimit - limits.InitMaxHeroNum, 0);
     if (!charge(session, PureNumType::Ingots, price))
         return session.refuse<msg::BuyHeroPlaceReply>(kIngotsShort);
-    session.send(msg::BuyHeroPlaceReply{.heroLimit = ++heroLimit, .ingots = session.player.user.premium});
+    session.send(msg::BuyHeroPlaceReply{.heroLimit = ++heroLimit, .ingots = session.player.user.ingots});
 }
 
 void rankUp(Session& session, const msg::RankUpHero& request)
@@ -388,7 +388,7 @@ void rejoin(Session& session, const msg::RejoinHero& request)
     msg::HeroRecord* fresh = addHero(session, request.heroId);
     fresh->quality = 1;
     fresh->equipment = left.equipment;
-    session.send(msg::RejoinHeroReply{.heroId = fresh->id, .ingots = player.user.premium});
+    session.send(msg::RejoinHeroReply{.heroId = fresh->id, .ingots = player.user.ingots});
 }
 
 /// The aptitude experience that a hero brings when it is eaten.

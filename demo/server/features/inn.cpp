@@ -198,7 +198,7 @@ void draw(Session& session, const msg::InnDraw& request)
     giveResults(session, reply);
     countDailyTask(session, DailyTask::DrawAtInn);
     const msg::InnInfo& inn = session.player.inn;
-    reply.coins = normal ? session.player.user.copper : session.player.user.premium;
+    reply.coins = normal ? session.player.user.copper : session.player.user.ingots;
     reply.nextFreeTime = normal ? inn.normalFreeTime : inn.specialFreeTime;
     reply.placeState = normal ? inn.normalFreeDraws : inn.specialFlag;
     session.send(reply);

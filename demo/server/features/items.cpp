@@ -42,7 +42,7 @@ msg::UseAmounts amountsOf(const Player& player)
 {
     const msg::CharacterInfo& user = player.user;
     return {user.copper,
-            user.premium,
+            user.ingots,
             user.stone,
             user.lumber,
             user.stamina,
@@ -228,7 +228,7 @@ void openCells(Session& session, const msg::OpenBagCells& request)
     if (!charge(session, PureNumType::Ingots, price))
         return session.refuse<msg::OpenBagCellsReply>(kIngotsShort);
     opened += request.count;
-    session.send(msg::OpenBagCellsReply{.extraCells = opened, .ingots = session.player.user.premium});
+    session.send(msg::OpenBagCellsReply{.extraCells = opened, .ingots = session.player.user.ingots});
 }
 
 void buyAndEat(Session& session, const msg::UseExpPill& request)
@@ -243,7 +243,7 @@ void buyAndEat(Session& session, const msg::UseExpPill& request)
     const bool levelledUp = addHeroExp(session, *hero, row->exp);
     const msg::CharacterInfo& user = session.player.user;
     session.send(msg::UseExpPillReply{.copper = user.copper,
-                                      .ingots = user.premium,
+                                      .ingots = user.ingots,
                                       .itemId = row->ID,
                                       .heroId = hero->id,
                                       .levelledUp = levelledUp,
@@ -284,7 +284,7 @@ void strengthen(Session& session, const msg::StrengthenEquip& request)
                                            .uid = piece->uid,
                                            .level = piece->count,
                                            .copper = user.copper,
-                                           .ingots = user.premium});
+                                           .ingots = user.ingots});
 }
 
 /// The scroll and the materials make the next piece, which keeps the level and, if it can, the wearer.
@@ -337,7 +337,7 @@ void combine(Session& session, const msg::CombineEquip& request)
     msg::CombineEquipReply reply{.mode = takenOff ? msg::CombineEquipReply::kTakenOff : 0,
                                  .sourceUid = sourceUid,
                                  .newUid = uid,
-                                 .ingots = player.user.premium,
+                                 .ingots = player.user.ingots,
                                  .items = {{uid, piece.itemId, piece.count, piece.position}}};
     reply.items.insert(reply.items.end(), changes->begin(), changes->end());
     session.send(reply);

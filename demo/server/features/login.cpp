@@ -1,6 +1,7 @@
 #include "base/Strings.h"
 #include "config/PlayerTables.h"
 #include "config/SensitiveWords.h"
+#include "demo/server/NewPlayer.h"
 #include "demo/server/Realm.h"
 #include "demo/server/Rules.h"
 #include "protocol/messages/User.h"
@@ -51,7 +52,8 @@ void createRole(Session& session, const msg::CreateRole& request)
         return session.refuse<msg::CreateRoleReply>(kNotAllowed);
     if (!isRoleName(session, role.name))
         return session.refuse<msg::CreateRoleReply>(msg::kNameInvalid);
-    if (session.realm().findPlayerNamed(role.name))
+    // The server names each veteran by that form as it makes them, so it is kept for them.
+    if (session.realm().findPlayerNamed(role.name) || isVeteranName(role.name))
         return session.refuse<msg::CreateRoleReply>(msg::kNameTaken);
 
     session.player.user.name = role.name;
@@ -66,13 +68,13 @@ void setDebugMoney(Session& session, const msg::SetCoin& request)
     msg::CharacterInfo& user = session.player.user;
     if (session.realm().options().debugMoney) {
         user.copper = std::max<std::int64_t>(0, request.copper);
-        user.premium = std::max<std::int64_t>(0, request.premium);
+        user.ingots = std::max<std::int64_t>(0, request.ingots);
         user.level = std::max(1, std::min(request.level, session.table<BanneretConfig>().GetMaxLevel()));
         user.vipLevel = std::max(0, std::min(request.vipLevel, session.table<VipConfig>().GetMaxVipLevel()));
         user.prestige = 0;
         addPrestige(session, 0);
     }
-    session.send(msg::SetCoinReply{user.copper, user.premium, user.level, user.vipLevel, user.prestige});
+    session.send(msg::SetCoinReply{user.copper, user.ingots, user.level, user.vipLevel, user.prestige});
 }
 
 } // namespace

@@ -115,13 +115,13 @@ void creditOrder(Session& session, const msg::ConfirmPayment& request)
     Player& player = session.player;
     msg::CharacterInfo& user = player.user;
     const bool firstTime = player.boughtProducts.insert(product->PayItemID).second;
-    user.premium += product->CashCount + (firstTime ? product->FirstGift : product->NormalGift);
+    user.ingots += product->CashCount + (firstTime ? product->FirstGift : product->NormalGift);
     user.vipExp += product->CashCount;
     for (const auto& [level, row] : session.table<VipConfig>().rows())
         if (row.LevelExp <= user.vipExp)
             user.vipLevel = std::max(user.vipLevel, level);
     session.send(msg::PaymentCredited{
-        .premium = user.premium, .vipLevel = user.vipLevel, .vipExp = user.vipExp, .productId = product->PayItemID});
+        .ingots = user.ingots, .vipLevel = user.vipLevel, .vipExp = user.vipExp, .productId = product->PayItemID});
 
     if (player.firstRechargePresent.state == msg::Present::kNotEarned) {
         player.firstRechargePresent.state = msg::Present::kReady;

@@ -57,15 +57,23 @@ void restockAll(Session& session)
     }
 }
 
+/// The mystical shop opens at a level of its own; the others sell for the coins of their features.
+bool isOpen(const Session& session, int shopType)
+{
+    return shopType != kMysticalShop || levelOpens<&NewOpenLevelConfigData::Shop>(session);
+}
+
 void refreshShop(Session& session, const msg::RefreshShop& request)
 {
+    if (!isOpen(session, request.shopType))
+        return session.refuse<msg::RefreshShopReply>(kNotAllowed);
     msg::ShopStock& stock = session.player.shops.at(request.shopType);
     const int price = session.table<MysticalShopConf>().getRefreshYuanbao(MysticalShopEnter{request.shopType + 1});
     if (!charge(session, PureNumType::Ingots, price))
         return session.refuse<msg::RefreshShopReply>(kIngotsShort);
 
     restock(session, stock);
-    msg::RefreshShopReply reply{.shopType = request.shopType, .premium = session.player.user.premium};
+    msg::RefreshShopReply reply{.shopType = request.shopType, .ingots = session.player.user.ingots};
     std::ranges::transform(stock.slots, reply.offers.begin(), [](const msg::ShopSlot& slot) {
         return msg::FreshOffer{slot.itemId, slot.count};
     });
@@ -74,6 +82,8 @@ void refreshShop(Session& session, const msg::RefreshShop& request)
 
 void buyInShop(Session& session, const msg::BuyShopGoods& request)
 {
+    if (!isOpen(session, request.shopType))
+        return session.refuse<msg::BuyShopGoodsReply>(kNotAllowed);
     msg::ShopSlot& slot = session.player.shops.at(request.shopType).slots.at(request.slot - 1);
     const GoodConfigData* row = session.table<GoodConfig>().find(slot.itemId);
     if (!row || slot.bought)
@@ -98,7 +108,7 @@ void buyInStore(Session& session, const msg::BuyStoreGoods& request)
         return session.refuse<msg::BuyStoreGoodsReply>(kNotAllowed);
     session.send(msg::BuyStoreGoodsReply{.items = grant(session, {SGoods::item(row->ID, row->storeCount)}).items,
                                          .copper = session.player.user.copper,
-                                         .premium = session.player.user.premium});
+                                         .ingots = session.player.user.ingots});
 }
 
 } // namespace

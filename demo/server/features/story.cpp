@@ -21,7 +21,7 @@ void finishGuide(Session& session, const msg::FinishGuide& request)
     const msg::GoodsList gifts = grant(session, goodsOf(guide->goods));
     const msg::CharacterInfo& user = session.player.user;
     session.send(msg::FinishGuideReply{.copper = user.copper,
-                                       .ingots = user.premium,
+                                       .ingots = user.ingots,
                                        .lumber = user.lumber,
                                        .stone = user.stone,
                                        .stamina = user.stamina,

@@ -5,7 +5,9 @@
 #include "config/PlayerTables.h"
 #include "data/GameData.h"
 #include "data/Lookup.h"
+#include "data/UserInfo.h"
 #include "data/goods/GoodsManager.h"
+#include "data/heroes/HeroManager.h"
 
 namespace wuxia {
 namespace {

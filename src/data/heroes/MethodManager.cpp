@@ -7,6 +7,8 @@
 #include "data/GameData.h"
 #include "data/Lookup.h"
 #include "data/Outlets.h"
+#include "data/UserInfo.h"
+#include "data/heroes/HeroManager.h"
 
 namespace wuxia {
 namespace {

@@ -8,28 +8,51 @@
 #include "engine/assets/AssetWatch.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cstdio>
+#include <memory>
 #include <utility>
 
 namespace wuxia {
 namespace {
 
-/// Enough of a picture's file for its size, as a rule.
-constexpr std::size_t kHeadBytes = 64 * 1024;
+/// Enough of a file to tell whether it is wrapped.
+constexpr std::size_t kMagicBytes = 16;
 
-/// The first bytes of the file, if it is a plain picture file: the whole of a small one.
-std::optional<std::string> headOf(std::string_view file)
+/// A picture's size, and the bytes read for it if they are to be kept for its decoding.
+struct Head {
+    std::optional<Size> size;
+    std::optional<std::string> encoded;
+};
+
+/// Of a plain picture file, only the header is read, and the rest where the picture is decoded, off the main thread;
+/// a wrapped file is read and unwrapped whole here.
+Head headOf(std::string_view file)
 {
     const std::optional<std::string> path = findFile(file);
     if (!path)
-        return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
-    std::string head(kHeadBytes, '\0');
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<std::size_t>(in.gcount()));
-    if (head.empty() || VrAes::isEnciphered(head) || utilZip::IsZipData(head))
-        return std::nullopt;
-    return head;
+        return {};
+    if (const std::unique_ptr<std::FILE, int (*)(std::FILE*)> opened(std::fopen(path->c_str(), "rb"), std::fclose);
+        opened) {
+        char magic[kMagicBytes];
+        const std::string_view head(magic, std::fread(magic, 1, sizeof magic, opened.get()));
+        std::rewind(opened.get());
+        if (!head.empty() && !VrAes::isEnciphered(head) && !utilZip::IsZipData(head))
+            return {imageSize(opened.get())};
+    }
+    std::optional<std::string> bytes = utilFile::getFileData(file);
+    const std::optional<Size> size = bytes ? imageSize(*bytes) : std::nullopt;
+    return {size, std::move(bytes)};
+}
+
+/// What is drawn of the decoded picture: a damaged one, or one that an update has given another size, is told and
+/// drawn clear, since the frames cut from it would no longer fit.
+Image accepted(const std::string& name, Size size, std::optional<Image> image)
+{
+    if (!check(image, "damaged picture %s", name) || !check(image->size() == size, "resized picture %s", name)) {
+        reportDamagedFile(name);
+        return Image(size.width, size.height);
+    }
+    return std::move(*image);
 }
 
 } // namespace
@@ -40,42 +63,27 @@ TexturePtr TextureCache::load(std::string_view file)
     if (const auto found = m_textures.find(file); found != m_textures.end())
         return found->second;
 
-    // The size is known from the head of a plain file, and the rest is read where the picture is decoded, off the
-    // main thread; a wrapped file, or one whose size lies deeper, is read whole here.
-    std::optional<std::string> bytes = headOf(file);
-    std::optional<Size> size = bytes ? imageSize(*bytes) : std::nullopt;
-    if (!size || bytes->size() == kHeadBytes)
-        bytes.reset();
-    if (!size) {
-        bytes = utilFile::getFileData(file);
-        size = bytes ? imageSize(*bytes) : std::nullopt;
-    }
-    if (!size && fileExists(file))
+    Head head = headOf(file);
+    if (!head.size && fileExists(file))
         reportDamagedFile(file);
-    if (!check(size, "missing picture %s", file))
+    if (!check(head.size, "missing picture %s", file))
         return nullptr;
     debugLog("addImage:%s", file);
 
-    // The encoded bytes go once they are decoded: from then on GL holds the picture, and the bytes of a loading's
-    // pictures add up to megabytes; those of a large plain file are not even kept until then. Should GL lose it, the
-    // file is read again; a picture that an update has given another size is refused, since the frames cut from it
-    // would no longer fit. The renderer decodes off the main thread, and only one decoding of a picture runs at a time;
-    // what it gives is judged on the main thread.
+    // The bytes of a wrapped file go with its first decoding: from then on GL holds the picture, and the bytes of a
+    // loading's pictures add up to megabytes. Should GL lose it, the file is read again. The renderer decodes off the
+    // main thread, and what a decoding gives is judged on the main thread.
     const std::string name(file);
-    auto encoded = std::make_shared<std::optional<std::string>>(std::move(bytes));
-    auto decode = [name, encoded]() -> std::optional<Image> {
-        const std::optional<std::string> bytes =
-            *encoded ? std::exchange(*encoded, std::nullopt) : utilFile::getFileData(name);
-        return bytes ? decodeImage(*bytes) : std::nullopt;
+    auto decode = [name](std::optional<std::string> encoded) -> std::optional<Image> {
+        if (!encoded)
+            encoded = utilFile::getFileData(name);
+        return encoded ? decodeImage(*encoded) : std::nullopt;
     };
-    auto accept = [name, size = *size](std::optional<Image> image) {
-        if (!check(image, "damaged picture %s", name) || !check(image->size() == size, "resized picture %s", name)) {
-            reportDamagedFile(name);
-            return Image(size.width, size.height);
-        }
-        return std::move(*image);
+    auto accept = [name, size = *head.size](std::optional<Image> image) {
+        return accepted(name, size, std::move(image));
     };
-    return m_textures[name] = std::make_shared<Texture>(name, *size, std::move(decode), std::move(accept));
+    return m_textures[name] = std::make_shared<Texture>(name, *head.size, std::move(decode), std::move(accept),
+                                                        std::move(head.encoded));
 }
 
 bool TextureCache::removeIfUnused(std::string_view file)

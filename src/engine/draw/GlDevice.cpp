@@ -1,7 +1,6 @@
 #include "engine/draw/GlDevice.h"
 
 #include "base/Check.h"
-#include "engine/draw/TextureStore.h"
 
 #include <GLES2/gl2.h>
 
@@ -78,9 +77,10 @@ void attachShader(GLuint program, GLenum type, const std::string& source)
     glDeleteShader(shader);
 }
 
-GLuint linkProgram(std::string_view fragmentSource)
+GlProgram linkProgram(std::string_view fragmentSource)
 {
-    const GLuint program = glCreateProgram();
+    GlProgram linked(glCreateProgram());
+    const GLuint program = linked.get();
     attachShader(program, GL_VERTEX_SHADER, std::string(kVertexSource));
     attachShader(program, GL_FRAGMENT_SHADER, std::string(kFragmentPrologue).append(fragmentSource));
     glBindAttribLocation(program, kPosition, "a_position");
@@ -89,12 +89,11 @@ GLuint linkProgram(std::string_view fragmentSource)
     glBindAttribLocation(program, kGray, "a_gray");
     glLinkProgram(program);
 
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked)
-        return program;
-    glDeleteProgram(program);
-    return 0;
+    GLint status = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &status);
+    if (!status)
+        linked.reset();
+    return linked;
 }
 
 void setUniforms(GLuint program, const Shader& shader)
@@ -122,14 +121,6 @@ void applyStencil(StencilStep step, GLint level)
 
 } // namespace
 
-GlDevice::~GlDevice()
-{
-    for (const auto& [name, program] : m_programs)
-        glDeleteProgram(program.handle);
-    if (m_warmUpTexture)
-        glDeleteTextures(1, &m_warmUpTexture);
-}
-
 bool GlDevice::hasContext()
 {
     return glGetString(GL_VERSION) != nullptr;
@@ -137,8 +128,10 @@ bool GlDevice::hasContext()
 
 void GlDevice::abandon()
 {
+    for (auto& [name, program] : m_programs)
+        program.handle.abandon();
     m_programs.clear();
-    m_warmUpTexture = 0;
+    m_warmUpTexture.abandon();
 }
 
 void GlDevice::begin(const Rect& pixels)
@@ -164,7 +157,7 @@ void GlDevice::begin(const Rect& pixels)
 void GlDevice::warmUp()
 {
     const Pixel white{255, 255, 255, 255};
-    m_warmUpTexture = createGlTexture(1, 1, &white);
+    m_warmUpTexture = makeGlTexture(1, 1, &white);
     const auto batch = [&](DrawState state, bool gray = false) {
         // A clear pixel, which the clear after it wipes anyway.
         Batch drawn{.state = state, .hasGray = gray};
@@ -172,7 +165,7 @@ void GlDevice::warmUp()
             drawn.vertices.push_back({corner, {}, {}, gray ? 1.f : 0});
         return drawn;
     };
-    const unsigned texture = m_warmUpTexture;
+    const unsigned texture = m_warmUpTexture.get();
     const Batch batches[] = {
         batch({.blended = true}),
         batch({.blended = false}),
@@ -188,8 +181,7 @@ void GlDevice::warmUp()
     };
     draw(batches);
     // The same for a capture's framebuffer, whose code differs from the screen's.
-    const unsigned offscreen = drawIntoTexture(1, 1, [&] { draw(batches); });
-    glDeleteTextures(1, &offscreen);
+    drawIntoTexture(1, 1, [&] { draw(batches); });
 }
 
 void GlDevice::draw(std::span<const Batch> batches)
@@ -213,11 +205,11 @@ bool GlDevice::apply(const Batch& batch)
     const Program& program = programFor(batch);
     if (!program.handle)
         return false;
-    glUseProgram(program.handle);
+    glUseProgram(program.handle.get());
     glUniform2f(program.pixelSize, 2 / m_viewPixels.width, 2 / m_viewPixels.height);
     glUniform1f(program.alphaThreshold, state.alphaThreshold);
     if (state.shader)
-        setUniforms(program.handle, *state.shader);
+        setUniforms(program.handle.get(), *state.shader);
 
     if (state.texture) {
         glBindTexture(GL_TEXTURE_2D, state.texture);
@@ -251,9 +243,9 @@ const GlDevice::Program& GlDevice::program(std::string_view name, std::string_vi
 
     Program& program = m_programs[std::string(name)];
     program.handle = linkProgram(fragmentSource);
-    if (check(program.handle != 0, "the shader %s does not compile", name)) {
-        program.pixelSize = glGetUniformLocation(program.handle, "u_pixelSize");
-        program.alphaThreshold = glGetUniformLocation(program.handle, "u_alphaThreshold");
+    if (check(static_cast<bool>(program.handle), "the shader %s does not compile", name)) {
+        program.pixelSize = glGetUniformLocation(program.handle.get(), "u_pixelSize");
+        program.alphaThreshold = glGetUniformLocation(program.handle.get(), "u_alphaThreshold");
     }
     return program;
 }
@@ -261,38 +253,33 @@ const GlDevice::Program& GlDevice::program(std::string_view name, std::string_vi
 Image GlDevice::drawOffscreen(int width, int height, const std::function<void()>& render)
 {
     Image image(width, height, {.a = 255});
-    const GLuint color = drawIntoTexture(width, height, [&] {
+    drawIntoTexture(width, height, [&] {
         render();
         glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
         for (int y = 0; y < height / 2; ++y)
             std::swap_ranges(&image.at(0, y), &image.at(0, y) + width, &image.at(0, height - 1 - y));
     });
-    glDeleteTextures(1, &color);
     return image;
 }
 
-unsigned GlDevice::drawIntoTexture(int width, int height, const std::function<void()>& render)
+GlTexture GlDevice::drawIntoTexture(int width, int height, const std::function<void()>& render)
 {
     GLint screen = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
 
-    const GLuint color = createGlTexture(width, height, nullptr);
-    GLuint stencil = 0;
-    glGenRenderbuffers(1, &stencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+    GlTexture color = makeGlTexture(width, height, nullptr);
+    const GlRenderbuffer stencil = makeGlRenderbuffer();
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil.get());
     glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+    const GlFramebuffer framebuffer = makeGlFramebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.get());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.get(), 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil.get());
 
     if (check(glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE, "cannot draw off screen"))
         render();
 
     glBindFramebuffer(GL_FRAMEBUFFER, screen);
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteRenderbuffers(1, &stencil);
     return color;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/BatchList.h"
+#include "engine/draw/GlObjects.h"
 
 #include <functional>
 #include <map>
@@ -11,8 +12,6 @@ namespace wuxia {
 /// Turns batches into OpenGL ES 2 calls.
 class GlDevice {
 public:
-    ~GlDevice();
-
     static bool hasContext();
 
     /// Clears the bound framebuffer and aims at the given pixels of it.
@@ -21,14 +20,14 @@ public:
     /// What `render` draws into a framebuffer of that size.
     static Image drawOffscreen(int width, int height, const std::function<void()>& render);
     /// The same, left in a GL texture of its own, whose first row is the bottom one.
-    static unsigned drawIntoTexture(int width, int height, const std::function<void()>& render);
+    static GlTexture drawIntoTexture(int width, int height, const std::function<void()>& render);
 
     /// Lets go of all GL objects without deleting them.
     void abandon();
 
 private:
     struct Program {
-        unsigned handle = 0; ///< 0 when the source does not compile.
+        GlProgram handle; ///< Empty when the source does not compile.
         int pixelSize = -1;
         int alphaThreshold = -1;
     };
@@ -42,7 +41,7 @@ private:
     std::map<std::string, Program, std::less<>> m_programs;
     Size m_viewPixels;
     bool m_stencilCleared = false;
-    unsigned m_warmUpTexture = 0;
+    GlTexture m_warmUpTexture;
 };
 
 } // namespace wuxia

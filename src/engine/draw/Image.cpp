@@ -25,11 +25,10 @@ public:
 
     std::optional<Size> open(std::string_view bytes)
     {
-        if (!png_image_begin_read_from_memory(&m_png, bytes.data(), bytes.size()) ||
-            !isSensible(m_png.width, m_png.height))
-            return std::nullopt;
-        return Size{m_png.width, m_png.height};
+        return sizeIf(png_image_begin_read_from_memory(&m_png, bytes.data(), bytes.size()));
     }
+    /// Reads the file only as far as the first rows.
+    std::optional<Size> open(std::FILE* file) { return sizeIf(png_image_begin_read_from_stdio(&m_png, file)); }
 
     bool read(Image& image)
     {
@@ -47,6 +46,13 @@ public:
     }
 
 private:
+    std::optional<Size> sizeIf(bool begun) const
+    {
+        if (!begun || !isSensible(m_png.width, m_png.height))
+            return std::nullopt;
+        return Size{m_png.width, m_png.height};
+    }
+
     png_image m_png{.version = PNG_IMAGE_VERSION};
 };
 
@@ -70,10 +76,16 @@ public:
             return std::nullopt;
         jpeg_create_decompress(&m_jpeg);
         jpeg_mem_src(&m_jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-        jpeg_read_header(&m_jpeg, true);
-        if (!isSensible(m_jpeg.image_width, m_jpeg.image_height))
+        return readHeader();
+    }
+    /// Reads the file only as far as the header, a few kilobytes at a time.
+    std::optional<Size> open(std::FILE* file)
+    {
+        if (setjmp(m_failure))
             return std::nullopt;
-        return Size{m_jpeg.image_width, m_jpeg.image_height};
+        jpeg_create_decompress(&m_jpeg);
+        jpeg_stdio_src(&m_jpeg, file);
+        return readHeader();
     }
 
     bool read(Image& image)
@@ -90,6 +102,15 @@ public:
     }
 
 private:
+    /// Called where a failure jumps back to.
+    std::optional<Size> readHeader()
+    {
+        jpeg_read_header(&m_jpeg, true);
+        if (!isSensible(m_jpeg.image_width, m_jpeg.image_height))
+            return std::nullopt;
+        return Size{m_jpeg.image_width, m_jpeg.image_height};
+    }
+
     jpeg_decompress_struct m_jpeg{};
     jpeg_error_mgr m_errors{};
     std::jmp_buf m_failure;
@@ -123,6 +144,14 @@ bool Image::isOpaque() const
 std::optional<Size> imageSize(std::string_view bytes)
 {
     return isPng(bytes) ? PngReader().open(bytes) : JpegReader().open(bytes);
+}
+
+std::optional<Size> imageSize(std::FILE* file)
+{
+    char signature[4] = {};
+    const std::size_t read = std::fread(signature, 1, sizeof signature, file);
+    std::rewind(file);
+    return isPng({signature, read}) ? PngReader().open(file) : JpegReader().open(file);
 }
 
 std::optional<Image> decodeImage(std::string_view bytes)

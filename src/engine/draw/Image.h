@@ -3,6 +3,7 @@
 #include "base/Geometry.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -39,6 +40,8 @@ struct Image {
 
 /// The size of a PNG or JPEG from its header alone; nothing for other bytes or an absurd size.
 std::optional<Size> imageSize(std::string_view bytes);
+/// The same, read from the file only as far as its header, from its start.
+std::optional<Size> imageSize(std::FILE* file);
 std::optional<Image> decodeImage(std::string_view bytes);
 bool savePng(const Image& image, const std::filesystem::path& file);
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace wuxia {
 namespace {
@@ -140,6 +141,23 @@ bool matchesPixels(const Polygon& polygon)
            std::abs(std::abs(pixels.y) - std::abs(texels.y)) < 0.01f;
 }
 
+/// Cuts off and returns what lies before the seam, in texture coordinates, leaving the rest. What reaches a hair's
+/// breadth across a seam, as rounding leaves the edge of a clip that lies on it, is drawn from the piece on the other
+/// side, which holds the texels beyond its seam.
+Polygon splitAtSeam(Polygon& rest, float Point::*axis, float seam)
+{
+    constexpr float kHair = 1e-3f;
+    const auto [low, high] =
+        std::ranges::minmax(rest.vertices(), {}, [&](const Vertex& corner) { return corner.texCoord.*axis; });
+    if ((high.texCoord.*axis) <= seam + kHair)
+        return std::exchange(rest, Polygon{});
+    if ((low.texCoord.*axis) >= seam - kHair)
+        return Polygon{};
+    Polygon before = cut(rest, axis, seam, -1, &Vertex::texCoord);
+    rest = cut(rest, axis, seam, 1, &Vertex::texCoord);
+    return before;
+}
+
 } // namespace
 
 /// Works in the viewport's pixels. Scissors are cut out of the geometry here, so GL never sees them.
@@ -188,11 +206,11 @@ public:
 
         const bool large = shown.width * shown.height >= kLargeArea;
         DrawState state{.shader = paint.shader, .stencilLevel = m_stencilLevel};
-        const TexturePlace* place = nullptr;
+        std::optional<TexturePlace> place;
         bool opaque = true;
         if (paint.texture || !large || paint.gray) {
             state.smooth = !(large && matchesPixels(polygon));
-            place = &placeOf(paint, polygon);
+            place = placeOf(paint, polygon);
             // A picture still on its way to GL shows from the frame that has it.
             if (!place->handle)
                 return;
@@ -211,7 +229,7 @@ public:
         else if (fullScreen && !state.texture && isShade(polygon) && !m_flushed &&
                  m_batches.darken(polygon.corners[0].color.a))
             return;
-        submit(state, polygon, bounds, place, paint.texture);
+        submit(state, polygon, bounds, place ? &*place : nullptr, paint.texture);
     }
 
     bool isLive() const { return m_live; }
@@ -270,15 +288,15 @@ private:
             state = {.stencilStep = StencilStep::Lower, .stencilLevel = m_stencilLevel};
         }
         for (StencilPiece& piece : m_pieces) {
-            const TexturePlace* place = nullptr;
+            std::optional<TexturePlace> place;
             if (rule.alphaThreshold < 1) {
                 state.alphaThreshold = rule.alphaThreshold;
-                place = &placeOf(piece.paint, piece.polygon);
+                place = placeOf(piece.paint, piece.polygon);
                 state.texture = place->handle;
                 if (!state.texture)
                     continue;
             }
-            submit(state, piece.polygon, piece.bounds, place, piece.paint.texture);
+            submit(state, piece.polygon, piece.bounds, place ? &*place : nullptr, piece.paint.texture);
         }
     }
 
@@ -290,7 +308,7 @@ private:
         m_batches.add(state, area, polygonOf(area).vertices());
     }
 
-    const TexturePlace& placeOf(const Paint& paint, const Polygon& polygon)
+    TexturePlace placeOf(const Paint& paint, const Polygon& polygon)
     {
         const Texture& texture = paint.texture ? *paint.texture : m_white;
         return paint.shader    ? textures.ownPlace(texture)
@@ -324,32 +342,18 @@ private:
                 mapTexels(polygon, place->origin, place->unit, ofPaint);
             return m_batches.add(state, shown, polygon.vertices());
         }
-        // What reaches a hair's breadth across a seam, as rounding leaves the edge of a clip that lies on it, is drawn
-        // from the piece on the other side, which holds the texels beyond its seam.
-        const auto split = [](Polygon& rest, float Point::*axis, float seam) {
-            constexpr float kHair = 1e-3f;
-            const auto [low, high] =
-                std::ranges::minmax(rest.vertices(), {}, [&](const Vertex& corner) { return corner.texCoord.*axis; });
-            if ((high.texCoord.*axis) <= seam + kHair)
-                return std::exchange(rest, Polygon{});
-            if ((low.texCoord.*axis) >= seam - kHair)
-                return Polygon{};
-            Polygon before = cut(rest, axis, seam, -1, &Vertex::texCoord);
-            rest = cut(rest, axis, seam, 1, &Vertex::texCoord);
-            return before;
-        };
         const std::span pieces = place->pieces;
         Polygon below = polygon;
         for (auto row = pieces.begin(); row != pieces.end() && below.count >= 3;) {
             const auto rowEnd =
                 std::find_if(row, pieces.end(), [&](auto& piece) { return piece.texels.y != row->texels.y; });
-            Polygon rest = rowEnd == pieces.end() ? below : split(below, &Point::y, row->texels.maxY());
+            Polygon rest = rowEnd == pieces.end() ? below : splitAtSeam(below, &Point::y, row->texels.maxY());
             for (auto piece = row; piece != rowEnd && rest.count >= 3; ++piece) {
-                Polygon part = piece + 1 == rowEnd ? rest : split(rest, &Point::x, piece->texels.maxX());
+                Polygon part = piece + 1 == rowEnd ? rest : splitAtSeam(rest, &Point::x, piece->texels.maxX());
                 if (part.count < 3)
                     continue;
                 mapTexels(part, piece->origin, piece->unit, true);
-                state.texture = piece->handle;
+                state.texture = piece->texture.get();
                 m_batches.add(state, boundsOf(part).intersection(shown), part.vertices());
             }
             row = rowEnd;
@@ -410,11 +414,11 @@ TexturePtr Renderer::captureTexture(const Viewport& viewport, const Drawing& dra
     if (!GlDevice::hasContext())
         return std::make_shared<Texture>(Image(size.width, size.height, {.a = 255}), viewport.visible);
     m_impl->textures.setWaitingForPictures(true);
-    const unsigned handle = GlDevice::drawIntoTexture(size.width, size.height, [&] {
+    GlTexture handle = GlDevice::drawIntoTexture(size.width, size.height, [&] {
         m_impl->run({viewport.visible, {{}, size}}, drawing, true);
     });
     m_impl->textures.setWaitingForPictures(false);
-    return m_impl->textures.adopt(handle, size, viewport.visible);
+    return m_impl->textures.adopt(std::move(handle), size, viewport.visible);
 }
 
 void Renderer::takeDecoded()

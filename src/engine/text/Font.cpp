@@ -2,17 +2,15 @@
 
 #include "base/Check.h"
 #include "base/Files.h"
+#include "base/OrderedWorkers.h"
 
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 #include <freetype/ftglyph.h>
 #include <freetype/ftstroke.h>
 
-#include <condition_variable>
 #include <deque>
 #include <fstream>
-#include <mutex>
-#include <thread>
 
 namespace wuxia {
 namespace {
@@ -201,101 +199,6 @@ struct Font::Face {
     }
 };
 
-/// A glyph prepared ahead.
-struct Font::Job {
-    enum class State { Queued, Rendering, Done };
-
-    char32_t character;
-    FT_F26Dot6 size;
-    FT_Fixed outline;
-    State state = State::Queued;
-    Coverage coverage;
-};
-
-/// Threads that render prepared glyphs, each with a face of its own, in the order asked.
-class Font::Workers {
-public:
-    explicit Workers(Face::Source source)
-    {
-        for (int i = 0; i < kWorkers; ++i)
-            m_threads.emplace_back([this, source] { work(source); });
-    }
-    /// Waits for the glyphs being rendered and drops the rest.
-    ~Workers()
-    {
-        {
-            const std::scoped_lock lock(m_mutex);
-            m_stopping = true;
-        }
-        m_changed.notify_all();
-        for (std::thread& thread : m_threads)
-            thread.join();
-    }
-
-    void ask(std::vector<std::shared_ptr<Job>> jobs)
-    {
-        {
-            const std::scoped_lock lock(m_mutex);
-            std::ranges::move(jobs, std::back_inserter(m_queue));
-        }
-        m_changed.notify_all();
-    }
-
-    /// Its glyph, rendered with `face` when no worker has started on it, or else once the worker is done.
-    Coverage finish(Job& job, Face& face)
-    {
-        std::unique_lock lock(m_mutex);
-        if (job.state == Job::State::Queued) {
-            // Left in the queue, where the workers pass over it.
-            job.state = Job::State::Done;
-            lock.unlock();
-            return face.render(job.character, job.size, job.outline);
-        }
-        m_changed.wait(lock, [&] { return job.state == Job::State::Done; });
-        return std::move(job.coverage);
-    }
-
-    /// Unless a worker is at it already, no worker starts on it.
-    void drop(Job& job)
-    {
-        const std::scoped_lock lock(m_mutex);
-        if (job.state == Job::State::Queued)
-            job.state = Job::State::Done;
-    }
-
-private:
-    void work(const Face::Source& source)
-    {
-        Face face(source);
-        // Should the file have gone, what is asked stays queued, for the main thread to render when it is drawn.
-        if (!face.face)
-            return;
-        std::unique_lock lock(m_mutex);
-        while (true) {
-            m_changed.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
-            if (m_stopping)
-                return;
-            const std::shared_ptr<Job> job = std::move(m_queue.front());
-            m_queue.pop_front();
-            if (job->state != Job::State::Queued)
-                continue;
-            job->state = Job::State::Rendering;
-            lock.unlock();
-            Coverage coverage = face.render(job->character, job->size, job->outline);
-            lock.lock();
-            job->coverage = std::move(coverage);
-            job->state = Job::State::Done;
-            m_changed.notify_all();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::deque<std::shared_ptr<Job>> m_queue;
-    bool m_stopping = false;
-    std::vector<std::thread> m_threads;
-};
-
 Font::Font(std::string_view file) : m_face(std::make_unique<Face>(file)) {}
 
 Font::~Font() = default;
@@ -354,24 +257,30 @@ void Font::prepare(std::u32string_view characters, float pixelSize, float outlin
         if (m_glyphs.contains(key))
             continue;
         if (const auto [entry, isNew] = m_prepared.try_emplace(key); isNew) {
-            jobs.push_back(entry->second = std::make_shared<Job>(character, size, border));
+            jobs.push_back(entry->second = Workers::job(
+                               [character, size, border](Face& face) { return face.render(character, size, border); }));
             m_preparedOrder.emplace_back(key, entry->second.get());
         }
     }
     if (jobs.empty())
         return;
+    // Each worker has a face of its own, since FreeType's objects belong to one thread. Should the file have gone,
+    // what is asked stays queued, for the main thread to render when it is drawn.
     if (!m_workers)
-        m_workers = std::make_unique<Workers>(m_face->source);
+        m_workers = std::make_unique<Workers>(kWorkers, SIZE_MAX, [source = m_face->source] {
+            auto face = std::make_unique<Face>(source);
+            return face->face ? std::move(face) : nullptr;
+        });
     // A label that is laid out and never drawn leaves its glyphs behind.
     while (m_preparedOrder.size() > kPreparedGlyphs) {
         const auto [key, job] = m_preparedOrder.front();
         if (const auto oldest = m_prepared.find(key); oldest != m_prepared.end() && oldest->second.get() == job) {
-            m_workers->drop(*oldest->second);
+            m_workers->letGo(*oldest->second);
             m_prepared.erase(oldest);
         }
         m_preparedOrder.pop_front();
     }
-    m_workers->ask(std::move(jobs));
+    m_workers->queue(jobs);
 }
 
 void FontCache::setDefaultFont(std::string file)

@@ -10,6 +10,11 @@
 
 namespace wuxia {
 
+template <class Result, class Context>
+class OrderedJob;
+template <class Result, class Context>
+class OrderedWorkers;
+
 /// A character's image, white on transparent.
 struct Glyph {
     TexturePtr texture; ///< Null for a blank.
@@ -38,8 +43,8 @@ public:
 private:
     struct Face;
     struct Coverage;
-    struct Job;
-    class Workers;
+    using Job = OrderedJob<Coverage, Face>;
+    using Workers = OrderedWorkers<Coverage, Face>;
 
     std::unique_ptr<Face> m_face;
     std::unordered_map<char32_t, float> m_advances; ///< In ems.

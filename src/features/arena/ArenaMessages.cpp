@@ -4,8 +4,11 @@
 #include "base/EventSet.h"
 #include "base/LogUpload.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "data/contests/MeleeFightInfo.h"
+#include "data/contests/PvpHeroManager.h"
 #include "data/goods/Currency.h"
+#include "data/goods/PackManager.h"
 #include "features/arena/FightDetail.h"
 #include "features/battle/FightScene.h"
 #include "features/battle/PerFightLoading.h"
@@ -71,7 +74,7 @@ void OnSUB_S_REP_BUY_PVP_ATTACK(const msg::BuyArenaAttemptsReply& reply)
         return;
     user().arena.attemptsLeft = reply.attemptsLeft;
     user().arena.board.attemptsBought = reply.attemptsBought;
-    user().ingots = reply.ingots;
+    user().setCoin1(reply.ingots, __func__);
     unlockInput();
     attackPendingTarget();
 }
@@ -82,7 +85,7 @@ void OnSUB_S_REP_CLEAN_PVP_ATTACK_TIME(const msg::ClearArenaCoolDownReply& reply
         return;
     user().arena.board.coolDownStamp = 0;
     user().arena.coolDownStamp = 0;
-    user().ingots = reply.ingots;
+    user().setCoin1(reply.ingots, __func__);
     unlockInput();
     attackPendingTarget();
 }
@@ -130,7 +133,7 @@ void OnSUB_S_REP_CHECK_PVP_ATTACK(const msg::ArenaVerdict& verdict)
     ArenaState& arena = user().arena;
     arena.attemptsLeft = verdict.attemptsLeft;
     arena.scoreRewardWaiting = verdict.scoreRewardWaiting;
-    user().copper = verdict.copper;
+    user().setCoin2(verdict.copper, __func__);
 
     FightScene* screen = FightScene::getSingletonPtr();
     if (!screen || !screen->isVisible())

@@ -3,6 +3,7 @@
 #include "base/Check.h"
 #include "config/CampaignTables.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "engine/Director.h"
 #include "engine/action/Actions.h"
 #include "engine/action/Animate.h"

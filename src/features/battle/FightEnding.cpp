@@ -2,7 +2,9 @@
 
 #include "base/Check.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "data/contests/MeleeFightInfo.h"
+#include "data/heroes/HeroManager.h"
 #include "features/battle/FightManager.h"
 #include "features/battle/FightScene.h"
 #include "features/battle/FightStroyLayer.h"

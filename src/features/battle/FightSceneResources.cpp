@@ -1,6 +1,6 @@
 #include "features/battle/FightSceneResources.h"
 
-#include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "shell/loading/PerLoadData.h"
 
 namespace wuxia {

@@ -2,7 +2,7 @@
 
 #include "base/Check.h"
 #include "config/ContestTables.h"
-#include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "data/social/RollingNoticeManager.h"
 #include "features/battle/FightManager.h"
 #include "features/battle/PerFightLoading.h"

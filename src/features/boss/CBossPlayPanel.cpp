@@ -7,6 +7,7 @@
 #include "config/LimitTables.h"
 #include "data/GameData.h"
 #include "data/SettingInfo.h"
+#include "data/UserInfo.h"
 #include "data/heroes/MethodManager.h"
 #include "engine/action/Animate.h"
 #include "engine/nodes/ProgressTimer.h"
@@ -53,12 +54,6 @@ WorldBossState& boss()
     return user().boss;
 }
 
-/// A point given from the top-left corner of the design frame, with y growing upwards.
-Point fromO(float right, float up)
-{
-    return fromTopLeft(right, -up);
-}
-
 const BossConfigData* bossRow()
 {
     const BossConfigData* row = BossConfig::instance()->GetBossConfig(boss().level);
@@ -77,31 +72,31 @@ CBossPlayPanel::CBossPlayPanel()
     if (picture.width > 0 && picture.height > 0)
         background->setScale(std::max(visibleSize().width / picture.width, visibleSize().height / picture.height));
     add(sprite("bosszhan_bossbeijing_001.png"), {.at = screenCenter() + Point{0, -130}});
-    add(sprite("t_wenzi_xiejiaoruqin.png"), {.at = fromO(478, -46)});
-    add(nineSlice("t_zhutikuang_012.png", {270, 364}), {.at = fromO(144, -280)});
-    add(nineSlice("t_zhutikuang_012.png", {270, 364}), {.at = fromO(818, -280)});
+    add(sprite("t_wenzi_xiejiaoruqin.png"), {.at = fromTopLeft(478, 46)});
+    add(nineSlice("t_zhutikuang_012.png", {270, 364}), {.at = fromTopLeft(144, 280)});
+    add(nineSlice("t_zhutikuang_012.png", {270, 364}), {.at = fromTopLeft(818, 280)});
 
-    m_boss = add(sprite(), {.at = fromO(480, -350), .visible = false});
+    m_boss = add(sprite(), {.at = fromTopLeft(480, 350), .visible = false});
     m_blood =
-        add(create<CStatusSlider>("t_jindu_002.png", "t_jingdu_001.png", text("qixue")), {.at = fromO(474, -407)});
+        add(create<CStatusSlider>("t_jindu_002.png", "t_jingdu_001.png", text("qixue")), {.at = fromTopLeft(474, 407)});
     m_blood->setVisible(false);
 
-    m_angerLine = add(create<CColorLabel>("", 18, 0, 0, "%c"), {.at = fromO(198, -530), .anchor = kLeft});
-    m_angerPrice = add(label("", 18, kGoldText), {.at = fromO(198, -512), .anchor = kLeft});
+    m_angerLine = add(create<CColorLabel>("", 18, 0, 0, "%c"), {.at = fromTopLeft(198, 530), .anchor = kLeft});
+    m_angerPrice = add(label("", 18, kGoldText), {.at = fromTopLeft(198, 512), .anchor = kLeft});
 
     m_hurtView =
-        add(create<ScrollView>(kHurtViewSize, ScrollDirection::Vertical, kMenuPriority), {.at = fromO(40, -406)});
+        add(create<ScrollView>(kHurtViewSize, ScrollDirection::Vertical, kMenuPriority), {.at = fromTopLeft(40, 406)});
     m_hurtView->getContainer()->setContentSize(kHurtViewSize);
-    m_hurtArrow = add(sprite("t_jiantou_002.png"), {.at = fromO(158, -420), .visible = false});
+    m_hurtArrow = add(sprite("t_jiantou_002.png"), {.at = fromTopLeft(158, 420), .visible = false});
 
     for (int row = 0; row < bossRules::kRankRows; ++row) {
-        const float y = -130.f - 30.f * static_cast<float>(row);
+        const float y = 130.f + 30.f * static_cast<float>(row);
         const Color color = kRankColors[std::min(row, 3)];
-        m_rankNumbers[row] = add(label("", 18, color), {.at = fromO(730, y)});
-        m_rankNames[row] = add(label("", 18, color), {.at = fromO(818, y)});
-        m_rankShares[row] = add(label("", 18, color), {.at = fromO(908, y)});
+        m_rankNumbers[row] = add(label("", 18, color), {.at = fromTopLeft(730, y)});
+        m_rankNames[row] = add(label("", 18, color), {.at = fromTopLeft(818, y)});
+        m_rankShares[row] = add(label("", 18, color), {.at = fromTopLeft(908, y)});
         if (row < 3)
-            m_medals[row] = add(sprite(kMedals[row]), {.at = fromO(730, y), .scale = 0.5f, .visible = false});
+            m_medals[row] = add(sprite(kMedals[row]), {.at = fromTopLeft(730, y), .scale = 0.5f, .visible = false});
     }
 
     m_countDownBack = add(sprite("shilianzhen_zhuangbeibeijing_001.png"), {.at = screenCenter(), .scale = 0.5f});
@@ -118,18 +113,18 @@ CBossPlayPanel::CBossPlayPanel()
                                         text("shijieboss_clearcd_2")),
                               18, kLackText),
                         {.at = {half.width / 2, -10}});
-    buttons->add(button("t_anniu_055.png", [this] { menu_CloseItem(); }), {.at = fromO(905, -55)});
-    buttons->add(button("bosszhan_guwu_001.png", [this] { menu_AngerItem(); }), {.at = fromO(145, -520)});
+    buttons->add(button("t_anniu_055.png", [this] { menu_CloseItem(); }), {.at = fromTopLeft(905, 55)});
+    buttons->add(button("bosszhan_guwu_001.png", [this] { menu_AngerItem(); }), {.at = fromTopLeft(145, 520)});
     m_fight = buttons->add(CControlTools::GetButton3("button_zhandou.png", [this] { menu_FightItem(); }),
-                           {.at = fromO(486, -494)});
+                           {.at = fromTopLeft(486, 494)});
     m_fightEffect = m_fight->add(playLooped("texiao/ui/zhandouli_tx01/zhandouli_tx01.ani"),
                                  {.at = {m_fight->getWidth() / 2, 50}, .z = 1});
-    buttons->add(create<MethodItem>([] { CFBBuZhen::showPanelPerUiLoading(); }), {.at = fromO(815, -520)});
-    m_autoOff = buttons->add(button("ico_zidong_01.png", [this] { menu_AutoItem(); }), {.at = fromO(587, -537)});
-    m_autoOn = buttons->add(button("ico_zidong_02.png", [this] { menu_AutoItem(); }), {.at = fromO(587, -537)});
+    buttons->add(create<MethodItem>([] { CFBBuZhen::showPanelPerUiLoading(); }), {.at = fromTopLeft(815, 520)});
+    m_autoOff = buttons->add(button("ico_zidong_01.png", [this] { menu_AutoItem(); }), {.at = fromTopLeft(587, 537)});
+    m_autoOn = buttons->add(button("ico_zidong_02.png", [this] { menu_AutoItem(); }), {.at = fromTopLeft(587, 537)});
     m_autoOn->setVisible(false);
 
-    m_tip = add(create<ProgressTimer>("under_di_01.png"), {.at = fromO(524, -90), .visible = false});
+    m_tip = add(create<ProgressTimer>("under_di_01.png"), {.at = fromTopLeft(524, 90), .visible = false});
     m_tip->setMidpoint(kCenter);
     m_tipText = m_tip->add(label("", 20, kValueText), {.at = centerOf(m_tip) - Point{54, 0}});
 
@@ -506,13 +501,13 @@ void CBossPlayPanel::UpdateActivityTip()
     m_tip->stopAllActions();
     if (state == BossState::Attackable) {
         m_tipText->setText(text("huodongkaiqi"));
-        m_tip->setPosition(fromO(524, -288));
+        m_tip->setPosition(fromTopLeft(524, 288));
         m_tip->setVisible(true);
-        m_tip->run(sequence(progressFromTo(0.2f, 15, 25), progressTo(0.08f, 100), moveTo(0.3f, fromO(524, -160)),
-                            moveTo(0.3f, fromO(524, -90)), delay(2), hide()));
+        m_tip->run(sequence(progressFromTo(0.2f, 15, 25), progressTo(0.08f, 100), moveTo(0.3f, fromTopLeft(524, 160)),
+                            moveTo(0.3f, fromTopLeft(524, 90)), delay(2), hide()));
     } else if (state == BossState::NotRunning || state == BossState::Announced) {
         m_tipText->setText(text("huodongshangweikaiqi"));
-        m_tip->setPosition(fromO(524, -90));
+        m_tip->setPosition(fromTopLeft(524, 90));
         m_tip->setPercentage(100);
         m_tip->setVisible(true);
     }

@@ -2,7 +2,9 @@
 
 #include "base/Check.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "data/contests/CampaignProgress.h"
+#include "data/goods/PackManager.h"
 #include "features/mainui/MainUiHooks.h"
 #include "features/mainui/reminders/UpgradeMsgManager.h"
 #include "shell/net/Messages.h"
@@ -33,7 +35,7 @@ void OnSUB_S_REP_CREAM_COPY_RESET(const msg::ResetEliteCopyReply& reply)
         ++today->resets;
         today->attempts = {};
     }
-    user().setCoin1(reply.premium, __func__);
+    user().setCoin1(reply.ingots, __func__);
     showRenewedAttempts();
     if (const auto& againCopy = mainUiHooks().againCopy)
         againCopy();
@@ -44,7 +46,7 @@ void OnSUB_S_REQ_TWELFTH(const msg::TakeChapterAwardReply& reply)
     if (!settle(reply, __func__, {.unlock = Unlock::Always}))
         return;
     user().twelfthRewards.push_back(reply.chapter);
-    user().setCoin1(reply.premium, __func__);
+    user().setCoin1(reply.ingots, __func__);
     user().setCoin2(reply.copper, __func__);
     user().setLumber(reply.lumber, __func__);
     user().setStone(reply.stone, __func__);

@@ -5,6 +5,7 @@
 #include "config/TaskTables.h"
 #include "data/GameData.h"
 #include "data/Lookup.h"
+#include "data/UserInfo.h"
 #include "shell/system/Prompts.h"
 
 namespace wuxia {
@@ -64,24 +65,24 @@ bool isCopyCleared(int copyId)
     return progress && progress->isCleared();
 }
 
-bool CheckOpenFB(int copyId, bool showMessage)
+bool CheckOpenFB(int copyId, bool tellPlayer)
 {
     const CopyConfigData* copy = copyRow(copyId);
     if (!copy)
         return false;
     if (user().level < copy->CopyLevel) {
-        if (showMessage)
+        if (tellPlayer)
             showText(Strprintf("%sLv%d", text("bunengchaoguojuewei"), copy->CopyLevel));
         return false;
     }
     if (!gameData().GetCopyOpen(copyId)) {
-        if (showMessage)
+        if (tellPlayer)
             showTaskThatOpens(copyId);
         return false;
     }
     const bool reached = std::ranges::all_of(copy->PreCopy, [](int id) { return id == 0 || isCopyCleared(id); });
-    if (!reached && showMessage)
-        wuxia::showMessage("weikaitongfb");
+    if (!reached && tellPlayer)
+        showMessage("weikaitongfb");
     return reached;
 }
 

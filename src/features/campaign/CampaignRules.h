@@ -24,8 +24,8 @@ const GateConfigData* gateRow(int gateId);
 // Copies and maps
 
 bool isCopyCleared(int copyId);
-/// With `showMessage`, tells the player why a copy is closed.
-bool CheckOpenFB(int copyId, bool showMessage = false);
+/// With `tellPlayer`, tells the player why a copy is closed.
+bool CheckOpenFB(int copyId, bool tellPlayer = false);
 /// A chapter can be looked at once the one before it can be played.
 bool CheckOpenMap(MapId map);
 /// The map on which the player goes on in a difficulty.

@@ -3,6 +3,7 @@
 #include "base/Check.h"
 #include "config/CityTables.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "features/city/CityGuideSteps.h"
 #include "features/city/harvest/CollectResManager.h"
 #include "features/mainui/reminders/UpgradeMsgManager.h"

@@ -1,7 +1,8 @@
 #include "features/contests/ContestMessages.h"
 
-#include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "data/contests/ActivityEntranceInfo.h"
+#include "data/goods/PackManager.h"
 #include "fight/FightLog.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Contests.h"

@@ -2,6 +2,9 @@
 
 #include "base/Check.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
+#include "data/heroes/HeroManager.h"
+#include "data/heroes/MethodManager.h"
 #include "protocol/messages/Spirits.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"

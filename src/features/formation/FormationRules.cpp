@@ -5,6 +5,8 @@
 #include "config/PlayerTables.h"
 #include "data/GameData.h"
 #include "data/Lookup.h"
+#include "data/heroes/HeroManager.h"
+#include "data/heroes/MethodManager.h"
 #include "widgets/spirits/SpiritRules.h"
 
 namespace wuxia {

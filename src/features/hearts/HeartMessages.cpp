@@ -3,7 +3,7 @@
 #include "base/Check.h"
 #include "base/Format.h"
 #include "base/Text.h"
-#include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "data/goods/PackManager.h"
 #include "data/heroes/XinfaManager.h"
 #include "protocol/messages/Hearts.h"

@@ -6,6 +6,13 @@
 #include "config/CampaignTables.h"
 #include "data/GameData.h"
 #include "data/OpenUiButtonManager.h"
+#include "data/UserInfo.h"
+#include "data/goods/PackManager.h"
+#include "data/heroes/HeroManager.h"
+#include "data/heroes/InnManager.h"
+#include "data/heroes/MethodManager.h"
+#include "data/heroes/XinfaManager.h"
+#include "data/rewards/TaskManager.h"
 #include "features/login/sceneLoginMgr.h"
 #include "features/login/servers/ServerInfo.h"
 #include "protocol/messages/Login.h"
@@ -63,7 +70,7 @@ void storeCharacter(const msg::CharacterInfo& info)
     UserInfo& me = user();
     me.userId = static_cast<int>(info.userId);
     me.name = info.name;
-    me.ingots = info.premium;
+    me.ingots = info.ingots;
     me.copper = info.copper;
     me.setStone(info.stone, kTag);
     me.setLumber(info.lumber, kTag);

@@ -36,7 +36,7 @@ void OnSUB_S_ReqAddMoney(const msg::PaymentCredited& payment)
     if (!settle(payment, __func__, kAlwaysUnlock))
         return;
     const int previousVipLevel = user().vipLevel;
-    user().setCoin1(payment.premium, "BUY_YUANBAO");
+    user().setCoin1(payment.ingots, "BUY_YUANBAO");
     user().setVipLevel(payment.vipLevel);
     user().vipExp = payment.vipExp;
     rewards().checkLastVipLevelToVipReward(previousVipLevel);

@@ -1,8 +1,8 @@
 #include "features/rewards/RewardMessages.h"
 
 #include "base/Check.h"
-#include "data/GameData.h"
 #include "data/Lookup.h"
+#include "data/UserInfo.h"
 #include "data/goods/GoodsManager.h"
 #include "data/rewards/ActivityManager.h"
 #include "data/rewards/RewardManager.h"

@@ -1,7 +1,8 @@
 #include "features/social/FriendMessages.h"
 
-#include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "data/goods/Currency.h"
+#include "data/social/FriendManager.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Friends.h"
 #include "shell/net/Messages.h"

@@ -5,7 +5,8 @@
 #include "base/Text.h"
 #include "config/GoodsTables.h"
 #include "config/SocialTables.h"
-#include "data/GameData.h"
+#include "data/UserInfo.h"
+#include "data/social/GangManager.h"
 #include "shell/net/Messages.h"
 #include "shell/system/Prompts.h"
 

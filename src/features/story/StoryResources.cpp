@@ -1,6 +1,7 @@
 #include "features/story/StoryResources.h"
 
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "shell/loading/PerLoadData.h"
 
 namespace wuxia {

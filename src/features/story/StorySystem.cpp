@@ -4,6 +4,7 @@
 #include "config/CampaignTables.h"
 #include "config/StoryTables.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "engine/Director.h"
 #include "features/story/StoryLayer.h"
 #include "protocol/messages/Guide.h"

@@ -1,7 +1,7 @@
 #include "features/tower/BaoxiangDetail.h"
 
 #include "config/CampaignTables.h"
-#include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "features/tower/GameShilianLayer.h"
 #include "features/tower/GameShilianScrollView.h"
 #include "features/tower/TowerMessages.h"
@@ -83,8 +83,8 @@ void BaoxiangDetailCell::onUpdateViewCell(int index)
 
 void BaoxiangDetailCell::sendData(int floor)
 {
-    const TowerConfigData* row = TowerConfig::instance()->GetTowerConfigData(floor);
-    if (!check(row, "TowerConfig has no floor %d", floor))
+    const TowerConfigData* row = TowerConfig::instance()->floorToShow(floor);
+    if (!row)
         return;
     // Rows of floors whose fights are unknown show empty chests until the answer comes.
     for (int slot = 0; slot < 4; ++slot) {

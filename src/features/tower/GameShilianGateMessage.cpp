@@ -4,6 +4,7 @@
 #include "config/CampaignTables.h"
 #include "config/GoodsTables.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "data/goods/GoodsInfo.h"
 #include "data/heroes/MethodManager.h"
 #include "engine/nodes/ProgressTimer.h"
@@ -69,10 +70,9 @@ GameShilianGateMessage::GameShilianGateMessage()
     m_dragonCoins = m_right->add(label("", 20, kAmberText), {.at = {367, 362}, .visible = false});
 
     auto* trough = m_frame->add(sprite("xiakacaoz_suip_01.png"), {.at = {595, 35}});
-    m_totalBar =
-        m_frame->add(create<ProgressTimer>("xiake_jingyantiao_01.png"), {.at = {595, 35}, .tag = kTotalBarTag});
+    m_totalBar = m_frame->add(create<ProgressTimer>("xiake_jingyantiao_01.png"), {.at = {595, 35}});
     m_frame->add(label(text("zongxueliang"), 20), {.at = {595 - trough->getWidth() / 2 - 15, 35}, .anchor = kRight});
-    m_totalText = m_frame->add(label("", 15), {.at = {595, 35}, .tag = kTotalTextTag});
+    m_totalText = m_frame->add(label("", 15), {.at = {595, 35}});
 
     auto* buttons = m_frame->add(menu(kMenuPriority), {.at = {0, 0}});
     buttons->add(button("xiakecaoz_fanhui_007.png", [this] { _exit(); }), {.at = {896, 518}});
@@ -100,8 +100,8 @@ bool GameShilianGateMessage::onTouchBegan(const Touch&)
 void GameShilianGateMessage::showGateMessage(int fightId)
 {
     m_fightId = fightId;
-    const TowerCopyConfigData* fight = TowerCopyConfig::instance()->GetTowerCopyConfigData(fightId);
-    if (!check(fight, "TowerCopyConfig has no fight %d", fightId))
+    const TowerCopyConfigData* fight = TowerCopyConfig::instance()->fightToShow(fightId);
+    if (!fight)
         return;
     if (fight->dragonCoins > 0) {
         m_dragonCaption->setVisible(true);

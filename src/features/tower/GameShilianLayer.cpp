@@ -7,7 +7,7 @@
 #include "config/LimitTables.h"
 #include "config/PlayerTables.h"
 #include "config/XinfaTables.h"
-#include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "data/goods/GoodsInfo.h"
 #include "data/goods/PackManager.h"
 #include "engine/nodes/ProgressTimer.h"
@@ -79,16 +79,12 @@ bool doneToday(int fightId)
 
 const TowerConfigData* floorRow(int floor)
 {
-    const TowerConfigData* row = TowerConfig::instance()->GetTowerConfigData(floor);
-    check(row, "TowerConfig has no floor %d", floor);
-    return row;
+    return TowerConfig::instance()->floorToShow(floor);
 }
 
 const TowerCopyConfigData* fightRow(int fightId)
 {
-    const TowerCopyConfigData* row = TowerCopyConfig::instance()->GetTowerCopyConfigData(fightId);
-    check(row, "TowerCopyConfig has no fight %d", fightId);
-    return row;
+    return TowerCopyConfig::instance()->fightToShow(fightId);
 }
 
 SGoods goodsOf(const Rewards& drop)
@@ -275,11 +271,6 @@ void GameShilianLayer::createTop()
 int GameShilianLayer::getMCurrent() const
 {
     return m_scroller->getCurrentLevel();
-}
-
-int GameShilianLayer::slotFight(int slot) const
-{
-    return slot >= 0 && slot < kSlots ? m_slotFights[slot] : 0;
 }
 
 void GameShilianLayer::showShilianLayer()

@@ -57,9 +57,9 @@ struct ResetEliteCopyReply {
     static constexpr MessageId kId{201, 1011};
     std::int16_t result = kSuccess;
     int copyId = 0;
-    std::int64_t premium = 0;
+    std::int64_t ingots = 0;
 
-    void fields(auto& io) { resultThen(io, result, as<std::int16_t>(copyId), unused<std::int16_t>(), premium); }
+    void fields(auto& io) { resultThen(io, result, as<std::int16_t>(copyId), unused<std::int16_t>(), ingots); }
 };
 
 struct TakeChapterAward {
@@ -74,7 +74,7 @@ struct TakeChapterAwardReply {
     static constexpr MessageId kId{201, 1013};
     std::int16_t result = kSuccess;
     int chapter = 0;
-    std::int64_t premium = 0;
+    std::int64_t ingots = 0;
     std::int64_t copper = 0;
     std::int64_t lumber = 0;
     std::int64_t stone = 0;
@@ -82,7 +82,7 @@ struct TakeChapterAwardReply {
 
     void fields(auto& io)
     {
-        resultThen(io, result, as<std::int16_t>(chapter), premium, copper, lumber, stone, counted<std::int8_t>(items));
+        resultThen(io, result, as<std::int16_t>(chapter), ingots, copper, lumber, stone, counted<std::int8_t>(items));
     }
 };
 

@@ -76,7 +76,7 @@ struct CharacterInfo {
     static constexpr MessageId kId{1, 2};
     std::uint32_t userId = 0;
     std::string name;
-    std::int64_t premium = 0;
+    std::int64_t ingots = 0;
     std::int64_t copper = 0;
     std::int64_t stone = 0;
     std::int64_t lumber = 0;
@@ -107,7 +107,7 @@ struct CharacterInfo {
 
     void fields(auto& io)
     {
-        io(userId, name, premium, copper, stone, lumber, stamina, prestige, level, vipLevel, vipExp, heroLimit);
+        io(userId, name, ingots, copper, stone, lumber, stamina, prestige, level, vipLevel, vipExp, heroLimit);
         io(gateAttackFlag, copyId, as<std::int8_t>(gateNumber), bookFragments, spiritStoneFragments);
         io(flowerLockTime, salaryTime, as<std::int8_t>(buildQueues));
         io(copyStory.copyId, sex, as<std::int8_t>(copyStory.step), extraBagCells, face);

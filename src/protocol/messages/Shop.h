@@ -74,9 +74,9 @@ struct RefreshShopReply {
     std::int16_t result = kSuccess;
     int shopType = 0;
     std::array<FreshOffer, 6> offers{};
-    std::int64_t premium = 0;
+    std::int64_t ingots = 0;
 
-    void fields(auto& io) { resultThen(io, result, as<std::int8_t>(shopType), offers, premium); }
+    void fields(auto& io) { resultThen(io, result, as<std::int8_t>(shopType), offers, ingots); }
 };
 
 struct BuyShopGoodsReply {
@@ -99,9 +99,9 @@ struct BuyStoreGoodsReply {
     std::int16_t result = kSuccess;
     std::vector<ItemGoods> items;
     std::int64_t copper = 0;
-    std::int64_t premium = 0;
+    std::int64_t ingots = 0;
 
-    void fields(auto& io) { resultThen(io, result, counted<std::int8_t>(items), copper, premium); }
+    void fields(auto& io) { resultThen(io, result, counted<std::int8_t>(items), copper, ingots); }
 };
 
 struct PaymentOrder {
@@ -125,12 +125,12 @@ struct ConfirmPayment {
 struct PaymentCredited {
     static constexpr MessageId kId{248, 1053};
     std::int16_t result = kSuccess;
-    std::int64_t premium = 0;
+    std::int64_t ingots = 0;
     int vipLevel = 0;
     int vipExp = 0;
     int productId = 0;
 
-    void fields(auto& io) { resultThen(io, result, premium, vipLevel, vipExp, productId); }
+    void fields(auto& io) { resultThen(io, result, ingots, vipLevel, vipExp, productId); }
 };
 
 } // namespace wuxia::msg

@@ -81,7 +81,7 @@ struct BuyPeasant {
 struct BuyPeasantReply {
     static constexpr MessageId kId{3, 25};
     std::int8_t result = kByteSuccess;
-    std::int64_t premium = 0;
+    std::int64_t ingots = 0;
     int idlePeasants = 0;
     int allPeasants = 0;
     int purchasesLeft = 0;
@@ -90,7 +90,7 @@ struct BuyPeasantReply {
     {
         io(result);
         if (result == kByteSuccess)
-            io(premium, idlePeasants, allPeasants, purchasesLeft);
+            io(ingots, idlePeasants, allPeasants, purchasesLeft);
     }
 };
 
@@ -149,22 +149,22 @@ struct PeasantsFreed {
 struct SetCoin {
     static constexpr MessageId kId{50, 1};
     std::int64_t copper = 0;
-    std::int64_t premium = 0;
+    std::int64_t ingots = 0;
     int level = 0;
     int vipLevel = 0;
 
-    void fields(auto& io) { io(copper, premium, level, vipLevel); }
+    void fields(auto& io) { io(copper, ingots, level, vipLevel); }
 };
 
 struct SetCoinReply {
     static constexpr MessageId kId{50, 2};
     std::int64_t copper = 0;
-    std::int64_t premium = 0;
+    std::int64_t ingots = 0;
     int level = 0;
     int vipLevel = 0;
     int prestige = 0;
 
-    void fields(auto& io) { io(copper, premium, level, vipLevel, prestige); }
+    void fields(auto& io) { io(copper, ingots, level, vipLevel, prestige); }
 };
 
 struct PlayTimeLimitReached {

@@ -55,7 +55,7 @@ void GainMoneyDialog::confirm()
 {
     sendAndLock(
         msg::SetCoin{.copper = numberIn(m_copper),
-                     .premium = numberIn(m_ingots),
+                     .ingots = numberIn(m_ingots),
                      .level = static_cast<int>(std::clamp<std::int64_t>(numberIn(m_level), 1, kTopLevel)),
                      .vipLevel = static_cast<int>(std::clamp<std::int64_t>(numberIn(m_vipLevel), 0, kTopVipLevel))});
     removeFromParent();

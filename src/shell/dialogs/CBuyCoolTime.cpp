@@ -4,6 +4,8 @@
 #include "base/Strings.h"
 #include "base/Text.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
+#include "data/heroes/MethodManager.h"
 #include "protocol/messages/Build.h"
 #include "protocol/messages/CoolDowns.h"
 #include "shell/net/Messages.h"

@@ -1,6 +1,9 @@
 #include "shell/guide/GuideRules.h"
 
 #include "data/GameData.h"
+#include "data/UserInfo.h"
+#include "data/heroes/HeroManager.h"
+#include "data/heroes/MethodManager.h"
 #include "shell/guide/GuideHooks.h"
 #include "shell/guide/GuideSteps.h"
 #include "shell/scene/Scenes.h"

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/Service.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 
 namespace wuxia {
 namespace {

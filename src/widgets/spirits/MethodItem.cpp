@@ -3,6 +3,8 @@
 #include "base/Check.h"
 #include "data/GameData.h"
 #include "data/SettingInfo.h"
+#include "data/UserInfo.h"
+#include "data/heroes/MethodManager.h"
 #include "engine/action/Animate.h"
 #include "protocol/messages/Spirits.h"
 #include "shell/dialogs/GameCommonDialog.h"

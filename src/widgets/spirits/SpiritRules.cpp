@@ -4,6 +4,8 @@
 #include "config/HeroTables.h"
 #include "config/SpiritTables.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
+#include "data/heroes/HeroManager.h"
 
 namespace wuxia {
 

@@ -79,6 +79,8 @@ TEST_F(Assets, ImagesDecodePremultipliedAndDamageIsRefused)
 
     const std::string jpeg = encodeJpeg(mosaic({"r", "b"}, 16));
     EXPECT_EQ(imageSize(jpeg), Size(16, 32));
+    sandbox.resources.write("photo.jpg", jpeg);
+    EXPECT_EQ(textures.load("photo.jpg")->size(), Size(16, 32)) << "read from the file's header";
     const Image photo = decodeImage(jpeg).value();
     EXPECT_TRUE(photo.isOpaque());
     EXPECT_GT(photo.at(8, 2).r, 240);

@@ -79,7 +79,7 @@ TexturePtr Canvas::decoded(Image image)
 {
     const Size size = image.size();
     return std::make_shared<Texture>(
-        "", size, [image = std::move(image)] { return std::optional(image); },
+        "", size, [image = std::move(image)](std::optional<std::string>) { return std::optional(image); },
         [](std::optional<Image> picture) { return std::move(*picture); });
 }
 

@@ -1,5 +1,6 @@
 #include "engine/draw/PictureLoader.h"
 
+#include "base/FileWrapping.h"
 #include "base/Files.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/nodes/Sprite.h"
@@ -26,12 +27,12 @@ struct Decoding {
 
     PictureLoader::Decode decode()
     {
-        return [this]() -> std::optional<Image> {
+        return [this] {
             ++runs;
             thread = std::this_thread::get_id();
             if (gate)
                 gate->wait();
-            return image;
+            return DecodedPicture{image};
         };
     }
 };
@@ -39,33 +40,54 @@ struct Decoding {
 TEST(Loading, PicturesAreDecodedOffTheCallersThreadWithinTheRoomGiven)
 {
     // Room for two pictures of 100 pixels: the third waits until one is let go of.
-    PictureLoader loader(200);
+    PictureLoader loader(800);
     Decoding decodings[3];
     std::vector<PictureLoader::JobPtr> jobs;
     for (Decoding& decoding : decodings)
         jobs.push_back(loader.ask(decoding.decode(), 100));
     loader.waitUntilIdle();
-    EXPECT_TRUE(loader.isDecoded(*jobs[0]));
-    EXPECT_TRUE(loader.isDecoded(*jobs[1]));
-    EXPECT_FALSE(loader.isDecoded(*jobs[2]));
+    const std::optional<DecodedPicture> first = loader.take(*jobs[0]);
+    EXPECT_TRUE(loader.take(*jobs[1]));
+    EXPECT_FALSE(loader.take(*jobs[2]));
     EXPECT_EQ(decodings[2].runs, 0);
-    EXPECT_EQ(loader.heldPixels(), 200u);
+    EXPECT_EQ(loader.held(), 800u) << "a picture taken holds its room until it is let go of";
     EXPECT_NE(decodings[0].thread.load(), std::this_thread::get_id());
-    ASSERT_TRUE(loader.picture(*jobs[0]));
-    EXPECT_EQ(loader.picture(*jobs[0])->size(), (Size{10, 10}));
+    ASSERT_TRUE(first && first->image);
+    EXPECT_EQ(first->image->size(), (Size{10, 10}));
+    EXPECT_FALSE(loader.take(*jobs[0])) << "taken once";
 
     loader.letGo(*jobs[0]);
     loader.waitUntilIdle();
-    EXPECT_TRUE(loader.isDecoded(*jobs[2]));
-    EXPECT_EQ(loader.heldPixels(), 200u);
+    EXPECT_TRUE(loader.take(*jobs[2]));
+    EXPECT_EQ(loader.held(), 800u);
     loader.letGo(*jobs[1]);
     loader.letGo(*jobs[2]);
-    EXPECT_EQ(loader.heldPixels(), 0u);
+    EXPECT_EQ(loader.held(), 0u);
+}
+
+TEST(Loading, TheBytesThatAWaitingDecodingHoldsCountAgainstTheRoom)
+{
+    // Room for two pictures of 100 pixels, but the second holds 300 bytes of its file until it is decoded.
+    PictureLoader loader(1000);
+    Decoding decodings[2];
+    const auto first = loader.ask(decodings[0].decode(), 100);
+    const auto second = loader.ask(decodings[1].decode(), 100, 300);
+    loader.waitUntilIdle();
+    EXPECT_TRUE(loader.take(*first));
+    EXPECT_FALSE(loader.take(*second));
+    EXPECT_EQ(loader.held(), 700u);
+
+    loader.letGo(*first);
+    loader.waitUntilIdle();
+    EXPECT_TRUE(loader.take(*second));
+    EXPECT_EQ(loader.held(), 400u) << "its bytes go once it is decoded";
+    loader.letGo(*second);
+    EXPECT_EQ(loader.held(), 0u);
 }
 
 TEST(Loading, APictureLargerThanTheRoomIsDecodedAloneAndOneLetGoOfEarlyNever)
 {
-    PictureLoader loader(100);
+    PictureLoader loader(400);
     Decoding large;
     Decoding dropped;
     Decoding after;
@@ -73,19 +95,19 @@ TEST(Loading, APictureLargerThanTheRoomIsDecodedAloneAndOneLetGoOfEarlyNever)
     const auto second = loader.ask(dropped.decode(), 10);
     const auto third = loader.ask(after.decode(), 10);
     loader.waitUntilIdle();
-    EXPECT_TRUE(loader.isDecoded(*first));
+    EXPECT_TRUE(loader.take(*first));
     EXPECT_EQ(dropped.runs, 0);
 
     loader.letGo(*second);
     loader.letGo(*first);
     loader.waitUntilIdle();
     EXPECT_EQ(dropped.runs, 0);
-    EXPECT_TRUE(loader.isDecoded(*third));
+    EXPECT_TRUE(loader.take(*third));
 }
 
 TEST(Loading, FinishingDecodesAQueuedPictureOnTheSpotAndWaitsForOneUnderWay)
 {
-    PictureLoader loader(100, 1);
+    PictureLoader loader(400, 1);
     std::latch gate(1);
     Decoding held;
     held.gate = &gate;
@@ -95,14 +117,14 @@ TEST(Loading, FinishingDecodesAQueuedPictureOnTheSpotAndWaitsForOneUnderWay)
     while (held.runs == 0)
         std::this_thread::yield();
 
-    ASSERT_TRUE(loader.finish(*second));
+    ASSERT_TRUE(loader.finish(*second).image);
     EXPECT_EQ(queued.thread.load(), std::this_thread::get_id());
 
     std::thread opener([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         gate.count_down();
     });
-    EXPECT_TRUE(loader.finish(*first));
+    EXPECT_TRUE(loader.finish(*first).image);
     EXPECT_NE(held.thread.load(), std::this_thread::get_id());
     opener.join();
 }
@@ -116,7 +138,7 @@ TEST(Loading, PicturesUnderWayWhenTheLoaderEndsAreDroppedSafely)
     std::thread opener;
     {
         // The first fills the room until it is let go of, which it never is, so the second can never start.
-        PictureLoader loader(100, 1);
+        PictureLoader loader(400, 1);
         loader.ask(held.decode(), 100);
         loader.ask(queued.decode(), 100);
         while (held.runs == 0)
@@ -273,6 +295,21 @@ TEST_F(LoadingPictures, ALargeFileIsReadWhereItIsDecodedAndOnlyItsHeadBeforehand
     writeImage("noise.png", noisy(kBlue));
     place<Sprite>({0, 0}, Picture(picture).withRect({0, 0, 10, 10}));
     EXPECT_EQ(pixelAt(5, 5), kBlue);
+}
+
+TEST_F(LoadingPictures, AWrappedFileIsReadOnceAndDecodedFromTheBytesReadForItsSize)
+{
+    writeImage("plain.png", mosaic({"r"}));
+    sandbox.resources.write("wrapped.png", utilZip::compressContents(sandbox.resources.read("plain.png")).value());
+    const TexturePtr picture = TextureCache::instance()->load("wrapped.png");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->size(), Size(10, 10));
+    sandbox.resources.write("wrapped.png", "not a picture");
+    place<Sprite>({0, 0}, picture);
+    drawFrame();
+    drawFrame();
+    EXPECT_EQ(pixelAt(5, 5), (Pixel{255, 0, 0, 255}));
+    EXPECT_TRUE(log.failedChecks().empty());
 }
 
 TEST_F(LoadingPictures, APictureGoneBeforeItIsLoadedLeavesNothingBehind)

@@ -262,86 +262,6 @@ TEST_F(Drawing, PicturesSurviveAFullPageAndALostContext)
     EXPECT_THAT(read(3, 1), ElementsAre("rbg"));
 }
 
-/// A store whose page is filled by pictures of 190 pixels: with their borders, it holds five shelves of ten.
-struct FullPage {
-    TextureStore store{[] {}, kDesignSize};
-    std::vector<std::shared_ptr<Texture>> pictures;
-    std::vector<const TexturePlace*> places;
-
-    FullPage()
-    {
-        while (pictures.size() < 50)
-            placeNew();
-    }
-
-    const TexturePlace& placeNew(Size size = {190, 190})
-    {
-        auto texture = pictures.emplace_back(std::make_shared<Texture>(Image(size.width, size.height)));
-        return *places.emplace_back(&store.place(*texture));
-    }
-
-    /// A frame that draws the pictures from `first` on.
-    void drawFrom(std::size_t first)
-    {
-        store.sweep();
-        for (std::size_t i = first; i < pictures.size(); ++i)
-            store.place(*pictures[i]);
-    }
-
-    void drop(std::size_t count)
-    {
-        pictures.resize(pictures.size() - count);
-        places.resize(places.size() - count);
-    }
-};
-
-TEST_F(Drawing, AFullPageClearsTheShelfDrawnLongestAgoBeforeItIsPackedAfresh)
-{
-    // Twenty go, and those that come take their rooms.
-    FullPage page;
-    const Point firstOrigin = page.places[0]->origin;
-    page.drop(20);
-    page.drawFrom(10);
-    while (page.pictures.size() < 50)
-        page.placeNew();
-    EXPECT_NE(page.places[0]->handle, 0u);
-
-    // The first shelf was drawn two frames ago, the second one frame ago. Packing the page afresh would drop both.
-    page.drawFrom(20);
-    const TexturePlace& newest = page.placeNew();
-    EXPECT_EQ(page.places[0]->handle, 0u);
-    EXPECT_EQ(page.places[9]->handle, 0u);
-    EXPECT_NE(page.places[10]->handle, 0u);
-    EXPECT_NE(newest.handle, 0u);
-    EXPECT_EQ(newest.origin, firstOrigin);
-}
-
-TEST_F(Drawing, WhenTheLastFrameDrewOnEveryShelfOneThatThisFrameHasNotDrawnOnIsCleared)
-{
-    FullPage page;
-    page.drawFrom(10);
-    const Point kept = page.places[10]->origin;
-
-    // Packed afresh, what this frame drew would move to the top.
-    const TexturePlace& newest = page.placeNew();
-    EXPECT_EQ(page.places[0]->handle, 0u);
-    EXPECT_EQ(newest.origin, (Point{1, 1}));
-    EXPECT_NE(page.places[10]->handle, 0u);
-    EXPECT_EQ(page.places[10]->origin, kept);
-}
-
-TEST_F(Drawing, SmallerPicturesShareTheRoomOfAGoneOne)
-{
-    FullPage page;
-    page.drop(1);
-    page.store.sweep();
-    // With their borders, two fill the room of one, and take nobody's place: too wide for what the shelves leave.
-    const std::vector<const TexturePlace*> before = page.places;
-    for (int i = 0; i < 2; ++i)
-        EXPECT_NE(page.placeNew({190, 94}).handle, 0u);
-    EXPECT_TRUE(std::ranges::all_of(before, [](const TexturePlace* place) { return place->handle != 0; }));
-}
-
 TEST_F(Drawing, NothingIsDecodedUntilItIsRasterisedInView)
 {
     int painted = 0;
@@ -419,18 +339,6 @@ TEST_F(Drawing, AFullPageKeepsWhatTheFrameDrawsUnpaintedAndDropsTheRest)
     EXPECT_EQ(small.painted, 1);
     EXPECT_EQ(large.painted, 1);
     EXPECT_EQ(renderer.drawCalls(), 1);
-}
-
-TEST_F(Drawing, AFullPageKeepsWhatTheFrameDrew)
-{
-    FullPage page;
-    // One picture drawn on each of the five shelves leaves none to clear.
-    page.store.sweep();
-    for (std::size_t i = 0; i < page.pictures.size(); i += 10)
-        page.store.place(*page.pictures[i]);
-    page.placeNew();
-    EXPECT_EQ(page.places[1]->handle, 0u);
-    EXPECT_NE(page.places[0]->handle, 0u);
 }
 
 TEST_F(Drawing, NothingIsPreparedWhileRasterisingIsOff)

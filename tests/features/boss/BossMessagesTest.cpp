@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "config/ContestTables.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "data/social/RollingNoticeManager.h"
 #include "features/battle/FightManager.h"
 #include "protocol/NetCmdBuf.h"

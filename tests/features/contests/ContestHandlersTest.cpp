@@ -1,4 +1,4 @@
-#include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "data/contests/ActivityEntranceInfo.h"
 #include "features/contests/ContestMessages.h"
 #include "protocol/messages/Arena.h"

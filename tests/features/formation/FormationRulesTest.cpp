@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "data/GameData.h"
+#include "data/heroes/HeroManager.h"
 #include "features/formation/spirits/SpiritStore.h"
 #include "tests/support/DemoPack.h"
 #include "tests/support/Sandbox.h"

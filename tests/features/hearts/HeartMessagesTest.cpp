@@ -1,6 +1,7 @@
 #include "features/hearts/HeartMessages.h"
 
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/XinfaManager.h"
 #include "protocol/messages/Hearts.h"

@@ -1,6 +1,6 @@
 #include "base/Text.h"
-#include "data/GameData.h"
 #include "data/Outlets.h"
+#include "data/UserInfo.h"
 #include "data/rewards/ActivityManager.h"
 #include "data/rewards/RewardManager.h"
 #include "features/rewards/RewardMessages.h"

@@ -1,4 +1,5 @@
 #include "data/GameData.h"
+#include "data/social/ChatManager.h"
 #include "features/social/ChatMessages.h"
 #include "protocol/messages/Chat.h"
 #include "tests/features/social/SocialFixture.h"

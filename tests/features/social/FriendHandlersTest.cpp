@@ -1,6 +1,8 @@
 #include "data/GameData.h"
 #include "data/Outlets.h"
 #include "data/UserFile.h"
+#include "data/UserInfo.h"
+#include "data/social/FriendManager.h"
 #include "features/social/FriendMessages.h"
 #include "protocol/messages/Friends.h"
 #include "tests/features/social/SocialFixture.h"

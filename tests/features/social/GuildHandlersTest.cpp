@@ -1,4 +1,6 @@
 #include "data/GameData.h"
+#include "data/UserInfo.h"
+#include "data/social/GangManager.h"
 #include "features/social/GuildMessages.h"
 #include "tests/features/social/SocialFixture.h"
 

@@ -1,6 +1,8 @@
 #include "base/Text.h"
 #include "config/SocialTables.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
+#include "data/social/GangManager.h"
 #include "features/social/GuildMessages.h"
 #include "features/social/guild/GangCreateDialog.h"
 #include "features/social/guild/GangListPanel.h"

@@ -4,6 +4,8 @@
 #include "config/GoodsTables.h"
 #include "config/SocialTables.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
+#include "data/social/GangManager.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"

@@ -1,4 +1,8 @@
 #include "data/GameData.h"
+#include "data/UserInfo.h"
+#include "data/goods/PackManager.h"
+#include "data/heroes/XinfaManager.h"
+#include "data/social/MailManager.h"
 #include "features/mainui/bar/BarMessages.h"
 #include "features/social/MailMessages.h"
 #include "tests/features/social/SocialFixture.h"

@@ -1,5 +1,6 @@
 #include "base/Text.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "demo/pack/world/Numbers.h"
 #include "features/battle/FightEnding.h"
 #include "features/battle/PerFightLoading.h"

@@ -4,6 +4,7 @@
 #include "base/EventSet.h"
 #include "data/GameData.h"
 #include "data/TraceEventData.h"
+#include "data/UserInfo.h"
 #include "features/battle/FightScene.h"
 #include "features/battle/result/AfterBattle.h"
 #include "shell/loading/SceneBase.h"
@@ -182,8 +183,13 @@ bool FightBalancePanel2::CharAnimation()
         return false;
     ColorMultiLabel* line = richLabel({{words, kWhite}}, 20, 1000);
     add(line, {.at = fromCenter(-line->getWidth() / 2, 55)});
-    line->showContentGradually([this] { runButtonAppear(m_back, 0.05f); });
+    line->showContentGradually([this] { CharAnimationFinish(); });
     return true;
+}
+
+void FightBalancePanel2::CharAnimationFinish()
+{
+    runButtonAppear(m_back, 0.05f);
 }
 
 void FightBalancePanel2::FailedButton(bool lineShown)

@@ -4,6 +4,7 @@
 #include "config/CampaignTables.h"
 #include "config/GoodsTables.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "data/contests/CampaignProgress.h"
 #include "features/battle/BattleGuideSteps.h"
 #include "shell/dialogs/GameBuyThew.h"

@@ -52,11 +52,11 @@ bool RaidLayer::ChangeRaid(int copyId, int gateId, int gateNumber)
     return true;
 }
 
-bool RaidLayer::IsFbRaid(bool showMessage) const
+bool RaidLayer::IsFbRaid(bool tellPlayer) const
 {
     const bool sweeping = isScheduled(kRaidTimer);
-    if (sweeping && showMessage)
-        wuxia::showMessage("saodangzhengzaijinxing");
+    if (sweeping && tellPlayer)
+        showMessage("saodangzhengzaijinxing");
     return sweeping;
 }
 

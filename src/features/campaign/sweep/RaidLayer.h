@@ -15,8 +15,8 @@ public:
 
     /// Makes ready to sweep a gate. False, with a message, without the stamina for it or with a full bag.
     bool ChangeRaid(int copyId, int gateId, int gateNumber);
-    /// Whether a sweep runs; `showMessage` then says so.
-    bool IsFbRaid(bool showMessage) const;
+    /// Whether a sweep runs; `tellPlayer` then says so.
+    bool IsFbRaid(bool tellPlayer) const;
 
     void AddToRaidScroll(const sFBRaidInfo& round);
     void SetWaitForRespon(bool waiting) { m_waiting = waiting; }

@@ -8,6 +8,7 @@
 #include "config/SpiritTables.h"
 #include "data/GameData.h"
 #include "data/Lookup.h"
+#include "data/UserInfo.h"
 #include "toolkit/Style.h"
 
 namespace wuxia {

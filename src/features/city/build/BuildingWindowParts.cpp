@@ -3,6 +3,7 @@
 #include "base/Strings.h"
 #include "data/GameData.h"
 #include "data/ResourceData.h"
+#include "data/UserInfo.h"
 #include "toolkit/Layout.h"
 #include "toolkit/text/CNumberTools.h"
 

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "features/city/CityGuideSteps.h"
 #include "features/city/CityMessages.h"
 #include "features/city/build/BuildPanels.h"

@@ -4,6 +4,7 @@
 #include "base/Strings.h"
 #include "config/CityTables.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "features/city/build/BuyBuildCoolingDialog.h"
 #include "protocol/messages/Build.h"
 #include "shell/net/Messages.h"

@@ -5,6 +5,9 @@
 #include "config/CityTables.h"
 #include "data/GameData.h"
 #include "data/Lookup.h"
+#include "data/UserInfo.h"
+#include "data/goods/PackManager.h"
+#include "data/heroes/MethodManager.h"
 #include "features/city/majorcity/GameMajorCityPanel.h"
 #include "features/city/map/BuildingPanels.h"
 #include "features/city/storage/StorageRules.h"
@@ -118,7 +121,10 @@ PlatformCellNode::PlatformCellNode(int buildingId, float pictureScale)
 
 void PlatformCellNode::updateFigures()
 {
-    m_prompt->setText(methods().HasSomeMethodCanLevelUp() ? text("cityprompt") : "");
+    // With nothing to raise, the card still tells what the hall holds rather than stand empty.
+    m_prompt->setText(methods().HasSomeMethodCanLevelUp()
+                          ? text("cityprompt")
+                          : text("cityprompt8", static_cast<int>(methods().GetHoldMethodInfo().size())));
 }
 
 StockCellNode::StockCellNode(int buildingId, float pictureScale, std::array<std::string_view, 2> icons)

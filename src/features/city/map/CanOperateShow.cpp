@@ -1,6 +1,8 @@
 #include "features/city/map/CanOperateShow.h"
 
 #include "data/GameData.h"
+#include "data/UserInfo.h"
+#include "data/heroes/InnManager.h"
 #include "features/city/map/BulidScene.h"
 
 namespace wuxia {

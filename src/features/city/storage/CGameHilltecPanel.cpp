@@ -3,6 +3,7 @@
 #include "base/Strings.h"
 #include "config/CityTables.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "engine/action/Animate.h"
 #include "protocol/messages/Build.h"
 #include "shell/dialogs/CBuyCoolTime.h"

@@ -5,6 +5,7 @@
 #include "config/CityTables.h"
 #include "data/GameData.h"
 #include "data/SettingInfo.h"
+#include "data/UserInfo.h"
 #include "engine/action/Animate.h"
 #include "features/city/CityGuideSteps.h"
 #include "features/city/storage/CGameHilltecPanel.h"
@@ -24,11 +25,6 @@ namespace {
 constexpr std::string_view kFarmerHead = "cangku_nongmintouxiang_001.png";
 constexpr Color kDropTint{125, 125, 125};
 constexpr float kTripSeconds = 3;
-
-Point at(Point fromCorner)
-{
-    return fromTopLeft(fromCorner.x, fromCorner.y);
-}
 
 Point yardGate()
 {
@@ -147,19 +143,19 @@ CGameStoragePanel::CGameStoragePanel()
 
 void CGameStoragePanel::buildSite(Site& site, const SiteLayout& layout)
 {
-    add(sprite("t_xinxibeijing_001.png"), {.at = at(layout.board)});
+    add(sprite("t_xinxibeijing_001.png"), {.at = fromTopLeft(layout.board)});
     site.stock = add(create<CStatusSlider>("t_yuanshentiaodi_001.png", "t_yuanshentiao_001.png", text("zongcunliang")),
-                     {.at = at(layout.stock)});
+                     {.at = fromTopLeft(layout.stock)});
     site.stock->getCaption()->setColor(kAshText);
 
     add(label(text(layout.speedKey), 20, kValueText), {.at = fromTopLeft(128, layout.speedY)});
     add(sprite(site.hill->icon), {.at = fromTopLeft(202, layout.speedY)});
     site.speed = add(label("", 20, kValueText), {.at = fromTopLeft(222, layout.speedY), .anchor = kLeft});
 
-    site.picture = add(sprite(layout.picture), {.at = at(layout.hill)});
-    site.workSpot = add(sprite(), {.at = at(layout.workSpot), .z = layout.workSpotZ});
-    site.grip = {at(layout.grip), {60, 98}};
-    site.head = add(sprite(kFarmerHead), {.at = at(layout.head)});
+    site.picture = add(sprite(layout.picture), {.at = fromTopLeft(layout.hill)});
+    site.workSpot = add(sprite(), {.at = fromTopLeft(layout.workSpot), .z = layout.workSpotZ});
+    site.grip = {fromTopLeft(layout.grip), {60, 98}};
+    site.head = add(sprite(kFarmerHead), {.at = fromTopLeft(layout.head)});
     site.headCount = site.head->add(label("0", 15), {.at = {44, 8}});
 
     add(label(text(site.hill->techniqueKey), 18, kAshText), {.at = fromTopLeft(865, layout.techniqueY)});

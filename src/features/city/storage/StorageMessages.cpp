@@ -2,6 +2,7 @@
 
 #include "base/Check.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "protocol/messages/User.h"
 #include "shell/net/Messages.h"
 #include "shell/system/Prompts.h"
@@ -30,7 +31,7 @@ void OnSUB_S_BUY_PEASANT_RESULT(const msg::BuyPeasantReply& reply)
 {
     if (!settle(reply, __func__))
         return;
-    user().setCoin1(reply.premium, "BUY_PEASANT_RESULT");
+    user().setCoin1(reply.ingots, "BUY_PEASANT_RESULT");
     setPeasantTotals(reply.idlePeasants, reply.allPeasants);
     gameData().GetTotalResourceInfo().peasantPurchasesLeft = reply.purchasesLeft;
     notify(kIdlePeasantsChanged, 1);

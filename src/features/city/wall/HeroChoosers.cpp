@@ -2,7 +2,7 @@
 
 #include "config/HeroTables.h"
 #include "config/SkillTables.h"
-#include "data/GameData.h"
+#include "data/heroes/HeroManager.h"
 #include "features/city/wall/HeroItems.h"
 #include "features/city/wall/WallParts.h"
 #include "toolkit/Layout.h"

@@ -2,8 +2,8 @@
 
 #include "base/Format.h"
 #include "config/HeroTables.h"
-#include "data/GameData.h"
 #include "data/ResourceData.h"
+#include "data/heroes/HeroManager.h"
 #include "features/city/wall/EnemyListPanel.h"
 #include "features/city/wall/GameWallPanel.h"
 #include "features/city/wall/HeroChoosers.h"

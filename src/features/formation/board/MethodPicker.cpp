@@ -4,6 +4,7 @@
 #include "config/MethodTables.h"
 #include "data/GameData.h"
 #include "data/Lookup.h"
+#include "data/heroes/MethodManager.h"
 #include "features/formation/FormationGuideSteps.h"
 #include "features/formation/ScreenParts.h"
 #include "shell/guide/NewbieGuideHelper.h"

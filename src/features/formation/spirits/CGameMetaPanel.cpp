@@ -3,6 +3,7 @@
 #include "base/Strings.h"
 #include "config/SpiritTables.h"
 #include "data/GameData.h"
+#include "data/heroes/HeroManager.h"
 #include "features/city/CityGuideSteps.h"
 #include "features/formation/FormationMessages.h"
 #include "features/formation/ScreenParts.h"

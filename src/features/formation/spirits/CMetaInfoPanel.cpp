@@ -4,6 +4,7 @@
 #include "base/Strings.h"
 #include "config/SpiritTables.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "features/formation/spirits/SpiritStore.h"
 #include "toolkit/Layout.h"
 #include "toolkit/controls/CStatusSlider.h"

@@ -4,6 +4,8 @@
 #include "base/Text.h"
 #include "config/SpiritTables.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
+#include "data/heroes/HeroManager.h"
 #include "protocol/messages/Spirits.h"
 #include "shell/dialogs/CBuyCoolTime.h"
 #include "shell/net/Messages.h"

@@ -5,9 +5,9 @@
 #include "config/GoodsTables.h"
 #include "config/HeroTables.h"
 #include "config/LimitTables.h"
-#include "data/GameData.h"
 #include "data/ResourceData.h"
 #include "data/goods/PackManager.h"
+#include "data/heroes/HeroManager.h"
 #include "data/heroes/MethodManager.h"
 #include "data/heroes/XinfaManager.h"
 #include "engine/nodes/ProgressTimer.h"
@@ -38,11 +38,6 @@ constexpr Size kListView{870, 276};
 constexpr int kColumns = 7;
 constexpr float kColumnWidth = 127, kRowHeight = 135;
 constexpr float kHoldSeconds = 1;
-
-Point topLeft(float right, float down)
-{
-    return fromTopLeft(right, down);
-}
 
 int pieceExp()
 {
@@ -103,7 +98,7 @@ AptitudeFragmentItem::AptitudeFragmentItem(bool isHero, int id,
         add(label(row ? row->name : "", 15, ResourceData::GetColorByQua(row ? row->quality : 0)), {.at = {40.5f, -10}});
         m_count = m_left = entry ? entry->count : 0;
         m_worth = entry ? goodsWorth(*entry) : 0;
-        m_badge = add(create<CItemNumNode>(), {.at = {76, 5}, .z = 1, .tag = 1});
+        m_badge = add(create<CItemNumNode>(), {.at = {76, 5}, .z = 1});
         m_badge->setNum(false, m_left);
         if (row && row->type == GoodsType::AptitudePill)
             add(label(Strprintf("%d", row->aptitudeExp), 18), {.at = {40.5f, -30}});
@@ -192,26 +187,26 @@ UpAptitudeExpPanel::UpAptitudeExpPanel(int heroId) : ModalLayer(priority::kAptit
 {
     setTouchEnabled(true);
     add(dimmer(kDeepDim), {.z = -2});
-    add(nineSlice("wupin_zuiditoumingkuang_01.png", {898, 528}), {.at = topLeft(21, 41), .anchor = kTopLeft});
+    add(nineSlice("wupin_zuiditoumingkuang_01.png", {898, 528}), {.at = fromTopLeft(21, 41), .anchor = kTopLeft});
     add(nineSlice("renwu_dikuang_001.png", {859, 110}, {114, 48, 2, 3}),
-        {.at = topLeft(40, 59), .anchor = kTopLeft, .z = 1});
+        {.at = fromTopLeft(40, 59), .anchor = kTopLeft, .z = 1});
     for (const float down : {174.f, 456.f})
-        add(nineSlice("t_fengexian_007.png", {854, 4}), {.at = topLeft(36, down), .anchor = kTopLeft, .z = 1});
+        add(nineSlice("t_fengexian_007.png", {854, 4}), {.at = fromTopLeft(36, down), .anchor = kTopLeft, .z = 1});
     Menu* buttons = add(menu(kButtonPriority), {.z = 6});
-    buttons->add(button("t_anniu_055.png", [this] { _menu_exit(); }), {.at = topLeft(868, 1), .anchor = kTopLeft});
+    buttons->add(button("t_anniu_055.png", [this] { _menu_exit(); }), {.at = fromTopLeft(868, 1), .anchor = kTopLeft});
     buttons->add(captionButton("t_anniu_054.png", {"quxiao", 25, kIvoryText}, [this] { _menu_cancel(); }),
-                 {.at = topLeft(210, 472), .anchor = kTopLeft});
+                 {.at = fromTopLeft(210, 472), .anchor = kTopLeft});
     buttons->add(captionButton("t_anniu_054.png", {"queren", 25, kValueText}, [this] { _menu_ok(); }),
-                 {.at = topLeft(592, 472), .anchor = kTopLeft});
-    add(label(text("changankechidiaozhengduisuipian"), 18), {.at = {screenCenter().x - 10, topLeft(0, 505).y}});
+                 {.at = fromTopLeft(592, 472), .anchor = kTopLeft});
+    add(label(text("changankechidiaozhengduisuipian"), 18), {.at = {screenCenter().x - 10, fromTopLeft(0, 505).y}});
     m_list = add(create<ScrollView>(kListView, ScrollDirection::Vertical, kListPriority),
-                 {.at = topLeft(37, 456), .tag = 1});
+                 {.at = fromTopLeft(37, 456), .tag = 1});
     m_content = group(kListView);
     m_list->setContainer(m_content);
-    add(create<ScrollBar>(topLeft(894, 176), 280))->follow(m_list);
+    add(create<ScrollBar>(fromTopLeft(894, 176), 280))->follow(m_list);
     buildHeader();
     Menu* blocking = add(menu(kBlockerPriority), {.tag = 2});
-    m_blocker = blocking->add(tapArea(visibleSize(), [] {}), {.at = screenCenter(), .tag = 3});
+    m_blocker = blocking->add(tapArea(visibleSize(), [] {}), {.at = screenCenter()});
     m_blocker->setEnabled(false);
 
     _updateScrollview();
@@ -224,13 +219,13 @@ void UpAptitudeExpPanel::buildHeader()
 {
     const HeroInfo* hero = heroes().GetHeroByID(m_heroId);
     const HeroConfigData* row = HeroConfig::instance()->GetHeroConfig(m_heroId);
-    add(ResourceData::GetGoodItemSprite(row ? row->PieceId : 0, true), {.at = topLeft(148, 113), .z = 2});
-    add(nineSlice("t_xinxikuang_001.png", {283, 88}), {.at = topLeft(208, 68), .anchor = kTopLeft, .z = 2});
+    add(ResourceData::GetGoodItemSprite(row ? row->PieceId : 0, true), {.at = fromTopLeft(148, 113), .z = 2});
+    add(nineSlice("t_xinxikuang_001.png", {283, 88}), {.at = fromTopLeft(208, 68), .anchor = kTopLeft, .z = 2});
     add(label(row ? row->Hero_Name : "", 20, ResourceData::GetColorByQua(hero ? hero->quality : 0)),
-        {.at = topLeft(243, 93), .anchor = kLeft, .z = 3});
-    add(label(Strprintf("lv%d", hero ? hero->level : 0), 20), {.at = topLeft(340, 93), .anchor = kLeft, .z = 3});
-    add(label(text("zizhijingyan"), 20), {.at = topLeft(243, 132), .anchor = kLeft, .z = 3});
-    m_expLabel = add(create<CColorLabel>("", 20, 0, 0, "#"), {.at = topLeft(345, 122), .z = 3, .tag = 4});
+        {.at = fromTopLeft(243, 93), .anchor = kLeft, .z = 3});
+    add(label(Strprintf("lv%d", hero ? hero->level : 0), 20), {.at = fromTopLeft(340, 93), .anchor = kLeft, .z = 3});
+    add(label(text("zizhijingyan"), 20), {.at = fromTopLeft(243, 132), .anchor = kLeft, .z = 3});
+    m_expLabel = add(create<CColorLabel>("", 20, 0, 0, "#"), {.at = fromTopLeft(345, 122), .z = 3});
 
     const auto* levels = AptitudeExpConfig::instance();
     const int level = hero ? hero->aptitudeLevel : 0;
@@ -240,7 +235,7 @@ void UpAptitudeExpPanel::buildHeader()
         aptitudeSpan(hero ? hero->aptitudeExp : 0, start ? start->ExpNeed : 0, next ? next->ExpNeed : 0);
     m_max = span.max;
     m_now = m_new = span.now;
-    m_bar = add(create<AptitudeExpProgress>(m_max), {.at = topLeft(686, 134), .z = 2, .tag = 5});
+    m_bar = add(create<AptitudeExpProgress>(m_max), {.at = fromTopLeft(686, 134), .z = 2});
     m_bar->setNowExp(m_now);
     m_bar->setFinishCallback([this] {
         run(act::after(0.2f, [this] {
@@ -256,7 +251,7 @@ void UpAptitudeExpPanel::buildStars()
     const HeroInfo* hero = heroes().GetHeroByID(m_heroId);
     const int level = hero ? hero->aptitudeLevel : 0;
     for (int j = 0; j < 5; ++j) {
-        const Point at = topLeft(606 + 40.f * static_cast<float>(j), 95);
+        const Point at = fromTopLeft(606 + 40.f * static_cast<float>(j), 95);
         if (j >= level)
             add(sprite("ico_star_big_02.png"), {.at = at, .z = 2, .scale = 0.7f});
         const auto bar = [&](std::string_view picture, int z) {
@@ -367,7 +362,7 @@ void UpAptitudeExpPanel::_iconCallback(AptitudeFragmentItem& item, bool useAll)
     if (item.getIsHero() && m_new + item.unitWorth() > m_max)
         showMessage("aptitude_eat_hero_prompt_5");
     Node* flying = add(item.makePicture(), {.at = toLocal(item.toWorld(centerOf(&item))), .z = 6});
-    flying->run(act::sequence(act::moveTo(0.5f, topLeft(369, 131)),
+    flying->run(act::sequence(act::moveTo(0.5f, fromTopLeft(369, 131)),
                               act::spawn(act::fadeOut(0.5f), act::scaleTo(0.5f, 0.2f)), act::removeSelf()));
     const int before = item.getNowNum();
     if (useAll)

@@ -7,6 +7,7 @@
 #include "config/LimitTables.h"
 #include "data/GameData.h"
 #include "data/TraceEventData.h"
+#include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
 #include "features/city/map/BulidScene.h"
 #include "features/growth/GrowthGuideSteps.h"

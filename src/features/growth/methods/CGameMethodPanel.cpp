@@ -5,6 +5,7 @@
 #include "config/MethodTables.h"
 #include "data/GameData.h"
 #include "data/ResourceData.h"
+#include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
 #include "data/heroes/MethodManager.h"
 #include "features/formation/FormationMessages.h"
@@ -226,7 +227,7 @@ void CGameMethodPanel::HideMethodInfo()
     m_tip->setVisible(false);
 }
 
-bool CGameMethodPanel::CheckMethodLevelUp(int methodId, bool showMessage) const
+bool CGameMethodPanel::CheckMethodLevelUp(int methodId, bool tellPlayer) const
 {
     const HoldMethodInfo* held = methods().GetMethod(methodId);
     const MethodConfigData* row = MethodConfig::instance()->GetMethodConfigData(methodId);
@@ -240,8 +241,8 @@ bool CGameMethodPanel::CheckMethodLevelUp(int methodId, bool showMessage) const
                               .playerLevel = user().level,
                               .copper = user().copper,
                               .nextPrice = next ? std::optional<int>(next->CopperCoin) : std::nullopt});
-    if (!refusal.empty() && showMessage)
-        wuxia::showMessage(refusal);
+    if (!refusal.empty() && tellPlayer)
+        showMessage(refusal);
     return refusal.empty();
 }
 

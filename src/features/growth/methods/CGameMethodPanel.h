@@ -36,7 +36,7 @@ public:
 
     /// The speed-up dialog for a levelling method, else the checks and the request.
     void SendLevelUpMsg(int methodId);
-    bool CheckMethodLevelUp(int methodId, bool showMessage) const;
+    bool CheckMethodLevelUp(int methodId, bool tellPlayer) const;
     void ShowLevelUpEffect(int methodId);
     void UpdateMethodPanel();
     void HideMethodInfo();

@@ -3,7 +3,6 @@
 #include "base/Check.h"
 #include "config/HeroTables.h"
 #include "config/LimitTables.h"
-#include "data/GameData.h"
 #include "data/ResourceData.h"
 #include "data/heroes/HeroManager.h"
 #include "engine/nodes/ProgressTimer.h"

@@ -4,9 +4,9 @@
 #include "base/Strings.h"
 #include "config/HeroTables.h"
 #include "config/SkillTables.h"
-#include "data/GameData.h"
 #include "data/ResourceData.h"
 #include "data/goods/PackManager.h"
+#include "data/heroes/HeroManager.h"
 #include "features/growth/GrowthGuideSteps.h"
 #include "features/growth/skills/SkillRules.h"
 #include "features/heroes/HeroMessages.h"
@@ -32,11 +32,6 @@ constexpr int kMenuPriority = priority::kSkillLibrary - 1, kTablePriority = prio
 constexpr int kFrameZ = 3, kLinesZ = 2, kButtonZ = 6, kEffectZ = 5;
 constexpr Color kEnemyColor = kLackText, kOwnColor = kGainText;
 
-Point o(float right, float down)
-{
-    return fromTopLeft(right, down);
-}
-
 HeroInfo* heroAt(const std::vector<int>& ids, int index)
 {
     return index >= 0 && static_cast<std::size_t>(index) < ids.size()
@@ -59,21 +54,20 @@ GameSkillCell::GameSkillCell(GameSkillPanel& panel) : m_panel(panel)
     const Point r{kPage.width / 2 - 173, kPage.height / 2 + 226};
     add(sprite("t_shuzhiditu_001.png"), {.at = r + Point{176, -27}});
     add(sprite("t_shuzhiditu_001.png"), {.at = r + Point{176, -64}});
-    m_nameRow = add(group(), {.at = r + Point{166, -27}, .tag = 1});
-    m_name = m_nameRow->add(label("", 20), {.anchor = kRight, .tag = 2});
-    m_role = m_nameRow->add(sprite(), {.anchor = kLeft, .tag = 3});
+    m_nameRow = add(group(), {.at = r + Point{166, -27}});
+    m_name = m_nameRow->add(label("", 20), {.anchor = kRight});
+    m_role = m_nameRow->add(sprite(), {.anchor = kLeft});
     add(label(text("dengji"), 20, kPlainText), {.at = r + Point{154, -50}, .anchor = kTopRight});
-    m_level = add(label("", 20, kValueText), {.at = r + Point{164, -50}, .anchor = kTopLeft, .tag = 4});
-    m_figure = add(create<HeroModelNode>(), {.at = {kPage.width / 2, r.y - 262}, .z = 3, .tag = 5});
+    m_level = add(label("", 20, kValueText), {.at = r + Point{164, -50}, .anchor = kTopLeft});
+    m_figure = add(create<HeroModelNode>(), {.at = {kPage.width / 2, r.y - 262}, .z = 3});
     m_figure->setIgnoreHeroClick(true);
     add(sprite("skill_panel/under_juezhao_01.png"), {.at = r + Point{0, -319}, .anchor = kTopLeft});
-    m_skillTitle = add(sprite(), {.at = r + Point{111, -365}, .z = 1, .tag = 6, .scale = 0.5f});
-    m_anger = add(label("", 15, kBlack), {.at = r + Point{111, -395}, .z = 1, .tag = 7});
-    m_skillLevel = add(label("", 15), {.at = r + Point{222, -360}, .anchor = kLeft, .z = 3, .tag = 8});
-    m_stars = add(group(), {.at = r + Point{231, -387}, .z = 3, .tag = 9});
+    m_skillTitle = add(sprite(), {.at = r + Point{111, -365}, .z = 1, .scale = 0.5f});
+    m_anger = add(label("", 15, kBlack), {.at = r + Point{111, -395}, .z = 1});
+    m_skillLevel = add(label("", 15), {.at = r + Point{222, -360}, .anchor = kLeft, .z = 3});
+    m_stars = add(group(), {.at = r + Point{231, -387}, .z = 3});
     Menu* buttons = add(menu(kMenuPriority), {.z = 2, .tag = 10});
-    m_play =
-        buttons->add(button("button_juezhao_01.png", [this] { _skill(); }), {.at = r + Point{302, -85}, .tag = 11});
+    m_play = buttons->add(button("button_juezhao_01.png", [this] { _skill(); }), {.at = r + Point{302, -85}});
 }
 
 void GameSkillCell::onUpdateViewCell(int index)
@@ -127,11 +121,11 @@ SkillAttributeNode::SkillAttributeNode(int skillId, int level)
 {
     Node* node = this;
     const UniEffectConfigData* row = UniEffectConfig::instance()->GetUniEffectConfigData(skillId, level);
-    node->add(sprite("t_fengexian_004.png"), {.at = o(530, 182), .anchor = kTopLeft, .z = kLinesZ});
-    node->add(sprite("t_fengexian_004.png"), {.at = o(530, 358), .anchor = kTopLeft, .z = kLinesZ});
-    node->add(sprite("t_shuzhiditu_001.png"), {.at = o(615, 215), .z = kLinesZ});
-    node->add(sprite("t_shuzhiditu_001.png"), {.at = o(615, 384), .z = kLinesZ});
-    node->add(label(text("juezhaoshuxing"), 20, kPlainText), {.at = o(590, 215), .z = kLinesZ});
+    node->add(sprite("t_fengexian_004.png"), {.at = fromTopLeft(530, 182), .anchor = kTopLeft, .z = kLinesZ});
+    node->add(sprite("t_fengexian_004.png"), {.at = fromTopLeft(530, 358), .anchor = kTopLeft, .z = kLinesZ});
+    node->add(sprite("t_shuzhiditu_001.png"), {.at = fromTopLeft(615, 215), .z = kLinesZ});
+    node->add(sprite("t_shuzhiditu_001.png"), {.at = fromTopLeft(615, 384), .z = kLinesZ});
+    node->add(label(text("juezhaoshuxing"), 20, kPlainText), {.at = fromTopLeft(590, 215), .z = kLinesZ});
     if (!row)
         return;
     const SkillEffect& effect = row->effect;
@@ -143,10 +137,10 @@ SkillAttributeNode::SkillAttributeNode(int skillId, int level)
                                                  : buffing               ? buffRange(effect, first)
                                                                          : effect.stunRange));
     node->add(label(Strprintf("%s : %s%s", text("juezhaofanwei"), side, range), 18, kPlainText),
-              {.at = o(675, 215), .anchor = kLeft, .z = kLinesZ});
+              {.at = fromTopLeft(675, 215), .anchor = kLeft, .z = kLinesZ});
     if (effect.damageRange != 0)
         node->add(label(skillAttackLine(effect, text("gongjili"), text("wugong"), text("juegong")), 18, kPlainText),
-                  {.at = o(553, 249), .anchor = kLeft, .z = kLinesZ});
+                  {.at = fromTopLeft(553, 249), .anchor = kLeft, .z = kLinesZ});
     int rowCount = 0;
     if (effect.stunRange != 0) {
         node->add(richLabel({{text(skillRangeKey(effect.stunRange)), kEnemyColor},
@@ -154,7 +148,7 @@ SkillAttributeNode::SkillAttributeNode(int skillId, int level)
                                         text("huihe")),
                               kPlainText}},
                             18, 1000),
-                  {.at = o(553, 271), .anchor = kLeft, .z = kLinesZ});
+                  {.at = fromTopLeft(553, 271), .anchor = kLeft, .z = kLinesZ});
         rowCount = 1;
     }
     for (const BuffSlot& buff : effect.buffs) {
@@ -168,7 +162,7 @@ SkillAttributeNode::SkillAttributeNode(int skillId, int level)
             richLabel(
                 {{line.range, sideColor}, {line.name, kPlainText}, {line.verb, sideColor}, {line.value, kPlainText}},
                 18, 1000),
-            {.at = o(553, 271 + 30.f * static_cast<float>(rowCount)), .anchor = kLeft, .z = kLinesZ});
+            {.at = fromTopLeft(553, 271 + 30.f * static_cast<float>(rowCount)), .anchor = kLeft, .z = kLinesZ});
         ++rowCount;
     }
 }
@@ -176,10 +170,10 @@ SkillAttributeNode::SkillAttributeNode(int skillId, int level)
 SkillItemsNode::SkillItemsNode(const std::vector<RewardItem>& goods)
 {
     Node* node = this;
-    node->add(label(text("suoxucailiao"), 20, kPlainText), {.at = o(590, 384)});
+    node->add(label(text("suoxucailiao"), 20, kPlainText), {.at = fromTopLeft(590, 384)});
     for (std::size_t i = 0; i < goods.size(); ++i) {
         // A little smaller and higher than on the hero screen, so that the counts stay clear of the button below.
-        const Point at = o(597 + 107.f * static_cast<float>(i % 3), 429 + 95.f * static_cast<float>(i / 3));
+        const Point at = fromTopLeft(597 + 107.f * static_cast<float>(i % 3), 429 + 95.f * static_cast<float>(i / 3));
         node->add(create<SkillFragmentNode>(goods[i].id, goods[i].count), {.at = at, .z = 2, .scale = 0.85f});
     }
 }
@@ -203,28 +197,29 @@ GameSkillPanel::GameSkillPanel()
 
 void GameSkillPanel::buildBoard()
 {
-    add(sprite("img/t_shuyebeijing_001.png"), {.at = o(85, 7), .anchor = kTopLeft, .z = -1});
-    add(mirroredSprite("img/t_shuyebeijing_001.png"), {.at = o(497, 7), .anchor = kTopLeft, .z = -1});
-    add(sprite("img/t_longbeijing_001.png"), {.at = o(120, 59), .anchor = kTopLeft});
-    add(sprite("skill_panel/cangjingge_wenzi_cangjingge.png"), {.at = o(295, 48)});
+    add(sprite("img/t_shuyebeijing_001.png"), {.at = fromTopLeft(85, 7), .anchor = kTopLeft, .z = -1});
+    add(mirroredSprite("img/t_shuyebeijing_001.png"), {.at = fromTopLeft(497, 7), .anchor = kTopLeft, .z = -1});
+    add(sprite("img/t_longbeijing_001.png"), {.at = fromTopLeft(120, 59), .anchor = kTopLeft});
+    add(sprite("skill_panel/cangjingge_wenzi_cangjingge.png"), {.at = fromTopLeft(295, 48)});
     Menu* buttons = add(menu(kMenuPriority), {.z = 2});
     buttons->add(button("t_anniu_020.png",
                         [this] {
                             guide().showGuidePanelWithLevel(true, false, true);
                             HideSkillPanel();
                         }),
-                 {.at = o(850, 50)});
-    add(sprite("t_yemadi_001.png"), {.at = o(261, 520), .anchor = kTopLeft});
-    m_pageLabel = add(label("", 15, kPlainText), {.at = o(299, 530), .z = 1, .tag = 1});
-    buttons->add(button("t_yemaanniu_001.png", [this] { moveLeft(); }), {.at = o(240, 521), .anchor = kTopLeft});
+                 {.at = fromTopLeft(850, 50)});
+    add(sprite("t_yemadi_001.png"), {.at = fromTopLeft(261, 520), .anchor = kTopLeft});
+    m_pageLabel = add(label("", 15, kPlainText), {.at = fromTopLeft(299, 530), .z = 1});
+    buttons->add(button("t_yemaanniu_001.png", [this] { moveLeft(); }),
+                 {.at = fromTopLeft(240, 521), .anchor = kTopLeft});
     Sprite* pressed = mirroredSprite("t_yemaanniu_001.png");
     pressed->setColor(kPressedTint);
     buttons->add(
         create<MenuItemScale>(mirroredSprite("t_yemaanniu_001.png"), pressed, nullptr, [this] { moveRight(); }),
-        {.at = o(341, 521), .anchor = kTopLeft});
-    m_leftArrow = add(mirroredSprite("t_jiantou_003.png"), {.at = o(144, 283), .z = 2, .tag = 2});
+        {.at = fromTopLeft(341, 521), .anchor = kTopLeft});
+    m_leftArrow = add(mirroredSprite("t_jiantou_003.png"), {.at = fromTopLeft(144, 283), .z = 2});
     m_leftArrow->run(act::forever(act::sequence(act::moveBy(0.5f, {-10, 0}), act::moveBy(0.5f, {10, 0}))));
-    m_rightArrow = add(sprite("t_jiantou_003.png"), {.at = o(447, 281), .z = 2, .tag = 3});
+    m_rightArrow = add(sprite("t_jiantou_003.png"), {.at = fromTopLeft(447, 281), .z = 2});
     m_rightArrow->run(act::forever(act::sequence(act::moveBy(0.5f, {10, 0}), act::moveBy(0.5f, {-10, 0}))));
 }
 
@@ -236,7 +231,8 @@ void GameSkillPanel::ShowSkillPanel()
             m_visit.heroIds.push_back(hero->heroId);
         if (m_table)
             removeChild(std::exchange(m_table, nullptr));
-        m_table = add(create<GameSkillTable>(*this, static_cast<int>(m_visit.heroIds.size())), {.at = o(124, 516)});
+        m_table =
+            add(create<GameSkillTable>(*this, static_cast<int>(m_visit.heroIds.size())), {.at = fromTopLeft(124, 516)});
         updateContent();
         scheduleUpdate();
     });
@@ -330,11 +326,12 @@ namespace {
 
 void addFrame(Node* node, std::string_view heading)
 {
-    Node* shade = node->add(dimmer(kLightDim), {.at = o(526, 517), .z = 0});
+    Node* shade = node->add(dimmer(kLightDim), {.at = fromTopLeft(526, 517), .z = 0});
     shade->setContentSize({349, 452});
-    node->add(nineSlice("img/t_zhuangshi_001.png", {349, 452}), {.at = o(526, 65), .anchor = kTopLeft, .z = kFrameZ});
-    node->add(sprite("t_shuzhiditu_001.png"), {.at = o(615, 93), .z = kFrameZ});
-    node->add(label(text(heading), 20, kPlainText), {.at = o(590, 93), .z = kFrameZ});
+    node->add(nineSlice("img/t_zhuangshi_001.png", {349, 452}),
+              {.at = fromTopLeft(526, 65), .anchor = kTopLeft, .z = kFrameZ});
+    node->add(sprite("t_shuzhiditu_001.png"), {.at = fromTopLeft(615, 93), .z = kFrameZ});
+    node->add(label(text(heading), 20, kPlainText), {.at = fromTopLeft(590, 93), .z = kFrameZ});
 }
 
 } // namespace
@@ -343,18 +340,18 @@ LearnSkillNode::LearnSkillNode(GameSkillPanel& panel, int skillId)
 {
     addFrame(this, "kexuexi");
     const UniConfigData* skill = UniConfig::instance()->GetUniConfigData(skillId);
-    add(label(skill ? skill->name : "", 18, kValueText), {.at = o(686, 93), .z = kFrameZ});
+    add(label(skill ? skill->name : "", 18, kValueText), {.at = fromTopLeft(686, 93), .z = kFrameZ});
     for (int i = 0; skill && i < skill->E; ++i)
         add(sprite("ico_star_big_01.png"),
-            {.at = o(762 + 19.f * static_cast<float>(i), 93), .z = kFrameZ, .scale = 0.33f});
+            {.at = fromTopLeft(762 + 19.f * static_cast<float>(i), 93), .z = kFrameZ, .scale = 0.33f});
     add(boxLabel(skill ? skill->description : "", 18, kPlainText, {310, 60}),
-        {.at = o(550, 121), .anchor = kTopLeft, .z = kFrameZ});
+        {.at = fromTopLeft(550, 121), .anchor = kTopLeft, .z = kFrameZ});
     add(create<SkillAttributeNode>(skillId, 1), {.z = kFrameZ + 1});
     add(create<SkillItemsNode>(skill ? skillGoods(skill->G) : std::vector<RewardItem>{}), {.z = kFrameZ + 1});
     add(menu(kMenuPriority), {.z = kButtonZ})
         ->add(captionButton("t_anniu_047.png", {"juezhaoxuexi", 20, kValueText, {0, 1}},
                             [&panel, skillId] { panel._learn(skillId); }),
-              {.at = o(635, 511), .anchor = kTopLeft});
+              {.at = fromTopLeft(635, 511), .anchor = kTopLeft});
 }
 
 UpgradeSkillNode::UpgradeSkillNode(GameSkillPanel& panel, int skillId, int level)
@@ -362,7 +359,7 @@ UpgradeSkillNode::UpgradeSkillNode(GameSkillPanel& panel, int skillId, int level
     addFrame(this, "juezhaomiaoshu");
     const UniConfigData* skill = UniConfig::instance()->GetUniConfigData(skillId);
     add(boxLabel(skill ? skill->description : "", 18, kPlainText, {310, 60}),
-        {.at = o(550, 121), .anchor = kTopLeft, .z = kFrameZ});
+        {.at = fromTopLeft(550, 121), .anchor = kTopLeft, .z = kFrameZ});
     add(create<SkillAttributeNode>(skillId, level), {.z = kFrameZ + 1});
     const UniEffectConfigData* row = UniEffectConfig::instance()->GetUniEffectConfigData(skillId, level);
     add(create<SkillItemsNode>(row ? row->neededItems : std::vector<RewardItem>{}), {.z = kFrameZ + 1});
@@ -370,7 +367,7 @@ UpgradeSkillNode::UpgradeSkillNode(GameSkillPanel& panel, int skillId, int level
         Node* upgrade = add(menu(kMenuPriority), {.z = kButtonZ})
                             ->add(captionButton("t_anniu_047.png", {"juezhaoshengji", 20, kValueText, {0, 1}},
                                                 [&panel, skillId, level] { panel._upgrade(skillId, level); }),
-                                  {.at = o(635, 511), .anchor = kTopLeft});
+                                  {.at = fromTopLeft(635, 511), .anchor = kTopLeft});
         guide().registerButton(kSkillLibraryUpgrade, upgrade);
     }
 }
@@ -425,7 +422,7 @@ void GameSkillPanel::_upgrade(int skillId, int level)
 void GameSkillPanel::runLearnEffect()
 {
     add(playOnce("texiao/ui/tx_juezhaolearn/tx_juezhaolearn.ani", [this] { runStarEffect(); }),
-        {.at = o(295, 390), .z = kEffectZ});
+        {.at = fromTopLeft(295, 390), .z = kEffectZ});
     m_starEffect = true;
     if (m_table)
         m_table->UpdateCellUsed();
@@ -433,7 +430,7 @@ void GameSkillPanel::runLearnEffect()
 
 void GameSkillPanel::runStarEffect()
 {
-    const Point origin = o(0, 0);
+    const Point origin = fromTopLeft(0, 0);
     for (int i = 0; i < m_starNum; ++i)
         add(playOnce("texiao/ui/tx_starstar/tx_starstar.ani"),
             {.at = {origin.x + 355 + static_cast<float>(starOffset(i, m_starNum)), origin.y - 450}, .z = kEffectZ});
@@ -446,7 +443,7 @@ void GameSkillPanel::runStarEffect()
 
 void GameSkillPanel::runUpgradeEffect()
 {
-    add(playOnce("texiao/ui/tx_juezhaoup/tx_juezhaoup.ani"), {.at = o(295, 430), .z = kEffectZ});
+    add(playOnce("texiao/ui/tx_juezhaoup/tx_juezhaoup.ani"), {.at = fromTopLeft(295, 430), .z = kEffectZ});
 }
 
 } // namespace wuxia

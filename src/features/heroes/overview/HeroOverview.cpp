@@ -124,11 +124,11 @@ HeroOverview::~HeroOverview() = default;
 
 void HeroOverview::buildSkill()
 {
-    m_heroText = add(richLabel({}, 18, 509), {.at = fromTopLeft(408, 94), .tag = 1});
+    m_heroText = add(richLabel({}, 18, 509), {.at = fromTopLeft(408, 94)});
     add(sprite("t_fengexian_002.png"), {.at = fromTopLeft(664, 181), .scale = 1.5f, .rotation = 90});
     add(label(Strprintf("%s: ", text("juezhaoxinxi")), 18, kPlainText), {.at = fromTopLeft(408, 212), .anchor = kLeft});
-    m_skillName = add(label("", 18, kValueText), {.at = fromTopLeft(509, 212), .anchor = kLeft, .tag = 2});
-    m_skillLevel = add(label("", 18, kPlainText), {.at = fromTopLeft(617, 212), .anchor = kLeft, .tag = 3});
+    m_skillName = add(label("", 18, kValueText), {.at = fromTopLeft(509, 212), .anchor = kLeft});
+    m_skillLevel = add(label("", 18, kPlainText), {.at = fromTopLeft(617, 212), .anchor = kLeft});
     for (std::size_t i = 0; i < m_stars.size(); ++i)
         m_stars[i] = add(
             sprite("ico_star_big_01.png"),

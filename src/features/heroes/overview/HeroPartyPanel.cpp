@@ -59,7 +59,7 @@ MenuItem* tintedButton(std::string_view picture, MenuItem::Callback callback)
 
 PartyLabel::PartyLabel(Point firstPoint, Point secondPoint) : m_first(firstPoint), m_second(secondPoint)
 {
-    m_emblem = add(sprite(), {.tag = 1});
+    m_emblem = add(sprite(), {});
     setTouchPriority(priority::kSectBadge);
     setTouchEnabled(true);
 }
@@ -75,11 +75,6 @@ void PartyLabel::setPartyId(int id)
         m_emblem->setPosition(m_second);
         m_emblem->run(act::forever(act::sequence(act::moveTo(1, m_first), act::moveTo(1, m_second))));
     }
-}
-
-Point PartyLabel::tapPoint() const
-{
-    return m_emblem->getWorldBounds().center();
 }
 
 bool PartyLabel::onTouchBegan(const Touch& touch)
@@ -260,7 +255,7 @@ void HeroPartyPanel::_setPartyId(int id)
 {
     releaseScene();
     m_partyId = id;
-    m_scene = add(createSceneNode(id), {.z = 0, .tag = kSceneTag});
+    m_scene = add(createSceneNode(id), {.z = 0});
 }
 
 Node* HeroPartyPanel::createSceneNode(int id)

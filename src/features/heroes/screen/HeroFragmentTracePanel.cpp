@@ -10,6 +10,7 @@
 #include "data/Lookup.h"
 #include "data/ResourceData.h"
 #include "data/TraceEventData.h"
+#include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
 #include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
@@ -90,7 +91,6 @@ void HeroFragmentTraceItem::_menu_trace()
         tracePanel->removeFromParent();
     if (panel)
         panel->HideHeroPanel();
-    playSound(kButtonSound);
 
     const CopyConfigData* copy = traceGate(m_gateId);
     if (!copy)
@@ -114,6 +114,8 @@ void HeroFragmentTraceItem::_menu_trace()
         break;
     default: break;
     }
+    // A closed map or a trace already under way says nothing more.
+    playSound(kButtonSound);
 }
 
 HeroFragmentTracePanel::HeroFragmentTracePanel(int heroId, int quality, int need) : m_heroId(heroId)

@@ -472,7 +472,7 @@ void CGamePackPanel::addUseButtons(const PackItemInfo& item, const GoodConfigDat
     }
 }
 
-bool CGamePackPanel::CheckUseItem(bool showMessage, int goodsId)
+bool CGamePackPanel::CheckUseItem(bool tellPlayer, int goodsId)
 {
     const GoodConfigData* goods = goodsOf(goodsId);
     if (!goods)
@@ -487,16 +487,16 @@ bool CGamePackPanel::CheckUseItem(bool showMessage, int goodsId)
     if (goods->type == GoodsType::HeroCard) {
         if (heroes().IsTotalHeroFull() || heroes().IsActiveHeroFull())
             return false;
-        facts.allCardHeroesOwned = heroes().IsHeroAllHave(showMessage, goods->heroes);
+        facts.allCardHeroesOwned = heroes().IsHeroAllHave(tellPlayer, goods->heroes);
     }
     switch (checkUseItem(facts)) {
     case UseVerdict::Usable: return true;
     case UseVerdict::NotUsable:
-        if (showMessage)
-            wuxia::showMessage("wupingbunengshiyong");
+        if (tellPlayer)
+            showMessage("wupingbunengshiyong");
         return false;
     case UseVerdict::RankTooLow:
-        if (showMessage)
+        if (tellPlayer)
             showText(Strprintf("%sLv%d", text("jueweidaoda"), *facts.giftRank));
         return false;
     case UseVerdict::AllHeroesOwned: return false;

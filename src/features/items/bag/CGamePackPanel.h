@@ -89,9 +89,9 @@ public:
     std::vector<int> GetPackItem() const;
     /// The list order; the aptitude panel sorts hero fragments with it too.
     static bool sortPackItem(int a, int b);
-    /// Whether a goods can be used from the bag, telling the player why not when `showMessage`; the item overview asks
+    /// Whether a goods can be used from the bag, telling the player why not when `tellPlayer`; the item overview asks
     /// it too, for every kind that it does not decide itself.
-    static bool CheckUseItem(bool showMessage, int goodsId);
+    static bool CheckUseItem(bool tellPlayer, int goodsId);
 
     void UserItem(int uniqueId);
     void SaleItem(int uniqueId);

@@ -229,15 +229,15 @@ void CEquipCombineLayer::UpdateCombineLayer(int uid)
                                      row->rates, {195, kH - 458}, 145);
 }
 
-bool CEquipCombineLayer::CheckCombine(int uid, bool showMessage) const
+bool CEquipCombineLayer::CheckCombine(int uid, bool tellPlayer) const
 {
     const PackItemInfo* piece = pack().GetPackItemInfo(uid);
     const EquipCombineConfigData* recipe = recipeOf(piece);
     const int scrolls = recipe ? pack().GetPackItemNum(recipe->Good_ID) : 0;
     const int shortfall = recipe ? equipRules::combineShortfall(equipRules::materialsOf(*recipe, pack())) : 0;
     const std::string_view refusal = equipRules::combineRefusal(recipe, scrolls, shortfall);
-    if (!refusal.empty() && showMessage)
-        wuxia::showMessage(refusal);
+    if (!refusal.empty() && tellPlayer)
+        showMessage(refusal);
     return refusal.empty();
 }
 

@@ -39,7 +39,7 @@ public:
     explicit CEquipCombineLayer(int uid);
 
     void UpdateCombineLayer(int uid);
-    bool CheckCombine(int uid, bool showMessage) const;
+    bool CheckCombine(int uid, bool tellPlayer) const;
     void SendCombineMsg(int uid) const;
     void menu_CombineItem();
     void menu_Combine_Certain();

@@ -12,6 +12,7 @@
 #include "features/items/equipment/EquipmentRules.h"
 #include "protocol/messages/Items.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/guide/SpeechLayout.h"
 #include "shell/net/Messages.h"
 #include "shell/scene/Scenes.h"
 #include "shell/system/Prompts.h"
@@ -120,17 +121,19 @@ void CEquipIntensifyLayer::addCost(float x, std::int64_t copper)
     const float left = x - (icon->getWidth() + amount->getWidth()) / 2;
     icon->setPosition({left, kH - 485});
     amount->setPosition({left + icon->getWidth(), kH - 485});
+    keepClearOfGuideWords(icon);
+    keepClearOfGuideWords(amount);
 }
 
-bool CEquipIntensifyLayer::CheckIntensify(int uid, int n, bool showMessage) const
+bool CEquipIntensifyLayer::CheckIntensify(int uid, int n, bool tellPlayer) const
 {
     const PackItemInfo* piece = pack().GetPackItemInfo(uid);
     if (!check(piece, "GetPackItemInfo failed"))
         return false;
     const std::int64_t cost = equipRules::GetIntensifyCost(piece->itemId, piece->count, n);
     const std::string_view refusal = equipRules::strengthenRefusal(piece->count, n, user().level, user().copper, cost);
-    if (!refusal.empty() && showMessage)
-        wuxia::showMessage(refusal);
+    if (!refusal.empty() && tellPlayer)
+        showMessage(refusal);
     return refusal.empty();
 }
 

@@ -22,7 +22,7 @@ public:
 
     void UpdateIntensifyLayer();
     int GetIntensifyNum(int uid) const;
-    bool CheckIntensify(int uid, int n, bool showMessage) const;
+    bool CheckIntensify(int uid, int n, bool tellPlayer) const;
     void SendIntensifyMsg(int uid, int n) const;
 
     void menu_IntensifyItem();

@@ -12,6 +12,7 @@
 #include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
 #include "data/goods/Currency.h"
+#include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
 #include "features/items/ItemMessages.h"
 #include "features/items/equipment/EquipmentParts.h"
@@ -150,7 +151,7 @@ void CGameEquipPanel::buildFrame()
     m_rightArrow->run(forever(sequence(moveBy(0.5f, {20, 0}), moveBy(0.5f, {-20, 0}))));
 
     Menu* buttons = add(menu(kMenu), {.z = 3});
-    buttons->add(button("t_anniu_055.png", [this] { menu_CloseItem(); }), {.at = fromTopLeft(900, 42)});
+    buttons->add(button("t_guanbi_001.png", [this] { menu_CloseItem(); }), {.at = fromTopLeft(900, 42)});
     const auto tab = [&](std::string_view key, float x, std::function<void()> pick) {
         return buttons->add(captionButton(kTabOff, {key, 25, kTabCaption, {0, 2}}, std::move(pick)),
                             {.at = fromTopLeft(x, 42)});
@@ -620,7 +621,7 @@ void CGameEquipPanel::UpdateEquipPanel()
     refreshTabs();
 }
 
-bool CGameEquipPanel::CheckIntensify(int uid, bool showMessage)
+bool CGameEquipPanel::CheckIntensify(int uid, bool tellPlayer)
 {
     const PackItemInfo* piece = pack().GetPackItemInfo(uid);
     if (!check(piece, "GetPackItemInfo failed"))
@@ -628,24 +629,24 @@ bool CGameEquipPanel::CheckIntensify(int uid, bool showMessage)
     const std::int64_t cost = equipRules::GetIntensifyCost(piece->itemId, piece->count, 1);
     const std::string_view refusal = equipRules::strengthenRefusal(piece->count, 1, user().level, user().copper, cost);
     if (!refusal.empty()) {
-        if (showMessage)
-            wuxia::showMessage(refusal);
+        if (tellPlayer)
+            showMessage(refusal);
         return false;
     }
     if (!settingInfo().isShowYuanbaoStrong() || user().level < gameLimits().StrongOpenLevel)
         return true;
     const int price = equipRules::strengthenTopUp(
         EquipConfig::instance()->GetEquipStrongPercent(piece->itemId, piece->count), gameLimits().StrongYuanBao);
-    return price <= 0 || checkIngots(m_strengthenAsk, uid, price, showMessage, AffordableIngots::Spent,
+    return price <= 0 || checkIngots(m_strengthenAsk, uid, price, tellPlayer, AffordableIngots::Spent,
                                      "qianghuazhuangbei", &CGameEquipPanel::menu_Intensify_Certain);
 }
 
-/// Whether the player has the ingots; with `showMessage`, asks them to confirm the payment unless it is spent unasked.
-bool CGameEquipPanel::checkIngots(IngotAsk& ask, int uid, int price, bool showMessage, AffordableIngots affordable,
+/// Whether the player has the ingots; with `tellPlayer`, asks them to confirm the payment unless it is spent unasked.
+bool CGameEquipPanel::checkIngots(IngotAsk& ask, int uid, int price, bool tellPlayer, AffordableIngots affordable,
                                   std::string_view purpose, void (CGameEquipPanel::*onConfirm)())
 {
     const bool affords = user().ingots >= price;
-    if (!showMessage || (affords && affordable == AffordableIngots::Spent))
+    if (!tellPlayer || (affords && affordable == AffordableIngots::Spent))
         return affords;
     ask = {price, uid};
     askForIngots(*this, price, purpose, [this, onConfirm] { (this->*onConfirm)(); });
@@ -678,7 +679,7 @@ void CGameEquipPanel::EquipIntensify(int uid)
         SendIntensifyMsg(uid);
 }
 
-bool CGameEquipPanel::CheckCombine(int uid, bool showMessage)
+bool CGameEquipPanel::CheckCombine(int uid, bool tellPlayer)
 {
     const PackItemInfo* piece = pack().GetPackItemInfo(uid);
     if (!check(piece, "GetPackItemInfo failed"))
@@ -687,19 +688,19 @@ bool CGameEquipPanel::CheckCombine(int uid, bool showMessage)
     const int scrolls = recipe ? pack().GetPackItemNum(recipe->Good_ID) : 0;
     const std::string_view refusal = equipRules::combineRefusal(recipe, scrolls, 0);
     if (!refusal.empty()) {
-        if (showMessage)
-            wuxia::showMessage(refusal);
+        if (tellPlayer)
+            showMessage(refusal);
         return false;
     }
     const int shortfall = equipRules::combineShortfall(equipRules::materialsOf(*recipe, pack()));
     if (shortfall < 1)
         return true;
     if (!settingInfo().isShowYuanbaoCombine()) {
-        if (showMessage)
-            wuxia::showMessage("hechengcailiaobuzu");
+        if (tellPlayer)
+            showMessage("hechengcailiaobuzu");
         return false;
     }
-    return checkIngots(m_combineAsk, uid, shortfall, showMessage, AffordableIngots::Confirmed, "lijihechengqueren",
+    return checkIngots(m_combineAsk, uid, shortfall, tellPlayer, AffordableIngots::Confirmed, "lijihechengqueren",
                        &CGameEquipPanel::menu_Combine_Certain);
 }
 

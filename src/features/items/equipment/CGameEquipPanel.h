@@ -91,8 +91,8 @@ public:
 
     void EquipIntensify(int uid);
     void EquipCombine(int uid);
-    bool CheckIntensify(int uid, bool showMessage);
-    bool CheckCombine(int uid, bool showMessage);
+    bool CheckIntensify(int uid, bool tellPlayer);
+    bool CheckCombine(int uid, bool tellPlayer);
     void SendIntensifyMsg(int uid) const;
     void SendCombineMsg(int uid) const;
     void ShowIntensifySuccess(int /*kind*/) {}
@@ -139,7 +139,7 @@ private:
     /// A combining's ingots buy the materials that it lacks, so even a player who has them confirms; a strengthening's
     /// only make its chance certain, and the setting that allows them spends them unasked while the player has them.
     enum class AffordableIngots { Spent, Confirmed };
-    bool checkIngots(IngotAsk& ask, int uid, int price, bool showMessage, AffordableIngots affordable,
+    bool checkIngots(IngotAsk& ask, int uid, int price, bool tellPlayer, AffordableIngots affordable,
                      std::string_view purpose, void (CGameEquipPanel::*onConfirm)());
     void payAsked(const IngotAsk& ask, void (CGameEquipPanel::*send)(int) const);
     void menu_Intensify_Certain();

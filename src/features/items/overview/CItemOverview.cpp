@@ -529,7 +529,7 @@ void CItemOverview::callbackSortItem()
         UpdateSortItem();
 }
 
-bool CItemOverview::CheckUseItem(bool showMessage, int goodsId)
+bool CItemOverview::CheckUseItem(bool tellPlayer, int goodsId)
 {
     const GoodConfigData* goods = GoodConfig::instance()->GetGoodConfigData(goodsId);
     if (!check(goods, "GetGoodConfigData failed"))
@@ -537,18 +537,18 @@ bool CItemOverview::CheckUseItem(bool showMessage, int goodsId)
     if (goods->type == GoodsType::ExpPill) {
         if (m_currentHero > 0)
             return true;
-        if (showMessage)
-            wuxia::showMessage("qingxuanzexiake");
+        if (tellPlayer)
+            showMessage("qingxuanzexiake");
         return false;
     }
     // A cauldron passes experience from the hero screen or the bag.
     if (goods->type == GoodsType::ExpCauldron) {
-        if (showMessage)
-            wuxia::showMessage("wupingbunengshiyong");
+        if (tellPlayer)
+            showMessage("wupingbunengshiyong");
         return false;
     }
     // The rest as the bag decides.
-    return CGamePackPanel::CheckUseItem(showMessage, goodsId);
+    return CGamePackPanel::CheckUseItem(tellPlayer, goodsId);
 }
 
 void CItemOverview::UserItem(int uniqueId)
@@ -565,12 +565,12 @@ void CItemOverview::UserItem(int uniqueId)
     setSelectCellIndex(-1);
 }
 
-bool CItemOverview::CheckEquipAssign(bool showMessage, int goodsId, int heroId) const
+bool CItemOverview::CheckEquipAssign(bool tellPlayer, int goodsId, int heroId) const
 {
     const EquipConfigData* piece = EquipConfig::instance()->GetEquipConfigData(goodsId);
     if (!piece || !heroes().GetHeroByID(heroId))
         return false;
-    return pack().CheckEquipAssign(showMessage, goodsId, heroId, piece->Pos);
+    return pack().CheckEquipAssign(tellPlayer, goodsId, heroId, piece->Pos);
 }
 
 bool CItemOverview::EquipControl(bool putOn, int uniqueId)
@@ -754,7 +754,7 @@ void CItemOverview::endDragIcon()
         m_dragIcon->setVisible(false);
 }
 
-int CItemOverview::getDragCellIndex(bool showMessage)
+int CItemOverview::getDragCellIndex(bool tellPlayer)
 {
     const int index = CItemIcon::GetPackIcon(m_dragPoint);
     if (index < 0)
@@ -763,8 +763,8 @@ int CItemOverview::getDragCellIndex(bool showMessage)
     if (!cell || !cell->isOpen(index))
         return -1;
     if (cell->isOccupied(index)) {
-        if (showMessage)
-            wuxia::showMessage("qingtuodaokonggezi");
+        if (tellPlayer)
+            showMessage("qingtuodaokonggezi");
         return -1;
     }
     return index;

@@ -130,10 +130,10 @@ public:
     void callbackTraceEquip();
 
     void UserItem(int uniqueId);
-    bool CheckUseItem(bool showMessage, int goodsId);
+    bool CheckUseItem(bool tellPlayer, int goodsId);
     /// Whether a request went out.
     bool EquipControl(bool putOn, int uniqueId);
-    bool CheckEquipAssign(bool showMessage, int goodsId, int heroId) const;
+    bool CheckEquipAssign(bool tellPlayer, int goodsId, int heroId) const;
     void swapItem(int page, int fromIndex, int toIndex);
     void OpenItemGrad(int index);
     void TraceEquip(int slot);
@@ -147,7 +147,7 @@ public:
     void moveDragIcon(Point point);
     void endDragIcon();
     /// The free open place under the drag point, -1 when there is none.
-    int getDragCellIndex(bool showMessage);
+    int getDragCellIndex(bool tellPlayer);
     bool isDragToUnAssianEquip() const;
     static bool CheckHeroRect(Point point);
     static bool CheckItemRect(Point point);

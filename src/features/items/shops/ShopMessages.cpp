@@ -47,7 +47,7 @@ void onSUB_S_REFRESH_SHOP(const msg::RefreshShopReply& reply)
             return ShopInfo::Offer{offer.itemId, offer.count};
         });
     }
-    user().setCoin1(reply.premium, "Network::onSUB_S_REFRESH_SHOP");
+    user().setCoin1(reply.ingots, "Network::onSUB_S_REFRESH_SHOP");
     shops().onNetWorkRefreshShop();
 }
 
@@ -66,7 +66,7 @@ void onSUB_S_BUY_GOOD(const msg::BuyStoreGoodsReply& reply)
     if (settle(reply, __func__, kAlwaysUnlock)) {
         for (const msg::ItemGoods& item : reply.items)
             store().onNetworkBuyGoodsMsg(item.itemId, putIntoBag(item));
-        user().setCoin1(reply.premium, __func__);
+        user().setCoin1(reply.ingots, __func__);
         user().setCoin2(reply.copper, __func__);
         if (windows().isVisible(EWindowShowId::Hero))
             notify(kBoughtForHero);

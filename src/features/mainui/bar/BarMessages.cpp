@@ -2,6 +2,7 @@
 
 #include "data/GameData.h"
 #include "data/Lookup.h"
+#include "data/UserInfo.h"
 #include "data/goods/GoodsManager.h"
 #include "features/mainui/MainUiHooks.h"
 #include "protocol/messages/City.h"

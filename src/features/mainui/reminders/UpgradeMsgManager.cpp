@@ -3,6 +3,7 @@
 #include "base/Check.h"
 #include "data/GameData.h"
 #include "data/Lookup.h"
+#include "data/UserInfo.h"
 #include "features/mainui/reminders/UpgradeRemindPanel.h"
 #include "shell/host/Cooperation.h"
 #include "shell/scene/Scenes.h"

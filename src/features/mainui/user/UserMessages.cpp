@@ -1,6 +1,7 @@
 #include "features/mainui/user/UserMessages.h"
 
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "protocol/messages/User.h"
 #include "shell/net/Messages.h"
 #include "shell/system/Prompts.h"
@@ -28,7 +29,7 @@ void OnSUB_S_ADD_PRESTIGE(const msg::PrestigeChanged& change)
 void OnSUB_S_SET_COIN(const msg::SetCoinReply& reply)
 {
     user().setCoin2(reply.copper, "SET_COIN");
-    user().setCoin1(reply.premium, "SET_COIN");
+    user().setCoin1(reply.ingots, "SET_COIN");
     user().level = reply.level;
     user().setVipLevel(reply.vipLevel);
     user().prestige = reply.prestige;

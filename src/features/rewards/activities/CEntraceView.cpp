@@ -3,6 +3,7 @@
 #include "base/Check.h"
 #include "config/ContestTables.h"
 #include "data/GameData.h"
+#include "data/UserInfo.h"
 #include "protocol/messages/Boss.h"
 #include "protocol/messages/Contests.h"
 #include "shell/dialogs/CGameMessageDlg.h"

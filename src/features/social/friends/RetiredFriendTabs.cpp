@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "config/LimitTables.h"
 #include "data/GameData.h"
+#include "data/social/FriendManager.h"
 #include "features/social/FriendMessages.h"
 #include "features/social/friends/FriendChatPanel.h"
 #include "features/social/friends/FriendsRules.h"

@@ -1,6 +1,6 @@
 #include "features/social/guild/GameGangPanel.h"
 
-#include "data/GameData.h"
+#include "data/social/GangManager.h"
 #include "features/social/GuildMessages.h"
 #include "features/social/guild/GangBasePanel.h"
 #include "features/social/guild/GangListPanel.h"

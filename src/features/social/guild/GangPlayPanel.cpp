@@ -6,6 +6,7 @@
 #include "data/GameData.h"
 #include "data/ResourceData.h"
 #include "data/goods/PackManager.h"
+#include "data/social/GangManager.h"
 #include "features/social/GuildMessages.h"
 #include "features/social/guild/GameGangPanel.h"
 #include "features/social/guild/GuildRules.h"
