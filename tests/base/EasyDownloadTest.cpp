@@ -48,6 +48,32 @@ private:
     int m_port = 0;
 };
 
+/// A loopback site that answers with a long body, ten bytes a second.
+class TricklingSite {
+public:
+    TricklingSite()
+    {
+        m_site.Get("/(.*)", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider(100'000, "text/xml", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                return sink.write("<", 1);
+            });
+        });
+        m_port = m_site.bind_to_any_port("127.0.0.1");
+        m_thread = std::jthread([this] { m_site.listen_after_bind(); });
+    }
+    ~TricklingSite() { m_site.stop(); }
+    TricklingSite(const TricklingSite&) = delete;
+    TricklingSite& operator=(const TricklingSite&) = delete;
+
+    std::string url(const std::string& path) const { return Strprintf("http://127.0.0.1:%d%s", m_port, path); }
+
+private:
+    httplib::Server m_site;
+    int m_port = 0;
+    std::jthread m_thread;
+};
+
 class Download : public testing::Test, public EasyDownloadDelegateProtocol {
 protected:
     void start(const std::string& path, const std::string& subfolder = "")
@@ -182,17 +208,8 @@ TEST_F(Download, ASiteThatNeverAnswersFailsSoThatTheCallerMayRetry)
 TEST_F(Download, ASiteThatTricklesJustAboveTheSlowestRateFailsAtTheDeadline)
 {
     sandbox.storage.write("serverList.xml", "old");
-    httplib::Server trickle;
-    trickle.Get("/serverList.xml", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content_provider(100'000, "text/xml", [](std::size_t, std::size_t, httplib::DataSink& sink) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            return sink.write("<", 1);
-        });
-    });
-    const int port = trickle.bind_to_any_port("127.0.0.1");
-    std::jthread serving([&trickle] { trickle.listen_after_bind(); });
-
-    download.emplace(Strprintf("http://127.0.0.1:%d/serverList.xml", port), sandbox.storage.path());
+    const TricklingSite site;
+    download.emplace(site.url("/serverList.xml"), sandbox.storage.path());
     download->setDelegate(this);
     download->setLimits({.transfer = {.slowestBytesPerSecond = 2, .stalledSeconds = 1, .totalSeconds = 2}});
     const auto started = std::chrono::steady_clock::now();
@@ -201,7 +218,6 @@ TEST_F(Download, ASiteThatTricklesJustAboveTheSlowestRateFailsAtTheDeadline)
     EXPECT_EQ(outcome, Outcome(ErrorCode::Network));
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
     EXPECT_EQ(sandbox.storage.read("serverList.xml"), "old");
-    trickle.stop();
 }
 
 TEST_F(Download, NothingPastTheBoundOfItsKindIsKept)

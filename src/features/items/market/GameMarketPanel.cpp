@@ -6,6 +6,7 @@
 #include "data/goods/Currency.h"
 #include "features/city/harvest/GetCoinEffectLayer.h"
 #include "protocol/messages/Market.h"
+#include "shell/guide/CGameGuide.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
 #include "shell/system/Prompts.h"
@@ -140,9 +141,13 @@ void GameMarketPanel::_showBuyResourceSuccessEffect(emResType resource, std::int
     const PureNumType kind = _getPureNumType(resource);
     if (kind == PureNumType::None || gain <= 0 || !runningScene())
         return;
-    runningScene()->add(create<GetCoinEffectLayer>(
-                            std::vector<GetCoinEffectParam>{{kind, static_cast<int>(gain), _getResStartPos(resource)}}),
-                        {.z = layer::kGuide});
+    auto* flight = create<GetCoinEffectLayer>(
+        std::vector<GetCoinEffectParam>{{kind, static_cast<int>(gain), _getResStartPos(resource)}});
+    // The guide layer lies above panels and dialogs; a scene without one takes the flight at its height.
+    if (CGameGuide* top = CGameGuide::getSingletonPtr(); top && top->getParent() == runningScene())
+        top->add(flight);
+    else
+        runningScene()->add(flight, {.z = layer::kGuide});
 }
 
 void GameMarketPanel::onYuanBaoNotEnough()

@@ -127,7 +127,7 @@ void CGameUiButton::buildToggles()
     guide().registerButton(kMailLeftToggle, m_leftToggle);
 
     if (configuration::instance()->showsPortal())
-        m_portal = toggles->add(button("itemdravo.png", menu_dravoItem), {.at = {40, middle - 100}});
+        m_portal = toggles->add(button("itemdravo.png", menu_dravoItem), {.at = {40, middle + 100}});
 }
 
 void CGameUiButton::UpdateUIButtons()
