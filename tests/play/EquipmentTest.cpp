@@ -17,6 +17,7 @@
 #include "features/mainui/bar/BarRules.h"
 #include "protocol/messages/Items.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"

@@ -21,6 +21,7 @@
 #include "features/heroes/screen/HeroScreenRules.h"
 #include "features/items/overview/OverviewPanel.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"

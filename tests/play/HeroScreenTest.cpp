@@ -32,6 +32,7 @@
 #include "protocol/messages/Inn.h"
 #include "protocol/messages/Items.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/views/CTableViewLayer.h"

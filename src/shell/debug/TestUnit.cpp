@@ -3,7 +3,7 @@
 #include "base/Clock.h"
 #include "base/Configuration.h"
 #include "shell/net/Network.h"
-#include "shell/scene/SceneBase.h"
+#include "shell/scene/Scenes.h"
 #include "toolkit/Layout.h"
 #include "toolkit/text/ScrollLabel.h"
 
@@ -27,7 +27,7 @@ void TestUnit::Init()
 {
     if (configuration::instance()->debugViewConfig != 1)
         return;
-    m_scenes = observe(kSceneCreated, [this](SceneBase* scene) { showNetworkDebugLayer(scene); });
+    m_scenes = observe(kSceneCreated, [this](Scene* scene) { showNetworkDebugLayer(scene); });
     m_traffic = network().traced.add([this](std::string_view line) { outputDebugString(line); });
 }
 

@@ -13,6 +13,7 @@
 #include "shell/guide/GuideMarks.h"
 #include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/loading/SceneBase.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
 #include "toolkit/StockEffects.h"

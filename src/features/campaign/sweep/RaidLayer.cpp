@@ -7,6 +7,7 @@
 #include "features/campaign/sweep/CFBRaidView.h"
 #include "protocol/messages/Campaign.h"
 #include "shell/net/Messages.h"
+#include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 
 namespace wuxia {

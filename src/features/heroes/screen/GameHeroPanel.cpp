@@ -28,6 +28,7 @@
 #include "features/mainui/SceneGame.h"
 #include "shell/dialogs/CGameMessageDlg.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
