@@ -51,7 +51,8 @@ constexpr auto kLoginPatience = 120s;
 /// A minute, so that the rounds that write what time alone has changed fall inside it.
 constexpr auto kOnlineIdleSpan = 65s;
 constexpr auto kLoadSpan = 60s;
-constexpr auto kLinePause = 11s;
+/// The server takes a player's lines ten seconds apart, by its own clock.
+constexpr auto kLinePause = 12s;
 constexpr int kBoardAccounts = 1000;
 constexpr auto kBoardSpan = 20s;
 constexpr auto kNeighbourPause = 100ms;
@@ -265,8 +266,10 @@ private:
             if (msg::decode<msg::SellItemReply>(body).remaining == 0)
                 m_goodsUid.reset();
         } else if (id == msg::ChatLine::kId) {
-            // Everybody's lines come; the answer is the client's own.
-            if (msg::decode<msg::ChatLine>(body).content != m_chatText)
+            // Everybody's lines come; the answer is the client's own, or the refusal of a line that came too soon after
+            // the last one, which only the client gets.
+            const auto line = msg::decode<msg::ChatLine>(body);
+            if (line.result == msg::kSuccess && line.content != m_chatText)
                 return;
         } else {
             return;
@@ -503,7 +506,9 @@ bool measureFlowerBoards()
                kBoardAccounts, boards.load(), wall.count(), answers.size(), answers[answers.size() / 2],
                answers.back());
     std::fflush(stderr);
-    fmt::print("server_flower_boards_cpu_percent {:.1f}\n", 100 * cpu / wall.count());
+    // The asking client asks again as soon as its answer comes, so the server's share of a core says little.
+    fmt::print(stderr, "the server at {:.0f} % of a core\n", 100 * cpu / wall.count());
+    fmt::print("server_flower_board_cpu_ms {:.3f}\n", 1000 * cpu / boards);
     fmt::print("server_flower_boards_other_p95_ms {:.1f}\n", answers[answers.size() * 95 / 100]);
     std::fflush(stdout);
     return true;

@@ -189,6 +189,12 @@ Session* Realm::findPlayer(int playerId)
     return nullptr;
 }
 
+Session* Realm::peekPlayer(int playerId)
+{
+    const auto found = m_accounts.find(playerId);
+    return found != m_accounts.end() && found->second->session.player.hasRole() ? &found->second->session : nullptr;
+}
+
 Session* Realm::findPlayerNamed(std::string_view roleName)
 {
     Session* session = playerNamed(roleName);

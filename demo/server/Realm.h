@@ -35,6 +35,8 @@ public:
     /// Each gives null when there is none. These count the session that they give as changed, so that a handler may
     /// change another player than its own.
     Session* findPlayer(int playerId);
+    /// The same for reading only: it counts nothing as changed.
+    Session* peekPlayer(int playerId);
     Session* findPlayerNamed(std::string_view roleName);
     Session* findAccount(std::string_view account);
     /// To be saved in the next round: what a handler changes in its own session is saved without this.

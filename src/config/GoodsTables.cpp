@@ -104,7 +104,7 @@ EquipStrongConfigData EquipStrongConfig::read(RowReader& row)
 {
     return {
         .LV = row.integer("LV"),
-        .Money_Coefficient = static_cast<double>(row.real("Money_Coefficient")),
+        .Money_Coefficient = static_cast<double>(row.integer("Money_Coefficient")),
         .Suc_Scale = row.integer("Suc_Scale"),
     };
 }

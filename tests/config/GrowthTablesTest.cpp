@@ -111,6 +111,9 @@ TEST_F(GrowthTables, StrengtheningCombinesThePieceWithItsLevel)
     EXPECT_EQ(steps.GetEquipStrongCopper(1, 4), 2400);
     EXPECT_EQ(pieces.GetEquipStrongPercent(2, 2), 0);
     EXPECT_THAT(takeFailures(), ElementsAre("GetEquipStrongConfigData failed", "GetEquipConfigData failed"));
+
+    // A coefficient is read as a whole number.
+    EXPECT_EQ(load<EquipStrongConfig>(R"(<Item LV="1" Money_Coefficient="2.9"/>)").find(1)->Money_Coefficient, 2);
 }
 
 TEST_F(GrowthTables, APieceConvertsIntoFourOthersOfItsLevel)

@@ -4,6 +4,7 @@
 #include "config/LimitTables.h"
 #include "data/SettingInfo.h"
 #include "data/TraceEventData.h"
+#include "data/city/CityRecords.h"
 #include "data/contests/ActivityEntranceInfo.h"
 #include "data/rewards/RewardManager.h"
 #include "data/social/ChatManager.h"
@@ -157,6 +158,24 @@ TEST_F(ContestsAtTheLimits, TimesAreSummedWithoutOverflowAndStandFarOff)
 }
 
 // The monkey followed a task to a gate, then an item to another copy, and met the task's gate in that copy.
+TEST_F(Player, ABuildingCanRiseToItsTopLevelAndNoHigherThanThePlayer)
+{
+    using enum LevelUpState;
+    tables.add<BuildConfig>({.BuildID = building::kInn, .levelLimit = 10, .position = {3, 4}, .spaceOffset = {1, 2}});
+    user().level = 8;
+    const std::tuple<BuildInfo, LevelUpState> cases[] = {
+        {{.buildId = building::kInn, .level = 12, .upgrading = true}, Upgrading},
+        {{.buildId = building::kInn, .level = 10}, AtTopLevel},
+        {{.buildId = building::kInn, .level = 8}, NeedsPlayerLevel},
+        {{.buildId = building::kInn, .level = 7}, Possible},
+        {{.buildId = building::kMailbox, .level = 0}, AtTopLevel},
+    };
+    for (const auto& [record, state] : cases)
+        EXPECT_EQ(record.GetLevelUpState(), state) << record.buildId << " at " << record.level;
+    EXPECT_EQ(BuildInfo{.buildId = building::kInn}.GetPos(), Point(4, 6));
+    EXPECT_EQ(BuildInfo{.buildId = building::kMailbox}.GetPos(), Point());
+}
+
 TEST_F(Player, AJumpToACopyForgetsTheGateOfTheJumpBefore)
 {
     *traceEvents().registerEvent(eTraceEventType::Gate) = {.id = 2, .gateId = 20004, .keep = true};
@@ -216,6 +235,23 @@ TEST_F(Contests, ResultsPutThePlayerOnTheLeftAndCountTheStreak)
     EXPECT_EQ(meleeFight().getMeleeResultByIdx(1)->left.name, "me");
     EXPECT_THAT(column(std::array{1, 2, 3, 4}, [](int id) { return meleeFight().getRewardByDetailId(id); }),
                 ElementsAre(5000, 6500, 1000, -1));
+}
+
+TEST_F(Contests, NobodyCountsAsRegisteredOutsideTheRegistration)
+{
+    struct : IMeleeFightInfoListener {
+        void onModifyMeleeRegisterState() override { ++told; }
+        int told = 0;
+    } listener;
+    const Subscription listening = meleeFight().addListener(listener);
+    meleeFight().onNetworkSetRegister();
+    meleeFight().onNetworkSetRegState(true);
+    EXPECT_TRUE(meleeFight().isRegisterFight());
+    meleeFight().onNetworkSetMeleeState(2);
+    meleeFight().onNetworkSetRegState(true);
+    EXPECT_FALSE(meleeFight().isRegisterFight());
+    meleeFight().onNetworkSetRegState(true);
+    EXPECT_EQ(listener.told, 2);
 }
 
 TEST_F(Contests, AFightRecordGoesToTheScreenThatAskedAndLastsUntilTheNextContest)

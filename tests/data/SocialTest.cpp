@@ -135,6 +135,24 @@ TEST_F(SavedFile, ReadsEveryFieldOfTheEntriesThatItHoldsAlready)
               std::tuple(true, 9, "Wu", 3, 5'000'000'003));
 }
 
+TEST_F(SavedFile, LoadsOnlyTheFirstThirtyEntriesAndSkipsThoseOfNoKnownType)
+{
+    std::string entries;
+    for (int time = 45; time >= 1; --time) {
+        const char* type = time == 45 ? R"( type="3")" : time == 44 ? "" : R"( type="2")";
+        entries += "<Player" + std::string(type) + " time=\"" + std::to_string(time) + "\"/>";
+    }
+    saveFile(UserFile::path(),
+             "<Root><WorldMsg>" + entries + "</WorldMsg><FriendMsg/><FlowerMsg/><FriendPrompt/></Root>");
+    logIn(7);
+
+    const auto lines = chat().getVecPlayerMsg(ChatChannel::World);
+    ASSERT_EQ(lines.size(), 28u);
+    EXPECT_EQ(lines.front().time, 16);
+    EXPECT_EQ(lines.back().time, 43);
+    EXPECT_EQ(UserFile().section(UserFile::kWorldMsg).children().size(), 30u);
+}
+
 TEST_F(SavedFile, AReadConversationStaysReadAtTheNextLogin)
 {
     friends().loadFriendChatInfo({.playerId = 1, .chatMsgId = 4});
@@ -240,6 +258,14 @@ TEST_F(Social, GuildListsKeepTheirOrdersAndTheStoveItsTenPositions)
     EXPECT_FALSE(gang().getIsMeWinding());
     gang().setBlastInfo(9, {.playerId = 7});
     EXPECT_TRUE(gang().getIsMeWinding());
+    for (int position = 0; position < GangManager::kBlastPositions - 1; ++position) {
+        EXPECT_FALSE(gang().getIsBlastPositionFull()) << position;
+        gang().setBlastInfo(position, {.playerId = 20 + position});
+    }
+    EXPECT_TRUE(gang().getIsBlastPositionFull());
+
+    EXPECT_EQ(gang().getGangPersonInfo(9).playerId, 0);
+    EXPECT_THAT(log.failedChecks(), ElementsAre("no stove position 10", "no stove position -1", "playerId not exist"));
 }
 
 TEST(GuildRecords, AStoveNoticeCarriesTheFieldsOfItsKind)

@@ -1,3 +1,4 @@
+#include "data/GameData.h"
 #include "shell/host/Cooperation.h"
 #include "shell/host/WebView.h"
 #include "tests/play/PlayTest.h"
@@ -7,6 +8,22 @@ namespace {
 
 using App = PlayTest;
 using testing::ElementsAre;
+
+TEST_F(App, TheShortSideKeepsItsDesignLengthAndTheScaleIsTruncated)
+{
+    struct Case {
+        Size frame;
+        int scale, widthDelta, heightDelta;
+    };
+    for (const Case& fit : {Case{{1280, 720}, 1, 64, 0}, Case{{960, 640}, 1, 0, 64}, Case{{1920, 1152}, 2, 0, 0},
+                            Case{{800, 480}, 0, 0, 0}}) {
+        launch({.screen = fit.frame});
+        SCOPED_TRACE(testing::Message() << fit.frame.width << " by " << fit.frame.height);
+        EXPECT_EQ(gameData().GetScreenScale(), fit.scale);
+        EXPECT_EQ(gameData().GetScreenWidthDelta(), fit.widthDelta);
+        EXPECT_EQ(gameData().GetScreenHeighthDelta(), fit.heightDelta);
+    }
+}
 
 TEST_F(App, TheExitDialogHidesOnlyTheWebViewsThatWereShowing)
 {

@@ -9,12 +9,15 @@
 #include "features/arena/PvpMainPanel.h"
 #include "features/arena/PvpReportLayer.h"
 #include "features/battle/FightScene.h"
+#include "features/heroes/screen/GameHeroPanel.h"
 #include "protocol/messages/CoolDowns.h"
 #include "protocol/messages/FightResults.h"
 #include "protocol/messages/Formation.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/window/WindowsShowManager.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
+#include "widgets/HeroModelNode.h"
 
 namespace wuxia::test {
 namespace {
@@ -239,6 +242,15 @@ TEST_F(ArenaPlay, TheTopPlayersAreListedAndTheirHeroesAskedFor)
     ASSERT_TRUE(driver->tapText("铁鹤道人"));
     ASSERT_TRUE(waitForUnlock());
     EXPECT_THAT(server.received<msg::GetArenaPlayerHeroes>(), testing::SizeIs(1));
+    // The hero screen opens on that player's heroes, not on the player's own.
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::Hero); }));
+    EXPECT_EQ(HeroViewing::instance()->type, HeroViewing::Type::OtherPlayer);
+    EXPECT_NE(HeroViewing::instance()->pvpUserId, 0);
+    driver->runFor(1);
+    driver->screenshot("arena_other_players_heroes");
+    GameHeroPanel::getSingletonPtr()->HideHeroPanel();
+    driver->runFor(0.5f);
+    EXPECT_EQ(HeroViewing::instance()->type, HeroViewing::Type::Own);
 
     ASSERT_TRUE(tapKey("gengduopaiming"));
     driver->runFor(1);

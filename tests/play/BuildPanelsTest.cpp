@@ -117,6 +117,17 @@ TEST_F(BuildPanels, AnUpgradeTakesTheQueueAndItsEndRemovesThePanelThatCountsItDo
     EXPECT_FALSE(windows().isVisible(Window::BuildUpgrade));
 }
 
+TEST_F(BuildPanels, ABuildingShownAfterOneThatCountedDownKeepsThePanelOpen)
+{
+    startUpgrade();
+    open(Window::BuildInfo, kHall);
+    driver->runFor(1);
+    ASSERT_TRUE(buildingRecord(building::kWall).hasLevels);
+    open(Window::BuildInfo, building::kWall);
+    driver->runFor(1);
+    EXPECT_TRUE(windows().isVisible(Window::BuildInfo));
+}
+
 TEST_F(BuildPanels, TheGuidesUpgradeNeedsNoQueue)
 {
     startUpgrade();

@@ -281,6 +281,7 @@ TEST_F(ButtonSweep, EveryButtonOfTheVeteranDoesSomethingButTheFewThatShowNothing
                              "window-57 '装备' xiakecaoz_anniu_02.png",
                              "window-16 t_yemaanniu_001.png @(257,35)",
                              "window-52 '属性' t_cibiaoti_004.png",
+                             "window-07 chongzhi_biaoqian_002.png liaotian_wenzi_02.png",
                              // Buttons that the game gives nothing to show.
                              "window-27 '城防阵形' t_anniu_047.png",
                              "window-14 xiangke_anniu_001.png",

@@ -125,6 +125,8 @@ TEST_F(ChatPlay, GuildMatesHearEachOtherOnTheGuildTab)
     // After a relogin the guild is asked for again on opening, and its tab carries lines both ways; only the world's
     // lines are kept from one login to the next.
     quit();
+    // The server takes the player's next line ten seconds after the last, as the button would have.
+    setServerTime(serverTime() + 10);
     ASSERT_TRUE(enter());
     ASSERT_TRUE(openChat());
     ASSERT_TRUE(waitForUnlock());

@@ -82,6 +82,16 @@ TEST_F(Guide, TheRingFollowsTheStepsAndTapsReachTheButtons)
     EXPECT_THAT(reported(), ElementsAre(1030));
 }
 
+TEST_F(Guide, AButtonBuiltForAShownStepIsRingedAtOnceAndOnlyOnce)
+{
+    guide().showNewbieGuidePanel({kSpare, 1});
+    Node* button = addButton({300, 400});
+    guide().registerButton({kSpare, 1}, button);
+    EXPECT_TRUE(isRinged(button));
+    guide().registerButton({kSpare, 1}, button);
+    EXPECT_EQ(std::ranges::count(button->getChildren(), NewbieGuideHelper::kMarkTag, &Node::getTag), 1);
+}
+
 TEST_F(Guide, TheFairyShowsOnlyWhileTheStepHasAVisibleButton)
 {
     Node* doomed = addButton({300, 400});

@@ -53,6 +53,7 @@ TEST(FormationMessages, TheSpiritStoreHasItsLayouts)
                          "e803 0100 0200 07000000 0500000000000000 0600000000000000" + kMaterialBytes));
     EXPECT_TRUE(isOnWire(ClearSpiritCoolDownReply{kSuccess, 5, 2, 9}, "e803 0500000000000000 0200 0900000000000000"));
     EXPECT_TRUE(isOnWire(ClearSpiritCoolDownReply{kCoolDownOver, 5}, "f603 0500000000000000"));
+    EXPECT_TRUE(isOnWire(ClearSpiritCoolDown{2, 9}, "0200 09000000"));
     EXPECT_TRUE(isOnWire(SpiritCoolDownsEnded{{2, 3}}, "0200 0200 0300"));
     EXPECT_TRUE(
         isOnWire(AllSpiritCoolDownsCleared{kSuccess, 5, {2}, 9}, "e803 0500000000000000 0100 0200 0900000000000000"));

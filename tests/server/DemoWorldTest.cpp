@@ -6,6 +6,7 @@
 #include "config/CityTables.h"
 #include "config/GoodsTables.h"
 #include "config/HeroTables.h"
+#include "config/LimitTables.h"
 #include "config/XinfaTables.h"
 #include "demo/server/DailyTasks.h"
 #include "demo/server/Lineups.h"
@@ -20,6 +21,7 @@
 #include "protocol/messages/Formation.h"
 #include "protocol/messages/Friends.h"
 #include "protocol/messages/Gates.h"
+#include "protocol/messages/Guide.h"
 #include "protocol/messages/Hearts.h"
 #include "protocol/messages/Heroes.h"
 #include "protocol/messages/Inn.h"
@@ -546,6 +548,40 @@ TEST_F(DemoWorld, ANewcomerIsRefusedEveryFeatureThatHisLevelHasNotOpenedWithNoth
     server.withPlayer("li", [](demo::Session& session) { demo::addPrestige(session, 1 << 30); });
     EXPECT_EQ(resultOf<msg::ArenaInfo>(newcomer, msg::GetArenaInfo{}), msg::kSuccess);
     EXPECT_TRUE(newcomer.ask<msg::JoinBossReply>(msg::JoinBoss{}).value().allowed);
+}
+
+TEST_F(DemoWorld, AGuideThatCouldNotHaveComeDueGivesNothing)
+{
+    demo::DemoServer server(m_options);
+    BareClient newcomer(server);
+    ASSERT_TRUE(newcomer.logIn("li"));
+    ASSERT_EQ(resultOf<msg::CreateRoleReply>(newcomer, msg::CreateRole{{true, 1, "新人"}}), msg::kSuccess);
+    int id = 0;
+    server.withPlayer("li", [&](demo::Session& session) { id = session.player.id(); });
+    const auto stored = [&] { return readFile(m_state.path(fmt::format("accounts/{}.json", id))).value_or(""); };
+    const auto finish = [&](int guide) { return resultOf<msg::FinishGuideReply>(newcomer, msg::FinishGuide{guide}); };
+
+    // At level 1, in the order of their numbers: those that nothing the server knows holds back, the inn's (its
+    // building stands from the start) and those that follow it.
+    std::vector<int> given;
+    for (int guide = 1001; guide <= 1035; ++guide) {
+        const std::string before = stored();
+        if (finish(guide) == msg::kSuccess)
+            given.push_back(guide);
+        else
+            EXPECT_TRUE(stored() == before) << guide;
+    }
+    EXPECT_THAT(given, ElementsAre(1001, 1002, 1003, 1004, 1011, 1017, 1018, 1022, 1023, 1027, 1028, 1030));
+
+    // The combining guide comes after the fourth copy's, with the level that opens combining.
+    server.withPlayer("li", [](demo::Session& session) {
+        session.player.user.level = session.table<NewOpenLevelConfig>().GetNewOpenLevelConfigData().Synthe;
+    });
+    EXPECT_EQ(finish(1019), demo::kNotAllowed);
+    server.withPlayer("li", [](demo::Session& session) { session.player.passedGuides.insert(1031); });
+    EXPECT_EQ(finish(1019), msg::kSuccess);
+    EXPECT_EQ(finish(1019), msg::FinishGuideReply::kFinishedBefore);
+    EXPECT_EQ(finish(1035), msg::kSuccess);
 }
 
 } // namespace

@@ -212,10 +212,14 @@ TEST_F(ServerSocial, TheFlowerBoardsHoldTodaysAndThisWeeksFlowersAndAskingForThe
 {
     const int wuId = static_cast<int>(wu.last<msg::CharacterInfo>()->userId);
     const std::string wuName = wu.last<msg::CharacterInfo>()->name;
+    const int liId = static_cast<int>(li.last<msg::CharacterInfo>()->userId);
     onServer([](demo::Session& session) { session.player.user.copper = 100'000; });
+    li.send(msg::AddFriendByName{wuName});
+    ASSERT_EQ(wu.ask<msg::AcceptFriendReply>(msg::AcceptFriend{liId})->result, msg::kSuccess);
     ASSERT_EQ(li.ask<msg::GiveFlowersReply>(msg::GiveFlowers{wuId, 1})->result, msg::kSuccess);
     wu.socket().Disconnect();
     const auto boards = [&] {
+        EXPECT_THAT(li.ask<msg::FriendsFlowers>(msg::AskFriendsFlowers{})->friends, SizeIs(1));
         return std::tuple(li.ask<msg::DayFlowerBoard>(msg::AskDayFlowerBoard{})->rows,
                           li.ask<msg::WeekFlowerBoard>(msg::AskWeekFlowerBoard{})->rows);
     };

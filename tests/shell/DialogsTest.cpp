@@ -100,6 +100,34 @@ TEST_F(Dialogs, ACoolDownOfferGoesWhenTheTimeIsOver)
     EXPECT_FALSE(driver.showsText(text("querenhuafei")));
 }
 
+TEST_F(Dialogs, AnArenaCoolDownCostsTenAndCountsDownFiveMinutesFromItsStamp)
+{
+    user().ingots = 500;
+    user().arena.coolDownStamp = static_cast<int>(gameData().GetServerTime()) - 100;
+    CBuyCoolTime::show(BuyCoolType::Arena, 1);
+    driver.runFor(0.5f);
+    EXPECT_TRUE(driver.showsText("10"));
+    EXPECT_TRUE(driver.showsText("00:03:20") || driver.showsText("00:03:19"));
+    user().arena.coolDownStamp = 0;
+    driver.runFor(0.5f);
+    EXPECT_FALSE(driver.showsText(text("querenhuafei")));
+}
+
+TEST_F(Dialogs, OneLevelNoticeAtATimeAndAnotherOnceItHasGone)
+{
+    const auto notices = [this] { return std::ranges::count(driver.visibleTexts(), text("zhangmendengjibugou")); };
+    city->add(create<LevelNotEnoughLayer>());
+    driver.runFor(0.5f);
+    city->add(create<LevelNotEnoughLayer>());
+    driver.runFor(0.2f);
+    EXPECT_EQ(notices(), 1);
+    driver.runFor(1);
+    EXPECT_EQ(notices(), 0);
+    city->add(create<LevelNotEnoughLayer>());
+    driver.runFor(0.3f);
+    EXPECT_EQ(notices(), 1);
+}
+
 TEST_F(Dialogs, EachFindsItsPicturesAndTexts)
 {
     user().arena.coolDownStamp = static_cast<int>(unixTime());

@@ -2,6 +2,7 @@
 #include "shell/net/Network.h"
 #include "shell/system/CGameLocker.h"
 #include "tests/shell/ShellFixture.h"
+#include "toolkit/Layout.h"
 
 #include <gmock/gmock.h>
 
@@ -29,6 +30,42 @@ TEST_F(SystemLayer, FloatingMessagesQueueAndDropOnlyDirectRepeats)
     for (const auto* text : {"A", "A", "B", "A"})
         showText(text);
     EXPECT_THAT(textsShownIn(6), testing::ElementsAre("A", "B", "A"));
+}
+
+TEST_F(SystemLayer, TheTaskEffectWaitsForEveryQueuedTextAndIsQueuedOnce)
+{
+    GetGameSystemPtr()->ShowTaskComplete();
+    showText("A");
+    GetGameSystemPtr()->ShowTaskComplete();
+    // What comes on screen, in its order, once each time it comes.
+    std::vector<std::string> seen;
+    bool textBefore = false, effectBefore = false;
+    for (float seconds = 6; seconds > 0; seconds -= 1.f / 40) {
+        driver.step();
+        const bool text = driver.showsText("A"), effect = driver.showsPicture("renwuwancheng_2_tx.png");
+        if (text && !std::exchange(textBefore, text))
+            seen.emplace_back("A");
+        if (effect && !std::exchange(effectBefore, effect))
+            seen.emplace_back("effect");
+        textBefore = text;
+        effectBefore = effect;
+    }
+    EXPECT_THAT(seen, testing::ElementsAre("A", "effect"));
+}
+
+TEST_F(SystemLayer, TheTaskEffectWaitsWhileItsSceneHoldsItBackAndTextsStillPass)
+{
+    struct Holding : BareCity {
+        bool allowsTaskEffect() const override { return allows; }
+        bool allows = false;
+    };
+    auto* scene = driver.show(create<Holding>());
+    GetGameSystemPtr()->ShowTaskComplete();
+    showText("A");
+    EXPECT_THAT(textsShownIn(3), testing::Contains("A"));
+    EXPECT_FALSE(driver.showsPicture("renwuwancheng_2_tx.png"));
+    scene->allows = true;
+    EXPECT_TRUE(driver.waitForPicture("renwuwancheng_2_tx.png", 1));
 }
 
 TEST_F(SystemLayer, AConfirmMessageWaitsForATapAndASceneSwitchDoesNotBlockTheNext)
@@ -79,6 +116,19 @@ TEST_F(SystemLayer, TheLockersDotsGoOnWhereTheLastLockerLeftThemInAnyScene)
     const auto third = nextDots(runningScene()->add(create<CGameLocker>()));
     EXPECT_EQ(second, (first + 1) % 6);
     EXPECT_EQ(third, (first + 2) % 6);
+}
+
+TEST_F(SystemLayer, TheExitDialogClosesOnATapBesideItsBoardButNotOnIt)
+{
+    ExitGameDlg();
+    ASSERT_TRUE(driver.waitForPicture("tuichuyouxi_01.png", 1));
+    driver.runFor(0.5f);
+    driver.tap(screenCenter());
+    driver.runFor(0.5f);
+    EXPECT_TRUE(driver.showsPicture("tuichuyouxi_01.png"));
+    driver.tap(Point{4, 4});
+    driver.runFor(0.5f);
+    EXPECT_FALSE(driver.showsPicture("tuichuyouxi_01.png"));
 }
 
 TEST_F(SystemLayer, ARequestWithoutALinkOffersReloginAndDoesNotLock)

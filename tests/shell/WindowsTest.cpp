@@ -7,6 +7,7 @@
 #include "shell/loading/PerUiLoading.h"
 #include "shell/window/Panel.h"
 #include "tests/shell/ShellFixture.h"
+#include "toolkit/MusicPlayer.h"
 #include "toolkit/resources/ResPerInitManager.h"
 
 #include <span>
@@ -95,6 +96,23 @@ TEST_F(Windows, AFullScreenPanelHidesTheSceneAndTheMaskFollowsTheTop)
     EXPECT_TRUE(city->mainUi->isVisible());
     EXPECT_TRUE(touchDispatcher().canMultiTouch());
     EXPECT_EQ(stills(), 0);
+}
+
+TEST_F(Windows, AClosingWindowSoundsOnceAndOneOffTheStackIsOnlyHidden)
+{
+    const auto closings = [] { return musicPlayer().getMusicWithID(sound::kWindowClosed)->effectId; };
+    ASSERT_NE(musicPlayer().getMusicWithID(sound::kWindowClosed), nullptr);
+    openWindow(EWindowShowId::Mail);
+    const auto before = closings();
+    windows().hide(EWindowShowId::Mail);
+    const auto closed = closings();
+    EXPECT_NE(closed, before);
+
+    MailPanel::getSingletonPtr()->setVisible(true);
+    windows().hide(EWindowShowId::Mail);
+    EXPECT_EQ(closings(), closed);
+    EXPECT_FALSE(MailPanel::getSingletonPtr()->isVisible());
+    EXPECT_TRUE(log.contains("window id is not in stack : 13"));
 }
 
 TEST_F(Windows, WhileAStillStandsTheMapAndMainUiUnderItAreNotDrawnButStayShown)

@@ -1,12 +1,16 @@
+#include "base/Strings.h"
 #include "config/ConfigTables.h"
 #include "config/GoodsTables.h"
 #include "config/XinfaTables.h"
 #include "data/GameData.h"
+#include "data/Lookup.h"
+#include "data/UserInfo.h"
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/XinfaManager.h"
 #include "shell/scene/SceneBase.h"
 #include "shell/system/CGameSystem.h"
 #include "tests/toolkit/ViewFixture.h"
+#include "widgets/CGameTopInfo.h"
 #include "widgets/CTimeSlider.h"
 #include "widgets/Magic.h"
 #include "widgets/TreasureBox.h"
@@ -122,6 +126,29 @@ TEST_F(Widgets, ATapOnTheGridOpensATipOnTheSideThatHasRoom)
     EXPECT_EQ(driver.findPicture("t_jieshaokuang_001.png")->bounds.maxX(), icon->getWorldBounds().x - 5);
     driver.tap({10, 10});
     EXPECT_FALSE(tips->isVisible());
+}
+
+TEST_F(Widgets, TheTopBarPulsesOnlyOnAChangeAndTheTowerScreensShowNoStamina)
+{
+    user().stamina = gameLimits().MaxThew + 10;
+    auto* bar = stage->add(create<CGameTopInfo>(GameTopInfoType::City));
+    const std::string stamina = Strprintf("%d/%d", user().stamina, gameLimits().MaxThew);
+    driver.step();
+    const Node* label = driver.findText(stamina).value().node;
+    bar->SetTopInfo(EM_GAMETOPINFO::Stamina, user().stamina, true);
+    EXPECT_EQ(label->runningActionCount(), 0) << "the value it shows already";
+    bar->SetTopInfo(EM_GAMETOPINFO::Stamina, 5, true);
+    EXPECT_EQ(label->runningActionCount(), 1);
+    driver.runFor(0.1f);
+    bar->SetTopInfo(EM_GAMETOPINFO::Stamina, 6, true);
+    driver.runFor(0.35f);
+    EXPECT_EQ(label->runningActionCount(), 0) << "a change during the pulse does not start it again";
+
+    stage->removeAllChildren();
+    stage->add(create<CGameTopInfo>(GameTopInfoType::Tower));
+    driver.step();
+    EXPECT_FALSE(driver.showsPicture("zhujiemian_jitui_001.png"));
+    EXPECT_TRUE(driver.showsPicture("zhujiemian_yuanbao_001.png"));
 }
 
 TEST_F(Widgets, ACountdownFillsItsBarAndGovernsItsButton)

@@ -293,7 +293,7 @@ void friendsFlowers(Session& session, const msg::AskFriendsFlowers&)
 {
     msg::FriendsFlowers reply;
     for (const int friendId : of(session).friends)
-        if (Session* other = session.realm().findPlayer(friendId)) {
+        if (Session* other = session.realm().peekPlayer(friendId)) {
             const msg::Friendship record = recordOf(*other);
             reply.friends.push_back({friendId, record.flowers, record.flowerRank, record.fightNum});
         }
@@ -320,7 +320,7 @@ void forgetConversation(Session&, const msg::DeleteConversation&) {}
 void sendFriends(Session& session)
 {
     for (const int friendId : of(session).friends)
-        if (Session* other = session.realm().findPlayer(friendId)) {
+        if (Session* other = session.realm().peekPlayer(friendId)) {
             session.send(recordOf(*other));
             other->push(msg::FriendOnline{session.player.id(), session.now()});
         }

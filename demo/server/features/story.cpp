@@ -4,16 +4,89 @@
 #include "demo/server/Rules.h"
 #include "protocol/messages/Guide.h"
 
+#include <algorithm>
+
 namespace wuxia::demo {
 namespace {
 
 constexpr int kBeforeTheBeginning = -1;
 
-/// The client reports some guides twice, at their start and at their end; the gifts go out once.
+template <int CopyId>
+bool cleared(const Session& session)
+{
+    const msg::CopyRecord* copy = find(session.player.copies, CopyId);
+    return copy && copy->state == 1;
+}
+
+/// The guide that follows the fourth copy comes with its five gates won, past level 8.
+bool fourthCopyWon(const Session& session)
+{
+    const msg::CopyRecord* copy = find(session.player.copies, 4);
+    return copy && copy->gatesCleared >= 5 && session.player.user.level > 8;
+}
+
+bool merchantCame(const Session& session)
+{
+    return levelOpens<&NewOpenLevelConfigData::Shop>(session);
+}
+
+using Opens = NewOpenLevelConfigData;
+
+/// What makes a guide due for a player, as the client decides it, as far as the server knows the player: the guide
+/// that must have been passed, and the level, the building or the copy that opens what it teaches. What the server
+/// does not know, such as what the heroes wear or the stamina the player had then, it takes on the client's word; so
+/// it does a guide that no rule brings, which another guide or a screen starts.
+struct Due {
+    int guideId;
+    int after = 0;
+    bool (*holds)(const Session&) = nullptr;
+};
+
+// clang-format off
+constexpr Due kDue[] = {
+    {1004, 0,    built<4>},
+    {1017, 1004},
+    {1005, 0,    levelOpens<&Opens::Equip>},
+    {1006, 0,    levelOpens<&Opens::Equip>},
+    {1007, 0,    built<building::kHeartHill>},
+    {1019, 1031, levelOpens<&Opens::Synthe>},
+    {1008, 0,    built<building::kArena>},
+    {1009, 0,    merchantCame},
+    {1010, 0,    levelOpens<&Opens::Unity>},
+    {1012, 0,    built<building::kTower>},
+    {1013, 0,    levelOpens<&Opens::Aptitude>},
+    {1014, 0,    built<5>},
+    {1015, 0,    built<7>},
+    {1016, 0,    levelOpens<&Opens::Exercise>},
+    {1020, 1029},
+    {1021, 0,    built<building::kPoemPavilion>},
+    {1024, 1033, cleared<2>},
+    {1025, 1032},
+    {1022, 1004},
+    {1026, 0,    cleared<3>},
+    {1034, 1026},
+    {1031, 0,    fourthCopyWon},
+    {1023, 1022},
+    {1029, 0,    cleared<6>},
+    {1033, 1006},
+    {1035, 1019},
+    {1032, 1024},
+};
+// clang-format on
+
+bool couldBeDue(const Session& session, int guideId)
+{
+    const auto due = std::ranges::find(kDue, guideId, &Due::guideId);
+    return due == std::end(kDue) || ((due->after == 0 || session.player.passedGuides.contains(due->after)) &&
+                                     (!due->holds || due->holds(session)));
+}
+
+/// The client reports some guides twice, at their start and at their end; the gifts go out once. A guide that could
+/// not have come due is a request that no screen sends.
 void finishGuide(Session& session, const msg::FinishGuide& request)
 {
     const NewStepConfigData* guide = session.table<NewStepConfig>().GetNewStepConfigData(request.guideId);
-    if (!guide)
+    if (!guide || (!session.player.passedGuides.contains(request.guideId) && !couldBeDue(session, request.guideId)))
         return session.refuse<msg::FinishGuideReply>(kNotAllowed);
     if (!session.player.passedGuides.insert(request.guideId).second)
         return session.refuse<msg::FinishGuideReply>(msg::FinishGuideReply::kFinishedBefore);

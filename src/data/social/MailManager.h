@@ -31,6 +31,7 @@ public:
     void readMail(int mailId);
     void deleteMail(int mailId) { m_mails.erase(mailId); }
     void deleteAllMails() { m_mails.clear(); }
+    /// Empties the temporary bag too: the login sends it afresh, and the next account must not see this one's.
     void reset() { *this = {}; }
 
     const std::map<int, MailInfo>& getAllMailInfo() const { return m_mails; }

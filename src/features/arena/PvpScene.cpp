@@ -7,8 +7,10 @@
 #include "features/battle/FightScene.h"
 #include "features/battle/PerFightLoading.h"
 #include "features/battle/result/AfterBattle.h"
+#include "features/heroes/screen/GameHeroPanel.h"
 #include "features/mainui/reminders/UpgradeRemindPanel.h"
 #include "shell/guide/CGameGuide.h"
+#include "widgets/HeroModelNode.h"
 
 namespace wuxia {
 
@@ -33,6 +35,12 @@ PvpSceneContainer::PvpSceneContainer()
     observe(kHideArenaForFight, [this] { setVisible(false); });
     observe(kBackToArena, [this] { Reset(); });
     observe(kCreateCreditLayer, [] { CreditLayer::show(); });
+    observe(kShowOtherPlayersHeroes, [](OtherPlayersHeroes shown) {
+        HeroViewing& viewing = *HeroViewing::instance();
+        viewing.type = HeroViewing::Type::OtherPlayer;
+        viewing.pvpUserId = shown.userId;
+        GameHeroPanel::createAndShowPanel(static_cast<int>(OpenHeroPanelType::OtherPlayer));
+    });
     m_asObserver = installStateObserver(*this);
 }
 

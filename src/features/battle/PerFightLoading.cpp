@@ -136,7 +136,7 @@ void PerFightLoading::initToFight()
         addBoss(keep);
         loading->DontUnload();
         break;
-    default: failCheck("nothing to load for a fight of type %d", type);
+    default: failCheck("initToFight: nothing to load for a fight of type %d", type);
     }
 
     loading->SetKeepData(std::move(keep));

@@ -2,6 +2,7 @@
 
 #include "features/battle/FightScene.h"
 #include "features/battle/PerFightLoading.h"
+#include "toolkit/MusicPlayer.h"
 
 namespace wuxia {
 
@@ -9,6 +10,12 @@ SceneQunYing::SceneQunYing() : SceneBase(sceneState::Melee)
 {
     add(create<FightScene>());
     add(create<QunyingPanelContainer>(), {.z = layer::kPanels});
+}
+
+void SceneQunYing::onEnterAniStart()
+{
+    // The replay's own loading leaves the music to its scene.
+    musicPlayer().playMusic(sound::kBigFightMusic);
 }
 
 void SceneQunYing::onEnterAniFinish()

@@ -13,6 +13,7 @@ public:
     SceneQunYing();
 
 private:
+    void onEnterAniStart() override;
     void onEnterAniFinish() override;
 };
 

@@ -126,12 +126,12 @@ void OnSUB_S_META_REMOVE_COOLING(const msg::ClearSpiritCoolDownReply& reply)
     notify(kSpiritsChanged);
 }
 
+/// Comes unasked when the server's clock ends cool-downs, so it leaves the locker to the requests that hold it.
 void OnSUB_S_META_COOLING_END(const msg::SpiritCoolDownsEnded& push)
 {
     for (const int spiritId : push.spiritIds)
         endCoolDown(spiritId, __func__);
     notify(kSpiritsChanged);
-    unlockInput();
 }
 
 void OnSUB_S_META_REMOVE_ALL_COOLING(const msg::AllSpiritCoolDownsCleared& reply)

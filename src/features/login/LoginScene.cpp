@@ -43,6 +43,8 @@ LoginScene::LoginScene(Point logoOffset) : SceneBase(sceneState::Login)
     m_form = add(group());
     add(create<LeafAni>());
     m_servers = add(create<SelectServerLayer>(), {.z = 1});
+    // Each login scene reads the sound table afresh.
+    musicPlayer().loadMusicResource();
     add(create<VersionUpdate>());
     m_notice = add(group(), {.at = screenCenter(), .z = 1, .visible = false});
 

@@ -70,8 +70,8 @@ void SceneGame::onEnterAniStart()
         // The jump stays pending for the building's panel.
         if (jump)
             return notify(kTraceBuilding, jump->id);
-        if (tasks().GetTaskToShow() > 0)
-            CGameUiButton::getSingletonPtr()->SetUIRButtonExpand(true);
+        if (auto* bar = CGameUiButton::getSingletonPtr(); bar && tasks().GetTaskToShow() > 0)
+            bar->SetUIRButtonExpand(true);
     }
     traceEvents().unregisterEvent(eTraceEventType::OpenBuilding);
 }

@@ -38,7 +38,7 @@ GameBuyThew::GameBuyThew()
            {sprite(smallIconWithPureNumType(PureNumType::Ingots)), label(text("duihuan"), 20), m_amount,
             sprite(smallIconWithPureNumType(PureNumType::Stamina))},
            10);
-    addRow(this, fromBottomLeft(426, 314), {label(text("shengyu"), 18), m_purchasesLeft}, 5);
+    addRow(this, fromBottomLeft(426, 305), {label(text("shengyu"), 18), m_purchasesLeft}, 5);
 
     auto* buttons = add(menu(priority::kDialogMenu));
     buttons->add(captionButton("t_anniu_054.png", {"quxiao", 30, kGoldText}, [this] { removeFromParent(); }),

@@ -41,6 +41,8 @@ void GameBuildBasePanel::setBuildId(int buildingId)
     removeAllChildren();
     m_list = nullptr;
     m_buildId = buildingId;
+    // This building has not been seen counting down here: one whose upgrade has already ended must not close the
+    // panel on the first frame because the building shown before was still busy.
     m_lastTimeLeft = 0;
 
     loadAtlas("build_panel.plist");

@@ -86,6 +86,8 @@ void offerAFarmer()
                   .onRemind = [](bool remind) { settingInfo().setShowBuyFarmerPrompt(remind); }});
 }
 
+/// The button is 130 points wide: the icon, a little smaller, and the words stand further left than on wider art
+/// (icon at 32, words from 58), so that four characters end clear of the frame.
 MenuItem* iconButton(std::string_view icon, std::string_view textKey, MenuItem::Callback callback)
 {
     auto* item = button("t_anniu_034.png", std::move(callback));

@@ -23,11 +23,12 @@ struct WallBuildPanel::Half {
     float level;
     float noteBack;
     float note;
+    float separator;
 };
 
 WallBuildPanel::WallBuildPanel(int wallLevel)
-    : m_wallLevel(buildHalf({"chengqiangshuxing", "shoucheng_add_prompt", 24, 36, 227, 276, 84, 241})),
-      m_siegeLevel(buildHalf({"gongchengkeji", "gongcheng_add_prompt", 483, 496, 687, 735, 554, 725})),
+    : m_wallLevel(buildHalf({"chengqiangshuxing", "shoucheng_add_prompt", 24, 36, 227, 276, 84, 241, 243})),
+      m_siegeLevel(buildHalf({"gongchengkeji", "gongcheng_add_prompt", 483, 496, 687, 735, 554, 725, 725})),
       m_wallPicture(add(sprite(), {.at = fromTopLeft(222, 202), .z = 3, .scale = 0.34f}))
 {
     add(sprite("img/gongchengjixie.png"), {.at = fromTopLeft(719, 202), .z = 3});
@@ -47,7 +48,7 @@ Label* WallBuildPanel::buildHalf(const Half& half)
 
     add(sprite("kezhan_zilanbeijing_001.png"), {.at = fromTopLeft(half.noteBack, 266), .anchor = kTopLeft, .z = 3});
     add(label(text(half.noteKey), 20, kPlainText), {.at = fromTopLeft(half.note, 288), .z = 4});
-    add(sprite("t_fengexian_002.png"), {.at = fromTopLeft(half.note, 410), .z = 3, .rotation = 90});
+    add(sprite("t_fengexian_002.png"), {.at = fromTopLeft(half.separator, 410), .z = 3, .rotation = 90});
     return add(label("", 22, kValueText), {.at = fromTopLeft(half.level, 110), .anchor = kLeft, .z = 2});
 }
 

@@ -80,8 +80,8 @@ WallDefencePanel::WallDefencePanel()
 {
     buildReports();
     add(nineSlice("t_zhutikuang_002.png", {542, 484}), {.at = fromTopLeft(393, 74), .anchor = kTopLeft});
-    buildHeroColumn("liushouxiake", 402);
-    buildHeroColumn("mengyuexiake", 666);
+    buildHeroColumn({"liushouxiake", 402, 403, 534, 401});
+    buildHeroColumn({"mengyuexiake", 666, 665, 796, 666});
     if (const auto active = heroes().GetActiveHeros(); !active.empty())
         add(create<MyHeroNode>(), {.at = fromTopLeft(403, 488), .z = 3})->setHeroId(active.front()->heroId);
 
@@ -113,13 +113,14 @@ void WallDefencePanel::buildReports()
     list->setRows(reports, 8);
 }
 
-void WallDefencePanel::buildHeroColumn(std::string_view titleKey, float left)
+void WallDefencePanel::buildHeroColumn(const HeroColumn& layout)
 {
-    add(nineSlice("t_zhutikuang_003.png", {261, 407}), {.at = fromTopLeft(left, 82), .anchor = kTopLeft, .z = 1});
+    add(nineSlice("t_zhutikuang_003.png", {261, 407}),
+        {.at = fromTopLeft(layout.column, 82), .anchor = kTopLeft, .z = 1});
     add(nineSlice("hecheng_cailiaobiaoti_001.png", {260, 51}),
-        {.at = fromTopLeft(left, 79), .anchor = kTopLeft, .z = 2});
-    addCornerOrnaments(this, areaFromTopLeft(left, 78, {262, 411}), 3);
-    add(label(text(titleKey), 20, kHeaderText), {.at = fromTopLeft(left + 131, 104), .z = 3});
+        {.at = fromTopLeft(layout.titleBar, 79), .anchor = kTopLeft, .z = 2});
+    addCornerOrnaments(this, areaFromTopLeft(layout.corners, 78, {262, 411}), 3);
+    add(label(text(layout.titleKey), 20, kHeaderText), {.at = fromTopLeft(layout.title, 104), .z = 3});
 }
 
 void WallDefencePanel::_myHero()

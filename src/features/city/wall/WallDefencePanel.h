@@ -41,7 +41,15 @@ public:
 
 private:
     void buildReports();
-    void buildHeroColumn(std::string_view titleKey, float left);
+    /// Distances from the left edge: the column, its title bar, the middle of its title, and its corners.
+    struct HeroColumn {
+        std::string_view titleKey;
+        float column;
+        float titleBar;
+        float title;
+        float corners;
+    };
+    void buildHeroColumn(const HeroColumn& layout);
 
     static void _myHero();
     static void _friendHero();

@@ -48,7 +48,7 @@ SettingBug::SettingBug() : m_categoryNames{"BUG", text("jianyi")}
     board()
         ->add(menu(kMenuPriority))
         ->add(captionButton({"t_anniu_001.png", {104, 52}}, {"fasong", 18, kPaleText}, [this] { onSendButtonClick(); }),
-              {.at = {592, 298}});
+              {.at = {590, 298}});
     buildCategories();
 }
 
