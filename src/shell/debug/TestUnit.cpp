@@ -5,6 +5,7 @@
 #include "shell/net/Network.h"
 #include "shell/scene/Scenes.h"
 #include "toolkit/Layout.h"
+#include "toolkit/effects/CallBackAnimationManager.h"
 #include "toolkit/text/ScrollLabel.h"
 
 namespace wuxia {
@@ -51,6 +52,11 @@ void TestUnit::outputDebugString(std::string_view line)
         return;
     const std::tm now = deviceLocalTime();
     m_layer->setString(Strprintf("(%d:%d:%d)%s\r\n", now.tm_hour, now.tm_min, now.tm_sec, line));
+}
+
+DebugLayer::DebugLayer()
+{
+    CallBackAnimationManager::instance();
 }
 
 } // namespace wuxia
