@@ -20,6 +20,7 @@
 #include "features/story/StorySystem.h"
 #include "protocol/messages/Gates.h"
 #include "protocol/messages/Hearts.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/net/Messages.h"
 #include "shell/net/Network.h"
 #include "shell/window/Panels.h"

@@ -63,7 +63,7 @@ std::optional<int> freePosition(const auto& records, int first, int count)
 
 std::optional<int> freeBagCell(const Session& session, const Player& player)
 {
-    return freePosition(player.bag, 0, session.limits().InitGradNum + player.user.extraBagCells);
+    return freePosition(player.bag, 0, bagCells(session, player));
 }
 
 /// Puts a record into a reply, in place of an earlier state of the same thing.
@@ -309,6 +309,11 @@ std::optional<std::vector<msg::ItemGoods>> takeItems(Player& player, const std::
 msg::ItemGoods stateOf(const msg::BagRecord& entry)
 {
     return {entry.uid, entry.itemId, entry.count, entry.position};
+}
+
+int bagCells(const Session& session, const Player& player)
+{
+    return session.limits().InitGradNum + player.user.extraBagCells;
 }
 
 std::optional<int> freeBagCell(const Session& session)

@@ -85,6 +85,8 @@ std::optional<std::vector<msg::ItemGoods>> takeItems(Player& player, const std::
 /// Never for worn equipment: the client erases an entry that is reported without a cell.
 msg::ItemGoods stateOf(const msg::BagRecord& entry);
 
+/// The cells of the player's bag: those that every player has and those that they have opened.
+int bagCells(const Session& session, const Player& player);
 std::optional<int> freeBagCell(const Session& session);
 std::optional<int> freeHeartCell(const Player& player);
 

@@ -11,9 +11,10 @@
 #include "engine/Director.h"
 #include "engine/assets/TextureCache.h"
 #include "shell/debug/TestUnit.h"
+#include "shell/dialogs/DamageNotice.h"
 #include "shell/host/Cooperation.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/net/Network.h"
-#include "shell/scene/SceneBase.h"
 #include "toolkit/MusicPlayer.h"
 #include "widgets/goods/CGameReplyer.h"
 
@@ -54,8 +55,9 @@ AppDelegate::AppDelegate(Host& host)
     network().StartUp();
     Cheat::instance()->loadCheatConfig();
     m_subscriptions.push_back(
-        observe(kSceneCreated, [](SceneBase* scene) { scene->setBackKeyHandler(GameKeyPadDelegate()); }));
+        observe(kSceneCreated, [](Scene* scene) { scene->setBackKeyHandler(GameKeyPadDelegate()); }));
     m_subscriptions.push_back(installItemTips());
+    m_subscriptions.push_back(installDamageNotice());
     registerFeatures();
 
     goToLoginScene();

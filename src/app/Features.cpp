@@ -19,12 +19,14 @@
 #include "features/story/StoryFeature.h"
 #include "features/tower/TowerFeature.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/loading/SceneInit.h"
 #include "shell/net/SessionMessages.h"
 
 namespace wuxia {
 
 void registerFeatures()
 {
+    registerLoadingScenes();
     registerGuide();
     registerSessionMessages();
     registerLogin();

@@ -20,9 +20,9 @@ StateLink::~StateLink()
     mainScheduler().unscheduleAll(this);
 }
 
-void StateLink::showText(const std::string& text)
+void StateLink::showText(const std::string& text, float seconds)
 {
-    wuxia::showText(text);
+    wuxia::showText(text, seconds);
 }
 
 void StateLink::confirm(const std::string& text, Color color, std::function<void()> onConfirm)

@@ -11,7 +11,7 @@ public:
     ~StateLink() override;
 
 private:
-    void showText(const std::string& text) override;
+    void showText(const std::string& text, float seconds) override;
     void confirm(const std::string& text, Color color, std::function<void()> onConfirm) override;
     void lockInput() override;
     void unlockInput() override;

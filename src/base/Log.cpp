@@ -175,6 +175,8 @@ void Log::append(std::string_view line)
         if (path.empty())
             return;
         std::tie(m_file, m_size) = openForAppending(path);
+        if (m_file < 0)
+            return; // tried again with the next line
         m_openPath = path;
     }
     if (m_file < 0)

@@ -1,6 +1,7 @@
 #include "config/HeroFormula.h"
 
 #include "base/Check.h"
+#include "base/Format.h"
 #include "config/GameFormula.h"
 #include "config/GoodsTables.h"
 #include "config/HeroTables.h"
@@ -11,6 +12,16 @@
 #include <algorithm>
 
 namespace wuxia {
+
+std::string convertToPercent(int value)
+{
+    if (value == 0)
+        return "0";
+    if (value % 100 == 0)
+        return Strprintf("%d%%", value / 100);
+    return Strprintf("%.1f%%", value / 100.0f);
+}
+
 namespace {
 
 /// An attribute that a kind of spirit raises, with its index among the bonuses of the spirit technique.

@@ -3,9 +3,15 @@
 #include "base/Check.h"
 #include "base/HeroAttributeData.h"
 
+#include <string>
+
 namespace wuxia {
 
 class ConfigTables;
+
+/// A value kept in hundredths of a percent, with one decimal where it needs one: 0 is a bare "0", 1200 is "12%",
+/// 1250 is "12.5%".
+std::string convertToPercent(int value);
 
 /// Rates are fractions: 0.05 is five per cent more.
 struct EquipRateData {

@@ -34,14 +34,14 @@ void outlet::send(MessageId id, BodyView body)
     Outlets::instance()->senders.notify(&RequestSender::sendRequest, id, body);
 }
 
-void outlet::showText(const std::string& text)
+void outlet::showText(const std::string& text, float seconds)
 {
-    Outlets::instance()->prompters.notify(&PlayerPrompter::showText, text);
+    Outlets::instance()->prompters.notify(&PlayerPrompter::showText, text, seconds);
 }
 
-void outlet::showMessage(std::string_view key)
+void outlet::showMessage(std::string_view key, float seconds)
 {
-    showText(text(key));
+    showText(text(key), seconds);
 }
 
 void outlet::confirm(const std::string& text, Color color, const std::function<void()>& onConfirm)

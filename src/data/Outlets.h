@@ -23,8 +23,8 @@ class PlayerPrompter {
 public:
     virtual ~PlayerPrompter() = default;
 
-    /// A floating message of one second, shown as it is.
-    virtual void showText(const std::string& text) = 0;
+    /// A floating message, shown as it is.
+    virtual void showText(const std::string& text, float seconds) = 0;
     /// The common dialog with one run of text.
     virtual void confirm(const std::string& text, Color color, std::function<void()> onConfirm) = 0;
     /// Takes and releases one hold on the input locker.
@@ -65,8 +65,8 @@ namespace outlet {
 void send(MessageId id, BodyView body);
 /// A floating message: the text of a key of the text table, or a text as it is, as `wuxia::showMessage` and
 /// `wuxia::showText` above the data take them.
-void showMessage(std::string_view key);
-void showText(const std::string& text);
+void showMessage(std::string_view key, float seconds = 1);
+void showText(const std::string& text, float seconds = 1);
 void confirm(const std::string& text, Color color, const std::function<void()>& onConfirm);
 void lockInput();
 void unlockInput();

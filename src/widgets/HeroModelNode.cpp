@@ -60,9 +60,9 @@ void keepLooping(Sprite* sprite, std::string_view animationFile, bool restart)
 } // namespace
 
 HeroModelNode::HeroModelNode()
-    : m_backdrop(add(sprite(), {.at = {0, 110}, .z = 3})), m_figure(add(sprite(), {.z = 4})),
-      m_aura(add(sprite(), {.at = {-5, 59}, .z = 5, .scale = 0.8f})),
-      m_bottle(add(create<CMetaBottleEx>(), {.at = kBottleHome, .z = 6, .visible = false}))
+    : m_backdrop(add(sprite(), {.at = {0, 110}, .z = 3, .tag = 1})), m_figure(add(sprite(), {.z = 4, .tag = 0})),
+      m_aura(add(sprite(), {.at = {-5, 59}, .z = 5, .tag = 2, .scale = 0.8f})),
+      m_bottle(add(create<CMetaBottleEx>(), {.at = kBottleHome, .z = 6, .tag = 3, .visible = false}))
 {
     setAnchor(kBottomLeft);
     setSwallowsTouches(false);

@@ -24,7 +24,7 @@ struct OutletRecorder : RequestSender, PlayerPrompter, StateObserver {
         events.push_back(Strprintf("%d/%d %s", id.main, id.sub, toHex(body)));
         events.back().pop_back();
     }
-    void showText(const std::string& text) override { events.push_back("message " + text); }
+    void showText(const std::string& text, float) override { events.push_back("message " + text); }
     void confirm(const std::string& text, Color, std::function<void()>) override
     {
         events.push_back("confirm " + text);

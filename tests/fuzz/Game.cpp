@@ -1,6 +1,7 @@
 #include "tests/fuzz/Game.h"
 
 #include "data/GameData.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/net/Network.h"
 #include "shell/scene/Scenes.h"
 #include "shell/window/Panels.h"

@@ -12,6 +12,7 @@
 #include "protocol/messages/Boss.h"
 #include "protocol/messages/Contests.h"
 #include "protocol/messages/Rewards.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/scene/Scenes.h"
 #include "shell/window/WindowsShowManager.h"
 #include "tests/play/PlayTest.h"

@@ -1,6 +1,7 @@
 #include "base/Strings.h"
 #include "data/city/CityRecords.h"
 #include "engine/ui/MenuItem.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/system/CGameSystem.h"
 #include "shell/window/Panels.h"
 #include "shell/window/WindowsShowManager.h"

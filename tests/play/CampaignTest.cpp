@@ -13,6 +13,7 @@
 #include "protocol/messages/Formation.h"
 #include "shell/dialogs/GameBuyThew.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/net/Messages.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"

@@ -14,6 +14,7 @@
 #include "features/mainui/bar/CGameUiButton.h"
 #include "protocol/messages/City.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
 #include "tests/support/DemoPack.h"

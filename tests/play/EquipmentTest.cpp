@@ -15,7 +15,9 @@
 #include "features/items/equipment/CGameEquipPanel.h"
 #include "features/items/equipment/EquipmentRules.h"
 #include "features/mainui/bar/BarRules.h"
+#include "protocol/messages/Items.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
@@ -269,6 +271,22 @@ TEST_F(Equipment, AWeaponIsConvertedIntoAnotherOfItsLevel)
     ASSERT_GT(target, 0);
     ASSERT_TRUE(driver->tapText(GoodConfig::instance()->GetGoodConfigData(target)->name));
     EXPECT_EQ(panel.selectedTarget(), target);
+
+    // Another weapon drops the chosen target, so a confirm at once explains again and sends nothing.
+    const auto other =
+        std::ranges::find_if(panel.weapons(), [&](const PackItemInfo& one) { return one.itemId != weapon.itemId; });
+    ASSERT_NE(other, panel.weapons().end());
+    // Its name may also stand among the targets, so it is chosen as a tap on its column would.
+    panel.SetSelectEquipIdOne(other->uid);
+    EXPECT_EQ(panel.selectedTarget(), 0);
+    driver->runFor(2);
+    const std::size_t uses = server.received<msg::UseItem>().size();
+    ASSERT_TRUE(tapKey("querenzhuanhua"));
+    EXPECT_TRUE(waitForKey("equipchangetip_1"));
+    EXPECT_EQ(server.received<msg::UseItem>().size(), uses);
+    panel.SetSelectEquipIdOne(weapon.uid);
+    ASSERT_TRUE(driver->tapText(GoodConfig::instance()->GetGoodConfigData(target)->name));
+    ASSERT_EQ(panel.selectedTarget(), target);
     shoot("conversion");
     driver->runFor(2);
     ASSERT_TRUE(tapKey("querenzhuanhua"));

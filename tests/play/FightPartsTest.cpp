@@ -4,7 +4,6 @@
 #include "engine/nodes/ProgressTimer.h"
 #include "features/battle/effects/FightMethodNameEffect.h"
 #include "features/battle/effects/FullScreenEffects.h"
-#include "features/battle/fighter/CallBackAnimationManager.h"
 #include "features/battle/fighter/CharacterModels.h"
 #include "features/battle/fighter/FightCharacter.h"
 #include "features/battle/fighter/FightTextTip.h"
@@ -15,6 +14,7 @@
 #include "fight/timeline/FightUiDescribed.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
+#include "toolkit/effects/CallBackAnimationManager.h"
 
 #include <fstream>
 

@@ -22,6 +22,7 @@
 #include "protocol/messages/FightResults.h"
 #include "protocol/messages/Gates.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/net/Messages.h"
 #include "shell/system/CGameSystem.h"
 #include "shell/window/WindowsShowManager.h"

@@ -19,6 +19,7 @@
 #include "protocol/MessageIn.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/host/Cooperation.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/system/CGameSystem.h"
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"

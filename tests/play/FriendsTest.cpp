@@ -20,6 +20,7 @@
 #include "features/social/mail/GameMailPanel.h"
 #include "features/social/mail/MailDialogs.h"
 #include "protocol/messages/Chat.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/net/Messages.h"
 #include "shell/system/CGameSystem.h"
 #include "shell/window/Panels.h"

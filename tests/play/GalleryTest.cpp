@@ -46,6 +46,7 @@
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/CoolDowns.h"
 #include "protocol/messages/FightResults.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/window/Panels.h"
 #include "shell/window/WindowsShowManager.h"
 #include "tests/play/Exhibits.h"

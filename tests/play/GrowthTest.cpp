@@ -321,6 +321,28 @@ TEST_F(Growth, ASkillMaterialInTheLibraryLeadsToTheTower)
     EXPECT_TRUE(waitForScene(sceneState::Tower));
 }
 
+TEST_F(Growth, TheSkillLibraryRefusesAnUpgradeWithoutItsMaterials)
+{
+    ASSERT_TRUE(logIn("master", [](demo::Session& session) {
+        for (const auto& [id, hero] : session.player.heroes)
+            if (const auto* row =
+                    session.table<UniEffectConfig>().GetUniEffectConfigData(hero.skillId, hero.skillLevel))
+                for (const auto& needed : row->neededItems)
+                    std::erase_if(session.player.bag,
+                                  [&](const auto& entry) { return entry.second.itemId == needed.id; });
+    }));
+    ASSERT_NO_FATAL_FAILURE(openSkillLibrary());
+    GameSkillPanel& panel = *GameSkillPanel::getSingletonPtr();
+    EXPECT_TRUE(driver->showsText(Strprintf("1 / %d", static_cast<int>(panel.heroIds().size()))));
+    const int heroId = panel.getCurrentHeroId();
+    const int level = heroes().GetHeroByID(heroId)->skillLevel;
+    ASSERT_TRUE(tapKey("juezhaoshengji"));
+    EXPECT_TRUE(waitForKey("cailiaobuzu"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    EXPECT_EQ(heroes().GetHeroByID(heroId)->skillLevel, level);
+}
+
 TEST_F(Growth, TheSkillLibraryTeachesTheNextSkillOfAHeroAtTheTopLevel)
 {
     int heroId = 0, nextSkill = 0;

@@ -9,6 +9,7 @@
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/guide/NewbieGuidePanel.h"
 #include "shell/guide/SpeechLayout.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/scene/Scenes.h"
 #include "shell/window/WindowsShowManager.h"
 #include "tests/play/PlayTest.h"

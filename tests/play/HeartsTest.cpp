@@ -21,6 +21,7 @@
 #include "features/heroes/screen/HeroScreenRules.h"
 #include "features/items/overview/OverviewPanel.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
@@ -333,6 +334,81 @@ TEST_F(HeartsPlay, FragmentsBuyAHeartInTheShop)
     EXPECT_EQ(bagCount(), count + 1);
 }
 
+// A hero who wears a heart of one kind, with another of that kind and one of the lowest quality in the bag.
+TEST_F(HeartsPlay, TheChangeAndTheUpgradeRefuseWhatTheyCannotDoAndSendNothing)
+{
+    int twin = 0, low = 0, lowQuality = 0;
+    std::string wornName;
+    ASSERT_TRUE(enter([&](demo::Session& session) {
+        const XinFaConfigData* kind = nullptr;
+        const XinFaConfigData* lowest = nullptr;
+        for (const auto& [id, row] : session.table<XinFaConfig>().rows()) {
+            if (id == msg::kFoundCopper || id == msg::kFoundFragment)
+                continue;
+            if (!kind || row.XinfaQua > kind->XinfaQua)
+                kind = &row;
+            if (!lowest || row.XinfaQua < lowest->XinfaQua)
+                lowest = &row;
+        }
+        session.player.hearts.clear();
+        const auto give = [&](int heartId, int position, int heroId) {
+            const int uid = ++session.player.lastUid;
+            session.player.hearts[uid] = {.uid = uid,
+                                          .heartId = heartId,
+                                          .level = 1,
+                                          .position = position,
+                                          .heroId = heroId,
+                                          .slot = heroId ? 1 : 0};
+            return uid;
+        };
+        // Whichever hero the screen shows first wears one in the first slot.
+        for (const auto& [heroId, hero] : session.player.heroes)
+            give(kind->XinfaID, 0, heroId);
+        twin = give(kind->XinfaID, 1, 0);
+        low = give(lowest->XinfaID, 2, 0);
+        lowQuality = lowest->XinfaQua;
+        wornName = kind->XinfaName;
+    }));
+    GameHeroPanel::createAndShowPanel(static_cast<int>(OpenHeroPanelType::Heart));
+    driver->runFor(1);
+    GameHeroPanel& screen = *GameHeroPanel::getSingletonPtr();
+    ASSERT_NE(heroes().GetHeroByID(screen.getHeroId())->heartUids[0], 0);
+
+    // The empty second slot: no choice, then a second heart of the kind that the hero wears.
+    driver->tap(findIn<HeroRightPanelHeart>(&screen)->icon(1)->button());
+    driver->runFor(1);
+    auto* change = findIn<HeartChangePanel>(&screen);
+    ASSERT_TRUE(change);
+    ASSERT_TRUE(tapKey("queding"));
+    driver->runFor(0.3f);
+    EXPECT_TRUE(driver->showsText(text("qingxuanzexinfa")));
+    const auto item = std::ranges::find(change->items(), twin, &HeartChooseIcon::getHeartUniId);
+    ASSERT_NE(item, change->items().end());
+    driver->tap(*item);
+    driver->runFor(1.5f);
+    ASSERT_TRUE(tapKey("queding"));
+    driver->runFor(0.3f);
+    EXPECT_TRUE(driver->showsText(Strprintf("%s%s%s", text("xinfa_conflict_1"), wornName, text("xinfa_conflict_2"))));
+    EXPECT_THAT(server.received<msg::DragToEquipPos>(), testing::IsEmpty());
+    change->removeFromParent();
+    driver->runFor(2);
+
+    // The lowest heart's upgrade: nothing chosen, then a colour above its own.
+    auto* upgrade = create<HeartUpgradePanel>(low, false);
+    screen.addWindow(upgrade);
+    driver->runFor(0.5f);
+    ASSERT_TRUE(tapKey("querenshengji"));
+    driver->runFor(0.3f);
+    EXPECT_TRUE(driver->showsText(text("qingxuanzezhishaoyigexinfa")));
+    ASSERT_LT(lowQuality, 4);
+    driver->runFor(1.5f);
+    upgrade->_menu_choose(lowQuality + 1);
+    driver->runFor(0.3f);
+    EXPECT_TRUE(driver->showsText(text("bunengtunshigenggaopinzhidexinfa")));
+    EXPECT_TRUE(upgrade->chosen().empty());
+    EXPECT_THAT(server.received<msg::CombineHearts>(), testing::IsEmpty());
+}
+
 /// Every cell of the bag holds a heart.
 void fillTheBag(demo::Session& session)
 {
@@ -416,14 +492,16 @@ TEST_F(HeartOverviewPlay, HeartsAreDraggedOntoAHeroLockedMergedAndTidied)
     // A bag heart dragged onto the hero's first free open slot.
     const int slot = hearts().findBlankEquipPos(hero);
     ASSERT_GT(slot, 0);
-    const int uid = bagHeart();
+    int uid = 0;
+    for (const auto& [each, heart] : hearts().getMapXinfaBagItem())
+        if (heart.bagPos != 0 && hearts().getConflictXinfaId(hero, heart.xinfaId) == 0)
+            uid = each;
+    ASSERT_NE(uid, 0) << "a bag heart that the hero may wear";
     const XinfaBagItem moved = *hearts().getXinfaBagItem(uid);
-    if (hearts().getConflictXinfaId(hero, moved.xinfaId) == 0) {
-        driver->drag(at(bagSlot(moved.bagPos)), tab().dropPoint(slot), 12);
-        ASSERT_TRUE(waitForUnlock());
-        driver->runFor(1);
-        EXPECT_EQ(hearts().getXinfaBagItem(uid)->heroId, hero);
-    }
+    driver->drag(at(bagSlot(moved.bagPos)), tab().dropPoint(slot), 12);
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    EXPECT_EQ(hearts().getXinfaBagItem(uid)->heroId, hero);
 
     // One heart dropped on another opens the merge dialog.
     const int first = bagHeart();
@@ -471,6 +549,63 @@ TEST_F(HeartOverviewPlay, HeartsAreDraggedOntoAHeroLockedMergedAndTidied)
     ASSERT_TRUE(enter());
     EXPECT_EQ(bagCount(), kept);
     ASSERT_TRUE(openTab());
+}
+
+TEST_F(HeartOverviewPlay, MovesThatCannotBeMadeSendNothing)
+{
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(openTab());
+    const int hero = heroes().GetActiveHeros().front()->heroId;
+    const auto lockings = [this] { return server.received<msg::LockHeart>().size(); };
+    const auto moves = [this] {
+        return server.received<msg::DragToBagPos>().size() + server.received<msg::DragToEquipPos>().size();
+    };
+
+    // A bag heart dropped on a slot that the hero's level has not opened stays in the bag.
+    int closed = 1;
+    while (closed <= HeroInfo::kHeartSlots && heroes().getIsXinfaPosOpen(hero, closed))
+        ++closed;
+    ASSERT_LE(closed, HeroInfo::kHeartSlots) << "every slot is open";
+    const std::size_t movesBefore = moves();
+    const int kept = bagHeart();
+    driver->drag(at(bagSlot(hearts().getXinfaBagItem(kept)->bagPos)), tab().dropPoint(closed), 12);
+    driver->runFor(1);
+    EXPECT_EQ(moves(), movesBefore);
+    EXPECT_EQ(hearts().getXinfaBagItem(kept)->heroId, 0);
+
+    // A heart put on the hero by a drag...
+    const int slot = hearts().findBlankEquipPos(hero);
+    ASSERT_GT(slot, 0);
+    int worn = 0;
+    for (const auto& [uid, heart] : hearts().getMapXinfaBagItem())
+        if (heart.bagPos != 0 && hearts().getConflictXinfaId(hero, heart.xinfaId) == 0)
+            worn = uid;
+    ASSERT_NE(worn, 0);
+    driver->drag(at(bagSlot(hearts().getXinfaBagItem(worn)->bagPos)), tab().dropPoint(slot), 12);
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    ASSERT_EQ(hearts().getXinfaBagItem(worn)->heroId, hero);
+    const Point onHero = tab().getDictEquipPos().at(0)[static_cast<std::size_t>(slot - 1)]->getWorldPosition();
+
+    // ...is not locked by a tap,
+    const std::size_t locksBefore = lockings();
+    driver->tap(onHero);
+    driver->runFor(1);
+    EXPECT_EQ(lockings(), locksBefore);
+    EXPECT_FALSE(hearts().getXinfaBagItem(worn)->locked);
+
+    // and a double tap cannot take it off into a full bag.
+    for (int place = hearts().findBlankBagPos(), uid = 900'000; place != -1; place = hearts().findBlankBagPos())
+        hearts().loadXinfaBagInfo(
+            {.uid = uid++, .xinfaId = hearts().getXinfaBagItem(kept)->xinfaId, .level = 1, .bagPos = place});
+    const std::size_t movesThen = moves();
+    driver->tap(onHero);
+    driver->runFor(0.1f);
+    driver->tap(onHero);
+    EXPECT_TRUE(waitForKey("beibaoyiman"));
+    driver->runFor(0.5f);
+    EXPECT_EQ(moves(), movesThen);
+    EXPECT_EQ(hearts().getXinfaBagItem(worn)->heroId, hero);
 }
 
 /// The screens of the hearts outside the window stack, at three sizes.

@@ -191,10 +191,10 @@ TEST_F(HeroOverviewPlay, TheSectBadgeOpensItsSectWhoseHeroesTakeTurnsToSpeak)
     const std::optional<Sighting> emblem =
         driver->findPicture(Strprintf("icon_party/%s", PartyConfig::instance()->GetPartyData(sect)->Pic));
     ASSERT_TRUE(emblem);
-    // A drag from the badge is no tap.
+    // A drag from the badge is no tap, however short.
     driver->touchDown(emblem->bounds.center());
-    driver->touchMove(emblem->bounds.center() + Point{0, 12});
-    driver->touchUp(emblem->bounds.center() + Point{0, 12});
+    driver->touchMove(emblem->bounds.center() + Point{0, 6});
+    driver->touchUp(emblem->bounds.center() + Point{0, 6});
     driver->runFor(1);
     EXPECT_FALSE(HeroPartyPanel::ifVisible());
     driver->tap(emblem->bounds.center());

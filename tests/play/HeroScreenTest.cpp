@@ -32,6 +32,7 @@
 #include "protocol/messages/Inn.h"
 #include "protocol/messages/Items.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/views/CTableViewLayer.h"
@@ -301,6 +302,42 @@ pvpHeroInfo& lookAtAnotherPlayer(int heroId, int level)
     return list.back();
 }
 
+TEST_F(HeroScreen, LockedButtonsAndSlotsNameTheLevelThatOpensThem)
+{
+    // Below the hearts', the rank-ups' and the aptitude's levels, with heroes below the third slot's and nothing in it.
+    ASSERT_TRUE(logIn("master1", [](demo::Session& session) {
+        session.player.user.level = 11;
+        for (auto& [id, hero] : session.player.heroes) {
+            hero.level = 9;
+            session.player.bag.erase(std::exchange(hero.equipment[2], 0));
+        }
+    }));
+    GameHeroPanel::createAndShowPanel(static_cast<int>(OpenHeroPanelType::Default));
+    driver->runFor(1);
+    const NewOpenLevelConfigData& opens = NewOpenLevelConfig::instance()->GetNewOpenLevelConfigData();
+    const auto says = [this](const std::string& words) {
+        driver->runFor(0.3f);
+        const testing::AssertionResult shown = driver->showsText(words);
+        driver->runFor(1.5f);
+        return shown;
+    };
+    const auto opensAt = [](int level) { return Strprintf("%s%d%s", text("zhangmeng"), level, text("jikaifang")); };
+
+    ASSERT_TRUE(tapKey("xinfa2"));
+    EXPECT_TRUE(says(opensAt(opens.Xinfa)));
+    EXPECT_EQ(screen().GetCurrRightType(), HeroRightPanelType::Equip);
+    ASSERT_TRUE(tapKey("liangong"));
+    EXPECT_TRUE(says(opensAt(opens.Exercise)));
+    EXPECT_FALSE(windows().isVisible(EWindowShowId::Invest));
+
+    HeroEquipItem* third = equipSide().slotItem(3);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->getEquipment(), 0);
+    driver->tap(third);
+    EXPECT_TRUE(says(Strprintf("%s%d%s", text("gaizhuanbeiweizhi"), gameLimits().EquipPos3OpenLevel, text("jikaiqi"))));
+    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::Hero);
+}
+
 TEST_F(HeroScreen, AnotherPlayersHeroOfTheIdLastShownIsShownAsTheirsWithoutThePassing)
 {
     ASSERT_TRUE(logIn("master1"));
@@ -319,7 +356,8 @@ TEST_F(HeroScreen, AnotherPlayersHeroOfTheIdLastShownIsShownAsTheirsWithoutThePa
     EXPECT_FALSE(driver->showsText(std::to_string(ownFightNum)));
     EXPECT_TRUE(driver->showsText(Strprintf("lv%d", theirs.level)));
     EXPECT_FALSE(driver->showsPicture(kPassExpButton));
-    EXPECT_EQ(screen().GetCurrRightType(), HeroRightPanelType::Heart);
+    // Theirs open as the own do, on the equipment side.
+    EXPECT_EQ(screen().GetCurrRightType(), HeroRightPanelType::Equip);
     shoot("other-player");
 
     screen().HideHeroPanel();
@@ -398,6 +436,49 @@ TEST_F(HeroScreen, APieceIsTakenOffAndPutOnAgainByTapsAndStaysSoAfterARelogin)
     relogin();
     EXPECT_EQ(heroes().GetHeroByID(heroId)->equipUids[0], uid);
     EXPECT_EQ(pack().GetPackItemInfo(uid)->heroId, heroId);
+}
+
+TEST_F(HeroScreen, AHeroAtThePlayersLevelIsFedOrBoughtForOnlyAfterAQuestion)
+{
+    int pill = 0;
+    ASSERT_TRUE(logIn("master1", [&](demo::Session& session) {
+        for (const auto& [id, row] : session.table<GoodConfig>().rows())
+            if (row.type == GoodsType::ExpPill && row.exp > 0) {
+                pill = id;
+                break;
+            }
+        std::erase_if(session.player.bag, [&](const auto& entry) { return entry.second.itemId == pill; });
+        demo::grant(session, {SGoods::item(pill, 1)});
+        for (auto& [id, hero] : session.player.heroes)
+            hero.level = session.player.user.level;
+    }));
+    ASSERT_TRUE(tapBarButton(BarButton::Heroes, EWindowShowId::Hero));
+    ASSERT_TRUE(tapKey("jingyandan"));
+    driver->runFor(0.5f);
+    auto* pills = dynamic_cast<HeroLeftPanelExp*>(screen().leftPanel(HeroLeftPanelType::Exp));
+    ASSERT_NE(pills, nullptr);
+    // A question may wrap over several lines.
+    const auto asks = [this](std::string_view key) {
+        std::string shown;
+        for (const std::string& line : driver->visibleTexts())
+            shown += line;
+        return shown.find(text(key)) != std::string::npos;
+    };
+    tapAndSettle(pills->view()->cellAtIndex(0));
+    EXPECT_TRUE(asks("exp_use_tip_1")) << driver->describeScreen();
+    EXPECT_THAT(server.received<msg::UseItem>(), testing::IsEmpty());
+    ASSERT_TRUE(tapKey("queding"));
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(server.received<msg::UseItem>().size(), 1u);
+    driver->runFor(1);
+
+    tapAndSettle(pills->view()->cellAtIndex(0));
+    EXPECT_TRUE(asks("exp_use_tip_2")) << driver->describeScreen();
+    EXPECT_FALSE(driver->showsText(text("bingshiyongdaoxiake")));
+    ASSERT_TRUE(tapKey("queding"));
+    driver->runFor(0.5f);
+    EXPECT_TRUE(driver->showsText(text("bingshiyongdaoxiake")));
+    EXPECT_THAT(server.received<msg::UseExpPill>(), testing::IsEmpty());
 }
 
 TEST_F(HeroScreen, APillIsFedAndAnotherBoughtForTheHeroAndTheExperienceStaysAfterARelogin)

@@ -15,6 +15,7 @@
 #include "features/inn/InnMessages.h"
 #include "features/story/StorySystem.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/net/Messages.h"
 #include "shell/system/CGameSystem.h"
 #include "shell/window/Panels.h"

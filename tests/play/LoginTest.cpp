@@ -7,6 +7,7 @@
 #include "features/login/servers/ServerInfo.h"
 #include "protocol/messages/User.h"
 #include "shell/host/Cooperation.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/net/Network.h"
 #include "shell/net/NetworkErrorManager.h"
 #include "shell/system/CGameSystem.h"

@@ -17,6 +17,7 @@
 #include "protocol/messages/Rewards.h"
 #include "protocol/messages/Tasks.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/net/Messages.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"

@@ -13,6 +13,7 @@
 #include "protocol/messages/User.h"
 #include "shell/guide/GuideHooks.h"
 #include "shell/host/Cooperation.h"
+#include "shell/loading/SceneBase.h"
 #include "tests/play/PlayTest.h"
 
 namespace wuxia::test {

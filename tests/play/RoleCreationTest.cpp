@@ -49,7 +49,7 @@ TEST_F(RoleCreation, AnAcceptedRoleSetsOutForTheCampaign)
     rollDice();
     driver->tapPicture("denglu_kaishi_001.png");
     ASSERT_TRUE(driver->runUntil([] { return GetCurSceneState() == sceneState::Loading; }));
-    EXPECT_EQ(SceneInit::sceneInitType, SceneInitType::Campaign);
+    EXPECT_EQ(sceneRequests().sceneInitType, SceneInitType::Campaign);
 
     EXPECT_FALSE(user().name.empty());
     EXPECT_EQ(user().name, server.received<msg::CreateRole>().at(0).role.name);

@@ -6,6 +6,7 @@
 #include "data/goods/PackManager.h"
 #include "data/goods/ShopInfo.h"
 #include "data/goods/ShopManager.h"
+#include "demo/pack/world/Numbers.h"
 #include "demo/server/Rules.h"
 #include "demo/server/Session.h"
 #include "features/arena/PvpMainPanel.h"
@@ -16,6 +17,7 @@
 #include "features/items/shops/ShopParts.h"
 #include "features/tower/GameShilianLayer.h"
 #include "protocol/messages/Market.h"
+#include "protocol/messages/Shop.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
 #include "shell/system/CGameSystem.h"
@@ -191,6 +193,16 @@ TEST_F(Shops, ACurrencyThatFallsShortBuysNothing)
     EXPECT_TRUE(driver->waitForText(nameWithPureNumType(currency) + text("buzu")));
     EXPECT_TRUE(waitForUnlock());
     EXPECT_EQ(getPureNumTypeCount(currency), good->storePrice - 1);
+
+    // Nor does a full bag, whatever the purse holds.
+    setPureNumTypeCount(currency, good->storePrice);
+    for (int cell = 1000; !pack().IsPackFull(); ++cell)
+        pack().CreatePackItemInfo(cell, demo::kIron, 1, cell);
+    ASSERT_TRUE(tapKey("querengoumai"));
+    EXPECT_TRUE(driver->waitForText(text("beibaoyiman")));
+    driver->runFor(0.5f);
+    EXPECT_TRUE(server.received<msg::BuyStoreGoods>().empty());
+    EXPECT_EQ(getPureNumTypeCount(currency), good->storePrice);
 }
 
 TEST_F(Shops, TheArenasExchangeShopSellsForItsCoinsAndRestocks)
@@ -269,11 +281,21 @@ TEST_F(Shops, TheMarketSellsCopperFromTheTopBarsPlus)
     EXPECT_EQ(user().ingots, ingots - offer.price);
     EXPECT_TRUE(driver->waitForText(Strprintf("%d%s", offer.remaining() - 1, text("ci"))));
 
+    // Short of the next batch's price, OK says so and sends nothing.
+    const std::size_t asked = server.received<msg::BuyCopper>().size();
+    const std::int64_t held = user().ingots;
+    user().ingots = marketRules::getResInfo(emResType::Copper).price - 1;
+    ASSERT_TRUE(tapKey("queding"));
+    EXPECT_TRUE(driver->waitForText(text("yuanbaobuzu")));
+    user().ingots = held;
+
     // With the quota used up, OK says so and sends nothing.
     user().purchases.copper = offer.maximum;
     ASSERT_TRUE(tapKey("queding"));
     EXPECT_TRUE(
         driver->waitForText(text("goumaicishu1") + nameWithPureNumType(PureNumType::Copper) + text("goumaicishu2")));
+    driver->runFor(0.5f);
+    EXPECT_EQ(server.received<msg::BuyCopper>().size(), asked);
     EXPECT_EQ(user().copper, copper + offer.amount);
     ASSERT_TRUE(tapKey("quxiao"));
     EXPECT_FALSE(windows().isVisible(Window::Market));

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "data/Outlets.h"
 #include "shell/net/Network.h"
-#include "shell/system/Prompts.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/Waiting.h"
 
@@ -33,16 +31,6 @@ public:
 
 private:
     int m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
-};
-
-/// Passes the state's prompts and holds on the locker on to the shell, as the game's own link does.
-class LockerLink final : private PlayerPrompter {
-    void showText(const std::string& text) override { wuxia::showText(text); }
-    void confirm(const std::string&, Color, std::function<void()>) override {}
-    void lockInput() override { wuxia::lockInput(); }
-    void unlockInput() override { wuxia::unlockInput(); }
-
-    Subscription m_installed = installPlayerPrompter(*this);
 };
 
 /// The shell connected to a peer that never answers, so that a handler's release of the locker is a real one: without

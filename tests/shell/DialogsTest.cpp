@@ -9,7 +9,8 @@
 #include "shell/dialogs/GameBuyThew.h"
 #include "shell/dialogs/GameTipPanel.h"
 #include "shell/dialogs/LevelNotEnoughLayer.h"
-#include "shell/scene/CutDoor2.h"
+#include "shell/loading/CutDoor2.h"
+#include "shell/system/CGameSystem.h"
 #include "shell/window/Panels.h"
 #include "tests/shell/ShellFixture.h"
 

@@ -2,6 +2,7 @@
 #include "engine/assets/TextureCache.h"
 #include "shell/loading/PreloadLists.h"
 #include "shell/loading/SceneInit.h"
+#include "tests/shell/ConnectedShellFixture.h"
 #include "tests/shell/ShellFixture.h"
 
 #include <gmock/gmock.h>
@@ -66,6 +67,20 @@ TEST_F(Scenes, TheLoadingMakesItsTargetInAFrameOfItsOwnAndShowsItInTheNext)
 TEST_F(Scenes, TheLoadingSceneOffersReloginWhenItWaitsWithoutALink)
 {
     InitSceneTo(SceneInitType::City, true);
+    driver.runFor(2);
+    EXPECT_EQ(GetCurSceneState(), sceneState::Loading);
+    EXPECT_TRUE(GetGameSystemPtr()->isAskingToRelogin());
+}
+
+using ConnectedScenes = ConnectedShellFixture;
+
+TEST_F(ConnectedScenes, ALinkLostWhileTheLoadingRunsHoldsItForGoodAndOffersRelogin)
+{
+    InitSceneTo(SceneInitType::City);
+    ASSERT_TRUE(driver.runUntil([] { return GetCurSceneState() == sceneState::Loading; }));
+    network().TurnDown(false);
+    // The end of the link waits in the socket's queue for the next frame, which the loading does not finish in.
+    ASSERT_TRUE(eventually([] { return network().socket().status().state == CClientSocket::State::Idle; }));
     driver.runFor(2);
     EXPECT_EQ(GetCurSceneState(), sceneState::Loading);
     EXPECT_TRUE(GetGameSystemPtr()->isAskingToRelogin());

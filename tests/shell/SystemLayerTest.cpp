@@ -1,6 +1,7 @@
 #include "shell/net/Messages.h"
 #include "shell/net/Network.h"
 #include "shell/system/CGameLocker.h"
+#include "shell/system/CGameSystem.h"
 #include "tests/shell/ShellFixture.h"
 #include "toolkit/Layout.h"
 

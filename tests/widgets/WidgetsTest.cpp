@@ -7,7 +7,7 @@
 #include "data/UserInfo.h"
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/XinfaManager.h"
-#include "shell/scene/SceneBase.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/system/CGameSystem.h"
 #include "tests/toolkit/ViewFixture.h"
 #include "widgets/CGameTopInfo.h"
@@ -68,6 +68,7 @@ TEST_F(Widgets, BadgesShortenLargeNumbers)
 {
     EXPECT_EQ(badgeText(false, 99'999), "99999");
     EXPECT_EQ(badgeText(false, 129'999), "12万");
+    EXPECT_EQ(badgeText(false, 1'500'000'000), "150000万");
     EXPECT_EQ(badgeText(true, 7), "lv7");
 }
 
@@ -88,7 +89,7 @@ TEST_F(Widgets, AScenesItemTipStaysOnScreenAndLetsTheClosingTouchThrough)
 {
     const Subscription tips = installItemTips();
     registerScene(sceneState::City, {[] { return create<SceneBase>(sceneState::City); }});
-    SceneBase* scene = driver.show(createScene(sceneState::City));
+    Scene* scene = driver.show(createScene(sceneState::City));
     driver.runFor(2);
     int presses = 0;
     int cityTaps = 0;

@@ -29,7 +29,7 @@ int freeBagCells(const Session& session)
 {
     const Player& player = session.player;
     const auto taken = std::ranges::count_if(player.bag, [](const auto& entry) { return entry.second.position >= 0; });
-    return session.limits().InitGradNum + player.user.extraBagCells - static_cast<int>(taken);
+    return bagCells(session, player) - static_cast<int>(taken);
 }
 
 /// The spirits that the hero carried go back to their store, which is returned; a spirit id of 0 for none.

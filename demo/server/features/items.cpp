@@ -28,11 +28,6 @@ msg::BagRecord* freeEntry(Player& player, int uid)
     return entry && entry->heroId == 0 && entry->position >= 0 ? entry : nullptr;
 }
 
-int bagCells(const Session& session)
-{
-    return session.limits().InitGradNum + session.player.user.extraBagCells;
-}
-
 /// Takes one of a stack, and tells how the entry stands now.
 msg::ItemGoods useUp(Player& player, msg::BagRecord& entry)
 {
@@ -189,7 +184,7 @@ void use(Session& session, const msg::UseItem& request)
 void move(Session& session, const msg::MoveItem& request)
 {
     msg::BagRecord* moved = freeEntry(session.player, request.uid);
-    if (!moved || request.position >= bagCells(session))
+    if (!moved || request.position >= bagCells(session, session.player))
         return session.refuse<msg::MoveItemReply>(kNotAllowed);
     int swapUid = 0;
     for (auto& [uid, other] : session.player.bag)

@@ -173,10 +173,12 @@ struct WebPort::Site {
             return;
         }
         const auto file = request.get_file_value("uploadFile");
-        const std::scoped_lock lock(mutex);
+        // The file is written whole beside its name and renamed, and pruning skips what it cannot remove, so two
+        // uploads at once need no lock around the folder: the lock guards only the list.
         if (const std::filesystem::path path = uploadFolder / safeFileName(file.filename);
             !uploadFolder.empty() && saveFile(path, file.content))
             pruneFolderBesides(path);
+        const std::scoped_lock lock(mutex);
         if (uploads.size() == kUploadsKept)
             uploads.erase(uploads.begin());
         uploads.push_back({file.filename, file.content});

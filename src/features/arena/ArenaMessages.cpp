@@ -17,6 +17,7 @@
 #include "protocol/messages/FightResults.h"
 #include "shell/net/Messages.h"
 #include "shell/scene/Scenes.h"
+#include "shell/system/Prompts.h"
 #include "shell/window/WindowsShowManager.h"
 
 namespace wuxia {

@@ -20,6 +20,7 @@
 #include "features/formation/CFBBuZhen.h"
 #include "protocol/messages/Arena.h"
 #include "shell/dialogs/CGameMessageDlg.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/net/Messages.h"
 #include "shell/system/CGameSystem.h"
 #include "shell/system/Prompts.h"

@@ -2,7 +2,7 @@
 
 #include "base/Goods.h"
 #include "shell/Singleton.h"
-#include "shell/window/ModalLayer.h"
+#include "toolkit/controls/ModalLayer.h"
 
 #include <array>
 

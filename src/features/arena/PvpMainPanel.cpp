@@ -25,6 +25,7 @@
 #include "shell/dialogs/CGameMessageDlg.h"
 #include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/net/Messages.h"
 #include "shell/system/CGameSystem.h"
 #include "shell/system/Prompts.h"

@@ -2,7 +2,7 @@
 
 #include "data/contests/ArenaBoard.h"
 #include "shell/Singleton.h"
-#include "shell/window/ModalLayer.h"
+#include "toolkit/controls/ModalLayer.h"
 
 namespace wuxia {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/Outlets.h"
-#include "shell/scene/SceneBase.h"
+#include "shell/loading/SceneBase.h"
 
 namespace wuxia {
 

@@ -14,9 +14,9 @@
 #include "features/battle/FightScene.h"
 #include "features/battle/FightSceneLayer.h"
 #include "features/battle/FightStroyLayer.h"
+#include "shell/loading/InitLayer.h"
 #include "shell/loading/LoadingUiLayer.h"
 #include "shell/loading/PreloadLists.h"
-#include "shell/scene/InitLayer.h"
 #include "shell/window/WindowsShowManager.h"
 #include "toolkit/MusicPlayer.h"
 

@@ -7,8 +7,10 @@
 #include "features/battle/FightManager.h"
 #include "features/battle/PerFightLoading.h"
 #include "protocol/messages/Boss.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/net/Messages.h"
 #include "shell/scene/Scenes.h"
+#include "shell/system/Prompts.h"
 
 namespace wuxia {
 namespace {

@@ -20,6 +20,7 @@
 #include "protocol/messages/Boss.h"
 #include "shell/dialogs/GameCommonDialog.h"
 #include "shell/guide/CGameGuide.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/net/Messages.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"

@@ -4,7 +4,7 @@
 #include "features/boss/BossMessages.h"
 #include "features/boss/BossRules.h"
 #include "shell/Singleton.h"
-#include "shell/scene/SceneBase.h"
+#include "shell/loading/SceneBase.h"
 
 #include <array>
 #include <deque>

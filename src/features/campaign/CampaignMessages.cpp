@@ -8,6 +8,7 @@
 #include "features/mainui/MainUiHooks.h"
 #include "features/mainui/reminders/UpgradeMsgManager.h"
 #include "shell/net/Messages.h"
+#include "shell/system/Prompts.h"
 
 namespace wuxia {
 namespace {

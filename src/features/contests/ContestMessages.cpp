@@ -7,6 +7,7 @@
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Contests.h"
 #include "shell/net/Messages.h"
+#include "shell/system/Prompts.h"
 
 namespace wuxia {
 namespace {

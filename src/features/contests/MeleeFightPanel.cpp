@@ -16,6 +16,7 @@
 #include "features/arena/FightDetail.h"
 #include "features/contests/MeleeRules.h"
 #include "shell/dialogs/CGameMessageDlg.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"

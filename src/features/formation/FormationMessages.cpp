@@ -8,6 +8,7 @@
 #include "protocol/messages/Spirits.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
+#include "shell/system/Prompts.h"
 
 namespace wuxia {
 namespace {

@@ -10,6 +10,7 @@
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
 #include "shell/scene/Scenes.h"
+#include "shell/system/Prompts.h"
 
 namespace wuxia {
 namespace {

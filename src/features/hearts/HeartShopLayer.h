@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/Singleton.h"
-#include "shell/window/ModalLayer.h"
+#include "toolkit/controls/ModalLayer.h"
 
 namespace wuxia {
 

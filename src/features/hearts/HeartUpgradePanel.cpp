@@ -432,7 +432,15 @@ void HeartUpgradePanel::_finish_newbie_guide()
 void HeartUpgradePanel::_menu_exit()
 {
     _finish_newbie_guide();
+    refreshHunt();
     removeFromParent();
+}
+
+void HeartUpgradePanel::refreshHunt()
+{
+    // The hunt's scroll under the panel shows the bag as it stands now, in its order.
+    if (GameFindHeartPanel* hunt = GameFindHeartPanel::getSingletonPtr(); hunt && hunt->isVisible())
+        hunt->updateScrollView();
 }
 
 void HeartUpgradePanel::_menu_findHeart()
@@ -442,6 +450,8 @@ void HeartUpgradePanel::_menu_findHeart()
         if (GameHeroPanel* screen = GameHeroPanel::getSingletonPtr())
             screen->HideHeroPanel();
         GameFindHeartPanel::showPanelPerUiLoading();
+    } else {
+        refreshHunt();
     }
     removeFromParent();
 }

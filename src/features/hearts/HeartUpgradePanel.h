@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/window/ModalLayer.h"
+#include "toolkit/controls/ModalLayer.h"
 
 #include <functional>
 #include <vector>
@@ -114,6 +114,7 @@ private:
     void _updateScrollview();
     void _chooseByQuality(int quality, bool choose);
     void _finish_newbie_guide();
+    static void refreshHunt();
     bool isChosen(int uid) const;
 
     int m_uid;

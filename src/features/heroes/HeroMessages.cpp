@@ -15,6 +15,7 @@
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
 #include "shell/scene/Scenes.h"
+#include "shell/system/Prompts.h"
 #include "shell/window/WindowsShowManager.h"
 
 namespace wuxia {

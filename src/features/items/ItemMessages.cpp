@@ -15,6 +15,7 @@
 #include "features/mainui/reminders/UpgradeMsgManager.h"
 #include "protocol/messages/Items.h"
 #include "shell/net/Messages.h"
+#include "shell/system/Prompts.h"
 #include "toolkit/MusicPlayer.h"
 
 namespace wuxia {

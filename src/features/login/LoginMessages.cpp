@@ -22,6 +22,7 @@
 #include "shell/net/Messages.h"
 #include "shell/net/Network.h"
 #include "shell/net/NetworkErrorManager.h"
+#include "shell/system/Prompts.h"
 
 namespace wuxia {
 namespace {
@@ -313,7 +314,6 @@ void OnSUB_S_XINFA_FINISH(const msg::HeartListFinish&) {}
 void OnSUB_S_SEND_CHARACTER_INFO_FINISH(const msg::CharacterInfoFinish&)
 {
     gameData().SetLoginFinish(true);
-    SceneInit::waitWhenFinish = false;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/EasyDownload.h"
-#include "shell/scene/SceneBase.h"
+#include "shell/loading/SceneBase.h"
 #include "toolkit/TouchPriorities.h"
 
 namespace wuxia {

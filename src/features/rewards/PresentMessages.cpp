@@ -7,6 +7,7 @@
 #include "data/rewards/RewardManager.h"
 #include "protocol/messages/Rewards.h"
 #include "shell/net/Messages.h"
+#include "shell/system/Prompts.h"
 
 namespace wuxia {
 namespace {

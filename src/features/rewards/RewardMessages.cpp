@@ -8,6 +8,7 @@
 #include "data/rewards/RewardManager.h"
 #include "protocol/messages/Rewards.h"
 #include "shell/net/Messages.h"
+#include "shell/system/Prompts.h"
 #include "shell/window/WindowsShowManager.h"
 
 namespace wuxia {

@@ -7,6 +7,7 @@
 #include "protocol/messages/Friends.h"
 #include "shell/net/Messages.h"
 #include "shell/scene/Scenes.h"
+#include "shell/system/Prompts.h"
 #include "shell/window/WindowsShowManager.h"
 
 namespace wuxia {

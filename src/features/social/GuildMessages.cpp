@@ -8,6 +8,7 @@
 #include "data/UserInfo.h"
 #include "data/social/GangManager.h"
 #include "shell/net/Messages.h"
+#include "shell/system/Prompts.h"
 
 namespace wuxia {
 namespace {

@@ -12,6 +12,7 @@
 #include "features/mainui/bar/BarMessages.h"
 #include "shell/net/Messages.h"
 #include "shell/scene/Scenes.h"
+#include "shell/system/Prompts.h"
 
 #include <algorithm>
 

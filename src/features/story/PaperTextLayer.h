@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/window/ModalLayer.h"
+#include "toolkit/controls/ModalLayer.h"
 
 namespace wuxia {
 

@@ -10,8 +10,8 @@
 #include "protocol/messages/Guide.h"
 #include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/net/Messages.h"
-#include "shell/scene/SceneBase.h"
 #include "shell/window/Panels.h"
 #include "toolkit/MusicPlayer.h"
 

@@ -27,6 +27,7 @@
 #include "shell/dialogs/GameCommonDialog.h"
 #include "shell/dialogs/GameTipPanel.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/net/Messages.h"
 #include "shell/system/CGameSystem.h"
 #include "shell/system/Prompts.h"

@@ -13,6 +13,7 @@
 #include "features/tower/TowerRules.h"
 #include "protocol/messages/Formation.h"
 #include "protocol/messages/Tower.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/net/Messages.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"

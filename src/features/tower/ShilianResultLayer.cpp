@@ -10,6 +10,7 @@
 #include "features/battle/PerFightLoading.h"
 #include "features/tower/GameShilianLayer.h"
 #include "features/tower/TowerRules.h"
+#include "shell/loading/SceneBase.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
 #include "toolkit/Style.h"

@@ -3,8 +3,9 @@
 #include "base/Clock.h"
 #include "base/Configuration.h"
 #include "shell/net/Network.h"
-#include "shell/scene/SceneBase.h"
+#include "shell/scene/Scenes.h"
 #include "toolkit/Layout.h"
+#include "toolkit/effects/CallBackAnimationManager.h"
 #include "toolkit/text/ScrollLabel.h"
 
 namespace wuxia {
@@ -27,7 +28,7 @@ void TestUnit::Init()
 {
     if (configuration::instance()->debugViewConfig != 1)
         return;
-    m_scenes = observe(kSceneCreated, [this](SceneBase* scene) { showNetworkDebugLayer(scene); });
+    m_scenes = observe(kSceneCreated, [this](Scene* scene) { showNetworkDebugLayer(scene); });
     m_traffic = network().traced.add([this](std::string_view line) { outputDebugString(line); });
 }
 
@@ -51,6 +52,11 @@ void TestUnit::outputDebugString(std::string_view line)
         return;
     const std::tm now = deviceLocalTime();
     m_layer->setString(Strprintf("(%d:%d:%d)%s\r\n", now.tm_hour, now.tm_min, now.tm_sec, line));
+}
+
+DebugLayer::DebugLayer()
+{
+    CallBackAnimationManager::instance();
 }
 
 } // namespace wuxia

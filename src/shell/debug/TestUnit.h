@@ -39,6 +39,10 @@ private:
 };
 
 /// A place in the city scene for the aids of a debug build.
-class DebugLayer : public Layer {};
+/// The city's debug layer. It keeps the frame-callback animations at hand, as the debug tools play them.
+class DebugLayer : public Layer {
+public:
+    DebugLayer();
+};
 
 } // namespace wuxia

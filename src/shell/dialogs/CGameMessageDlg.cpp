@@ -1,10 +1,10 @@
 #include "shell/dialogs/CGameMessageDlg.h"
 
-#include "shell/dialogs/DialogParts.h"
 #include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/scene/Scenes.h"
 #include "toolkit/Layout.h"
+#include "toolkit/controls/DialogParts.h"
 #include "toolkit/text/CColorLabel.h"
 
 namespace wuxia {

@@ -7,10 +7,10 @@
 #include "data/UserInfo.h"
 #include "data/goods/Currency.h"
 #include "protocol/messages/City.h"
-#include "shell/dialogs/DialogParts.h"
 #include "shell/net/Messages.h"
 #include "shell/scene/Scenes.h"
 #include "toolkit/Layout.h"
+#include "toolkit/controls/DialogParts.h"
 
 namespace wuxia {
 

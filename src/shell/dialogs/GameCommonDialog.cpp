@@ -1,10 +1,10 @@
 #include "shell/dialogs/GameCommonDialog.h"
 
 #include "data/UserInfo.h"
-#include "shell/dialogs/DialogParts.h"
 #include "shell/system/CGameSystem.h"
 #include "shell/window/Panels.h"
 #include "toolkit/Layout.h"
+#include "toolkit/controls/DialogParts.h"
 #include "toolkit/text/ColorMultiLabel.h"
 
 namespace wuxia {

@@ -19,7 +19,7 @@ SceneChangeTemp::SceneChangeTemp() : SceneBase(sceneState::None)
 void SceneChangeTemp::LoadFinishCallBack()
 {
     const SteadyTime start = steadyTime();
-    ChangeScene(sm_nextScene, false);
+    ChangeScene(m_next, false);
     debugLog("scene create time: %f", std::chrono::duration<double>(steadyTime() - start).count());
 }
 

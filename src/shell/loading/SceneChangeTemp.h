@@ -1,18 +1,19 @@
 #pragma once
 
-#include "shell/scene/SceneBase.h"
+#include "shell/loading/SceneBase.h"
 
 namespace wuxia {
 
 /// Shows a still of the last scene while all but the common resources are freed. See TempSceneTo().
 class SceneChangeTemp : public SceneBase {
 public:
-    static inline sceneState sm_nextScene = sceneState::None;
-
+    /// Leads to the scene that sceneRequests() names.
     SceneChangeTemp();
 
 private:
     void LoadFinishCallBack();
+
+    const sceneState m_next = sceneRequests().sm_nextScene;
 };
 
 } // namespace wuxia

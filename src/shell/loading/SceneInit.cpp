@@ -1,39 +1,45 @@
 #include "shell/loading/SceneInit.h"
 
 #include "base/Check.h"
+#include "data/GameData.h"
 #include "shell/loading/LoadingUiLayer.h"
 #include "shell/loading/PreloadLists.h"
+#include "shell/loading/SceneChangeTemp.h"
 #include "shell/net/Network.h"
 #include "shell/system/CGameSystem.h"
 
 namespace wuxia {
 
-sceneState SceneInit::targetOf(SceneInitType type)
+void registerLoadingScenes()
 {
-    using enum sceneState;
-    constexpr std::array kTargets{Login, City, Campaign, Arena, RoleCreation, Tower, Boss, Melee};
-    const auto index = static_cast<std::size_t>(type) - 1;
-    return check(index < kTargets.size(), "sceneInitType invalide") ? kTargets[index] : None;
+    registerScene(sceneState::Loading, {makeScene<SceneInit>});
+    registerScene(sceneState::Transition, {makeScene<SceneChangeTemp>});
 }
 
 SceneInit::SceneInit()
     : SceneBase(sceneState::Loading), m_loading(add(create<LoadingUiLayer>(LoadingUiLayer::Look::FullScreen), {.z = 1}))
-{}
+{
+    keep(network().disconnected.add([this] { m_linkLost = true; }));
+}
+
+bool SceneInit::holds() const
+{
+    return m_linkLost || (m_waitsForLogin && !gameData().GetLoginFinish());
+}
 
 void SceneInit::onEnter()
 {
     if (onTablesRead)
         m_loading->AfterTables(std::exchange(onTablesRead, nullptr));
     // Both read tables, which the first loading reads first.
-    m_loading->SetPlan([target = targetOf(sceneInitType)] {
-        return LoadingUiLayer::Plan{.keep = KeepCommonRes(), .load = sceneResources(target)};
-    });
+    m_loading->SetPlan(
+        [target = m_target] { return LoadingUiLayer::Plan{.keep = KeepCommonRes(), .load = sceneResources(target)}; });
     m_loading->StartLoading([this] { LoadFinishCallBack(); });
 }
 
 void SceneInit::LoadFinishCallBack()
 {
-    if (waitWhenFinish)
+    if (holds())
         scheduleUpdate();
     else
         NextScene();
@@ -41,7 +47,7 @@ void SceneInit::LoadFinishCallBack()
 
 void SceneInit::update(float)
 {
-    if (!waitWhenFinish) {
+    if (!holds()) {
         unscheduleUpdate();
         NextScene();
     } else if (!network().getNetConnected()) {
@@ -54,7 +60,7 @@ void SceneInit::update(float)
 void SceneInit::NextScene()
 {
     // The next scene is made in a frame of its own, and shown in the one after it.
-    const sceneState target = targetOf(sceneInitType);
+    const sceneState target = m_target;
     PrepareScene(target);
     scheduleOnce("show next scene", 0, [this, target] { ChangeScene(target, false); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/scene/SceneBase.h"
+#include "shell/loading/SceneBase.h"
 
 namespace wuxia {
 
@@ -9,15 +9,10 @@ class LoadingUiLayer;
 /// The loading scene. See InitSceneTo().
 class SceneInit : public SceneBase, public Singleton<SceneInit> {
 public:
-    static inline SceneInitType sceneInitType = SceneInitType::Login;
-    /// Holds the scene when loading is done: until the login stream has ended, or for good once the link is lost.
-    static inline bool waitWhenFinish = false;
     /// Run once the loading has read the tables, which the first loading reads before all else.
     static inline std::function<void()> onTablesRead;
 
-    /// `None`, and a failed check, for an unknown type.
-    static sceneState targetOf(SceneInitType type);
-
+    /// Loads for the scene that sceneRequests() names.
     SceneInit();
 
     void update(float dt) override;
@@ -26,8 +21,16 @@ private:
     void onEnter() override;
     void LoadFinishCallBack();
     void NextScene();
+    /// Until the login stream has ended, if this loading waits for it; for good once the link is lost.
+    bool holds() const;
 
     LoadingUiLayer* m_loading;
+    const sceneState m_target = targetOf(sceneRequests().sceneInitType);
+    const bool m_waitsForLogin = sceneRequests().waitWhenFinish;
+    bool m_linkLost = false;
 };
+
+/// Registers the loading and the transition scenes.
+void registerLoadingScenes();
 
 } // namespace wuxia

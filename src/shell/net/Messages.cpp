@@ -1,5 +1,6 @@
 #include "shell/net/Messages.h"
 
+#include "data/Outlets.h"
 #include "shell/net/Network.h"
 #include "shell/net/NetworkErrorManager.h"
 
@@ -20,9 +21,9 @@ bool releasesLocker(Unlock unlock, bool succeeded, bool fatal)
 void showRefusal(const SoftCode& soft)
 {
     if (soft.textKey == SoftCode::kErrorText)
-        showText(NetworkErrorManager::instance()->getErrorText(soft.code), soft.seconds);
+        outlet::showText(NetworkErrorManager::instance()->getErrorText(soft.code), soft.seconds);
     else if (soft.textKey != SoftCode::kSilent)
-        showMessage(soft.textKey, soft.seconds);
+        outlet::showMessage(soft.textKey, soft.seconds);
 }
 
 } // namespace
@@ -37,7 +38,7 @@ void detail::lockAfterSending(bool sent)
     // Without a link the locker offers the relogin. A request refused on a live link gets no reply that would
     // release a hold.
     if (sent || !network().getNetConnected())
-        lockInput();
+        outlet::lockInput();
 }
 
 void detail::setMessageHandler(MessageId id, bool inParts, std::function<void(BodyView)> handler)
@@ -58,7 +59,7 @@ bool settleResult(int result, bool succeeded, std::string_view tag, const ReplyR
     const auto soft = std::ranges::find(rule.soft, result, &SoftCode::code);
     const bool fatal = !succeeded && soft == rule.soft.end();
     if (releasesLocker(rule.unlock, succeeded, fatal))
-        unlockInput();
+        outlet::unlockInput();
     if (fatal)
         network().NetFatalErrorResponse(tag, result);
     else if (!succeeded)

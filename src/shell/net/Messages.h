@@ -1,7 +1,6 @@
 #pragma once
 
 #include "protocol/Fields.h"
-#include "shell/system/Prompts.h"
 
 #include <functional>
 #include <initializer_list>
@@ -20,6 +19,9 @@
 ///
 /// Its feature's registration function passes it to onMessage().
 namespace wuxia {
+
+/// Seconds for a notice that the player must have time to read before the connection ends.
+inline constexpr float kLongNotice = 10;
 
 namespace detail {
 bool sendBody(MessageId id, bool inParts, BodyView body);

@@ -5,11 +5,10 @@
 #include "base/Log.h"
 #include "base/LogUpload.h"
 #include "data/GameData.h"
+#include "data/Outlets.h"
 #include "engine/action/Scheduler.h"
 #include "protocol/messages/Login.h"
-#include "shell/loading/SceneInit.h"
 #include "shell/net/NetworkErrorManager.h"
-#include "shell/system/CGameSystem.h"
 
 namespace wuxia {
 namespace {
@@ -136,17 +135,14 @@ void Network::NetFatalErrorResponse(std::string_view handlerName, int code)
     const std::string note = Strprintf("%s fatal error %d", handlerName, code);
     debugLog(note);
     writeLog(LogLevel::Debug, note);
-    showText(NetworkErrorManager::instance()->getErrorText(code));
+    outlet::showText(NetworkErrorManager::instance()->getErrorText(code));
     TurnDown(false);
     LogMgr::instance()->UploadLog(note);
 }
 
 void Network::ShowReloginTips()
 {
-    if (auto* system = GetGameSystemPtr())
-        system->ShowReloginDlg();
-    if (GetCurSceneState() == sceneState::Loading)
-        SceneInit::waitWhenFinish = true;
+    lostUnasked();
 }
 
 void Network::trace(const std::string& line)

@@ -66,6 +66,9 @@ public:
     /// The outcome of ConnectSever. A failure is followed by `disconnected`.
     Signal<bool> connectFinished;
     Signal<> disconnected;
+    /// After `disconnected`, when nobody turned the connection down: the running scene's system layer asks the
+    /// player to log in again.
+    Signal<> lostUnasked;
     Signal<std::string_view> traced;
 
 private:

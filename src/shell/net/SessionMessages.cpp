@@ -1,6 +1,7 @@
 #include "shell/net/SessionMessages.h"
 
 #include "data/GameData.h"
+#include "data/Outlets.h"
 #include "protocol/messages/User.h"
 #include "shell/net/Messages.h"
 #include "shell/net/Network.h"
@@ -16,12 +17,12 @@ void OnSUB_S_SERVER_TIME(const msg::ServerTime& time)
 void OnSUB_S_DE_MAD(const msg::PlayTimeLimitReached&)
 {
     network().TurnDown(false);
-    showMessage("fangchenmi_tip", kLongNotice);
+    outlet::showMessage("fangchenmi_tip", kLongNotice);
 }
 
 void onSUB_S_ACCOUNT_CLOSE(const msg::AccountClosed&)
 {
-    showMessage("fenghao_prompt", kLongNotice);
+    outlet::showMessage("fenghao_prompt", kLongNotice);
     network().TurnDown(false);
 }
 

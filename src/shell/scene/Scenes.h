@@ -8,9 +8,8 @@
 
 namespace wuxia {
 
-class CGameSystem;
 class Node;
-class SceneBase;
+class Scene;
 struct PerLoadData;
 
 /// The running scene's tag. `Transition` is only ever a target: that scene runs as `None`.
@@ -56,8 +55,8 @@ struct ScenePriorities {
 
 /// What a feature tells the shell about its scene.
 struct SceneEntry {
-    /// May give null.
-    std::function<SceneBase*()> make;
+    /// May give null. A scene of the game derives from SceneBase.
+    std::function<Scene*()> make;
     /// As a rule findSingleton<SomeLayer>; left out when the scene has none.
     Node* (*panelLayer)() = nullptr;
     Node* (*dialogLayer)() = nullptr;
@@ -66,48 +65,50 @@ struct SceneEntry {
     ScenePriorities priorities;
 };
 
+/// What the scene switches ask of the loading and the transition scenes, which read it when they are made.
+struct SceneRequests {
+    /// Where the loading of InitSceneTo() leads, and whether it then waits for the end of the login stream.
+    SceneInitType sceneInitType = SceneInitType::Login;
+    bool waitWhenFinish = false;
+    /// Where the transition of TempSceneTo() leads.
+    sceneState sm_nextScene = sceneState::None;
+};
+
+/// Written by InitSceneTo() and TempSceneTo().
+SceneRequests& sceneRequests();
+/// The scene that a loading of `type` leads to; `None`, and a failed check, for an unknown type.
+sceneState targetOf(SceneInitType type);
+
+/// The loading and the transition scenes register themselves like any other (registerLoadingScenes()).
 void registerScene(sceneState state, SceneEntry entry);
 /// Null for a state that nobody has registered.
 const SceneEntry* findScene(sceneState state);
+/// False, and a failed check, for a state that nobody has registered.
+bool checkRegistered(sceneState state);
 /// Those of the running scene; none when it is unregistered.
 const ScenePriorities& currentScenePriorities();
 
-template <class T>
-SceneBase* makeScene()
+template <std::derived_from<Scene> T>
+Scene* makeScene()
 {
     return create<T>();
 }
 
 /// Null, and a failed check, for a state that nobody has registered.
-SceneBase* createScene(sceneState state);
+Scene* createScene(sceneState state);
 
 sceneState GetCurSceneState();
-SceneBase* currentScene();
-/// Null, and a failed check, when no scene is running.
-CGameSystem* GetGameSystemPtr();
 /// Null where the scene has no such layer.
 Node* GetCurScenePanel();
 Node* GetCurSceneDialog();
 
-/// Goes through the loading scene, which with `waitWhenFinish` also waits for the end of the login stream.
-/// The callback runs when the curtain has closed. A scene that nobody has registered is a failed check.
-void InitSceneTo(SceneInitType type, bool waitWhenFinish = false, std::function<void()> onCurtainClosed = {});
-/// Goes through a still of the present scene.
-void TempSceneTo(sceneState state);
 /// Replaces the running scene without a curtain; also starts the first scene.
 void goToLoginScene();
-void ExitQunYingFightPlayback();
-void ExitGameDlg();
-
-/// A panel that hides the scene below it stands on a still of that scene. When the panel loader takes the still
-/// (`byLoader`), the panel's own call that follows takes no second one.
-void sceneShowScreenshot(bool byLoader);
-void sceneHideScreenshot();
 
 /// A switch through the loading or the transition scene has begun.
 inline constexpr Notification<> kLeavingScene{"SceneBase::LeavingScene"};
 /// A scene has been made and is about to replace the running one.
-inline constexpr Notification<SceneBase*> kSceneCreated{"SceneBase::SceneCreated"};
+inline constexpr Notification<Scene*> kSceneCreated{"SceneBase::SceneCreated"};
 /// True before a still is taken and false after it, for layers that must not be in it.
 inline constexpr Notification<bool> kTakingScreenshot{"SceneBase::TakingScreenshot"};
 

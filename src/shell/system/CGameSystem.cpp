@@ -1,11 +1,12 @@
 #include "shell/system/CGameSystem.h"
 
+#include "base/Check.h"
+#include "engine/Director.h"
 #include "shell/net/Network.h"
 #include "shell/system/CGameExitDialog.h"
 #include "shell/system/CGameLocker.h"
 #include "shell/system/CGameSystemMessage.h"
 #include "shell/system/CReloginDialog.h"
-#include "shell/system/DamageNotice.h"
 #include "shell/system/GameConfirmMessage.h"
 #include "toolkit/Layout.h"
 #include "toolkit/controls/TouchControl.h"
@@ -35,7 +36,11 @@ CGameSystem::CGameSystem(Node* scene)
     m_locker = add(create<CGameLocker>(), {.z = 4});
     m_exit = add(create<CGameExitDialog>(), {.z = 5});
     add(create<TouchEffectLayer>(), {.z = 6});
-    add(create<DamageNotice>(), {.z = 7});
+    // Only the running scene's layer asks; a scene made ahead of its switch stays quiet.
+    keep(network().lostUnasked.add([this, scene] {
+        if (scene == runningScene())
+            ShowReloginDlg();
+    }));
 }
 
 void CGameSystem::ShowSystemMessage(std::string_view text, float seconds)
@@ -102,6 +107,27 @@ void CGameSystem::ShowExitGameDlg()
 void CGameSystem::HideExitGameDlg()
 {
     m_exit->HideExitDialog();
+}
+
+CGameSystem* systemLayerOf(const Node& scene)
+{
+    for (const Ref<Node>& child : scene.getChildren())
+        if (auto* system = dynamic_cast<CGameSystem*>(child.get()))
+            return system;
+    return nullptr;
+}
+
+CGameSystem* GetGameSystemPtr()
+{
+    const Scene* scene = runningScene();
+    CGameSystem* system = scene ? systemLayerOf(*scene) : nullptr;
+    return check(system, "GetGameSystemPtr failed") ? system : nullptr;
+}
+
+void ExitGameDlg()
+{
+    if (auto* system = GetGameSystemPtr())
+        system->ShowExitGameDlg();
 }
 
 } // namespace wuxia

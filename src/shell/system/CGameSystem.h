@@ -15,6 +15,16 @@ class CGameSystemMessage;
 class CReloginDialog;
 class GameConfirmMessage;
 
+/// What the system layer asks of the scene that holds it.
+class SystemLayerScene {
+public:
+    /// The task-complete effect waits while this is false.
+    virtual bool allowsTaskEffect() const { return true; }
+
+protected:
+    ~SystemLayerScene() = default;
+};
+
 /// The topmost of a scene's layers that a mask dims.
 enum class EM_GAMEMASK_LEVEL { MainUi, Panels, Dialogs };
 
@@ -34,8 +44,9 @@ private:
 /// The topmost layer of every scene, with what must work on any screen. Reached by GetGameSystemPtr().
 class CGameSystem : public Layer {
 public:
-    /// The z of the layer that shows item tips.
+    /// The z of the layer that shows item tips, and of the notice of damaged files, which other layers add.
     static constexpr int kItemTipZ = 3;
+    static constexpr int kDamageNoticeZ = 7;
 
     explicit CGameSystem(Node* scene);
 
@@ -73,5 +84,11 @@ private:
     CGameExitDialog* m_exit;
     std::function<void(int, Point, int, PureNumType)> m_showItemTip;
 };
+
+/// The system layer that a scene holds, if any.
+CGameSystem* systemLayerOf(const Node& scene);
+/// The system layer of the running scene; null, and a failed check, when it has none.
+CGameSystem* GetGameSystemPtr();
+void ExitGameDlg();
 
 } // namespace wuxia

@@ -1,6 +1,6 @@
 #include "shell/system/CGameSystemMessage.h"
 
-#include "shell/scene/SceneBase.h"
+#include "shell/system/CGameSystem.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
 #include "toolkit/StockEffects.h"
@@ -65,7 +65,7 @@ void CGameSystemMessage::update(float)
     if (auto& texts = queue().texts; !texts.empty()) {
         _showSystemMsg(texts.front().text, texts.front().seconds);
         texts.pop_front();
-    } else if (isHaveTaskComplete() && findAncestor<SceneBase>()->allowsTaskEffect()) {
+    } else if (isHaveTaskComplete() && findAncestor<SystemLayerScene>()->allowsTaskEffect()) {
         _showTaskComplete();
         queue().taskComplete = false;
     }

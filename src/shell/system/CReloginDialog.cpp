@@ -1,9 +1,9 @@
 #include "shell/system/CReloginDialog.h"
 
 #include "shell/debug/TestUnit.h"
-#include "shell/dialogs/DialogParts.h"
 #include "shell/scene/Scenes.h"
 #include "toolkit/Layout.h"
+#include "toolkit/controls/DialogParts.h"
 
 namespace wuxia {
 namespace {

@@ -5,9 +5,6 @@
 /// Short ways to the running scene's system layer. They do nothing while no scene runs.
 namespace wuxia {
 
-/// Seconds for a notice that the player must have time to read before the connection ends.
-inline constexpr float kLongNotice = 10;
-
 /// A floating message: the text of a key of the text table, or a text as it is.
 void showMessage(std::string_view key, float seconds = 1);
 void showText(std::string_view text, float seconds = 1);

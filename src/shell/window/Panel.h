@@ -2,9 +2,9 @@
 
 #include "shell/Singleton.h"
 #include "shell/scene/Scenes.h"
-#include "shell/window/ModalLayer.h"
 #include "shell/window/Panels.h"
 #include "shell/window/WindowsShowManager.h"
+#include "toolkit/controls/ModalLayer.h"
 #include "toolkit/resources/ResPerInitManager.h"
 
 /// A panel is built on its first opening, in the running scene's panel layer, and lives on hidden until the scene

@@ -2,7 +2,7 @@
 
 #include "base/Check.h"
 #include "engine/Director.h"
-#include "shell/loading/PerUiLoading.h"
+#include "shell/window/PerUiLoading.h"
 #include "shell/window/WindowsShowManager.h"
 
 namespace wuxia {

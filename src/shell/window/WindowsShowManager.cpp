@@ -3,7 +3,7 @@
 #include "base/Check.h"
 #include "base/Log.h"
 #include "engine/input/TouchDispatcher.h"
-#include "shell/scene/Scenes.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/window/Panels.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
@@ -243,6 +243,21 @@ WindowBinding::~WindowBinding()
     // The dying node is not found any more; one that is found is its successor in the next scene.
     if (auto* manager = WindowsShowManager::existing(); manager && !manager->findWindow(m_id))
         manager->clean(m_id);
+}
+
+void sceneShowScreenshot(bool byLoader)
+{
+    if (SceneBase* scene = currentScene()) {
+        windows().hideMask();
+        scene->showScreenshot(byLoader, windows().getBaseWindowNodes());
+        windows().reShowMask();
+    }
+}
+
+void sceneHideScreenshot()
+{
+    if (SceneBase* scene = currentScene())
+        scene->hideScreenshot();
 }
 
 } // namespace wuxia

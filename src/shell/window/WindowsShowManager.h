@@ -75,4 +75,9 @@ private:
     EWindowShowId m_id;
 };
 
+/// A panel that hides the scene below it stands on a still of that scene, which covers the base windows. When the
+/// panel loader takes the still (`byLoader`), the panel's own call that follows takes no second one.
+void sceneShowScreenshot(bool byLoader);
+void sceneHideScreenshot();
+
 } // namespace wuxia

@@ -1,6 +1,6 @@
 #include "widgets/goods/CGameReplyer.h"
 
-#include "shell/scene/SceneBase.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/system/CGameSystem.h"
 #include "toolkit/Layout.h"
 #include "widgets/goods/CItemTipEx.h"
@@ -38,8 +38,8 @@ void CGameReplyer::onTouchEnded(const Touch& touch)
 
 Subscription installItemTips()
 {
-    return observe(kSceneCreated, [](SceneBase* scene) {
-        CGameSystem* system = scene->systemLayer();
+    return observe(kSceneCreated, [](Scene* scene) {
+        CGameSystem* system = systemLayerOf(*scene);
         auto* replyer = system->add(create<CGameReplyer>(), {.z = CGameSystem::kItemTipZ});
         system->setItemTipHandler(std::bind_front(&CGameReplyer::ShowItemTip, replyer));
     });

@@ -1,13 +1,16 @@
 #include "widgets/goods/CItemNumNode.h"
 
-#include "base/Strings.h"
+#include "base/Format.h"
+#include "base/Text.h"
 #include "toolkit/Layout.h"
 
 namespace wuxia {
 
 std::string badgeText(bool isLevel, int number)
 {
-    const std::string digits = utilString::resourcenumTostring(number);
+    // Counts only shorten to units of ten thousand, however large.
+    const std::string digits =
+        number <= 99'999 ? std::to_string(number) : Strprintf("%d%s", number / 10'000, text("wan"));
     return isLevel ? "lv" + digits : digits;
 }
 

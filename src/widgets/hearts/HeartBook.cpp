@@ -43,15 +43,16 @@ void HeartBook::setXinfaBagItem(const XinfaBagItem& heart, bool equipped)
     hideHighLight();
     removeAllChildren();
 
-    m_icon = add(create<HeartIcon>(m_heart.xinfaId));
+    m_icon = add(create<HeartIcon>(m_heart.xinfaId), {});
     m_chain = add(sprite("xinfa_suolian_001.png"), {.z = 5, .visible = m_heart.locked});
     const float nameY = equipped ? -48 : -55;
     addStripe(nameY);
-    add(label(heartRow(m_heart.xinfaId).XinfaName, 15, heartColor(m_heart.xinfaId)), {.at = {0, nameY}, .z = 1});
+    add(label(heartRow(m_heart.xinfaId).XinfaName, 15, heartColor(m_heart.xinfaId)),
+        {.at = {0, nameY}, .z = 1, .tag = 3});
 
     if (!equipped)
         return addBagDetails();
-    auto* badge = add(create<CItemNumNode>(), {.z = 2});
+    auto* badge = add(create<CItemNumNode>(), {.z = 2, .tag = 2});
     badge->setNum(true, m_heart.level);
     badge->setPosition(badge->getWidth() / 2, -41);
 }
@@ -64,12 +65,12 @@ void HeartBook::addStripe(float y)
 void HeartBook::addBagDetails()
 {
     addStripe(-80);
-    add(label(getAddxxxString(m_heart.xinfaId, m_heart.level), 15, kPlainText), {.at = {0, -80}, .z = 1});
+    add(label(getAddxxxString(m_heart.xinfaId, m_heart.level), 15, kPlainText), {.at = {0, -80}, .z = 1, .tag = 5});
 
     addStripe(-105);
-    add(label(Strprintf("lv%d", m_heart.level), 15, kPlainText), {.at = {-20, -105}, .z = 2});
+    add(label(Strprintf("lv%d", m_heart.level), 15, kPlainText), {.at = {-20, -105}, .z = 2, .tag = 2});
     Sprite* trough = add(sprite("under_cd_02.png"), {.at = {20, -105}, .z = 1, .scale = 0.5f});
-    trough->add(create<ProgressTimer>("under_cd_01.png"), {.at = centerOf(trough)})
+    trough->add(create<ProgressTimer>("under_cd_01.png"), {.at = centerOf(trough), .z = 2, .tag = 6})
         ->setPercentage(heartProgress(heartRow(m_heart.xinfaId).XinfaQua, m_heart.level, m_heart.exp).percent());
 }
 

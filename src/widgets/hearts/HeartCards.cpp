@@ -5,6 +5,7 @@
 #include "config/HeroTables.h"
 #include "config/XinfaTables.h"
 #include "data/ResourceData.h"
+#include "data/heroes/HeroManager.h"
 #include "toolkit/Layout.h"
 #include "toolkit/text/ColorMultiLabel.h"
 #include "toolkit/text/StrokeLabel.h"
@@ -42,9 +43,9 @@ void addMark(Node& parent, Point icon, const XinfaBagItem& heart, int heroId, in
                    {.at = icon + Point{-28, 34}, .z = 3});
 }
 
-Label* addLevel(Node& parent, Point icon, int level)
+Label* addLevel(Node& parent, Point icon, int level, int tag = kNoTag)
 {
-    return parent.add(strokeLabel(Strprintf("lv%d", level), 18), {.at = icon + Point{30, -26}, .z = 4});
+    return parent.add(strokeLabel(Strprintf("lv%d", level), 18), {.at = icon + Point{30, -26}, .z = 4, .tag = tag});
 }
 
 Label* nameLabel(int heartId)
@@ -65,12 +66,15 @@ void HeartInfoNode::setHeartUniId(int uid, int replacedUid, int heroId)
         return;
 
     add(create<HeartIcon>(heart->xinfaId), {.at = kCardIcon, .z = 2});
-    m_level = addLevel(*this, kCardIcon, heart->level);
+    m_level = addLevel(*this, kCardIcon, heart->level, 1);
     add(nameLabel(heart->xinfaId), {.at = {55, 61}, .anchor = kLeft, .z = 1});
     m_attribute = add(richLabel({}, 20), {.at = {55, 39}});
-    if (const auto* wearer = heart->heroId != 0 ? HeroConfig::instance()->GetHeroConfig(heart->heroId) : nullptr)
-        add(label(wearer->Hero_Name, 20, ResourceData::GetColorByQua(wearer->Hero_Qua)),
+    if (const auto* wearer = heart->heroId != 0 ? HeroConfig::instance()->GetHeroConfig(heart->heroId) : nullptr) {
+        // The wearer's name takes the colour of the quality that the hero has risen to.
+        const HeroInfo* owned = heroes().GetHeroByID(heart->heroId);
+        add(label(wearer->Hero_Name, 20, ResourceData::GetColorByQua(owned ? owned->quality : wearer->Hero_Qua)),
             {.at = {198, 61}, .anchor = kLeft});
+    }
     if (!m_withoutMarks)
         addMark(*this, kCardIcon, *heart, heroId, replacedUid);
     updateData();
@@ -106,20 +110,24 @@ HeartChooseIcon::HeartChooseIcon(int uid, int heroId, int replacedUid)
     if (!heart)
         return;
     m_heartId = heart->xinfaId;
-    add(create<HeartIcon>(m_heartId), {.at = kListIcon});
+    add(create<HeartIcon>(m_heartId), {.at = kListIcon, .tag = 1});
     addLevel(*this, kListIcon, heart->level);
     addMark(*this, kListIcon, *heart, heroId, replacedUid);
     add(nameLabel(m_heartId), {.at = kListIcon + Point{0, -54}, .z = 1});
 }
 
 HeartInfoBoard::HeartInfoBoard()
-    : m_name(add(label("", 20, kNameText), {.at = {112, 88}})), m_level(addField({101, 59}, kValueText)),
+    : m_name(add(label("", 20, kNameText), {.at = {112, 88}, .tag = 1})), m_level(addField({101, 59}, kValueText)),
       m_exp(addField({101, 38}, kValueText)), m_attribute(addField({20, 17}, kPlainText)),
       m_value(addField({101, 17}, kValueText))
 {
     add(sprite("t_tubiaoxiangxixinxi_001.png"), {.anchor = kBottomLeft, .z = -1});
     addField({20, 59}, kPlainText, text("dengji"));
     addField({20, 38}, kPlainText, text("jingyan"));
+    m_level->setTag(2);
+    m_exp->setTag(3);
+    m_attribute->setTag(4);
+    m_value->setTag(5);
 }
 
 Label* HeartInfoBoard::addField(Point at, Color color, std::string_view text)

@@ -124,7 +124,7 @@ void HeartAnimation::setHeartId(int heartId)
 {
     removeAllChildren();
     const XinFaConfigData& heart = heartRow(heartId);
-    add(sprite(Strprintf("icon_heart/xinfa_dise_%03d.png", heart.XinfaQua)));
+    add(sprite(Strprintf("icon_heart/xinfa_dise_%03d.png", heart.XinfaQua)), {.tag = 1});
 
     auto* disc = add(create<ClippingNode>(sprite("stencil/stencil.png")), {.z = 1});
     disc->setAlphaThreshold(0.05f);

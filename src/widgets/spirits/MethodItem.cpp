@@ -9,6 +9,7 @@
 #include "protocol/messages/Spirits.h"
 #include "shell/dialogs/GameCommonDialog.h"
 #include "shell/net/Messages.h"
+#include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "widgets/spirits/CMetaBottle.h"
 #include "widgets/spirits/SpiritRules.h"

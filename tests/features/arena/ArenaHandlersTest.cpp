@@ -6,6 +6,7 @@
 #include "features/arena/ArenaMessages.h"
 #include "protocol/messages/Arena.h"
 #include "shell/net/Network.h"
+#include "shell/system/CGameSystem.h"
 #include "shell/system/Prompts.h"
 #include "tests/shell/ConnectedShellFixture.h"
 #include "tests/support/Waiting.h"
@@ -78,7 +79,6 @@ protected:
     std::vector<int> viewed;
 
 private:
-    LockerLink m_link;
     std::vector<Subscription> m_watching;
 };
 

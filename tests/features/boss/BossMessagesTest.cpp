@@ -11,6 +11,7 @@
 #include "shell/net/Network.h"
 #include "shell/scene/Scenes.h"
 #include "shell/system/CGameLocker.h"
+#include "shell/system/CGameSystem.h"
 #include "tests/shell/ShellFixture.h"
 
 #include <gmock/gmock.h>

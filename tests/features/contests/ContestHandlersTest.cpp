@@ -4,6 +4,7 @@
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Contests.h"
 #include "shell/net/Network.h"
+#include "shell/system/CGameSystem.h"
 #include "shell/system/Prompts.h"
 #include "tests/shell/ConnectedShellFixture.h"
 #include "tests/support/Waiting.h"
@@ -62,7 +63,6 @@ protected:
     std::vector<int> rewardItems;
 
 private:
-    LockerLink m_link;
     std::vector<Subscription> m_watching;
 };
 

@@ -1,6 +1,6 @@
 #include "features/formation/ScreenParts.h"
 
-#include "shell/scene/SceneBase.h"
+#include "shell/loading/SceneBase.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/DemoPack.h"
 #include "tests/support/LogCapture.h"

@@ -7,6 +7,7 @@
 #include "protocol/messages/Hearts.h"
 #include "shell/net/Network.h"
 #include "shell/system/CGameLocker.h"
+#include "shell/system/CGameSystem.h"
 #include "tests/shell/ShellFixture.h"
 
 #include <fmt/format.h>

@@ -9,6 +9,7 @@
 #include "features/mainui/reminders/UpgradeMsgManager.h"
 #include "protocol/messages/Heroes.h"
 #include "shell/net/Network.h"
+#include "shell/system/CGameSystem.h"
 #include "shell/system/Prompts.h"
 #include "tests/shell/ConnectedShellFixture.h"
 #include "tests/support/Waiting.h"

@@ -1,5 +1,7 @@
 #include "features/heroes/overview/HeroOverviewRules.h"
 
+#include "config/HeroFormula.h"
+
 #include <gtest/gtest.h>
 
 #include <set>

@@ -43,7 +43,7 @@ TEST(HeroStars, TheTopLevelHasNoPartialStar)
     EXPECT_THAT(starFills(2, 5, 1000, 1000).first, ElementsAre(100, 100, 0, 0, 0));
 }
 
-TEST(HeroScreenOpening, EachTypeChoosesItsPanelsAndTheOtherPlayerGetsTheHearts)
+TEST(HeroScreenOpening, EachTypeChoosesItsPanels)
 {
     using enum HeroLeftPanelType;
     struct Case {
@@ -58,15 +58,12 @@ TEST(HeroScreenOpening, EachTypeChoosesItsPanelsAndTheOtherPlayerGetsTheHearts)
           Case{3, Exp, HeroRightPanelType::Equip, false, 0}, Case{4, Hero, HeroRightPanelType::Equip, true, 0},
           Case{5, Hero, HeroRightPanelType::Equip, false, 0}, Case{6, Attribute, HeroRightPanelType::Equip, false, 0},
           Case{7 + 140009, Hero, HeroRightPanelType::Equip, false, 140009}}) {
-        const HeroScreenOpening opening = openingOf(c.type, false);
+        const HeroScreenOpening opening = openingOf(c.type);
         EXPECT_EQ(opening.left, c.left) << c.type;
         EXPECT_EQ(opening.right, c.right) << c.type;
         EXPECT_EQ(opening.fragments, c.fragments) << c.type;
         EXPECT_EQ(opening.heroId, c.heroId) << c.type;
     }
-    const HeroScreenOpening other = openingOf(5, true);
-    EXPECT_EQ(other.left, Hero);
-    EXPECT_EQ(other.right, HeroRightPanelType::Heart);
 }
 
 TEST(HeroPaging, NextAndPreviousWrapRound)

@@ -7,8 +7,8 @@
 #include "data/heroes/XinfaManager.h"
 #include "features/heroes/HeroMessages.h"
 #include "protocol/messages/Inn.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/net/Network.h"
-#include "shell/scene/SceneBase.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/DemoPack.h"
 #include "tests/support/LogCapture.h"
@@ -118,7 +118,7 @@ TEST_F(InnHandlers, OneResultHasTheSingleLayerAndNoneTheEmptyGrid)
 TEST_F(InnHandlers, AResultOfAnUnknownKindIsAFailedCheckAndPresentsNothing)
 {
     receive(msg::InnDrawReply{.results = {{InnResultKind{7}, 5, 5}, {InnResultKind::Goods, kGirlPieces, 1}}});
-    EXPECT_THAT(log.failedChecks(), ElementsAre("OnSUB_S_INN_REFRESH"));
+    EXPECT_THAT(log.failedChecks(), ElementsAre("OnSUB_S_INN_REFRESH: resultType invalid"));
     ASSERT_THAT(grids, SizeIs(1));
     EXPECT_EQ(grids[0][0], GetNewHeroParams{Kind::None});
 }

@@ -41,6 +41,7 @@ TEST(EquipmentRules, StrengthenChecksComeInTheirOrder)
     const Case cases[] = {
         {120, 1, 130, 0, 10, "qianghuadengjiyiman"}, // the top first, even without copper
         {115, 10, 130, 1'000, 10, "qianghuadengjiyiman"},
+        {119, 1, 130, 1'000, 10, ""},
         {20, 1, 20, 1'000, 10, "qianghuabunengchaoguo"},
         {20, 5, 24, 1'000, 10, "qianghuabunengchaoguo"},
         {20, 1, 30, 9, 10, "tongbibuzu"},
@@ -49,14 +50,6 @@ TEST(EquipmentRules, StrengthenChecksComeInTheirOrder)
     };
     for (const Case& c : cases)
         EXPECT_EQ(strengthenRefusal(c.level, c.n, c.player, c.copper, c.cost), c.refusal) << c.level << "+" << c.n;
-}
-
-TEST(EquipmentRules, TheWindowFindsTheTopByItsCoefficientAndKeepsBelowThePlayer)
-{
-    EXPECT_EQ(windowStrengthenRefusal(1.0, 10, 50, 0, 100), "qianghuadengjiyiman");
-    EXPECT_EQ(windowStrengthenRefusal(1.5, 50, 50, 1'000, 100), "qianghuabunengchaoguo");
-    EXPECT_EQ(windowStrengthenRefusal(1.5, 10, 50, 99, 100), "tongbibuzu");
-    EXPECT_EQ(windowStrengthenRefusal(1.5, 10, 50, 100, 100), "");
 }
 
 TEST(EquipmentRules, TheTopUpPaysForTheMissingChance)

@@ -8,6 +8,7 @@
 #include "protocol/messages/Items.h"
 #include "shell/net/Messages.h"
 #include "shell/net/Network.h"
+#include "shell/system/CGameSystem.h"
 #include "tests/shell/ShellFixture.h"
 
 #include <gmock/gmock.h>

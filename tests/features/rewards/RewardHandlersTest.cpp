@@ -7,6 +7,7 @@
 #include "features/rewards/RewardsFeature.h"
 #include "protocol/messages/Rewards.h"
 #include "shell/net/Network.h"
+#include "shell/system/CGameSystem.h"
 #include "shell/system/Prompts.h"
 #include "tests/shell/ConnectedShellFixture.h"
 #include "tests/support/Waiting.h"
@@ -95,7 +96,6 @@ protected:
     std::vector<std::string> expectedChecks;
 
 private:
-    LockerLink m_link;
     std::vector<Subscription> m_watching;
     Node* m_signIn = city->add(create<Layer>());
     WindowBinding m_signInWindow{EWindowShowId::SignIn, m_signIn};

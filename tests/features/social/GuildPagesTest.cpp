@@ -9,6 +9,7 @@
 #include "features/social/guild/GangLookPanel.h"
 #include "features/social/guild/GangManagePanel.h"
 #include "features/social/guild/GangManageRules.h"
+#include "shell/system/CGameSystem.h"
 #include "tests/features/social/SocialFixture.h"
 #include "toolkit/buttons/MenuItemScale.h"
 #include "toolkit/text/EditTextField.h"

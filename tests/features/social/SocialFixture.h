@@ -2,6 +2,7 @@
 
 #include "shell/net/Network.h"
 #include "shell/system/CGameLocker.h"
+#include "shell/system/CGameSystem.h"
 #include "tests/shell/ShellFixture.h"
 
 #include <gmock/gmock.h>

@@ -12,6 +12,7 @@
 #include "protocol/messages/Tower.h"
 #include "shell/net/Network.h"
 #include "shell/system/CGameLocker.h"
+#include "shell/system/CGameSystem.h"
 #include "tests/shell/ShellFixture.h"
 
 #include <gmock/gmock.h>

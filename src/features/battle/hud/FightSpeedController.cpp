@@ -4,6 +4,7 @@
 #include "engine/Director.h"
 #include "features/battle/FightSceneLayer.h"
 #include "features/battle/hud/BattleButtons.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/scene/Scenes.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"

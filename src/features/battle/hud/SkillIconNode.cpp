@@ -37,6 +37,7 @@ SkillIconNode::SkillIconNode(const AngerSkillHeroInfo& hero, std::function<void(
     m_button = add(menu(kBattleMenuPriority), {.z = 1})
                    ->add(button(Strprintf("head/zhandou_touxiangkuang_%03d.png", quality), std::move(onTap)));
     m_button->add(sprite(hero.headPicture), {.at = centerOf(m_button), .z = 1, .scale = kHeadScale});
+    m_combinationMark = add(sprite(), {.at = {-2, 30}, .anchor = kBottom, .z = 2});
 
     m_pulse = add(group(), {.z = 2});
     for (const Action& beat :
@@ -56,6 +57,7 @@ void SkillIconNode::setState(SkillIconState state)
     const bool ready = state == SkillIconState::Ready || state == SkillIconState::CombinationReady;
     m_button->setEnabled(ready);
     utilUi::setNodeGrayScale(m_button, !ready);
+    m_combinationMark->setVisible(state == SkillIconState::CombinationReady);
     m_ring->setVisible(ready);
     m_pulse->setVisible(ready);
     m_fallenCaption->setVisible(state == SkillIconState::Fallen);

@@ -29,6 +29,8 @@ public:
 private:
     SkillIconState m_state = SkillIconState::NotReady;
     MenuItem* m_button;
+    /// Over the head while a combination is ready; it has no picture of its own yet.
+    Node* m_combinationMark;
     Node* m_ring;
     Node* m_pulse;
     Node* m_fallenCaption;

@@ -20,6 +20,7 @@
 #include "shell/dialogs/GameCommonDialog.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
+#include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
 #include "toolkit/StockEffects.h"
@@ -54,6 +55,8 @@ constexpr Point kRewardPlace{363, 40};
 constexpr float kLevelUpLine = -125;
 /// Of the hero item and of what the box holds.
 constexpr Point kBonusPlace{363, -80};
+/// Where the box's item lands, a point left of its name and light.
+constexpr Point kBoxItemPlace{362, -80};
 
 constexpr Point starPlace(int index)
 {
@@ -297,7 +300,7 @@ void CFightBalancePanel::showBoxItemAction(Node* boxCurtain)
     utilUi::setAllCascadeOpacityEnabled(item);
     item->setOpacity(0);
     item->run(
-        act::sequence(act::fadeIn(2), act::moveTo(0.15f, screenCenter() + kBonusPlace), act::call([this, boxCurtain] {
+        act::sequence(act::fadeIn(2), act::moveTo(0.15f, screenCenter() + kBoxItemPlace), act::call([this, boxCurtain] {
                           presentItem(m_visit.result.boxItem, kBonusPlace);
                           boxCurtain->run(act::fadeTo(0.3f, 0));
                       })));

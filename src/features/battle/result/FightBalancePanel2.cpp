@@ -7,6 +7,7 @@
 #include "data/UserInfo.h"
 #include "features/battle/FightScene.h"
 #include "features/battle/result/AfterBattle.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/window/Panel.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"

@@ -13,6 +13,7 @@
 #include "features/battle/result/CFightBalancePanel.h"
 #include "shell/net/Messages.h"
 #include "shell/scene/Scenes.h"
+#include "shell/system/Prompts.h"
 
 namespace wuxia {
 namespace {

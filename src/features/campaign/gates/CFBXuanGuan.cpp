@@ -22,6 +22,7 @@
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/guide/SpeechLayout.h"
 #include "shell/net/Messages.h"
+#include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"
 

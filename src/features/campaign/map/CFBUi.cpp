@@ -13,6 +13,7 @@
 #include "shell/guide/GuideMarks.h"
 #include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/loading/SceneBase.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
 #include "toolkit/StockEffects.h"
@@ -196,7 +197,7 @@ void CFBUi::UpdateMapIndex()
         m_title->add(part, {.at = fromTop(x, 30), .anchor = kLeft, .scale = 0.8f});
         return x + part->getBounds().size().width;
     };
-    m_title->add(sprite("fuben_wenzi_di.png"), {.at = fromTop(28, 30), .scale = 0.8f});
+    addPart(sprite("fuben_wenzi_di.png"), 28);
     const float x = addPart(digitLabel(chapterNumeral(chapter), "fuben_wenzi_fenzhangshuzi.png", {36, 34}, '1'), 38);
     addPart(sprite("fuben_wenzi_zhang.png"), x);
     if (const auto* row = TwelfthConf::instance()->GetTwelfthConfData(chapter); check(row, "GetTwelfthConfData failed"))

@@ -7,6 +7,7 @@
 #include "features/campaign/sweep/CFBRaidView.h"
 #include "protocol/messages/Campaign.h"
 #include "shell/net/Messages.h"
+#include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 
 namespace wuxia {
@@ -21,7 +22,7 @@ RaidLayer::RaidLayer(int touchPriority, std::function<void()> onBack)
 {
     add(nineSlice("t_zhutikuang_001.png", {536, 372}), {.at = fromTopLeft(294, 300)});
     add(label(text("fubensaodangtishi"), 20, kGoldText), {.at = fromTopLeft(43, 143), .anchor = kLeft});
-    m_results = add(create<RaidScroll>(Size{506, 228}, touchPriority), {.at = fromTopLeft(43, 394)});
+    m_results = add(create<RaidScroll>(Size{520, 228}, touchPriority), {.at = fromTopLeft(36, 394)});
     m_tip = add(label("", 20, kLackText), {.at = fromTopLeft(45, 412), .anchor = kLeft});
 
     add(nineSlice("t_zhutikuang_001.png", {169, 372}), {.at = fromTopLeft(672, 300)});

@@ -11,6 +11,7 @@
 #include "shell/dialogs/LevelNotEnoughLayer.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
+#include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 
 namespace wuxia {

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "config/CityTables.h"
 #include "config/GoodsTables.h"
+#include "config/HeroFormula.h"
 #include "config/HeroTables.h"
 #include "config/MethodTables.h"
 #include "config/SpiritTables.h"
@@ -30,7 +31,7 @@ LevelEntry plain(std::string_view key, int value)
 
 LevelEntry percent(std::string_view key, int rate)
 {
-    return {key, Strprintf("+%g%%", rate / 100.0)};
+    return {key, "+" + convertToPercent(rate)};
 }
 
 LevelEntry wholePercent(std::string_view key, int rate)

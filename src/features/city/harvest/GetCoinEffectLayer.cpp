@@ -3,7 +3,7 @@
 #include "base/Format.h"
 #include "data/goods/Currency.h"
 #include "features/mainui/CGameUi.h"
-#include "shell/scene/SceneBase.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"

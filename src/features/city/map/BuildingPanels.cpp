@@ -4,6 +4,7 @@
 #include "data/city/CityRecords.h"
 #include "features/city/CityGuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/scene/Scenes.h"
 #include "shell/window/Panels.h"
 #include "toolkit/MusicPlayer.h"

@@ -8,6 +8,7 @@
 #include "protocol/messages/Build.h"
 #include "shell/dialogs/CBuyCoolTime.h"
 #include "shell/net/Messages.h"
+#include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "widgets/CTimeSlider.h"
 

@@ -14,6 +14,7 @@
 #include "shell/dialogs/GameCommonDialog.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
+#include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/controls/CStatusSlider.h"
 #include "toolkit/text/CNumberTools.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/Singleton.h"
-#include "shell/window/ModalLayer.h"
+#include "toolkit/controls/ModalLayer.h"
 
 /// The two windows in which heroes for the wall are looked through. Each lies over the wall panel until it is closed.
 namespace wuxia {

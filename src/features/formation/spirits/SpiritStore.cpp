@@ -9,6 +9,7 @@
 #include "protocol/messages/Spirits.h"
 #include "shell/dialogs/CBuyCoolTime.h"
 #include "shell/net/Messages.h"
+#include "shell/system/Prompts.h"
 #include "widgets/spirits/SpiritRules.h"
 
 namespace wuxia {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ui/MenuItem.h"
-#include "shell/window/ModalLayer.h"
 #include "toolkit/TouchPriorities.h"
+#include "toolkit/controls/ModalLayer.h"
 
 #include <array>
 #include <functional>

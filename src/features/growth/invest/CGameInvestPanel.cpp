@@ -17,6 +17,7 @@
 #include "features/heroes/screen/GameHeroPanel.h"
 #include "protocol/messages/Heroes.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/net/Messages.h"
 #include "shell/net/NetworkErrorManager.h"
 #include "shell/system/Prompts.h"

@@ -2,9 +2,9 @@
 
 #include "engine/ui/MenuItem.h"
 #include "shell/Singleton.h"
-#include "shell/window/ModalLayer.h"
 #include "shell/window/WindowsShowManager.h"
 #include "toolkit/TouchPriorities.h"
+#include "toolkit/controls/ModalLayer.h"
 #include "toolkit/views/CTableViewLayer.h"
 
 #include <array>

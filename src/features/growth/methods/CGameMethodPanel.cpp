@@ -2,6 +2,7 @@
 
 #include "base/Check.h"
 #include "base/Strings.h"
+#include "config/GuideTables.h"
 #include "config/MethodTables.h"
 #include "data/GameData.h"
 #include "data/ResourceData.h"
@@ -18,6 +19,7 @@
 #include "shell/dialogs/GameTipPanel.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
+#include "shell/system/CGameSystem.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
@@ -39,6 +41,7 @@ constexpr int kAttributePriority = priority::kMethods - 4, kMenuPriority = prior
 constexpr Point kCircleOffsets[9] = {{721, -326}, {694, -405}, {656, -491}, {515, -325}, {475, -407},
                                      {438, -495}, {309, -319}, {271, -403}, {235, -488}};
 constexpr int kMethodsInViewBeforeScrolling = 8;
+constexpr int kHelpText = 10002;
 
 } // namespace
 
@@ -160,7 +163,10 @@ void CGameMethodPanel::menu_CloseItem()
 
 void CGameMethodPanel::menu_DetailItem()
 {
-    GetCurSceneDialog()->add(create<GameTipPanel>(text("zhenfashuoming")));
+    const TextData* help = Text::instance()->GetTextData(kHelpText);
+    check(help, "GetTextData failed");
+    if (CGameSystem* system = GetGameSystemPtr())
+        system->add(create<GameTipPanel>(help ? help->Text : ""));
 }
 
 void CGameMethodPanel::menu_buzhen()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/growth/passing/PassExpRules.h"
-#include "shell/window/ModalLayer.h"
+#include "toolkit/controls/ModalLayer.h"
 
 namespace wuxia {
 

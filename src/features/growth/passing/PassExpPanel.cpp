@@ -17,6 +17,7 @@
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/TouchPriorities.h"
+#include "toolkit/buttons/CControlTools.h"
 #include "toolkit/buttons/MenuItemScale.h"
 #include "toolkit/text/CColorLabel.h"
 #include "widgets/HeroModelNode.h"
@@ -98,8 +99,8 @@ PassExpPanel::PassExpPanel(int senderId, int receiverId, int itemUid)
     Menu* buttons = add(menu(kMenuPriority), {.at = {0, 0}, .z = 6});
     m_exit = buttons->add(button("t_anniu_055.png", [this] { _menu_exit(); }),
                           {.at = fromTopLeft(868, 1), .anchor = kTopLeft});
-    m_start =
-        buttons->add(button("xkcz_chuangongkaishi_01.png", [this] { _menu_pass(); }), {.at = fromTopLeft(780, 480)});
+    m_start = buttons->add(CControlTools::GetButton3("xkcz_chuangongkaishi_01.png", [this] { _menu_pass(); }),
+                           {.at = fromTopLeft(780, 480)});
     buttons->add(tapArea({100, 150}, [this] { _menu_sender(); }), {.at = m_sender->getPosition() + Point{90, 100}});
     buttons->add(tapArea({100, 150}, [this] { _menu_receiver(); }), {.at = m_receiver->getPosition() + Point{90, 100}});
 

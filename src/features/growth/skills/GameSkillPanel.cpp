@@ -18,6 +18,7 @@
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"
 #include "toolkit/Style.h"
+#include "toolkit/buttons/CControlTools.h"
 #include "toolkit/text/ColorMultiLabel.h"
 #include "widgets/HeroModelNode.h"
 #include "widgets/goods/GoodsIcons.h"
@@ -67,7 +68,9 @@ GameSkillCell::GameSkillCell(GameSkillPanel& panel) : m_panel(panel)
     m_skillLevel = add(label("", 15), {.at = r + Point{222, -360}, .anchor = kLeft, .z = 3});
     m_stars = add(group(), {.at = r + Point{231, -387}, .z = 3});
     Menu* buttons = add(menu(kMenuPriority), {.z = 2, .tag = 10});
-    m_play = buttons->add(button("button_juezhao_01.png", [this] { _skill(); }), {.at = r + Point{302, -85}});
+    // Grey while the figure plays the skill.
+    m_play = buttons->add(CControlTools::GetButton3("button_juezhao_01.png", [this] { _skill(); }),
+                          {.at = r + Point{302, -85}});
 }
 
 void GameSkillCell::onUpdateViewCell(int index)

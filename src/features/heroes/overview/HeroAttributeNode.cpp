@@ -1,6 +1,7 @@
 #include "features/heroes/overview/HeroAttributeNode.h"
 
 #include "base/Format.h"
+#include "config/HeroFormula.h"
 #include "data/heroes/HeroInfo.h"
 #include "features/heroes/overview/HeroOverviewRules.h"
 #include "toolkit/Layout.h"

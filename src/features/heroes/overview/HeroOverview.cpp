@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "config/GuideTables.h"
+#include "config/HeroFormula.h"
 #include "config/HeroTables.h"
 #include "config/LimitTables.h"
 #include "config/SkillTables.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/heroes/overview/HeroInfoBaseCell.h"
+#include "features/items/overview/HeroInfoBaseCell.h"
 #include "features/items/overview/OverviewPanel.h"
 #include "shell/Singleton.h"
 

@@ -7,15 +7,6 @@
 
 namespace wuxia {
 
-std::string convertToPercent(int value)
-{
-    if (value == 0)
-        return "0";
-    if (value % 100 == 0)
-        return Strprintf("%d%%", value / 100);
-    return Strprintf("%.1f%%", value / 100.0f);
-}
-
 std::optional<std::string_view> dismissRefusal(const DismissCase& hero)
 {
     if (hero.activeHeroes <= 1)

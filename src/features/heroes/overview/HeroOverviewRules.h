@@ -7,10 +7,6 @@
 /// The rules of the hero overview pages, the catalogue and the sect panel, over plain values.
 namespace wuxia {
 
-/// A value kept in hundredths of a percent, with one decimal where it needs one: 0 is a bare "0", 1200 is "12%",
-/// 1250 is "12.5%".
-std::string convertToPercent(int value);
-
 struct DismissCase {
     int activeHeroes = 0;
     bool wearsEquipment = false;

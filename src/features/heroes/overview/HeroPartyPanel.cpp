@@ -8,11 +8,11 @@
 #include "engine/action/Animate.h"
 #include "engine/draw/Image.h"
 #include "features/heroes/overview/HeroOverviewRules.h"
+#include "features/items/overview/PartyLabel.h"
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"
 #include "toolkit/resources/utilZelo.h"
 #include "toolkit/text/FaceLabel.h"
-#include "toolkit/views/CTableViewControl.h"
 
 #include <algorithm>
 #include <array>
@@ -26,24 +26,9 @@ constexpr int kSceneTag = 4;
 constexpr int kBubbleZ = 5;
 constexpr Size kBubbleText{244, 200};
 
-bool listsHeroes(int sectId)
-{
-    const PartyConfigData* sect = PartyConfig::instance()->GetPartyData(sectId);
-    return sect && !sect->heroes.empty();
-}
-
 const CharacterData* modelOf(int modelId)
 {
     return CharacterManager::instance()->GetCharacterDataByModelId(modelId);
-}
-
-/// The table that shows a node, if any.
-const CTableViewControl* tableOf(const Node* node)
-{
-    for (const Node* up = node->getParent(); up; up = up->getParent())
-        if (const auto* table = dynamic_cast<const CTableViewControl*>(up))
-            return table;
-    return nullptr;
 }
 
 MenuItem* tintedButton(std::string_view picture, MenuItem::Callback callback)
@@ -54,56 +39,6 @@ MenuItem* tintedButton(std::string_view picture, MenuItem::Callback callback)
 }
 
 } // namespace
-
-// --- the badge
-
-PartyLabel::PartyLabel(Point firstPoint, Point secondPoint) : m_first(firstPoint), m_second(secondPoint)
-{
-    m_emblem = add(sprite(), {});
-    setTouchPriority(priority::kSectBadge);
-    setTouchEnabled(true);
-}
-
-void PartyLabel::setPartyId(int id)
-{
-    m_partyId = id;
-    const PartyConfigData* sect = PartyConfig::instance()->GetPartyData(id);
-    if (!check(sect, "GetPartyData failed"))
-        return;
-    m_emblem->setPicture(Strprintf("icon_party/%s", sect->Pic));
-    if (m_emblem->runningActionCount() == 0) {
-        m_emblem->setPosition(m_second);
-        m_emblem->run(act::forever(act::sequence(act::moveTo(1, m_first), act::moveTo(1, m_second))));
-    }
-}
-
-bool PartyLabel::onTouchBegan(const Touch& touch)
-{
-    const CTableViewControl* table = tableOf(this);
-    if (!isShown() || (table && !table->getIsNodeVisible(m_emblem)) ||
-        !m_emblem->getWorldBounds().contains(touch.location))
-        return false;
-    m_isTap = true;
-    return true;
-}
-
-void PartyLabel::onTouchMoved(const Touch& touch)
-{
-    if (isDrag(touch))
-        m_isTap = false;
-}
-
-void PartyLabel::onTouchEnded(const Touch&)
-{
-    if (std::exchange(m_isTap, false))
-        _showPartyInfo();
-}
-
-void PartyLabel::_showPartyInfo() const
-{
-    if (listsHeroes(m_partyId))
-        HeroPartyPanel::showPanelPerUiLoading(m_partyId);
-}
 
 // --- a standing hero
 
@@ -148,7 +83,7 @@ bool PartyHeroItem::onTouchBegan(const Touch& touch)
 
 void PartyHeroItem::onTouchMoved(const Touch& touch)
 {
-    if (isDrag(touch))
+    if (strayedFromTap(touch.start, touch.location))
         m_isTap = false;
 }
 

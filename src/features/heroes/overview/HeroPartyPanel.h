@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/SocialTables.h"
+#include "features/items/overview/PartyLabel.h"
 #include "shell/window/Panel.h"
 
 #include <vector>
@@ -14,28 +15,6 @@ namespace partyPriority {
 inline constexpr int kPanel = priority::kHeroParty;
 inline constexpr int kControls = kPanel - 2;
 } // namespace partyPriority
-
-/// The small bobbing emblem of a hero's sect; a tap opens the sect panel, unless the sect lists no heroes.
-class PartyLabel : public Layer {
-public:
-    PartyLabel(Point firstPoint, Point secondPoint);
-
-    void setPartyId(int id);
-    int getPartyId() const { return m_partyId; }
-
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
-
-private:
-    void _showPartyInfo() const;
-
-    int m_partyId = 0;
-    Point m_first;
-    Point m_second;
-    Sprite* m_emblem;
-    bool m_isTap = false;
-};
 
 /// One hero of a sect standing on its ground; a tap plays its skill.
 class PartyHeroItem : public Layer {

@@ -9,6 +9,7 @@
 #include "features/heroes/overview/AllHeroLayer.h"
 #include "features/heroes/overview/HeroInfoLayer.h"
 #include "features/heroes/overview/HeroOverviewRules.h"
+#include "features/items/overview/PartyLabel.h"
 #include "protocol/messages/Heroes.h"
 #include "shell/dialogs/GameCommonDialog.h"
 #include "shell/net/Messages.h"
@@ -54,7 +55,7 @@ bool HeroHeadClickLayer::onTouchBegan(const Touch& touch)
 
 void HeroHeadClickLayer::onTouchMoved(const Touch& touch)
 {
-    if (isDrag(touch))
+    if (strayedFromTap(touch.start, touch.location))
         m_isTap = false;
 }
 

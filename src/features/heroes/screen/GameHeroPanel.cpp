@@ -28,6 +28,7 @@
 #include "features/mainui/SceneGame.h"
 #include "shell/dialogs/CGameMessageDlg.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
@@ -285,7 +286,7 @@ void GameHeroPanel::ShowHeroPanel(int type)
         m_visit = {};
         resetHeroList();
         firstHero();
-        const HeroScreenOpening opening = openingOf(type, viewType() == HeroViewing::Type::OtherPlayer);
+        const HeroScreenOpening opening = openingOf(type);
         selectLeftPanel(opening.left);
         _selectRightPanel(opening.right);
         if (opening.fragments)

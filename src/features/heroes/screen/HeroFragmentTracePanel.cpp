@@ -24,6 +24,7 @@
 #include "features/heroes/screen/HeroScreenParts.h"
 #include "features/mainui/SceneGame.h"
 #include "shell/dialogs/GameCommonDialog.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/scene/Scenes.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/LayerTransiTion.h"

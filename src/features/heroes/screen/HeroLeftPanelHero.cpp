@@ -95,6 +95,8 @@ public:
         m_level = add(label("", 20, kLevelText), {.at = {210, 89}, .anchor = kLeft, .tag = 7});
         m_fightNum = add(label("", 18, kValueText), {.at = {119, 58}, .anchor = kLeft, .tag = 8});
         const Gauge gauge = addGauge(this, {107, 10}, 15, 8);
+        // The trough goes untagged here: 8 is the fight number's.
+        gauge.ground->setTag(kNoTag);
         m_bar = gauge.bar;
         m_exp = gauge.numbers;
         m_arrow = add(sprite("t_jiantou_0007.png"), {.at = {25, 25}, .z = 6, .tag = 11, .visible = false});

@@ -569,18 +569,25 @@ void HeroRightPanelEquip::playSkillEffect(bool active, bool learnt)
     SkillButton& button = active ? m_active : m_passive;
     button.level->stopAllActions();
     button.level->run(sequence(scaleTo(0.2f, 1.3f), scaleTo(0.2f, 1)));
-    button.button->add(sprite(), {.at = centerOf(button.button), .z = 5})
-        ->run(sequence(animate(learnt ? "texiao/ui/tx_juezhaolearn/tx_juezhaolearn.ani"
-                                      : "texiao/ui/tx_juezhaoup/tx_juezhaoup.ani"),
-                       removeSelf()));
-    if (learnt) {
-        const std::optional<HeroView> hero = viewHero(m_heroId);
-        const int stars = hero ? starCount(active ? hero->skillId : hero->passiveSkillId) : 0;
-        if (stars >= 1 && stars <= 5) {
-            Node* star = button.stars[static_cast<std::size_t>(stars - 1)];
-            button.button->add(sprite(), {.at = star->getPosition(), .z = 5})
-                ->run(sequence(animate("texiao/ui/tx_starstar/tx_starstar.ani"), removeSelf()));
-        }
+    Node* effect = button.button->add(sprite(), {.at = centerOf(button.button), .z = 5});
+    if (!learnt) {
+        effect->run(sequence(animate("texiao/ui/tx_juezhaoup/tx_juezhaoup.ani"), removeSelf()));
+    } else {
+        // The new skill's star lights once the learning has played.
+        effect->run(
+            sequence(animate("texiao/ui/tx_juezhaolearn/tx_juezhaolearn.ani"),
+                     call(this,
+                          [this, active] {
+                              const std::optional<HeroView> hero = viewHero(m_heroId);
+                              const int stars = hero ? starCount(active ? hero->skillId : hero->passiveSkillId) : 0;
+                              if (stars < 1 || stars > 5)
+                                  return;
+                              SkillButton& lit = active ? m_active : m_passive;
+                              Node* star = lit.stars[static_cast<std::size_t>(stars - 1)];
+                              lit.button->add(sprite(), {.at = star->getPosition(), .z = 5})
+                                  ->run(sequence(animate("texiao/ui/tx_starstar/tx_starstar.ani"), removeSelf()));
+                          }),
+                     removeSelf()));
         return;
     }
     if (GameHeroPanel* panel = screen()) {

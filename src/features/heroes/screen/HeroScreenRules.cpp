@@ -25,7 +25,7 @@ int trunc(float value)
 
 } // namespace
 
-HeroScreenOpening openingOf(int type, bool otherPlayer)
+HeroScreenOpening openingOf(int type)
 {
     HeroScreenOpening opening;
     switch (static_cast<OpenHeroPanelType>(type)) {
@@ -37,8 +37,6 @@ HeroScreenOpening openingOf(int type, bool otherPlayer)
     case OpenHeroPanelType::Attribute: opening.left = HeroLeftPanelType::Attribute; break;
     default: opening.heroId = type - static_cast<int>(OpenHeroPanelType::HeroIdBase); break;
     }
-    if (otherPlayer)
-        opening = {.left = HeroLeftPanelType::Hero, .right = HeroRightPanelType::Heart};
     return opening;
 }
 

@@ -48,8 +48,8 @@ struct HeroScreenOpening {
     int heroId = 0;
 };
 
-/// What an opening argument asks for. In the other player's view the hearts stand on the right whatever it says.
-HeroScreenOpening openingOf(int type, bool otherPlayer);
+/// What an opening argument asks for.
+HeroScreenOpening openingOf(int type);
 
 /// The hero after or before `current` in the list, wrapping round; a current hero not in it counts as the first.
 int nextHeroId(const std::vector<int>& ids, int current, bool next);

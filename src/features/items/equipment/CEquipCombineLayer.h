@@ -3,8 +3,8 @@
 #include "engine/Notification.h"
 #include "engine/ui/MenuItem.h"
 #include "shell/Singleton.h"
-#include "shell/window/ModalLayer.h"
 #include "shell/window/WindowsShowManager.h"
+#include "toolkit/controls/ModalLayer.h"
 
 namespace wuxia {
 

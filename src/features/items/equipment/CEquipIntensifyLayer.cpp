@@ -15,6 +15,7 @@
 #include "shell/guide/SpeechLayout.h"
 #include "shell/net/Messages.h"
 #include "shell/scene/Scenes.h"
+#include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
 #include "toolkit/TouchPriorities.h"

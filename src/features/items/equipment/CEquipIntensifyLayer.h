@@ -1,8 +1,8 @@
 #pragma once
 
 #include "shell/Singleton.h"
-#include "shell/window/ModalLayer.h"
 #include "shell/window/WindowsShowManager.h"
+#include "toolkit/controls/ModalLayer.h"
 
 #include <cstdint>
 

@@ -21,6 +21,7 @@
 #include "shell/dialogs/GameCommonDialog.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
+#include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
 #include "toolkit/StockEffects.h"
@@ -625,13 +626,8 @@ bool CGameEquipPanel::CheckIntensify(int uid, bool tellPlayer)
     const PackItemInfo* piece = pack().GetPackItemInfo(uid);
     if (!check(piece, "GetPackItemInfo failed"))
         return false;
-    const auto* row = EquipConfig::instance()->GetEquipConfigData(piece->itemId);
-    const auto* step = EquipStrongConfig::instance()->GetEquipStrongConfigData(piece->count);
-    if (!check(row, "GetEquipConfigData failed") || !check(step, "GetEquipStrongConfigData failed"))
-        return false;
-    const auto cost = static_cast<std::int64_t>(row->Base_Strong_Price * step->Money_Coefficient);
-    const std::string_view refusal =
-        equipRules::windowStrengthenRefusal(step->Money_Coefficient, piece->count, user().level, user().copper, cost);
+    const std::int64_t cost = equipRules::GetIntensifyCost(piece->itemId, piece->count, 1);
+    const std::string_view refusal = equipRules::strengthenRefusal(piece->count, 1, user().level, user().copper, cost);
     if (!refusal.empty()) {
         if (tellPlayer)
             showMessage(refusal);
@@ -641,20 +637,31 @@ bool CGameEquipPanel::CheckIntensify(int uid, bool tellPlayer)
         return true;
     const int price = equipRules::strengthenTopUp(
         EquipConfig::instance()->GetEquipStrongPercent(piece->itemId, piece->count), gameLimits().StrongYuanBao);
-    if (price <= 0 || user().ingots >= price)
-        return true;
-    if (tellPlayer) {
-        m_strengthenIngots = price;
-        m_strengthenUid = uid;
-        askForIngots(*this, price, "qianghuazhuangbei", [this] { menu_Intensify_Certain(); });
-    }
+    return price <= 0 || checkIngots(m_strengthenAsk, uid, price, tellPlayer, AffordableIngots::Spent,
+                                     "qianghuazhuangbei", &CGameEquipPanel::menu_Intensify_Certain);
+}
+
+/// Whether the player has the ingots; with `tellPlayer`, asks them to confirm the payment unless it is spent unasked.
+bool CGameEquipPanel::checkIngots(IngotAsk& ask, int uid, int price, bool tellPlayer, AffordableIngots affordable,
+                                  std::string_view purpose, void (CGameEquipPanel::*onConfirm)())
+{
+    const bool affords = user().ingots >= price;
+    if (!tellPlayer || (affords && affordable == AffordableIngots::Spent))
+        return affords;
+    ask = {price, uid};
+    askForIngots(*this, price, purpose, [this, onConfirm] { (this->*onConfirm)(); });
     return false;
+}
+
+void CGameEquipPanel::payAsked(const IngotAsk& ask, void (CGameEquipPanel::*send)(int) const)
+{
+    if (user().checkResouceEnough(true, ask.ingots))
+        (this->*send)(ask.uid);
 }
 
 void CGameEquipPanel::menu_Intensify_Certain()
 {
-    if (user().checkResouceEnough(true, m_strengthenIngots))
-        SendIntensifyMsg(m_strengthenUid);
+    payAsked(m_strengthenAsk, &CGameEquipPanel::SendIntensifyMsg);
 }
 
 void CGameEquipPanel::SendIntensifyMsg(int uid) const
@@ -693,18 +700,13 @@ bool CGameEquipPanel::CheckCombine(int uid, bool tellPlayer)
             showMessage("hechengcailiaobuzu");
         return false;
     }
-    if (!tellPlayer)
-        return user().ingots >= shortfall;
-    m_combineIngots = shortfall;
-    m_combineUid = uid;
-    askForIngots(*this, shortfall, "lijihechengqueren", [this] { menu_Combine_Certain(); });
-    return false;
+    return checkIngots(m_combineAsk, uid, shortfall, tellPlayer, AffordableIngots::Confirmed, "lijihechengqueren",
+                       &CGameEquipPanel::menu_Combine_Certain);
 }
 
 void CGameEquipPanel::menu_Combine_Certain()
 {
-    if (user().checkResouceEnough(true, m_combineIngots))
-        SendCombineMsg(m_combineUid);
+    payAsked(m_combineAsk, &CGameEquipPanel::SendCombineMsg);
 }
 
 void CGameEquipPanel::SendCombineMsg(int uid) const

@@ -131,6 +131,17 @@ private:
         return m_heroView ? static_cast<CTableViewLayer*>(m_heroView) : static_cast<CTableViewLayer*>(m_equipView);
     }
     void AutoSelectEquip();
+    /// Ingots that the player was asked to confirm, and the piece that they go to.
+    struct IngotAsk {
+        int ingots = 0;
+        int uid = 0;
+    };
+    /// A combining's ingots buy the materials that it lacks, so even a player who has them confirms; a strengthening's
+    /// only make its chance certain, and the setting that allows them spends them unasked while the player has them.
+    enum class AffordableIngots { Spent, Confirmed };
+    bool checkIngots(IngotAsk& ask, int uid, int price, bool tellPlayer, AffordableIngots affordable,
+                     std::string_view purpose, void (CGameEquipPanel::*onConfirm)());
+    void payAsked(const IngotAsk& ask, void (CGameEquipPanel::*send)(int) const);
     void menu_Intensify_Certain();
     void menu_Combine_Certain();
     void addPiece(Node& page, const PackItemInfo& piece, Point at, bool withName);
@@ -152,10 +163,8 @@ private:
     int m_tab = kNoTab;
     int m_list = kNoList;
     int m_selected = 0;
-    int m_combineIngots = 0;
-    int m_combineUid = 0;
-    int m_strengthenIngots = 0;
-    int m_strengthenUid = 0;
+    IngotAsk m_combineAsk;
+    IngotAsk m_strengthenAsk;
     int m_openedWith = 0;
     /// Where the last finger came down, for a tap on a page of a list.
     Point m_touchAt;

@@ -46,18 +46,6 @@ std::string_view strengthenRefusal(int pieceLevel, int n, int playerLevel, std::
     return {};
 }
 
-std::string_view windowStrengthenRefusal(double coefficient, int pieceLevel, int playerLevel, std::int64_t copper,
-                                         std::int64_t cost)
-{
-    if (coefficient == 1.0)
-        return "qianghuadengjiyiman";
-    if (pieceLevel >= playerLevel)
-        return "qianghuabunengchaoguo";
-    if (copper < cost)
-        return "tongbibuzu";
-    return {};
-}
-
 int strengthenTopUp(double chancePercent, int ingotsPerPercent)
 {
     return static_cast<int>(100 - std::floor(chancePercent)) * ingotsPerPercent;

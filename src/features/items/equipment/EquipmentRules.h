@@ -26,11 +26,9 @@ std::int64_t GetIntensifyCost(int goodsId, int level, int n);
 /// The player's level minus the piece's, at most ten, and not bounded below.
 int GetIntensifyNum(int playerLevel, int pieceLevel);
 
-/// The text key of the first check that n more levels fail, empty when they may be asked for.
+/// The text key of the first check that n more levels fail, empty when they may be asked for; `cost` is their
+/// GetIntensifyCost. The equipment window asks for one level, the strengthen popup for one or several.
 std::string_view strengthenRefusal(int pieceLevel, int n, int playerLevel, std::int64_t copper, std::int64_t cost);
-/// The equipment window's own check of one level: its table marks the top by a coefficient of exactly 1.
-std::string_view windowStrengthenRefusal(double coefficient, int pieceLevel, int playerLevel, std::int64_t copper,
-                                         std::int64_t cost);
 /// The ingots that make a strengthening certain, from its chance in percent; 0 or less asks for none.
 int strengthenTopUp(double chancePercent, int ingotsPerPercent);
 

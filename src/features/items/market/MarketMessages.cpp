@@ -5,6 +5,7 @@
 #include "data/UserInfo.h"
 #include "protocol/messages/Market.h"
 #include "shell/net/Messages.h"
+#include "shell/system/Prompts.h"
 #include "toolkit/MusicPlayer.h"
 
 namespace wuxia {

@@ -21,6 +21,7 @@
 #include "features/items/bag/BagRules.h"
 #include "features/items/bag/CGamePackPanel.h"
 #include "features/items/overview/ItemOverviewWidgets.h"
+#include "features/items/overview/PartyLabel.h"
 #include "features/mainui/SceneGame.h"
 #include "protocol/messages/Heroes.h"
 #include "protocol/messages/Items.h"
@@ -204,10 +205,6 @@ Point CItemOverview::heroSlotAt(int slot)
 void CEquipOverviewCell::onCreateViewCell(int index)
 {
     const Point corner{0, OverviewBaseTable::kPage.height};
-    m_name = add(label("", 20), {.at = corner + Point{178, -21}});
-    m_level = add(label("", 20, kValueText), {.at = corner + Point{178, -46}});
-    m_model = add(create<HeroModelNode>(), {.at = corner + Point{178, -330}, .z = 3});
-    m_model->setTouchPriority(itemOverviewPriority::kHeroTable);
     for (int slot = 0; slot < 4; ++slot) {
         Slot& s = m_slots[slot];
         const Point at = corner + CItemOverview::heroSlotAt(slot);
@@ -231,23 +228,25 @@ void CEquipOverviewCell::onCreateViewCell(int index)
     m_worse =
         add(mirroredSprite("t_zhanlishangsheng_001.png"), {.at = corner + Point{242, -384}, .z = 4, .visible = false});
     m_worse->setFlipY(true);
-    onUpdateViewCell(index);
+    HeroInfoBaseCell::onCreateViewCell(index);
+    setHeroModelPriority(itemOverviewPriority::kHeroTable);
+    // The sect badge keeps clear of the name under the first slot.
+    if (Node* badge = partyBadge())
+        badge->setX(12);
 }
 
 void CEquipOverviewCell::onUpdateViewCell(int index)
 {
+    HeroInfoBaseCell::onUpdateViewCell(index);
     const std::vector<HeroInfo*> active = heroes().GetActiveHeros();
-    m_heroId = index >= 0 && index < static_cast<int>(active.size()) ? active[index]->heroId : 0;
-    const HeroInfo* hero = heroes().GetHeroByID(m_heroId);
-    const HeroConfigData* row = hero ? HeroConfig::instance()->GetHeroConfig(m_heroId) : nullptr;
-    if (!hero || !check(row, "GetHeroConfig failed"))
+    if (index < 0 || index >= static_cast<int>(active.size()))
         return;
-    m_name->setText(row->Hero_Name);
-    m_name->setColor(ResourceData::GetColorByQua(hero->quality));
-    m_level->setText(Strprintf("Lv%d", hero->level));
-    m_model->setHeroInfo(m_heroId, hero->quality);
+    const HeroInfo* hero = active[index];
+    const HeroConfigData* row = HeroConfig::instance()->GetHeroConfig(hero->heroId);
+    if (!check(row, "GetHeroConfig failed"))
+        return;
     const HoldMethodInfo* formation = methods().GetCurMethod();
-    const bool placed = formation && formation->contains(m_heroId);
+    const bool placed = formation && formation->contains(hero->heroId);
     for (int slot = 0; slot < 4; ++slot) {
         Slot& s = m_slots[slot];
         const int uid = hero->equipUids[slot];
@@ -268,7 +267,7 @@ void CEquipOverviewCell::onUpdateViewCell(int index)
     if (!shown)
         return;
     m_selection->setPosition(Point{0, OverviewBaseTable::kPage.height} + CItemOverview::heroSlotAt(piece->Pos - 1));
-    if (item->heroId != m_heroId) {
+    if (item->heroId != hero->heroId) {
         // One arrow or the other for each comparison: better when the selected piece scores more.
         const bool better = equipScore(selected) > equipScore(hero->equipUids[piece->Pos - 1]);
         m_better->setVisible(better);

@@ -2,6 +2,7 @@
 
 #include "engine/Ref.h"
 #include "engine/nodes/Sprite.h"
+#include "features/items/overview/HeroInfoBaseCell.h"
 #include "features/items/overview/OverviewPanel.h"
 #include "shell/Singleton.h"
 #include "toolkit/views/CTableViewCell.h"
@@ -70,12 +71,11 @@ public:
     void updateSelectFlags();
 };
 
-/// A hero's page: the hero and the four slots of what it wears.
-class CEquipOverviewCell : public CTableViewCell {
+/// A hero's page: the hero as every hero page shows it, and the four slots of what it wears.
+class CEquipOverviewCell : public HeroInfoBaseCell {
 public:
     void onCreateViewCell(int index) override;
     void onUpdateViewCell(int index) override;
-    int heroId() const { return m_heroId; }
     CEquipSetupIcon* slotIcon(int slot) const { return m_slots[slot].icon; }
 
 private:
@@ -87,10 +87,6 @@ private:
         CEquipSetupIcon* icon = nullptr;
     };
 
-    int m_heroId = 0;
-    Label* m_name = nullptr;
-    Label* m_level = nullptr;
-    HeroModelNode* m_model = nullptr;
     std::array<Slot, 4> m_slots{};
     Sprite* m_selection = nullptr;
     Sprite* m_better = nullptr;

@@ -34,6 +34,7 @@ constexpr int kSelectSound = 5051;
 constexpr float kHoldSeconds = 0.1f;
 constexpr float kDoubleTapSeconds = 0.3f;
 constexpr Color kTipButtonText = kPaleText;
+constexpr Color kTipButtonOutline{255, 0, 0};
 
 CItemOverview* overview()
 {
@@ -43,7 +44,7 @@ CItemOverview* overview()
 MenuItemScale* tipButton(std::string_view key, MenuItem::Callback callback)
 {
     auto* item = CControlTools::GetLabelButton3("t_anniu_047.png", {.key = key, .size = 18, .color = kTipButtonText},
-                                                kTipButtonText, std::move(callback));
+                                                kTipButtonOutline, std::move(callback));
     item->setScaleX(0.8f);
     item->setScaleY(1.1f);
     return item;

@@ -2,7 +2,7 @@
 
 #include "data/goods/ShopInfo.h"
 #include "features/items/shops/ShopGrid.h"
-#include "shell/window/ModalLayer.h"
+#include "toolkit/controls/ModalLayer.h"
 
 namespace wuxia {
 

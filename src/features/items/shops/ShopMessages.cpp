@@ -8,6 +8,7 @@
 #include "data/goods/ShopManager.h"
 #include "protocol/messages/Shop.h"
 #include "shell/net/Messages.h"
+#include "shell/system/Prompts.h"
 #include "shell/window/WindowsShowManager.h"
 
 namespace wuxia {

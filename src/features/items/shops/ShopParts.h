@@ -1,8 +1,8 @@
 #pragma once
 
 #include "features/items/shops/ShopRules.h"
-#include "shell/window/ModalLayer.h"
 #include "toolkit/buttons/MenuItemScale.h"
+#include "toolkit/controls/ModalLayer.h"
 
 namespace wuxia {
 

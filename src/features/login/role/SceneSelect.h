@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/scene/SceneBase.h"
+#include "shell/loading/SceneBase.h"
 
 namespace wuxia {
 

@@ -6,8 +6,10 @@
 #include "features/login/LeafAni.h"
 #include "features/login/role/RoleMessages.h"
 #include "features/login/role/RoleView3.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/net/Messages.h"
 #include "shell/scene/Scenes.h"
+#include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/text/EditTextField.h"
 

@@ -8,6 +8,7 @@
 #include "protocol/messages/City.h"
 #include "protocol/messages/Rewards.h"
 #include "shell/net/Messages.h"
+#include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
 

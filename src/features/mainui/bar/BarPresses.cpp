@@ -12,6 +12,7 @@
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/host/Cooperation.h"
 #include "shell/net/Messages.h"
+#include "shell/system/Prompts.h"
 #include "shell/window/Panels.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"

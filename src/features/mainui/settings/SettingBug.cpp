@@ -5,6 +5,7 @@
 #include "features/mainui/settings/SettingPages.h"
 #include "protocol/messages/Feedback.h"
 #include "shell/net/Messages.h"
+#include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/controls/DropDownListEx.h"
 #include "toolkit/text/TextArea.h"

@@ -4,6 +4,7 @@
 #include "data/UserInfo.h"
 #include "protocol/messages/User.h"
 #include "shell/net/Messages.h"
+#include "shell/system/Prompts.h"
 
 namespace wuxia {
 namespace {

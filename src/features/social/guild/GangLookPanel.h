@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/social/GangManager.h"
-#include "shell/window/ModalLayer.h"
+#include "toolkit/controls/ModalLayer.h"
 
 namespace wuxia {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Goods.h"
-#include "shell/window/ModalLayer.h"
+#include "toolkit/controls/ModalLayer.h"
 
 #include <span>
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/DamagedFiles.h"
+#include "base/Subscription.h"
 #include "engine/Node.h"
 #include "engine/Ref.h"
 
@@ -26,5 +27,8 @@ private:
     WeakRef<CGameMessageDlg> m_dialog;
     std::size_t m_shown = 0;
 };
+
+/// Puts a DamageNotice on the system layer of every scene made from now on, while the handle lives.
+Subscription installDamageNotice();
 
 } // namespace wuxia

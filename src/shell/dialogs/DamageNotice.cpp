@@ -1,9 +1,10 @@
-#include "shell/system/DamageNotice.h"
+#include "shell/dialogs/DamageNotice.h"
 
 #include "base/DamagedFiles.h"
 #include "base/Strings.h"
 #include "base/Text.h"
 #include "shell/dialogs/CGameMessageDlg.h"
+#include "shell/system/CGameSystem.h"
 #include "toolkit/Layout.h"
 #include "toolkit/resources/utilZelo.h"
 
@@ -63,6 +64,14 @@ void DamageNotice::confirm()
     m_shown = 0;
     if (DamagedFiles::instance()->missesNeededFile())
         utilZelo::Exit();
+}
+
+Subscription installDamageNotice()
+{
+    return observe(kSceneCreated, [](Scene* scene) {
+        if (CGameSystem* system = systemLayerOf(*scene))
+            system->add(create<DamageNotice>(), {.z = CGameSystem::kDamageNoticeZ});
+    });
 }
 
 } // namespace wuxia

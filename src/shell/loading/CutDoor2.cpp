@@ -1,4 +1,4 @@
-#include "shell/scene/CutDoor2.h"
+#include "shell/loading/CutDoor2.h"
 
 #include "toolkit/Layout.h"
 #include "toolkit/utilUi.h"

@@ -33,6 +33,7 @@ protected:
     std::vector<HeroInfo*> heroesOfMode() const;
     /// Whether a node of the cell lies in the part of the table that shows.
     bool isInTableView(const Node* node) const;
+    PartyLabel* partyBadge() const { return m_party; }
 
 private:
     void _showMetaInfo();

@@ -1,4 +1,4 @@
-#include "shell/dialogs/DialogParts.h"
+#include "toolkit/controls/DialogParts.h"
 
 #include "toolkit/Layout.h"
 

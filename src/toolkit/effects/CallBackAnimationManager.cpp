@@ -1,4 +1,4 @@
-#include "features/battle/fighter/CallBackAnimationManager.h"
+#include "toolkit/effects/CallBackAnimationManager.h"
 
 #include "base/AnimationTimes.h"
 #include "base/Check.h"

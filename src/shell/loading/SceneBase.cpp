@@ -1,11 +1,22 @@
-#include "shell/scene/SceneBase.h"
+#include "shell/loading/SceneBase.h"
 
-#include "shell/scene/InitLayer.h"
-#include "shell/system/CGameSystem.h"
-#include "shell/window/WindowsShowManager.h"
+#include "base/Check.h"
+#include "data/TraceEventData.h"
+#include "engine/Director.h"
+#include "shell/loading/InitLayer.h"
 #include "toolkit/Layout.h"
 
 namespace wuxia {
+namespace {
+
+SceneBase* asSceneBase(Scene* scene)
+{
+    auto* base = dynamic_cast<SceneBase*>(scene);
+    check(base || !scene, "a registered scene is no SceneBase");
+    return base;
+}
+
+} // namespace
 
 SceneBase::SceneBase(sceneState state) : m_system(add(create<CGameSystem>(this), {.z = layer::kSystem}))
 {
@@ -34,7 +45,7 @@ void SceneBase::ChangeScene(sceneState state, bool withEffect, std::function<voi
 
 void SceneBase::PrepareScene(sceneState state)
 {
-    m_prepared = createScene(state);
+    m_prepared = asSceneBase(createScene(state));
 }
 
 void SceneBase::PlayExit()
@@ -54,8 +65,8 @@ void SceneBase::SceneBaseOnExitAniFinish()
 void SceneBase::ReplaceScene()
 {
     const Ref<SceneBase> prepared = std::exchange(m_prepared, nullptr);
-    SceneBase* next =
-        prepared && prepared->getTag() == static_cast<int>(m_target) ? prepared.get() : createScene(m_target);
+    SceneBase* next = prepared && prepared->getTag() == static_cast<int>(m_target) ? prepared.get()
+                                                                                   : asSceneBase(createScene(m_target));
     if (!next)
         return;
     director().replaceScene(next);
@@ -84,7 +95,7 @@ Sprite* SceneBase::takeStill()
     return still;
 }
 
-void SceneBase::showScreenshot(bool byLoader)
+void SceneBase::showScreenshot(bool byLoader, const std::vector<Node*>& covers)
 {
     // A panel's own call claims a still that a loader took for it.
     if (!byLoader && m_loaderStills > 0) {
@@ -98,7 +109,7 @@ void SceneBase::showScreenshot(bool byLoader)
     notify(kTakingScreenshot, false);
 
     Still taken{add(still), {}};
-    for (Node* node : windows().getBaseWindowNodes())
+    for (Node* node : covers)
         if (node->isShown())
             taken.covers.emplace_back(node);
     if (!m_stills.empty())
@@ -137,6 +148,38 @@ void SceneBase::coverWithNewestStill(bool newestCovers)
         for (const WeakRef<Node>& node : m_stills.back().covers)
             if (Node* alive = node.get())
                 alive->setCovered(true);
+}
+
+SceneBase* currentScene()
+{
+    return dynamic_cast<SceneBase*>(runningScene());
+}
+
+void InitSceneTo(SceneInitType type, bool waitWhenFinish, std::function<void()> onCurtainClosed)
+{
+    SceneBase* scene = currentScene();
+    if (!scene || !checkRegistered(targetOf(type)))
+        return;
+    sceneRequests().sceneInitType = type;
+    sceneRequests().waitWhenFinish = waitWhenFinish;
+    scene->ChangeScene(sceneState::Loading, true, std::move(onCurtainClosed));
+    notify(kLeavingScene);
+}
+
+void TempSceneTo(sceneState state)
+{
+    SceneBase* scene = currentScene();
+    if (!scene || !checkRegistered(state))
+        return;
+    sceneRequests().sm_nextScene = state;
+    scene->ChangeScene(sceneState::Transition, false);
+    notify(kLeavingScene);
+}
+
+void ExitQunYingFightPlayback()
+{
+    traceEvents().registerEvent(eTraceEventType::Entrances);
+    InitSceneTo(SceneInitType::City);
 }
 
 } // namespace wuxia

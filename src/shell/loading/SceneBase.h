@@ -3,13 +3,14 @@
 #include "engine/scene/Scene.h"
 #include "shell/Singleton.h"
 #include "shell/scene/Scenes.h"
+#include "shell/system/CGameSystem.h"
 
 namespace wuxia {
 
 class Sprite;
 
 /// Every scene of the game: it carries its state as its tag, owns a system layer and plays the curtains.
-class SceneBase : public Scene {
+class SceneBase : public Scene, public SystemLayerScene {
 public:
     explicit SceneBase(sceneState state);
     ~SceneBase() override;
@@ -21,15 +22,12 @@ public:
     /// Makes the scene that a change to `state` shows, so that the change, in a later frame, need not make it too.
     void PrepareScene(sceneState state);
 
-    /// Only the newest still is visible, and while it stands the scene's map and main UI, which it shows as they
-    /// were, are not drawn.
-    void showScreenshot(bool byLoader);
+    /// Only the newest still is visible, and while it stands what it covers (the scene's map and main UI, which it
+    /// shows as they were) is not drawn.
+    void showScreenshot(bool byLoader, const std::vector<Node*>& covers);
     void hideScreenshot();
     /// Drops the loader's still if its panel did not open or had no use for it.
     void dropUnclaimedScreenshot();
-
-    /// The task-complete effect waits while this is false.
-    virtual bool allowsTaskEffect() const { return true; }
 
 protected:
     /// Around the opening of the entrance curtain, and the closing of the exit curtain.
@@ -63,6 +61,16 @@ private:
     /// Taken by loaders and not yet claimed by their panels; several loaders may run at once.
     int m_loaderStills = 0;
 };
+
+/// The running scene, if it is one of the game's.
+SceneBase* currentScene();
+
+/// Goes through the loading scene, which with `waitWhenFinish` also waits for the end of the login stream.
+/// The callback runs when the curtain has closed. A scene that nobody has registered is a failed check.
+void InitSceneTo(SceneInitType type, bool waitWhenFinish = false, std::function<void()> onCurtainClosed = {});
+/// Goes through a still of the present scene.
+void TempSceneTo(sceneState state);
+void ExitQunYingFightPlayback();
 
 /// The empty layers into which a scene's panels and dialogs go.
 class CGamePanel : public Layer, public Singleton<CGamePanel> {};

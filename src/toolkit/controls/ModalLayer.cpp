@@ -1,4 +1,4 @@
-#include "shell/window/ModalLayer.h"
+#include "toolkit/controls/ModalLayer.h"
 
 #include "toolkit/LayerTransiTion.h"
 #include "toolkit/Layout.h"

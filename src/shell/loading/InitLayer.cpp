@@ -1,4 +1,4 @@
-#include "shell/scene/InitLayer.h"
+#include "shell/loading/InitLayer.h"
 
 #include "shell/scene/Scenes.h"
 #include "toolkit/Layout.h"

@@ -1,6 +1,7 @@
-#include "shell/loading/PerUiLoading.h"
+#include "shell/window/PerUiLoading.h"
 
-#include "shell/scene/SceneBase.h"
+#include "shell/loading/SceneBase.h"
+#include "shell/window/WindowsShowManager.h"
 #include "toolkit/resources/ResPerInitManager.h"
 
 namespace wuxia {
