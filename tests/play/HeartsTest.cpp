@@ -492,14 +492,16 @@ TEST_F(HeartOverviewPlay, HeartsAreDraggedOntoAHeroLockedMergedAndTidied)
     // A bag heart dragged onto the hero's first free open slot.
     const int slot = hearts().findBlankEquipPos(hero);
     ASSERT_GT(slot, 0);
-    const int uid = bagHeart();
+    int uid = 0;
+    for (const auto& [each, heart] : hearts().getMapXinfaBagItem())
+        if (heart.bagPos != 0 && hearts().getConflictXinfaId(hero, heart.xinfaId) == 0)
+            uid = each;
+    ASSERT_NE(uid, 0) << "a bag heart that the hero may wear";
     const XinfaBagItem moved = *hearts().getXinfaBagItem(uid);
-    if (hearts().getConflictXinfaId(hero, moved.xinfaId) == 0) {
-        driver->drag(at(bagSlot(moved.bagPos)), tab().dropPoint(slot), 12);
-        ASSERT_TRUE(waitForUnlock());
-        driver->runFor(1);
-        EXPECT_EQ(hearts().getXinfaBagItem(uid)->heroId, hero);
-    }
+    driver->drag(at(bagSlot(moved.bagPos)), tab().dropPoint(slot), 12);
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    EXPECT_EQ(hearts().getXinfaBagItem(uid)->heroId, hero);
 
     // One heart dropped on another opens the merge dialog.
     const int first = bagHeart();
