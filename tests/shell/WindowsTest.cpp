@@ -9,6 +9,8 @@
 #include "tests/shell/ShellFixture.h"
 #include "toolkit/resources/ResPerInitManager.h"
 
+#include <gmock/gmock.h>
+
 #include <span>
 
 namespace wuxia::test {

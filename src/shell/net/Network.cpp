@@ -11,6 +11,8 @@
 #include "shell/net/NetworkErrorManager.h"
 #include "shell/system/CGameSystem.h"
 
+#include <ranges>
+
 namespace wuxia {
 namespace {
 

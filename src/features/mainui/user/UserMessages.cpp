@@ -5,6 +5,8 @@
 #include "protocol/messages/User.h"
 #include "shell/net/Messages.h"
 
+#include <ranges>
+
 namespace wuxia {
 namespace {
 
