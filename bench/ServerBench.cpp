@@ -1,6 +1,7 @@
 // Measures the demo server's upkeep and its answers. First idle over a state folder of a few thousand veteran accounts
 // with nobody logged in; then, in a process of its own, with a crowd of veterans online: idle, and each acting about
-// once a second. All of its traffic stays on loopback.
+// once a second; then over a thousand accounts, one of whom asks for the flower board as fast as it comes. All of its
+// traffic stays on loopback.
 
 #include "base/Files.h"
 #include "base/Random.h"
@@ -10,9 +11,11 @@
 #include "demo/server/DemoServer.h"
 #include "protocol/PacketStream.h"
 #include "protocol/messages/Chat.h"
+#include "protocol/messages/Friends.h"
 #include "protocol/messages/Items.h"
 #include "protocol/messages/Login.h"
 #include "protocol/messages/Shop.h"
+#include "protocol/messages/User.h"
 #include "tests/support/DemoPack.h"
 #include "tests/support/TempDir.h"
 
@@ -48,6 +51,11 @@ constexpr auto kLoginPatience = 120s;
 /// A minute, so that the rounds that write what time alone has changed fall inside it.
 constexpr auto kOnlineIdleSpan = 65s;
 constexpr auto kLoadSpan = 60s;
+constexpr auto kLinePause = 11s;
+constexpr int kBoardAccounts = 1000;
+constexpr auto kBoardSpan = 20s;
+constexpr auto kNeighbourPause = 100ms;
+
 /// How long a client waits for an answer before it counts the request as answered that late, and goes on.
 constexpr auto kAnswerPatience = 10s;
 
@@ -200,12 +208,16 @@ public:
             return;
         m_asked = true;
         m_askedAt = now;
-        const int choice = m_dice.randInt(0, 2);
+        int choice = m_dice.randInt(0, 2);
+        // A player's chat takes a line every ten seconds.
+        if (choice == 1 && now - m_lastLine < kLinePause)
+            choice = 2;
         if (choice == 0 && m_goodsUid) {
             m_expected = msg::SellItemReply::kId;
             send(msg::SellItem{.uid = *m_goodsUid, .count = 1});
         } else if (choice == 1) {
             m_chatText = fmt::format("{} 说第 {} 句", m_index, ++m_lines);
+            m_lastLine = now;
             m_expected = msg::ChatLine::kId;
             send(msg::SendChatLine{.channel = msg::ChatLine::kWorld, .text = m_chatText});
         } else {
@@ -291,6 +303,7 @@ private:
     std::optional<int> m_goodsUid;
     std::string m_chatText;
     int m_lines = 0;
+    Clock::time_point m_lastLine;
     std::vector<double> m_answers;
 };
 
@@ -366,6 +379,136 @@ private:
     std::vector<std::thread> m_threads;
 };
 
+/// A veteran's client that asks one thing at a time and waits for its answer, echoing the keep-alives meanwhile.
+class AskingClient {
+public:
+    AskingClient(std::uint16_t port, int index)
+    {
+        m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        const int on = 1;
+        ::setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        if (::connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            return;
+        send(msg::LoginRequest{.account = fmt::format("master{}", kFirstId + index)});
+        m_ready =
+            waitFor(msg::LoginAccepted::kId, Clock::now() + kAnswerPatience) &&
+            (send(msg::GetCharacterInfo{}), waitFor(msg::CharacterInfoFinish::kId, Clock::now() + kAnswerPatience));
+    }
+    AskingClient(const AskingClient&) = delete;
+    AskingClient& operator=(const AskingClient&) = delete;
+    ~AskingClient() { ::close(m_socket); }
+
+    bool ready() const { return m_ready; }
+
+    /// The milliseconds that the answer took, or nothing when none came in time.
+    template <msg::Message M>
+    std::optional<double> ask(const M& request, MessageId answer)
+    {
+        const auto asked = Clock::now();
+        send(request);
+        if (!waitFor(answer, asked + kAnswerPatience))
+            return std::nullopt;
+        return std::chrono::duration<double, std::milli>(Clock::now() - asked).count();
+    }
+
+private:
+    template <msg::Message M>
+    void send(const M& message)
+    {
+        sendPacket(M::kId, msg::encode(message));
+    }
+
+    void sendPacket(MessageId id, BodyView body)
+    {
+        const BodyView bytes = m_stream.seal(id, body);
+        for (std::size_t sent = 0; sent < bytes.size();) {
+            const ssize_t count = ::send(m_socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            if (count <= 0)
+                return;
+            sent += static_cast<std::size_t>(count);
+        }
+    }
+
+    bool waitFor(MessageId id, Clock::time_point deadline)
+    {
+        for (;;) {
+            while (const auto packet = m_stream.next()) {
+                if (packet->id == id)
+                    return true;
+                if (packet->id == msg::KeepAlive::kId)
+                    sendPacket(packet->id, packet->body);
+            }
+            pollfd polled{.fd = m_socket, .events = POLLIN, .revents = 0};
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            if (left.count() <= 0 || ::poll(&polled, 1, static_cast<int>(left.count())) <= 0)
+                return false;
+            const std::span space = m_stream.freeSpace();
+            const ssize_t count = ::recv(m_socket, space.data(), space.size(), 0);
+            if (count <= 0 || !m_stream.error().empty())
+                return false;
+            m_stream.received(static_cast<std::size_t>(count));
+        }
+    }
+
+    int m_socket = -1;
+    bool m_ready = false;
+    PacketStream m_stream{PacketStream::Side::Client};
+};
+
+/// One veteran of 1,000 asks for the week's flower board again and again, while another asks for a name ten times a
+/// second: what the boards cost the server, and what they cost the other player's answers.
+bool measureFlowerBoards()
+{
+    const test::TempDir folder;
+    fillRealm(folder.path("state"), kBoardAccounts);
+    const ServerProcess server(folder.path("state"));
+    AskingClient asking(server.port, 0), neighbour(server.port, 1);
+    if (server.port == 0 || !asking.ready() || !neighbour.ready()) {
+        fmt::print(stderr, "server bench failed: the flower boards' two clients could not log in\n");
+        return false;
+    }
+    // So that the board has a row.
+    asking.ask(msg::GiveFlowers{.playerId = kFirstId + 2, .flowerId = 1}, msg::GiveFlowersReply::kId);
+    std::this_thread::sleep_for(2s);
+
+    std::atomic<bool> done = false;
+    std::atomic<int> boards = 0;
+    const double cpuBefore = processSecondsOf(server.pid);
+    const auto wallBefore = Clock::now();
+    std::thread asker([&] {
+        while (!done)
+            if (asking.ask(msg::AskWeekFlowerBoard{}, msg::WeekFlowerBoard::kId))
+                ++boards;
+    });
+    std::vector<double> answers;
+    while (Clock::now() - wallBefore < kBoardSpan) {
+        if (const auto answer = neighbour.ask(msg::RandomName{}, msg::RandomNameReply::kId))
+            answers.push_back(*answer);
+        std::this_thread::sleep_for(kNeighbourPause);
+    }
+    done = true;
+    asker.join();
+    const double cpu = processSecondsOf(server.pid) - cpuBefore;
+    const std::chrono::duration<double> wall = Clock::now() - wallBefore;
+    if (answers.empty() || boards == 0) {
+        fmt::print(stderr, "server bench failed: no answer came to the flower boards' clients in {:.0f} s\n",
+                   wall.count());
+        return false;
+    }
+    std::ranges::sort(answers);
+    fmt::print(stderr,
+               "{} accounts, {} week boards in {:.0f} s; the other player's {} answers: median {:.1f} ms, worst {:.0f} "
+               "ms\n",
+               kBoardAccounts, boards.load(), wall.count(), answers.size(), answers[answers.size() / 2],
+               answers.back());
+    std::fflush(stderr);
+    fmt::print("server_flower_boards_cpu_percent {:.1f}\n", 100 * cpu / wall.count());
+    fmt::print("server_flower_boards_other_p95_ms {:.1f}\n", answers[answers.size() * 95 / 100]);
+    std::fflush(stdout);
+    return true;
+}
+
 /// Goods of the store that are paid in copper and may be sold again.
 int storeGoods()
 {
@@ -376,20 +519,21 @@ int storeGoods()
     return 0;
 }
 
-void measureCrowd()
+/// False, with a line that says why, when the crowd could not be measured.
+bool measureCrowd()
 {
     const test::TempDir folder;
     fillRealm(folder.path("state"), kOnline);
     const ServerProcess server(folder.path("state"));
     if (server.port == 0) {
-        fmt::print(stderr, "the server did not start\n");
-        return;
+        fmt::print(stderr, "server bench failed: the server did not start\n");
+        return false;
     }
 
     Crowd crowd(server.port, storeGoods());
     if (const int loggedIn = crowd.waitForLogins(); loggedIn < kOnline) {
-        fmt::print(stderr, "only {} of {} clients logged in\n", loggedIn, kOnline);
-        return;
+        fmt::print(stderr, "server bench failed: only {} of {} clients logged in\n", loggedIn, kOnline);
+        return false;
     }
     crowd.enter(Phase::Idle);
     std::this_thread::sleep_for(2s);
@@ -409,8 +553,9 @@ void measureCrowd()
 
     std::vector<double> answers = crowd.answerMilliseconds();
     if (answers.empty()) {
-        fmt::print(stderr, "no answers came\n");
-        return;
+        fmt::print(stderr, "server bench failed: no answer came to {} clients in {:.0f} s\n", kOnline,
+                   loadWall.count());
+        return false;
     }
     std::ranges::sort(answers);
     const double p95 = answers[answers.size() * 95 / 100];
@@ -423,6 +568,7 @@ void measureCrowd()
     fmt::print("server_p95_ms {:.1f}\n", p95);
     fmt::print("server_online_idle_cpu_percent {:.1f}\n", 100 * idleCpu / idleWall.count());
     std::fflush(stdout);
+    return true;
 }
 
 } // namespace
@@ -437,6 +583,8 @@ int main(int argc, char** argv)
         return 0;
     }
     // Forked first, before this process has threads of its own.
-    bench::measureCrowd();
+    const bool crowd = bench::measureCrowd();
+    const bool boards = bench::measureFlowerBoards();
     bench::measureUpkeep();
+    return crowd && boards ? 0 : 1;
 }

@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv)
 {
-    wuxia::demo::ServerOptions options{.gamePort = 8000, .webPort = 8080};
+    wuxia::demo::ServerOptions options{.gamePort = 8000, .webPort = 8080, .residents = wuxia::demo::kShippedResidents};
     std::string pack = WUXIA_PACK_FOLDER;
     std::string state = "wuxia-server-state";
 

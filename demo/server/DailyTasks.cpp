@@ -4,6 +4,8 @@
 #include "config/TaskTables.h"
 #include "demo/server/Rules.h"
 
+#include <limits>
+
 namespace wuxia::demo {
 namespace {
 
@@ -46,12 +48,17 @@ void countSpentIngots(Session& session, std::int64_t ingots)
         spent = {.day = today};
     const std::int64_t before = spent.ingots;
     spent.ingots += ingots;
-    if (!row)
+    msg::DailyTaskRecord* record = find(session.player.dailyTasks, static_cast<int>(DailyTask::SpendIngots));
+    if (!row || !record)
         return;
+    // The task's line shows the day's sum, which its value carries.
+    record->value = static_cast<int>(std::min<std::int64_t>(spent.ingots, std::numeric_limits<int>::max()));
     const std::int64_t each = std::max(row->TaskParam, 1);
     const auto times = [&](std::int64_t total) { return std::min<std::int64_t>(total / each, row->TaskNum); };
     if (const auto reached = times(spent.ingots) - times(before); reached > 0)
         countDailyTask(session, DailyTask::SpendIngots, static_cast<int>(reached));
+    else
+        session.push(msg::DailyTaskList{session.player.liveness, {*record}});
 }
 
 } // namespace wuxia::demo

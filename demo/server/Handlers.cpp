@@ -15,6 +15,17 @@ const Handlers::Route* Handlers::route(MessageId id) const
     return found == m_routes.end() ? nullptr : &found->second;
 }
 
+void Handlers::opensWhen(MessageId id, Opening opening)
+{
+    check(m_openings.emplace(id, std::move(opening)).second, "two openings for request %d/%d", id.main, id.sub);
+}
+
+const Handlers::Opening* Handlers::opening(MessageId id) const
+{
+    const auto found = m_openings.find(id);
+    return found == m_openings.end() ? nullptr : &found->second;
+}
+
 const Hook<BodyView>* Handlers::observers(MessageId id) const
 {
     const auto found = m_observers.find(id);

@@ -57,6 +57,24 @@ public:
     /// For a request that the handler must read itself: one with two forms, or with a table fact.
     void onBody(MessageId id, Route route);
 
+    /// Whether the player's level has opened a feature, as the client decides it.
+    using Opened = bool (*)(const Session&);
+    struct Opening {
+        Opened opened = nullptr;
+        /// Sends the refusal; empty where no answer of the request can refuse it, which closes the link as a request
+        /// out of turn does.
+        std::function<void(Session&)> refuse;
+    };
+
+    /// Refuses a request of a feature that is not open to the player yet, before its handler runs.
+    void opensWhen(MessageId id, Opening opening);
+    /// The same, answered with a code that the reply carries.
+    template <msg::Message Request, msg::Message Reply>
+    void opensWhen(Opened opened, int code)
+    {
+        opensWhen(Request::kId, {opened, [code](Session& session) { session.refuse<Reply>(code); }});
+    }
+
     /// Watches what another feature answers, as a daily task counts draws. Runs after the sending handler has ended.
     template <msg::Message Reply>
     void afterSending(std::function<void(Session&, const Reply&)> observer)
@@ -81,10 +99,12 @@ public:
     Hook<int> levelUp;
 
     const Route* route(MessageId id) const;
+    const Opening* opening(MessageId id) const;
     const Hook<BodyView>* observers(MessageId id) const;
 
 private:
     std::map<MessageId, Route> m_routes;
+    std::map<MessageId, Opening> m_openings;
     std::map<MessageId, Hook<BodyView>> m_observers;
 };
 

@@ -7,6 +7,7 @@
 #include "config/RewardTables.h"
 #include "config/TaskTables.h"
 #include "config/XinfaTables.h"
+#include "demo/server/Realm.h"
 #include "demo/server/Rules.h"
 #include "protocol/messages/Hearts.h"
 
@@ -14,6 +15,8 @@
 
 namespace wuxia::demo {
 namespace {
+
+constexpr std::string_view kVeteranName = "掌门";
 
 constexpr int kFirstGuide = 1001, kLastGuide = 1035;
 constexpr int kNormalInn = 1;
@@ -177,12 +180,27 @@ void startAsNewcomer(Session& session)
     startRewards(session);
 }
 
+bool isVeteranName(std::string_view name)
+{
+    if (!name.starts_with(kVeteranName))
+        return false;
+    const std::string_view number = name.substr(kVeteranName.size());
+    return !number.empty() && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 void promoteToVeteran(Session& session)
 {
     Player& player = session.player;
     msg::CharacterInfo& user = player.user;
     player.veteran = true;
-    user.name = fmt::format("掌门{}", player.id());
+    user.name = fmt::format("{}{}", kVeteranName, player.id());
+    // A folder from before the form was kept for veterans may hold a newcomer of that name.
+    const auto taken = [&] {
+        const Session* named = session.realm().findPlayerNamed(user.name);
+        return named && named != &session;
+    };
+    for (int other = 2; taken(); ++other)
+        user.name = fmt::format("{}{}之{}", kVeteranName, player.id(), other);
     user.sex = 1;
     user.level = std::clamp(session.table<BanneretConfig>().GetMaxLevel(), 1, kVeteranLevel);
     if (const auto* vip = session.table<VipConfig>().find(kVeteranVipLevel)) {
@@ -200,6 +218,26 @@ void promoteToVeteran(Session& session)
     recruitTeam(session);
     fillBags(session);
     stockMaterials(session);
+}
+
+void makeResident(Session& session, int index)
+{
+    static constexpr std::array kNames{"沈听松", "苏晚照", "陆长庚", "柳含烟", "白问岳", "顾采薇", "秦远山", "叶初霁"};
+    Player& player = session.player;
+    player.resident = true;
+    const std::string name = kNames[static_cast<std::size_t>(index) % kNames.size()];
+    const auto taken = [&] {
+        const Session* named = session.realm().findPlayerNamed(player.user.name);
+        return named && named != &session;
+    };
+    // A round past the names numbers them; a player of a folder from before them may have one.
+    for (auto round = static_cast<std::size_t>(index) / kNames.size();; ++round) {
+        player.user.name = round == 0 ? name : name + std::to_string(round + 1);
+        if (!taken())
+            break;
+    }
+    player.user.sex = index % 2 == 0;
+    player.user.face = index % 3;
 }
 
 } // namespace wuxia::demo

@@ -16,6 +16,8 @@ namespace {
 constexpr const char* kRealmFile = "realm.json";
 constexpr const char* kAccountFolder = "accounts";
 constexpr std::string_view kVeteranPrefix = "master";
+/// The accounts of the world's own players: a name that the login's input cannot make, for its blank.
+constexpr std::string_view kResidentPrefix = "resident ";
 constexpr std::size_t kMaxAccountLength = 128;
 /// How long a file may lag behind what time alone has changed in its player: the online time counted up, the
 /// start of the stamina's next period.
@@ -40,6 +42,7 @@ Realm::Realm(ServerOptions options)
         serveAllFeatures(m_handlers);
     m_folder.load(kRealmFile, [this](Archive archive) { keep(archive, m_features); });
     loadAccounts();
+    settleResidents();
 }
 
 Realm::~Realm()
@@ -64,6 +67,22 @@ void Realm::loadAccounts()
         account.name = std::move(saved.name);
         account.password = std::move(saved.password);
         account.session.player = std::move(saved.player);
+    }
+}
+
+void Realm::settleResidents()
+{
+    for (int index = 0; index < m_options.residents; ++index) {
+        const std::string name = fmt::format("{}{}", kResidentPrefix, index + 1);
+        if (accountNamed(name))
+            continue;
+        // A password that nobody knows: nobody logs in as them.
+        std::random_device dice;
+        makeAccount(name, fmt::format("{:08x}{:08x}{:08x}{:08x}", dice(), dice(), dice(), dice()),
+                    [index](Session& session) {
+                        promoteToVeteran(session);
+                        makeResident(session, index);
+                    });
     }
 }
 
@@ -145,12 +164,9 @@ void Realm::setTime(std::int64_t time)
 std::vector<Session*> Realm::players()
 {
     std::vector<Session*> players;
-    for (const auto& [id, account] : m_accounts) {
-        if (account->session.player.hasRole()) {
+    for (const auto& [id, account] : m_accounts)
+        if (account->session.player.hasRole())
             players.push_back(&account->session);
-            m_changed.insert(id);
-        }
-    }
     return players;
 }
 
@@ -210,6 +226,15 @@ void Realm::broadcast(const Envelope& message)
 
 Session& Realm::createAccount(const std::string& name, std::string_view password)
 {
+    return makeAccount(name, password, [&](Session& session) {
+        if (name.starts_with(kVeteranPrefix))
+            promoteToVeteran(session);
+    });
+}
+
+Session& Realm::makeAccount(const std::string& name, std::string_view password,
+                            const std::function<void(Session&)>& shape)
+{
     Account& account = *(m_accounts[++m_lastUserId] = std::make_unique<Account>(*this));
     account.name = name;
     account.password = PasswordHash::of(password);
@@ -217,8 +242,7 @@ Session& Realm::createAccount(const std::string& name, std::string_view password
     Session& session = account.session;
     session.player.user.userId = m_lastUserId;
     startAsNewcomer(session);
-    if (name.starts_with(kVeteranPrefix))
-        promoteToVeteran(session);
+    shape(session);
     m_handlers.newPlayer.run(session);
     catchUp(session);
     changed(session);
@@ -290,6 +314,12 @@ bool Realm::dispatch(Session& session, const Envelope& request)
     if (request.id == msg::GetCharacterInfo::kId) {
         sendLoginStream(session);
         session.m_playing = session.m_link != nullptr;
+        return true;
+    }
+    if (const Handlers::Opening* opening = m_handlers.opening(request.id); opening && !opening->opened(session)) {
+        if (!opening->refuse)
+            return false;
+        opening->refuse(session);
         return true;
     }
     try {

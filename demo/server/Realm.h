@@ -5,8 +5,10 @@
 #include "demo/server/state/Password.h"
 #include "demo/server/state/StateFolder.h"
 
+#include <any>
 #include <deque>
 #include <set>
+#include <typeindex>
 
 namespace wuxia::demo {
 
@@ -27,10 +29,11 @@ public:
     /// The clock runs on from there.
     void setTime(std::int64_t time);
 
-    /// Every player who has a role, online or not, by id. These and the finders below count the sessions that they give
-    /// as changed, so that a handler may change another player than its own.
+    /// Every player who has a role, online or not, by id. Reading them changes nothing: a handler that changes one of
+    /// them calls changed() for it.
     std::vector<Session*> players();
-    /// Each gives null when there is none.
+    /// Each gives null when there is none. These count the session that they give as changed, so that a handler may
+    /// change another player than its own.
     Session* findPlayer(int playerId);
     Session* findPlayerNamed(std::string_view roleName);
     Session* findAccount(std::string_view account);
@@ -45,6 +48,16 @@ public:
     {
         m_featuresChanged = true;
         return m_features.get<State>();
+    }
+
+    /// What the features work out from the players and keep between requests, never saved: a ranking, say.
+    template <class State>
+    State& memo()
+    {
+        std::any& slot = m_memos[std::type_index(typeid(State))];
+        if (!slot.has_value())
+            slot = State{};
+        return std::any_cast<State&>(slot);
     }
 
     /// The account must not exist yet.
@@ -94,6 +107,11 @@ private:
     };
 
     void loadAccounts();
+    /// A newcomer, shaped before the features' hooks for new players run.
+    Session& makeAccount(const std::string& name, std::string_view password,
+                         const std::function<void(Session&)>& shape);
+    /// Makes the world's own players that the folder lacks.
+    void settleResidents();
     Account* accountNamed(std::string_view name);
     Session* playerNamed(std::string_view roleName);
     bool logIn(Link& link, BodyView body);
@@ -109,6 +127,7 @@ private:
     Handlers m_handlers;
     StateFolder m_folder;
     FeatureStates m_features;
+    std::map<std::type_index, std::any> m_memos;
     int m_lastUserId = 1000;
     std::map<int, std::unique_ptr<Account>> m_accounts;
     /// Accounts by id, and the shared state, that may differ from their files.

@@ -158,6 +158,12 @@ bool isPlayerText(std::string_view text)
     return utf8::is_valid(text.begin(), text.end());
 }
 
+bool isChatLine(std::string_view text)
+{
+    return !text.empty() && isPlayerText(text) &&
+           utf8::distance(text.begin(), text.end()) <= std::ptrdiff_t{kMaxLineLength};
+}
+
 std::int64_t serverDay(std::int64_t time)
 {
     return (time + kServerUtcOffset) / kSecondsPerDay;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Goods.h"
+#include "config/LimitTables.h"
 #include "demo/server/Session.h"
 
 #include <span>
@@ -18,12 +19,35 @@ inline constexpr std::int16_t kNotAllowed = 1001;
 /// The same, for the replies that have only a byte for their result.
 inline constexpr std::int8_t kRefused = 1;
 
+/// The buildings whose appearance opens a feature.
+namespace building {
+inline constexpr int kHeartHill = 9, kTower = 14, kArena = 17, kPoemPavilion = 18;
+}
+
+/// What opens a feature to the player, as the client decides it: a level in its table of opening levels, or a building
+/// that the player's level has brought. For Handlers::opensWhen.
+template <int NewOpenLevelConfigData::*Column>
+bool levelOpens(const Session& session)
+{
+    return session.player.user.level >= session.table<NewOpenLevelConfig>().GetNewOpenLevelConfigData().*Column;
+}
+
+template <int Building>
+bool built(const Session& session)
+{
+    return session.player.buildings.contains(Building);
+}
+
 inline constexpr int kHeartBagCells = 80;
 inline constexpr int kMaxStack = 9999;
 
 /// Whether a text that a player sends (a chat line, a name, a search) may be stored and passed on as it came: it is
 /// whole UTF-8. Every text from a client is checked with this before it is kept or sent to anybody.
 bool isPlayerText(std::string_view text);
+/// The characters that the client's chat inputs take, faces' codes included.
+inline constexpr int kMaxLineLength = 60;
+/// Whether a chat or private line may be passed on: player text, not empty, and no longer than an input takes.
+bool isChatLine(std::string_view text);
 
 /// Days since 1970 on the server's calendar, and the seconds since that day began.
 std::int64_t serverDay(std::int64_t time);

@@ -11,6 +11,8 @@ namespace wuxia::demo {
 
 class Handlers;
 
+inline constexpr int kShippedResidents = 5;
+
 struct ServerOptions {
     /// The resource folder that holds "config/".
     std::filesystem::path packFolder;
@@ -21,6 +23,9 @@ struct ServerOptions {
     std::uint16_t webPort = 0;
     /// Whether the debug money request is honoured.
     bool debugMoney = false;
+    /// How many players of its own the world has, so that a player alone meets somebody. Those that the state folder
+    /// lacks are made at the start. The shipped servers have kShippedResidents.
+    int residents = 0;
 
     /// Seconds since 1970, asked on the server's thread; the system's clock when unset.
     std::function<std::int64_t()> clock;

@@ -67,10 +67,12 @@ EasyDownload::Message EasyDownload::run(const Job& job, const Limits& limits, co
         return cannotCreate(job.file);
 
     const std::int64_t bound = job.isPackage ? limits.packageBytes : limits.fileBytes;
-    const auto store = [&file, bound, written = std::int64_t{0}](std::string_view bytes) mutable {
+    bool tooLarge = false;
+    const auto store = [&file, &tooLarge, bound, written = std::int64_t{0}](std::string_view bytes) mutable {
         written += static_cast<std::int64_t>(bytes.size());
         if (written > bound) {
             debugLog("the download is larger than %lld bytes", static_cast<long long>(bound));
+            tooLarge = true;
             return false;
         }
         return file.write(bytes);
@@ -82,11 +84,13 @@ EasyDownload::Message EasyDownload::run(const Job& job, const Limits& limits, co
         }
         return !stop.stop_requested();
     };
-    if (const int result = HttpClient(limits.transfer).get(job.address, store, report);
-        result != HttpClient::kSuccess) {
+    HttpClient::Limits transfer = limits.transfer;
+    if (job.isPackage)
+        transfer.totalSeconds = limits.packageSeconds;
+    if (const int result = HttpClient(transfer).get(job.address, store, report); result != HttpClient::kSuccess) {
         debugLog("%d", result);
         debugLog("error when download package");
-        return ErrorCode::Network;
+        return tooLarge ? ErrorCode::TooLarge : ErrorCode::Network;
     }
     if (!file.commit())
         return cannotCreate(job.file);

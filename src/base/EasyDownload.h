@@ -17,14 +17,16 @@ class EasyDownloadDelegateProtocol;
 
 /// Fetches one file over HTTP into a folder, in the background. An address that holds ".zip" is a resource package,
 /// which is unpacked there. After a success the folder is the first search path; after a failure an earlier copy of
-/// the file is intact. A site that stalls, or sends more than its kind may hold, fails the download as the network
-/// does. Destroying the downloader cancels its work.
+/// the file is intact. A site that stalls or takes longer than its kind may fails the download as the network does;
+/// one that sends more than its kind may hold fails it as too large. Destroying the downloader cancels its work.
 class EasyDownload {
 public:
-    enum class ErrorCode { CreateFile, Network, Uncompress };
+    enum class ErrorCode { CreateFile, Network, Uncompress, TooLarge };
 
     struct Limits {
+        /// Its whole time is that of a file; a package has `packageSeconds`.
         HttpClient::Limits transfer;
+        long packageSeconds = 3600;
         std::int64_t fileBytes = std::int64_t{8} << 20;
         std::int64_t packageBytes = std::int64_t{512} << 20;
     };

@@ -62,6 +62,7 @@ int HttpClient::perform(const std::string& url, Sink sink, Progress progress)
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, m_limits.connectSeconds);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, m_limits.slowestBytesPerSecond);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, m_limits.stalledSeconds);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT, m_limits.totalSeconds);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, onBytes);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);

@@ -26,6 +26,8 @@ public:
         /// A transfer that moves fewer bytes a second than this for `stalledSeconds` fails.
         long slowestBytesPerSecond = 32;
         long stalledSeconds = 15;
+        /// The whole transfer, so that a site that trickles just above the slowest rate still ends in an error.
+        long totalSeconds = 120;
     };
 
     HttpClient();

@@ -37,16 +37,26 @@ void keepTail(const std::string& path)
     saveFile(path, tail);
 }
 
-/// Readable by its owner only, like every other file of the game.
-void append(const std::string& path, std::string_view line)
+/// Readable by its owner only, like every other file of the game. Returns the descriptor and the size.
+std::pair<int, std::size_t> openForAppending(const std::string& path)
 {
     constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
     const int file = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kOwnerOnly);
     if (file < 0)
-        return;
+        return {file, 0};
+    struct stat status {};
+    if (::fstat(file, &status) != 0)
+        return {file, 0};
     // Older versions made it readable by all.
-    if (struct stat status{}; ::fstat(file, &status) == 0 && (status.st_mode & ~S_IFMT) != kOwnerOnly)
+    if ((status.st_mode & ~S_IFMT) != kOwnerOnly)
         ::fchmod(file, kOwnerOnly);
+    return {file, static_cast<std::size_t>(status.st_size)};
+}
+
+/// Returns how much of the line went out.
+std::size_t writeAll(int file, std::string_view line)
+{
+    const std::size_t size = line.size();
     while (!line.empty()) {
         const ssize_t written = ::write(file, line.data(), line.size());
         if (written > 0)
@@ -54,7 +64,7 @@ void append(const std::string& path, std::string_view line)
         else if (written == 0 || errno != EINTR)
             break;
     }
-    ::close(file);
+    return size - line.size();
 }
 
 } // namespace
@@ -81,15 +91,58 @@ Log& Log::GetInstance()
     return theLog;
 }
 
+auto Log::onTurn(auto work)
+{
+    takeTurn();
+    struct EndsTurn {
+        Log& log;
+        ~EndsTurn() { log.endTurn(); }
+    } const ends{*this};
+    return work();
+}
+
 void Log::ReleaseInstance()
 {
-    const std::scoped_lock lock(theLog.m_mutex);
-    theLog.m_folder.clear();
+    theLog.onTurn([] {
+        theLog.closeFile();
+        theLog.m_folder.clear();
+    });
+}
+
+void Log::takeTurn()
+{
+    std::unique_lock lock(m_mutex);
+    m_turnEnded.wait(lock, [this] { return !m_working; });
+    m_working = true;
+}
+
+void Log::endTurn()
+{
+    std::unique_lock lock(m_mutex);
+    while (!m_waiting.empty()) {
+        const std::vector<std::string> lines = std::exchange(m_waiting, {});
+        lock.unlock();
+        for (const std::string& line : lines)
+            append(line);
+        lock.lock();
+    }
+    m_working = false;
+    lock.unlock();
+    m_turnEnded.notify_all();
 }
 
 std::string Log::folder()
 {
-    const std::scoped_lock lock(m_mutex);
+    return onTurn([this] { return currentFolder(); });
+}
+
+std::string Log::filePath()
+{
+    return onTurn([this] { return currentFilePath(); });
+}
+
+std::string Log::currentFolder()
+{
     if (writablePath().empty())
         return {};
     if (std::string current = storagePath() + "log/"; current != m_folder) {
@@ -100,39 +153,72 @@ std::string Log::folder()
     return m_folder;
 }
 
-std::string Log::filePath()
+std::string Log::currentFilePath()
 {
-    const std::string directory = folder();
+    const std::string directory = currentFolder();
     return directory.empty() ? directory : directory + "talvorSLG.log";
+}
+
+void Log::closeFile()
+{
+    if (m_file >= 0)
+        ::close(std::exchange(m_file, -1));
+    m_openPath.clear();
+    m_size = 0;
+}
+
+void Log::append(std::string_view line)
+{
+    const std::string path = currentFilePath();
+    if (path != m_openPath) {
+        closeFile();
+        if (path.empty())
+            return;
+        std::tie(m_file, m_size) = openForAppending(path);
+        m_openPath = path;
+    }
+    if (m_file < 0)
+        return;
+    m_size += writeAll(m_file, line);
+    if (m_size > kLargestLog) {
+        closeFile();
+        keepTail(path);
+    }
 }
 
 void Log::WriteLogFile(LogLevel level, std::string_view text)
 {
     const std::tm now = deviceLocalTime();
-    const std::string line = Strprintf("[%d-%d-%d:%d:%d %s]%s%s", now.tm_mon + 1, now.tm_mday, now.tm_hour, now.tm_min,
-                                       now.tm_sec, kLevelNames[static_cast<std::size_t>(level)], text, kLineEnd);
+    std::string line = Strprintf("[%d-%d-%d:%d:%d %s]%s%s", now.tm_mon + 1, now.tm_mday, now.tm_hour, now.tm_min,
+                                 now.tm_sec, kLevelNames[static_cast<std::size_t>(level)], text, kLineEnd);
 
-    const std::scoped_lock lock(m_mutex);
-    const std::string path = filePath();
-    append(path, line);
-
-    std::error_code error;
-    if (std::filesystem::file_size(path, error) > kLargestLog && !error)
-        keepTail(path);
+    std::unique_lock lock(m_mutex);
+    m_waiting.push_back(std::move(line));
+    if (m_working)
+        return;
+    m_working = true;
+    lock.unlock();
+    endTurn();
 }
 
 void Log::RemoveLogFile()
 {
-    const std::scoped_lock lock(m_mutex);
-    removeFile(filePath());
+    onTurn([this] {
+        const std::string path = currentFilePath();
+        closeFile();
+        removeFile(path);
+    });
 }
 
 std::optional<std::string> Log::takeContents()
 {
-    const std::scoped_lock lock(m_mutex);
-    auto contents = readFile(filePath());
-    RemoveLogFile();
-    return contents;
+    return onTurn([this] {
+        const std::string path = currentFilePath();
+        closeFile();
+        auto contents = readFile(path);
+        removeFile(path);
+        return contents;
+    });
 }
 
 } // namespace wuxia

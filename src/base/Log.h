@@ -3,8 +3,10 @@
 #include "base/Format.h"
 #include "base/Subscription.h"
 
+#include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace wuxia {
 
@@ -26,10 +28,14 @@ Subscription observeDebugLog(std::function<void(std::string_view)> observer);
 enum class LogLevel { Debug, Normal, Warning, Exception };
 
 /// The log file in "log/" under the storage path; without a writable path its lines are dropped. Any thread.
+///
+/// One thread at a time works on the file, and holds no lock while it does: the lines that others write meanwhile
+/// wait in memory, and the working thread writes them before it goes on. A line is in the file once its call has
+/// returned, unless another thread was working on the file then; that thread writes it before its own call returns.
 class Log {
 public:
     static Log& GetInstance();
-    /// Forgets that the folder has been made.
+    /// Closes the file and forgets that the folder has been made.
     static void ReleaseInstance();
 
     /// Appends a dated line. A file that passes 2 MiB keeps the whole lines of its last MiB.
@@ -42,8 +48,25 @@ public:
     std::string filePath();
 
 private:
-    std::recursive_mutex m_mutex;
+    /// Runs `work` as the one thread that works on the file, then writes the lines that came meanwhile.
+    auto onTurn(auto work);
+    void takeTurn();
+    void endTurn();
+    void append(std::string_view line);
+    void closeFile();
+    std::string currentFolder();
+    std::string currentFilePath();
+
+    std::mutex m_mutex;
+    std::condition_variable m_turnEnded;
+    bool m_working = false;
+    std::vector<std::string> m_waiting;
+
+    /// Only the thread whose turn it is touches these.
     std::string m_folder;
+    std::string m_openPath;
+    int m_file = -1;
+    std::size_t m_size = 0;
 };
 
 /// Formats a line into the log file.

@@ -144,9 +144,6 @@ SavedRead loadSavedDocument(CRapidxmlDoc& document, const std::string& path)
     std::filesystem::rename(path, kept, failure);
     if (failure)
         debugLog("can not keep the damaged file %s as %s: %s", path, kept, failure.message());
-    // The player is told the name within the game's own folder.
-    const std::string folder = storagePath();
-    reportDamagedFile(path.starts_with(folder) ? std::string_view(path).substr(folder.size()) : path);
 
     // The last whole place that parses; a damage within a tag's text may make the later ones fail.
     const std::vector<WholePlace> places = wholePlaces(text);
@@ -157,6 +154,14 @@ SavedRead loadSavedDocument(CRapidxmlDoc& document, const std::string& path)
     if (!document.root())
         document = {};
     debugLog("kept the damaged file %s as %s; %s of it was read", path, kept, document.root() ? "some" : "nothing");
+
+    // The player is told the names within the game's own folder.
+    const std::string folder = storagePath();
+    const auto shown = [&folder](const std::string& name) {
+        return name.starts_with(folder) ? name.substr(folder.size()) : name;
+    };
+    reportDamagedSave(
+        shown(path), {.keptAs = failure ? std::string() : shown(kept), .partRead = static_cast<bool>(document.root())});
     return SavedRead::Salvaged;
 }
 

@@ -19,8 +19,9 @@ enum class SavedRead {
 
 /// Reads one of the player's saved XML files (the settings, the remembered accounts, the user's own file). A damaged
 /// one is renamed to `<path>.damaged` (then `.damaged-2`, ...), so that saving again loses nothing of it, and noted
-/// in DamagedFiles by its name within the storage folder, which every scene names to the player. The document then
-/// holds the elements that stood whole before the damage; it is empty when none did.
+/// in DamagedFiles by its name within the storage folder, with the name of the kept copy and whether any of it was
+/// read, which every scene tells the player. The document then holds the elements that stood whole before the
+/// damage; it is empty when none did.
 SavedRead loadSavedDocument(CRapidxmlDoc& document, const std::string& path);
 
 /// The longest start of the text that ends after a whole tag, followed by the end tags of the elements still open

@@ -27,22 +27,21 @@ MutexHandle::MutexHandle(Mutex& mutex, bool lockNow) : m_mutex(mutex)
 
 MutexHandle::~MutexHandle()
 {
-    while (m_count > 0)
-        Release();
+    Release();
 }
 
 void MutexHandle::Acquire()
 {
-    m_mutex.lock();
-    ++m_count;
+    if (!m_held)
+        m_mutex.lock();
+    m_held = true;
 }
 
 void MutexHandle::Release()
 {
-    if (m_count == 0)
-        return;
-    --m_count;
-    m_mutex.unlock();
+    if (m_held)
+        m_mutex.unlock();
+    m_held = false;
 }
 
 CServiceThread::~CServiceThread()

@@ -8,9 +8,10 @@
 
 namespace wuxia {
 
-using Mutex = std::recursive_mutex;
+/// Not recursive: code that holds it calls nothing that takes it again.
+using Mutex = std::mutex;
 
-/// A scoped lock that may be taken and given up several times; it gives up what it still holds at its end.
+/// A scoped lock that may be given up and taken again; it gives the mutex up at its end if it still holds it.
 class MutexHandle {
 public:
     explicit MutexHandle(Mutex& mutex, bool lockNow = true);
@@ -18,12 +19,14 @@ public:
     MutexHandle& operator=(const MutexHandle&) = delete;
     ~MutexHandle();
 
+    /// Takes the mutex unless the handle holds it already.
     void Acquire();
+    /// Gives the mutex up if the handle holds it.
     void Release();
 
 private:
     Mutex& m_mutex;
-    int m_count = 0;
+    bool m_held = false;
 };
 
 /// A worker that repeats RepetitionRun() until that returns false or the worker is stopped. It can be started again.

@@ -124,6 +124,8 @@ public:
     static Row read(RowReader& row);
 
     const Row* GetTowerConfigData(int floor) const { return find(floor); }
+    /// For the tower's screens, which show every floor: a missing one is told as a damaged table.
+    const Row* floorToShow(int floor) const { return needed(find(floor), "TowerConfig has no floor %d", floor); }
     const Rows& GetTowerConfigDatas() const { return rows(); }
 };
 
@@ -141,6 +143,8 @@ public:
     static Row read(RowReader& row);
 
     const Row* GetTowerCopyConfigData(int id) const { return find(id); }
+    /// For the tower's screens, which show the fights that its floors name: a missing one is told as a damaged table.
+    const Row* fightToShow(int id) const { return needed(find(id), "TowerCopyConfig has no fight %d", id); }
 };
 
 /// The award for finishing a chapter.

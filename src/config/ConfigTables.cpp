@@ -101,6 +101,15 @@ void ConfigTables::load(Table& table, std::string_view path, bool optional) cons
     }
     for (const std::string& column : reader.columnsNeverFound())
         m_columnsNeverFound.push_back(std::string(path) + ": " + column);
+    // No table of the game holds such numbers: the file was damaged, and its screens may show nothing.
+    if (!check(reader.numbersOutOfRange() == 0, "%s has %d numbers out of range", path, reader.numbersOutOfRange()))
+        reportUnusable(path);
+}
+
+void ConfigTables::reportUnusable(std::string_view path) const
+{
+    if (m_source == Source::SearchPaths)
+        reportDamagedFile(path);
 }
 
 } // namespace wuxia

@@ -100,6 +100,11 @@ public:
     /// column reads as 0, so this is the only way to notice it.
     const std::vector<std::string>& columnsNeverFound() const { return m_columnsNeverFound; }
 
+    /// A screen cannot be built from the table of that file, or the file holds numbers that no table could: the
+    /// player is told that it is damaged, as of a file that cannot be read. Only the game's own files are told of,
+    /// not those of a set that reads a folder or nothing.
+    void reportUnusable(std::string_view path) const;
+
 private:
     enum class Source { SearchPaths, Folder, Nothing };
 

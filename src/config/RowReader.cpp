@@ -4,12 +4,25 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace wuxia {
 namespace {
 
-std::vector<int> splitIntegers(std::string_view text, std::string_view separator, std::size_t width = 0)
+/// A number too large for the game's integers is held at the nearest that it has, and counted.
+int narrowed(std::int64_t number, int& outOfRange)
+{
+    constexpr std::int64_t kLowest = std::numeric_limits<int>::min();
+    constexpr std::int64_t kHighest = std::numeric_limits<int>::max();
+    if (number >= kLowest && number <= kHighest)
+        return static_cast<int>(number);
+    ++outOfRange;
+    return static_cast<int>(std::clamp(number, kLowest, kHighest));
+}
+
+std::vector<int> splitIntegers(std::string_view text, std::string_view separator, int& outOfRange,
+                               std::size_t width = 0)
 {
     std::vector<int> numbers;
     // As utilString::Tokenize() cuts it, without a string for each piece.
@@ -17,7 +30,7 @@ std::vector<int> splitIntegers(std::string_view text, std::string_view separator
         const std::string_view piece = text.substr(0, text.find(separator));
         if (piece.empty() && !numbers.empty())
             break;
-        numbers.push_back(utilString::ToInt(piece));
+        numbers.push_back(narrowed(utilString::ToInt64(piece), outOfRange));
         text.remove_prefix(std::min(piece.size() + separator.size(), text.size()));
     }
     numbers.resize(std::max(numbers.size(), width));
@@ -40,23 +53,23 @@ std::vector<int> splitIntegers(std::string_view text, std::string_view separator
 }
 
 /// Reads plain digits on the spot and leaves the rest to the general reader.
-inline int toInteger(std::string_view text)
+inline int toInteger(std::string_view text, int& outOfRange)
 {
     constexpr std::size_t kSafeDigits = 9;
     if (text.size() > kSafeDigits)
-        return utilString::ToInt(text);
+        return narrowed(utilString::ToInt64(text), outOfRange);
     int number = 0;
     for (const char digit : text) {
         if (digit < '0' || digit > '9')
-            return utilString::ToInt(text);
+            return narrowed(utilString::ToInt64(text), outOfRange);
         number = number * 10 + (digit - '0');
     }
     return number;
 }
 
-Point toPoint(std::string_view text)
+Point toPoint(std::string_view text, int& outOfRange)
 {
-    const std::vector<int> numbers = splitIntegers(text, ",", 2);
+    const std::vector<int> numbers = splitIntegers(text, ",", outOfRange, 2);
     return {numbers[0], numbers[1]};
 }
 
@@ -107,7 +120,7 @@ std::string_view RowReader::value(std::string_view name, std::string_view fallba
 int RowReader::integer(std::string_view name, int fallback)
 {
     const Column& column = ask(name);
-    return column.row == m_row ? toInteger(column.value) : fallback;
+    return column.row == m_row ? toInteger(column.value, m_outOfRange) : fallback;
 }
 
 int RowReader::optionalInteger(std::string_view name)
@@ -129,7 +142,7 @@ std::string RowReader::text(std::string_view name, std::string_view fallback)
 
 std::vector<int> RowReader::integers(std::string_view name, std::string_view separator)
 {
-    return splitIntegers(value(name), separator);
+    return splitIntegers(value(name), separator, m_outOfRange);
 }
 
 std::vector<std::vector<int>> RowReader::groups(std::string_view name, std::string_view outer, std::string_view inner,
@@ -137,7 +150,7 @@ std::vector<std::vector<int>> RowReader::groups(std::string_view name, std::stri
 {
     std::vector<std::vector<int>> result;
     for (const std::string& group : utilString::Tokenize(value(name), outer))
-        result.push_back(splitIntegers(group, inner, width));
+        result.push_back(splitIntegers(group, inner, m_outOfRange, width));
     return result;
 }
 
@@ -157,13 +170,13 @@ std::vector<Rewards> RowReader::rewards(std::string_view name)
 
 Point RowReader::point(std::string_view name)
 {
-    return toPoint(value(name));
+    return toPoint(value(name), m_outOfRange);
 }
 
 Point RowReader::lastingPoint(std::string_view name)
 {
     if (const std::string_view text = value(name); !text.empty())
-        m_lastAsked->lastPoint = toPoint(text);
+        m_lastAsked->lastPoint = toPoint(text, m_outOfRange);
     return m_lastAsked->lastPoint;
 }
 

@@ -100,6 +100,8 @@ public:
 
     /// The columns that were asked for and that no row so far has had.
     std::vector<std::string> columnsNeverFound() const;
+    /// How many numbers read so far did not fit an int; each reads as the nearest one that does.
+    int numbersOutOfRange() const { return m_outOfRange; }
 
 private:
     // Rows repeat one order of attributes and readers one order of questions, so each column remembers which came
@@ -124,6 +126,7 @@ private:
     Column m_start;
     Column* m_lastAsked = &m_start;
     int m_row = 0;
+    int m_outOfRange = 0;
 };
 
 } // namespace wuxia

@@ -22,6 +22,18 @@ public:
     static const Self* instance() { return &ConfigTables::instance()->get<Self>(); }
     static void release() { ConfigTables::instance()->release<Self>(); }
 
+    /// For a screen that cannot be built without the row: a missing one is a failed check, and the player is told
+    /// that the table's file is damaged, since the screen would otherwise stay empty without a word.
+    template <class Row, class... Args>
+    const Row* needed(const Row* row, CheckMessage message, const Args&... args) const
+    {
+        if (!row) {
+            failCheck(message, args...);
+            tables().reportUnusable(Self::kPath);
+        }
+        return row;
+    }
+
 private:
     void addRow([[maybe_unused]] RowReader& row) override
     {

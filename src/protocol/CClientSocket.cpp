@@ -7,9 +7,11 @@
 #include <fcntl.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 
 namespace wuxia {
@@ -22,12 +24,9 @@ constexpr int kConnectPollMilliseconds = 20;
 
 void prepareForTraffic(int descriptor)
 {
-    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    // The descriptor stays non-blocking: the network thread waits in poll() for either direction.
     const int on = 1;
     ::setsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    // A send holds the lock that the watchdog needs, so it must give up by itself on a peer that has stopped reading.
-    const timeval limit{.tv_sec = kIdleLimitSeconds};
-    ::setsockopt(descriptor, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
 }
 
 std::uint16_t localPortOf(int descriptor)
@@ -38,16 +37,18 @@ std::uint16_t localPortOf(int descriptor)
     return ntohs(address.sin_port);
 }
 
-bool sendAll(int descriptor, BodyView bytes)
+void wake(int descriptor)
 {
-    while (!bytes.empty()) {
-        const ssize_t sent = ::send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (sent > 0)
-            bytes = bytes.subspan(sent);
-        else if (sent == 0 || errno != EINTR)
-            return false;
+    const std::uint64_t one = 1;
+    while (::write(descriptor, &one, sizeof one) < 0 && errno == EINTR) {
     }
-    return true;
+}
+
+void drainWakes(int descriptor)
+{
+    std::uint64_t count = 0;
+    while (::read(descriptor, &count, sizeof count) < 0 && errno == EINTR) {
+    }
 }
 
 } // namespace
@@ -101,20 +102,27 @@ private:
 };
 
 CClientSocket::CClientSocket(std::chrono::milliseconds watchdogNap)
-    : m_watchdog(std::make_unique<CDetectThread>(*this, watchdogNap)),
+    : m_wake(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)), m_watchdog(std::make_unique<CDetectThread>(*this, watchdogNap)),
       m_receiver(std::make_unique<CNetworkThread>(*this))
-{}
+{
+    if (m_wake < 0)
+        debugLog("Create Wake Event Failed:%d", errno);
+}
 
 CClientSocket::~CClientSocket()
 {
     Uninit();
+    m_watchdog.reset();
+    m_receiver.reset();
+    if (m_wake >= 0)
+        ::close(m_wake);
 }
 
 void CClientSocket::Uninit()
 {
     {
         const MutexHandle lock(m_mutex);
-        if (!Disconnect() && m_state == State::Connecting)
+        if (!disconnectLocked() && m_state == State::Connecting)
             m_state = State::Closing;
     }
     m_receiver->StopThread();
@@ -122,7 +130,7 @@ void CClientSocket::Uninit()
 
 bool CClientSocket::Connect(const std::string& host, std::uint16_t port)
 {
-    if (!m_handler || status().state != State::Idle)
+    if (!m_handler || m_wake < 0 || status().state != State::Idle)
         return false;
     // The last connection's receiver may still be on its way out.
     m_receiver->StopThread();
@@ -157,22 +165,45 @@ bool CClientSocket::Connect(const std::string& host, std::uint16_t port)
 
 bool CClientSocket::SendData(MessageId id, BodyView body)
 {
-    const MutexHandle lock(m_mutex);
+    MutexHandle lock(m_mutex);
+    const bool wasEmpty = m_outgoing.empty();
+    if (!queuePacket(id, body))
+        return false;
+    lock.Release();
+    if (wasEmpty)
+        wake(m_wake);
+    return true;
+}
+
+/// Under the lock. The network thread sends the packets in the order in which they are sealed here.
+bool CClientSocket::queuePacket(MessageId id, BodyView body)
+{
     if (m_state != State::Connected || body.size() > kMaxPacketBody)
         return false;
-    if (sendAll(m_descriptor, m_stream.seal(id, body)))
-        return true;
-    Disconnect();
-    return false;
+    if (m_outgoing.size() + kMaxPacketSize > kMostWaitingBytes) {
+        // The caller's lock must not be held over the line's output, so the reason is left in lastError().
+        m_lastError = "socket send queue full,closed";
+        disconnectLocked();
+        return false;
+    }
+    const BodyView packet = m_stream.seal(id, body);
+    m_outgoing.insert(m_outgoing.end(), packet.begin(), packet.end());
+    return true;
 }
 
 bool CClientSocket::Disconnect()
 {
     const MutexHandle lock(m_mutex);
+    return disconnectLocked();
+}
+
+bool CClientSocket::disconnectLocked()
+{
     if (m_state != State::Connected)
         return false;
     m_state = State::Closing;
-    // Unlike close(), this wakes the receiver.
+    m_outgoing.clear();
+    // Unlike close(), this wakes the network thread.
     ::shutdown(m_descriptor, SHUT_RDWR);
     return true;
 }
@@ -228,27 +259,81 @@ int CClientSocket::connectToHost()
     return ECANCELED;
 }
 
+/// One pass of the network thread once connected: waits until the socket can take bytes that wait or has bytes to
+/// give, or until more are queued, and moves them.
 bool CClientSocket::RecvData()
 {
-    // No other thread touches the stream's receiving side, so the wait needs no lock.
+    if (!sendWaiting())
+        return false;
+    const short writable = m_sendingFrom < m_sending.size() ? POLLOUT : 0;
+    std::array waits{pollfd{.fd = m_descriptor, .events = static_cast<short>(POLLIN | writable)},
+                     pollfd{.fd = m_wake, .events = POLLIN}};
+    if (::poll(waits.data(), waits.size(), -1) < 0)
+        return errno == EINTR;
+    if (waits[1].revents != 0)
+        drainWakes(m_wake);
+    if ((waits[0].revents & POLLOUT) != 0 && !sendWaiting())
+        return false;
+    if ((waits[0].revents & ~POLLOUT) == 0)
+        return true;
+    return receive();
+}
+
+/// Sends what the socket takes now of what waits; false when the connection is over.
+bool CClientSocket::sendWaiting()
+{
+    for (;;) {
+        if (m_sendingFrom == m_sending.size()) {
+            m_sending.clear();
+            m_sendingFrom = 0;
+            const MutexHandle lock(m_mutex);
+            if (m_state != State::Connected) {
+                disconnectLocked();
+                return false;
+            }
+            if (m_outgoing.empty())
+                return true;
+            m_sending.swap(m_outgoing);
+            m_takenBytes += m_sending.size();
+        }
+        const ssize_t sent = ::send(m_descriptor, m_sending.data() + m_sendingFrom, m_sending.size() - m_sendingFrom,
+                                    MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent < 0 && errno == EINTR)
+            continue;
+        if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return true;
+        const MutexHandle lock(m_mutex);
+        if (sent <= 0) {
+            disconnectLocked();
+            return false;
+        }
+        m_sendingFrom += static_cast<std::size_t>(sent);
+        m_wireBytes += static_cast<std::uint64_t>(sent);
+    }
+}
+
+bool CClientSocket::receive()
+{
+    // No other thread touches the stream's receiving side, so the receipt needs no lock.
     const std::span space = m_stream.freeSpace();
-    const ssize_t count = ::recv(m_descriptor, space.data(), space.size(), 0);
-    if (count < 0 && errno == EINTR)
+    const ssize_t count = ::recv(m_descriptor, space.data(), space.size(), MSG_DONTWAIT);
+    if (count < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
         return true;
 
-    const MutexHandle lock(m_mutex);
+    MutexHandle lock(m_mutex);
     if (count <= 0 || m_state != State::Connected) {
-        Disconnect();
+        disconnectLocked();
         return false;
     }
     if (m_stream.sentPackets() == 0) {
+        lock.Release();
         writeLog(LogLevel::Warning, "RecvData Err(m_dwSendPacketCount == 0)");
         return true;
     }
     m_stream.received(count);
     m_lastError = deliverPackets();
     if (!m_lastError.empty())
-        Disconnect();
+        disconnectLocked();
     return m_lastError.empty();
 }
 
@@ -261,7 +346,7 @@ std::string_view CClientSocket::deliverPackets()
             m_handler->PostSocketReadEvent(packet->id, packet->body);
         else if (packet->id != msg::KeepAlive::kId)
             return "RecvData Err(Packet command err)";
-        else if (!SendData(packet->id, packet->body))
+        else if (!queuePacket(packet->id, packet->body))
             return "RecvData(Send command err)";
     }
     return m_stream.error();
@@ -271,9 +356,15 @@ void CClientSocket::RestSocketData()
 {
     m_watchdog->StopThread();
 
+    m_sending.clear();
+    m_sendingFrom = 0;
+    drainWakes(m_wake);
     const MutexHandle lock(m_mutex);
     ::close(std::exchange(m_descriptor, -1));
     m_stream.reset();
+    m_outgoing.clear();
+    m_takenBytes = m_wireBytes = m_wireBytesChecked = 0;
+    m_stalledSeconds = 0;
     m_idleSeconds = 0;
     m_localPort = 0;
     m_state = State::Idle;
@@ -282,14 +373,22 @@ void CClientSocket::RestSocketData()
 
 bool CClientSocket::DetectSocket(float seconds)
 {
-    const MutexHandle lock(m_mutex);
+    MutexHandle lock(m_mutex);
     if (m_state != State::Connected)
         return true;
-    m_idleSeconds += static_cast<std::uint32_t>(seconds);
-    if (m_idleSeconds < kIdleLimitSeconds)
+    const auto checked = static_cast<std::uint32_t>(seconds);
+    m_idleSeconds += checked;
+    const bool waiting = !m_outgoing.empty() || m_takenBytes > m_wireBytes;
+    m_stalledSeconds = waiting && m_wireBytes == m_wireBytesChecked ? m_stalledSeconds + checked : 0;
+    m_wireBytesChecked = m_wireBytes;
+    const std::string_view reason = m_idleSeconds >= kIdleLimitSeconds      ? "socket long time no recv,closed"
+                                    : m_stalledSeconds >= kIdleLimitSeconds ? "socket long time no send,closed"
+                                                                            : "";
+    if (reason.empty())
         return true;
-    debugLog("socket long time no recv,closed");
-    Disconnect();
+    disconnectLocked();
+    lock.Release();
+    debugLog(reason);
     return false;
 }
 

@@ -10,8 +10,9 @@
 
 namespace wuxia {
 
-/// The client's TCP connection. One thread connects, receives and echoes keep-alives; a second closes a link that has
-/// been silent for half a minute. Sending is synchronous. Every connect that starts ends in exactly one close event.
+/// The client's TCP connection. One thread connects, receives, echoes keep-alives and sends what the others have
+/// queued; a second closes a link that has been silent, or has not taken what waits to be sent, for half a minute.
+/// Every connect that starts ends in exactly one close event.
 class CClientSocket {
 public:
     enum class State { Idle, Connecting, Connected, Closing };
@@ -40,8 +41,13 @@ public:
     /// Starts connecting to a dotted IPv4 address; the outcome is an accept event. False unless idle.
     bool Connect(const std::string& host, std::uint16_t port);
 
-    /// False unless connected and the body fits a packet. A failed send also ends the connection.
+    /// Seals the packet and queues it for the network thread, which sends packets in the order sealed. False unless
+    /// connected and the body fits a packet; a queue that has grown past what a live peer would leave also ends the
+    /// connection, and so does a send that fails later.
     bool SendData(MessageId id, BodyView body = {});
+
+    /// More than this many bytes waiting to be sent means that the peer has stopped reading.
+    static constexpr std::size_t kMostWaitingBytes = 4 << 20;
 
     /// Only while connected; the close event follows.
     bool Disconnect();
@@ -49,7 +55,7 @@ public:
     Status status() const;
     bool isConnected() const { return status().state == State::Connected; }
 
-    /// Why the last connection was given up, if it was over what the peer sent.
+    /// Why the last connection was given up, if it was over what the peer sent or left unread.
     std::string_view lastError() const;
 
 private:
@@ -59,11 +65,22 @@ private:
     bool ConnectSocket();
     int connectToHost();
     bool RecvData();
+    bool receive();
+    bool sendWaiting();
     std::string_view deliverPackets();
+    bool queuePacket(MessageId id, BodyView body);
+    bool disconnectLocked();
     void RestSocketData();
     bool DetectSocket(float seconds);
 
-    /// Guards everything below it but the threads. Taken before the handler's own lock, and never held over a join.
+    /// Wakes the network thread from its wait for the socket when packets are queued.
+    int m_wake = -1;
+    /// What the network thread has taken from the queue and not yet sent; only it touches them.
+    Body m_sending;
+    std::size_t m_sendingFrom = 0;
+
+    /// Guards everything below it but the threads. Taken before the handler's own lock, never held over a join, a
+    /// send or anything else that may wait.
     mutable Mutex m_mutex;
     /// Other threads only shut it down; the receiver closes it, so its number cannot be reused under them.
     int m_descriptor = -1;
@@ -75,6 +92,14 @@ private:
     PacketStream m_stream{PacketStream::Side::Client};
     std::uint32_t m_idleSeconds = 0;
     std::string_view m_lastError;
+    /// Sealed packets in the order of sealing, not yet taken by the network thread.
+    Body m_outgoing;
+    /// Bytes taken for sending and bytes sent, on this connection.
+    std::uint64_t m_takenBytes = 0;
+    std::uint64_t m_wireBytes = 0;
+    /// Sent bytes at the watchdog's last check, and how long bytes have waited since any went out.
+    std::uint64_t m_wireBytesChecked = 0;
+    std::uint32_t m_stalledSeconds = 0;
 
     std::unique_ptr<CDetectThread> m_watchdog;
     std::unique_ptr<CNetworkThread> m_receiver;

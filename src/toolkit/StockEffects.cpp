@@ -2,6 +2,7 @@
 
 #include "base/Random.h"
 #include "engine/action/Actions.h"
+#include "engine/action/Animate.h"
 #include "engine/assets/Animation.h"
 
 namespace wuxia {

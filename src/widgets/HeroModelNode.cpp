@@ -6,6 +6,7 @@
 #include "data/ResourceData.h"
 #include "data/contests/PvpHeroManager.h"
 #include "data/heroes/HeroManager.h"
+#include "engine/action/Animate.h"
 #include "shell/scene/Scenes.h"
 #include "shell/system/CGameSystem.h"
 #include "toolkit/Layout.h"

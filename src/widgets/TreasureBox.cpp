@@ -1,5 +1,6 @@
 #include "widgets/TreasureBox.h"
 
+#include "engine/action/Animate.h"
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"
 

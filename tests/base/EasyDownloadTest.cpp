@@ -1,6 +1,7 @@
 #include "base/EasyDownload.h"
 
 #include "base/Files.h"
+#include "base/Format.h"
 #include "tests/base/LoopbackServer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Sandbox.h"
@@ -8,12 +9,14 @@
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <httplib.h>
 #include <minizip/zip.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <thread>
 
 namespace wuxia::test {
 namespace {
@@ -176,6 +179,31 @@ TEST_F(Download, ASiteThatNeverAnswersFailsSoThatTheCallerMayRetry)
     EXPECT_EQ(sandbox.storage.read("serverList.xml"), "old");
 }
 
+TEST_F(Download, ASiteThatTricklesJustAboveTheSlowestRateFailsAtTheDeadline)
+{
+    sandbox.storage.write("serverList.xml", "old");
+    httplib::Server trickle;
+    trickle.Get("/serverList.xml", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content_provider(100'000, "text/xml", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            return sink.write("<", 1);
+        });
+    });
+    const int port = trickle.bind_to_any_port("127.0.0.1");
+    std::jthread serving([&trickle] { trickle.listen_after_bind(); });
+
+    download.emplace(Strprintf("http://127.0.0.1:%d/serverList.xml", port), sandbox.storage.path());
+    download->setDelegate(this);
+    download->setLimits({.transfer = {.slowestBytesPerSecond = 2, .stalledSeconds = 1, .totalSeconds = 2}});
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(download->update());
+    finish();
+    EXPECT_EQ(outcome, Outcome(ErrorCode::Network));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_EQ(sandbox.storage.read("serverList.xml"), "old");
+    trickle.stop();
+}
+
 TEST_F(Download, NothingPastTheBoundOfItsKindIsKept)
 {
     sandbox.storage.write("serverList.xml", "old");
@@ -188,7 +216,7 @@ TEST_F(Download, NothingPastTheBoundOfItsKindIsKept)
         outcome.reset();
         ASSERT_TRUE(download->update());
         finish();
-        EXPECT_EQ(outcome, Outcome(ErrorCode::Network)) << path;
+        EXPECT_EQ(outcome, Outcome(ErrorCode::TooLarge)) << path;
         EXPECT_TRUE(log.contains("the download is larger than 4000 bytes")) << path;
         EXPECT_THAT(sandbox.storage.files(), ElementsAre("serverList.xml")) << path;
     }

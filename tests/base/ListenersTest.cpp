@@ -1,4 +1,5 @@
 #include "base/EventSet.h"
+#include "base/SharedSignal.h"
 #include "base/Subscription.h"
 
 #include <gmock/gmock.h>
@@ -30,6 +31,23 @@ TEST(Signal, MayDieDuringACallAndBeforeItsSubscriptions)
     const Subscription first = signal->add([&](int) { signal.reset(); });
     const Subscription second = signal->add([](int) { ADD_FAILURE() << "called by a dead signal"; });
     (*signal)(1);
+}
+
+TEST(SharedSignal, ARaiseFromItsOwnListenerReachesNobodyInsteadOfWaitingForItself)
+{
+    SharedSignal<int> signal, other;
+    std::vector<int> heard;
+    const Subscription inner = other.add([&](int value) { heard.push_back(value); });
+    const Subscription outer = signal.add([&](int value) {
+        heard.push_back(value);
+        if (value == 1) {
+            EXPECT_FALSE(signal(2));
+            EXPECT_TRUE(other(3));
+        }
+    });
+    EXPECT_TRUE(signal(1));
+    EXPECT_TRUE(signal(4));
+    EXPECT_EQ(heard, (std::vector{1, 3, 4}));
 }
 
 TEST(Subscription, EndsWithItsLastOwner)

@@ -46,7 +46,8 @@ TEST_F(LogFile, OnlyItsOwnerMayReadIt)
     writeLog(LogLevel::Normal, "made");
     EXPECT_EQ(fs::status(sandbox.storage.path(kName)).permissions(), kOwnerOnly);
 
-    // As older versions left it.
+    // As older versions left it for the next start.
+    Log::ReleaseInstance();
     fs::permissions(sandbox.storage.path(kName), kOwnerOnly | fs::perms::group_read | fs::perms::others_read);
     writeLog(LogLevel::Normal, "kept");
     EXPECT_EQ(fs::status(sandbox.storage.path(kName)).permissions(), kOwnerOnly);

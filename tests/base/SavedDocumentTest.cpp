@@ -29,6 +29,11 @@ TEST(SavedDocument, ADamagedTextKeepsWhatStoodWholeBeforeTheDamage)
         EXPECT_EQ(wholeStart(text), start) << text;
 }
 
+MATCHER_P3(savedAs, path, keptAs, partRead, "")
+{
+    return arg.path == path && arg.saved && arg.saved->keptAs == keptAs && arg.saved->partRead == partRead;
+}
+
 class SavedFiles : public testing::Test {
 protected:
     /// Leaves out the log.
@@ -52,12 +57,12 @@ TEST_F(SavedFiles, ADamagedFileIsKeptBesideItReportedOnceAndReadAsFarAsItStandsW
     EXPECT_THAT(savedFiles(), ElementsAre("saved.xml.damaged"));
     EXPECT_EQ(sandbox.storage.read("saved.xml.damaged"), R"(<Root><A n="1"/><A n="2"/><A n)");
     ASSERT_NE(DamagedFiles::existing(), nullptr);
-    EXPECT_THAT(DamagedFiles::existing()->untold(),
-                ElementsAre(testing::Field(&DamagedFiles::File::path, "saved.xml")));
+    EXPECT_THAT(DamagedFiles::existing()->untold(), ElementsAre(savedAs("saved.xml", "saved.xml.damaged", true)));
     EXPECT_FALSE(DamagedFiles::existing()->missesNeededFile());
     EXPECT_TRUE(log.contains("kept the damaged file " + path + " as " + path + ".damaged; some of it was read"));
 
-    // Saved again and damaged again, nothing of the first copy is lost; a file with nothing whole reads as empty.
+    // Saved again and damaged again, nothing of the first copy is lost, and the player hears of the second; a file
+    // with nothing whole reads as empty.
     document.Save(path);
     EXPECT_EQ(loadSavedDocument(document, path), SavedRead::Whole);
     sandbox.storage.write("saved.xml", "garbage");
@@ -65,7 +70,8 @@ TEST_F(SavedFiles, ADamagedFileIsKeptBesideItReportedOnceAndReadAsFarAsItStandsW
     EXPECT_FALSE(document.root());
     EXPECT_THAT(savedFiles(), ElementsAre("saved.xml.damaged", "saved.xml.damaged-2"));
     EXPECT_EQ(sandbox.storage.read("saved.xml.damaged-2"), "garbage");
-    EXPECT_EQ(DamagedFiles::existing()->untold().size(), 1u);
+    EXPECT_THAT(DamagedFiles::existing()->untold(), ElementsAre(savedAs("saved.xml", "saved.xml.damaged", true),
+                                                                savedAs("saved.xml", "saved.xml.damaged-2", false)));
 }
 
 TEST_F(SavedFiles, AMissingFileIsNoDamage)

@@ -59,7 +59,7 @@ TEST(ServiceThread, StoppingCutsASleepShort)
     EXPECT_EQ(worker.stops, 1);
 }
 
-TEST(MutexHandle, GivesUpEveryHoldAtItsEnd)
+TEST(MutexHandle, HoldsOnceAndGivesUpWhatItHoldsAtItsEnd)
 {
     Mutex mutex;
     const auto isFree = [&] {
@@ -68,9 +68,10 @@ TEST(MutexHandle, GivesUpEveryHoldAtItsEnd)
     };
     {
         MutexHandle handle(mutex);
-        handle.Acquire();
-        handle.Acquire();
+        handle.Acquire(); // held already: a second lock of a plain mutex would never return
         handle.Release();
+        EXPECT_TRUE(isFree());
+        handle.Acquire();
         EXPECT_FALSE(isFree());
     }
     EXPECT_TRUE(isFree());

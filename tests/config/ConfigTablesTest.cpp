@@ -1,4 +1,6 @@
+#include "base/DamagedFiles.h"
 #include "base/FileWrapping.h"
+#include "config/CampaignTables.h"
 #include "config/CityTables.h"
 #include "config/GoodsTables.h"
 #include "config/HeroTables.h"
@@ -83,6 +85,46 @@ TEST_F(TableSet, NamesTheColumnsThatNoRowHas)
 
     load<AttributeLimitConfig>("<Item/>");
     EXPECT_THAT(tables.columnsNeverFound(), testing::Not(testing::Contains(testing::HasSubstr("Farmer"))));
+}
+
+TEST_F(TableSet, NumbersBeyondAnIntAreHeldAtItsEndsAndTheGamesOwnFileIsToldAsDamaged)
+{
+    const Sandbox sandbox;
+    sandbox.resources.write(TowerConfig::kPath, R"(<Root><Item cengshu="99999999999" GateID1="7"/>
+        <Item cengshu="-3000000000"/><Item cengshu="5" GateID1="99999999999999999999999"/></Root>)");
+    sandbox.resources.write(GoodConfig::kPath, R"(<Root><Item ID="1" AH="101:1;4294967297:1"/></Root>)");
+    const TowerConfig& tower = *TowerConfig::instance();
+    EXPECT_EQ(tower.find(std::numeric_limits<int>::max())->gates[0], 7);
+    EXPECT_NE(tower.find(std::numeric_limits<int>::min()), nullptr);
+    EXPECT_EQ(tower.find(5)->gates[0], std::numeric_limits<int>::max());
+    EXPECT_THAT(GoodConfig::instance()->find(1)->heroes, ElementsAre(101, std::numeric_limits<int>::max()));
+    EXPECT_THAT(takeFailures(), ElementsAre("config/TowerConfig.xml has 3 numbers out of range",
+                                            "config/GoodConfig.xml has 1 numbers out of range"));
+    ASSERT_NE(DamagedFiles::existing(), nullptr);
+    EXPECT_THAT(DamagedFiles::existing()->untold(),
+                ElementsAre(testing::Field(&DamagedFiles::File::path, "config/TowerConfig.xml"),
+                            testing::Field(&DamagedFiles::File::path, "config/GoodConfig.xml")));
+    EXPECT_FALSE(DamagedFiles::existing()->missesNeededFile()) << "the game goes on without those screens";
+
+    // A set of its own, as the demo server's, tells only its log.
+    load<TowerConfig>(R"(<Item cengshu="99999999999"/>)");
+    EXPECT_THAT(takeFailures(), ElementsAre("config/TowerConfig.xml has 1 numbers out of range"));
+    EXPECT_EQ(DamagedFiles::existing()->untold().size(), 2u);
+}
+
+TEST_F(TableSet, AScreenThatFindsNoRowToShowTellsThePlayerOfTheGamesOwnFile)
+{
+    const Sandbox sandbox;
+    sandbox.resources.write(TowerConfig::kPath, R"(<Root><Item cengshu="2000000000"/></Root>)");
+    EXPECT_EQ(TowerConfig::instance()->floorToShow(1), nullptr);
+    EXPECT_THAT(takeFailures(), ElementsAre("TowerConfig has no floor 1"));
+    ASSERT_NE(DamagedFiles::existing(), nullptr);
+    EXPECT_THAT(DamagedFiles::existing()->untold(),
+                ElementsAre(testing::Field(&DamagedFiles::File::path, "config/TowerConfig.xml")));
+
+    EXPECT_EQ(load<TowerConfig>(R"(<Item cengshu="2"/>)").floorToShow(1), nullptr);
+    EXPECT_THAT(takeFailures(), ElementsAre("TowerConfig has no floor 1"));
+    EXPECT_EQ(DamagedFiles::existing()->untold().size(), 1u);
 }
 
 TEST_F(TableSet, TheLoadingStepsComplainOnceOfEachFileThatIsNotOptional)

@@ -1,5 +1,6 @@
 #include "config/HeroTables.h"
 #include "config/LimitTables.h"
+#include "config/Quality.h"
 #include "data/ResourceData.h"
 #include "data/goods/Currency.h"
 #include "data/goods/GoodsInfo.h"
@@ -136,6 +137,8 @@ TEST_F(Bag, NamesAndPicturesFallBackForWhatIsUnknown)
     EXPECT_EQ(GoodsInfo::getGoodsShowName(SGoods::item(kIron, 3), true), "ironchenghao3");
     EXPECT_EQ(GoodsInfo::getGoodsShowName(SGoods::item(99, 3), true), "");
     EXPECT_EQ(GoodsInfo::getGoodsShowName(SGoods::value(PureNumType::Copper, 50), true), "icon2 50");
+    // Money is named in the lowest quality's light grey, which reads on the dark boards as the goods' names do.
+    EXPECT_EQ(GoodsInfo::getGoodsNameColor(SGoods::value(PureNumType::Copper, 50)), colorOfQuality(1));
     EXPECT_EQ(ResourceData::GetUserIcon(false, 1), "icon_userface/wanjia_05.png");
     EXPECT_EQ(ResourceData::GetHeroTypeFlag(0), "icon_zhiye/ico_zhiye_dao2.png");
     EXPECT_EQ(ResourceData::GetEquipIconBg(3, 0), "zhuangbeidi_mapi_001.png");

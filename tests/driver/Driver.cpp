@@ -2,8 +2,8 @@
 
 #include "base/Strings.h"
 #include "engine/draw/Renderer.h"
-#include "engine/input/Keyboard.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/ui/Keyboard.h"
 #include "engine/ui/ScrollCore.h"
 
 #include <fmt/format.h>

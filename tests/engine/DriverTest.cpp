@@ -1,11 +1,11 @@
 #include "tests/driver/Driver.h"
 
 #include "engine/action/Actions.h"
-#include "engine/input/Keyboard.h"
 #include "engine/nodes/ColorLayer.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/text/Font.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Keyboard.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/ScrollCore.h"
 #include "engine/ui/Slider.h"

@@ -319,6 +319,16 @@ TEST_F(DemoWorld, TheOtherPicturesExist)
         expectFile(offer.Icon);
 }
 
+/// The rank-up tip cuts a rank's name after its two characters of tier and takes one of grade.
+TEST_F(DemoWorld, EveryRankReachedIsNamedByTierAndGrade)
+{
+    for (const auto& [id, rank] : rows<XuanRankConfig>()) {
+        if (id > 0) {
+            EXPECT_EQ(utilString::Utf8StringSplit(rank.Name).size(), 3u) << rank.Name;
+        }
+    }
+}
+
 TEST_F(DemoWorld, HasARowForEveryLevel)
 {
     const int top = tables.get<BanneretConfig>().GetMaxLevel();

@@ -68,7 +68,9 @@ protected:
 TEST_F(ArenaPlay, AVeteranOpensTheArenaFromItsBuildingAndSeesOpponents)
 {
     enterArena();
-    EXPECT_EQ(board().enemies().size(), 5u);
+    ASSERT_EQ(board().enemies().size(), 5u);
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(board().enemies()[k]->getPosition(), Point(80 + 176 * k, 159)) << "card " << k;
     driver->screenshot("arena_board");
     // The computers among them have names of the world and faces of their own.
     EXPECT_TRUE(driver->showsText("寒泉师太"));

@@ -3,6 +3,7 @@
 #include "config/CityTables.h"
 #include "config/MethodTables.h"
 #include "data/GameData.h"
+#include "data/TraceEventData.h"
 #include "data/UserInfo.h"
 #include "demo/server/Session.h"
 #include "features/city/build/BuildRules.h"
@@ -10,6 +11,7 @@
 #include "features/city/build/CGamePromptPanel.h"
 #include "features/city/build/GameBuildingPanel.h"
 #include "protocol/messages/Build.h"
+#include "shell/guide/CGameGuide.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
 #include "tests/play/PlayTest.h"
@@ -125,6 +127,23 @@ TEST_F(BuildPanels, TheGuidesUpgradeNeedsNoQueue)
     const BuildInfo forge = buildingRecord(building::kForge);
     EXPECT_EQ(std::pair(forge.upgrading, forge.usesQueue), std::pair(true, false));
     EXPECT_TRUE(guide().isAt({GuideId::SkillUpgrade, 8}));
+}
+
+TEST_F(BuildPanels, APanelOpenedByATracePointsAtItsButtonUntilItCloses)
+{
+    ASSERT_NE(CGameGuide::getSingletonPtr(), nullptr) << "the city has its guide layer";
+    open(Window::BuildUpgrade, kHall);
+    EXPECT_FALSE(CGameGuide::getSingletonPtr()->isTraceArrowShown()) << "no trace, no arrow";
+    driver->tapPicture("t_guanbi_001.png");
+    driver->runFor(0.5f);
+
+    traceEvents().registerEvent(eTraceEventType::MoveToBuilding)->id = kHall;
+    open(Window::BuildUpgrade, kHall);
+    EXPECT_TRUE(CGameGuide::getSingletonPtr()->isTraceArrowShown());
+    driver->tapPicture("t_guanbi_001.png");
+    driver->runFor(0.5f);
+    EXPECT_FALSE(CGameGuide::getSingletonPtr()->isTraceArrowShown());
+    EXPECT_FALSE(traceEvents().isEventRunning(eTraceEventType::MoveToBuilding));
 }
 
 TEST_F(BuildPanels, AnUpgradeIsBoughtOffAndARefusedPriceIsAskedAgain)

@@ -11,6 +11,7 @@
 #include "features/campaign/sweep/CFBRaidPanel.h"
 #include "features/formation/CFBBuZhen.h"
 #include "protocol/messages/Formation.h"
+#include "shell/dialogs/GameBuyThew.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
 #include "tests/play/PlayTest.h"
@@ -194,6 +195,22 @@ TEST_F(CampaignPlay, ShortagesAreToldAndNothingIsSent)
 
     const int stamina = std::exchange(user().stamina, 4);
     expectRefusal("tilibuzu", true);
+    // It says where stamina is bought: the plus beside it, in view over the gates, which opens the purchase.
+    driver->tapPicture("button_zhandou.png");
+    driver->runFor(0.5f);
+    driver->screenshot("campaign/no-stamina");
+    // The stamina's plus is the rightmost of the top bar's.
+    std::optional<Point> plus;
+    for (const Sighting& seen : driver->pictures())
+        if (seen.name == "zhujiemian_zengjia_001.png" && (!plus || seen.bounds.center().x > plus->x))
+            plus = seen.bounds.center();
+    ASSERT_TRUE(plus) << driver->describeScreen();
+    driver->tap(*plus);
+    driver->runFor(0.5f);
+    const GameBuyThew* purchase = findNode<GameBuyThew>();
+    EXPECT_TRUE(purchase && purchase->isShown()) << driver->describeScreen();
+    ASSERT_TRUE(tapKey("quxiao"));
+    driver->runFor(0.5f);
     user().stamina = stamina;
 
     const auto positions = std::exchange(methods().GetCurMethod()->positions, {});

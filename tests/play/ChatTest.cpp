@@ -4,6 +4,7 @@
 #include "data/social/ChatManager.h"
 #include "data/social/GangManager.h"
 #include "demo/server/Session.h"
+#include "features/mainui/bar/CGameUiButton.h"
 #include "features/social/chat/GameChatPanel.h"
 #include "features/social/chat/GameChatPrompt.h"
 #include "protocol/messages/Guild.h"
@@ -134,6 +135,8 @@ TEST_F(ChatPlay, GuildMatesHearEachOtherOnTheGuildTab)
     const auto again = other.last<msg::ChatLine>();
     ASSERT_TRUE(again);
     EXPECT_EQ(std::tuple(again->channel, again->content), std::tuple(msg::ChatLine::kGuild, "back again [006]"));
+    // The server, as the client's button, takes a player's next line ten seconds after the last.
+    setServerTime(serverTime() + 10);
     other.send(msg::SendChatLine{2, "good to see you [007]"});
     EXPECT_TRUE(driver->waitForText("good to see you "));
     EXPECT_TRUE(driver->showsText("back again "));
@@ -152,7 +155,9 @@ TEST_F(ChatPlay, AWorldLineRunsOnTheTickerWhileThePanelIsClosed)
     ASSERT_TRUE(strip);
     EXPECT_TRUE(strip->isVisible());
     // Lines that have risen out of the two-line strip go.
+    setServerTime(serverTime() + 10);
     other.send(msg::SendChatLine{1, "second"});
+    setServerTime(serverTime() + 10);
     other.send(msg::SendChatLine{1, "third"});
     ASSERT_TRUE(driver->waitForText("third"));
     driver->runFor(0.5f);
@@ -160,6 +165,32 @@ TEST_F(ChatPlay, AWorldLineRunsOnTheTickerWhileThePanelIsClosed)
     EXPECT_FALSE(driver->showsText("over the city"));
     driver->runFor(GameChatPrompt_2::kShowSeconds + 1);
     EXPECT_FALSE(strip->isVisible());
+}
+
+/// The strip keeps still while the left buttons are out (the fan covers the whole ticker then, so the line is handed
+/// to the strip directly); lines that came where no chat shows are shown once the panel is first made, and then count
+/// as read.
+TEST_F(ChatPlay, TheTickerWaitsForTheLeftButtonsAndShowsTheUnreadLinesOnce)
+{
+    ASSERT_TRUE(enter());
+    auto* strip = GameChatPrompt_2::getSingletonPtr();
+    ASSERT_TRUE(strip);
+    CGameUiButton::getSingletonPtr()->SetUILButtonExpand(false);
+    ASSERT_TRUE(CGameUiButton::getSingletonPtr()->isLeftUnfolded());
+    strip->addMessage({{"behind the buttons", kWhite}}, true, "master2");
+    driver->runFor(0.5f);
+    EXPECT_EQ(strip->lines().size(), 1u);
+    EXPECT_FALSE(strip->isVisible());
+
+    CGameUiButton::getSingletonPtr()->SetUILButtonShrink(false);
+    driver->runFor(0.5f);
+    // As a line that came while the player was elsewhere: kept, and not read.
+    ASSERT_FALSE(GameChatPanel::getSingletonPtr()) << "the panel is made when it first opens";
+    chat().receivePlayerMsg({.playerId = 9, .nickname = "master2", .time = 1, .content = "while you were away"});
+    chat().setHasNotReadPlayerMsg(true);
+    ASSERT_TRUE(openChat());
+    EXPECT_TRUE(strip->isVisible()) << "the lines handed over by the new panel show";
+    EXPECT_FALSE(chat().getHasNotReadPlayerMsg());
 }
 
 /// A notice's text is no format: its placeholders take the values that came, in order, and those without one stay

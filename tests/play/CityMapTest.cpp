@@ -1,3 +1,4 @@
+#include "base/Files.h"
 #include "config/MethodTables.h"
 #include "data/GameData.h"
 #include "data/TraceEventData.h"
@@ -15,6 +16,7 @@
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
+#include "tests/support/DemoPack.h"
 
 namespace wuxia::test {
 namespace {
@@ -120,6 +122,23 @@ TEST_F(CityMap, AClosedBuildingTellsItsLevelAndOpensWithIt)
     driver->step();
     EXPECT_TRUE(map().findBuilding(kMethodHall)->GetActivate());
     EXPECT_EQ(map().GetBuildCount(), count);
+}
+
+TEST_F(CityMap, AnIdThatTheEngineReservesStaysOffTheMap)
+{
+    // -1 is also "no tag": a building of that id would be looked for and found missing.
+    allowFailedCheck("building id -1 is reserved");
+    std::string table = readFile(demoPackFolder() + "/config/BuildConfig.xml").value();
+    table.insert(table.rfind("</Root>"), R"(<Item BuildID="-1" BuildPic="build_4.png" AppearCondition="40"/>)");
+    stateFolder.write("demo/config/BuildConfig.xml", table);
+    enterCity(12);
+    const int count = map().GetBuildCount();
+    EXPECT_GT(count, 1);
+    server.push(msg::BuildingsOpened{{{-1, 1}}});
+    driver->runFor(1);
+    EXPECT_EQ(map().GetBuildCount(), count);
+    ASSERT_TRUE(scrollToBuilding(kInn));
+    EXPECT_THAT(openedBy(placeOf(kInn)), ElementsAre(RecordId::Inn));
 }
 
 TEST_F(CityMap, ATraceMovesToTheBuildingAndOpensIt)

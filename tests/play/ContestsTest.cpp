@@ -142,6 +142,35 @@ TEST_F(Contests, ANewcomerIsLedThroughAPoemToItsReward)
     EXPECT_TRUE(guide().getIsIdPassed(GuideId::Poem));
 }
 
+/// Before the registration opens, the greyed button says when it will, and the places' numerals stand on their cards.
+TEST_F(Contests, TheMeleeBeforeItsRegistrationSaysWhenItOpens)
+{
+    setServerTime(serverTime() - demo::secondOfDay(serverTime()) + 12 * 3600);
+    ASSERT_TRUE(logIn("master"));
+    driver->runFor(1);
+    openWindow(EWindowShowId::Melee);
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(0.5f);
+    ASSERT_EQ(meleeFight().getMeleeState(), MeleeState::Ended);
+    ASSERT_TRUE(tapKey("baoming"));
+    EXPECT_TRUE(waitForKey("qunyingzhan_weikaifang"));
+    EXPECT_TRUE(server.received<msg::RegisterForMelee>().empty());
+
+    // The streak board's column is the leftmost of the two frames of its kind.
+    std::optional<Rect> column;
+    for (const Sighting& picture : driver->pictures())
+        if (picture.name == "t_zhutikuang_002.png" && (!column || picture.bounds.x < column->x))
+            column = picture.bounds;
+    ASSERT_TRUE(column);
+    int numerals = 0;
+    for (const Sighting& picture : driver->pictures())
+        if (picture.name.starts_with("qunyinzhan_wenzi_") && picture.name != "qunyinzhan_wenzi_qunyingzhan.png") {
+            ++numerals;
+            EXPECT_GE(picture.bounds.x, column->x) << picture.name << " straddles the card's edge";
+        }
+    EXPECT_EQ(numerals, 6);
+}
+
 TEST_F(Contests, AVeteranJoinsAMeleeAndSeesItsMatchesAfterARelogin)
 {
     const auto at = [this](int hour, int minute) {
@@ -154,6 +183,7 @@ TEST_F(Contests, AVeteranJoinsAMeleeAndSeesItsMatchesAfterARelogin)
     ASSERT_TRUE(waitForUnlock());
     driver->runFor(0.5f);
     driver->screenshot("melee_registration");
+    EXPECT_FALSE(driver->showsPicture("t_huadongjiantou_002.png")) << "no slider beside a list without matches";
     // The melee fights with the current lineup: nobody on it enters nobody.
     const auto lineup = std::exchange(methods().GetCurMethod()->positions, {});
     ASSERT_TRUE(tapKey("baoming"));
@@ -175,6 +205,7 @@ TEST_F(Contests, AVeteranJoinsAMeleeAndSeesItsMatchesAfterARelogin)
     EXPECT_EQ(meleeFight().getMeleeResultCount(), 3);
     EXPECT_EQ(MeleeFightPanel::getSingletonPtr()->rows().size(), 4u);
     EXPECT_TRUE(driver->showsText(text("dijichang", 3)));
+    EXPECT_TRUE(driver->showsPicture("t_huadongjiantou_002.png"));
     driver->screenshot("melee_running");
     // The streak board's title stands clear of its places.
     const std::optional<Sighting> title = driver->findPicture("qunyingzhan_lianshengbang_001.png");

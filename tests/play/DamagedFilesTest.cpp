@@ -1,5 +1,6 @@
 #include "base/Files.h"
 #include "data/UserInfo.h"
+#include "data/city/CityRecords.h"
 #include "tests/play/PlayTest.h"
 #include "tests/support/DemoPack.h"
 
@@ -25,7 +26,11 @@ protected:
     /// The dialog that names the file, drawn whole. Its text wraps, also inside the file's name.
     testing::AssertionResult tellsOf(std::string_view key, std::string_view file)
     {
-        const std::string told = Strprintf(text(key), file);
+        return tells(Strprintf(text(key), file));
+    }
+
+    testing::AssertionResult tells(const std::string& told)
+    {
         const auto allText = [&] {
             std::string all;
             for (const std::string& line : driver->visibleTexts())
@@ -80,6 +85,36 @@ TEST_F(DamagedFiles, ADamagedTableThatTheGameNeedsStopsItAtTheLoadingScreen)
     EXPECT_EQ(GetCurSceneState(), sceneState::None);
 }
 
+TEST_F(DamagedFiles, AScreenThatItsTablesCannotBuildSaysWhichFileToRestore)
+{
+    allowFailedCheck("TowerConfig has no floor");
+    allowFailedCheck("TowerCopyConfig has no fight");
+    // Readable, but with floors that the tower never shows, or with fights that no table has.
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(<Item cengshu="2000000001" GateID1="40111"/><Item cengshu="2000000002" GateID1="40211"/>)",
+         "config/TowerConfig.xml"},
+        {R"(<Item cengshu="1" GateID1="91" GateID2="92"/><Item cengshu="2" GateID1="93"/>)",
+         "config/TowerCopyConfig.xml"},
+    };
+    for (const auto& [rows, told] : cases) {
+        SCOPED_TRACE(told);
+        stateFolder.write("demo/config/TowerConfig.xml", "<Root>" + rows + "</Root>");
+        ASSERT_TRUE(logIn());
+        driver->runFor(1);
+        EXPECT_FALSE(driver->showsPicture("renwu_dikuang_001.png")) << "nothing is told before the tower opens";
+
+        ASSERT_TRUE(tapBuilding(building::kTower, sceneState::Tower));
+        ASSERT_TRUE(tellsOf("wenjiansunhuai", told));
+        driver->runFor(0.5f);
+        driver->screenshot("damaged-tower-table");
+        tapKey("queding");
+        driver->runFor(1);
+        EXPECT_FALSE(driver->showsText(text("queding")));
+        EXPECT_EQ(GetCurSceneState(), sceneState::Tower);
+        quit();
+    }
+}
+
 TEST_F(DamagedFiles, AUserFileCutShortIsNamedOnceAndWhatCameBeforeTheCutStays)
 {
     ASSERT_TRUE(logIn());
@@ -90,7 +125,8 @@ TEST_F(DamagedFiles, AUserFileCutShortIsNamedOnceAndWhatCameBeforeTheCutStays)
     stateFolder.write(name, cut);
 
     ASSERT_TRUE(logIn());
-    ASSERT_TRUE(tellsOf("wenjiansunhuai", name));
+    // The file was mended and its damaged copy kept: reinstalling is not what helps.
+    ASSERT_TRUE(tells(Strprintf(text("cundangsunhuai"), name) + Strprintf(text("sunhuaiyuanjian"), name + ".damaged")));
     driver->runFor(0.5f);
     driver->screenshot("damaged-user-file");
     EXPECT_EQ(stateFolder.read(name + ".damaged"), cut);

@@ -239,8 +239,19 @@ TEST_F(FightResults, ItemsTheBoxAndNewLevelsArePlayedIn)
     showWin(win);
     driver->screenshot("result-box");
     EXPECT_FALSE(driver->showsText(nameOf(demo::kBun)));
+    // The chest's curtain dims the board, but not the buttons, which a guide may ring meanwhile.
+    const std::optional<Sighting> onward = driver->findText(text("balance_next"));
+    ASSERT_TRUE(onward);
+    const auto brightness = [this, at = onward->bounds.center()] {
+        const Image frame = driver->capture();
+        const Pixel pixel = frame.at(static_cast<int>(at.x), frame.height - 1 - static_cast<int>(at.y));
+        return pixel.r + pixel.g + pixel.b;
+    };
+    const int curtained = brightness();
     driver->tapPicture("baoxiang_01.png");
     EXPECT_TRUE(driver->waitForText(nameOf(demo::kBun)));
+    driver->runFor(1);
+    EXPECT_GT(curtained, brightness() * 3 / 4);
 }
 
 TEST_F(FightResults, TheNextResultWaitsForItsOwnVerdictAndShowsNothingOfTheLast)

@@ -1,7 +1,9 @@
 #include "protocol/messages/Friends.h"
 
+#include "config/LimitTables.h"
 #include "config/SocialTables.h"
 #include "data/UserInfo.h"
+#include "data/goods/Currency.h"
 #include "data/social/FriendManager.h"
 #include "data/social/MailManager.h"
 #include "demo/server/Session.h"
@@ -23,6 +25,7 @@
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
 #include "tests/server/BareClient.h"
+#include "toolkit/Layout.h"
 #include "toolkit/text/EditTextField.h"
 #include "toolkit/views/ScrollView.h"
 #include "widgets/FaceChooseLayer.h"
@@ -170,6 +173,11 @@ TEST_F(FriendsPlay, AskedFromTheChatTheyBecomeFriendsTalkPrivatelyGiveFlowersAnd
     ASSERT_TRUE(driver->tapText(them.name));
     driver->runFor(0.5f);
     ASSERT_TRUE(GameFriendPanel::getSingletonPtr()->chatPage()->isVisible());
+    // While the page is out, the window keeps its own close button out of the way, and a tap beside it closes nothing.
+    EXPECT_FALSE(driver->showsPicture("t_anniu_055.png"));
+    driver->tap(fromTopLeft(940, 300));
+    driver->runFor(0.5f);
+    ASSERT_TRUE(GameFriendPanel::ifVisible());
     ASSERT_TRUE(driver->tapPicture("liaotianshurukuang_01.png"));
     driver->type("just us [003]");
     driver->runFor(0.1f);
@@ -205,6 +213,20 @@ TEST_F(FriendsPlay, AskedFromTheChatTheyBecomeFriendsTalkPrivatelyGiveFlowersAnd
     // The lock holds a second gift back.
     ASSERT_TRUE(driver->tapText(Strprintf("%s%d", text("zengsongxianhua"), 1)));
     EXPECT_TRUE(waitForKey("already_give_flower"));
+    // Once the lock has passed, a bouquet wants what it costs.
+    {
+        const FlowerConfigData& largest = *FlowerConfig::instance()->find(3);
+        const auto paid = static_cast<PureNumType>(largest.CostValue.id);
+        const std::int64_t had = getPureNumTypeCount(paid);
+        const std::int64_t lock = std::exchange(user().flowerLockTime, 0);
+        setPureNumTypeCount(paid, largest.CostValue.count - 1);
+        driver->runFor(2);
+        ASSERT_TRUE(driver->tapText(Strprintf("%s%d", text("zengsongxianhua"), largest.FlowerNum)));
+        EXPECT_TRUE(waitForKey("cailiaobuzu"));
+        EXPECT_FALSE(driver->showsText(text("zengsongxianhuama?")));
+        setPureNumTypeCount(paid, had);
+        user().flowerLockTime = lock;
+    }
     other.send(msg::GiveFlowers{mine, 1});
     ASSERT_TRUE(driver->runUntil([] { return friends().getMapFlowerMsgInfo().size() == 2; }));
     driver->tapPicture("t_anniu_020.png");
@@ -270,6 +292,47 @@ TEST_F(FriendsPlay, ARequestByNameIsAcceptedThroughTheEnvelopeAndADeletedFriendL
     EXPECT_TRUE(GameFriendPanel::getSingletonPtr()->items().empty());
     EXPECT_EQ(GameFriendPanel::getSingletonPtr()->selectedFriend(), 0);
     EXPECT_FALSE(friends().getFriendshipInfo(them.id));
+}
+
+/// The envelope opens the requests one by one, the newest asker first, each dialog over the last; a full list refuses
+/// an acceptance here, and the request is gone all the same.
+TEST_F(FriendsPlay, TheEnvelopeStacksItsRequestsAndAFullListRefusesThem)
+{
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(openFriends());
+    for (const int asker : {901, 902, 903})
+        friends().loadFriendRequestInfo({asker, Strprintf("asker%d", asker), 1});
+    const auto dialogs = [] {
+        std::vector<RequestDialog*> open;
+        for (const auto& child : GetGameSystemPtr()->getChildren())
+            if (auto* dialog = dynamic_cast<RequestDialog*>(child.get()))
+                open.push_back(dialog);
+        return open;
+    };
+    for (int tap = 0; tap < 3; ++tap) {
+        ASSERT_TRUE(driver->waitForPicture("haoyou_xinfeng_01.png")) << tap;
+        ASSERT_TRUE(driver->tapPicture("haoyou_xinfeng_01.png"));
+        driver->runFor(0.2f);
+    }
+    EXPECT_FALSE(driver->showsPicture("haoyou_xinfeng_01.png"));
+    EXPECT_TRUE(friends().getMapFriendRequestInfo().empty());
+    std::vector<RequestDialog*> open = dialogs();
+    ASSERT_EQ(open.size(), 3u);
+    EXPECT_EQ(open.back()->getPlayerId(), 901);
+    EXPECT_EQ(std::ranges::count_if(open, [](const RequestDialog* dialog) { return dialog->isVisible(); }), 1);
+    EXPECT_TRUE(open.back()->isVisible());
+
+    for (int id = 1;
+         std::ssize(friends().getVecFriendshipInfo()) < AttributeLimitConfig::instance()->record().MaxFriend; ++id)
+        friends().loadFriendInfo({.playerId = 5000 + id, .nickname = Strprintf("friend%d", id)});
+    ASSERT_TRUE(tapKey("queding"));
+    EXPECT_TRUE(waitForKey("friend_count_full"));
+    open = dialogs();
+    ASSERT_EQ(open.size(), 2u);
+    EXPECT_TRUE(open.back()->isVisible());
+    EXPECT_EQ(open.back()->getPlayerId(), 902);
+    driver->runFor(0.5f);
+    EXPECT_TRUE(server.received<msg::AcceptFriend>().empty());
 }
 
 TEST_F(FriendsPlay, TheRecommendationsAskForMoreAndRefuseTheOwnName)

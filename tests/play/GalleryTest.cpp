@@ -2,6 +2,7 @@
 #include "config/GoodsTables.h"
 #include "config/HeroTables.h"
 #include "config/RewardTables.h"
+#include "config/XinfaTables.h"
 #include "data/GameData.h"
 #include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
@@ -259,6 +260,11 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
         driver->runFor(1);
     });
     exhibit("tower-levels", Tower, [] { GetCurScenePanel()->add(create<GameShilianPanel>())->ShowShilianPanel(); });
+    exhibit("tower-levels-history", Tower, [this] {
+        GetCurScenePanel()->add(create<GameShilianPanel>())->ShowShilianPanel();
+        driver->runFor(1);
+        driver->tapPicture("shilianzhen_wenzi_shilianjieshao.png");
+    });
     exhibit("mail-temp-bag", City, [] {
         mailbox().setTempBag(
             {SGoods::item(store().getGoodConfDataByIdx(0)->ID, 2), SGoods::value(PureNumType::Copper, 800)});
@@ -301,15 +307,23 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
     exhibit("arena-reports", Arena, [] { PvpReportLayer::show(); });
     exhibit("arena-help", Arena, [] { PvpHelpLayer::show(); });
     exhibit("arena-score-rewards", Arena, [] { CreditLayer::show(); });
-    exhibit("opponent-heroes", Arena, [] {
+    const auto showOpponent = [] {
         pvpHeroInfo hero;
         hero.heroId = HeroConfig::instance()->rows().begin()->first;
         hero.quality = 2;
         hero.level = 30;
         hero.aptitudeLevel = 1;
         hero.skillLevel = 3;
+        hero.equips[0] = {EquipConfig::instance()->rows().begin()->first, 12};
+        hero.hearts[0] = {XinFaConfig::instance()->rows().begin()->first, 3};
         pvpHeroes().CreateHeroInfo(7) = {hero, hero};
         PvpHeroPanel::getSingletonPtr(true)->ShowPanel(7);
+    };
+    exhibit("opponent-heroes", Arena, showOpponent);
+    EXPECT_TRUE(windows().isVisible(EWindowShowId::OpponentHeroes));
+    exhibit("opponent-equipment", Arena, [&] {
+        showOpponent();
+        PvpHeroPanel::getSingletonPtr()->menu_EquipItem();
     });
     EXPECT_TRUE(windows().isVisible(EWindowShowId::OpponentHeroes));
 }

@@ -8,6 +8,8 @@
 #include "shell/guide/CGameGuide.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/guide/NewbieGuidePanel.h"
+#include "shell/guide/SpeechLayout.h"
+#include "shell/scene/Scenes.h"
 #include "shell/window/WindowsShowManager.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
@@ -104,6 +106,57 @@ TEST_F(Guide, TheFairyShowsOnlyWhileTheStepHasAVisibleButton)
     EXPECT_FALSE(driver->showsPicture(kFairy));
 }
 
+/// Her own place is the bottom-left corner for this step; what she must not cover drives her to the other corner, and
+/// then above both.
+TEST_F(Guide, HerWordsLeaveInViewWhatTheStepPointsAtAndWhatTheScreenKeeps)
+{
+    // Her figure and her box, as one rectangle.
+    const auto speech = [this] {
+        const auto fairy = driver->findPicture(kFairy);
+        const auto box = driver->findPicture("zhiyin_di_001.png");
+        if (!fairy || !box)
+            return Rect{};
+        const Point low{std::min(fairy->bounds.x, box->bounds.x), std::min(fairy->bounds.y, box->bounds.y)};
+        const Point high{std::max(fairy->bounds.maxX(), box->bounds.maxX()),
+                         std::max(fairy->bounds.maxY(), box->bounds.maxY())};
+        return Rect(low, Size{high.x - low.x, high.y - low.y});
+    };
+    Node* aim = addButton({350, 60});
+    guide().registerButton({kSpare, 2}, aim);
+    Node* cost = runningScene()->add(label("1000", 20), {.at = {visibleSize().width - 300, 60}, .z = 7});
+    keepClearOfGuideWords(cost);
+    guide().showNewbieGuidePanel({kSpare, 2});
+    driver->runFor(1);
+    ASSERT_TRUE(driver->showsPicture(kFairy));
+    driver->screenshot("guide/kept-in-view");
+    EXPECT_FALSE(speech().intersects(aim->getWorldBounds()));
+    EXPECT_FALSE(speech().intersects(cost->getWorldBounds()))
+        << speech().x << "," << speech().y << " " << speech().width << "x" << speech().height << " / "
+        << cost->getWorldBounds().x << "," << cost->getWorldBounds().y;
+    EXPECT_GT(speech().y, cost->getWorldBounds().y);
+
+    // Once the cost has gone, her own place is free again only of it: she stays clear of the button.
+    cost->removeFromParent();
+    driver->runFor(1);
+    EXPECT_FALSE(speech().intersects(aim->getWorldBounds()));
+}
+
+TEST_F(Guide, NoRingIsInAStillOfTheScreen)
+{
+    Node* button = addButton({300, 400});
+    guide().registerButton({kSpare, 1}, button);
+    guide().showNewbieGuidePanel({kSpare, 1});
+    driver->runFor(1);
+    Node* ring = button->findChild(NewbieGuideHelper::kMarkTag);
+    ASSERT_TRUE(ring);
+    notify(kTakingScreenshot, true);
+    EXPECT_FALSE(ring->isVisible());
+    EXPECT_FALSE(driver->showsPicture(kFairy));
+    notify(kTakingScreenshot, false);
+    EXPECT_TRUE(ring->isVisible());
+    EXPECT_TRUE(driver->showsPicture(kFairy));
+}
+
 TEST_F(Guide, AStepCanWaitForAWindow)
 {
     Node* window = runningScene()->add(group(), {.visible = false});
@@ -192,7 +245,9 @@ TEST_F(Guide, ThePointersAndTheLeadingFairyHaveTheirPictures)
     overlay->showAllThing(0);
     overlay->showTouchScreenPrompt();
 
-    auto* layer = runningScene()->add(create<CGameGuide>(), {.z = layer::kGuide});
+    // The city's own guide layer.
+    CGameGuide* layer = CGameGuide::getSingletonPtr();
+    ASSERT_NE(layer, nullptr);
     const std::size_t idle = layer->getChildren().size();
     layer->showLeadSprite({0, 0}, {100, 480}, 0.5f, 1, false, true);
     layer->showLeadSprite({0, 0}, {200, 480}, 0.5f, 1, false, true);

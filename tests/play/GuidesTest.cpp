@@ -1,14 +1,19 @@
 #include "data/city/CityRecords.h"
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/MethodManager.h"
+#include "data/rewards/RewardManager.h"
 #include "demo/server/Session.h"
 #include "engine/Director.h"
+#include "engine/ui/Menu.h"
 #include "features/campaign/CampaignGuideSteps.h"
 #include "features/formation/FormationGuideSteps.h"
 #include "features/formation/board/FormationBoard.h"
 #include "features/growth/aptitude/UpAptitudeExpPanel.h"
 #include "features/heroes/screen/GameHeroPanel.h"
 #include "features/mainui/MainUiGuideSteps.h"
+#include "features/mainui/bar/CGameUiButton.h"
+#include "features/rewards/recharge/RechargePage.h"
+#include "features/rewards/signin/SignInGuideSteps.h"
 #include "protocol/messages/Guide.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/window/WindowsShowManager.h"
@@ -156,6 +161,50 @@ TEST_F(Guides, TheFormationGuideHasTwoHeroesDraggedOntoTheFormation)
     EXPECT_TRUE(reported(GuideId::Formation));
     EXPECT_FALSE(windows().isVisible(EWindowShowId::Formation));
     EXPECT_EQ(methods().getMethodHeroNum(), 3);
+}
+
+/// The sign-in's close lays the first-recharge gift over the city: the mail guide's last step waits until it is put
+/// away, and then a tap on the gate of the city, the left fan still open beside it, goes out through it.
+TEST_F(Guides, TheMailGuideWaitsForTheGiftAfterTheSignInAndGoesOutAtTheFirstTapOnTheGate)
+{
+    ASSERT_TRUE(logInBefore(GuideId::Mail, [](demo::Session& session) {
+        session.player.mails[1] = {.id = 1, .kind = 1, .time = session.now(), .title = "来信", .text = "江湖路远。"};
+    }));
+    rewards().setDailyState(0, GiftState::Ready);
+    for (int taps = 0; taps < 12 && !guide().isAt(kSignInClose); ++taps) {
+        driver->runFor(1.5f);
+        const int step = guide().getCurrentStep();
+        if (step == 0) {
+            // The mail button is announced first, and flies into the bar after a tap.
+            driver->tap(Point{480, 20});
+            driver->runFor(3);
+            continue;
+        }
+        Node* ringed = guide().getButtonWithIdStep({GuideId::Mail, step});
+        ASSERT_TRUE(ringed) << "no button stands for step " << step << "\n" << driver->describeScreen();
+        driver->tap(ringed);
+    }
+    ASSERT_TRUE(guide().isAt(kSignInClose))
+        << "at step " << guide().getCurrentStep() << " of guide " << static_cast<int>(guide().getCurrentId());
+    driver->runFor(1.5f);
+    driver->tap(guide().getButtonWithIdStep(kSignInClose));
+    driver->runFor(1.5f);
+
+    FirstRechageGift* gift = findNode<FirstRechageGift>();
+    ASSERT_TRUE(gift && gift->isShown()) << driver->describeScreen();
+    driver->screenshot("guides/mail-gift");
+    EXPECT_FALSE(guide().isAt(kSignInClosed)) << "the gate is rung under the gift";
+    EXPECT_FALSE(driver->showsPicture("zhiyin_di_001.png")) << "her words stand over the gift";
+    Menu* giftButtons = findIn<Menu>(gift);
+    ASSERT_TRUE(giftButtons && !giftButtons->getChildren().empty());
+    driver->tap(giftButtons->getChildren().back().get());
+    driver->runFor(1.5f);
+
+    ASSERT_TRUE(guide().isAt(kSignInClosed));
+    ASSERT_TRUE(CGameUiButton::getSingletonPtr()->isLeftUnfolded());
+    driver->screenshot("guides/mail-gate");
+    driver->tap(guide().getButtonWithIdStep(kSignInClosed));
+    EXPECT_TRUE(waitForScene(sceneState::Campaign));
 }
 
 } // namespace

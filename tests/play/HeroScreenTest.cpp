@@ -72,6 +72,9 @@ protected:
         ASSERT_TRUE(tapBarButton(BarButton::Heroes, EWindowShowId::Hero));
     }
 
+    /// How a row of the hero list shows a fight number.
+    static std::string listedFightNum(int fightNum) { return Strprintf("%s: %d", text("zhandouli"), fightNum); }
+
     void tapNextHero()
     {
         const Size visible = director().getVisibleSize();
@@ -620,7 +623,7 @@ TEST_F(HeroScreen, AHeartIsTakenOffByTapsAndStaysInTheBagAfterARelogin)
         hero.level = std::max(hero.level, 30);
         heartUid = ++session.player.lastUid;
         session.player.hearts[heartUid] = {.uid = heartUid,
-                                           .heartId = session.table<XinFaConfig>().rows().begin()->first,
+                                           .heartId = session.table<XinFaConfig>().rows().rbegin()->first,
                                            .level = 1,
                                            .heroId = id,
                                            .slot = 1};
@@ -633,12 +636,25 @@ TEST_F(HeroScreen, AHeartIsTakenOffByTapsAndStaysInTheBagAfterARelogin)
         dynamic_cast<HeroRightPanelHeart*>(screen().findChild(static_cast<int>(HeroRightPanelType::Heart) + 1));
     ASSERT_NE(hearts, nullptr);
     ASSERT_EQ(hearts->icon(0)->getHeartUniId(), heartUid);
+    // The hero list beside shows the hero's row.
+    auto* list = dynamic_cast<HeroLeftPanelHero*>(screen().leftPanel(HeroLeftPanelType::Hero));
+    ASSERT_NE(list, nullptr);
+    const std::vector<HeroInfo*> listed = heroes().GetActiveHeros(true);
+    const auto row = std::ranges::find(listed, heroes().GetHeroByID(heroId)) - listed.begin();
+    list->ownList()->table()->scrollToCell(static_cast<int>(row));
+    driver->step();
+    const int wearing = heroes().GetHeroByID(heroId)->getFightNum();
+    ASSERT_TRUE(driver->showsText(listedFightNum(wearing))) << driver->describeScreen();
     tapAndSettle(hearts->icon(0)->button());
     ASSERT_TRUE(tapKey("xiexia_"));
     ASSERT_TRUE(waitForUnlock());
     driver->runFor(0.3f);
     EXPECT_EQ(hearts->icon(0)->getHeartUniId(), 0);
     EXPECT_EQ(hearts->findChild(HeroRightPanelHeart::kDialogTag), nullptr);
+    // Its row tells the fight number without the heart.
+    const int without = heroes().GetHeroByID(heroId)->getFightNum();
+    ASSERT_NE(without, wearing);
+    EXPECT_TRUE(driver->showsText(listedFightNum(without))) << driver->describeScreen();
 
     quit();
     ASSERT_TRUE(logIn("master1"));

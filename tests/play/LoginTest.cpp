@@ -235,7 +235,7 @@ TEST_F(Login, KeepsAskingForAServerListThatIsUnreachableOrBroken)
 /// Serves the server list badly, on a loopback port of its own.
 class BrokenListSite {
 public:
-    enum class Fault { Status500, CutBody };
+    enum class Fault { Status500, CutBody, TooLarge };
 
     explicit BrokenListSite(Fault fault)
     {
@@ -243,6 +243,15 @@ public:
             ++requests;
             if (fault == Fault::Status500)
                 return response.set_content("no list today", "text/plain"), void(response.status = 500);
+            if (fault == Fault::TooLarge) {
+                // Larger than any list may be, with no end in sight.
+                constexpr std::size_t kSize = std::size_t{200} << 20;
+                return response.set_content_provider(kSize, "text/xml",
+                                                     [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                                         static const std::string blanks(std::size_t{1} << 16, ' ');
+                                                         return sink.write(blanks.data(), blanks.size());
+                                                     });
+            }
             response.set_content_provider(1000, "text/xml", [](std::size_t, std::size_t, httplib::DataSink& sink) {
                 sink.write("<Root><Item", 11);
                 return false; // ends the connection a long way short of the length announced
@@ -263,34 +272,53 @@ private:
     std::jthread m_thread;
 };
 
+/// When the login asked for the server list, in seconds of play since the first frame that this watched. Each frame
+/// first lets the fetch under way end: only stepped time counts.
+struct ListFetches {
+    /// False when a fetch did not end.
+    bool during(float seconds, Driver& driver, const LogCapture& log)
+    {
+        const auto count = [&](std::string_view line) {
+            const std::vector<std::string> lines = log.debugLines();
+            return std::ranges::count_if(lines, [&](const std::string& l) { return l.find(line) != l.npos; });
+        };
+        for (const int end = frame + static_cast<int>(seconds * 40); frame < end; ++frame) {
+            if (!eventually([&] { return count("error when download package") == count("fetching"); }))
+                return false;
+            if (static_cast<std::size_t>(count("fetching")) > askedAt.size())
+                askedAt.push_back(static_cast<float>(frame) / 40);
+            driver.step();
+        }
+        return true;
+    }
+
+    std::vector<float> askedAt;
+    int frame = 0;
+};
+
+std::vector<float> pausesBetween(const std::vector<float>& times)
+{
+    std::vector<float> pauses;
+    for (std::size_t i = 1; i < times.size(); ++i)
+        pauses.push_back(times[i] - times[i - 1]);
+    return pauses;
+}
+
 TEST_F(Login, AServerListThatFailsIsAskedForLessAndLessOftenAndThePlayerIsTold)
 {
-    const auto count = [&](std::string_view line) {
-        const std::vector<std::string> lines = log.debugLines();
-        return std::ranges::count_if(lines, [&](const std::string& l) { return l.find(line) != l.npos; });
-    };
     for (const auto fault : {BrokenListSite::Fault::Status500, BrokenListSite::Fault::CutBody}) {
         SCOPED_TRACE(static_cast<int>(fault));
         BrokenListSite site(fault);
         log.clear();
         launch({.settings = {{"updateVersionWeb", site.base()}}});
 
-        // A minute of play, in which each frame first lets the fetch under way end: only stepped time counts.
-        constexpr int kFrames = 60 * 40;
-        std::vector<float> askedAt;
-        for (int frame = 0; frame < kFrames; ++frame) {
-            ASSERT_TRUE(eventually([&] { return count("error when download package") == count("fetching"); }));
-            const auto asked = static_cast<std::size_t>(count("fetching"));
-            if (asked > askedAt.size())
-                askedAt.push_back(static_cast<float>(frame) / 40);
-            driver->step();
-        }
+        ListFetches fetches;
+        ASSERT_TRUE(fetches.during(60, *driver, log));
+        const std::vector<float>& askedAt = fetches.askedAt;
         EXPECT_EQ(site.requests, static_cast<int>(askedAt.size()));
         ASSERT_GE(askedAt.size(), 6u);
         EXPECT_LE(askedAt.size(), 15u) << "in a minute";
-        std::vector<float> pauses;
-        for (std::size_t i = 1; i < askedAt.size(); ++i)
-            pauses.push_back(askedAt[i] - askedAt[i - 1]);
+        const std::vector<float> pauses = pausesBetween(askedAt);
         EXPECT_LT(pauses.front(), 2) << "the first failure may be a passing one";
         for (std::size_t i = 1; i < pauses.size(); ++i)
             EXPECT_GE(pauses[i], pauses[i - 1] - 0.1f);
@@ -300,6 +328,26 @@ TEST_F(Login, AServerListThatFailsIsAskedForLessAndLessOftenAndThePlayerIsTold)
         EXPECT_TRUE(driver->showsText(text("fuwuqiliebiaoshibai")));
     }
     driver->screenshot("login-no-server-list");
+}
+
+TEST_F(Login, AServerListTooLargeToBeOneIsAskedForSeldomAndAfterAFewThePlayerIsTold)
+{
+    BrokenListSite site(BrokenListSite::Fault::TooLarge);
+    launch({.settings = {{"updateVersionWeb", site.base()}}});
+    ListFetches fetches;
+    ASSERT_TRUE(fetches.during(40, *driver, log));
+    ASSERT_EQ(fetches.askedAt.size(), 2u) << "each costs the player the whole bound";
+    EXPECT_TRUE(driver->showsText(text("fuwuqiliebiaoshibai")));
+
+    ASSERT_TRUE(fetches.during(80, *driver, log));
+    ASSERT_EQ(fetches.askedAt.size(), 4u);
+    EXPECT_EQ(site.requests, 4);
+    const std::vector<float> pauses = pausesBetween(fetches.askedAt);
+    EXPECT_GE(pauses.front(), 10);
+    for (std::size_t i = 1; i < pauses.size(); ++i)
+        EXPECT_GT(pauses[i], pauses[i - 1] * 1.5f);
+    EXPECT_TRUE(driver->showsText(text("fuwuqiliebiaoguoda")));
+    driver->screenshot("login-server-list-too-large");
 }
 
 TEST_F(Login, ARefusedConnectionCanBeTriedAgain)

@@ -1,13 +1,17 @@
 #include "protocol/messages/Mail.h"
 
+#include "config/XinfaTables.h"
 #include "data/goods/Currency.h"
 #include "data/goods/PackManager.h"
+#include "data/heroes/XinfaManager.h"
 #include "data/rewards/RewardManager.h"
 #include "data/social/MailManager.h"
+#include "demo/pack/world/Numbers.h"
 #include "demo/server/Session.h"
 #include "features/mainui/bar/BarRules.h"
 #include "features/social/mail/GameMailPanel.h"
 #include "features/social/mail/MailDialogs.h"
+#include "protocol/messages/Hearts.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
@@ -21,6 +25,8 @@ constexpr int kSword = 10101;
 /// Above what 16 bits hold: the delete answer carries only the low ones.
 constexpr int kGiftMail = 40000;
 constexpr int kLetter = 7;
+/// A mail whose goods were taken already.
+constexpr int kTaken = 8;
 
 class Mail : public PlayTest {
 protected:
@@ -136,6 +142,75 @@ TEST_F(Mail, ANewMailShowsOnlyAtTheNextOpeningAndAllDeletedEmptiesTheList)
     driver->runFor(0.5f);
     EXPECT_TRUE(rowIds().empty()) << "the list is rebuilt although no new mail marked it";
     EXPECT_EQ(panel().getScrollView()->getContainer()->getContentSize().height, 0);
+}
+
+TEST_F(Mail, AFullBagHoldsBackOnlyTheTakingOfGoods)
+{
+    ASSERT_TRUE(logIn("master", [](demo::Session& session) {
+        sendMails(session);
+        session.player.mails[kTaken] = {.id = kTaken,
+                                        .kind = 1,
+                                        .isRead = true,
+                                        .time = session.now(),
+                                        .attachments = {{GoodsKind::Item, kSword, 1}},
+                                        .title = "旧礼",
+                                        .text = "已取。"};
+    }));
+    for (int cell = 1000; !pack().IsPackFull(); ++cell)
+        pack().CreatePackItemInfo(cell, demo::kIron, 1, cell);
+    ASSERT_TRUE(tapBarButton(BarButton::Mail, EWindowShowId::Mail));
+
+    driver->tap(rowButton(kLetter));
+    ASSERT_TRUE(waitForUnlock());
+    ASSERT_TRUE(tapKey("queding"));
+    driver->runFor(0.5f);
+    EXPECT_FALSE(driver->showsText("江湖路远。")) << "a letter closes";
+    EXPECT_FALSE(driver->showsText(text("beibaoyiman")));
+
+    for (MailItemLayer* row : panel().rowsFromTop())
+        if (row->getMailId() == kTaken)
+            driver->tap(row);
+    driver->runFor(0.5f);
+    ASSERT_TRUE(tapKey("shanchu"));
+    EXPECT_TRUE(waitForKey("querenshanchugaiyoujian")) << "a mail already taken is deleted";
+    ASSERT_TRUE(tapKey("quxiao"));
+    driver->runFor(2.5f);
+
+    driver->tap(rowButton(kGiftMail));
+    driver->runFor(0.5f);
+    ASSERT_TRUE(tapKey("lingqu"));
+    EXPECT_TRUE(waitForKey("beibaoyiman"));
+    EXPECT_EQ(server.received<msg::ReadMail>().size(), 1u) << "only the letter was read";
+    EXPECT_TRUE(driver->showsText("收好这把剑。")) << "the mail stays open";
+}
+
+TEST_F(Mail, AMailOfHeartsWaitsForRoomInTheHeartBag)
+{
+    ASSERT_TRUE(logIn("master", [](demo::Session& session) {
+        session.player.mails.clear();
+        int heartId = 0;
+        for (const auto& [id, row] : session.table<XinFaConfig>().rows())
+            if (id != msg::kFoundCopper && id != msg::kFoundFragment)
+                heartId = id;
+        std::erase_if(session.player.hearts, [](const auto& entry) { return entry.second.position != 0; });
+        for (int position = 1; position <= XinfaManager::kBagSize; ++position) {
+            const int uid = ++session.player.lastUid;
+            session.player.hearts[uid] = {.uid = uid, .heartId = heartId, .level = 1, .position = position};
+        }
+        session.player.mails[kGiftMail] = {.id = kGiftMail,
+                                           .kind = 1,
+                                           .time = session.now(),
+                                           .attachments = {{GoodsKind::Xinfa, heartId, 1}},
+                                           .title = "心法",
+                                           .text = "一部心法。"};
+    }));
+    ASSERT_EQ(hearts().getEmptyBagPosCount(), 0);
+    ASSERT_TRUE(tapBarButton(BarButton::Mail, EWindowShowId::Mail));
+    driver->tap(rowButton(kGiftMail));
+    driver->runFor(0.5f);
+    ASSERT_TRUE(tapKey("lingqu"));
+    EXPECT_TRUE(waitForKey("xinfabeibaoyiman"));
+    EXPECT_TRUE(server.received<msg::ReadMail>().empty());
 }
 
 /// The narrow list, which no window opens, finds, scrolls to and greys the rows of the mails.

@@ -1,6 +1,6 @@
 #include "base/Random.h"
-#include "engine/input/Keyboard.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/ui/Keyboard.h"
 #include "engine/ui/MenuItem.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/system/CGameExitDialog.h"

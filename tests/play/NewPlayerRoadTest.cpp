@@ -1,6 +1,7 @@
 #include "config/CampaignTables.h"
 #include "config/HeroTables.h"
 #include "data/GameData.h"
+#include "data/TraceEventData.h"
 #include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
 #include "data/heroes/HeroManager.h"
@@ -15,12 +16,14 @@
 #include "features/battle/hud/AngerSkillNode.h"
 #include "features/battle/result/CFightBalancePanel.h"
 #include "features/campaign/gates/CFBXuanGuan.h"
+#include "features/campaign/map/CFBMap.h"
 #include "features/campaign/map/CFBScene.h"
 #include "features/city/map/BuildObject.h"
 #include "features/city/map/BulidScene.h"
 #include "features/formation/FormationGuideSteps.h"
 #include "features/formation/board/FormationBoard.h"
 #include "features/heroes/screen/GameHeroPanel.h"
+#include "features/mainui/SceneGame.h"
 #include "features/rewards/recharge/RechargePage.h"
 #include "features/story/StorySystem.h"
 #include "protocol/messages/Guide.h"
@@ -274,9 +277,6 @@ protected:
         else if (onCampaignScreens() && CFightBalancePanel::getSingletonPtr() &&
                  driver->findPicture("under_pingjiakuang.png"))
             driver->tap(kVerdictOnward);
-        // The campaign map opens at the chapter last played: a copy of the next one is a swipe away.
-        else if (!ring && onCampaignScreens() && driver->showsPicture("button_goback_002.png"))
-            driver->drag(fromTopLeft(750, 300), fromTopLeft(250, 300));
         else
             driver->tap(ring ? ring->getWorldPosition() : kAnywhere);
     }
@@ -302,8 +302,8 @@ protected:
                 driver->runFor(2);
                 continue;
             }
-            // The sign-in's close lays the first-recharge gift over the city that the mail guide points at next: the
-            // player puts it away first.
+            // The sign-in's close lays the first-recharge gift over the city, and the mail guide waits: the player puts
+            // it away.
             if (FirstRechageGift* gift = visibleGift(); gift && ring && !liesOn(ring, gift)) {
                 driver->tap(closeButtonOf(*gift));
                 driver->runFor(2);
@@ -365,6 +365,13 @@ protected:
             driver->runFor(2);
             return;
         }
+        // The sign-in's close lays the first-recharge gift over the city, and the guide waits: the player puts it away.
+        if (FirstRechageGift* gift = visibleGift(); gift && !liesOn(currentRing(), gift)) {
+            look(name + "-gift");
+            driver->tap(closeButtonOf(*gift));
+            driver->runFor(2);
+            return;
+        }
         const bool shown = driver->runUntil([] { return currentRing() && currentRing()->isShown(); }, kLongFight);
         if (!shown)
             look(name + "-no-ring");
@@ -382,12 +389,6 @@ protected:
             ASSERT_TRUE(driver->runUntil([this] { return driver->findPicture("ico_star_big_01.png").has_value(); }));
         }
         driver->runFor(3);
-        // The sign-in's close lays the first-recharge gift over the city: the player puts it away first.
-        if (FirstRechageGift* gift = visibleGift(); gift && !liesOn(currentRing(), gift)) {
-            driver->tap(closeButtonOf(*gift));
-            driver->runFor(2);
-            return;
-        }
         look(name);
         // The step may have been taken meanwhile, by the end of a fight.
         const Node* ring = currentRing();
@@ -605,15 +606,77 @@ TEST_F(LaterGuide, TheGuideAfterThePromotionLeadsFromTheCityToTheFourthCopy)
         ASSERT_LT(taps, 10) << "trapped at step " << guide().getCurrentStep();
         driver->runFor(2);
         driver->screenshot(Strprintf("road/after-promotion/%02d", taps));
-        // The map opens at the furthest chapter: the player turns back to the one of the copy that is pointed at.
-        if (const Node* ring = currentRing())
-            driver->tap(ring->getWorldPosition());
-        else
-            driver->drag(fromTopLeft(250, 300), fromTopLeft(750, 300));
+        // The map opens at the furthest chapter, and turns to the one of the copy that is pointed at.
+        const Node* ring = currentRing();
+        ASSERT_TRUE(ring && ring->isShown()) << driver->describeScreen();
+        driver->tap(ring->getWorldPosition());
         driver->runFor(2);
     }
     EXPECT_TRUE(guide().getIsIdPassed(GuideId::AfterPromote));
     EXPECT_EQ(GetCurSceneState(), sceneState::Campaign);
+}
+
+/// The guide after the combining rings the first copy of the second chapter, where the map of one who has not cleared
+/// the first opens on the first: the map turns there, and the player may turn back.
+TEST_F(LaterGuide, TheGuideAfterTheCombiningTurnsTheMapToTheCopyItRings)
+{
+    const int ringed = CFBMap::copyRingedAt(kAfterCombineFifthCopy);
+    ASSERT_TRUE(logIn("master", [ringed](demo::Session& session) {
+        session.player.passedGuides.erase(static_cast<int>(GuideId::AfterCombine));
+        std::erase_if(session.player.copies,
+                      [ringed](const auto& copy) { return copy.first >= ringed && copy.first < demo::eliteOf(1); });
+        msg::CopyRecord& last = session.player.copies.at(ringed - 1);
+        last.state = 0;
+        last.gatesCleared = demo::kGatesPerCopy - 1;
+    }));
+    driver->runFor(4);
+    ASSERT_TRUE(tapBuilding(building::kCampaign, sceneState::Campaign));
+    const MapId opened{GetMaxFightMap(kNormalCopy), kNormalCopy};
+    const int chapter = copyRow(ringed)->LocatedMap;
+    ASSERT_NE(opened.index, chapter);
+    ASSERT_TRUE(driver->runUntil([] { return guide().isAt(kAfterCombineFifthCopy); }));
+    ASSERT_TRUE(driver->runUntil([] { return currentRing() && currentRing()->isShown(); }, 3));
+    driver->runFor(1);
+    driver->screenshot("road/after-combining/ringed");
+    EXPECT_EQ(CFBScene::getSingletonPtr()->currentMap().index, chapter);
+    driver->drag(fromTopLeft(250, 300), fromTopLeft(750, 300));
+    driver->runFor(2);
+    EXPECT_EQ(CFBScene::getSingletonPtr()->currentMap(), opened) << "the player turns back";
+}
+
+/// The guide to the fourth copy is reached round its ring when the main task's trace opens that copy's gates: it is
+/// passed there, and after the first gate the verdict's way onward leads to the next.
+TEST_F(LaterGuide, TheGuideToTheFourthCopyIsPassedByATraceToItsGatesAndLeavesTheWayOnwardFree)
+{
+    const int copy = CFBMap::copyRingedAt(kAfterPromoteFourthCopy);
+    ASSERT_TRUE(logIn("master", [copy](demo::Session& session) {
+        session.player.passedGuides.erase(static_cast<int>(GuideId::AfterPromote));
+        std::erase_if(session.player.copies, [copy](const auto& progress) {
+            return progress.first >= copy && progress.first < demo::eliteOf(1);
+        });
+    }));
+    driver->runFor(4);
+    // What the task's trace button does.
+    *traceEvents().registerEvent(eTraceEventType::Gate) = {copy, demo::gateId(copy, 1), true};
+    notify(kTraceBuilding, building::kCampaign);
+    ASSERT_TRUE(waitForScene(sceneState::Campaign));
+    ASSERT_TRUE(driver->runUntil([this] {
+        const CFBXuanGuan* gates = CFBXuanGuan::getSingletonPtr();
+        return gates && gates->isShown() && driver->showsPicture("button_zhandou.png");
+    }));
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::AfterPromote));
+    ASSERT_TRUE(driver->tapPicture("button_zhandou.png"));
+    ASSERT_TRUE(driver->runUntil([this] { return driver->findPicture("ico_star_big_01.png").has_value(); }, 300));
+    driver->runFor(4);
+    ASSERT_TRUE(tapKey("balance_next"));
+    ASSERT_TRUE(driver->runUntil([] {
+        const CFBXuanGuan* gates = CFBXuanGuan::getSingletonPtr();
+        return gates && gates->isShown();
+    }));
+    driver->runFor(1);
+    driver->screenshot("road/traced-to-the-fourth-copy/next-gate");
+    EXPECT_EQ(user().campaign.gateId, demo::gateId(copy, 2));
+    EXPECT_EQ(currentRing(), nullptr);
 }
 
 /// A new player leaves the game at some point of their first minutes and logs in again with a new client, and the

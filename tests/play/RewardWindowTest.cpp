@@ -11,6 +11,7 @@
 #include "demo/server/DailyTasks.h"
 #include "demo/server/Session.h"
 #include "demo/server/state/Player.h"
+#include "features/mainui/bar/CGameUiButton.h"
 #include "features/rewards/recharge/RechargePage.h"
 #include "features/rewards/signin/DailySignPanel.h"
 #include "features/rewards/tasks/GameDailyTaskPanel.h"
@@ -26,6 +27,8 @@
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
 #include "toolkit/text/EditTextField.h"
+
+#include <ranges>
 
 namespace wuxia::test {
 namespace {
@@ -551,13 +554,26 @@ TEST_F(RewardScreens, AVeteranOpensTheReadyDailyBoxes)
     ASSERT_TRUE(panel && panel->isShown());
     look("daily");
     int opened = 0;
-    for (DailyTreasureBox* box : panel->boxes()) {
+    // The column shows the last box that is ready.
+    for (DailyTreasureBox* box : panel->boxes() | std::views::reverse) {
         if (box->state() != 1)
             continue;
         ++opened;
         driver->tap(box->getWorldPosition());
         ASSERT_TRUE(waitForUnlock());
-        driver->runFor(2);
+        // The light flickers on the box, and each reward lands in the bag with a swirl.
+        const Point bag = CGameUiButton::getSingletonPtr()->GetUIButton(BarButton::Bag)->getWorldPosition();
+        bool flickered = false, swirled = false;
+        for (int frame = 0; frame < 160; ++frame) {
+            driver->step();
+            for (const Sighting& picture : driver->pictures()) {
+                flickered |= picture.name.find("rc_dktx_02") != std::string::npos &&
+                             picture.bounds.contains(box->getWorldPosition());
+                swirled |= picture.name.find("tx_xuanwo_01") != std::string::npos && picture.bounds.contains(bag);
+            }
+        }
+        EXPECT_TRUE(flickered);
+        EXPECT_TRUE(swirled);
         EXPECT_EQ(dailyTasks().getDailyTreasureBoxInfo(box->id())->state, BoxState::Opened);
         look("daily-opened");
         break;

@@ -38,6 +38,13 @@ public:
     std::uint16_t port() const { return ntohs(m_address.sin_port); }
     void listen() { ::listen(m_listener, 1); }
 
+    /// For the links accepted from now on: once it stops reading, the client's bytes soon have nowhere to go.
+    void takeLittle()
+    {
+        const int bytes = 4096;
+        ::setsockopt(m_listener, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+    }
+
     /// Fills the backlog, after which a connect is neither accepted nor refused.
     void stall()
     {
@@ -231,6 +238,17 @@ TEST_F(ClientSocket, SendingToAPeerThatIsGoneFailsWithoutASignal)
     EXPECT_THAT(events(1), ElementsAre("closed"));
 }
 
+TEST_F(ClientSocket, APeerThatStopsReadingHoldsNoSenderAndIsGivenUpWhenTooMuchWaits)
+{
+    logIn();
+    std::size_t queued = 0;
+    while (m_socket.SendData({5, 5}, Body(kMaxPacketBody, 'x')))
+        ++queued;
+    EXPECT_GE(queued * kMaxPacketSize, CClientSocket::kMostWaitingBytes - kMaxPacketSize);
+    EXPECT_THAT(events(1), ElementsAre("closed"));
+    EXPECT_EQ(m_socket.lastError(), "socket send queue full,closed");
+}
+
 TEST_F(ClientSocket, QuittingDoesNotWaitForAConnectThatHangs)
 {
     m_peer.stall();
@@ -261,6 +279,22 @@ TEST_F(HurriedClientSocket, StaysOpenWhileKeepAlivesComeAndClosesWhenTheyStop)
     const auto watching = observeDebugLog([&](std::string_view line) { logged = line; });
     EXPECT_THAT(events(1), ElementsAre("closed"));
     EXPECT_EQ(logged, "socket long time no recv,closed");
+}
+
+TEST_F(HurriedClientSocket, ClosesWhenWhatWaitsToBeSentDoesNotMoveThoughKeepAlivesCome)
+{
+    m_peer.takeLittle();
+    logIn();
+    for (int i = 0; i < 768; ++i)
+        ASSERT_TRUE(m_socket.SendData({5, 5}, Body(kMaxPacketBody, 'x')));
+    std::string logged;
+    const auto watching = observeDebugLog([&](std::string_view line) { logged = line; });
+    for (int i = 0; i < 40 && m_socket.isConnected(); ++i) {
+        m_peer.send({0, 1});
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_THAT(events(1), ElementsAre("closed"));
+    EXPECT_EQ(logged, "socket long time no send,closed");
 }
 
 } // namespace

@@ -44,6 +44,23 @@ TEST(CDataStorage, KeepsTheOrderThroughWrappingAndGrowth)
     }
 }
 
+TEST(CDataStorage, GivesBackWhatABurstTookOnceReadEmpty)
+{
+    CDataStorage ring;
+    tagDataHead head;
+    Body out(4094);
+    for (int i = 0; i < 100; ++i)
+        ring.AddData(2, out);
+    ASSERT_GT(ring.capacity(), CDataStorage::kKeptCapacity);
+    while (ring.GetData(head, out))
+        ASSERT_EQ(head.size, out.size());
+    EXPECT_EQ(ring.capacity(), CDataStorage::kKeptCapacity);
+
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(ring.AddData(2, out) && ring.GetData(head, out));
+    EXPECT_EQ(ring.capacity(), CDataStorage::kKeptCapacity) << "a frame's worth fits without a new allocation";
+}
+
 TEST(CDataStorage, ARecordTooLongForTheReaderIsConsumedAsEmpty)
 {
     CDataStorage ring;

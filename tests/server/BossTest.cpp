@@ -24,12 +24,13 @@ class BossServer : public Test {
 protected:
     ~BossServer() override { EXPECT_THAT(m_log.failedChecks(), IsEmpty()); }
 
-    BareClient& loggedIn(std::int64_t time)
+    /// A veteran, whose level has opened the boss.
+    BareClient& loggedIn(std::int64_t time, const std::string& account = "master")
     {
         m_now = time;
         m_server.emplace(m_options);
-        EXPECT_TRUE(m_client.emplace(*m_server).logIn("li"));
-        m_server->withPlayer("li", [&](demo::Session& session) {
+        EXPECT_TRUE(m_client.emplace(*m_server).logIn(account));
+        m_server->withPlayer(account, [&](demo::Session& session) {
             for (const auto& [id, row] : session.table<HeroConfig>().rows())
                 m_nurtured[id] = row.Nurturance != 0;
         });
@@ -99,6 +100,21 @@ TEST_F(BossServer, AnAttackIsFoughtOnTheServerAndItsRecordPlaysOnTheClient)
     EXPECT_EQ(attack().value().result, 1802);
     ASSERT_EQ(client.ask<msg::ClearBossCoolDownReply>(msg::ClearBossCoolDown{}).value().result, msg::kSuccess);
     EXPECT_EQ(attack().value().result, msg::kSuccess);
+}
+
+TEST_F(BossServer, APaidClearanceHoldsAndAClearWhileNothingCoolsChangesNothing)
+{
+    BareClient& client = loggedIn(kStart + 60);
+    const auto clear = [&] { return client.ask<msg::ClearBossCoolDownReply>(msg::ClearBossCoolDown{}).value(); };
+    const std::int64_t ingots = client.last<msg::CharacterInfo>().value().ingots;
+    EXPECT_EQ(clear().ingots, ingots) << "nothing cools yet";
+    ASSERT_EQ(attack().value().result, msg::kSuccess);
+    EXPECT_EQ(attack().value().result, 1802);
+
+    EXPECT_EQ(clear().ingots, ingots - 10);
+    EXPECT_EQ(clear().ingots, ingots - 10) << "the second clear is free and undoes nothing";
+    EXPECT_EQ(attack().value().result, msg::kSuccess);
+    EXPECT_EQ(attack().value().result, 1802) << "the clearance went with the attack that it allowed";
 }
 
 TEST_F(BossServer, BeforeItsStartTheBossIsOnlyAnnouncedAndOutsideItsTimeNobodyJoins)

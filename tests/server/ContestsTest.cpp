@@ -42,8 +42,12 @@ protected:
         stopServer();
     }
 
+    /// With the poems' pavilion built.
     BareClient& loggedIn()
     {
+        withLi([](Session& session) {
+            session.player.buildings[building::kPoemPavilion] = {building::kPoemPavilion, 1};
+        });
         EXPECT_TRUE(m_client.emplace(server()).logIn("li"));
         return *m_client;
     }

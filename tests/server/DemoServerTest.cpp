@@ -167,6 +167,21 @@ TEST_F(Server, ClosesALinkThatStaysSilentAndKeepsAClientThatAnswersItsKeepAlives
     EXPECT_TRUE(client.ask<msg::RandomNameReply>(msg::RandomName{}));
 }
 
+TEST_F(Server, AClientThatTricklesBytesWithoutAWholePacketIsSilent)
+{
+    m_options.keepAliveInterval = 20ms;
+    m_options.silenceLimit = 300ms;
+    WebConnection trickling(fmt::format("127.0.0.1:{}", server().gamePort()));
+    // Seven bytes, one less than a packet's header, over 1.4 seconds.
+    bool closed = false;
+    for (int sent = 0; sent < 7 && !closed; ++sent) {
+        trickling.send(std::string(1, '\1'));
+        std::this_thread::sleep_for(200ms);
+        closed = trickling.closed();
+    }
+    EXPECT_TRUE(closed) << "still open after 1.4 s of bytes and no packet";
+}
+
 TEST_F(Server, RefusesLinksPastItsLimitWithALine)
 {
     m_options.maxLinks = 2;

@@ -25,8 +25,10 @@
 #include "protocol/messages/Inn.h"
 #include "protocol/messages/Items.h"
 #include "protocol/messages/Market.h"
+#include "protocol/messages/Rewards.h"
 #include "protocol/messages/Spirits.h"
 #include "protocol/messages/Tower.h"
+#include "protocol/messages/User.h"
 #include "tests/server/BareClient.h"
 #include "tests/support/DemoPack.h"
 #include "tests/support/LogCapture.h"
@@ -396,6 +398,154 @@ TEST_F(DemoWorld, EveryDeedOfADailyTaskCountsTowardsIt)
         EXPECT_EQ(progressOf(task), 1) << static_cast<int>(task);
         EXPECT_TRUE(li.connected()) << static_cast<int>(task);
     }
+}
+
+TEST_F(DemoWorld, AHurriedWaitCostsTheWholePriceThatThePlayerWasShown)
+{
+    demo::DemoServer server(m_options);
+    BareClient client(server);
+    ASSERT_TRUE(client.logIn("master"));
+    int method = 0, spirit = 0;
+    std::int64_t ingots = 0;
+    server.withPlayer("master", [&](demo::Session& session) {
+        // Five cooling periods and a second left: six ingots.
+        const std::int64_t end = session.now() + 5 * session.limits().CoolingTimeValue + 1;
+        auto& [methodId, record] = *session.player.methods.begin();
+        record.endTime = end;
+        method = methodId;
+        auto& [spiritId, store] = *session.player.spirits.begin();
+        store.coolingEndTime = end;
+        spirit = spiritId;
+        ingots = session.player.user.ingots;
+    });
+    EXPECT_EQ(resultOf<msg::ClearMethodCoolDownReply>(client, msg::ClearMethodCoolDown{method, 5}), msg::kIngotsShort);
+    EXPECT_EQ(resultOf<msg::ClearSpiritCoolDownReply>(client, msg::ClearSpiritCoolDown{spirit, 5}), msg::kIngotsShort);
+    EXPECT_EQ(client.ask<msg::ClearMethodCoolDownReply>(msg::ClearMethodCoolDown{method, 6}).value().ingots,
+              ingots - 6);
+    EXPECT_EQ(client.ask<msg::ClearSpiritCoolDownReply>(msg::ClearSpiritCoolDown{spirit, 9}).value().ingots,
+              ingots - 12)
+        << "an offer above the price pays the price";
+}
+
+TEST_F(DemoWorld, TheFirstPaymentsGiftBringsTheHeroThatItsAdvertShows)
+{
+    demo::DemoServer server(m_options);
+    BareClient client(server);
+    ASSERT_TRUE(client.logIn("li"));
+    server.withPlayer("li",
+                      [](demo::Session& session) { session.player.firstRechargePresent.state = msg::Present::kReady; });
+    const auto gift = client.ask<msg::TakeFirstRechargePresentReply>(msg::TakeFirstRechargePresent{});
+    ASSERT_TRUE(gift);
+    ASSERT_EQ(gift->result, msg::kSuccess);
+    EXPECT_THAT(gift->goods.values,
+                UnorderedElementsAre(Field(&msg::ValueGoods::type, static_cast<int>(PureNumType::Copper)),
+                                     Field(&msg::ValueGoods::type, static_cast<int>(PureNumType::Ingots))));
+    ASSERT_THAT(gift->goods.items, SizeIs(1));
+    const auto used = client.ask<msg::UseItemReply>(msg::UseItem{gift->goods.items[0].uid});
+    ASSERT_TRUE(used);
+    EXPECT_EQ(std::tuple(used->result, used->secondValue), std::tuple(msg::kSuccess, 120003));
+}
+
+TEST_F(DemoWorld, APlayerAloneMeetsTheWorldsOwnPlayersWhoTakeEveryFriendAndWhomNobodyPlays)
+{
+    m_options.residents = 3;
+    std::optional<demo::DemoServer> server(std::in_place, m_options);
+    std::optional<BareClient> client(std::in_place, *server);
+    ASSERT_TRUE(client->logIn("master"));
+    const auto recommended = client->ask<msg::RecommendedPlayers>(msg::AskRecommendedPlayers{});
+    ASSERT_TRUE(recommended);
+    ASSERT_THAT(recommended->players, SizeIs(3));
+    const msg::RecommendedPlayer resident = recommended->players[0];
+    EXPECT_THAT(resident.nickname, Not(StartsWith("掌门")));
+
+    ASSERT_EQ(resultOf<msg::AddFriendByIdReply>(*client, msg::AddFriendById{resident.playerId}), msg::kSuccess);
+    EXPECT_EQ(client->last<msg::Friendship>().value().playerId, resident.playerId) << "taken at once";
+    EXPECT_EQ(resultOf<msg::PrivateLine>(*client, msg::SendPrivateLine{resident.playerId, "你好"}), msg::kSuccess);
+
+    // They are made once, and nobody logs in as them.
+    client.reset();
+    server.emplace(m_options);
+    client.emplace(*server);
+    ASSERT_TRUE(client->logIn("master"));
+    EXPECT_THAT(client->all<msg::Friendship>(), ElementsAre(Field(&msg::Friendship::playerId, resident.playerId)));
+    EXPECT_THAT(client->ask<msg::RecommendedPlayers>(msg::AskRecommendedPlayers{})->players, SizeIs(2));
+    BareClient intruder(*server);
+    intruder.connect();
+    EXPECT_EQ(intruder.ask<msg::LoginRefused>(msg::LoginRequest{"resident 1", ""}).value().result, msg::kWrongPassword);
+}
+
+TEST_F(DemoWorld, ANewcomerIsRefusedEveryFeatureThatHisLevelHasNotOpenedWithNothingGiven)
+{
+    // While the boss may be attacked.
+    m_options.clock = [] { return 1'700'020'800 + 3600 + 10; };
+    demo::DemoServer server(m_options);
+    BareClient newcomer(server), veteran(server);
+    ASSERT_TRUE(veteran.logIn("master"));
+    const int veteranId = static_cast<int>(veteran.last<msg::CharacterInfo>()->userId);
+    ASSERT_TRUE(newcomer.logIn("li"));
+    ASSERT_EQ(resultOf<msg::CreateRoleReply>(newcomer, msg::CreateRole{{true, 1, "新人"}}), msg::kSuccess);
+    int id = 0, copy = 0;
+    server.withPlayer("li", [&](demo::Session& session) {
+        id = session.player.id();
+        ASSERT_EQ(session.player.user.level, 1);
+        // A gate that could be swept, were sweeping open: the first, won with all stars.
+        copy = session.table<CopyConfig>().rows().begin()->first;
+        msg::CopyRecord& record = session.player.copies[copy];
+        record.id = copy;
+        record.gatesCleared = std::max(record.gatesCleared, 1);
+        record.stars[0] = 3;
+    });
+    const auto stored = [&] { return readFile(m_state.path(fmt::format("accounts/{}.json", id))).value_or(""); };
+    newcomer.send(msg::GetCharacterInfo{});
+    const std::string before = stored();
+    ASSERT_THAT(before, Not(IsEmpty()));
+
+    const std::tuple<const char*, std::function<std::optional<int>()>, int> cases[] = {
+        {"the tower",
+         [&] {
+             return resultOf<msg::AttackTowerReply>(newcomer, msg::AttackTower{1, 1});
+         },
+         demo::kNotAllowed},
+        {"the arena", [&] { return resultOf<msg::ArenaInfo>(newcomer, msg::GetArenaInfo{}); }, demo::kNotAllowed},
+        {"a hunt for hearts", [&] { return resultOf<msg::FindHeartReply>(newcomer, msg::FindHeart{}); },
+         demo::kNotAllowed},
+        {"a poem", [&] { return resultOf<msg::PoemQuestion>(newcomer, msg::AskPoemQuestion{}); }, demo::kNotAllowed},
+        {"flowers",
+         [&] {
+             return resultOf<msg::GiveFlowersReply>(newcomer, msg::GiveFlowers{veteranId, 1});
+         },
+         demo::kNotAllowed},
+        {"a friend", [&] { return resultOf<msg::AddFriendByIdReply>(newcomer, msg::AddFriendById{veteranId}); },
+         demo::kNotAllowed},
+        {"the mystical shop",
+         [&] {
+             return resultOf<msg::BuyShopGoodsReply>(newcomer, msg::BuyShopGoods{0, 1});
+         },
+         demo::kNotAllowed},
+        {"a sweep",
+         [&] {
+             return resultOf<msg::SweepGateReply>(newcomer, msg::SweepGate{copy, 1});
+         },
+         demo::kNotAllowed},
+        {"the boss's entrance", [&] { return resultOf<msg::JoinBossReply>(newcomer, msg::JoinBoss{}); }, msg::kSuccess},
+        {"the melee", [&] { return resultOf<msg::RegisterForMeleeReply>(newcomer, msg::RegisterForMelee{}); },
+         demo::kNotAllowed},
+    };
+    for (const auto& [feature, send, expected] : cases) {
+        EXPECT_EQ(send(), expected) << feature;
+        EXPECT_TRUE(stored() == before) << feature;
+    }
+    EXPECT_FALSE(newcomer.ask<msg::JoinBossReply>(msg::JoinBoss{}).value().allowed);
+    newcomer.forget();
+    newcomer.send(msg::AttackBoss{});
+    const msg::HeroHasQuality nurtured = [](int) { return std::optional(true); };
+    EXPECT_EQ(newcomer.last<msg::AttackBossReply>(nurtured).value().result, demo::kNotAllowed);
+    EXPECT_TRUE(stored() == before);
+
+    // The same requests are answered at the levels that open them.
+    server.withPlayer("li", [](demo::Session& session) { demo::addPrestige(session, 1 << 30); });
+    EXPECT_EQ(resultOf<msg::ArenaInfo>(newcomer, msg::GetArenaInfo{}), msg::kSuccess);
+    EXPECT_TRUE(newcomer.ask<msg::JoinBossReply>(msg::JoinBoss{}).value().allowed);
 }
 
 } // namespace

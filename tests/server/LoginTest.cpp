@@ -3,6 +3,8 @@
 #include "tests/server/SmallWorld.h"
 #include "tests/support/Wire.h"
 
+#include <fmt/format.h>
+
 namespace wuxia::test {
 namespace {
 
@@ -120,7 +122,16 @@ TEST_F(Login, ARoleNeedsAFreeAndProperNameAndIsCreatedOnce)
     for (const char* improper : {"", "一二三四五六七", "a,b", "\xe4\xb8"})
         EXPECT_EQ(create(wang, improper), msg::kNameInvalid) << improper;
     EXPECT_EQ(create(wang, "wang", 3), demo::kNotAllowed);
+    // Accounts are numbered from 1001 in the order they are made.
+    const int nextId = 1003;
+    EXPECT_EQ(create(wang, fmt::format("掌门{}", nextId)), msg::kNameTaken) << "the name of a veteran still to come";
     EXPECT_EQ(create(wang, "一二三四五六"), msg::kSuccess);
+
+    // A newcomer of a folder from before that form was kept.
+    server().withPlayer("wang", [&](Session& session) { session.player.user.name = fmt::format("掌门{}", nextId); });
+    BareClient veteran(server());
+    ASSERT_TRUE(veteran.logIn("master"));
+    EXPECT_EQ(veteran.last<msg::CharacterInfo>().value().name, fmt::format("掌门{}之2", nextId));
 }
 
 TEST_F(Login, ProgressSurvivesRestartsAndThePasswordIsNotOnDisk)

@@ -36,28 +36,30 @@ TEST_F(ServerRules, EveryIngotChargedCountsTowardsTheDaysTaskOfSpendingAndADaySt
                    R"(<Root><Item TaskID="1001" TaskParam="50" TaskNum="2" AddLiveness="10"/></Root>)");
     std::int64_t now = kStartTime;
     m_options.clock = [&] { return now; };
-    const auto progressAfter = [&](PureNumType type, std::int64_t cost) {
-        int progress = 0;
+    // The task's progress, and the day's sum that its line shows.
+    const auto after = [&](PureNumType type, std::int64_t cost) {
+        std::tuple<int, int> task;
         withLi([&](Session& session) {
             (void)charge(session, type, cost);
-            progress = session.player.dailyTasks.at(kSpending).progress;
+            const msg::DailyTaskRecord& record = session.player.dailyTasks.at(kSpending);
+            task = {record.progress, record.value};
         });
-        return progress;
+        return task;
     };
     withLi([](Session& session) { session.player.user.ingots = session.player.user.copper = 1000; });
 
-    EXPECT_EQ(progressAfter(PureNumType::Copper, 500), 0);
-    EXPECT_EQ(progressAfter(PureNumType::Ingots, 30), 0);
-    EXPECT_EQ(progressAfter(PureNumType::Ingots, 0), 0);
-    EXPECT_EQ(progressAfter(PureNumType::Ingots, 5000), 0) << "not taken";
-    EXPECT_EQ(progressAfter(PureNumType::Ingots, 30), 1);
-    EXPECT_EQ(progressAfter(PureNumType::Ingots, 400), 2);
+    EXPECT_EQ(after(PureNumType::Copper, 500), std::tuple(0, 0));
+    EXPECT_EQ(after(PureNumType::Ingots, 30), std::tuple(0, 30));
+    EXPECT_EQ(after(PureNumType::Ingots, 0), std::tuple(0, 30));
+    EXPECT_EQ(after(PureNumType::Ingots, 5000), std::tuple(0, 30)) << "not taken";
+    EXPECT_EQ(after(PureNumType::Ingots, 30), std::tuple(1, 60));
+    EXPECT_EQ(after(PureNumType::Ingots, 400), std::tuple(2, 460));
     withLi([](Session& session) { EXPECT_EQ(session.player.liveness, 10); });
 
     now += 24 * 3600;
-    withLi([](Session& session) { session.player.dailyTasks.at(kSpending).progress = 0; });
-    EXPECT_EQ(progressAfter(PureNumType::Ingots, 30), 0) << "yesterday's spending is not today's";
-    EXPECT_EQ(progressAfter(PureNumType::Ingots, 20), 1);
+    withLi([](Session& session) { session.player.dailyTasks.at(kSpending) = {.id = kSpending}; });
+    EXPECT_EQ(after(PureNumType::Ingots, 30), std::tuple(0, 30)) << "yesterday's spending is not today's";
+    EXPECT_EQ(after(PureNumType::Ingots, 20), std::tuple(1, 50));
 }
 
 TEST_F(ServerRules, GrantsReportNewTotalsAndOverflowIntoTheTemporaryBag)

@@ -31,6 +31,8 @@ constexpr std::pair<const char*, const char*> kTables[] = {
     {"DailyTaskConfig", ""},
     {"DailyRewardConfig", ""},
     {"OnLineReward", ""},
+    // Every feature open from the first level; the buildings' features wait for their buildings.
+    {"NewOpenLevel", "<Item/>"},
 };
 
 } // namespace

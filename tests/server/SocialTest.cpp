@@ -9,7 +9,9 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace wuxia::test {
 namespace {
@@ -30,9 +32,10 @@ protected:
 
     LogCapture m_log;
     TempDir m_state;
+    std::atomic<std::int64_t> m_now = 1'700'020'800;
     demo::DemoServer server{{.packFolder = demoPackFolder(),
                              .stateFolder = m_state.path(),
-                             .clock = [] { return 1'700'020'800; },
+                             .clock = [this] { return m_now.load(); },
                              .seed = 1,
                              .log = [](std::string_view complaint) { ADD_FAILURE() << complaint; }}};
     BareClient li{server};
@@ -58,6 +61,7 @@ TEST_F(ServerSocial, AWorldLineReachesEveryPlayerAndGreetsTheNextLoginWhileAGuil
     EXPECT_EQ(li.last<msg::ChatLine>()->content, "hello");
 
     wu.forget();
+    m_now += 10;
     li.send(msg::SendChatLine{msg::ChatLine::kGuild, "ours"});
     EXPECT_EQ(li.last<msg::ChatLine>()->content, "ours");
     EXPECT_FALSE(wu.last<msg::ChatLine>());
@@ -183,9 +187,88 @@ TEST_F(ServerSocial, AGuildIsFoundedJoinedWorkedAtTheStoveAndLeft)
     EXPECT_EQ(wu.last<msg::ChatLine>()->content, "ours");
     EXPECT_EQ(stove->positions[1].playerId, 0);
 
+    // One fanning a day, whatever the player leaves and joins in between.
+    ASSERT_EQ(wu.ask<msg::BlastReply>(msg::TakeBlasterPosition{})->stoveExp, 20);
+    const auto rejoin = [&] {
+        ASSERT_EQ(wu.ask<msg::LeaveGuildReply>(msg::LeaveGuild{})->result, msg::kSuccess);
+        ASSERT_EQ(wu.ask<msg::AskToJoinReply>(msg::AskToJoin{gangId})->gangId, gangId);
+        ASSERT_EQ(li.ask<msg::NewMember>(msg::AcceptMember{wuId})->playerId, wuId);
+    };
+    rejoin();
+    const auto again = wu.ask<msg::BlastReply>(msg::TakeBlasterPosition{});
+    EXPECT_EQ(std::tuple(again->result, again->position, again->taker.playerId),
+              std::tuple(msg::kPositionTaken, 0, liId));
+    EXPECT_EQ(wu.ask<msg::Stove>(msg::AskStove{})->stock.stoveExp, 20);
+    m_now += 86'400;
+    rejoin();
+    EXPECT_EQ(wu.ask<msg::BlastReply>(msg::TakeBlasterPosition{})->stoveExp, 30) << "the next day";
+
     EXPECT_EQ(wu.ask<msg::LeaveGuildReply>(msg::LeaveGuild{})->result, msg::kSuccess);
     EXPECT_THAT(li.last<msg::MembersLeft>()->playerIds, ElementsAre(wuId));
     EXPECT_EQ(wu.ask<msg::MyGuild>(msg::AskMyGuild{})->result, msg::kNoGuild);
+}
+
+TEST_F(ServerSocial, TheFlowerBoardsHoldTodaysAndThisWeeksFlowersAndAskingForThemWritesNobodysFile)
+{
+    const int wuId = static_cast<int>(wu.last<msg::CharacterInfo>()->userId);
+    const std::string wuName = wu.last<msg::CharacterInfo>()->name;
+    onServer([](demo::Session& session) { session.player.user.copper = 100'000; });
+    ASSERT_EQ(li.ask<msg::GiveFlowersReply>(msg::GiveFlowers{wuId, 1})->result, msg::kSuccess);
+    wu.socket().Disconnect();
+    const auto boards = [&] {
+        return std::tuple(li.ask<msg::DayFlowerBoard>(msg::AskDayFlowerBoard{})->rows,
+                          li.ask<msg::WeekFlowerBoard>(msg::AskWeekFlowerBoard{})->rows);
+    };
+    const auto wuFile = [&] {
+        struct stat file {};
+        EXPECT_EQ(::stat(m_state.path(fmt::format("accounts/{}.json", wuId)).c_str(), &file), 0);
+        return file.st_ino;
+    };
+    const auto written = wuFile();
+    EXPECT_THAT(boards(), FieldsAre(ElementsAre(FieldsAre(wuId, wuName, _, 0, 1, _)),
+                                    ElementsAre(FieldsAre(wuId, wuName, _, 0, 1, _))));
+    EXPECT_EQ(wuFile(), written) << "the boards only read";
+
+    // The next day begins a week too; wu has not been seen since.
+    ASSERT_NE(demo::serverDay(m_now) / 7, demo::serverDay(m_now + 86'400) / 7);
+    m_now += 86'400;
+    EXPECT_THAT(boards(), FieldsAre(IsEmpty(), IsEmpty()));
+    ASSERT_EQ(li.ask<msg::GiveFlowersReply>(msg::GiveFlowers{wuId, 1})->result, msg::kSuccess);
+    EXPECT_THAT(boards(), FieldsAre(ElementsAre(FieldsAre(wuId, wuName, _, 0, 1, _)),
+                                    ElementsAre(FieldsAre(wuId, wuName, _, 0, 1, _))))
+        << "yesterday's flower counts on neither";
+}
+
+TEST_F(ServerSocial, APlayersLinesComeAsTheChatsButtonAllowsThemAndNoLongerThanItsInputTakes)
+{
+    const int wuId = static_cast<int>(wu.last<msg::CharacterInfo>()->userId);
+    const int liId = static_cast<int>(li.last<msg::CharacterInfo>()->userId);
+    const std::string wuName = wu.last<msg::CharacterInfo>()->name;
+    const auto line = [&](int channel, const std::string& text) {
+        return resultOf<msg::ChatLine>(li, msg::SendChatLine{channel, text});
+    };
+    const std::string longest = "[001]" + std::string(40, 'a') + "一二三四五六七八九十一二三四五";
+    ASSERT_EQ(line(msg::ChatLine::kWorld, longest), msg::kSuccess);
+    const std::tuple<const char*, std::int64_t, int, std::string, int> cases[] = {
+        {"at once", 0, msg::ChatLine::kWorld, "again", msg::kMuted},
+        {"on another channel", 0, msg::ChatLine::kGuild, "again", msg::kMuted},
+        {"eight seconds later", 8, msg::ChatLine::kWorld, "again", msg::kMuted},
+        {"ten seconds later", 2, msg::ChatLine::kWorld, "again", msg::kSuccess},
+        {"one character too long", 10, msg::ChatLine::kWorld, longest + "a", msg::kMuted},
+        {"3000 bytes", 10, msg::ChatLine::kWorld, std::string(3000, 'x'), msg::kMuted},
+        {"the clock set back", -100, msg::ChatLine::kWorld, "back", msg::kSuccess},
+    };
+    wu.forget();
+    for (const auto& [what, later, channel, text, expected] : cases) {
+        m_now += later;
+        EXPECT_EQ(line(channel, text), expected) << what;
+    }
+    EXPECT_THAT(wu.all<msg::ChatLine>(), SizeIs(2)) << "only the lines that were taken";
+
+    li.send(msg::AddFriendByName{wuName});
+    ASSERT_EQ(wu.ask<msg::AcceptFriendReply>(msg::AcceptFriend{liId})->result, msg::kSuccess);
+    EXPECT_EQ(resultOf<msg::PrivateLine>(li, msg::SendPrivateLine{wuId, longest}), msg::kSuccess);
+    EXPECT_EQ(resultOf<msg::PrivateLine>(li, msg::SendPrivateLine{wuId, longest + "a"}), msg::kMuted);
 }
 
 TEST_F(ServerSocial, ATextThatIsNotWholeUtf8IsRefusedAndReachesNobody)

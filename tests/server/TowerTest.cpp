@@ -36,8 +36,10 @@ protected:
         m_feature = serveTower;
     }
 
+    /// With the tower built.
     BareClient& loggedIn()
     {
+        withLi([](Session& session) { session.player.buildings[building::kTower] = {building::kTower, 1}; });
         EXPECT_TRUE(m_client.emplace(server()).logIn("li"));
         return *m_client;
     }

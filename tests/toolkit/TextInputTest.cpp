@@ -1,4 +1,4 @@
-#include "engine/input/Keyboard.h"
+#include "engine/ui/Keyboard.h"
 #include "tests/toolkit/ViewFixture.h"
 #include "toolkit/text/EditTextField.h"
 #include "toolkit/text/RunLayout.h"

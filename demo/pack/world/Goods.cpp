@@ -143,7 +143,9 @@ void writeSundries(World& world)
         .add(goodsRow(kHeroInvitation, "英雄帖", "letter.png", GoodsType::HeroCard, 3, "请来一位蓝色品质的侠客。") +
              inStore(kForIngots, 300, 1, 51) + Row{Cell("AH", "130001:25;130002:25;130003:25;130005:25")})
         .add(goodsRow(kMasterInvitation, "宗师帖", "ticket.png", GoodsType::HeroCard, 5, "请来一位金色品质的侠客。") +
-             Row{Cell("AH", "150001:25;150003:25;150004:25;150005:25")});
+             Row{Cell("AH", "150001:25;150003:25;150004:25;150005:25")})
+        .add(goodsRow(kGiftHeroInvitation, "清风帖", "letter.png", GoodsType::HeroCard, 5, "请来侠客清风。") +
+             Row{Cell("AH", fmt::format("{}:100", kGiftHero))});
 }
 
 } // namespace

@@ -122,6 +122,8 @@ constexpr int giftBag(int grade)
 inline constexpr int kIron = 3001, kSilk = 3002, kJade = 3003, kPearl = 3004, kFeather = 3005;
 inline constexpr int kCauldron = 210002, kConversionCharm = 4301, kBun = 4401;
 inline constexpr int kHeroInvitation = 6001, kMasterInvitation = 6002;
+/// The first payment's gift: it brings the hero that the gift's advert shows.
+inline constexpr int kGiftHeroInvitation = 6003, kGiftHero = 120003;
 
 /// A heart's type is the attribute that it raises: 1 blood, 2 physical attack and so on.
 constexpr int heart(int quality, int type)

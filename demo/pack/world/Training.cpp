@@ -10,8 +10,9 @@ constexpr int kTopHeartLevel = 10;
 
 void writeRanks(World& world)
 {
-    constexpr std::array kRanks{"初入江湖", "初窥门径", "略有小成", "驾轻就熟", "融会贯通", "炉火纯青",
-                                "出类拔萃", "登峰造极", "出神入化", "返璞归真", "天人合一"};
+    // A rank's name is its tier and its grade: the rank-up tip reads "玄阶 - 九品" from "玄阶九".
+    constexpr std::array kRanks{"未入品", "玄阶九", "玄阶八", "玄阶七", "玄阶六", "玄阶五",
+                                "玄阶四", "玄阶三", "玄阶二", "玄阶一", "玄阶极"};
     for (int rank = 0; rank < std::ssize(kRanks); ++rank) {
         world.picture(fmt::format("icon_xuanRank/rank_name_{}.png 64x24 rank-name {} q{}", rank, kRanks[rank],
                                   std::min(1 + rank / 2, kGrades)));

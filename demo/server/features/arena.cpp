@@ -486,6 +486,20 @@ void serveArena(Handlers& handlers)
     handlers.on<msg::GetArenaPlayerHeroes>(sendHeroes);
     handlers.on<msg::GetArenaScoreRewards>(sendScoreRewards);
     handlers.on<msg::ClaimArenaScoreReward>(claimScoreReward);
+    // A fight's record serves the melee's replays too.
+    constexpr auto open = built<building::kArena>;
+    handlers.opensWhen<msg::GetArenaInfo, msg::ArenaInfo>(open, kNotAllowed);
+    handlers.opensWhen<msg::GetArenaTopPlayers, msg::ArenaTopPlayers>(open, kNotAllowed);
+    handlers.opensWhen<msg::GetArenaPlayerHeroes, msg::ArenaPlayerHeroes>(open, kNotAllowed);
+    handlers.opensWhen<msg::GetArenaScoreRewards, msg::ArenaScoreRewards>(open, kNotAllowed);
+    handlers.opensWhen<msg::BuyArenaAttempts, msg::BuyArenaAttemptsReply>(open, kNotAllowed);
+    handlers.opensWhen<msg::ClearArenaCoolDown, msg::ClearArenaCoolDownReply>(open, kNotAllowed);
+    handlers.opensWhen(msg::AttackArena::kId,
+                       {open, [](Session& session) {
+                            session.send(Envelope(msg::AttackArenaReply{.result = kNotAllowed}, qualitiesOf(session)));
+                        }});
+    handlers.opensWhen<msg::ArenaFightResult, msg::ArenaVerdict>(open, kNotAllowed);
+    handlers.opensWhen<msg::ClaimArenaScoreReward, msg::ClaimArenaScoreRewardReply>(open, kNotAllowed);
     handlers.newDay.add([](Session& session) {
         ArenaRecord& arena = session.state<ArenaRecord>();
         arena.attemptsLeft = dailyAttempts(session);

@@ -166,7 +166,7 @@ bool isCoolingDown(const Session& session, const BossVisit& visit)
     return !visit.coolDownCleared && session.now() < visit.lastAttackTime + session.limits().BossInterTime;
 }
 
-/// A cool-down that is over or cleared already costs nothing to end.
+/// A cool-down that is over or cleared already costs nothing to end, and stays as it was.
 void clearCoolDown(Session& session, const msg::ClearBossCoolDown&)
 {
     const Event event = currentEvent(session);
@@ -174,7 +174,8 @@ void clearCoolDown(Session& session, const msg::ClearBossCoolDown&)
     const bool cooling = isCoolingDown(session, visit);
     if (event.phase != Attackable || (cooling && !charge(session, PureNumType::Ingots, session.limits().BossCDYuanBao)))
         return session.refuse<msg::ClearBossCoolDownReply>(kNotAllowed);
-    visit.coolDownCleared = cooling;
+    if (cooling)
+        visit.coolDownCleared = true;
     session.send(msg::ClearBossCoolDownReply{.ingots = session.player.user.ingots});
 }
 
@@ -300,6 +301,14 @@ void serveBoss(Handlers& handlers)
     handlers.on<msg::AttackBoss>(attack);
     handlers.on<msg::InspireBoss>(inspire);
     handlers.on<msg::ClearBossCoolDown>(clearCoolDown);
+    constexpr auto open = levelOpens<&NewOpenLevelConfigData::Boss>;
+    // The entrance's own answer for a boss that cannot be joined.
+    handlers.opensWhen(msg::JoinBoss::kId,
+                       {open, [](Session& session) { session.send(msg::JoinBossReply{.allowed = false}); }});
+    handlers.opensWhen<msg::EnterBoss, msg::EnterBossReply>(open, kNotAllowed);
+    handlers.opensWhen(msg::AttackBoss::kId, {open, [](Session& session) { refuseAttack(session, kNotAllowed); }});
+    handlers.opensWhen<msg::InspireBoss, msg::InspireBossReply>(open, kNotAllowed);
+    handlers.opensWhen<msg::ClearBossCoolDown, msg::ClearBossCoolDownReply>(open, kNotAllowed);
     handlers.on<msg::LeaveBoss>([](Session& session, const msg::LeaveBoss&) { session.send(msg::LeaveBossReply{}); });
     handlers.duringLoginStream.add(tellPhase);
     handlers.tick.add(follow);

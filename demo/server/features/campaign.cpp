@@ -90,6 +90,7 @@ void giveVeteranProgress(Session& session)
 void serveCampaign(Handlers& handlers)
 {
     handlers.on<msg::SweepGate>(sweep);
+    handlers.opensWhen<msg::SweepGate, msg::SweepGateReply>(levelOpens<&NewOpenLevelConfigData::Sweep>, kNotAllowed);
     handlers.on<msg::ResetEliteCopy>(resetEliteCopy);
     handlers.on<msg::TakeChapterAward>(takeChapterAward);
     handlers.newPlayer.add(giveVeteranProgress);

@@ -22,6 +22,16 @@ struct WorldChat {
 };
 WUXIA_SAVED(WorldChat, recent)
 
+/// The chat's send button cools for ten seconds after each line, whatever its channel. A second less is allowed, since
+/// the clock counts whole seconds and a line may be held up on the way.
+constexpr std::int64_t kLinePause = 9;
+
+struct ChatPace {
+    static constexpr std::string_view kName = "chatPace";
+    std::int64_t lastLine = 0;
+};
+WUXIA_SAVED(ChatPace, lastLine)
+
 msg::ChatLine lineOf(const Session& session, int channel, const std::string& text)
 {
     const auto& user = session.player.user;
@@ -33,9 +43,14 @@ msg::ChatLine lineOf(const Session& session, int channel, const std::string& tex
 /// names nobody, so it comes back to the writer alone.
 void speak(Session& session, const msg::SendChatLine& request)
 {
-    if (request.channel < msg::ChatLine::kWorld || request.channel > msg::ChatLine::kPrivate || request.text.empty() ||
-        !isPlayerText(request.text))
+    std::int64_t& lastLine = session.state<ChatPace>().lastLine;
+    const std::int64_t now = session.now();
+    // A clock set back does not hold the player's lines up.
+    const bool tooSoon = now >= lastLine && now - lastLine < kLinePause;
+    if (request.channel < msg::ChatLine::kWorld || request.channel > msg::ChatLine::kPrivate ||
+        !isChatLine(request.text) || tooSoon)
         return session.refuse<msg::ChatLine>(msg::kMuted);
+    lastLine = now;
     const msg::ChatLine line = lineOf(session, request.channel, request.text);
     if (request.channel == msg::ChatLine::kGuild) {
         for (Session* mate : guildMates(session))

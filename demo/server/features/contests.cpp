@@ -155,6 +155,7 @@ void fightDueRounds(Session& session)
         for (Session* fighter : {&session, rivalPlayer}) {
             if (!fighter)
                 continue;
+            session.realm().changed(*fighter);
             MeleeRecord& record = meleeOf(*fighter);
             record.details[result.detailId] = detail;
             record.results.push_back(result);
@@ -296,6 +297,15 @@ void serveContests(Handlers& handlers)
     handlers.on<msg::AskPoemQuestion>(askQuestion);
     handlers.on<msg::AnswerPoem>(answer);
     handlers.on<msg::TakePoemReward>(takeReward);
+    constexpr auto poems = built<building::kPoemPavilion>;
+    handlers.opensWhen<msg::AskPoemQuestion, msg::PoemQuestion>(poems, kNotAllowed);
+    handlers.opensWhen<msg::AnswerPoem, msg::AnswerPoemReply>(poems, kNotAllowed);
+    handlers.opensWhen<msg::TakePoemReward, msg::TakePoemRewardReply>(poems, kNotAllowed);
+    // The melee's entrance opens with the boss's.
+    constexpr auto melee = levelOpens<&NewOpenLevelConfigData::Boss>;
+    handlers.opensWhen<msg::RegisterForMelee, msg::RegisterForMeleeReply>(melee, kNotAllowed);
+    handlers.opensWhen<msg::GetMeleeInfo, msg::MeleeInfo>(melee, kNotAllowed);
+    handlers.opensWhen<msg::UseSubstitute, msg::UseSubstituteReply>(melee, kNotAllowed);
     handlers.tick.add([](Session& session) {
         announcePhase(session);
         fightDueRounds(session);

@@ -16,12 +16,12 @@ msg::Materials materialsOf(const Player& player)
     return {player.user.stone, player.user.lumber, player.user.copper};
 }
 
-/// Charges for the time left, but no more than the player was shown.
+/// Charges for the time left, which the player was shown: an offer below it is refused.
 bool buyTime(Session& session, std::int64_t endTime, int offered)
 {
+    // The client reads the end on the server's clock, so its price is never below this one.
     const std::int64_t price = hurryPrice(session, endTime);
-    // The two clocks may differ by a second, and so the prices by one ingot.
-    return offered >= price - 1 && charge(session, PureNumType::Ingots, std::min<std::int64_t>(price, offered));
+    return offered >= price && charge(session, PureNumType::Ingots, price);
 }
 
 /// All the line-ups or none.

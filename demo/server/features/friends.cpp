@@ -9,6 +9,7 @@
 #include "protocol/messages/Chat.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace wuxia::demo {
 
@@ -25,10 +26,47 @@ struct Friendships {
     std::map<int, msg::FriendRequest> requests;
     int dayFlowers = 0;
     int weekFlowers = 0;
-    /// The server's week that weekFlowers counts.
+    /// The server's day that dayFlowers counts, 0 in files that did not say; and the week that weekFlowers counts.
+    std::int64_t day = 0;
     std::int64_t week = 0;
 };
-WUXIA_SAVED(Friendships, friends, requests, dayFlowers, weekFlowers, week)
+WUXIA_SAVED(Friendships, friends, requests, dayFlowers, weekFlowers, day, week)
+
+/// The flowers of a player who has not been seen since the day or week of theirs ended still stand in their record:
+/// those belong to nobody's board.
+int dayFlowersOf(const Friendships& mine, std::int64_t now)
+{
+    return mine.day == 0 || mine.day == serverDay(now) ? mine.dayFlowers : 0;
+}
+
+int weekFlowersOf(const Friendships& mine, std::int64_t now)
+{
+    return mine.week == serverDay(now) / 7 ? mine.weekFlowers : 0;
+}
+
+/// Starts the counts of a new day or week, for a player online or not.
+void freshen(Friendships& mine, std::int64_t now)
+{
+    mine.dayFlowers = dayFlowersOf(mine, now);
+    mine.weekFlowers = weekFlowersOf(mine, now);
+    mine.day = serverDay(now);
+    mine.week = mine.day / 7;
+}
+
+/// Everybody who has received flowers in that time, most first, and each one's place from 0. Made again only once
+/// another flower is given or the day has changed, so that asking for a board costs a lookup.
+struct Ranking {
+    std::vector<std::pair<Session*, int>> rows;
+    std::unordered_map<const Session*, int> places;
+};
+
+struct FlowerBoards {
+    /// Flowers given since the server started.
+    std::uint64_t gifts = 0;
+    std::uint64_t builtAfter = 0;
+    std::int64_t builtOn = -1;
+    Ranking day, week;
+};
 
 /// One id for both copies of a private line, so that each side's conversation keeps them apart.
 struct PrivateLines {
@@ -50,21 +88,38 @@ std::vector<Session*> others(Session& session)
     return players;
 }
 
-using FlowerCount = int Friendships::*;
+using FlowerCount = int (*)(const Friendships&, std::int64_t now);
 
-/// Ranks from 0 among everybody who has received flowers in that time, and -1 for the others.
-std::vector<Session*> ranked(Session& session, FlowerCount count)
+Ranking rank(Session& session, FlowerCount count)
 {
-    std::vector<Session*> players = session.realm().players();
-    std::erase_if(players, [&](Session* player) { return of(*player).*count <= 0; });
-    std::ranges::stable_sort(players, std::greater{}, [&](Session* player) { return of(*player).*count; });
-    return players;
+    Ranking ranking;
+    for (Session* player : session.realm().players())
+        if (const int flowers = count(of(*player), session.now()); flowers > 0)
+            ranking.rows.emplace_back(player, flowers);
+    std::ranges::stable_sort(ranking.rows, std::greater{}, &std::pair<Session*, int>::second);
+    for (const auto& [player, flowers] : ranking.rows)
+        ranking.places.emplace(player, static_cast<int>(ranking.places.size()));
+    return ranking;
 }
 
-int rankIn(const std::vector<Session*>& ranking, const Session& session)
+const Ranking& ranked(Session& session, FlowerCount count)
 {
-    const auto found = std::ranges::find(ranking, &session);
-    return found == ranking.end() ? -1 : static_cast<int>(found - ranking.begin());
+    FlowerBoards& boards = session.realm().memo<FlowerBoards>();
+    const std::int64_t today = serverDay(session.now());
+    if (boards.builtAfter != boards.gifts || boards.builtOn != today) {
+        boards.day = rank(session, dayFlowersOf);
+        boards.week = rank(session, weekFlowersOf);
+        boards.builtAfter = boards.gifts;
+        boards.builtOn = today;
+    }
+    return count == dayFlowersOf ? boards.day : boards.week;
+}
+
+/// From 0, and -1 for one who has received none in that time.
+int rankIn(const Ranking& ranking, const Session& session)
+{
+    const auto found = ranking.places.find(&session);
+    return found == ranking.places.end() ? -1 : found->second;
 }
 
 int fightOf(Session& session)
@@ -75,7 +130,7 @@ int fightOf(Session& session)
 msg::Friendship recordOf(Session& session)
 {
     const msg::CharacterInfo& user = session.player.user;
-    const int rank = rankIn(ranked(session, &Friendships::weekFlowers), session);
+    const int rank = rankIn(ranked(session, weekFlowersOf), session);
     return {session.player.id(),
             user.name,
             user.sex,
@@ -85,7 +140,7 @@ msg::Friendship recordOf(Session& session)
             session.now(),
             fightOf(session),
             user.vipLevel,
-            of(session).weekFlowers,
+            weekFlowersOf(of(session), session.now()),
             rank};
 }
 
@@ -104,11 +159,25 @@ void recommend(Session& session, const msg::AskRecommendedPlayers&)
     session.send(reply);
 }
 
-/// The other player learns of the request at once, or at their next login.
+void befriend(Session& session, Session& other)
+{
+    of(session).friends.insert(other.player.id());
+    of(other).friends.insert(session.player.id());
+}
+
+/// The other player learns of the request at once, or at their next login. One of the world's own players accepts
+/// it at once, as a player would who had it, while their list has room.
 bool ask(Session& session, Session* other)
 {
     if (!other || other == &session || of(session).friends.contains(other->player.id()))
         return false;
+    const int maxFriends = session.limits().MaxFriend;
+    if (other->player.resident && std::ssize(of(*other).friends) < maxFriends &&
+        std::ssize(of(session).friends) < maxFriends) {
+        befriend(session, *other);
+        session.push(recordOf(*other));
+        return true;
+    }
     const msg::FriendRequest request{session.player.id(), session.player.user.name, session.now()};
     of(*other).requests[request.playerId] = request;
     other->push(request);
@@ -140,8 +209,7 @@ void accept(Session& session, const msg::AcceptFriend& request)
         return session.refuse<msg::AcceptFriendReply>(kNotAllowed);
     if (std::ssize(of(*other).friends) >= maxFriends)
         return session.refuse<msg::AcceptFriendReply>(msg::kTheirFriendListFull);
-    of(session).friends.insert(other->player.id());
-    of(*other).friends.insert(session.player.id());
+    befriend(session, *other);
     session.send(msg::AcceptFriendReply{.playerId = other->player.id()});
     session.push(recordOf(*other));
     other->push(recordOf(session));
@@ -189,8 +257,11 @@ void giveFlowers(Session& session, const msg::GiveFlowers& request)
     }
     reply.totals.push_back(totalOf(session.player, paidWith));
 
-    of(*other).dayFlowers += row->FlowerNum;
-    of(*other).weekFlowers += row->FlowerNum;
+    Friendships& theirs = of(*other);
+    freshen(theirs, session.now());
+    theirs.dayFlowers += row->FlowerNum;
+    theirs.weekFlowers += row->FlowerNum;
+    ++session.realm().memo<FlowerBoards>().gifts;
     other->push(msg::FlowersReceived{session.player.id(), user.name, request.flowerId, session.now()});
     countDailyTask(session, DailyTask::SendFlowers);
     session.send(reply);
@@ -199,24 +270,23 @@ void giveFlowers(Session& session, const msg::GiveFlowers& request)
 template <class Board>
 Board boardOf(Session& session, FlowerCount count)
 {
-    const std::vector<Session*> ranking = ranked(session, count);
-    Board board{.ownRank = rankIn(ranking, session), .ownFlowers = of(session).*count};
-    for (Session* player : ranking | std::views::take(kBoardRows)) {
+    const Ranking& ranking = ranked(session, count);
+    Board board{.ownRank = rankIn(ranking, session), .ownFlowers = count(of(session), session.now())};
+    for (const auto& [player, flowers] : ranking.rows | std::views::take(kBoardRows)) {
         const msg::CharacterInfo& user = player->player.user;
-        board.rows.push_back(
-            {player->player.id(), user.name, user.face, rankIn(ranking, *player), of(*player).*count, user.sex});
+        board.rows.push_back({player->player.id(), user.name, user.face, rankIn(ranking, *player), flowers, user.sex});
     }
     return board;
 }
 
 void dayBoard(Session& session, const msg::AskDayFlowerBoard&)
 {
-    session.send(boardOf<msg::DayFlowerBoard>(session, &Friendships::dayFlowers));
+    session.send(boardOf<msg::DayFlowerBoard>(session, dayFlowersOf));
 }
 
 void weekBoard(Session& session, const msg::AskWeekFlowerBoard&)
 {
-    session.send(boardOf<msg::WeekFlowerBoard>(session, &Friendships::weekFlowers));
+    session.send(boardOf<msg::WeekFlowerBoard>(session, weekFlowersOf));
 }
 
 void friendsFlowers(Session& session, const msg::AskFriendsFlowers&)
@@ -237,7 +307,7 @@ void privateLine(Session& session, const msg::SendPrivateLine& request)
         of(session).friends.contains(request.playerId) ? session.realm().findPlayer(request.playerId) : nullptr;
     if (!other)
         return session.refuse<msg::PrivateLine>(kNotAllowed);
-    if (request.text.empty() || !isPlayerText(request.text))
+    if (!isChatLine(request.text))
         return session.refuse<msg::PrivateLine>(msg::kMuted);
     const int id = ++session.realm().state<PrivateLines>().lastId;
     session.send(msg::PrivateLine{msg::kSuccess, other->player.id(), id, 1, session.now(), request.text});
@@ -262,11 +332,10 @@ void sendFriends(Session& session)
 void startDay(Session& session)
 {
     Friendships& mine = of(session);
-    mine.dayFlowers = 0;
-    if (const std::int64_t week = serverDay(session.now()) / 7; week != mine.week) {
-        mine.week = week;
-        mine.weekFlowers = 0;
-    }
+    // The first day of a file that did not say which day its count is of.
+    if (mine.day == 0)
+        mine.dayFlowers = 0;
+    freshen(mine, session.now());
 }
 
 } // namespace
@@ -285,6 +354,11 @@ void serveFriends(Handlers& handlers)
     handlers.on<msg::AskFriendsFlowers>(friendsFlowers);
     handlers.on<msg::SendPrivateLine>(privateLine);
     handlers.on<msg::DeleteConversation>(forgetConversation);
+    constexpr auto open = levelOpens<&NewOpenLevelConfigData::Friend>;
+    handlers.opensWhen<msg::AskRecommendedPlayers, msg::RecommendedPlayers>(open, kNotAllowed);
+    handlers.opensWhen<msg::AddFriendById, msg::AddFriendByIdReply>(open, kNotAllowed);
+    handlers.opensWhen<msg::AddFriendByName, msg::AddFriendByNameReply>(open, kNotAllowed);
+    handlers.opensWhen<msg::GiveFlowers, msg::GiveFlowersReply>(open, kNotAllowed);
     handlers.duringLoginStream.add(sendFriends);
     handlers.newDay.add(startDay);
 }

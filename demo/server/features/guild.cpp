@@ -71,8 +71,10 @@ struct Membership {
     /// Whether the client holds the stove's log since its login. It adds each listing to what it holds, so a client
     /// that asks again (after a stove request that could not be met) gets no line twice; new lines come pushed.
     bool logListed = false;
+    /// The server's day of the player's last fanning at a stove, whichever guild's: one a day.
+    std::int64_t fannedOn = 0;
 };
-WUXIA_SAVED(Membership, gangId, signedIn, pillsTaken, asked, requestsListed, logListed)
+WUXIA_SAVED(Membership, gangId, signedIn, pillsTaken, asked, requestsListed, logListed, fannedOn)
 
 Membership& membershipOf(Session& session)
 {
@@ -504,6 +506,11 @@ void blast(Session& session, const msg::TakeBlasterPosition&)
         return session.send(msg::BlastReply{.result = msg::kPositionTaken,
                                             .position = static_cast<int>(mine - guild->positions.begin()),
                                             .taker = *mine});
+    // One who has fanned today and left the position since, by leaving the guild, is told how the first stands.
+    const std::int64_t today = serverDay(session.now());
+    if (membershipOf(session).fannedOn == today)
+        return session.send(
+            msg::BlastReply{.result = msg::kPositionTaken, .position = 0, .taker = guild->positions.front()});
     const auto free = std::ranges::find(guild->positions, 0, &msg::BlastPosition::playerId);
     if (free == guild->positions.end())
         return session.send(msg::BlastReply{
@@ -512,6 +519,7 @@ void blast(Session& session, const msg::TakeBlasterPosition&)
     const PartyValueSetData& values = session.table<PartyValueSet>().GetPartyValueSetData();
     // The position is held for the fanning's time, or until the batch is brewed.
     *free = {session.player.id(), user.face, user.sex, user.name, session.now() + values.BlasterNeedTime};
+    membershipOf(session).fannedOn = today;
     const int position = static_cast<int>(free - guild->positions.begin());
     const int value = values.BlasterGetPartyValue;
     guild->stoveExp += value;

@@ -435,6 +435,10 @@ void serveHearts(Handlers& handlers)
     handlers.on<msg::FindHeart>(findHeart);
     handlers.on<msg::AutoFindHearts>(autoFindHearts);
     handlers.on<msg::CallXiangrui>(callXiangrui);
+    constexpr auto hunting = built<building::kHeartHill>;
+    handlers.opensWhen<msg::FindHeart, msg::FindHeartReply>(hunting, kNotAllowed);
+    handlers.opensWhen<msg::AutoFindHearts, msg::AutoFindHeartsReply>(hunting, kNotAllowed);
+    handlers.opensWhen<msg::CallXiangrui, msg::CallXiangruiReply>(hunting, kNotAllowed);
     handlers.on<msg::DragToBagPos>(dragToBagPos);
     handlers.on<msg::DragToEquipPos>(dragToEquipPos);
     handlers.on<msg::AutoCombineHearts>(autoCombine);

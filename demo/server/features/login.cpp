@@ -1,6 +1,7 @@
 #include "base/Strings.h"
 #include "config/PlayerTables.h"
 #include "config/SensitiveWords.h"
+#include "demo/server/NewPlayer.h"
 #include "demo/server/Realm.h"
 #include "demo/server/Rules.h"
 #include "protocol/messages/User.h"
@@ -51,7 +52,8 @@ void createRole(Session& session, const msg::CreateRole& request)
         return session.refuse<msg::CreateRoleReply>(kNotAllowed);
     if (!isRoleName(session, role.name))
         return session.refuse<msg::CreateRoleReply>(msg::kNameInvalid);
-    if (session.realm().findPlayerNamed(role.name))
+    // The server names each veteran by that form as it makes them, so it is kept for them.
+    if (session.realm().findPlayerNamed(role.name) || isVeteranName(role.name))
         return session.refuse<msg::CreateRoleReply>(msg::kNameTaken);
 
     session.player.user.name = role.name;

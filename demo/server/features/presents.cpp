@@ -1,3 +1,4 @@
+#include "config/GoodsTables.h"
 #include "config/PlayerTables.h"
 #include "demo/server/Handlers.h"
 #include "demo/server/Rules.h"
@@ -11,6 +12,8 @@ using msg::Present;
 /// The demo's one gift code; every player may use it once.
 constexpr std::string_view kGiftCode = "JIANGHU";
 constexpr int kSmallExpPill = 4001;
+/// The hero whom the client's advert of the first payment's gift shows.
+constexpr int kGiftHero = 120003;
 
 struct GiftCodes {
     static constexpr std::string_view kName = "giftCodes";
@@ -24,12 +27,30 @@ std::vector<msg::PreviewGoods> presentOfSize(int size)
                       SGoods::item(kSmallExpPill, size)});
 }
 
+/// The hero card that brings the hero of the first payment's advert, and that hero alone; 0 when the tables have none.
+int giftHeroCard(const Session& session)
+{
+    for (const auto& [id, row] : session.table<GoodConfig>().rows())
+        if (row.type == GoodsType::HeroCard && row.heroes == std::vector{kGiftHero})
+            return id;
+    return 0;
+}
+
+/// What the client's advert shows: the hero, with ingots and copper.
+std::vector<msg::PreviewGoods> firstPaymentGift(const Session& session)
+{
+    std::vector<SGoods> gift{SGoods::value(PureNumType::Copper, 50'000), SGoods::value(PureNumType::Ingots, 200)};
+    if (const int card = giftHeroCard(session))
+        gift.insert(gift.begin(), SGoods::item(card, 1));
+    return previewOf(gift);
+}
+
 void wrapPresents(Session& session)
 {
     Player& player = session.player;
     for (int size = 1; Present & day : player.dailyPresents)
         day.goods = presentOfSize(size++);
-    player.firstRechargePresent.goods = presentOfSize(10);
+    player.firstRechargePresent.goods = firstPaymentGift(session);
     player.newcomerPresent.goods = presentOfSize(2);
     // Level 0 has no present, so it counts as taken.
     player.vipPresents = {{.state = Present::kTaken}};
@@ -109,6 +130,11 @@ void servePresents(Handlers& handlers)
     handlers.on<msg::TakeVipPresent>(takeVipPresent);
     handlers.on<msg::RedeemGiftCode>(redeemCode);
     handlers.newPlayer.add(wrapPresents);
+    // A gift still to be taken is the one that the advert shows now.
+    handlers.beforeLoginStream.add([](Session& session) {
+        if (Present& gift = session.player.firstRechargePresent; gift.state != Present::kTaken)
+            gift.goods = firstPaymentGift(session);
+    });
     handlers.newDay.add(earnDailyPresent);
 }
 

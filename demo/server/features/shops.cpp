@@ -57,8 +57,16 @@ void restockAll(Session& session)
     }
 }
 
+/// The mystical shop opens at a level of its own; the others sell for the coins of their features.
+bool isOpen(const Session& session, int shopType)
+{
+    return shopType != kMysticalShop || levelOpens<&NewOpenLevelConfigData::Shop>(session);
+}
+
 void refreshShop(Session& session, const msg::RefreshShop& request)
 {
+    if (!isOpen(session, request.shopType))
+        return session.refuse<msg::RefreshShopReply>(kNotAllowed);
     msg::ShopStock& stock = session.player.shops.at(request.shopType);
     const int price = session.table<MysticalShopConf>().getRefreshYuanbao(MysticalShopEnter{request.shopType + 1});
     if (!charge(session, PureNumType::Ingots, price))
@@ -74,6 +82,8 @@ void refreshShop(Session& session, const msg::RefreshShop& request)
 
 void buyInShop(Session& session, const msg::BuyShopGoods& request)
 {
+    if (!isOpen(session, request.shopType))
+        return session.refuse<msg::BuyShopGoodsReply>(kNotAllowed);
     msg::ShopSlot& slot = session.player.shops.at(request.shopType).slots.at(request.slot - 1);
     const GoodConfigData* row = session.table<GoodConfig>().find(slot.itemId);
     if (!row || slot.bought)

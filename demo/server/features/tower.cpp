@@ -234,6 +234,13 @@ void serveTower(Handlers& handlers)
     handlers.on<msg::BuyVigour>(buyVigour);
     handlers.on<msg::ResetTower>(reset);
     handlers.on<msg::SweepTower>(sweep);
+    constexpr auto open = built<building::kTower>;
+    handlers.opensWhen<msg::TowerFloorInfo, msg::TowerFloorInfoReply>(open, kNotAllowed);
+    handlers.opensWhen<msg::AttackTower, msg::AttackTowerReply>(open, kNotAllowed);
+    handlers.opensWhen<msg::TowerFightResult, msg::TowerFightVerdict>(open, kNotAllowed);
+    handlers.opensWhen<msg::BuyVigour, msg::BuyVigourReply>(open, kNotAllowed);
+    handlers.opensWhen<msg::ResetTower, msg::ResetTowerReply>(open, kNotAllowed);
+    handlers.opensWhen<msg::SweepTower, msg::SweepTowerReply>(open, kNotAllowed);
     handlers.newDay.add(renew);
 }
 

@@ -106,14 +106,15 @@ private:
 
     void writeSoon();
 
+    /// Only a whole packet shows that the client still speaks: a byte now and then does not keep its place.
     void deliver(std::size_t count)
     {
-        m_lastHeard = std::chrono::steady_clock::now();
         m_stream.received(count);
         while (m_open) {
             const auto packet = m_stream.next();
             if (!packet)
                 break;
+            m_lastHeard = std::chrono::steady_clock::now();
             if (packet->id != msg::KeepAlive::kId)
                 m_events.packet(*this, packet->id, packet->body);
         }

@@ -38,11 +38,11 @@ WUXIA_SAVED(msg::SignInCalendar, today, signState, days, lotteryCount, granted)
 WUXIA_SAVED(msg::MailRecord, id, kind, param, isRead, time, attachments, title, text)
 
 namespace whole {
-WUXIA_SAVED(Player, veteran, day, staminaTime, lastUid, user, passedGuides, buildings, peasants, purchases, heroes,
-            firedHeroes, currentMethod, methods, spirits, inn, heartHunt, hearts, bag, tempBag, shops, boughtProducts,
-            copies, eliteCopies, openedCopies, takenMapAwards, tower, poem, substitutes, tasks, liveness, dailyTasks,
-            dailyBoxes, dailyPresents, firstRechargePresent, vipPresents, newcomerPresent, onlineReward, signIn, mails,
-            features)
+WUXIA_SAVED(Player, veteran, resident, day, staminaTime, lastUid, user, passedGuides, buildings, peasants, purchases,
+            heroes, firedHeroes, currentMethod, methods, spirits, inn, heartHunt, hearts, bag, tempBag, shops,
+            boughtProducts, copies, eliteCopies, openedCopies, takenMapAwards, tower, poem, substitutes, tasks,
+            liveness, dailyTasks, dailyBoxes, dailyPresents, firstRechargePresent, vipPresents, newcomerPresent,
+            onlineReward, signIn, mails, features)
 }
 
 void keep(Archive archive, Player& record)

@@ -20,6 +20,8 @@ inline constexpr int kShopCount = 5;
 struct Player {
     /// The account's name began with "master", so it started far into the game.
     bool veteran = false;
+    /// One of the demo world's own players, whom nobody plays: see makeResident().
+    bool resident = false;
     /// The server's day for which the new-day hooks last ran.
     std::int64_t day = 0;
     /// Stamina has been recovered up to this time.

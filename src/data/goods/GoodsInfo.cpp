@@ -67,7 +67,8 @@ Color getGoodsNameColor(const SGoods& goods)
         const auto* row = heartRow(goods.id);
         return colorOfQuality(row ? row->XinfaQua : kLowestQuality);
     }
-    return kBlack;
+    // Amounts of money and the like are named on the same dark boards as goods: black would not be read there.
+    return colorOfQuality(kLowestQuality);
 }
 
 std::string getGoodsIconName(const SGoods& goods)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/action/Action.h"
 #include "engine/assets/SpriteFrame.h"
 
 namespace wuxia {
@@ -25,12 +24,4 @@ using AnimationPtr = std::shared_ptr<const Animation>;
 /// One loop through the pictures, each showing for `delay` seconds.
 AnimationPtr makeAnimation(const std::vector<Picture>& pictures, float delay);
 
-namespace act {
-
-/// Plays an animation on a Sprite. A null or empty one shows nothing and takes one short moment.
-Action animate(AnimationPtr animation);
-/// Plays the animation of an ".ani" file; see AnimationCache::load.
-Action animate(std::string_view file);
-
-} // namespace act
 } // namespace wuxia

@@ -60,18 +60,6 @@ Audio::EffectId Audio::playEffect(std::string_view file, bool loop)
     return id;
 }
 
-void Audio::stopEffect(EffectId id)
-{
-    if (m_device)
-        m_device->stopEffect(id);
-}
-
-void Audio::stopAllEffects()
-{
-    if (m_device)
-        m_device->stopAllEffects();
-}
-
 void Audio::preloadEffect(std::string_view file)
 {
     if (m_device)

@@ -34,8 +34,6 @@ public:
     bool isMusicPlaying() const { return !m_music.empty() && !m_musicPaused; }
 
     EffectId playEffect(std::string_view file, bool loop = false);
-    void stopEffect(EffectId id);
-    void stopAllEffects();
     void preloadEffect(std::string_view file);
     /// Also stops it.
     void unloadEffect(std::string_view file);

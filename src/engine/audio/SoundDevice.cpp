@@ -153,18 +153,6 @@ void SoundDevice::playEffect(unsigned id, const std::string& file, bool loop)
     alSourcePlay(voice.source);
 }
 
-void SoundDevice::stopEffect(unsigned id)
-{
-    for (Voice& voice : m_voices)
-        if (voice.effect == id)
-            silence(voice);
-}
-
-void SoundDevice::stopAllEffects()
-{
-    std::ranges::for_each(m_voices, silence);
-}
-
 void SoundDevice::setEffectsVolume(float volume)
 {
     for (const Voice& voice : m_voices)

@@ -33,8 +33,6 @@ public:
     void unloadEffect(const std::string& file);
     /// When all voices are busy, the oldest effect that does not loop gives way.
     void playEffect(unsigned id, const std::string& file, bool loop);
-    void stopEffect(unsigned id);
-    void stopAllEffects();
     void setEffectsVolume(float volume);
 
 private:

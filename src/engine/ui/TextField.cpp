@@ -1,8 +1,8 @@
 #include "engine/ui/TextField.h"
 
-#include "engine/input/Keyboard.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Caret.h"
+#include "engine/ui/Keyboard.h"
 
 namespace wuxia {
 

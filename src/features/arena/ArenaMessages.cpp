@@ -73,7 +73,7 @@ void OnSUB_S_REP_BUY_PVP_ATTACK(const msg::BuyArenaAttemptsReply& reply)
         return;
     user().arena.attemptsLeft = reply.attemptsLeft;
     user().arena.board.attemptsBought = reply.attemptsBought;
-    user().ingots = reply.ingots;
+    user().setCoin1(reply.ingots, __func__);
     unlockInput();
     attackPendingTarget();
 }
@@ -84,7 +84,7 @@ void OnSUB_S_REP_CLEAN_PVP_ATTACK_TIME(const msg::ClearArenaCoolDownReply& reply
         return;
     user().arena.board.coolDownStamp = 0;
     user().arena.coolDownStamp = 0;
-    user().ingots = reply.ingots;
+    user().setCoin1(reply.ingots, __func__);
     unlockInput();
     attackPendingTarget();
 }
@@ -132,7 +132,7 @@ void OnSUB_S_REP_CHECK_PVP_ATTACK(const msg::ArenaVerdict& verdict)
     ArenaState& arena = user().arena;
     arena.attemptsLeft = verdict.attemptsLeft;
     arena.scoreRewardWaiting = verdict.scoreRewardWaiting;
-    user().copper = verdict.copper;
+    user().setCoin2(verdict.copper, __func__);
 
     FightScene* screen = FightScene::getSingletonPtr();
     if (!screen || !screen->isVisible())

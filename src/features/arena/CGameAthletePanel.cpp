@@ -159,7 +159,7 @@ void CGameAthletePanel::buildBoard(Node* board)
     board->add(label(text("zhandouli:"), 20, kFightText), {.at = {110, 489}, .anchor = {0, 0.5f}});
     m_fightNum = board->add(label("", 20, kFightText), {.at = {180, 489}, .anchor = {0, 0.5f}});
     board->add(label(Strprintf("%s: ", text("paihang")), 20), {.at = {110, 456}, .anchor = {0, 0.5f}});
-    m_counts.build(*board, 198);
+    m_counts.build(*board, {198, 456});
 
     m_view = board->add(create<CAthleteUserView>(kStripPriority, [this](int userId) { pvpAttack(userId); }),
                         {.at = {(950 - CAthleteUserView::kSize.width) / 2, 90}});

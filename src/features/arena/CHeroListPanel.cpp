@@ -9,6 +9,7 @@
 #include "shell/net/Messages.h"
 #include "toolkit/Layout.h"
 #include "toolkit/text/CColorLabel.h"
+#include "toolkit/views/ScrollBar.h"
 #include "toolkit/views/ScrollView.h"
 
 namespace wuxia {
@@ -110,6 +111,7 @@ CHeroListPanel::CHeroListPanel()
     m_page1 = add(group(visibleSize()));
     m_page2 = add(group(visibleSize()));
     m_podium = m_page1->add(menu(kMenuPriority));
+    m_bar = m_page2->add(create<ScrollBar>(fromTopLeft(895, 117), 410), {.z = 1});
     m_page1->add(menu(kMenuPriority))
         ->add(captionButton("t_anniu_036.png", {.key = "gengduopaiming", .size = 20, .color = kPlainText},
                             [this] { menu_MoreItem(); }),
@@ -153,6 +155,7 @@ void CHeroListPanel::UpdateHoerListPanel(const std::vector<msg::ArenaPlayer>& pl
     if (m_list)
         m_list->removeFromParent();
     m_list = m_page2->add(create<CHeroListView>(players, kListPriority), {.at = fromTopLeft(38, 535)});
+    m_bar->follow(m_list);
 }
 
 CHeroListCell::CHeroListCell(const std::vector<PvpHeroListInfo>& ranking, int row, int touchPriority)

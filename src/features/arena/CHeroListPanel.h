@@ -7,6 +7,8 @@
 
 namespace wuxia {
 
+class ScrollBar;
+
 /// A name on the list of top players, as the server sends it.
 using PvpHeroListInfo = msg::ArenaPlayer;
 
@@ -65,6 +67,7 @@ private:
     Node* m_page2;
     Node* m_podium;
     CHeroListView* m_list = nullptr;
+    ScrollBar* m_bar = nullptr;
     std::vector<msg::ArenaPlayer> m_ranking;
 };
 

@@ -12,6 +12,7 @@
 #include "toolkit/Layout.h"
 #include "toolkit/Style.h"
 #include "toolkit/text/ColorMultiLabel.h"
+#include "toolkit/views/ScrollBar.h"
 #include "toolkit/views/ScrollView.h"
 
 namespace wuxia {
@@ -66,6 +67,7 @@ PvpHelpLayer::PvpHelpLayer() : Dialog(priority::kArenaWindow)
 
     auto* view = frame->add(create<ScrollView>(kViewSize, ScrollDirection::Vertical, kListPriority), {.at = {28, 15}});
     view->setContentSize({kViewSize.width, kContentHeight});
+    frame->add(create<ScrollBar>(Point{588, 474}, 448), {.z = 1})->follow(view);
     Node* content = view->getContainer();
 
     auto* title = content->add(label(text("paimingguize"), 25, kRankText), {.at = {kViewSize.width / 2, 709}});

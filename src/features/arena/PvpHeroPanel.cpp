@@ -2,18 +2,23 @@
 
 #include "base/Check.h"
 #include "base/Format.h"
+#include "config/GoodsTables.h"
 #include "config/HeroTables.h"
 #include "config/SkillTables.h"
 #include "config/SocialTables.h"
 #include "config/XinfaTables.h"
 #include "data/ResourceData.h"
 #include "data/goods/GoodsInfo.h"
+#include "features/battle/fighter/CharacterModels.h"
+#include "features/formation/ScreenParts.h"
 #include "features/heroes/overview/HeroAttributeNode.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/Style.h"
 #include "widgets/HeroModelNode.h"
+#include "widgets/goods/CItemNumNode.h"
 #include "widgets/goods/GoodsIcons.h"
+#include "widgets/hearts/HeartIcon.h"
 #include "widgets/spirits/CMetaBottleEx.h"
 
 namespace wuxia {
@@ -21,6 +26,7 @@ namespace {
 
 constexpr Size kViewSize{355, 475};
 constexpr Color kSkillLevelText = kPlainText;
+constexpr int kShownTag = 1;
 
 struct AttributeRow {
     const char* key;
@@ -40,8 +46,14 @@ PvpHeroCell::PvpHeroCell(const pvpHeroInfo& hero)
     setContentSize(kViewSize);
     const HeroConfigData* row = HeroConfig::instance()->GetHeroConfig(hero.heroId);
     const std::string name = row ? row->Hero_Name : std::string();
-    add(label(Strprintf("%s Lv%d", name, hero.level), 22, ResourceData::GetColorByQua(hero.quality)),
-        {.at = {kViewSize.width / 2, kViewSize.height - 30}});
+    auto* title = add(label(Strprintf("%s Lv%d", name, hero.level), 22, ResourceData::GetColorByQua(hero.quality)),
+                      {.at = {kViewSize.width / 2, kViewSize.height - 30}});
+    add(sprite(Strprintf("icon_dingwei/word_dingwei_%02d.png", row ? row->Hero_Dir : 0)),
+        {.at = {kViewSize.width / 2 + title->getWidth() / 2 + 6, kViewSize.height - 30}, .anchor = {0, 0.5f}});
+    add(label(text("dengji"), 18, kPlainText),
+        {.at = {kViewSize.width / 2 - 4, kViewSize.height - 60}, .anchor = {1, 0.5f}});
+    add(label(Strprintf("%d%s", hero.level, text("ji")), 18, kValueText),
+        {.at = {kViewSize.width / 2 + 4, kViewSize.height - 60}, .anchor = {0, 0.5f}});
     auto* model = add(create<HeroModelNode>(), {.at = {kViewSize.width / 2, 150}});
     model->setHeroInfo(hero.heroId, hero.quality);
     model->setIgnoreHeroClick(true);
@@ -93,16 +105,23 @@ PvpHeroPanel::PvpHeroPanel()
     add(sprite("under_zhujuedi_01.png"), {.at = fromTopLeft(203, 316)});
     auto* strip = add(sprite("t_yemadi_001.png"), {.at = fromTopLeft(203, 530)});
     m_pageLabel = strip->add(label("", 15), {.at = centerOf(strip)});
+    for (const float side : {-1.f, 1.f})
+        strip->add(sprite("t_yemaanniu_001.png"), {.at = centerOf(strip) + Point{side * 40, 0}});
     m_leftArrow = add(mirroredSprite("t_jiantou_003.png"), {.at = fromTopLeft(45, 295)});
     m_rightArrow = add(sprite("t_jiantou_003.png"), {.at = fromTopLeft(365, 295)});
     m_leftArrow->run(act::forever(act::sequence(act::moveBy(0.5f, {-20, 0}), act::moveBy(0.5f, {20, 0}))));
     m_rightArrow->run(act::forever(act::sequence(act::moveBy(0.5f, {20, 0}), act::moveBy(0.5f, {-20, 0}))));
 
     auto* buttons = add(menu(ownPriority() - 1), {.z = 3});
-    m_attrTab = buttons->add(captionButton("t_cibiaoti_004.png", {.key = "shuxing"}, [this] { menu_AttriItem(); }),
-                             {.at = fromTopLeft(440, 42)});
-    m_equipTab = buttons->add(captionButton("t_cibiaoti_003.png", {.key = "zhuanbei"}, [this] { menu_EquipItem(); }),
-                              {.at = fromTopLeft(598, 42)});
+    // The captions stand on the tabs themselves, whose frames change with the selection.
+    const auto addTab = [&](std::string_view key, float x, void (PvpHeroPanel::*choose)()) {
+        auto* tab = buttons->add(button("t_cibiaoti_003.png", [this, choose] { (this->*choose)(); }),
+                                 {.at = fromTopLeft(x, 42)});
+        tab->add(label(text(key), 22), {.at = centerOf(tab), .z = 2});
+        return tab;
+    };
+    m_attrTab = addTab("shuxing", 440, &PvpHeroPanel::menu_AttriItem);
+    m_equipTab = addTab("zhuanbei", 598, &PvpHeroPanel::menu_EquipItem);
     buttons->add(button("t_guanbi_001.png", [this] { HidePanel(); }), {.at = fromTopLeft(900, 42)});
     m_attributes = add(group(visibleSize()), {.z = 1});
     m_equipment = add(group(visibleSize()), {.z = 1, .visible = false});
@@ -171,6 +190,11 @@ void PvpHeroPanel::HidePanel()
     if (m_view && GetCurSceneState() == sceneState::City) {
         m_view->removeFromParent();
         m_view = nullptr;
+        // The city keeps no figure that another player's heroes brought.
+        if (const std::vector<pvpHeroInfo>* heroes = pvpHeroes().GetHeroInfo(m_userId))
+            for (const pvpHeroInfo& hero : *heroes)
+                if (const HeroConfigData* row = HeroConfig::instance()->GetHeroConfig(hero.heroId))
+                    utilZelo::RemoveUnusedModel(row->ModelId);
     }
     close();
 }
@@ -194,16 +218,16 @@ void PvpHeroPanel::rebuildHeroView()
 
 void PvpHeroPanel::menu_AttriItem()
 {
-    CControlTools::SetSpriteButtonFrame(m_attrTab, "t_cibiaoti_004.png");
-    CControlTools::SetSpriteButtonFrame(m_equipTab, "t_cibiaoti_003.png");
+    m_attrTab->setNormalImage(sprite("t_cibiaoti_004.png"));
+    m_equipTab->setNormalImage(sprite("t_cibiaoti_003.png"));
     m_attributes->setVisible(true);
     m_equipment->setVisible(false);
 }
 
 void PvpHeroPanel::menu_EquipItem()
 {
-    CControlTools::SetSpriteButtonFrame(m_attrTab, "t_cibiaoti_003.png");
-    CControlTools::SetSpriteButtonFrame(m_equipTab, "t_cibiaoti_004.png");
+    m_attrTab->setNormalImage(sprite("t_cibiaoti_003.png"));
+    m_equipTab->setNormalImage(sprite("t_cibiaoti_004.png"));
     m_attributes->setVisible(false);
     m_equipment->setVisible(true);
 }
@@ -268,6 +292,11 @@ void PvpHeroPanel::UpdateHeroLayer()
             m_combo, {},
             {label(text("hezhaoxiake"), 18, kSkillLevelText), label(partner ? partner->Hero_Name : "", 18, kGoldText)},
             6);
+        if (partner) {
+            auto* face = m_combo->add(sprite(ResourceData::GetHeroIconBgByQua(partner->Hero_Qua)),
+                                      {.at = {208, -12}, .scale = 0.65f});
+            face->add(heroHead(partner->Hero_ID), {.at = centerOf(face)});
+        }
     } else if (comboKind == 2) {
         const PartyConfigData* party = PartyConfig::instance()->GetPartyData(row ? row->Party : 0);
         addRow(m_combo, {},
@@ -277,9 +306,20 @@ void PvpHeroPanel::UpdateHeroLayer()
     }
 
     for (std::size_t k = 0; k < m_equips.size(); ++k) {
-        m_equips[k]->removeChildByTag(1);
-        if (const msg::WornEquip& equip = hero.equips[k]; equip.id != 0)
-            m_equips[k]->add(GoodsInfo::createItemGoodsIcon(equip.id), {.at = centerOf(m_equips[k]), .tag = 1});
+        Node* slot = m_equips[k];
+        while (slot->findChild(kShownTag))
+            slot->removeChildByTag(kShownTag);
+        const msg::WornEquip& equip = hero.equips[k];
+        if (equip.id == 0)
+            continue;
+        const GoodConfigData* goods = GoodConfig::instance()->GetGoodConfigData(equip.id);
+        check(goods, "GetGoodConfigData failed");
+        check(EquipConfig::instance()->GetEquipConfigData(equip.id), "GetEquipConfigData failed");
+        slot->add(GoodsInfo::createItemGoodsIcon(equip.id), {.at = centerOf(slot), .tag = kShownTag});
+        auto* badge = slot->add(create<CItemNumNode>(), {.at = {slot->getWidth() - 6, 6}, .z = 3, .tag = kShownTag});
+        badge->setNum(true, equip.level);
+        slot->add(label(goods ? goods->name : "", 15, ResourceData::GetColorByQua(goods ? goods->quality : 1)),
+                  {.at = {slot->getWidth() / 2, -14}, .tag = kShownTag});
     }
     const XinFaOpenCountData* opening = XinFaOpenCount::instance()->GetXinFaOpenCountData(hero.level);
     check(opening, "GetXinFaOpenCountData failed");
@@ -293,8 +333,7 @@ void PvpHeroPanel::UpdateHeroLayer()
         if (const msg::WornHeart& heart = hero.hearts[k]; heart.id != 0) {
             if (!check(XinFaConfig::instance()->GetXinFaConfigData(heart.id), "GetXinFaConfigData failed"))
                 continue;
-            auto* icon =
-                m_hearts[k]->add(GoodsInfo::createXinfaGoodsIcon(heart.id), {.at = centerOf(m_hearts[k]), .tag = 1});
+            auto* icon = m_hearts[k]->add(create<HeartIcon>(heart.id), {.at = centerOf(m_hearts[k]), .tag = 1});
             icon->add(label(Strprintf("lv%d", heart.level), 16), {.at = {0, -40}});
         }
     }

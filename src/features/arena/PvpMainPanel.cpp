@@ -70,9 +70,9 @@ Node* swingingArrow(bool mirrored, float out)
 
 } // namespace
 
-void ArenaBoardCounts::build(Node& board, float rankX)
+void ArenaBoardCounts::build(Node& board, Point rankAt)
 {
-    rank = board.add(digitLabel("0", "font/chongzhi_shuzi_001.png", {18, 24}), {.at = {rankX, 444}});
+    rank = board.add(digitLabel("0", "font/chongzhi_shuzi_001.png", {18, 24}), {.at = rankAt, .anchor = kLeft});
     countTitle = board.add(label(text("jinrishengyutiaozhan"), 18), {.at = {40, 409}, .anchor = {0, 0.5f}});
     count = board.add(label("", 18, kGoldText), {.at = {150, 409}, .anchor = {0, 0.5f}});
     timeTitle = board.add(label(text("julixiacitiaozhanshijian"), 18), {.at = {40, 409}, .anchor = {0, 0.5f}});
@@ -108,7 +108,7 @@ PvpEnemyNode::PvpEnemyNode(const PvpUserInfo& player) : m_userId(player.userId)
     buttons->add(
         MenuItemScale::createWithScale9Sprite(
             "yingxiongbang_dengjidi_01.png", {170, 293}, [userId] { PvpMainPanel::pvpDetail(userId); }, Press::Still),
-        {.at = {78, 196}});
+        {.at = {78, 206}});
     buttons->add(button("t_anniu_017.png", [userId] { PvpMainPanel::pvpDetail(userId); }),
                  {.at = {kCardSize.width - 24, 325}});
     m_challenge =
@@ -117,16 +117,20 @@ PvpEnemyNode::PvpEnemyNode(const PvpUserInfo& player) : m_userId(player.userId)
                                        if (PvpMainPanel* board = PvpMainPanel::getSingletonPtr())
                                            board->pvpAttack(userId);
                                    }),
-                     {.at = {78, 26}, .scale = 0.83f});
+                     {.at = {78, 41}, .scale = 0.83f});
 
     add(sprite("njjc_touxiangdi.png"), {.at = {78, 270}});
     add(head(player.sex, player.face, 1.1f), {.at = {78, 270}});
     add(label(Strprintf("lv%d", player.level), 18), {.at = {12, 325}, .anchor = {0, 0.5f}});
     add(label(player.name, 20, kGoldText), {.at = {78, 200}});
     auto* box = add(nineSlice("t_xinxikuang_001.png", {146, 64}), {.at = {78, 120}});
-    box->add(label(Strprintf("%s: %d", text("paihang"), player.rank), 18), {.at = {10, 46}, .anchor = {0, 0.5f}});
-    box->add(label(Strprintf("%s%d", text("zhandouli:"), player.fightPower), 18),
-             {.at = {10, 18}, .anchor = {0, 0.5f}});
+    for (const auto& [line, y] : {std::pair{Strprintf("%s: %d", text("paihang"), player.rank), 46.f},
+                                  std::pair{Strprintf("%s%d", text("zhandouli:"), player.fightPower), 18.f}}) {
+        auto* shown = box->add(label(line, 18), {.at = {10, y}, .anchor = {0, 0.5f}});
+        // A large fight value is made smaller rather than run past the box.
+        if (const float room = box->getWidth() - 2 * 10; shown->getWidth() > room)
+            shown->setScale(room / shown->getWidth());
+    }
 }
 
 PvpMainPanel::PvpMainPanel()
@@ -167,7 +171,7 @@ void PvpMainPanel::buildBoard(Node* board)
     board->add(label(text("zhandouli:"), 20, kFightText), {.at = {120, 489}, .anchor = {0, 0.5f}});
     m_fightNum = board->add(label("", 20, kFightText), {.at = {190, 489}, .anchor = {0, 0.5f}});
     board->add(label(Strprintf("%s: ", text("paihang")), 20), {.at = {120, 456}, .anchor = {0, 0.5f}});
-    m_counts.build(*board, 208);
+    m_counts.build(*board, {208, 456});
 
     auto* stripFrame = board->add(group(kStripSize), {.at = {(kBoardSize.width - kStripSize.width) / 2, 20}});
     m_strip = stripFrame->add(create<ScrollView>(kStripSize, ScrollDirection::Horizontal, kStripPriority));
@@ -260,10 +264,8 @@ void PvpMainPanel::updateEnemy()
         card->removeFromParent();
     const auto& opponents = user().arena.board.opponents;
     for (int k = 0; k < static_cast<int>(opponents.size()); ++k) {
-        PvpEnemyNode* card =
-            m_cards->add(PvpEnemyNode::create(opponents[k]), {.at = enemyCardPlace(k, kCardSize.height)});
-        card->setPosition(card->getPosition().x, kStripSize.height / 2);
-        m_enemies.push_back(card);
+        m_enemies.push_back(
+            m_cards->add(PvpEnemyNode::create(opponents[k]), {.at = enemyCardPlace(k, kCardSize.height)}));
     }
     m_strip->setContentSize({enemyStripWidth(static_cast<int>(opponents.size())), kCardSize.height});
     m_strip->scrollToStart();

@@ -25,7 +25,7 @@ struct ArenaBoardCounts {
     MenuItemScale* buy = nullptr;
 
     /// The labels on the board, the rank at that x.
-    void build(Node& board, float rankX);
+    void build(Node& board, Point rankAt);
     /// Shows the arena's state; whether a challenge may start now.
     bool show(const ArenaState& arena) const;
 };

@@ -10,6 +10,7 @@
 #include "shell/scene/Scenes.h"
 #include "shell/system/CGameSystem.h"
 #include "toolkit/Layout.h"
+#include "toolkit/views/ScrollBar.h"
 #include "toolkit/views/ScrollView.h"
 
 namespace wuxia {
@@ -33,7 +34,7 @@ PvpReportItem::PvpReportItem(const PvpPaperInfo& report) : m_reportId(report.rep
     add(nineSlice("renwu_dikuang_001.png", kRowSize, {114, 48, 2, 3}), {.at = {0, 0}, .anchor = {0, 0}});
     add(sprite(sides.playerWon ? "jjc_shengli_01.png" : "jjc_shibai_01.png"), {.at = {35, 70}, .rotation = -30});
     add(nineSlice("renwu_xinxidi_001.png", {223, 30}), {.at = {145, 67}});
-    add(label(sides.opponent.name, 20, kGoldText), {.at = {126, 67}});
+    add(label(sides.opponent.name, 20, kGoldText), {.at = {126, 67}})->setOutline(1);
     add(label(Strprintf("lv%d", sides.opponent.level), 18), {.at = {212, 67}, .anchor = {0, 0.5f}});
     auto* when = add(nineSlice("t_xinxikuang_001.png", {171, 33}), {.at = {156, 28}});
     const std::int64_t now = gameData().GetServerTime();
@@ -87,6 +88,7 @@ PvpReportLayer::PvpReportLayer() : Dialog(priority::kArenaWindow)
     const std::vector<PvpPaperInfo> reports = user().arena.board.reports;
     const int count = static_cast<int>(reports.size());
     auto* view = frame->add(create<ScrollView>(kViewSize, ScrollDirection::Vertical, kListPriority), {.at = {24, 13}});
+    frame->add(create<ScrollBar>(Point{608, 500}, 473), {.z = 1})->follow(view);
     view->setContentSize({kViewSize.width, kRowStep * static_cast<float>(count)});
     for (int k = 0; k < count; ++k)
         view->getContainer()->add(create<PvpReportItem>(reports[k]),

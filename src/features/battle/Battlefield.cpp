@@ -6,6 +6,7 @@
 #include "data/UserInfo.h"
 #include "engine/Director.h"
 #include "engine/action/Actions.h"
+#include "engine/action/Animate.h"
 #include "engine/assets/Animation.h"
 #include "fight/timeline/FightUiDescribed.h"
 #include "toolkit/Layout.h"

@@ -9,6 +9,7 @@
 #include "data/SettingInfo.h"
 #include "data/UserInfo.h"
 #include "data/heroes/MethodManager.h"
+#include "engine/action/Animate.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "features/battle/FightScene.h"
 #include "features/battle/PerFightLoading.h"

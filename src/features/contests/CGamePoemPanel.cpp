@@ -241,8 +241,9 @@ void CGamePoemPanel::buildStartView()
     m_startView = add(group(visibleSize()), {.z = 2});
     m_startView->add(boxLabel(text("poemTip_6"), 30, kGoldText, {700, 0}, HAlign::Center),
                      {.at = fromBottomLeft(480, 470), .anchor = {0.5f, 1}});
-    m_startView->add(boxLabel(text("poemTip_4"), 20, kWhite, {633, 0}),
-                     {.at = fromBottomLeft(480, 380), .anchor = {0.5f, 1}});
+    // It hangs from its upper-left corner, and may colour its own words.
+    m_startView->add(create<CColorLabel>("#272121" + text("poemTip_4"), 20, 633.f),
+                     {.at = fromBottomLeft(480 - 633.f / 2, 380)});
     m_startTip = m_startView->add(label("", 20, kPaleText), {.at = fromBottomLeft(480, 250)});
     m_startView->add(label(text("poemTip_5"), 18, kPlainText), {.at = fromBottomLeft(480, 215)});
     m_startView->add(label(text("poem_refresh_prompt"), 18, kPlainText), {.at = fromBottomLeft(480, 185)});

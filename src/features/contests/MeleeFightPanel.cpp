@@ -21,6 +21,7 @@
 #include "toolkit/StockEffects.h"
 #include "toolkit/Style.h"
 #include "toolkit/utilUi.h"
+#include "toolkit/views/ScrollBar.h"
 #include "toolkit/views/ScrollView.h"
 
 namespace wuxia {
@@ -29,6 +30,8 @@ namespace {
 constexpr Size kListSize{595, 446};
 constexpr float kHeaderHeight = 452, kFirstRowHeight = 180, kRowHeight = 150;
 constexpr float kSlotHeights[] = {348, 185, 28};
+/// The place's numeral stands out of the slot's left edge: far enough in, it stays on the card.
+constexpr float kSlotLeft = 34;
 constexpr Color kRuleText = kPlainText;
 constexpr int kRegisterTag = 1, kGreyTag = 2, kMenuTag = 3;
 
@@ -182,11 +185,12 @@ void MeleeFightPanel::buildBoard()
     // The streak board's title heads its column: among the places it would stand on the second one.
     frame->add(sprite("qunyingzhan_lianshengbang_001.png"), {.at = {154, 516}, .z = 2});
     m_list = frame->add(create<MeleeFightView>(kListSize, menuPriority() - 1), {.at = {310, 34}});
+    m_slider = frame->add(create<ScrollViewSlider>(455), {.at = {909, 485}, .z = 2, .visible = false});
 
     auto* buttons = frame->add(menu(menuPriority()), {.z = 3});
     buttons->add(button("t_guanbi_001.png", [this] { menu_close(); }), {.at = {952, 566}, .anchor = {1, 1}});
     for (int i = 0; i < 3; ++i) {
-        Node* node = frame->add(group(), {.at = {20, kSlotHeights[i]}});
+        Node* node = frame->add(group(), {.at = {kSlotLeft, kSlotHeights[i]}});
         Slot& slot = m_slots[i];
         node->add(sprite("t_touxiangkuang_002.png"), {.at = {73, 77}});
         slot.portrait = node->add(sprite("t_houbutouxiang_001.png"), {.at = {73, 72}, .z = 1, .scale = 0.7376f});
@@ -324,9 +328,13 @@ MeleeFightViewCell* MeleeFightPanel::buildHeader()
     auto* buttons = row->add(menu(menuPriority()), {.z = 2, .tag = kMenuTag});
     buttons->add(captionButton("t_anniu_037.png", {.key = "baoming", .size = 30}, [this] { menu_fightRegister(); }),
                  {.at = {290, 40}, .tag = kRegisterTag, .scale = 0.6f});
-    auto* grey = row->add(sprite("t_anniu_037.png"), {.at = {290, 40}, .tag = kGreyTag, .scale = 0.6f});
-    utilUi::setNodeGrayScale(grey);
+    // The grey copy says why no one can enter now.
+    auto* grey = buttons->add(button(
+                                  "t_anniu_037.png", [] { menu_closedRegister(); }, Press::Still),
+                              {.at = {290, 40}, .tag = kGreyTag, .scale = 0.6f});
     grey->add(label(text("baoming"), 30), {.at = centerOf(grey), .tag = kGreyTag});
+    utilUi::setNodeGrayScale(grey);
+    row->add(nineSlice("t_ditufengexian_001.png", {585, 4}), {.at = {297, -20}});
     const MeleeFightInfo& melee = meleeFight();
     setRegBtnState(row, melee.isRegisterFight() ? 1 : melee.getMeleeState() == MeleeState::Registration ? 0 : 2);
     return row;
@@ -336,7 +344,7 @@ void MeleeFightPanel::setRegBtnState(MeleeFightViewCell* header, int state)
 {
     Node* buttons = header ? header->findChild<Node>(kMenuTag) : nullptr;
     Node* registerButton = buttons ? buttons->findChild<Node>(kRegisterTag) : nullptr;
-    Node* grey = header ? header->findChild<Node>(kGreyTag) : nullptr;
+    Node* grey = buttons ? buttons->findChild<Node>(kGreyTag) : nullptr;
     if (!check(registerButton && grey, "setRegBtnState: not the header"))
         return;
     registerButton->setVisible(state == 0);
@@ -399,6 +407,10 @@ MeleeFightViewCell* MeleeFightPanel::buildResultRow(int n)
 void MeleeFightPanel::update(float)
 {
     scheduleCheckFightDetialAble();
+    const bool listed = meleeFight().getMeleeResultCount() > 0;
+    m_slider->setVisible(listed);
+    if (listed)
+        m_slider->updateSlider(m_list);
     if (meleeFight().getMeleeState() != MeleeState::Running || !m_countdown)
         return;
     const auto start = entrances().getMeleeFightStartTime();
@@ -445,6 +457,14 @@ void MeleeFightPanel::menu_fightRegister()
         return;
     meleeFight().registerMeleeFight();
     setRegBtnState(m_list->rows().empty() ? nullptr : m_list->rows().front(), 1);
+}
+
+void MeleeFightPanel::menu_closedRegister()
+{
+    const MeleeFightInfo& melee = meleeFight();
+    showMessage(melee.isRegisterFight()                        ? "yibaoming"
+                : melee.getMeleeState() == MeleeState::Running ? "qunyingzhan_yikaisai"
+                                                               : "qunyingzhan_weikaifang");
 }
 
 void MeleeFightPanel::menu_fightDetail(int n)

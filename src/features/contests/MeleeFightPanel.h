@@ -11,6 +11,7 @@ namespace wuxia {
 
 class DigitLabel;
 class Label;
+class ScrollViewSlider;
 class MenuItemScale;
 class Sprite;
 
@@ -109,11 +110,14 @@ private:
     void showFightDetail(const SFightDetailData& detail);
     void menu_close();
     void menu_fightRegister();
+    /// The greyed register button: why it cannot be pressed now.
+    static void menu_closedRegister();
     void menu_fightDetail(int n);
     void menu_reward(int place);
 
     std::array<Slot, 3> m_slots{};
     MeleeFightView* m_list = nullptr;
+    ScrollViewSlider* m_slider = nullptr;
     Label* m_countdown = nullptr;
     MeleeRewardTips* m_tips = nullptr;
     int m_replayRow = 0;

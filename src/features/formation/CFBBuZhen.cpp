@@ -16,6 +16,7 @@
 #include "features/formation/board/MethodPicker.h"
 #include "features/formation/spirits/CGameMetaPanel.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/guide/SpeechLayout.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"
@@ -79,6 +80,7 @@ void CFBBuZhen::buildNumbers()
     m_fightLabel = box->add(label("0", 20, kTitleText), {.at = {60, 16}});
     m_roll = add(create<CRollNumber>());
     m_countLabel = add(label("", 22, kBlack), {.z = kControlsZ});
+    keepClearOfGuideWords(m_countLabel);
     m_hintLabel = add(label("", 22, kBlack), {.at = fromBottom(480, 20), .anchor = kLeft, .z = kControlsZ});
 }
 

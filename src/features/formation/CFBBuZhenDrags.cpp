@@ -1,3 +1,4 @@
+#include "base/Check.h"
 #include "data/ResourceData.h"
 #include "data/UserInfo.h"
 #include "data/heroes/HeroManager.h"
@@ -131,6 +132,8 @@ CFBBuZhen::Drag CFBBuZhen::endDrag()
 
 void CFBBuZhen::SetupHeroItem(int slot, int heroId)
 {
+    if (!check(slot >= 0 && slot < kSlots && heroes().GetHeroByID(heroId), "SetupHeroItem failed"))
+        return;
     const int occupant = draft().heroAt(slot);
     const int limit = heroLimitAt(user().level);
     const Placing placing = placeHero(draft(), slot, heroId, limit);
@@ -148,6 +151,8 @@ void CFBBuZhen::SetupHeroItem(int slot, int heroId)
 
 void CFBBuZhen::ResetHeroItem(int slot)
 {
+    if (!check(slot >= 0 && slot < kSlots && draft().heroAt(slot) != 0, "ResetHeroItem failed"))
+        return;
     m_heroList->AddHeroToHeroList(draft().heroAt(slot));
     takeOffHero(draft(), slot);
     showEdit(slot);

@@ -22,6 +22,7 @@
 #include "shell/dialogs/GameCommonDialog.h"
 #include "shell/dialogs/GameTipPanel.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/guide/SpeechLayout.h"
 #include "shell/net/Messages.h"
 #include "shell/system/CGameSystem.h"
 #include "shell/system/Prompts.h"
@@ -123,6 +124,8 @@ void GameFindHeartPanel::buildBoards()
     m_tokenNode->add(sprite("daoju_luoshenling_02.png"), {.at = {85, -25}});
     m_tokenNode->add(strokeLabel(text("chenghao") + "1", 18), {.at = {111, -25}});
     m_tokenCount = m_tokenNode->add(label("", 20, kGoldText), {.at = {101, -53}});
+    for (Node* price : {static_cast<Node*>(m_freeLabel), m_priceNode, m_tokenNode})
+        keepClearOfGuideWords(price);
 
     auto* bar = add(create<ScrollBar>(fromTopLeft(571, 131), 426.f), {.z = 3});
     m_scroll = add(create<FindHeartScroll>(), {.at = fromTopLeft(579, 557), .z = 3});
@@ -137,6 +140,7 @@ void GameFindHeartPanel::buildButtons()
     buttons->add(button("t_anniu_055.png", [this] { _exit(); }), {.at = fromTopLeft(878, 2), .anchor = kTopLeft});
     m_xiangrui = buttons->add(button("wuliangshan_anniu_05.png", [this] { _xiangrui(); }),
                               {.at = fromTopLeft(469, 453), .tag = 2});
+    keepClearOfGuideWords(m_xiangrui);
     m_oneKey = buttons->add(button("wuliangshan_anniu_04.png", [this] { _oneButtonFindHeart(); }),
                             {.at = fromTopLeft(72, 453), .tag = 5});
     guide().registerButton(kOneKeyHuntButton, m_oneKey);

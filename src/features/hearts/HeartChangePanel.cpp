@@ -12,6 +12,7 @@
 #include "features/heroes/screen/GameHeroPanel.h"
 #include "protocol/messages/Hearts.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/guide/SpeechLayout.h"
 #include "shell/net/Messages.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
@@ -61,7 +62,7 @@ HeartChangePanel::HeartChangePanel(int slotIndex, int replacedUid, int heroId)
     const auto legend = [&](std::string_view mark, float y, std::string_view key) {
         const Point at = fromTopLeft(87, y);
         add(sprite(mark), {.at = at, .z = 3});
-        add(label(text(key), 18), {.at = at + Point{15, 0}, .anchor = kLeft, .z = 3});
+        keepClearOfGuideWords(add(label(text(key), 18), {.at = at + Point{15, 0}, .anchor = kLeft, .z = 3}));
     };
     legend("xinfa_xuanze_01.png", 491, "heart_equip_desc");
     legend("xkcz_chongfu_01.png", 520, "heart_conflict_desc");
@@ -73,8 +74,10 @@ HeartChangePanel::HeartChangePanel(int slotIndex, int replacedUid, int heroId)
                       [this] { _menu_ok(); }),
         {.at = fromTopLeft(401, 472), .anchor = kTopLeft});
     guide().registerButton(kChangeConfirm, ok);
-    buttons->add(button("xkcz_xunzhaoxinfa.png", [this] { _menu_findHeart(); }),
-                 {.at = fromTopLeft(800, 468), .anchor = kTopLeft});
+    auto* find = buttons->add(button("xkcz_xunzhaoxinfa.png", [this] { _menu_findHeart(); }),
+                              {.at = fromTopLeft(800, 468), .anchor = kTopLeft});
+    for (Node* bottom : {static_cast<Node*>(ok), static_cast<Node*>(find)})
+        keepClearOfGuideWords(bottom);
 
     if (replacing)
         add(create<HeartInfoNode>(true), {.at = fromTopLeft(100, 157), .z = 2})->setHeartUniId(replacedUid);

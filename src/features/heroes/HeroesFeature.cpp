@@ -14,6 +14,7 @@
 #include "features/heroes/screen/HeroRightPanelEquip.h"
 #include "features/heroes/screen/HeroRightPanelHeart.h"
 #include "features/heroes/screen/HeroScreenHooks.h"
+#include "features/heroes/screen/ProfessionPanel.h"
 #include "shell/guide/NewbieGuideHelper.h"
 
 namespace wuxia {
@@ -36,6 +37,7 @@ void registerHeroes()
     };
     registerPanel(&GameHeroPanel::ShowHeroPanel);
     registerOverviewTab(OverviewPanelItem::Heroes, [] { return create<HeroOverview>(); });
+    registerOverviewProfessionChart([] { return create<ProfessionPanel>(); });
     registerPanel(&AllHeroLayer::ShowAllHeroLayer);
     registerPanel(&HeroPartyPanel::ShowHeroPartyPanel);
 }

@@ -105,7 +105,7 @@ void OnSUB_S_REP_GOOD_SELL(const msg::SellItemReply& reply)
         pack().ErasePackItemInfo(reply.uid);
     else if (PackItemInfo* item = pack().GetPackItemInfo(reply.uid); check(item, __func__))
         item->count = reply.remaining;
-    user().copper = reply.copper;
+    user().setCoin2(reply.copper, __func__);
     notify(kPackChanged);
     playSound(sound::kCoins);
 }

@@ -26,6 +26,11 @@ constexpr float kSilentWait = 2;
 /// The pause before asking again for a server list that failed, doubled at each failure up to the longest.
 constexpr float kFirstRetryPause = 0.5f;
 constexpr float kLongestRetryPause = 8;
+/// A reply too large to be a list is no passing fault, and each costs the player its whole bound of data: it is asked
+/// for again after longer pauses, and after a few the player is told.
+constexpr float kFirstOversizedPause = 15;
+constexpr float kLongestOversizedPause = 600;
+constexpr int kOversizedBeforeTelling = 3;
 
 } // namespace
 
@@ -118,6 +123,8 @@ void LoginScene::onProgress(int percent)
 void LoginScene::onError(EasyDownload::ErrorCode error)
 {
     debugLog("onError:%d", error);
+    if (error == EasyDownload::ErrorCode::TooLarge)
+        ++m_oversized;
     retryServerList();
 }
 
@@ -131,12 +138,15 @@ void LoginScene::onSuccess(const std::string& storageFile, bool isPackage)
 
 void LoginScene::retryServerList()
 {
+    const auto doubled = [](float first, int times, float longest) {
+        return std::min(first * std::exp2(static_cast<float>(std::min(times, 16))), longest);
+    };
     // A server that fails at once would otherwise be asked again in every frame, for as long as it fails.
-    const float pause =
-        std::min(kFirstRetryPause * std::exp2(static_cast<float>(std::min(m_failures, 16))), kLongestRetryPause);
+    const float pause = m_oversized > 0 ? doubled(kFirstOversizedPause, m_oversized - 1, kLongestOversizedPause)
+                                        : doubled(kFirstRetryPause, m_failures, kLongestRetryPause);
     ++m_failures;
     scheduleOnce("retry", pause, [this] { downloadServerList(); });
-    showNotice(text("fuwuqiliebiaoshibai"));
+    showNotice(text(m_oversized >= kOversizedBeforeTelling ? "fuwuqiliebiaoguoda" : "fuwuqiliebiaoshibai"));
 }
 
 void LoginScene::offerServers()

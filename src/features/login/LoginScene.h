@@ -68,8 +68,9 @@ private:
     SelectServerLayer* m_servers = nullptr;
     Node* m_notice = nullptr;
     bool m_loaded = false;
-    /// Of the server list, since the scene was made.
+    /// Of the server list, since the scene was made; the second are replies too large to be one.
     int m_failures = 0;
+    int m_oversized = 0;
     EasyDownload m_download{"", ""};
 };
 

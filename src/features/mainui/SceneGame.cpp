@@ -11,6 +11,7 @@
 #include "features/story/StorySystem.h"
 #include "protocol/messages/Rewards.h"
 #include "shell/debug/TestUnit.h"
+#include "shell/guide/CGameGuide.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/window/Panels.h"
 #include "shell/window/WindowsShowManager.h"
@@ -34,6 +35,7 @@ SceneGame::SceneGame() : SceneBase(sceneState::City)
     add(create<CGameUi>(), {.z = layer::kMainUi});
     add(create<CGamePanel>(), {.z = layer::kPanels});
     add(create<CGameDialog>(), {.z = layer::kDialogs});
+    add(create<CGameGuide>(), {.z = layer::kGuide});
     add(create<UpgradeRemindPanel>(), {.z = layer::kReminders});
     add(create<DebugLayer>(), {.z = layer::kMap});
 }

@@ -2,6 +2,7 @@
 
 #include "config/CityTables.h"
 #include "data/GameData.h"
+#include "engine/action/Animate.h"
 #include "features/story/StorySystem.h"
 #include "protocol/messages/Guide.h"
 #include "shell/net/Messages.h"

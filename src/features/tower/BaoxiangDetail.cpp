@@ -83,8 +83,8 @@ void BaoxiangDetailCell::onUpdateViewCell(int index)
 
 void BaoxiangDetailCell::sendData(int floor)
 {
-    const TowerConfigData* row = TowerConfig::instance()->GetTowerConfigData(floor);
-    if (!check(row, "TowerConfig has no floor %d", floor))
+    const TowerConfigData* row = TowerConfig::instance()->floorToShow(floor);
+    if (!row)
         return;
     // Rows of floors whose fights are unknown show empty chests until the answer comes.
     for (int slot = 0; slot < 4; ++slot) {

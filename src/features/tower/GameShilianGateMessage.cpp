@@ -100,8 +100,8 @@ bool GameShilianGateMessage::onTouchBegan(const Touch&)
 void GameShilianGateMessage::showGateMessage(int fightId)
 {
     m_fightId = fightId;
-    const TowerCopyConfigData* fight = TowerCopyConfig::instance()->GetTowerCopyConfigData(fightId);
-    if (!check(fight, "TowerCopyConfig has no fight %d", fightId))
+    const TowerCopyConfigData* fight = TowerCopyConfig::instance()->fightToShow(fightId);
+    if (!fight)
         return;
     if (fight->dragonCoins > 0) {
         m_dragonCaption->setVisible(true);

@@ -78,16 +78,12 @@ bool doneToday(int fightId)
 
 const TowerConfigData* floorRow(int floor)
 {
-    const TowerConfigData* row = TowerConfig::instance()->GetTowerConfigData(floor);
-    check(row, "TowerConfig has no floor %d", floor);
-    return row;
+    return TowerConfig::instance()->floorToShow(floor);
 }
 
 const TowerCopyConfigData* fightRow(int fightId)
 {
-    const TowerCopyConfigData* row = TowerCopyConfig::instance()->GetTowerCopyConfigData(fightId);
-    check(row, "TowerCopyConfig has no fight %d", fightId);
-    return row;
+    return TowerCopyConfig::instance()->fightToShow(fightId);
 }
 
 SGoods goodsOf(const Rewards& drop)
@@ -274,11 +270,6 @@ void GameShilianLayer::createTop()
 int GameShilianLayer::getMCurrent() const
 {
     return m_scroller->getCurrentLevel();
-}
-
-int GameShilianLayer::slotFight(int slot) const
-{
-    return slot >= 0 && slot < kSlots ? m_slotFights[slot] : 0;
 }
 
 void GameShilianLayer::showShilianLayer()

@@ -52,8 +52,6 @@ public:
     GameShilianScrollView* getScrollview() const { return m_scroller; }
     int getMCurrent() const;
     int selectedSlot() const { return m_selectedSlot; }
-    /// The fight of a slot on the shown floor; 0 for none.
-    int slotFight(int slot) const;
     MenuItem* gateButton(int slot) const { return slot >= 0 && slot < kSlots ? m_gateButtons[slot] : nullptr; }
     GameShilianGateMessage* gateMessage() const { return m_gate.get(); }
     BaoxiangDetail* chestList() const { return m_chests.get(); }

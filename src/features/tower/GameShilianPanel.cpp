@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "config/CampaignTables.h"
+#include "config/HeroTables.h"
 #include "data/GameData.h"
 #include "data/UserInfo.h"
 #include "data/goods/PackManager.h"
@@ -33,7 +34,8 @@ using namespace act;
 namespace {
 
 constexpr int kPriority = priority::kTower;
-constexpr int kInfoTag = 10;
+constexpr Size kHistorySize{340, 190};
+constexpr float kHistoryRow = 26;
 constexpr int kTowerMusic = 1002;
 /// A drag of this many points turns the carousel by one step.
 constexpr float kStepWidth = 300;
@@ -142,20 +144,26 @@ void ShilianEntranceLayer::_startAttack()
 
 ShilianInfoLayer::ShilianInfoLayer()
 {
+    add(nineSlice("wupin_zuiditoumingkuang_01.png", {350, 440}), {.at = fromTopLeft(715, 320)});
     add(sprite("t_wenzi_youxiguize.png"), {.at = fromTopLeft(700, 120)});
     add(boxLabel(text("shilian_help"), 18, kPlainText, {300, 0}), {.at = fromTopLeft(560, 140), .anchor = kTopLeft});
-    m_history = add(create<Node>(), {.at = fromTopLeft(560, 320)});
+    m_history = add(create<ScrollView>(kHistorySize, ScrollDirection::Vertical, kPriority - 2),
+                    {.at = fromTopLeft(550, 320 + kHistorySize.height)});
     refresh();
 }
 
 void ShilianInfoLayer::refresh()
 {
-    m_history->removeAllChildren();
-    float down = 0;
-    for (const TowerInfo& info : gameData().getVecTowerInfo()) {
-        m_history->add(label(levelCaption(info.floor), 18, kGoldText), {.at = {0, -down}, .anchor = kLeft});
-        m_history->add(sprite(info.won ? "t_chenggong_001.png" : "t_shibai_001.png"),
-                       {.at = {90, -down}, .scale = 0.5f});
+    Node* rows = m_history->getContainer();
+    rows->removeAllChildren();
+    const std::vector<TowerInfo>& history = gameData().getVecTowerInfo();
+    const float height = std::max(kHistorySize.height, kHistoryRow * static_cast<float>(history.size()));
+    m_history->setContentSize({kHistorySize.width, height});
+    float down = kHistoryRow / 2;
+    for (const TowerInfo& info : history) {
+        const float y = height - down;
+        rows->add(label(levelCaption(info.floor), 18, kGoldText), {.at = {10, y}, .anchor = kLeft});
+        rows->add(sprite(info.won ? "t_chenggong_001.png" : "t_shibai_001.png"), {.at = {100, y}, .scale = 0.5f});
         if (info.won)
             if (const TowerCopyConfigData* fight = TowerCopyConfig::instance()->GetTowerCopyConfigData(info.fightId)) {
                 std::string gains = Strprintf("%s %s%d %s%d", text("huode"), text("jingyan"), fight->exp,
@@ -165,10 +173,11 @@ void ShilianInfoLayer::refresh()
                     if (chest->second.count > 1 && chest->second.kind != GoodsKind::Xinfa)
                         gains += Strprintf("%s%d", text("chenghao"), chest->second.count);
                 }
-                m_history->add(label(gains, 16), {.at = {130, -down}, .anchor = kLeft});
+                rows->add(label(gains, 16), {.at = {140, y}, .anchor = kLeft});
             }
-        down += 26;
+        down += kHistoryRow;
     }
+    m_history->scrollToStart();
 }
 
 ShilianHelp::ShilianHelp()
@@ -217,7 +226,7 @@ GameShilianPanel::GameShilianPanel() : m_highest(tower().highestFloor)
         m_entrances[i] = add(create<ShilianEntranceLayer>(i), {.z = 1});
         m_entrances[i]->setAngle(_getAngleWithIndex(i));
     }
-    m_info = add(create<ShilianInfoLayer>(), {.visible = false});
+    m_info = add(create<ShilianInfoLayer>(), {.z = 1, .visible = false});
 
     setTouchPriority(kPriority);
     setSwallowsTouches(true);
@@ -250,7 +259,15 @@ void GameShilianPanel::updateHeroModel()
     if (!strongest)
         return;
     m_hero->add(sprite("kezhan_dizuo_001.png"));
-    m_hero->add(create<HeroModelNode>())->setHeroInfo(strongest->heroId, strongest->quality);
+    const int quality = std::clamp(strongest->quality, 1, 5);
+    m_hero->add(sprite(Strprintf("tx_pingzhi_01/tx_pingzhi_01_%d.png", quality)), {.at = {0, 130}, .z = 1});
+    m_hero->add(playLooped(Strprintf("texiao/ui/pinzhitx_%02d/pinzhitx_%02d.ani", quality, quality)),
+                {.at = {-5, 80}, .z = 3, .scale = 0.8f});
+    m_hero->add(create<HeroModelNode>(), {.z = 2})->setHeroInfo(strongest->heroId, strongest->quality);
+    if (const HeroConfigData* row = HeroConfig::instance()->GetHeroConfig(strongest->heroId))
+        if (const ProfessInfoConfigData* career =
+                ProfessInfoConfig::instance()->GetProfessInfoConfigData(row->Hero_Type))
+            m_hero->add(sprite("icon_zhiye/" + career->Icon), {.at = {0, -3}, .z = 4});
     m_hero->add(sprite("t_wenzi_zhandouli.png"), {.at = {-20, -50}});
     m_hero->add(label(std::to_string(strongest->getFightNum()), 18, kGoldText), {.at = {40, -50}});
 }
@@ -295,8 +312,8 @@ void GameShilianPanel::_updateLevel()
 
 void GameShilianPanel::sendUpdateEntranceData(int level)
 {
-    const TowerConfigData* row = TowerConfig::instance()->GetTowerConfigData(level);
-    if (!check(row, "TowerConfig has no floor %d", level))
+    const TowerConfigData* row = TowerConfig::instance()->floorToShow(level);
+    if (!row)
         return;
     for (const int id : row->gates)
         if (id > 0 && !tower().chests.contains(id))

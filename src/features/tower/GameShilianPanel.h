@@ -12,6 +12,7 @@ namespace wuxia {
 class DigitLabel;
 class Label;
 class Menu;
+class ScrollView;
 class Sprite;
 class TowerVigourBar;
 
@@ -63,7 +64,7 @@ public:
     void refresh();
 
 private:
-    Node* m_history;
+    ScrollView* m_history;
 };
 
 /// The help window of the level-by-level tower.

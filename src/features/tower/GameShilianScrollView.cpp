@@ -123,8 +123,8 @@ void GameShilianScrollView::baoxiangToPingtai(int floor)
 
 void GameShilianScrollView::sendUpdateData(int floor)
 {
-    const TowerConfigData* row = TowerConfig::instance()->GetTowerConfigData(floor);
-    if (!check(row, "TowerConfig has no floor %d", floor))
+    const TowerConfigData* row = TowerConfig::instance()->floorToShow(floor);
+    if (!row)
         return;
     for (const int id : row->gates)
         if (id > 0 && !tower().chests.contains(id))

@@ -26,6 +26,10 @@ constexpr int kTowerMusic = 1002;
 constexpr Color kNumberColor = kGoldText;
 constexpr Color kAwardHeading{255, 99, 0};
 constexpr Color kVigourText{147, 237, 108};
+/// The rating fills its frame at the top of the left half, and the portrait the room beneath it.
+constexpr float kRatingScale = 0.6f;
+constexpr float kPortraitScale = 0.5f;
+constexpr float kPortraitDrop = -40;
 
 } // namespace
 
@@ -113,8 +117,9 @@ void ShilianResultLayer::_showMaskAction()
     board->add(sprite("word_exp.png"), {.at = {90, 0}});
     board->add(sprite("word_tongbi.png"), {.at = {90, -45}});
     board->add(sprite("money_longbi.png"), {.at = {90, -88}, .scale = 1.2f});
-    // The portrait and its circles fill the left half, between the rating frames: over the board, not under it.
-    m_content->add(create<Magic>())->runMagic(fromCenter(-180, 0), m_result.rating);
+    // The portrait and its circles fill the left half, over the board, not under it: lowered and made smaller, so
+    // that the whole figure stands on the board below the rating, and its weapon short of the rewards.
+    m_content->add(create<Magic>())->runMagic(fromCenter(-180, kPortraitDrop), m_result.rating, kPortraitScale);
 }
 
 void ShilianResultLayer::_showWinBalanceAction()
@@ -134,7 +139,8 @@ void ShilianResultLayer::_drawWinBg()
         {.at = fromCenter(60, -200)});
     buttons->add(captionButton("t_anniu_054.png", {"fanhuifuben", 20}, [this] { _mitBackShilianCallback(); }),
                  {.at = fromCenter(300, -200)});
-    m_content->add(sprite(towerRules::ratingPicture(m_result.rating)), {.at = fromCenter(-180, 110)});
+    m_content->add(sprite(towerRules::ratingPicture(m_result.rating)),
+                   {.at = fromCenter(-180, 110), .scale = kRatingScale});
 
     const TowerCopyConfigData* fight = TowerCopyConfig::instance()->GetTowerCopyConfigData(m_result.towerCopyId);
     if (check(fight, "TowerCopyConfig has no fight %d", m_result.towerCopyId)) {

@@ -21,6 +21,11 @@ void CGameGuide::hideTraceArrow()
     m_traceArrow->setVisible(false);
 }
 
+bool CGameGuide::isTraceArrowShown() const
+{
+    return m_traceArrow->isVisible();
+}
+
 void CGameGuide::showLeadSprite(Point from, Point to, float duration, float stay, bool turnAtEnd, bool grow)
 {
     if (std::exchange(m_leading, true))

@@ -14,6 +14,7 @@ public:
 
     void showTraceArrow(Point target);
     void hideTraceArrow();
+    bool isTraceArrowShown() const;
 
     /// Flies the fairy to a point, where she stays for a while. Ignored while she is on her way already.
     void showLeadSprite(Point from, Point to, float duration, float stay, bool turnAtEnd, bool grow);

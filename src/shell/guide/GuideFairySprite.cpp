@@ -1,6 +1,7 @@
 #include "shell/guide/GuideFairySprite.h"
 
 #include "engine/action/Actions.h"
+#include "engine/action/Animate.h"
 #include "engine/assets/Animation.h"
 
 #include <limits>

@@ -1,5 +1,7 @@
 #include "shell/guide/GuideMarks.h"
 
+#include "engine/action/Animate.h"
+#include "shell/scene/Scenes.h"
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"
 
@@ -18,10 +20,24 @@ Action ringPulse()
 
 } // namespace
 
+void leaveOutOfStills(Node& node)
+{
+    // A still stands in for the screen under a window long after the step that it showed: it shows no guide.
+    node.observe(kTakingScreenshot, [&node, shown = std::make_shared<bool>(false)](bool taking) {
+        if (taking) {
+            *shown = node.isVisible();
+            node.setVisible(false);
+        } else if (std::exchange(*shown, false)) {
+            node.setVisible(true);
+        }
+    });
+}
+
 NodeCircle::NodeCircle(GuideStep at)
     : m_at(at), m_ring(add(sprite(kRing))), m_finger(add(sprite(kFinger), {.at = {80, -50}, .anchor = kBottomRight}))
 {
     animate();
+    leaveOutOfStills(*this);
 }
 
 void NodeCircle::animate()
@@ -40,6 +56,7 @@ Node* slidingFinger(Point from, Point to)
             act::forever(act::sequence(act::fadeIn(0.2f), act::moveTo((to - from).length() / kSlidePointsPerSecond, to),
                                        act::fadeOut(0.2f), act::place(from))));
     mark->add(sprite(kRing), {.at = to})->run(ringPulse());
+    leaveOutOfStills(*mark);
     return mark;
 }
 

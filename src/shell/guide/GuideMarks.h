@@ -20,6 +20,9 @@ private:
     Node* m_finger;
 };
 
+/// The node is hidden while a still of the screen is taken.
+void leaveOutOfStills(Node& node);
+
 /// A finger that slides, again and again, from one point into a ring at another.
 Node* slidingFinger(Point from, Point to);
 

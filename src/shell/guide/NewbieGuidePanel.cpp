@@ -5,6 +5,7 @@
 #include "engine/nodes/DrawNode.h"
 #include "shell/guide/GuideMarks.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/guide/SpeechLayout.h"
 #include "toolkit/Layout.h"
 #include "toolkit/effects/GuideArrows.h"
 #include "toolkit/text/ColorMultiLabel.h"
@@ -16,7 +17,16 @@ namespace {
 constexpr float kShortestDelay = 0.1f;
 constexpr int kShortestWrappedText = 12;
 constexpr float kOneLine = 1000;
-constexpr Size kSpeechBox{312, 90};
+/// The step by which her words rise when her own place would cover what the player needs.
+constexpr float kSpeechRise = 10;
+/// The room that she leaves around it.
+constexpr float kSpeechMargin = 6;
+
+Rect withMargin(const Rect& bounds)
+{
+    return {bounds.origin() - Point{kSpeechMargin, kSpeechMargin},
+            Size{bounds.width + 2 * kSpeechMargin, bounds.height + 2 * kSpeechMargin}};
+}
 /// How far a button reaches from the middle that a step aims at.
 constexpr float kTargetReach = 45;
 
@@ -40,6 +50,7 @@ NewbieGuidePanel::NewbieGuidePanel(GuideStep at) : m_at(at)
         ->add(button("t_anniu_001.png", [this] { _pass(); }), {.at = {50, 50}, .visible = false});
 
     setVisible(false);
+    leaveOutOfStills(*this);
     scheduleUpdate();
     setTouchPriority(priority::kGuide);
     setSwallowsTouches(false);
@@ -102,53 +113,111 @@ void NewbieGuidePanel::showAllThing(float delay)
     run(act::after(delay, [this] { showThingWithoutDialog(); }));
 }
 
-Point NewbieGuidePanel::speechPosition() const
+Point NewbieGuidePanel::partSpeechPosition(bool atLeft) const
 {
-    const bool atLeft = isFairyAtLeft();
-    Point fairyAt{atLeft ? 150 : visibleSize().width - 150, barMargin() + 100};
     if (atLeft && m_target.y == screenCenter().y)
-        fairyAt = {130, screenCenter().y};
-    // What the step points at may lie under her words, a skill icon or a dialog's button in the middle of the bottom
-    // edge: she rises above it.
-    const Point boxAt = speechBoxOffset();
-    const Size reach{kSpeechBox.width + 2 * kTargetReach, kSpeechBox.height + 2 * kTargetReach};
-    std::vector<Point> aims{m_target};
-    if (m_button)
-        aims.push_back(*m_button);
-    for (const Point aim : aims)
-        if (Rect(fairyAt + boxAt - reach.center(), reach).contains(aim))
-            fairyAt.y = aim.y + kTargetReach + kSpeechBox.height / 2 - boxAt.y;
-    return fairyAt;
+        return {130, screenCenter().y};
+    return {atLeft ? 150 : visibleSize().width - 150, barMargin() + 100};
 }
 
-Point NewbieGuidePanel::speechBoxOffset() const
+Point NewbieGuidePanel::speechBoxOffset(bool atLeft)
 {
-    return {isFairyAtLeft() ? 220.f : -220.f, -44};
+    return {atLeft ? 220.f : -220.f, -44};
 }
 
-std::optional<Point> NewbieGuidePanel::buttonPosition() const
+std::vector<Rect> NewbieGuidePanel::speechAims() const
+{
+    if (m_button)
+        return {withMargin(*m_button)};
+    return {Rect(m_target - Point{kTargetReach, kTargetReach}, Size{2 * kTargetReach, 2 * kTargetReach})};
+}
+
+std::vector<Rect> NewbieGuidePanel::keptInView()
+{
+    std::vector<Rect> kept = guideWordsKeptInView();
+    for (Rect& bounds : kept)
+        bounds = withMargin(bounds);
+    return kept;
+}
+
+std::vector<NewbieGuidePanel::SpeechSpot> NewbieGuidePanel::speechSpots() const
+{
+    // Her own place first, then the same height on the other side; then both sides, higher and higher.
+    const bool atLeft = isFairyAtLeft();
+    std::vector<SpeechSpot> spots{{partSpeechPosition(atLeft), atLeft}, {partSpeechPosition(!atLeft), !atLeft}};
+    for (float rise = kSpeechRise; rise < visibleSize().height; rise += kSpeechRise)
+        for (const SpeechSpot& low : {spots[0], spots[1]})
+            spots.push_back({low.at + Point{0, rise}, low.atLeft});
+    return spots;
+}
+
+NewbieGuidePanel::SpeechSpot NewbieGuidePanel::chooseSpeechSpot() const
+{
+    const std::vector<SpeechSpot> spots = speechSpots();
+    std::vector<Rect> places;
+    for (const SpeechSpot& spot : spots) {
+        const Rect& shape = m_speechShape[spot.atLeft ? 1 : 0];
+        places.emplace_back(shape.origin() + spot.at, shape.size());
+    }
+    const Size visible = visibleSize();
+    return spots[chooseSpeechPlace(places, speechAims(), keptInView(), Rect({}, visible))];
+}
+
+bool NewbieGuidePanel::speechCovers(const SpeechSpot& spot) const
+{
+    const Rect& shape = m_speechShape[spot.atLeft ? 1 : 0];
+    const Rect place(shape.origin() + spot.at, shape.size());
+    const auto touches = [&](std::span<const Rect> others) {
+        return std::ranges::any_of(others, [&](const Rect& other) { return !place.intersection(other).empty(); });
+    };
+    return touches(speechAims()) || touches(keptInView());
+}
+
+void NewbieGuidePanel::layOutSpeech(bool atLeft)
+{
+    m_fairy->setFlipX(atLeft);
+    m_box->setFlipX(atLeft);
+    m_box->setPosition(speechBoxOffset(atLeft));
+    m_dialogLabel->setPosition({atLeft ? 90 : -90 - m_dialogLabel->getWidth(), -15});
+}
+
+void NewbieGuidePanel::placeSpeech(const SpeechSpot& spot)
+{
+    layOutSpeech(spot.atLeft);
+    m_speech->setPosition(spot.at);
+    m_speechSpot = spot;
+}
+
+std::optional<Rect> NewbieGuidePanel::buttonBounds() const
 {
     const Node* button = guide().getButtonWithIdStep(m_at);
-    return button ? std::optional(button->toWorld(centerOf(button))) : std::nullopt;
+    if (!button)
+        return std::nullopt;
+    const Rect bounds = drawnBounds(*button);
+    return bounds.empty() ? std::optional(Rect(button->toWorld(centerOf(button)), {})) : std::optional(bounds);
 }
 
 void NewbieGuidePanel::showDialog()
 {
-    const bool atLeft = isFairyAtLeft();
-    m_button = buttonPosition();
-    const Point fairyAt = speechPosition();
-    const Point boxAt = speechBoxOffset();
-
-    Node* speech = add(group(), {.at = fairyAt, .z = 2});
+    m_button = buttonBounds();
+    Node* speech = add(group(), {.z = 2});
     m_speech = speech;
-    Sprite* fairy = speech->add(sprite("zhiyin_xianv_002.png"), {.z = 2});
-    fairy->setFlipX(atLeft);
-    fairy->run(act::fadeIn(0.2f));
-    speech->add(sprite("zhiyin_di_001.png"), {.at = boxAt, .z = 1, .scale = 1.5f})->setFlipX(atLeft);
+    m_fairy = speech->add(sprite("zhiyin_xianv_002.png"), {.z = 2});
+    m_fairy->run(act::fadeIn(0.2f));
+    m_box = speech->add(sprite("zhiyin_di_001.png"), {.z = 1, .scale = 1.5f});
 
-    m_dialogLabel = richLabel(m_dialog.runs, 20, speechWidth(m_dialog.runs));
-    speech->add(m_dialogLabel, {.at = {atLeft ? 90 : -90 - m_dialogLabel->getWidth(), -15}, .z = 2});
+    // Her lines break between words, and the label then needs no width of its own.
+    std::vector<SegmentAndColor> runs = breakSpeech(m_dialog.runs);
+    const float width = runs == m_dialog.runs ? speechWidth(runs) : 0;
+    m_dialogLabel = speech->add(richLabel(std::move(runs), 20, width), {.z = 2});
     m_dialogLabel->showContentGradually([this] { setCanTouch(); });
+
+    // What she, her box and her words cover on either side of her.
+    for (const bool atLeft : {false, true}) {
+        layOutSpeech(atLeft);
+        m_speechShape[atLeft ? 1 : 0] = drawnBounds(*speech);
+    }
+    placeSpeech(chooseSpeechSpot());
 }
 
 void NewbieGuidePanel::showFlyItems(const std::array<Point, 4>& destinations)
@@ -211,11 +280,17 @@ void NewbieGuidePanel::showTouchScreenPrompt()
 void NewbieGuidePanel::update(float)
 {
     setVisible(utilUi::getIsReallyVisible(guide().getButtonWithIdStep(m_at)));
-    // Two screens may host one step in turn: her words make way for the button of the second.
-    if (const std::optional<Point> button = buttonPosition(); m_speech && button && button != m_button) {
+    if (!m_speech || !isVisible())
+        return;
+    // Two screens may host one step in turn, and what she must leave in view may come after her: her words make way.
+    const std::optional<Rect> button = buttonBounds();
+    const bool moved = button && (!m_button || button->center() != m_button->center());
+    if (button)
         m_button = button;
-        m_speech->setPosition(speechPosition());
-    }
+    if (!moved && !speechCovers(m_speechSpot))
+        return;
+    if (const SpeechSpot best = chooseSpeechSpot(); best.at != m_speechSpot.at || best.atLeft != m_speechSpot.atLeft)
+        placeSpeech(best);
 }
 
 bool NewbieGuidePanel::onTouchBegan(const Touch& touch)

@@ -10,6 +10,7 @@
 namespace wuxia {
 
 class ColorMultiLabel;
+class Sprite;
 
 struct GuideDialogParams {
     bool show = false;
@@ -67,12 +68,29 @@ public:
     void onTouchEnded(const Touch& touch) override;
 
 private:
+    /// Where the fairy stands, and whether she stands at the left, looking right.
+    struct SpeechSpot {
+        Point at;
+        bool atLeft = false;
+    };
+
     void showDialog();
-    /// Where the fairy and her words stand, clear of what the step points at.
-    Point speechPosition() const;
-    Point speechBoxOffset() const;
-    /// The middle of the step's button, in world space; empty while no screen hosts the step.
-    std::optional<Point> buttonPosition() const;
+    /// Her own place on that side.
+    Point partSpeechPosition(bool atLeft) const;
+    static Point speechBoxOffset(bool atLeft);
+    /// Where she and her words may stand, in the order of preference: her own place first.
+    std::vector<SpeechSpot> speechSpots() const;
+    /// The first of them that covers neither what the step points at nor what the screen keeps in view.
+    SpeechSpot chooseSpeechSpot() const;
+    bool speechCovers(const SpeechSpot& spot) const;
+    /// What the step points at: its button, or the square around the target while no screen hosts it.
+    std::vector<Rect> speechAims() const;
+    /// What the screens keep in view, with room around it.
+    static std::vector<Rect> keptInView();
+    void layOutSpeech(bool atLeft);
+    void placeSpeech(const SpeechSpot& spot);
+    /// What the step's button draws, its ring among it, in world space; empty while no screen hosts the step.
+    std::optional<Rect> buttonBounds() const;
     void showThingWithoutDialog();
     void showBigArrow(Point target);
     void showSmallArrow(Point target);
@@ -95,11 +113,16 @@ private:
     GuideCircleParams m_circle;
     Extras m_extras;
     ColorMultiLabel* m_dialogLabel = nullptr;
+    Sprite* m_fairy = nullptr;
+    Sprite* m_box = nullptr;
     ColorMultiLabel* m_storyLabel = nullptr;
     WeakRef<Node> m_outline;
     WeakRef<Node> m_speech;
+    /// The bounds of her, her box and her words about her own point, at the right and at the left.
+    std::array<Rect, 2> m_speechShape{};
+    SpeechSpot m_speechSpot;
     /// Of the button that her words were placed beside.
-    std::optional<Point> m_button;
+    std::optional<Rect> m_button;
 };
 
 } // namespace wuxia

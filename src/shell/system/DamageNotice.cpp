@@ -11,6 +11,26 @@
 
 namespace wuxia {
 
+std::string damageReport(const std::vector<DamagedFiles::File>& files, bool needed)
+{
+    // Reinstalling brings back a resource; a file that the game saved has been mended already, and its damaged copy
+    // stays where the player or the support can find it.
+    std::string report;
+    std::string resources;
+    for (const DamagedFiles::File& file : files) {
+        if (!file.saved) {
+            resources += (resources.empty() ? "" : "、") + file.path;
+            continue;
+        }
+        report += Strprintf(text(file.saved->partRead ? "cundangsunhuai" : "cundangsunhuai_kong"), file.path);
+        report += file.saved->keptAs.empty() ? text("sunhuaiyuanjian_shibai")
+                                             : Strprintf(text("sunhuaiyuanjian"), file.saved->keptAs);
+    }
+    if (!resources.empty())
+        report += Strprintf(text(needed ? "wenjiansunhuai_buneng" : "wenjiansunhuai"), resources);
+    return report;
+}
+
 DamageNotice::DamageNotice()
 {
     scheduleUpdate();
@@ -23,9 +43,6 @@ void DamageNotice::update(float)
     if (untold.empty() || (m_dialog && untold.size() == m_shown))
         return;
 
-    std::string names;
-    for (const DamagedFiles::File& file : untold)
-        names += (names.empty() ? "" : "、") + file.path;
     const bool needed = std::ranges::any_of(untold, &DamagedFiles::File::needed) || damaged->missesNeededFile();
 
     const bool fresh = !m_dialog;
@@ -37,7 +54,7 @@ void DamageNotice::update(float)
     }
     m_dialog->RegisterCallBack([this] { confirm(); }, {});
     m_shown = untold.size();
-    m_dialog->ShowGameMessageDlg(Strprintf(text(needed ? "wenjiansunhuai_buneng" : "wenjiansunhuai"), names), fresh);
+    m_dialog->ShowGameMessageDlg(damageReport(untold, needed), fresh);
 }
 
 void DamageNotice::confirm()

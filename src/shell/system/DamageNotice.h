@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/DamagedFiles.h"
 #include "engine/Node.h"
 #include "engine/Ref.h"
 
@@ -7,8 +8,12 @@ namespace wuxia {
 
 class CGameMessageDlg;
 
-/// Tells the player which resource files are damaged and that the game wants reinstalling or updating. Where the
-/// game cannot be played without one of them, confirming ends it.
+/// What the player is told of these files: of each saved one what was kept and where its damaged copy lies, then
+/// which resources want reinstalling or updating.
+std::string damageReport(const std::vector<DamagedFiles::File>& files, bool needed);
+
+/// Tells the player which files are damaged, as damageReport() words it. Where the game cannot be played without one
+/// of them, confirming ends it.
 class DamageNotice : public Node {
 public:
     DamageNotice();

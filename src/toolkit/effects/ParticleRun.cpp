@@ -1,5 +1,6 @@
 #include "toolkit/effects/ParticleRun.h"
 
+#include "engine/action/Animate.h"
 #include "toolkit/Layout.h"
 
 namespace wuxia {

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/LogUpload.h"
+#include "engine/action/Animate.h"
 #include "engine/action/Scheduler.h"
 #include "engine/assets/AnimationCache.h"
 #include "engine/assets/FrameCache.h"

@@ -5,6 +5,7 @@
 #include "data/SettingInfo.h"
 #include "data/UserInfo.h"
 #include "data/heroes/MethodManager.h"
+#include "engine/action/Animate.h"
 #include "protocol/messages/Spirits.h"
 #include "shell/dialogs/GameCommonDialog.h"
 #include "shell/net/Messages.h"

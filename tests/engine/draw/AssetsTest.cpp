@@ -1,3 +1,4 @@
+#include "engine/action/Animate.h"
 #include "engine/assets/AnimationCache.h"
 #include "engine/assets/AssetWatch.h"
 #include "engine/assets/FrameCache.h"

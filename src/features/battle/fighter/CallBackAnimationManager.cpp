@@ -4,6 +4,7 @@
 #include "base/Check.h"
 #include "base/PropertyList.h"
 #include "engine/action/Actions.h"
+#include "engine/action/Animate.h"
 #include "engine/assets/Animation.h"
 
 namespace wuxia {

@@ -6,6 +6,7 @@
 #include "data/ResourceData.h"
 #include "engine/Director.h"
 #include "engine/action/Actions.h"
+#include "engine/action/Animate.h"
 #include "features/battle/fighter/CharacterModels.h"
 #include "features/battle/fighter/FightSceneMeta.h"
 #include "features/battle/fighter/FightTextTip.h"

@@ -2,6 +2,7 @@
 #include "base/Random.h"
 #include "config/CharacterManager.h"
 #include "engine/action/Actions.h"
+#include "engine/action/Animate.h"
 #include "engine/assets/Animation.h"
 #include "features/battle/fighter/FightCharacter.h"
 #include "toolkit/Layout.h"

@@ -183,7 +183,8 @@ void CFightBalancePanel::drawButtons()
 {
     const ButtonFace face("t_anniu_054.png", {132, 64});
     const std::string_view onward = hasNextGate() && !IsNewGuide(m_visit.result.gate) ? "balance_next" : "balance_ok";
-    Menu* buttons = m_winLayer->add(menu(kMenuPriority));
+    // Over the chest's curtain: a button that the guide rings stays lit while the chest waits to be opened.
+    Menu* buttons = m_winLayer->add(menu(kMenuPriority), {.z = 1});
     m_againButton = buttons->add(captionButton(face, {"balance_againItem", 25}, [this] { menu_AgainItem(); }),
                                  {.at = fromCenter(131, -190)});
     m_onButton =

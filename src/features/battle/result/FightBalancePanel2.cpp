@@ -182,8 +182,13 @@ bool FightBalancePanel2::CharAnimation()
         return false;
     ColorMultiLabel* line = richLabel({{words, kWhite}}, 20, 1000);
     add(line, {.at = fromCenter(-line->getWidth() / 2, 55)});
-    line->showContentGradually([this] { runButtonAppear(m_back, 0.05f); });
+    line->showContentGradually([this] { CharAnimationFinish(); });
     return true;
+}
+
+void FightBalancePanel2::CharAnimationFinish()
+{
+    runButtonAppear(m_back, 0.05f);
 }
 
 void FightBalancePanel2::FailedButton(bool lineShown)

@@ -49,6 +49,7 @@ private:
     std::string resultLine() const;
     /// Returns whether there is a line to reveal.
     bool CharAnimation();
+    void CharAnimationFinish();
     void FailedButton(bool lineShown);
     void runButtonAppear(MenuItem* item, float delay);
     void callbackAppearButton(const MenuItem* item);

@@ -9,6 +9,7 @@
 #include "features/formation/CFBBuZhen.h"
 #include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/guide/SpeechLayout.h"
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"
 #include "toolkit/resources/utilZelo.h"
@@ -137,6 +138,10 @@ void CFBXuanGuan::buildGateLayer()
     m_gateMenu = m_gateLayer->add(menu(kMenuPriority));
     m_dropMenu = m_gateLayer->add(menu(kMenuPriority));
     m_tip = m_gateLayer->add(create<CGateItemTip>(), {.z = 1});
+    // The gates and what they give: the fairy's words find room over what matters less.
+    for (Node* shown :
+         {static_cast<Node*>(m_dropTitle), static_cast<Node*>(m_dropMenu), static_cast<Node*>(m_gateMenu)})
+        keepClearOfGuideWords(shown);
 }
 
 void CFBXuanGuan::buildButtons()

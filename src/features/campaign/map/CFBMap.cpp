@@ -28,20 +28,6 @@ std::string backgroundOf(int mapIndex)
     return Strprintf("fbmap/fb_map_path_%02d.jpg", mapIndex);
 }
 
-void moveGuideOn(int copyId)
-{
-    if (copyId == 1 && guide().isAt(kFirstGateFirstCopy)) {
-        guide().removeCurrentPanel();
-        guide().deactivateButton(kFirstGateFirstCopy);
-    }
-    guide().advance(kSecondGateFirstCopy);
-    if (copyId == 2)
-        guide().advance(kStrengthenSecondCopy);
-    guide().finishAt(kAfterPromoteFourthCopy);
-    if (copyId == 3 && !guide().getIsIdPassed(GuideId::Mail))
-        guide().finishId(GuideId::Mail);
-}
-
 } // namespace
 
 CFBMap::CFBMap(MapId id) : m_id(id)
@@ -51,6 +37,12 @@ CFBMap::CFBMap(MapId id) : m_id(id)
     m_copies = add(create<CFBItemMenu>(CFBScene::kCopyMenuPriority));
     showTint(true);
     Update();
+}
+
+int CFBMap::copyRingedAt(GuideStep at)
+{
+    const auto* guided = std::ranges::find(kGuidedCopies, at, &GuidedCopy::at);
+    return guided != std::end(kGuidedCopies) ? guided->copyId : 0;
 }
 
 void CFBMap::Update()
@@ -75,6 +67,20 @@ void CFBMap::Release(int shownIndex)
     for (int index = 0; index < kBackgrounds; ++index)
         if (std::abs(index - shownIndex) > 1)
             utilZelo::removeUnusedTextureForKey(backgroundOf(index));
+}
+
+void CFBMap::moveGuideOn(int copyId)
+{
+    if (copyId == 1 && guide().isAt(kFirstGateFirstCopy)) {
+        guide().removeCurrentPanel();
+        guide().deactivateButton(kFirstGateFirstCopy);
+    }
+    guide().advance(kSecondGateFirstCopy);
+    if (copyId == 2)
+        guide().advance(kStrengthenSecondCopy);
+    guide().finishAt(kAfterPromoteFourthCopy);
+    if (copyId == 3 && !guide().getIsIdPassed(GuideId::Mail))
+        guide().finishId(GuideId::Mail);
 }
 
 void CFBMap::menu_FBItem(int copyId)

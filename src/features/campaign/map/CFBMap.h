@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "features/campaign/CampaignRules.h"
+#include "shell/guide/GuideIds.h"
 
 namespace wuxia {
 
@@ -11,6 +12,12 @@ class Menu;
 class CFBMap : public Layer {
 public:
     explicit CFBMap(MapId id);
+
+    /// The copy whose item hosts that guide step, or 0.
+    static int copyRingedAt(GuideStep at);
+    /// What a tap on the copy does for the guide. A trace that opens the gates of the copy that the guide rings does
+    /// the same: a guide that the player went round is not left to pull them back to the copy.
+    static void moveGuideOn(int copyId);
 
     /// Rebuilds the copies from the player's progress.
     void Update();

@@ -4,6 +4,7 @@
 #include "features/campaign/CampaignMessages.h"
 #include "features/campaign/map/CFBMap.h"
 #include "features/campaign/map/CFBUi.h"
+#include "shell/guide/NewbieGuideHelper.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
 
@@ -63,6 +64,7 @@ CFBScene::CFBScene()
     setTouchEnabled(true);
     musicPlayer().playMusic(sound::kMapMusic);
     observe(kCampaignMapChanged, [this] { UpdateFBMap(); });
+    scheduleUpdate();
 }
 
 bool CFBScene::CreateFBMap(MapId map, EM_FBMAP_SCROLLTYPE scroll)
@@ -117,6 +119,25 @@ void CFBScene::setEffectRunning(bool running)
 {
     m_busy = running;
     m_map->showTint(!running);
+}
+
+void CFBScene::update(float)
+{
+    turnToGuidedCopy();
+}
+
+void CFBScene::turnToGuidedCopy()
+{
+    const GuideStep at{guide().getCurrentId(), guide().getCurrentStep()};
+    if (at == m_turnedFor || m_busy || !isShown())
+        return;
+    const int copyId = CFBMap::copyRingedAt(at);
+    const CopyConfigData* copy = copyId > 0 ? copyRow(copyId) : nullptr;
+    const MapId map = copy ? MapId{copy->LocatedMap, copy->CopyType} : m_current;
+    // A slide or a trace that is running first ends; a chapter that is closed is left alone.
+    if (map != m_current && CheckOpenMap(map) && !CreateFBMap(map, EM_FBMAP_SCROLLTYPE::Auto))
+        return;
+    m_turnedFor = at;
 }
 
 void CFBScene::onTouchMoved(const Touch& touch)

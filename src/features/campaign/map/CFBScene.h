@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "features/campaign/CampaignRules.h"
 #include "shell/Singleton.h"
+#include "shell/guide/GuideIds.h"
 #include "shell/window/WindowsShowManager.h"
 #include "toolkit/TouchPriorities.h"
 
@@ -38,16 +39,20 @@ public:
 
     bool onTouchBegan(const Touch&) override { return isShown(); }
     void onTouchMoved(const Touch& touch) override;
+    void update(float dt) override;
 
 private:
     EM_FBMAP_SCROLLTYPE GetAutoScrollType(MapId next) const;
     void replaceMap(CFBMap* old, EM_FBMAP_SCROLLTYPE scroll);
     void callbackRunLayer(CFBMap* old);
+    /// A guide step that rings a copy of another chapter turns the map there, once: the player may turn away again.
+    void turnToGuidedCopy();
 
     WindowBinding m_window{EWindowShowId::CampaignMap, this};
     MapId m_current;
     CFBMap* m_map = nullptr;
     bool m_busy = false;
+    GuideStep m_turnedFor;
 };
 
 } // namespace wuxia

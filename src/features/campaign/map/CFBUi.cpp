@@ -6,6 +6,7 @@
 #include "data/heroes/HeroManager.h"
 #include "features/campaign/CampaignGuideSteps.h"
 #include "features/campaign/gates/CFBXuanGuan.h"
+#include "features/campaign/map/CFBMap.h"
 #include "features/campaign/map/CFBScene.h"
 #include "features/mainui/MainUiHooks.h"
 #include "shell/dialogs/GameBuyThew.h"
@@ -273,6 +274,8 @@ void CFBUi::callbackTraceFB()
         traceEvents().unregisterEvent(eTraceEventType::Gate);
     CancelTraceFB();
     CFBXuanGuan::showPanelPerUiLoading(trace.id, trace.gateId);
+    if (CFBMap::copyRingedAt({guide().getCurrentId(), guide().getCurrentStep()}) == trace.id)
+        CFBMap::moveGuideOn(trace.id);
 }
 
 void CFBUi::CancelTraceFB()

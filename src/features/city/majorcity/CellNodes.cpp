@@ -121,7 +121,10 @@ PlatformCellNode::PlatformCellNode(int buildingId, float pictureScale)
 
 void PlatformCellNode::updateFigures()
 {
-    m_prompt->setText(methods().HasSomeMethodCanLevelUp() ? text("cityprompt") : "");
+    // With nothing to raise, the card still tells what the hall holds rather than stand empty.
+    m_prompt->setText(methods().HasSomeMethodCanLevelUp()
+                          ? text("cityprompt")
+                          : text("cityprompt8", static_cast<int>(methods().GetHoldMethodInfo().size())));
 }
 
 StockCellNode::StockCellNode(int buildingId, float pictureScale, std::array<std::string_view, 2> icons)

@@ -32,6 +32,9 @@ void BuildSceneLayer::CreateBuildObject(const BuildInfo& info, bool active)
     const int id = info.buildId;
     if (!standsOnMap(id))
         return;
+    // A building is known by its tag, and the engine's "no tag" would find the painting.
+    if (!check(id != kNoTag, "building id %d is reserved", id))
+        return;
     if (id == building::kMerchant) {
         if (!m_businessman)
             CreateBusinessman();
@@ -42,7 +45,8 @@ void BuildSceneLayer::CreateBuildObject(const BuildInfo& info, bool active)
             return;
         AddBuildObject(create<BuildObject>(*row, m_world.get()));
     }
-    findBuilding(id)->SetActivate(active);
+    if (BuildSceneObject* building = findBuilding(id); check(building, "building %d is not on the map", id))
+        building->SetActivate(active);
 }
 
 void BuildSceneLayer::CreateBusinessman()
@@ -69,7 +73,11 @@ std::vector<BuildSceneObject*> BuildSceneLayer::objects() const
 
 BuildSceneObject* BuildSceneLayer::findBuilding(int buildingId) const
 {
-    return findChild<BuildSceneObject>(buildingId);
+    // Among the buildings only: the painting and the scenery have tags too.
+    for (BuildSceneObject* object : objects())
+        if (object->buildingId() == buildingId)
+            return object;
+    return nullptr;
 }
 
 BuildSceneObject* BuildSceneLayer::GetBuildByPos(Point world) const

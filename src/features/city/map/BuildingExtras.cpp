@@ -1,6 +1,7 @@
 #include "features/city/map/BuildingExtras.h"
 
 #include "data/city/CityRecords.h"
+#include "engine/action/Animate.h"
 #include "features/city/CityGuideSteps.h"
 #include "features/city/map/BuildSceneObject.h"
 #include "features/city/map/Prop.h"

@@ -15,6 +15,7 @@
 #include "features/city/map/MapRules.h"
 #include "features/city/map/Scenery.h"
 #include "features/mainui/bar/CGameUiButton.h"
+#include "shell/guide/NewbieGuideHelper.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 
@@ -253,8 +254,12 @@ bool BulidScene::onTouchBegan(const Touch& touch)
         const bool onFan = touch.location.x < kFanWidth;
         if (!onFan)
             bar->SetUILButtonShrink(true);
-        m_touchedBuilding = nullptr;
-        return onFan;
+        // A tap beside the fan only folds it, but for one on the building that the guide's step rings.
+        const Node* ringed = guide().getButtonWithIdStep({guide().getCurrentId(), guide().getCurrentStep()});
+        if (onFan || !ringed || buildingAt(touch.location) != ringed) {
+            m_touchedBuilding = nullptr;
+            return onFan;
+        }
     }
     const bool claimed = ScrollCore::onTouchBegan(touch);
     m_touchedBuilding = claimed && getTouchCount() == 1 ? buildingAt(touch.location) : nullptr;

@@ -2,6 +2,7 @@
 
 #include "base/Random.h"
 #include "data/city/CityRecords.h"
+#include "engine/action/Animate.h"
 #include "shell/window/Panels.h"
 #include "toolkit/Layout.h"
 #include "toolkit/text/ColorMultiLabel.h"

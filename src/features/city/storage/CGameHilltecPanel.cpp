@@ -4,6 +4,7 @@
 #include "config/CityTables.h"
 #include "data/GameData.h"
 #include "data/UserInfo.h"
+#include "engine/action/Animate.h"
 #include "protocol/messages/Build.h"
 #include "shell/dialogs/CBuyCoolTime.h"
 #include "shell/net/Messages.h"

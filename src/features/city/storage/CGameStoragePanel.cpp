@@ -6,6 +6,7 @@
 #include "data/GameData.h"
 #include "data/SettingInfo.h"
 #include "data/UserInfo.h"
+#include "engine/action/Animate.h"
 #include "features/city/CityGuideSteps.h"
 #include "features/city/storage/CGameHilltecPanel.h"
 #include "features/city/storage/StorageMessages.h"

@@ -5,6 +5,7 @@
 #include "config/HeroTables.h"
 #include "data/ResourceData.h"
 #include "data/heroes/HeroInfo.h"
+#include "engine/action/Animate.h"
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"
 #include "toolkit/resources/utilZelo.h"

@@ -8,6 +8,7 @@
 #include "data/ResourceData.h"
 #include "data/UserInfo.h"
 #include "data/heroes/HeroManager.h"
+#include "engine/action/Animate.h"
 #include "features/heroes/HeroMessages.h"
 #include "features/heroes/overview/HeroInfoLayer.h"
 #include "features/heroes/overview/HeroOverviewRules.h"

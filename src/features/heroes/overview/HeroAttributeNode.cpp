@@ -59,11 +59,6 @@ void HeroAttributeNode::setVal(std::string_view text)
     m_value->setText(text);
 }
 
-std::string_view HeroAttributeNode::getVal() const
-{
-    return m_value->getText();
-}
-
 HeroAttributeSheet::HeroAttributeSheet(Node* parent)
 {
     for (std::size_t row = 0; row < kSheet.size(); ++row) {

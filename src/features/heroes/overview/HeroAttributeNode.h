@@ -17,7 +17,6 @@ public:
     HeroAttributeNode(std::string_view textKey, int colourType);
 
     void setVal(std::string_view text);
-    std::string_view getVal() const;
 
 private:
     Label* m_value;

@@ -5,6 +5,7 @@
 #include "base/Random.h"
 #include "config/CharacterManager.h"
 #include "data/social/ChatManager.h"
+#include "engine/action/Animate.h"
 #include "engine/draw/Image.h"
 #include "features/heroes/overview/HeroOverviewRules.h"
 #include "toolkit/Layout.h"
@@ -74,11 +75,6 @@ void PartyLabel::setPartyId(int id)
         m_emblem->setPosition(m_second);
         m_emblem->run(act::forever(act::sequence(act::moveTo(1, m_first), act::moveTo(1, m_second))));
     }
-}
-
-Point PartyLabel::tapPoint() const
-{
-    return m_emblem->getWorldBounds().center();
 }
 
 bool PartyLabel::onTouchBegan(const Touch& touch)

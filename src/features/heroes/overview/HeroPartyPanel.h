@@ -22,8 +22,6 @@ public:
 
     void setPartyId(int id);
     int getPartyId() const { return m_partyId; }
-    /// Where a finger would land on it, in world space.
-    Point tapPoint() const;
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;

@@ -138,39 +138,40 @@ GameHeroPanel::GameHeroPanel()
         _updateLeftPanels({HeroLeftPanelType::Hero, HeroLeftPanelType::Attribute});
         _updateMenuState();
     });
+    // The list's rows show each hero's fight number, which every change of a hero may move.
     observe(kPassExpInfoDirty, [this] {
-        _updateLeftPanels(
-            {HeroLeftPanelType::Attribute, HeroLeftPanelType::SkillActive, HeroLeftPanelType::SkillPassive});
+        _updateLeftPanels({HeroLeftPanelType::Hero, HeroLeftPanelType::Attribute, HeroLeftPanelType::SkillActive,
+                           HeroLeftPanelType::SkillPassive});
         _updateMenuState();
     });
     observe(kInvestInfoDirty, [this] {
         updateInfo();
-        _updateLeftPanels(
-            {HeroLeftPanelType::Attribute, HeroLeftPanelType::SkillActive, HeroLeftPanelType::SkillPassive});
+        _updateLeftPanels({HeroLeftPanelType::Hero, HeroLeftPanelType::Attribute, HeroLeftPanelType::SkillActive,
+                           HeroLeftPanelType::SkillPassive});
     });
     observe(kExpItemsChanged, [this] {
         updateInfo();
         updateRight(true, true);
-        _updateLeftPanels({HeroLeftPanelType::Attribute, HeroLeftPanelType::Exp});
+        _updateLeftPanels({HeroLeftPanelType::Hero, HeroLeftPanelType::Attribute, HeroLeftPanelType::Exp});
         _updateMenuState();
     });
     observe(kEquipChanged, [this] {
         updateInfo();
         updateRight(true, false);
-        _updateLeftPanels({HeroLeftPanelType::Attribute, HeroLeftPanelType::Equip, HeroLeftPanelType::SkillActive,
-                           HeroLeftPanelType::SkillPassive});
+        _updateLeftPanels({HeroLeftPanelType::Hero, HeroLeftPanelType::Attribute, HeroLeftPanelType::Equip,
+                           HeroLeftPanelType::SkillActive, HeroLeftPanelType::SkillPassive});
     });
     observe(kSkillInfoDirty, [this] {
         updateInfo();
         updateRight(true, false);
-        _updateLeftPanels(
-            {HeroLeftPanelType::Attribute, HeroLeftPanelType::SkillActive, HeroLeftPanelType::SkillPassive});
+        _updateLeftPanels({HeroLeftPanelType::Hero, HeroLeftPanelType::Attribute, HeroLeftPanelType::SkillActive,
+                           HeroLeftPanelType::SkillPassive});
     });
     observe(kHeartInfoDirty, [this] {
         updateInfo();
         updateRight(false, true);
-        _updateLeftPanels(
-            {HeroLeftPanelType::Attribute, HeroLeftPanelType::SkillActive, HeroLeftPanelType::SkillPassive});
+        _updateLeftPanels({HeroLeftPanelType::Hero, HeroLeftPanelType::Attribute, HeroLeftPanelType::SkillActive,
+                           HeroLeftPanelType::SkillPassive});
     });
     observe(kShowLevelUpAttribute, [this](const EquipSwap& swap) { ShowLevelUpAttribute(swap.oldUid, swap.newUid); });
     observe(kRememberFightNum, [this](int fightNum) { m_oldFightNum = fightNum; });

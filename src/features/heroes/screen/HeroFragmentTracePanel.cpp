@@ -90,7 +90,6 @@ void HeroFragmentTraceItem::_menu_trace()
         tracePanel->removeFromParent();
     if (panel)
         panel->HideHeroPanel();
-    playSound(kButtonSound);
 
     const CopyConfigData* copy = traceGate(m_gateId);
     if (!copy)
@@ -114,6 +113,8 @@ void HeroFragmentTraceItem::_menu_trace()
         break;
     default: break;
     }
+    // A closed map or a trace already under way says nothing more.
+    playSound(kButtonSound);
 }
 
 HeroFragmentTracePanel::HeroFragmentTracePanel(int heroId, int quality, int need) : m_heroId(heroId)

@@ -12,6 +12,7 @@
 #include "data/contests/PvpHeroManager.h"
 #include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
+#include "engine/action/Animate.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "features/heroes/HeroMessages.h"
 #include "features/heroes/HeroesGuideSteps.h"

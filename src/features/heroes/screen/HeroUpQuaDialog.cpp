@@ -3,6 +3,7 @@
 #include "base/Strings.h"
 #include "config/HeroTables.h"
 #include "data/ResourceData.h"
+#include "engine/action/Animate.h"
 #include "features/heroes/HeroView.h"
 #include "features/heroes/HeroesGuideSteps.h"
 #include "features/heroes/screen/GameHeroPanel.h"

@@ -20,6 +20,8 @@ struct Arrow {
 
 ProfessionPanel::ProfessionPanel()
 {
+    // The overview window keeps one too, where the hero screen's pictures may not be loaded.
+    loadAtlas("hero_panel.plist");
     setTouchPriority(priority::kProfessionChart);
     add(dimmer(), {.z = -1});
     m_frame = add(nineSlice("t_zhutikuang_011.png", {638, 435}), {.at = screenCenter()});

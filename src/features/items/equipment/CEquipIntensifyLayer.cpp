@@ -12,6 +12,7 @@
 #include "features/items/equipment/EquipmentRules.h"
 #include "protocol/messages/Items.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/guide/SpeechLayout.h"
 #include "shell/net/Messages.h"
 #include "shell/scene/Scenes.h"
 #include "toolkit/Layout.h"
@@ -119,6 +120,8 @@ void CEquipIntensifyLayer::addCost(float x, std::int64_t copper)
     const float left = x - (icon->getWidth() + amount->getWidth()) / 2;
     icon->setPosition({left, kH - 485});
     amount->setPosition({left + icon->getWidth(), kH - 485});
+    keepClearOfGuideWords(icon);
+    keepClearOfGuideWords(amount);
 }
 
 bool CEquipIntensifyLayer::CheckIntensify(int uid, int n, bool tellPlayer) const

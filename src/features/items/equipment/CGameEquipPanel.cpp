@@ -150,7 +150,7 @@ void CGameEquipPanel::buildFrame()
     m_rightArrow->run(forever(sequence(moveBy(0.5f, {20, 0}), moveBy(0.5f, {-20, 0}))));
 
     Menu* buttons = add(menu(kMenu), {.z = 3});
-    buttons->add(button("t_anniu_055.png", [this] { menu_CloseItem(); }), {.at = fromTopLeft(900, 42)});
+    buttons->add(button("t_guanbi_001.png", [this] { menu_CloseItem(); }), {.at = fromTopLeft(900, 42)});
     const auto tab = [&](std::string_view key, float x, std::function<void()> pick) {
         return buttons->add(captionButton(kTabOff, {key, 25, kTabCaption, {0, 2}}, std::move(pick)),
                             {.at = fromTopLeft(x, 42)});

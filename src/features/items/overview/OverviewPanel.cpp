@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 namespace wuxia {
@@ -23,11 +24,18 @@ namespace {
 
 constexpr int kTabTagBase = 10000;
 constexpr int kMetaZ = 7;
+constexpr int kProfessionChartTag = 2;
 
 std::map<OverviewPanelItem, std::function<OverviewBaseLayer*()>>& tabMakers()
 {
     static std::map<OverviewPanelItem, std::function<OverviewBaseLayer*()>> makers;
     return makers;
+}
+
+std::function<Node*()>& professionChartMaker()
+{
+    static std::function<Node*()> make;
+    return make;
 }
 
 int activeHeroCount()
@@ -71,6 +79,11 @@ void sway(Node* arrow, float dx)
 void registerOverviewTab(OverviewPanelItem item, std::function<OverviewBaseLayer*()> make)
 {
     tabMakers()[item] = std::move(make);
+}
+
+void registerOverviewProfessionChart(std::function<Node*()> make)
+{
+    professionChartMaker() = std::move(make);
 }
 
 // --- the paged table
@@ -320,6 +333,8 @@ OverviewPanel::OverviewPanel()
     buttons->add(button("xiangke_anniu_001.png", _detail), {.at = fromTopLeft(803, 10), .anchor = kTop});
     buttons->add(button("t_anniu_023.png", [this] { _allHeroInfo(); }),
                  {.at = fromTopLeft(658, 10), .anchor = kTopLeft});
+    if (const auto& makeChart = professionChartMaker())
+        add(makeChart(), {.z = std::numeric_limits<int>::max(), .tag = kProfessionChartTag});
 }
 
 MenuItemScale* OverviewPanel::tabButton(OverviewPanelItem item, float x, std::string_view textKey)

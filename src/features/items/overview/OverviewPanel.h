@@ -102,6 +102,8 @@ private:
 
 /// Builds the tab of one item; the features above register theirs.
 void registerOverviewTab(OverviewPanelItem item, std::function<OverviewBaseLayer*()> make);
+/// Builds the chart of which profession counters which, that the window keeps hidden above all else.
+void registerOverviewProfessionChart(std::function<Node*()> make);
 
 /// The overview window: the player's active heroes, page by page, under three tabs.
 class OverviewPanel : public Panel<OverviewPanel> {

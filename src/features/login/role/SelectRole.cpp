@@ -2,6 +2,7 @@
 
 #include "config/SensitiveWords.h"
 #include "data/UserInfo.h"
+#include "engine/action/Animate.h"
 #include "features/login/LeafAni.h"
 #include "features/login/role/RoleMessages.h"
 #include "features/login/role/RoleView3.h"

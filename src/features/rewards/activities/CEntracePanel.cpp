@@ -90,7 +90,7 @@ void ActivityEntranceNode::_menu_click()
             return showMessage("BossCanNotEnter");
         // The server counts the player in, and its answer switches to the boss's scene.
         return sendAndLock(msg::JoinBoss{});
-    case ActivityType::Melee: return openWindow(EWindowShowId::Melee);
+    case ActivityType::Melee: return showPanel(RecordId::Melee);
     case ActivityType::ComingSoon: return;
     }
 }

@@ -129,16 +129,6 @@ void GameActivityPanel::updateShow()
     m_view->scrollToStart();
 }
 
-bool GameActivityPanel::showsUpArrow() const
-{
-    return m_up->isVisible();
-}
-
-bool GameActivityPanel::showsDownArrow() const
-{
-    return m_down->isVisible();
-}
-
 void GameActivityPanel::update(float)
 {
     if (!isShown())

@@ -24,8 +24,6 @@ public:
 
     /// The blocks on the board, the first at the top.
     const std::vector<Node*>& blocks() const { return m_blocks; }
-    bool showsUpArrow() const;
-    bool showsDownArrow() const;
     void update(float dt) override;
 
 private:

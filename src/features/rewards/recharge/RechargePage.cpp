@@ -232,7 +232,20 @@ FirstRechageGift::FirstRechageGift()
 void FirstRechageGift::btn_Recharge()
 {
     showPanel(RecordId::Rewards, kOpenRecharge);
+    close();
+}
+
+void FirstRechageGift::btn_exit()
+{
+    close();
+}
+
+void FirstRechageGift::close()
+{
+    const std::function<void()> closed = std::exchange(m_closed, {});
     removeFromParent();
+    if (closed)
+        closed();
 }
 
 bool FirstRechageGift::onTouchBegan(const Touch&)

@@ -63,10 +63,18 @@ class FirstRechageGift : public Layer {
 public:
     FirstRechageGift();
 
+    /// Called as it closes, by either of its buttons.
+    void whenClosed(std::function<void()> closed) { m_closed = std::move(closed); }
+
     void btn_Recharge();
-    void btn_exit() { removeFromParent(); }
+    void btn_exit();
 
     bool onTouchBegan(const Touch& touch) override;
+
+private:
+    void close();
+
+    std::function<void()> m_closed;
 };
 
 } // namespace wuxia

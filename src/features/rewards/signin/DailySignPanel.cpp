@@ -6,8 +6,8 @@
 #include "data/UserInfo.h"
 #include "data/goods/GoodsInfo.h"
 #include "features/mainui/CGameUi.h"
-#include "features/mainui/MainUiHooks.h"
 #include "features/mainui/notices/GameRollingNotice.h"
+#include "features/rewards/recharge/RechargePage.h"
 #include "features/rewards/signin/SignInGuideSteps.h"
 #include "features/rewards/signin/SignInRules.h"
 #include "protocol/messages/Rewards.h"
@@ -16,6 +16,7 @@
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
 #include "shell/scene/Scenes.h"
+#include "shell/system/CGameSystem.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
@@ -161,8 +162,9 @@ DailySignPanel::DailySignPanel()
                                .fill = [this](Node& cell, int day) { fillDay(cell, day); }}),
                      {.at = fromTopLeft(56, 383)});
 
-    add(nineSlice("chongzhi_biaoqian_001.png", {50, 43}), {.at = fromTopLeft(50, 214)});
-    add(label(text("dailytip_7"), 20, kIvory), {.at = fromTopLeft(50, 217)});
+    // The notices' tab heads their banner, level with it: lower, it would stand over the first day's card.
+    add(nineSlice("chongzhi_biaoqian_001.png", {50, 43}), {.at = fromTopLeft(50, 170)});
+    add(label(text("dailytip_7"), 20, kIvory), {.at = fromTopLeft(50, 173)});
     m_banner = add(create<DailyRollingNotice>(), {.z = 2});
 
     observe(kSignInPanelUpdate, [this] { UpdatePanel(); });
@@ -192,11 +194,17 @@ void DailySignPanel::ShowPanel()
 void DailySignPanel::menu_CloseItem()
 {
     HidePanel();
-    if (guide().isAt(kSignInClose)) {
-        guide().showNewbieGuidePanel(kSignInClosed);
-        if (CGameUi* ui = CGameUi::getSingletonPtr(); ui && mainUiHooks().makeFirstRechargeGift)
-            ui->add(mainUiHooks().makeFirstRechargeGift());
-    }
+    if (!guide().isAt(kSignInClose))
+        return;
+    // The guide's next step points at the city, which the gift covers until it is closed: the step waits for it.
+    const auto showClosed = [] {
+        if (guide().isAt(kSignInClose))
+            guide().showNewbieGuidePanel(kSignInClosed);
+    };
+    if (CGameUi* ui = CGameUi::getSingletonPtr())
+        ui->add(create<FirstRechageGift>())->whenClosed(showClosed);
+    else
+        showClosed();
 }
 
 void DailySignPanel::fillDay(Node& cell, int day)
@@ -278,8 +286,11 @@ void DailySignPanel::stampDay(int day)
 {
     m_stampDay = day;
     m_calendar->UpdateCellUsed();
-    if (const std::string said = rewardSaid(day); !said.empty())
-        showText(text("dailytip_11", said));
+    // The reward is named once the stamp has come down.
+    scheduleOnce("reward", kStampSeconds, [day] {
+        if (const std::string said = rewardSaid(day); !said.empty())
+            showText(text("dailytip_11", said));
+    });
     scheduleOnce("lottery", kLotteryDelay, [this] { CheckShowLotterPanel(); });
 }
 
@@ -311,8 +322,8 @@ void DailySignPanel::UpdateIphoneTip()
 void DailySignPanel::menu_RewardItem()
 {
     const TextData* help = Text::instance()->GetTextData(kHelpTextId);
-    if (Node* dialogs = GetCurSceneDialog())
-        dialogs->add(create<GameTipPanel>(help ? help->Text : ""));
+    if (CGameSystem* system = GetGameSystemPtr())
+        system->add(create<GameTipPanel>(help ? help->Text : ""));
 }
 
 void DailySignPanel::menu_SignItem()

@@ -12,6 +12,8 @@
 #include "data/goods/PackManager.h"
 #include "data/heroes/XinfaManager.h"
 #include "data/rewards/TaskManager.h"
+#include "engine/action/Animate.h"
+#include "engine/assets/Animation.h"
 #include "features/mainui/SceneGame.h"
 #include "features/mainui/bar/CGameUiButton.h"
 #include "features/rewards/TaskMessages.h"
@@ -48,6 +50,10 @@ constexpr int kButtonPriority = kPriority - 1;
 constexpr int kTapEffect = 5051;
 constexpr float kScrollReach = 5;
 constexpr Rect kRowInsets{114, 48, 2, 3};
+constexpr std::string_view kLightFalls = "texiao/ui/rc_dktx_01/rc_dktx_01.ani";
+constexpr std::string_view kLightFlickers = "texiao/ui/rc_dktx_02/rc_dktx_02.ani";
+constexpr std::uint32_t kFlickers = 5;
+constexpr std::string_view kArrival = "texiao/ui/tx_xuanwo_01/tx_xuanwo_01.ani";
 
 const DailyRewardConfigData* boxRow(int id)
 {
@@ -229,19 +235,22 @@ void DailyTreasureBox::showAwardIcons()
         return;
     panel->add(create<GetDailyRewardLayer>(m_id, getWorldPosition(), m_rewards), {.z = 8});
     m_box->setPicture("richang_baoxiang_002.png");
+    // The light falls from above onto the box and flickers there a while.
     const Point here = panel->toLocal(getWorldPosition());
-    auto* effect = panel->add(playOnce("texiao/ui/rc_dktx_01/rc_dktx_01.ani"), {.at = here + Point{0, 170}, .z = 6});
-    effect->run(act::sequence(act::moveTo(0.3f, here + Point{0, 20}), act::delay(1), act::removeSelf()));
+    auto* effect = panel->add(create<Sprite>(), {.at = here + Point{0, 170}, .z = 6});
+    effect->run(act::sequence(act::animate(kLightFalls), act::place(here + Point{0, 20}),
+                              act::repeat(act::animate(kLightFlickers), kFlickers), act::removeSelf()));
 }
 
 GetDailyRewardLayer::GetDailyRewardLayer(int, Point from, const std::vector<Rewards>& rewards)
 {
     setTouchEnabled(false);
     const int n = static_cast<int>(rewards.size());
+    // What the box held goes into the bag.
     Point target = screenCenter();
     if (const CGameUiButton* bar = CGameUiButton::getSingletonPtr())
-        if (const MenuItemScale* daily = bar->GetUIButton(BarButton::DailyTasks))
-            target = daily->getWorldPosition();
+        if (const MenuItemScale* bag = bar->GetUIButton(BarButton::Bag))
+            target = bag->getWorldPosition();
     for (int i = 0; i < n; ++i) {
         const SGoods goods = GoodsManager::readGoodsFromRewardStruct(rewards[static_cast<std::size_t>(i)]);
         auto* icon = add(sprite("t_tubiaodi_001.png"), {.at = from + Point{0, 20}, .scale = 0.5f});
@@ -251,8 +260,10 @@ GetDailyRewardLayer::GetDailyRewardLayer(int, Point from, const std::vector<Rewa
             auto* count = icon->add(create<CItemNumNode>(), {.at = {70, 10}});
             count->setNum(false, static_cast<int>(goods.count));
         }
-        icon->add(label(GoodsInfo::getGoodsShowName(goods, false), 20, GoodsInfo::getGoodsNameColor(goods)),
-                  {.at = {icon->getWidth() / 2, -15}});
+        // A currency's name takes the colour of the lowest quality.
+        const Color nameColor =
+            goods.kind == GoodsKind::Value ? colorOfQuality(kLowestQuality) : GoodsInfo::getGoodsNameColor(goods);
+        icon->add(label(GoodsInfo::getGoodsShowName(goods, false), 20, nameColor), {.at = {icon->getWidth() / 2, -15}});
         icon->setCascadeOpacityEnabled(true);
         icon->setOpacity(0);
         const Point middle = screenCenter() + Point{(static_cast<float>(i) - static_cast<float>(n - 1) / 2) * 102, 0};
@@ -260,6 +271,7 @@ GetDailyRewardLayer::GetDailyRewardLayer(int, Point from, const std::vector<Rewa
                                 act::spawn(act::scaleTo(0.3f, 1), act::moveTo(0.3f, middle), act::fadeIn(0.3f)),
                                 act::moveBy(0.7f, {0, -10}), act::moveBy(0.7f, {0, 10}),
                                 act::spawn(act::scaleTo(0.3f, 0.5f), act::moveTo(0.3f, target), act::fadeOut(0.3f)),
+                                act::call(this, [this, target] { add(playOnce(kArrival), {.at = target, .z = 6}); }),
                                 act::removeSelf()));
     }
     run(act::sequence(act::delay(5), act::removeSelf()));

@@ -8,6 +8,7 @@
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
 #include "toolkit/StockEffects.h"
+#include "toolkit/TouchPriorities.h"
 #include "toolkit/utilUi.h"
 #include "toolkit/views/CTableViewLayer.h"
 #include "widgets/goods/GoodsColView.h"
@@ -17,7 +18,8 @@ namespace wuxia {
 
 namespace {
 
-constexpr int kPriority = 208;
+/// It would stand where the sign-in window stands, under the same window id.
+constexpr int kPriority = priority::kSignIn;
 constexpr int kTapEffect = 5051;
 
 const RewardManager::Gift& dayGift(int day)
@@ -58,7 +60,11 @@ DailyRewardPanel::DailyRewardPanel()
                            .onTap = [this](int day) { menu_itemClicked(day); }}),
                  {.at = fromCenter(-370, -200)});
     m_goods = add(create<GoodsColView>(std::span<const SGoods>{}, 3, Size{347, 266}), {.at = fromCenter(10, -120)});
-    m_goods->setSelectedCallback([this](int i) { menu_showGoodsTips(i, m_goods->getWorldBounds().origin()); });
+    m_goods->setSelectedCallback([this](int i) {
+        const SGoodsIConShow* shown = m_goods->getGoodsIconShow(i);
+        const Rect box = shown && shown->icon ? shown->icon->getWorldBounds() : m_goods->getWorldBounds();
+        menu_showGoodsTips(i, {box.x + box.width, box.y + box.height / 2});
+    });
     m_takeHolder = add(menu(kPriority - 1), {.z = 3});
     m_tips = add(create<GoodsTips>(), {.z = 5});
     setVisible(false);
@@ -70,6 +76,7 @@ DailyRewardPanel::DailyRewardPanel()
 
 void DailyRewardPanel::ShowPanel()
 {
+    sceneShowScreenshot(false);
     setVisible(true);
     _selctItem(rewards().getLastDailyRewardIdx());
     windows().show(EWindowShowId::SignIn);
@@ -77,6 +84,7 @@ void DailyRewardPanel::ShowPanel()
 
 void DailyRewardPanel::HidePanel()
 {
+    sceneHideScreenshot();
     setVisible(false);
     windows().hide(EWindowShowId::SignIn);
 }

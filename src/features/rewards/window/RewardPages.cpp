@@ -13,6 +13,7 @@
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
 #include "toolkit/text/EditTextField.h"
+#include "toolkit/text/ScrollLabel.h"
 #include "toolkit/views/CTableViewLayer.h"
 #include "toolkit/views/ScrollBar.h"
 #include "toolkit/views/ScrollMenu.h"
@@ -100,12 +101,18 @@ VipRewardPage::VipRewardPage()
 {
     const Point origin = fromBottomLeft(0, 0);
     auto* arrows = add(menu(kPageMenuPriority), {.z = 1});
-    m_left = arrows->add(
-        create<MenuItemScale>(mirroredSprite("t_jiantou_005.png"), nullptr, nullptr, [this] { menu_leftArrow(); }),
-        {.at = origin + Point{56, 193}});
-    m_right =
-        arrows->add(create<MenuItemScale>(sprite("t_jiantou_005.png"), nullptr, nullptr, [this] { menu_rightArrow(); }),
-                    {.at = origin + Point{900, 193}});
+    // A pressed arrow turns grey.
+    const auto arrow = [](bool mirrored) {
+        Sprite* pressed = mirrored ? mirroredSprite("t_jiantou_005.png") : sprite("t_jiantou_005.png");
+        pressed->setGray(true);
+        return std::pair{mirrored ? mirroredSprite("t_jiantou_005.png") : sprite("t_jiantou_005.png"), pressed};
+    };
+    const auto [left, leftPressed] = arrow(true);
+    m_left = arrows->add(create<MenuItemScale>(left, leftPressed, nullptr, [this] { menu_leftArrow(); }),
+                         {.at = origin + Point{56, 193}});
+    const auto [right, rightPressed] = arrow(false);
+    m_right = arrows->add(create<MenuItemScale>(right, rightPressed, nullptr, [this] { menu_rightArrow(); }),
+                          {.at = origin + Point{900, 193}});
     m_left->run(blinking());
     m_right->run(blinking());
 
@@ -157,7 +164,9 @@ void VipRewardPage::fillCell(Node& cell, int index)
     cell.add(sprite("chongzhi_wenzi_vip.png"), {.at = {131, 311}, .anchor = kBottomLeft});
     cell.add(digitLabel(number, "font/chongzhi_shuzi_001.png", {18, 24}), {.at = {172, 311}});
     cell.add(sprite("chongzhi_wenzi_dengjitequan.png"), {.at = {198, 311}, .anchor = kBottomLeft});
-    cell.add(boxLabel(row ? row->Description : "", 18, kWhite, {300, 300}), {.at = {95, 300}, .anchor = kTopLeft});
+    cell.add(create<ScrollLabel2>(row ? row->Description : "", 18, kWhite, HAlign::Left, Size{300, 300}),
+             {.at = {95, 300}, .anchor = kTopLeft})
+        ->setTouchPriority(kPagePriority);
 
     cell.add(sprite("chongzhi_wenzi_vip.png"), {.at = {562, 311}, .anchor = kBottomLeft});
     cell.add(digitLabel(number, "font/chongzhi_shuzi_001.png", {18, 24}), {.at = {605, 311}});
@@ -170,7 +179,9 @@ void VipRewardPage::fillCell(Node& cell, int index)
     row2->setScrollTouchPriority(kPagePriority);
     row2->setTouchPriority(kPageMenuPriority);
     row2->setSelectedCallback([this, index, row2](int i) {
-        onSelectGoodsItem(index, i, row2->getWorldBounds().origin() + Point{0, row2->getHeight() / 2});
+        const SGoodsIConShow* shown = row2->getGoodsIconShow(i);
+        const Rect box = shown && shown->icon ? shown->icon->getWorldBounds() : row2->getWorldBounds();
+        onSelectGoodsItem(index, i, {box.x, box.y + box.height / 2});
     });
     if (auto* take = takeButton(rewards().getVipRewardStateByLevel(level), [this, index] { menu_btnClicked(index); }))
         buttons->add(take, {.at = {637, 44}, .tag = index});

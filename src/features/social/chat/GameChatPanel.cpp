@@ -83,11 +83,6 @@ void HeadItemNode::hideAddFriendButton()
     m_friendButton->setVisible(false);
 }
 
-bool HeadItemNode::isOfferingFriendship() const
-{
-    return m_friendButton->isVisible();
-}
-
 void HeadItemNode::_addFriend()
 {
     friends().sendFriendRequest(true, m_senderId, "");

@@ -22,7 +22,6 @@ public:
 
     void _clickHead();
     void hideAddFriendButton();
-    bool isOfferingFriendship() const;
 
 private:
     void _addFriend();

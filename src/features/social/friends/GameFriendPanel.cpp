@@ -22,6 +22,7 @@
 #include "toolkit/text/ColorMultiLabel.h"
 #include "toolkit/text/StrokeLabel.h"
 #include "toolkit/utilUi.h"
+#include "toolkit/views/ScrollBar.h"
 #include "toolkit/views/ScrollMenu.h"
 #include "toolkit/views/ScrollView.h"
 
@@ -70,11 +71,6 @@ FriendItem::FriendItem(int playerId, std::function<void(int)> onTap)
 void FriendItem::setIsChoose(bool chosen)
 {
     m_choice->setVisible(chosen);
-}
-
-bool FriendItem::isChosen() const
-{
-    return m_choice->isVisible();
 }
 
 void FriendItem::update(float)
@@ -172,6 +168,7 @@ GameFriendPanel::GameFriendPanel() : m_slide(add(group(), {.visible = false}))
     m_requests = frame->add(create<RequestMsgPrompt>(), {.at = {393, 50}, .z = 5});
     m_view = frame->add(create<ScrollView>(kView, ScrollDirection::Vertical, kViewPriority), {.at = {16, 88}});
     m_view->setIsHideInvisibleNodes(true);
+    frame->add(create<ScrollBar>(Point{319, 504}, 413), {.z = 5})->follow(m_view);
     m_list = m_view->add(create<ScrollMenu>(kMenuPriority));
     m_list->setIgnoresAnchorForPosition(true);
     m_list->setPosition({0, 0});

@@ -22,7 +22,6 @@ public:
 
     int getPlayerId() const { return m_playerId; }
     void setIsChoose(bool chosen);
-    bool isChosen() const;
     void update(float dt) override;
 
 private:

@@ -48,10 +48,10 @@ void RecommendFriendItem::ask()
     // A new set of recommendations replaces the tiles, and may arrive while the player is asked: the request still
     // goes to the player named.
     askToConfirm({.text = {{text("tianjia2"), kAskText}, {m_nickname, kAskName}, {text("weihaoyou"), kAskText}},
-                  .onConfirm = [tile = WeakRef(this), playerId = m_playerId] { confirmAdd(tile, playerId); }});
+                  .onConfirm = [tile = WeakRef(this), playerId = m_playerId] { _confirmAdd(tile, playerId); }});
 }
 
-void RecommendFriendItem::confirmAdd(RecommendFriendItem* tile, int playerId)
+void RecommendFriendItem::_confirmAdd(RecommendFriendItem* tile, int playerId)
 {
     if (!friends().sendFriendRequest(true, playerId, "") || !tile)
         return;

@@ -20,7 +20,7 @@ public:
 private:
     void ask();
     /// Null when the tile has gone meanwhile.
-    static void confirmAdd(RecommendFriendItem* tile, int playerId);
+    static void _confirmAdd(RecommendFriendItem* tile, int playerId);
 
     int m_playerId;
     std::string m_nickname;

@@ -164,10 +164,12 @@ void MailDialog::getOKCallback()
 {
     playSound(kMailOkSound);
     guide().advance(kMailDialogOk);
-    if (checkIsBagFull())
+    const MailInfo* mail = mailbox().getMailInfo(m_mailId);
+    // Only taking goods wants room in the bags: a letter closes, and a mail already taken is deleted, whatever it held.
+    const bool takesGoods = mail && !mail->goods.empty() && !mail->isRead;
+    if (takesGoods && checkIsBagFull())
         return;
     close();
-    const MailInfo* mail = mailbox().getMailInfo(m_mailId);
     if (!mail || mail->goods.empty())
         return;
     if (mail->isRead) {
@@ -229,8 +231,8 @@ FBAwardDialog::FBAwardDialog(int chapterAwardId) : MailBaseLayer(priority::kDial
         init("", "", {}, 0, 0);
         return;
     }
-    const std::string title =
-        text("di") + text(Strprintf("num%d", row->ID)) + text("zhang") + text("hengxian") + row->Name;
+    const std::string title = Strprintf("%s%s%s%s%s", text("di"), text(Strprintf("num%d", row->ID)), text("zhang"),
+                                        text("hengxian"), row->Name);
     std::vector<SGoods> goods;
     for (const int id : row->goods)
         if (id > 0)

@@ -1,4 +1,4 @@
-#include "engine/input/Keyboard.h"
+#include "engine/ui/Keyboard.h"
 
 #include "engine/ui/TextField.h"
 

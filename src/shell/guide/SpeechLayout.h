@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/Geometry.h"
+#include "base/SegmentAndColor.h"
+
+#include <span>
+#include <vector>
+
+namespace wuxia {
+
+class Node;
+
+/// How the guide fairy's words are laid out: where they break, and where she stands clear of what the player needs.
+
+/// A text of 12 characters or more is broken into two lines near its middle: after a mark of punctuation where one
+/// is near enough, else between two runs (a coloured name is one run), else in the middle, but never inside a run
+/// that has a colour other than the plain one. A text that breaks itself already is kept.
+std::vector<SegmentAndColor> breakSpeech(std::vector<SegmentAndColor> runs, Color plain = kWhite);
+
+/// Of the places that the words could take, in the order of preference, the first that lies within the screen and
+/// covers neither an aim (what the step points at) nor what must stay in view; without one, the place in the screen
+/// that covers the least of the aims, then the least of the rest. 0 when no place lies within the screen.
+std::size_t chooseSpeechPlace(std::span<const Rect> places, std::span<const Rect> aims,
+                              std::span<const Rect> keptInView, Rect screen);
+
+/// What the player needs to read or tap while a step is shown (a cost, a counter, what a fight gives): the fairy's
+/// words keep clear of the node and all that it shows. Nodes are only watched, and may die at any time.
+void keepClearOfGuideWords(Node* node);
+/// The world bounds of the kept nodes that are visible, with their ancestors, now.
+std::vector<Rect> guideWordsKeptInView();
+
+/// The world bounds of what the node and its visible descendants draw; layers and menus, which are as large as the
+/// window, count only by what they hold.
+Rect drawnBounds(const Node& node);
+
+} // namespace wuxia
