@@ -17,6 +17,8 @@
 #include <rapidxml/rapidxml.hpp>
 #include <unistd.h>
 
+#include <ranges>
+
 namespace wuxia {
 namespace {
 

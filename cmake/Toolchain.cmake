@@ -29,6 +29,12 @@ if(WUXIA_SANITIZE)
     add_link_options(-fsanitize=${WUXIA_SANITIZE})
 endif()
 
+# Through the precompiled header, every file sees the standard headers that it lacks. The AddressSanitizer build, which
+# CI runs, compiles without it, so that a file that does not include what it uses fails there.
+if(WUXIA_SANITIZE MATCHES "address")
+    set(CMAKE_DISABLE_PRECOMPILE_HEADERS ON)
+endif()
+
 if(WUXIA_FUZZ)
     # The warnings that count are those of GCC.
     add_compile_options(-fsanitize=fuzzer-no-link -w)

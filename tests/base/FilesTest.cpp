@@ -5,6 +5,7 @@
 #include "base/FileWrapping.h"
 #include "tests/support/Sandbox.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 

@@ -5,6 +5,8 @@
 #include "config/StoryTables.h"
 #include "tests/config/TableFixture.h"
 
+#include <numeric>
+
 namespace wuxia::test {
 namespace {
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <span>
+
 namespace wuxia::test {
 namespace {
 

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <minizip/zip.h>
 
+#include <filesystem>
+
 namespace wuxia::test {
 namespace {
 

@@ -1,5 +1,6 @@
 #include "tests/fuzz/FuzzTarget.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace wuxia::test {

@@ -7,6 +7,8 @@
 #include "fight/timeline/Timeline.h"
 #include "tests/pack/PackFixture.h"
 
+#include <ranges>
+
 namespace wuxia::test {
 namespace {
 

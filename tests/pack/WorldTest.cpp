@@ -25,6 +25,8 @@
 #include "config/XinfaTables.h"
 #include "tests/pack/PackFixture.h"
 
+#include <ranges>
+
 namespace wuxia::test {
 namespace {
 

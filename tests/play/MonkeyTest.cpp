@@ -14,6 +14,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <ranges>
 
 namespace wuxia::test {
 namespace {

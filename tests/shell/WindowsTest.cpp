@@ -11,6 +11,8 @@
 #include "toolkit/MusicPlayer.h"
 #include "toolkit/resources/ResPerInitManager.h"
 
+#include <gmock/gmock.h>
+
 #include <span>
 
 namespace wuxia::test {

@@ -2,6 +2,8 @@
 
 #include <utf8.h>
 
+#include <vector>
+
 namespace wuxia::jni {
 
 std::string fromJava(JNIEnv* env, jstring text)

@@ -4,6 +4,8 @@
 #include "data/GameData.h"
 #include "shell/loading/PerLoadData.h"
 
+#include <ranges>
+
 namespace wuxia {
 namespace {
 

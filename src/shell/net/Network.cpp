@@ -10,6 +10,8 @@
 #include "protocol/messages/Login.h"
 #include "shell/net/NetworkErrorManager.h"
 
+#include <ranges>
+
 namespace wuxia {
 namespace {
 

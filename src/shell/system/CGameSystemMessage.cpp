@@ -5,6 +5,8 @@
 #include "toolkit/MusicPlayer.h"
 #include "toolkit/StockEffects.h"
 
+#include <deque>
+
 namespace wuxia {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"
 
+#include <deque>
+
 namespace wuxia {
 namespace {
 

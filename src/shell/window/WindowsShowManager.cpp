@@ -8,6 +8,8 @@
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
 
+#include <ranges>
+
 namespace wuxia {
 namespace {
 

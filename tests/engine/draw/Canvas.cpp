@@ -2,6 +2,8 @@
 
 #include "engine/text/Font.h"
 
+#include <random>
+
 namespace wuxia {
 
 void PrintTo(const Pixel& pixel, std::ostream* out)

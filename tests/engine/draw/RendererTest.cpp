@@ -9,6 +9,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <random>
+
 namespace wuxia::test {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "tests/shell/ShellFixture.h"
 #include "toolkit/Layout.h"
 
+#include <gmock/gmock.h>
+
 namespace wuxia::test {
 namespace {
 

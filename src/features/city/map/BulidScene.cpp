@@ -19,6 +19,8 @@
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 
+#include <ranges>
+
 namespace wuxia {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "shell/net/Messages.h"
 #include "shell/system/Prompts.h"
 
+#include <ranges>
+
 namespace wuxia {
 namespace {
 
