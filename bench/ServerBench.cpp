@@ -1,7 +1,7 @@
 // Measures the demo server's upkeep and its answers. First idle over a state folder of a few thousand veteran accounts
 // with nobody logged in; then, in a process of its own, with a crowd of veterans online: idle, and each acting about
-// once a second; then over a thousand accounts, one of whom asks for the flower board as fast as it comes. All of its
-// traffic stays on loopback.
+// once a second; then over a thousand accounts, one of whom asks for the flower board as fast as it comes, and one who
+// looks at another's heroes in the arena as fast as the answers come. All of its traffic stays on loopback.
 
 #include "base/Files.h"
 #include "base/Random.h"
@@ -10,6 +10,7 @@
 #include "config/GoodsTables.h"
 #include "demo/server/DemoServer.h"
 #include "protocol/PacketStream.h"
+#include "protocol/messages/Arena.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Friends.h"
 #include "protocol/messages/Items.h"
@@ -56,6 +57,7 @@ constexpr auto kLinePause = 12s;
 constexpr int kBoardAccounts = 1000;
 constexpr auto kBoardSpan = 20s;
 constexpr auto kNeighbourPause = 100ms;
+constexpr auto kLookSpan = 10s;
 
 /// How long a client waits for an answer before it counts the request as answered that late, and goes on.
 constexpr auto kAnswerPatience = 10s;
@@ -514,6 +516,40 @@ bool measureFlowerBoards()
     return true;
 }
 
+/// One veteran of 1,000 looks at another's heroes in the arena again and again: what a request that only reads
+/// another player costs the server.
+bool measureLooks()
+{
+    const test::TempDir folder;
+    fillRealm(folder.path("state"), kBoardAccounts);
+    const ServerProcess server(folder.path("state"));
+    AskingClient asking(server.port, 0);
+    if (server.port == 0 || !asking.ready() || !asking.ask(msg::GetArenaInfo{}, msg::ArenaInfo::kId)) {
+        fmt::print(stderr, "server bench failed: the arena's client could not log in\n");
+        return false;
+    }
+    std::this_thread::sleep_for(2s);
+
+    int looks = 0;
+    const double cpuBefore = processSecondsOf(server.pid);
+    const auto wallBefore = Clock::now();
+    while (Clock::now() - wallBefore < kLookSpan)
+        if (asking.ask(msg::GetArenaPlayerHeroes{.userId = kFirstId + 2}, msg::ArenaPlayerHeroes::kId))
+            ++looks;
+    const double cpu = processSecondsOf(server.pid) - cpuBefore;
+    const std::chrono::duration<double> wall = Clock::now() - wallBefore;
+    if (looks == 0) {
+        fmt::print(stderr, "server bench failed: no answer came to the arena's client in {:.0f} s\n", wall.count());
+        return false;
+    }
+    fmt::print(stderr, "{} accounts, {} looks at another's heroes in {:.0f} s, the server at {:.0f} % of a core\n",
+               kBoardAccounts, looks, wall.count(), 100 * cpu / wall.count());
+    std::fflush(stderr);
+    fmt::print("server_arena_look_cpu_ms {:.3f}\n", 1000 * cpu / looks);
+    std::fflush(stdout);
+    return true;
+}
+
 /// Goods of the store that are paid in copper and may be sold again.
 int storeGoods()
 {
@@ -590,6 +626,7 @@ int main(int argc, char** argv)
     // Forked first, before this process has threads of its own.
     const bool crowd = bench::measureCrowd();
     const bool boards = bench::measureFlowerBoards();
+    const bool looks = bench::measureLooks();
     bench::measureUpkeep();
-    return crowd && boards ? 0 : 1;
+    return crowd && boards && looks ? 0 : 1;
 }

@@ -196,7 +196,7 @@ void promoteToVeteran(Session& session)
     user.name = fmt::format("{}{}", kVeteranName, player.id());
     // A folder from before the form was kept for veterans may hold a newcomer of that name.
     const auto taken = [&] {
-        const Session* named = session.realm().findPlayerNamed(user.name);
+        const Session* named = session.realm().peekPlayerNamed(user.name);
         return named && named != &session;
     };
     for (int other = 2; taken(); ++other)
@@ -227,7 +227,7 @@ void makeResident(Session& session, int index)
     player.resident = true;
     const std::string name = kNames[static_cast<std::size_t>(index) % kNames.size()];
     const auto taken = [&] {
-        const Session* named = session.realm().findPlayerNamed(player.user.name);
+        const Session* named = session.realm().peekPlayerNamed(player.user.name);
         return named && named != &session;
     };
     // A round past the names numbers them; a player of a folder from before them may have one.

@@ -89,8 +89,14 @@ void Realm::settleResidents()
 bool Realm::save()
 {
     // The files are filled on the folder's threads, from copies.
-    if (std::exchange(m_featuresChanged, false))
+    const auto taken = [this](const std::string& file) {
+        if (onSaving)
+            onSaving(file);
+    };
+    if (std::exchange(m_featuresChanged, false)) {
+        taken(kRealmFile);
         m_folder.save(kRealmFile, [features = m_features](Archive archive) mutable { keep(archive, features); });
+    }
     if (const std::int64_t now = this->now(); std::exchange(m_quietChangesTakenAt, now) != now)
         takeInQuietChanges(false);
 
@@ -114,6 +120,7 @@ bool Realm::save()
             continue;
         }
         const std::string file = fmt::format("{}/{}.json", kAccountFolder, id);
+        taken(file);
         m_folder.save(file, [saved = account->second->saved()](Archive archive) mutable { saved.keepIn(archive); });
         accountFiles.emplace(file, id);
         m_changedQuietly.erase(id);
@@ -201,6 +208,11 @@ Session* Realm::findPlayerNamed(std::string_view roleName)
     if (session)
         changed(*session);
     return session;
+}
+
+Session* Realm::peekPlayerNamed(std::string_view roleName)
+{
+    return playerNamed(roleName);
 }
 
 Realm::Account* Realm::accountNamed(std::string_view name)

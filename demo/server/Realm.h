@@ -35,9 +35,10 @@ public:
     /// Each gives null when there is none. These count the session that they give as changed, so that a handler may
     /// change another player than its own.
     Session* findPlayer(int playerId);
-    /// The same for reading only: it counts nothing as changed.
-    Session* peekPlayer(int playerId);
     Session* findPlayerNamed(std::string_view roleName);
+    /// The same for reading only: these count nothing as changed.
+    Session* peekPlayer(int playerId);
+    Session* peekPlayerNamed(std::string_view roleName);
     Session* findAccount(std::string_view account);
     /// To be saved in the next round: what a handler changes in its own session is saved without this.
     void changed(Session& session);
@@ -49,6 +50,12 @@ public:
     State& state()
     {
         m_featuresChanged = true;
+        return m_features.get<State>();
+    }
+    /// The same for reading only: it counts nothing as changed, so that the next round does not write it again.
+    template <class State>
+    const State& peekState()
+    {
         return m_features.get<State>();
     }
 
@@ -83,6 +90,8 @@ public:
     std::function<void(const Envelope&, bool handled)> onRequest;
     /// Sees every outgoing message first; it may change it, or return false to keep it from going out.
     std::function<bool(Link&, Envelope&)> beforeSending;
+    /// Sees each file that a round of saving copies, before it is filled and compared with the one on the disk.
+    std::function<void(const std::string& file)> onSaving;
 
     /// Past beforeSending.
     void transmit(Link& link, const Envelope& message);

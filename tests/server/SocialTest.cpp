@@ -1,4 +1,6 @@
+#include "demo/server/Realm.h"
 #include "demo/server/Rules.h"
+#include "protocol/messages/Arena.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Friends.h"
 #include "protocol/messages/Guild.h"
@@ -12,6 +14,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+
+#include <mutex>
+#include <set>
 
 namespace wuxia::test {
 namespace {
@@ -241,6 +246,64 @@ TEST_F(ServerSocial, TheFlowerBoardsHoldTodaysAndThisWeeksFlowersAndAskingForThe
     EXPECT_THAT(boards(), FieldsAre(ElementsAre(FieldsAre(wuId, wuName, _, 0, 1, _)),
                                     ElementsAre(FieldsAre(wuId, wuName, _, 0, 1, _))))
         << "yesterday's flower counts on neither";
+}
+
+TEST_F(ServerSocial, LookingAtAGuildAnotherPlayersHeroesTheBoardsOrTheChatsRecentLinesSavesNoOtherFile)
+{
+    const int liId = static_cast<int>(li.last<msg::CharacterInfo>()->userId);
+    const int wuId = static_cast<int>(wu.last<msg::CharacterInfo>()->userId);
+    const std::string wuName = wu.last<msg::CharacterInfo>()->name;
+    onServer([](demo::Session& session) { session.player.user.copper = 100'000; });
+    const auto founded = li.ask<msg::FoundGuildReply>(msg::FoundGuild{"ab"});
+    ASSERT_EQ(founded->result, msg::kSuccess);
+    const int gangId = founded->info.gangId;
+    ASSERT_EQ(wu.ask<msg::AskToJoinReply>(msg::AskToJoin{gangId})->gangId, gangId);
+    ASSERT_EQ(li.ask<msg::NewMember>(msg::AcceptMember{wuId})->playerId, wuId);
+    li.send(msg::AddFriendById{wuId});
+    ASSERT_EQ(wu.ask<msg::AcceptFriendReply>(msg::AcceptFriend{liId})->result, msg::kSuccess);
+    // Both on the ladder, and a line for the next login to recall.
+    ASSERT_EQ(resultOf<msg::ArenaInfo>(li, msg::GetArenaInfo{}), msg::kSuccess);
+    ASSERT_EQ(resultOf<msg::ArenaInfo>(wu, msg::GetArenaInfo{}), msg::kSuccess);
+    ASSERT_EQ(resultOf<msg::ChatLine>(wu, msg::SendChatLine{msg::ChatLine::kWorld, "hello"}), msg::kSuccess);
+
+    std::mutex guard;
+    std::set<std::string> saved;
+    server.withRealm([&](demo::Realm& realm) {
+        realm.onSaving = [&](const std::string& file) {
+            const std::scoped_lock lock(guard);
+            saved.insert(file);
+        };
+    });
+    const auto takeSaved = [&] {
+        const std::scoped_lock lock(guard);
+        return std::exchange(saved, {});
+    };
+    const std::string liFile = fmt::format("accounts/{}.json", liId), wuFile = fmt::format("accounts/{}.json", wuId);
+
+    EXPECT_THAT(li.ask<msg::MyGuild>(msg::AskMyGuild{})->info.members, SizeIs(2));
+    EXPECT_THAT(li.ask<msg::GuildLook>(msg::LookAtGuild{gangId})->info.members, SizeIs(2));
+    EXPECT_THAT(li.ask<msg::GuildList>(msg::AskGuildList{})->guilds, SizeIs(1));
+    EXPECT_EQ(li.ask<msg::Stove>(msg::AskStove{})->result, msg::kSuccess);
+    EXPECT_TRUE(li.ask<msg::StoveLogFinish>(msg::AskStoveLog{}));
+    EXPECT_EQ(li.ask<msg::ChatLine>(msg::SendChatLine{msg::ChatLine::kGuild, "ours"})->result, msg::kSuccess);
+    EXPECT_EQ(wu.last<msg::ChatLine>()->content, "ours");
+    EXPECT_THAT(li.ask<msg::ArenaPlayerHeroes>(msg::GetArenaPlayerHeroes{wuId})->heroes, Not(IsEmpty()));
+    EXPECT_THAT(li.ask<msg::ArenaTopPlayers>(msg::GetArenaTopPlayers{})->players, Not(IsEmpty()));
+    EXPECT_EQ(resultOf<msg::ArenaInfo>(li, msg::GetArenaInfo{}), msg::kSuccess);
+    EXPECT_THAT(li.ask<msg::FriendsFlowers>(msg::AskFriendsFlowers{})->friends, SizeIs(1));
+    EXPECT_TRUE(li.ask<msg::WeekFlowerBoard>(msg::AskWeekFlowerBoard{}));
+    EXPECT_THAT(li.ask<msg::RecommendedPlayers>(msg::AskRecommendedPlayers{})->players, IsEmpty())
+        << "wu is a friend already";
+    EXPECT_EQ(resultOf<msg::AddFriendByNameReply>(li, msg::AddFriendByName{wuName}), demo::kNotAllowed);
+    BareClient again{server};
+    ASSERT_TRUE(again.logIn("master"));
+    EXPECT_EQ(again.last<msg::RecentChatLine>()->content, "hello");
+    EXPECT_THAT(takeSaved(), ElementsAre(liFile)) << "only the asking player's own file";
+
+    m_now += 10;
+    ASSERT_EQ(resultOf<msg::ChatLine>(wu, msg::SendChatLine{msg::ChatLine::kWorld, "again"}), msg::kSuccess);
+    ASSERT_EQ(again.ask<msg::GiveFlowersReply>(msg::GiveFlowers{wuId, 1})->result, msg::kSuccess);
+    EXPECT_THAT(takeSaved(), ElementsAre(liFile, wuFile, "realm.json")) << "a new line and a flower are kept";
 }
 
 TEST_F(ServerSocial, APlayersLinesComeAsTheChatsButtonAllowsThemAndNoLongerThanItsInputTakes)

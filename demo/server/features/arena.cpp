@@ -117,6 +117,15 @@ ArenaLadder& ladderWith(Session& session)
     return ladder;
 }
 
+/// The same for reading only: the ladder's file is written again only when the player is new to it.
+const ArenaLadder& ladderSeen(Session& session)
+{
+    const ArenaLadder& ladder = session.realm().peekState<ArenaLadder>();
+    if (ladder.order.empty() || std::ranges::find(ladder.order, session.player.id()) == ladder.order.end())
+        return ladderWith(session);
+    return ladder;
+}
+
 int rankOf(const ArenaLadder& ladder, int id)
 {
     const auto place = std::ranges::find(ladder.order, id);
@@ -194,7 +203,7 @@ msg::ArenaSide sideOf(Session& session, int id)
         const Computer& look = kComputerLooks[static_cast<std::size_t>(id - 1)];
         return {computerLevel(id), look.face, look.sex, std::string(look.name), id, computerFight(session, id)};
     }
-    const Session* other = id == session.player.id() ? &session : session.realm().findPlayer(id);
+    const Session* other = id == session.player.id() ? &session : session.realm().peekPlayer(id);
     if (!other)
         return {.userId = id};
     const Player& player = other->player;
@@ -221,7 +230,7 @@ bool anyRewardClaimable(const Session& session, const ArenaRecord& arena)
 
 void sendInfo(Session& session, const msg::GetArenaInfo&)
 {
-    ArenaLadder& ladder = ladderWith(session);
+    const ArenaLadder& ladder = ladderSeen(session);
     ArenaRecord& arena = session.state<ArenaRecord>();
     const int rank = rankOf(ladder, session.player.id());
     arena.bestRank = arena.bestRank == 0 ? rank : std::min(arena.bestRank, rank);
@@ -278,7 +287,7 @@ void clearCoolDown(Session& session, const msg::ClearArenaCoolDown&)
 
 void attack(Session& session, const msg::AttackArena& request)
 {
-    ArenaLadder& ladder = ladderWith(session);
+    const ArenaLadder& ladder = ladderSeen(session);
     ArenaRecord& arena = session.state<ArenaRecord>();
     const bool cooling = isCoolingDown(session, arena);
     int target = request.opponentId;
@@ -348,7 +357,7 @@ void judge(Session& session, const msg::ArenaFightResult& result)
 
 void sendDetail(Session& session, const msg::GetArenaFightDetail& request)
 {
-    const ArenaLadder& ladder = session.realm().state<ArenaLadder>();
+    const ArenaLadder& ladder = session.realm().peekState<ArenaLadder>();
     const auto stored = ladder.reports.find(request.reportId);
     if (stored == ladder.reports.end())
         return session.refuse<msg::ArenaFightDetail>(msg::kNoSuchFight);
@@ -357,7 +366,7 @@ void sendDetail(Session& session, const msg::GetArenaFightDetail& request)
 
 void sendTopPlayers(Session& session, const msg::GetArenaTopPlayers&)
 {
-    const ArenaLadder& ladder = ladderWith(session);
+    const ArenaLadder& ladder = ladderSeen(session);
     msg::ArenaTopPlayers reply;
     for (std::size_t place = 0; place < std::min<std::size_t>(ladder.order.size(), 10); ++place)
         reply.players.push_back(entryOf(session, ladder, ladder.order[place]));
@@ -373,7 +382,7 @@ void sendHeroes(Session& session, const msg::GetArenaPlayerHeroes& request)
                                     .quality = hero.quality,
                                     .level = hero.level,
                                     .aptitudeLevel = hero.aptitudeLevel});
-    } else if (const Session* other = session.realm().findPlayer(request.userId)) {
+    } else if (const Session* other = session.realm().peekPlayer(request.userId)) {
         for (const msg::FightHero& hero : playerFight(other->player).heroes)
             reply.heroes.push_back({.heroId = hero.heroId,
                                     .quality = hero.quality,

@@ -89,10 +89,17 @@ WorldBoss& bossOf(Session& session, const Event& event)
     return boss;
 }
 
+/// The same for reading only: the boss's file is written again only when the event is new.
+const WorldBoss& bossSeen(Session& session, const Event& event)
+{
+    const WorldBoss& boss = session.realm().peekState<WorldBoss>();
+    return boss.start == event.start ? boss : bossOf(session, event);
+}
+
 Event currentEvent(Session& session)
 {
     Event event = eventAt(session);
-    if (event.phase == Attackable && bossOf(session, event).bloodLeft <= 0)
+    if (event.phase == Attackable && bossSeen(session, event).bloodLeft <= 0)
         event.phase = NotRunning;
     return event;
 }
@@ -118,7 +125,7 @@ void follow(Session& session)
     else if (event.phase == Attackable)
         session.push(msg::BossAttackable{});
     else
-        session.push(msg::BossEnded{.lastStriker = session.realm().state<WorldBoss>().killer});
+        session.push(msg::BossEnded{.lastStriker = session.realm().peekState<WorldBoss>().killer});
 }
 
 void tellPhase(Session& session)
@@ -139,7 +146,7 @@ void enter(Session& session, const msg::EnterBoss&)
     msg::EnterBossReply reply{.level = kBossLevel};
     if (event.phase != NotRunning) {
         const BossVisit& visit = visitOf(session, event);
-        WorldBoss& boss = bossOf(session, event);
+        const WorldBoss& boss = bossSeen(session, event);
         reply.inspireCount = visit.inspireCount;
         reply.bloodLeft = boss.bloodLeft;
         reply.lastAttackTime = static_cast<int>(visit.lastAttackTime);

@@ -70,7 +70,7 @@ void speak(Session& session, const msg::SendChatLine& request)
 
 void sendRecentLines(Session& session)
 {
-    for (const msg::RecentChatLine& line : session.realm().state<WorldChat>().recent)
+    for (const msg::RecentChatLine& line : session.realm().peekState<WorldChat>().recent)
         session.send(line);
     session.send(msg::RecentChatFinish{});
 }

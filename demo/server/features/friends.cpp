@@ -163,6 +163,7 @@ void befriend(Session& session, Session& other)
 {
     of(session).friends.insert(other.player.id());
     of(other).friends.insert(session.player.id());
+    session.realm().changed(other);
 }
 
 /// The other player learns of the request at once, or at their next login. One of the world's own players accepts
@@ -180,20 +181,21 @@ bool ask(Session& session, Session* other)
     }
     const msg::FriendRequest request{session.player.id(), session.player.user.name, session.now()};
     of(*other).requests[request.playerId] = request;
+    session.realm().changed(*other);
     other->push(request);
     return true;
 }
 
 void askById(Session& session, const msg::AddFriendById& request)
 {
-    if (!ask(session, session.realm().findPlayer(request.playerId)))
+    if (!ask(session, session.realm().peekPlayer(request.playerId)))
         return session.refuse<msg::AddFriendByIdReply>(kNotAllowed);
     session.send(msg::AddFriendByIdReply{});
 }
 
 void askByName(Session& session, const msg::AddFriendByName& request)
 {
-    Session* other = isPlayerText(request.nickname) ? session.realm().findPlayerNamed(request.nickname) : nullptr;
+    Session* other = isPlayerText(request.nickname) ? session.realm().peekPlayerNamed(request.nickname) : nullptr;
     if (!other)
         return session.refuse<msg::AddFriendByNameReply>(msg::kNoPlayerNamed);
     if (!ask(session, other))
@@ -204,7 +206,7 @@ void askByName(Session& session, const msg::AddFriendByName& request)
 void accept(Session& session, const msg::AcceptFriend& request)
 {
     const int maxFriends = session.limits().MaxFriend;
-    Session* other = session.realm().findPlayer(request.playerId);
+    Session* other = session.realm().peekPlayer(request.playerId);
     if (!other || !of(session).requests.erase(request.playerId) || std::ssize(of(session).friends) >= maxFriends)
         return session.refuse<msg::AcceptFriendReply>(kNotAllowed);
     if (std::ssize(of(*other).friends) >= maxFriends)
@@ -235,7 +237,7 @@ void unfriend(Session& session, const msg::DeleteFriend& request)
 /// One gift a day. A currency in return comes with the reply; goods, which it cannot carry, wait in the temporary bag.
 void giveFlowers(Session& session, const msg::GiveFlowers& request)
 {
-    Session* other = session.realm().findPlayer(request.playerId);
+    Session* other = session.realm().peekPlayer(request.playerId);
     if (!other || other == &session)
         return session.refuse<msg::GiveFlowersReply>(msg::kNoSuchPlayer);
     const FlowerConfigData* row = session.table<FlowerConfig>().GetFlowerConfigData(request.flowerId);
@@ -257,6 +259,7 @@ void giveFlowers(Session& session, const msg::GiveFlowers& request)
     }
     reply.totals.push_back(totalOf(session.player, paidWith));
 
+    session.realm().changed(*other);
     Friendships& theirs = of(*other);
     freshen(theirs, session.now());
     theirs.dayFlowers += row->FlowerNum;
@@ -304,7 +307,7 @@ void friendsFlowers(Session& session, const msg::AskFriendsFlowers&)
 void privateLine(Session& session, const msg::SendPrivateLine& request)
 {
     Session* other =
-        of(session).friends.contains(request.playerId) ? session.realm().findPlayer(request.playerId) : nullptr;
+        of(session).friends.contains(request.playerId) ? session.realm().peekPlayer(request.playerId) : nullptr;
     if (!other)
         return session.refuse<msg::PrivateLine>(kNotAllowed);
     if (!isChatLine(request.text))

@@ -91,11 +91,22 @@ Guild* guildOf(Session& session)
     return find(guildsOf(session), membershipOf(session).gangId);
 }
 
+/// The same for reading only, which leaves the guilds' file as it is.
+const std::map<int, Guild>& guildsSeen(Session& session)
+{
+    return session.realm().peekState<Guilds>().guilds;
+}
+
+const Guild* guildSeen(Session& session)
+{
+    return find(guildsSeen(session), membershipOf(session).gangId);
+}
+
 /// Every member but the one who acts is told.
 void tellOthers(Session& session, const Guild& guild, const Envelope& message)
 {
     for (const auto& [id, member] : guild.members)
-        if (Session* other = id != session.player.id() ? session.realm().findPlayer(id) : nullptr)
+        if (Session* other = id != session.player.id() ? session.realm().peekPlayer(id) : nullptr)
             other->push(message);
 }
 
@@ -107,7 +118,7 @@ void tellAll(Session& session, const Guild& guild, const Envelope& message)
 
 int rankOf(Session& session, const Guild& guild)
 {
-    const auto above = std::ranges::count_if(guildsOf(session) | std::views::values, [&](const Guild& other) {
+    const auto above = std::ranges::count_if(guildsSeen(session) | std::views::values, [&](const Guild& other) {
         return std::tuple(other.level, other.exp) > std::tuple(guild.level, guild.exp);
     });
     return static_cast<int>(above) + 1;
@@ -117,7 +128,7 @@ msg::GangInfo infoOf(Session& session, const Guild& guild)
 {
     msg::GangInfo info{guild.id, guild.name, guild.level, guild.exp, guild.exp, rankOf(session, guild)};
     for (const auto& [id, member] : guild.members)
-        if (Session* player = session.realm().findPlayer(id))
+        if (const Session* player = session.realm().peekPlayer(id))
             info.members.push_back(
                 {id, player->player.user.name, member.occupation, player->player.user.level, member.banggong});
     return info;
@@ -197,7 +208,7 @@ void log(Guild& guild, const Notice& notice)
 
 void myGuild(Session& session, const msg::AskMyGuild&)
 {
-    const Guild* guild = guildOf(session);
+    const Guild* guild = guildSeen(session);
     if (!guild)
         return noGuild(session);
     session.send(msg::MyGuild{.info = infoOf(session, *guild), .signedIn = membershipOf(session).signedIn});
@@ -211,7 +222,7 @@ void stoveAsItIs(Session& session, const Guild& guild)
 void guildList(Session& session, const msg::AskGuildList&)
 {
     msg::GuildList reply;
-    for (const Guild& guild : guildsOf(session) | std::views::values)
+    for (const Guild& guild : guildsSeen(session) | std::views::values)
         reply.guilds.push_back(
             {guild.id, guild.name, guild.level, static_cast<int>(guild.members.size()), rankOf(session, guild)});
     std::ranges::sort(reply.guilds, {}, &msg::GuildListRow::rank);
@@ -222,7 +233,7 @@ void guildList(Session& session, const msg::AskGuildList&)
 
 void look(Session& session, const msg::LookAtGuild& request)
 {
-    const Guild* guild = find(guildsOf(session), request.gangId);
+    const Guild* guild = find(guildsSeen(session), request.gangId);
     if (!guild)
         return session.refuse<msg::GuildLook>(msg::kGuildDissolved);
     session.send(msg::GuildLook{.info = infoOf(session, *guild)});
@@ -231,17 +242,17 @@ void look(Session& session, const msg::LookAtGuild& request)
 void found(Session& session, const msg::FoundGuild& request)
 {
     const PartyValueSetData& values = session.table<PartyValueSet>().GetPartyValueSetData();
-    auto& guilds = guildsOf(session);
-    const bool nameTaken = std::ranges::any_of(guilds | std::views::values,
+    const bool nameTaken = std::ranges::any_of(guildsSeen(session) | std::views::values,
                                                [&](const Guild& guild) { return guild.name == request.name; });
-    if (guildOf(session))
+    if (guildSeen(session))
         return myGuild(session, {});
     if (request.name.empty() || !isPlayerText(request.name) || characters(request.name) > kNameCharacters ||
         nameTaken || session.player.user.level < values.CreatePartyBanneret ||
         !charge(session, PureNumType::Copper, values.CreatePartyCopper))
         return noGuild(session);
     const int id = ++session.realm().state<Guilds>().lastId;
-    Guild& guild = guilds[id] = {.id = id, .name = request.name, .members = {{session.player.id(), {Office::Leader}}}};
+    Guild& guild =
+        guildsOf(session)[id] = {.id = id, .name = request.name, .members = {{session.player.id(), {Office::Leader}}}};
     membershipOf(session).gangId = id;
     membershipOf(session).asked.clear();
     session.send(msg::FoundGuildReply{.info = infoOf(session, guild),
@@ -297,7 +308,7 @@ void askToJoin(Session& session, const msg::AskToJoin& request)
     session.send(msg::AskToJoinReply{.gangId = guild->id});
     // Every member sees the requests on the management page, once it has listed them.
     for (const int id : guild->members | std::views::keys)
-        if (Session* member = session.realm().findPlayer(id); member && membershipOf(*member).requestsListed)
+        if (Session* member = session.realm().peekPlayer(id); member && membershipOf(*member).requestsListed)
             member->push(msg::NewJoinRequests{{asking}});
 }
 
@@ -333,7 +344,7 @@ void accept(Session& session, const msg::AcceptMember& request)
     // The other members' lists gain the member; the new member's client has no guild to add to, and asks for it.
     for (const int id : guild->members | std::views::keys)
         if (Session* mate =
-                id != session.player.id() && id != request.playerId ? session.realm().findPlayer(id) : nullptr)
+                id != session.player.id() && id != request.playerId ? session.realm().peekPlayer(id) : nullptr)
             mate->push(reply);
 }
 
@@ -349,7 +360,7 @@ void refuse(Session& session, const msg::RefuseMember& request)
 
 void joinRequests(Session& session, const msg::AskJoinRequests&)
 {
-    const Guild* guild = guildOf(session);
+    const Guild* guild = guildSeen(session);
     membershipOf(session).requestsListed = guild != nullptr;
     session.send(msg::JoinRequestsStart{});
     session.send(msg::JoinRequests{guild ? valuesOf(guild->requests) : std::vector<msg::GangJoinRequest>{}});
@@ -371,7 +382,7 @@ void memberGone(Session& session, int playerId)
 /// The members see the new office on their pages; the member's own management page follows it.
 void tellOffice(Session& session, const Guild& guild, int playerId)
 {
-    const Session* member = session.realm().findPlayer(playerId);
+    const Session* member = session.realm().peekPlayer(playerId);
     const Member& office = guild.members.at(playerId);
     msg::GuildChanged change{guild.level, guild.exp, rankOf(session, guild)};
     change.members.push_back({playerId, office.occupation, member ? member->player.user.level : 0, office.banggong});
@@ -415,7 +426,7 @@ void expel(Session& session, const msg::Expel& request)
         return memberGone(session, request.playerId);
     if (!mayExpel(officeOf(*guild, session.player.id()), member->occupation))
         return officeAsItIs(session, request.playerId, member->occupation);
-    Session* expelled = session.realm().findPlayer(request.playerId);
+    Session* expelled = session.realm().peekPlayer(request.playerId);
     removeMember(session, *guild, request.playerId);
     session.send(msg::ExpelReply{.playerId = request.playerId});
     tellOthers(session, *guild, msg::MembersLeft{{request.playerId}});
@@ -441,7 +452,7 @@ void signIn(Session& session, const msg::GuildSignIn&)
 
 void stove(Session& session, const msg::AskStove&)
 {
-    Guild* guild = guildOf(session);
+    const Guild* guild = guildSeen(session);
     if (!guild)
         return noGuild(session);
     stoveAsItIs(session, *guild);
@@ -449,7 +460,7 @@ void stove(Session& session, const msg::AskStove&)
 
 void stoveLog(Session& session, const msg::AskStoveLog&)
 {
-    const Guild* guild = guildOf(session);
+    const Guild* guild = guildSeen(session);
     const bool listed = std::exchange(membershipOf(session).logListed, guild != nullptr);
     session.send(msg::StoveLogStart{});
     session.send(msg::StoveLog{guild && !listed ? guild->log : std::vector<Notice>{}});
@@ -562,12 +573,12 @@ void startDay(Session& session)
 
 std::vector<Session*> guildMates(Session& session)
 {
-    const Guild* guild = guildOf(session);
+    const Guild* guild = guildSeen(session);
     if (!guild)
         return {&session};
     std::vector<Session*> mates;
     for (const int id : guild->members | std::views::keys)
-        if (Session* mate = session.realm().findPlayer(id))
+        if (Session* mate = session.realm().peekPlayer(id))
             mates.push_back(mate);
     return mates;
 }

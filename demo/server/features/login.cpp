@@ -28,7 +28,7 @@ std::string pick(Random& random, std::span<const char* const> words)
 void suggestName(Session& session, const msg::RandomName& request)
 {
     std::string name;
-    for (int attempt = 0; attempt < kNameAttempts && (name.empty() || session.realm().findPlayerNamed(name));
+    for (int attempt = 0; attempt < kNameAttempts && (name.empty() || session.realm().peekPlayerNamed(name));
          ++attempt) {
         name = pick(session.random(), kSurnames);
         name += pick(session.random(), request.sex ? kMaleNames : kFemaleNames);
@@ -53,7 +53,7 @@ void createRole(Session& session, const msg::CreateRole& request)
     if (!isRoleName(session, role.name))
         return session.refuse<msg::CreateRoleReply>(msg::kNameInvalid);
     // The server names each veteran by that form as it makes them, so it is kept for them.
-    if (session.realm().findPlayerNamed(role.name) || isVeteranName(role.name))
+    if (session.realm().peekPlayerNamed(role.name) || isVeteranName(role.name))
         return session.refuse<msg::CreateRoleReply>(msg::kNameTaken);
 
     session.player.user.name = role.name;

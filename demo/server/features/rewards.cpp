@@ -230,7 +230,7 @@ void drawLottery(Session& session, const msg::DrawLottery&)
 void listNotices(Session& session, const msg::GetSignInNotices&)
 {
     msg::SignInNotices reply;
-    const auto& wins = session.realm().state<LotteryNotices>().wins;
+    const auto& wins = session.realm().peekState<LotteryNotices>().wins;
     for (auto win = wins.rbegin(); win != wins.rend(); ++win) {
         const msg::NoticeItem player{.type = msg::NoticeItem::kPlayer, .name = win->player};
         const msg::NoticeItem prize{.type = msg::NoticeItem::kReward,
