@@ -16,6 +16,7 @@
 #include "shell/window/WindowsShowManager.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
+#include "widgets/spirits/SpiritRules.h"
 
 namespace wuxia::test {
 namespace {
@@ -278,6 +279,34 @@ TEST_F(CityPanels, TheMajorCityTellsWhichBuildingsCanRiseFurther)
     EXPECT_FALSE(methods().HasSomeMethodCanLevelUp());
     EXPECT_TRUE(driver->showsText(text("cityprompt8", static_cast<int>(methods().GetHoldMethodInfo().size()))));
     shoot("major-city-levels");
+}
+
+TEST_F(CityPanels, TheSpiritHallsEntryFillsEachBottleAsFarAsItsStore)
+{
+    enter(building::kMainHall, Window::MajorCity);
+    ASSERT_TRUE(gameData().CheckBuildOpen(building::kSpiritHall));
+    auto& stores = gameData().GetMetaInfos();
+    ASSERT_TRUE(stores.contains(1) && stores.contains(2) && stores.contains(3));
+    stores[1].stock = storeCapacity(stores[1]);
+    stores[2].stock = storeCapacity(stores[2]) * 45 / 100;
+    stores[3].stock = 0;
+    driver->step();
+    EXPECT_EQ(countPictures("icon_zd_yuanshen_1.png"), 1) << "a full store shows the full bottle";
+    EXPECT_EQ(countPictures("icon_zd_yuanshen_2.png"), 0);
+    EXPECT_EQ(countPictures("icon_zd_yuanshen_null.png"), static_cast<std::ptrdiff_t>(stores.size()));
+    shoot("major-city-spirits");
+
+    // Kind 1 full, kind 2 between 40 and 60 percent, kind 3 empty.
+    EXPECT_EQ(countPictures("tx_yuanshen_020505_"), 1);
+    EXPECT_EQ(countPictures("tx_yuanshen_020301_"), 1);
+    EXPECT_EQ(countPictures("tx_yuanshen_0201") + countPictures("tx_yuanshen_0202"), 2) << "kinds 4 and 5 only";
+    EXPECT_EQ(countPictures("tx_yuanshen_020102_"), 0);
+
+    stores[1].stock -= 1;
+    stores[3].stock = storeCapacity(stores[3]);
+    driver->runFor(0.2f);
+    EXPECT_EQ(countPictures("icon_zd_yuanshen_1.png") + countPictures("icon_zd_yuanshen_3.png"), 1);
+    EXPECT_EQ(countPictures("tx_yuanshen_020502_"), 1);
 }
 
 TEST_F(CityPanels, TheWallsTabsOpenTheirWindowsOnATapOnly)

@@ -168,6 +168,11 @@ TEST_F(Shops, TheMysteryShopAndTheStoreSellByTapsAndRemember)
     EXPECT_EQ(pack().GetPackItemNum(itemId), before + 2 * bundle);
     EXPECT_EQ(user().ingots + user().copper, ingots + copper - 2 * good->storePrice);
     shoot("store");
+    // What the opener passes chooses no page: the shop opens on the page shown last.
+    GameShopPanel::getSingletonPtr()->HideShopPanel();
+    showPanel(RecordId::Shop, GameShopPanel::kShopPage);
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::Shop); }));
+    EXPECT_EQ(GameShopPanel::getSingletonPtr()->shownPage(), GameShopPanel::kStorePage);
 
     relogin();
     EXPECT_TRUE(offer(ShopType::Mystical, slot).bought);

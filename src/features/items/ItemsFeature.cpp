@@ -25,7 +25,8 @@ void registerItems()
     registerOverviewTab(OverviewPanelItem::Items, [] { return create<CItemOverview>(); });
     registerPanel(&CGameEquipPanel::ShowEquipPanel);
     registerPanel(&CEquipChangePanel::ShowEquipChangePanel);
-    registerPanel(&GameShopPanel::ShowShopPanel);
+    // The merchant's record opens the shop on the page shown last, whatever the opener passes.
+    registerPanel<GameShopPanel>([](GameShopPanel& shop) { shop.ShowShopPanel(0); });
     registerPanel(&GameMarketPanel::ShowMarketPanel);
     // The popups come and go with each use, over the hero screen or the bag, which open them with a piece's uid.
     registerPanelOpener(

@@ -121,7 +121,6 @@ void MethodPicker::menu_MethodItem()
     if (std::exchange(m_sliding, true))
         return;
     m_expanded = !m_expanded;
-    m_ring->setVisible(!m_expanded);
     if (m_expanded)
         expand();
     else
@@ -131,6 +130,7 @@ void MethodPicker::menu_MethodItem()
 void MethodPicker::expand()
 {
     m_options.onCover(true);
+    m_ring->setVisible(false);
     m_list->scrollToCell(0);
     m_drawer->setPosition(kDrawerX, -m_options.height);
     m_drawer->setVisible(true);
@@ -152,7 +152,7 @@ void MethodPicker::flyInIcons()
         m_list->setVisible(true);
         m_sliding = false;
     };
-    icons->run(act::sequence(act::after(1, showList), act::removeSelf()));
+    icons->run(act::sequence(act::after(0.8f, showList), act::removeSelf()));
 }
 
 void MethodPicker::collapse()
@@ -161,6 +161,7 @@ void MethodPicker::collapse()
         m_list->setVisible(false);
         m_sliding = false;
         m_options.onCover(false);
+        m_ring->setVisible(true);
     };
     m_drawer->run(act::sequence(act::moveTo(0.08f, {kDrawerX, 20}),
                                 act::moveTo(0.16f, {kDrawerX, -m_options.height - 30}), act::hide(),
