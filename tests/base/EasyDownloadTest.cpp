@@ -98,6 +98,22 @@ protected:
         finish();
     }
 
+    /// A server list that a slow or silent site cannot deliver fails well before a player gives up, and the list
+    /// kept from before stays.
+    void expectNetworkFailureKeepingTheOldList(const std::string& url, const EasyDownload::Limits& limits)
+    {
+        sandbox.storage.write("serverList.xml", "old");
+        download.emplace(url, sandbox.storage.path());
+        download->setDelegate(this);
+        download->setLimits(limits);
+        const auto started = std::chrono::steady_clock::now();
+        ASSERT_TRUE(download->update());
+        finish();
+        EXPECT_EQ(outcome, Outcome(ErrorCode::Network));
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+        EXPECT_EQ(sandbox.storage.read("serverList.xml"), "old");
+    }
+
     /// The entries are stored without compression, so a test can find their bytes.
     void publishPackage(const std::vector<std::pair<std::string, std::string>>& entries)
     {
@@ -192,32 +208,18 @@ TEST_F(Download, RunsOneAtATimeAndIsCancelledByItsEnd)
 
 TEST_F(Download, ASiteThatNeverAnswersFailsSoThatTheCallerMayRetry)
 {
-    sandbox.storage.write("serverList.xml", "old");
     const SilentSite site;
-    download.emplace(site.url("/serverList.xml"), sandbox.storage.path());
-    download->setDelegate(this);
-    download->setLimits({.transfer = {.connectSeconds = 2, .slowestBytesPerSecond = 1, .stalledSeconds = 1}});
-    const auto started = std::chrono::steady_clock::now();
-    ASSERT_TRUE(download->update());
-    finish();
-    EXPECT_EQ(outcome, Outcome(ErrorCode::Network));
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
-    EXPECT_EQ(sandbox.storage.read("serverList.xml"), "old");
+    expectNetworkFailureKeepingTheOldList(
+        site.url("/serverList.xml"),
+        {.transfer = {.connectSeconds = 2, .slowestBytesPerSecond = 1, .stalledSeconds = 1}});
 }
 
 TEST_F(Download, ASiteThatTricklesJustAboveTheSlowestRateFailsAtTheDeadline)
 {
-    sandbox.storage.write("serverList.xml", "old");
     const TricklingSite site;
-    download.emplace(site.url("/serverList.xml"), sandbox.storage.path());
-    download->setDelegate(this);
-    download->setLimits({.transfer = {.slowestBytesPerSecond = 2, .stalledSeconds = 1, .totalSeconds = 2}});
-    const auto started = std::chrono::steady_clock::now();
-    ASSERT_TRUE(download->update());
-    finish();
-    EXPECT_EQ(outcome, Outcome(ErrorCode::Network));
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
-    EXPECT_EQ(sandbox.storage.read("serverList.xml"), "old");
+    expectNetworkFailureKeepingTheOldList(
+        site.url("/serverList.xml"),
+        {.transfer = {.slowestBytesPerSecond = 2, .stalledSeconds = 1, .totalSeconds = 2}});
 }
 
 TEST_F(Download, NothingPastTheBoundOfItsKindIsKept)

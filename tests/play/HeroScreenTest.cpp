@@ -73,6 +73,36 @@ protected:
         ASSERT_TRUE(tapBarButton(BarButton::Heroes, EWindowShowId::Hero));
     }
 
+    /// Logs in with exactly one pill that gives experience in the bag and each hero at the level that `level` picks
+    /// from the hero's own and the player's, and returns the pill, 0 when there is none or the login failed.
+    int logInWithOnePill(int (*level)(int hero, int player))
+    {
+        int pill = 0;
+        const bool in = logIn("master1", [&](demo::Session& session) {
+            for (const auto& [id, row] : session.table<GoodConfig>().rows())
+                if (row.type == GoodsType::ExpPill && row.exp > 0) {
+                    pill = id;
+                    break;
+                }
+            std::erase_if(session.player.bag, [&](const auto& entry) { return entry.second.itemId == pill; });
+            demo::grant(session, {SGoods::item(pill, 1)});
+            for (auto& [id, hero] : session.player.heroes)
+                hero.level = level(hero.level, session.player.user.level);
+        });
+        return in ? pill : 0;
+    }
+
+    /// Opens the heroes and the pills beside them; null when they did not open.
+    HeroLeftPanelExp* openPills()
+    {
+        if (!tapBarButton(BarButton::Heroes, EWindowShowId::Hero) || !tapKey("jingyandan"))
+            return nullptr;
+        driver->runFor(0.5f);
+        if (screen().GetCurrLeftType() != HeroLeftPanelType::Exp)
+            return nullptr;
+        return dynamic_cast<HeroLeftPanelExp*>(screen().leftPanel(HeroLeftPanelType::Exp));
+    }
+
     /// How a row of the hero list shows a fight number.
     static std::string listedFightNum(int fightNum) { return Strprintf("%s: %d", text("zhandouli"), fightNum); }
 
@@ -440,22 +470,8 @@ TEST_F(HeroScreen, APieceIsTakenOffAndPutOnAgainByTapsAndStaysSoAfterARelogin)
 
 TEST_F(HeroScreen, AHeroAtThePlayersLevelIsFedOrBoughtForOnlyAfterAQuestion)
 {
-    int pill = 0;
-    ASSERT_TRUE(logIn("master1", [&](demo::Session& session) {
-        for (const auto& [id, row] : session.table<GoodConfig>().rows())
-            if (row.type == GoodsType::ExpPill && row.exp > 0) {
-                pill = id;
-                break;
-            }
-        std::erase_if(session.player.bag, [&](const auto& entry) { return entry.second.itemId == pill; });
-        demo::grant(session, {SGoods::item(pill, 1)});
-        for (auto& [id, hero] : session.player.heroes)
-            hero.level = session.player.user.level;
-    }));
-    ASSERT_TRUE(tapBarButton(BarButton::Heroes, EWindowShowId::Hero));
-    ASSERT_TRUE(tapKey("jingyandan"));
-    driver->runFor(0.5f);
-    auto* pills = dynamic_cast<HeroLeftPanelExp*>(screen().leftPanel(HeroLeftPanelType::Exp));
+    ASSERT_NE(logInWithOnePill([](int, int player) { return player; }), 0);
+    auto* pills = openPills();
     ASSERT_NE(pills, nullptr);
     // A question may wrap over several lines.
     const auto asks = [this](std::string_view key) {
@@ -483,32 +499,17 @@ TEST_F(HeroScreen, AHeroAtThePlayersLevelIsFedOrBoughtForOnlyAfterAQuestion)
 
 TEST_F(HeroScreen, APillIsFedAndAnotherBoughtForTheHeroAndTheExperienceStaysAfterARelogin)
 {
-    int pill = 0;
-    ASSERT_TRUE(logIn("master1", [&](demo::Session& session) {
-        for (const auto& [id, row] : session.table<GoodConfig>().rows())
-            if (row.type == GoodsType::ExpPill && row.exp > 0) {
-                pill = id;
-                break;
-            }
-        // Exactly one in the bag.
-        std::erase_if(session.player.bag, [&](const auto& entry) { return entry.second.itemId == pill; });
-        demo::grant(session, {SGoods::item(pill, 1)});
-        // Below the player's level, so that neither feeding nor buying asks first.
-        for (auto& [id, hero] : session.player.heroes)
-            hero.level = std::min(hero.level, session.player.user.level - 1);
-    }));
-    ASSERT_TRUE(tapBarButton(BarButton::Heroes, EWindowShowId::Hero));
+    // Below the player's level, so that neither feeding nor buying asks first.
+    const int pill = logInWithOnePill([](int hero, int player) { return std::min(hero, player - 1); });
+    ASSERT_NE(pill, 0);
+    auto* pills = openPills();
+    ASSERT_NE(pills, nullptr);
     const int heroId = screen().getHeroId();
     const auto progress = [heroId] {
         const HeroInfo& hero = *heroes().GetHeroByID(heroId);
         return std::pair{hero.level, hero.exp};
     };
     const auto before = progress();
-    ASSERT_TRUE(tapKey("jingyandan"));
-    driver->runFor(0.5f);
-    ASSERT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::Exp);
-    auto* pills = dynamic_cast<HeroLeftPanelExp*>(screen().leftPanel(HeroLeftPanelType::Exp));
-    ASSERT_NE(pills, nullptr);
     shoot("pills");
     tapAndSettle(pills->view()->cellAtIndex(0));
     ASSERT_TRUE(waitForUnlock());

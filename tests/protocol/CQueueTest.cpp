@@ -8,15 +8,33 @@
 namespace wuxia {
 namespace {
 
-TEST(CDataStorage, WrapsInsteadOfGrowingWhileThereIsRoomAtTheFront)
-{
+/// A ring that records of one size pass through.
+class Ring : public testing::Test {
+protected:
+    /// Adds `count` records of `bytes` bytes.
+    void add(int count, std::size_t bytes)
+    {
+        record.resize(bytes);
+        for (int i = 0; i < count; ++i)
+            ASSERT_TRUE(ring.AddData(1, record));
+    }
+
+    /// Adds a record and takes the oldest, `count` times.
+    void passThrough(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            ASSERT_TRUE(ring.AddData(1, record) && ring.GetData(head, record));
+    }
+
     CDataStorage ring;
     tagDataHead head;
-    Body out(6);
-    for (int i = 0; i < 9; ++i)
-        ring.AddData(1, out);
-    for (int i = 0; i < 100; ++i)
-        ASSERT_TRUE(ring.AddData(1, out) && ring.GetData(head, out));
+    Body record;
+};
+
+TEST_F(Ring, WrapsInsteadOfGrowingWhileThereIsRoomAtTheFront)
+{
+    add(9, 6);
+    passThrough(100);
     EXPECT_EQ(ring.capacity(), 100u);
 }
 
@@ -44,20 +62,15 @@ TEST(CDataStorage, KeepsTheOrderThroughWrappingAndGrowth)
     }
 }
 
-TEST(CDataStorage, GivesBackWhatABurstTookOnceReadEmpty)
+TEST_F(Ring, GivesBackWhatABurstTookOnceReadEmpty)
 {
-    CDataStorage ring;
-    tagDataHead head;
-    Body out(4094);
-    for (int i = 0; i < 100; ++i)
-        ring.AddData(2, out);
+    add(100, 4094);
     ASSERT_GT(ring.capacity(), CDataStorage::kKeptCapacity);
-    while (ring.GetData(head, out))
-        ASSERT_EQ(head.size, out.size());
+    while (ring.GetData(head, record))
+        ASSERT_EQ(head.size, record.size());
     EXPECT_EQ(ring.capacity(), CDataStorage::kKeptCapacity);
 
-    for (int i = 0; i < 10; ++i)
-        ASSERT_TRUE(ring.AddData(2, out) && ring.GetData(head, out));
+    passThrough(10);
     EXPECT_EQ(ring.capacity(), CDataStorage::kKeptCapacity) << "a frame's worth fits without a new allocation";
 }
 
