@@ -479,6 +479,16 @@ protected:
         return tab().bagSlots()[static_cast<std::size_t>(position - 1)];
     }
     static Point at(const Node* node) { return node->getWorldPosition(); }
+
+    /// A heart of the bag that the hero may wear beside those it wears, 0 when there is none.
+    static int wearableBagHeart(int hero)
+    {
+        int found = 0;
+        for (const auto& [uid, heart] : hearts().getMapXinfaBagItem())
+            if (heart.bagPos != 0 && hearts().getConflictXinfaId(hero, heart.xinfaId) == 0)
+                found = uid;
+        return found;
+    }
 };
 
 TEST_F(HeartOverviewPlay, HeartsAreDraggedOntoAHeroLockedMergedAndTidied)
@@ -492,10 +502,7 @@ TEST_F(HeartOverviewPlay, HeartsAreDraggedOntoAHeroLockedMergedAndTidied)
     // A bag heart dragged onto the hero's first free open slot.
     const int slot = hearts().findBlankEquipPos(hero);
     ASSERT_GT(slot, 0);
-    int uid = 0;
-    for (const auto& [each, heart] : hearts().getMapXinfaBagItem())
-        if (heart.bagPos != 0 && hearts().getConflictXinfaId(hero, heart.xinfaId) == 0)
-            uid = each;
+    const int uid = wearableBagHeart(hero);
     ASSERT_NE(uid, 0) << "a bag heart that the hero may wear";
     const XinfaBagItem moved = *hearts().getXinfaBagItem(uid);
     driver->drag(at(bagSlot(moved.bagPos)), tab().dropPoint(slot), 12);
@@ -576,10 +583,7 @@ TEST_F(HeartOverviewPlay, MovesThatCannotBeMadeSendNothing)
     // A heart put on the hero by a drag...
     const int slot = hearts().findBlankEquipPos(hero);
     ASSERT_GT(slot, 0);
-    int worn = 0;
-    for (const auto& [uid, heart] : hearts().getMapXinfaBagItem())
-        if (heart.bagPos != 0 && hearts().getConflictXinfaId(hero, heart.xinfaId) == 0)
-            worn = uid;
+    const int worn = wearableBagHeart(hero);
     ASSERT_NE(worn, 0);
     driver->drag(at(bagSlot(hearts().getXinfaBagItem(worn)->bagPos)), tab().dropPoint(slot), 12);
     ASSERT_TRUE(waitForUnlock());
