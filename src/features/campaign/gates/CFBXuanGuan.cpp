@@ -62,6 +62,8 @@ void CFBXuanGuan::showCopy(const CopyConfigData& copy, int gateId)
     for (int number = 1; number <= shownGateCount(copy); ++number) {
         if (copy.gates[number - 1] == 0)
             continue;
+        // A gate that the table lacks stands locked, and the player hears why.
+        gateRow(copy.gates[number - 1]);
         m_visit.gates.push_back(
             m_gateMenu->add(create<CGateItem>(copy, number, kMenuPriority,
                                               CGateItem::Callbacks{[this, number] { SelectGateItem(number); },
@@ -197,7 +199,7 @@ void CFBXuanGuan::menu_FightItem()
 {
     const GateConfigData* gate = selectedGate();
     if (!gate || !user().checkThewEnough(true, gate->staminaCost) || !methods().MethodLessOneHero(true) ||
-        pack().IsPackFull(true))
+        pack().IsPackFull(true) || !gateToAttack(*methods().GetCurMethod()))
         return;
     SendFBAttackMsg();
 
