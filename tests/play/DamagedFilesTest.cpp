@@ -139,8 +139,11 @@ TEST_F(DamagedFiles, AScreenWhoseTableLacksItsRowsNamesTheFileAndCostsNothing)
     for (const char* told : {"has no building", "has no gate", "has no monster", "has no row for the lead",
                              "has no hero", "has no copy", "has no opening", "has no topic", "has no spirit"})
         allowFailedCheck(told);
-    // Without its opening, the new player's story ends as it begins.
+    // Without its opening, the new player's story ends as it begins; without the heroes' rows the gates reckon
+    // the formation's strength without them.
     allowFailedCheck("the story has no steps");
+    allowFailedCheck("GetHeroConfig failed");
+    allowFailedCheck("heroConfigData invalide");
     const auto openGates = [this] {
         TempSceneTo(sceneState::Campaign);
         ASSERT_TRUE(waitForScene(sceneState::Campaign));
@@ -177,6 +180,7 @@ TEST_F(DamagedFiles, AScreenWhoseTableLacksItsRowsNamesTheFileAndCostsNothing)
         {"config/GateConfig.xml", "<Root/>", "master", openGates},
         {"config/LevelPenaltyConf.xml", onlyTrailing, "master", attackFirstGate},
         {"config/HeroConfig.xml", "<Root/>", "master", [this] { ASSERT_TRUE(tapBarButton(BarButton::Heroes)); }},
+        {"config/HeroConfig.xml", "<Root/>", "master", attackFirstGate},
         {"config/CopyConfig.xml", "<Root/>", "master", [] { TempSceneTo(sceneState::Campaign); }},
         {"config/story/StoryConfig.xml", withoutRows("config/story/StoryConfig.xml", "fbId", {0}), "newcomer", [] {}},
         {"config/InterfaceConfig.xml", "<Root/>", "master", [] { openPanel(RecordId::Help); }},

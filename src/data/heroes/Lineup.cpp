@@ -3,6 +3,7 @@
 #include "base/Check.h"
 #include "config/CampaignTables.h"
 #include "config/CombatTables.h"
+#include "config/HeroTables.h"
 #include "data/UserInfo.h"
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/MethodManager.h"
@@ -43,9 +44,14 @@ const GateConfigData* gateToAttack(const HoldMethodInfo& method)
         lowest = std::min(lowest, level);
         highest = std::max(highest, level);
     };
-    for (const int heroId : method.positions)
-        if (const HeroInfo* hero = heroId != 0 ? heroes().GetHeroByID(heroId) : nullptr)
+    for (const int heroId : method.positions) {
+        if (heroId == 0)
+            continue;
+        if (!HeroConfig::instance()->heroToShow(heroId))
+            return nullptr;
+        if (const HeroInfo* hero = heroes().GetHeroByID(heroId))
             take(hero->level);
+    }
     for (const MonsterWave& wave : gate->waves)
         for (const int monsterId : wave.monsters)
             if (const auto* monster =

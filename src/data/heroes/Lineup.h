@@ -13,7 +13,7 @@ msg::Lineup lineupOf(const HoldMethodInfo& method);
 msg::AttackGate gateAttack(int fightNum, bool pendingCopy = false);
 
 /// The gate that user().campaign names, when the tables hold what its fight against this formation takes: the
-/// gate's monsters, and the level penalties of every lead between them and the heroes. Otherwise null, and the
+/// gate's monsters, the heroes, and the level penalties of every lead between them. Otherwise null, and the
 /// player is told which table is damaged: an attack costs stamina, and that fight would be lost without a word.
 const GateConfigData* gateToAttack(const HoldMethodInfo& method);
 
