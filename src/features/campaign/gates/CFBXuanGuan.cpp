@@ -198,8 +198,9 @@ void CFBXuanGuan::UpdateXuanGuanPanel()
 void CFBXuanGuan::menu_FightItem()
 {
     const GateConfigData* gate = selectedGate();
-    if (!gate || !user().checkThewEnough(true, gate->staminaCost) || !methods().MethodLessOneHero(true) ||
-        pack().IsPackFull(true) || !gateToAttack(*methods().GetCurMethod()))
+    const HoldMethodInfo* method = methods().GetCurMethod();
+    if (!gate || !method || !user().checkThewEnough(true, gate->staminaCost) || !methods().MethodLessOneHero(true) ||
+        pack().IsPackFull(true) || !gateToAttack(*method))
         return;
     SendFBAttackMsg();
 
