@@ -74,6 +74,20 @@ std::vector<const CopyConfigData*> CopyConfig::GetCopyConfigDatByTypeLocal(int t
     return rowsIf([&](const Row& copy) { return copy.CopyType == type && copy.LocatedMap == map; });
 }
 
+std::vector<const CopyConfigData*> CopyConfig::copiesToShow(int type, int map) const
+{
+    std::vector<const Row*> copies = GetCopyConfigDatByTypeLocal(type, map);
+    needed(copies.empty() ? nullptr : copies.front(), "CopyConfig has no copy on the map %d of the kind %d", map, type);
+    return copies;
+}
+
+const GateConfigData* GateConfig::gateToFight(int id) const
+{
+    const Row* gate = gateToShow(id);
+    return gate ? needed(gate->GetTotalGroup() > 0 ? gate : nullptr, "GateConfig has no monster at gate %d", id)
+                : nullptr;
+}
+
 int Encounter::GetTotalGroup() const
 {
     constexpr std::array<int, 9> kNobody{};

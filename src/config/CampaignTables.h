@@ -42,6 +42,10 @@ public:
     static Row read(RowReader& row);
 
     const Row* GetCopyConfigData(int id) const { return find(id); }
+    /// For the campaign's screens, which show the copies that the player has reached: a missing one, or a map
+    /// without copies, is told as a damaged table.
+    const Row* copyToShow(int id) const { return needed(find(id), "CopyConfig has no copy %d", id); }
+    std::vector<const Row*> copiesToShow(int type, int map) const;
     const Rows& GetCopyConfigDatas() const { return rows(); }
     std::vector<const Row*> GetCopyConfigDatByTypeLocal(int type, int map) const;
 };
@@ -85,6 +89,11 @@ public:
     Row read(RowReader& row) const;
 
     const Row* GetGateConfigData(int id) const { return find(id); }
+    /// For the gates' screen, which shows the gates that a copy names: a missing one is told as a damaged table.
+    const Row* gateToShow(int id) const { return needed(find(id), "GateConfig has no gate %d", id); }
+    /// Before a gate is attacked, which costs stamina: a gate without monsters, whose fight would be lost without
+    /// a blow, is told as a damaged table as well.
+    const Row* gateToFight(int id) const;
 };
 
 struct MonsterConfigData {

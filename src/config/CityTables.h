@@ -41,6 +41,8 @@ public:
     static Row read(RowReader& row);
 
     const Row* GetBuildConfigData(int id) const { return find(id); }
+    /// For a screen that stands on the building, the city's and its own: a missing one is told as a damaged table.
+    const Row* buildingToShow(int id) const { return needed(find(id), "BuildConfig has no building %d", id); }
     const Rows& GetBuildConfigDatas() const { return rows(); }
     /// From the centre of the building's layer; zero for a building that is not on the map.
     static Point GetBuildPos(int id);

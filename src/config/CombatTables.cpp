@@ -30,6 +30,14 @@ LevelPenaltyConfigData LevelPenaltyConfig::read(RowReader& row)
     };
 }
 
+bool LevelPenaltyConfig::coversLevels(int lowest, int highest) const
+{
+    for (int lead = lowest - highest; lead <= highest - lowest; ++lead)
+        if (!needed(find(lead), "LevelPenaltyConf has no row for the lead %d", lead))
+            return false;
+    return true;
+}
+
 int LevelPenaltyConfig::GetPveLevelPenalty(int levelEx) const
 {
     const Row* row = require(levelEx, "GetPveLevelPenalty");

@@ -48,6 +48,10 @@ public:
     static Row read(RowReader& row);
 
     const Row* GetLevelPenaltyConfigData(int levelEx) const { return find(levelEx); }
+    /// Before a fight that costs something: whether a row stands for every lead that fighters of these levels can
+    /// have over each other. A missing one, which would take each blow down to a single point, is told as a
+    /// damaged table.
+    bool coversLevels(int lowest, int highest) const;
     /// Damage in percent. A missing row is a failed check and gives 0.
     int GetPveLevelPenalty(int levelEx) const;
     int GetPvpLevelPenalty(int levelEx) const;

@@ -87,6 +87,13 @@ std::vector<InterfaceConfigData> InterfaceConfig::GetVecInterfaceConfigWithLevel
     return open;
 }
 
+std::vector<InterfaceConfigData> InterfaceConfig::topicsToShow(int level) const
+{
+    std::vector<Row> open = GetVecInterfaceConfigWithLevel(level);
+    needed(open.empty() ? nullptr : &open.front(), "InterfaceConfig has no topic open at level %d", level);
+    return open;
+}
+
 std::string TipsConfig::read(RowReader& row)
 {
     return row.text("text");

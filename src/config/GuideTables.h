@@ -56,6 +56,8 @@ public:
 
     const Row* GetInterfaceConfigData(int id) const { return find(id); }
     std::vector<Row> GetVecInterfaceConfigWithLevel(int level) const;
+    /// For the help, which opens on the first of them: none is told as a damaged table.
+    std::vector<Row> topicsToShow(int level) const;
 };
 
 class TipsConfig : public ListTable<TipsConfig, std::string> {

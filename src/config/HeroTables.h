@@ -65,6 +65,8 @@ public:
     static Row read(RowReader& row);
 
     const Row* GetHeroConfig(int id) const { return find(id); }
+    /// For the hero screen, which lists the player's heroes: a missing one is told as a damaged table.
+    const Row* heroToShow(int id) const { return needed(find(id), "HeroConfig has no hero %d", id); }
     /// The heroes that can rise in quality.
     std::vector<int> getVecAllHeroId() const;
 };

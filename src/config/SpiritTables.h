@@ -22,6 +22,8 @@ public:
     static Row read(RowReader& row);
 
     const Row* GetMetaData(int id) const { return find(id); }
+    /// For the spirits' screen, which shows those that the player holds: a missing one is told as a damaged table.
+    const Row* spiritToShow(int id) const { return needed(find(id), "Meta has no spirit %d", id); }
     /// The lowest opening level above that one; the largest int when there is none.
     int getNextOpenLevel(int level) const;
     std::vector<int> getNextOpenId(int level) const;

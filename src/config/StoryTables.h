@@ -32,7 +32,11 @@ public:
     static constexpr std::string_view kPath = "config/story/StoryConfig.xml";
     static Row read(RowReader& row);
 
+    static constexpr int kOpening = 0;
+
     const Row* GetStoryConfigData(int copyId) const { return find(copyId); }
+    /// A copy may go without a story, the game's opening may not: a missing one is told as a damaged table.
+    const Row* openingToTell() const { return needed(find(kOpening), "StoryConfig has no opening story"); }
 };
 
 class StoryNewGuidConfig : public KeyedTable<StoryNewGuidConfig, StoryConfigData, &StoryConfigData::id, Keep::Last> {

@@ -1,8 +1,16 @@
 #include "base/Files.h"
 #include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
+#include "demo/pack/world/Numbers.h"
+#include "features/battle/FightScene.h"
+#include "features/campaign/gates/CFBXuanGuan.h"
+#include "protocol/messages/Formation.h"
+#include "shell/loading/SceneBase.h"
+#include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
 #include "tests/support/DemoPack.h"
+
+#include <regex>
 
 namespace wuxia::test {
 namespace {
@@ -112,6 +120,98 @@ TEST_F(DamagedFiles, AScreenThatItsTablesCannotBuildSaysWhichFileToRestore)
         EXPECT_FALSE(driver->showsText(text("queding")));
         EXPECT_EQ(GetCurSceneState(), sceneState::Tower);
         quit();
+    }
+}
+
+/// The demo pack's table without the rows whose key is one of these.
+std::string withoutRows(const std::string& name, std::string_view key, std::initializer_list<int> values)
+{
+    std::string rows = readFile(demoPackFolder() + "/" + name).value();
+    for (const int value : values)
+        rows = std::regex_replace(rows, std::regex(Strprintf("<Item %s=\"%d\"[^>]*/>", key, value)), "");
+    return rows;
+}
+
+/// Readable, but without rows that a screen cannot do without. The screen names the file, the player loses
+/// nothing, and the game goes on with a screen to look at.
+TEST_F(DamagedFiles, AScreenWhoseTableLacksItsRowsNamesTheFileAndCostsNothing)
+{
+    for (const char* told : {"has no building", "has no gate", "has no monster", "has no row for the lead",
+                             "has no hero", "has no copy", "has no opening", "has no topic", "has no spirit"})
+        allowFailedCheck(told);
+    // Without its opening, the new player's story ends as it begins; without the heroes' rows the gates reckon
+    // the formation's strength without them.
+    allowFailedCheck("the story has no steps");
+    allowFailedCheck("GetHeroConfig failed");
+    allowFailedCheck("heroConfigData invalide");
+    const auto openGates = [this] {
+        TempSceneTo(sceneState::Campaign);
+        ASSERT_TRUE(waitForScene(sceneState::Campaign));
+        CFBXuanGuan::showPanelPerUiLoading(9, demo::gateId(9, 1));
+        driver->runFor(1);
+    };
+    const auto attackFirstGate = [this, openGates] {
+        openGates();
+        driver->tapPicture("button_zhandou.png");
+    };
+    // Five veterans of level 40 to 60 against monsters of level 19.
+    std::string onlyTrailing = "<Root>";
+    for (int lead = -100; lead <= 0; ++lead)
+        onlyTrailing += Strprintf(R"(<Item LevelEx="%d" PVE="70" PVP="85"/>)", lead);
+    onlyTrailing += "</Root>";
+    std::string gatesWithoutMonsters = "<Root>";
+    for (int number = 1; number <= 6; ++number)
+        gatesWithoutMonsters += Strprintf(R"(<Item ID="%d" GN="gate" GI="101001" CT="6" POW="1" S="desert.jpg"/>)",
+                                          demo::gateId(9, number));
+    gatesWithoutMonsters += "</Root>";
+
+    struct Case {
+        std::string file;
+        std::string rows;
+        std::string account;
+        std::function<void()> walk;
+    };
+    const Case cases[] = {
+        {"config/BuildConfig.xml", withoutRows("config/BuildConfig.xml", "BuildID", {building::kArena}), "master",
+         [] { TempSceneTo(sceneState::Arena); }},
+        {"config/BuildConfig.xml", withoutRows("config/BuildConfig.xml", "BuildID", {building::kMainHall}), "master",
+         [] {}},
+        {"config/GateConfig.xml", gatesWithoutMonsters, "master", attackFirstGate},
+        {"config/GateConfig.xml", "<Root/>", "master", openGates},
+        {"config/LevelPenaltyConf.xml", onlyTrailing, "master", attackFirstGate},
+        {"config/HeroConfig.xml", "<Root/>", "master", [this] { ASSERT_TRUE(tapBarButton(BarButton::Heroes)); }},
+        {"config/HeroConfig.xml", "<Root/>", "master", attackFirstGate},
+        {"config/CopyConfig.xml", "<Root/>", "master", [] { TempSceneTo(sceneState::Campaign); }},
+        {"config/story/StoryConfig.xml", withoutRows("config/story/StoryConfig.xml", "fbId", {0}), "newcomer", [] {}},
+        {"config/InterfaceConfig.xml", "<Root/>", "master", [] { openPanel(RecordId::Help); }},
+        {"config/Meta.xml", "<Root/>", "master", [] { openPanel(RecordId::Spirits); }},
+    };
+    for (const auto& [file, rows, account, walk] : cases) {
+        SCOPED_TRACE(file);
+        stateFolder.write("demo/" + file, rows);
+        ASSERT_TRUE(logIn(account));
+        if (account == "newcomer") {
+            // The opening story is told as the new player first comes to the campaign.
+            submitRole("令狐");
+            ASSERT_TRUE(waitForScene(sceneState::Campaign));
+        }
+        driver->runFor(1);
+        const std::array before{std::int64_t{user().stamina}, user().copper, user().ingots};
+        walk();
+        ASSERT_TRUE(tellsOf("wenjiansunhuai", file));
+        driver->runFor(0.5f);
+        driver->screenshot("damaged-" + file.substr(file.rfind('/') + 1));
+        tapKey("queding");
+        driver->runFor(2);
+
+        EXPECT_FALSE(driver->showsText(text("queding")));
+        EXPECT_EQ((std::array{std::int64_t{user().stamina}, user().copper, user().ingots}), before);
+        EXPECT_THAT(server.received<msg::AttackGate>(), testing::IsEmpty());
+        const FightScene* fight = FightScene::getSingletonPtr();
+        EXPECT_FALSE(fight && fight->isVisible()) << "no fight is fought";
+        EXPECT_GT(driver->visiblePictures().size(), 3U) << "the screen is not left black\n" << driver->describeScreen();
+        quit();
+        std::filesystem::remove(stateFolder.path("demo/" + file));
     }
 }
 

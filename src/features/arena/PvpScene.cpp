@@ -1,5 +1,7 @@
 #include "features/arena/PvpScene.h"
 
+#include "config/CityTables.h"
+#include "data/city/CityRecords.h"
 #include "features/arena/ArenaMessages.h"
 #include "features/arena/CGameAthletePanel.h"
 #include "features/arena/CreditLayer.h"
@@ -63,6 +65,9 @@ ScenePvp::ScenePvp() : SceneBase(sceneState::Arena), m_container(add(create<PvpS
 
 void ScenePvp::onEnterAniFinish()
 {
+    // Without the building's row the arena has nothing to stand on: the player hears why, back in the city.
+    if (!BuildConfig::instance()->buildingToShow(building::kArena))
+        return TempSceneTo(sceneState::City);
     PvpMainPanel::ShowPvpMainPanel();
 }
 

@@ -47,16 +47,12 @@ void showTaskThatOpens(int copyId)
 
 const CopyConfigData* copyRow(int copyId)
 {
-    const CopyConfigData* row = CopyConfig::instance()->GetCopyConfigData(copyId);
-    check(row, "GetCopyConfigData failed");
-    return row;
+    return CopyConfig::instance()->copyToShow(copyId);
 }
 
 const GateConfigData* gateRow(int gateId)
 {
-    const GateConfigData* row = GateConfig::instance()->GetGateConfigData(gateId);
-    check(row, "GetGateConfigData failed");
-    return row;
+    return GateConfig::instance()->gateToShow(gateId);
 }
 
 bool isCopyCleared(int copyId)

@@ -17,7 +17,7 @@ struct MapId {
     bool operator==(const MapId&) const = default;
 };
 
-/// These give null, and fail a check, for an id that the table lacks.
+/// These give null for an id that the table lacks, and tell the player that its file is damaged.
 const CopyConfigData* copyRow(int copyId);
 const GateConfigData* gateRow(int gateId);
 

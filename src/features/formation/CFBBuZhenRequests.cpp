@@ -71,7 +71,7 @@ void CFBBuZhen::menu_FightItem()
     if (draft().heroCount() == 0)
         return showMessage("zhishaoyaoyiren");
     check(draft().heroCount() <= kMostHeroes, "GetMethodHeroNum failed");
-    if (!pack().IsPackFull(true))
+    if (!pack().IsPackFull(true) && (user().fightType != FightType::Gate || gateToAttack(draft())))
         Attack();
 }
 

@@ -19,7 +19,7 @@ namespace wuxia {
 namespace {
 
 constexpr int kBeforeTheBeginning = -1;
-constexpr int kBeginningCopy = 0;
+constexpr int kBeginningCopy = StoryConfig::kOpening;
 constexpr int kOpeningVideo = 2;
 /// A dialogue that opens with one of these texts is followed by the battle stage's scripted event.
 constexpr int kSisterTexts[] = {31, 2031};
@@ -216,6 +216,8 @@ int GetCopyWithUntoldEnding()
 
 void StartBeginningStory()
 {
+    // Without it the new player goes on all the same, and hears why the story was skipped.
+    StoryConfig::instance()->openingToTell();
     StartFBStory(kBeginningCopy, StoryStage::Before);
 }
 

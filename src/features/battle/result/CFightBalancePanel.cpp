@@ -12,6 +12,7 @@
 #include "data/UserInfo.h"
 #include "data/contests/CampaignProgress.h"
 #include "data/heroes/Lineup.h"
+#include "data/heroes/MethodManager.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "features/battle/BattleGuideSteps.h"
 #include "features/mainui/reminders/UpgradeMsgManager.h"
@@ -361,7 +362,10 @@ void CFightBalancePanel::againCopy()
     case AgainObstacle::NoPurchasesLeft: return showMessage("goumaicishuyiyongwan");
     case AgainObstacle::NeedsReset: return showRestGatePrompt(copy->CopyID);
     case AgainObstacle::NoResetsLeft: return showMessage("gongdachishuyiyongwan");
-    case AgainObstacle::None: return sendAndLock(gateAttack(gameData().getFightNum(), user().gateAttackFlag));
+    case AgainObstacle::None:
+        if (const HoldMethodInfo* method = methods().GetCurMethod(); method && gateToAttack(*method))
+            sendAndLock(gateAttack(gameData().getFightNum(), user().gateAttackFlag));
+        return;
     }
 }
 

@@ -62,6 +62,8 @@ void CFBXuanGuan::showCopy(const CopyConfigData& copy, int gateId)
     for (int number = 1; number <= shownGateCount(copy); ++number) {
         if (copy.gates[number - 1] == 0)
             continue;
+        // A gate that the table lacks stands locked, and the player hears why.
+        gateRow(copy.gates[number - 1]);
         m_visit.gates.push_back(
             m_gateMenu->add(create<CGateItem>(copy, number, kMenuPriority,
                                               CGateItem::Callbacks{[this, number] { SelectGateItem(number); },
@@ -196,8 +198,9 @@ void CFBXuanGuan::UpdateXuanGuanPanel()
 void CFBXuanGuan::menu_FightItem()
 {
     const GateConfigData* gate = selectedGate();
-    if (!gate || !user().checkThewEnough(true, gate->staminaCost) || !methods().MethodLessOneHero(true) ||
-        pack().IsPackFull(true))
+    const HoldMethodInfo* method = methods().GetCurMethod();
+    if (!gate || !method || !user().checkThewEnough(true, gate->staminaCost) || !methods().MethodLessOneHero(true) ||
+        pack().IsPackFull(true) || !gateToAttack(*method))
         return;
     SendFBAttackMsg();
 

@@ -50,7 +50,7 @@ void CFBMap::Update()
     m_copies->removeAllChildren();
     const int highlighted = copyToPlayNext(m_id);
     const int firstClosed = GetFirstDebarFB(m_id.type);
-    for (const CopyConfigData* copy : CopyConfig::instance()->GetCopyConfigDatByTypeLocal(m_id.type, m_id.index)) {
+    for (const CopyConfigData* copy : CopyConfig::instance()->copiesToShow(m_id.type, m_id.index)) {
         const int id = copy->CopyID;
         const bool open = CheckOpenFB(id);
         auto* item = m_copies->add(create<CFBItem>(*copy, open, id == highlighted, [id] { menu_FBItem(id); }),

@@ -1,6 +1,7 @@
 #include "features/city/map/BuildSceneLayer.h"
 
 #include "base/Check.h"
+#include "config/CityTables.h"
 #include "data/city/CityRecords.h"
 #include "engine/physics/Box2dDebugDrawNode.h"
 #include "engine/physics/PhysicsShapeCache.h"
@@ -40,8 +41,8 @@ void BuildSceneLayer::CreateBuildObject(const BuildInfo& info, bool active)
             CreateBusinessman();
         registerGuideSteps(*m_businessman);
     } else if (!HasBuild(id)) {
-        const BuildConfigData* row = info.GetBuildConfigData();
-        if (!check(row, "building %d has no row", id))
+        const BuildConfigData* row = BuildConfig::instance()->buildingToShow(id);
+        if (!row)
             return;
         AddBuildObject(create<BuildObject>(*row, m_world.get()));
     }

@@ -16,6 +16,8 @@
 #include "toolkit/StockEffects.h"
 #include "widgets/spirits/CMetaBottleEx.h"
 
+#include <ranges>
+
 namespace wuxia {
 namespace {
 
@@ -105,6 +107,8 @@ void CGameMetaPanel::buildLists()
 {
     removeLists();
     m_visit = {.kinds = MetaConfig::instance()->GetAllMetaId()};
+    for (const int id : std::views::keys(gameData().GetMetaInfos()))
+        MetaConfig::instance()->spiritToShow(id);
     for (const HeroInfo* hero : heroes().GetActiveHeros(true))
         m_visit.heroIds.push_back(hero->heroId);
     m_heroView = add(listView({.view = {840, 340},

@@ -376,6 +376,8 @@ void GameHeroPanel::resetHeroList()
     if (viewType() != HeroViewing::Type::Own)
         return;
     m_visit.heroIds = viewHeroIds();
+    for (const int id : m_visit.heroIds)
+        HeroConfig::instance()->heroToShow(id);
     m_visit.notInviteHeroIds = heroes().getVecNotRecruitedHero();
     m_visit.fragments.clear();
     for (const int id : m_visit.notInviteHeroIds)

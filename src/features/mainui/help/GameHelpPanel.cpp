@@ -96,7 +96,7 @@ void GameHelpPanel::_updateContent()
         if (view)
             view->removeFromParent();
     m_builtForLevel = user().level;
-    m_topics = InterfaceConfig::instance()->GetVecInterfaceConfigWithLevel(m_builtForLevel);
+    m_topics = InterfaceConfig::instance()->topicsToShow(m_builtForLevel);
 
     buildTitles();
     m_smallView = addPictureView({732, 439}, kSmallScale, {.at = fromTopLeft(206, 542), .z = 1, .visible = !m_large},
