@@ -60,7 +60,8 @@ private:
 TEST_F(Server, LongMessagesTravelInPartsBothWays)
 {
     m_feature = [](Handlers& handlers) {
-        handlers.on<Saga<1>>(demo::Opens::fromStart("a test"), [](Session& session, const Saga<1>& saga) { session.send(Saga<2>{saga.text + "!"}); });
+        handlers.on<Saga<1>>(demo::Opens::fromStart("a test"),
+                             [](Session& session, const Saga<1>& saga) { session.send(Saga<2>{saga.text + "!"}); });
     };
     BareClient client(server());
     ASSERT_TRUE(client.logIn("li"));
@@ -117,7 +118,8 @@ TEST_F(Server, AnUnknownRequestIsLoggedByItsIdsAndTheLinkStays)
 TEST_F(Server, NonsenseClosesOnlyTheLinkThatSentIt)
 {
     m_feature = [](Handlers& handlers) {
-        handlers.on<Knock>(demo::Opens::fromStart("a test"), [](Session& session, const Knock&) { session.player.heroes.at(404).level = 2; });
+        handlers.on<Knock>(demo::Opens::fromStart("a test"),
+                           [](Session& session, const Knock&) { session.player.heroes.at(404).level = 2; });
     };
     BareClient bystander(server()), client(server());
     ASSERT_TRUE(bystander.logIn("wang"));

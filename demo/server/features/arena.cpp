@@ -490,13 +490,13 @@ void serveArena(Handlers& handlers)
     handlers.on<msg::GetArenaInfo>(arena(msg::ArenaInfo{}), sendInfo);
     handlers.on<msg::BuyArenaAttempts>(arena(msg::BuyArenaAttemptsReply{}), buyAttempts);
     handlers.on<msg::ClearArenaCoolDown>(arena(msg::ClearArenaCoolDownReply{}), clearCoolDown);
-    handlers.on<msg::AttackArena>(Opens::withBuilding(building::kArena,
-                                                      [](Session& session) {
-                                                          session.send(Envelope(
-                                                              msg::AttackArenaReply{.result = kNotAllowed},
-                                                              qualitiesOf(session)));
-                                                      }),
-                                  attack);
+    handlers.on<msg::AttackArena>(
+        Opens::withBuilding(building::kArena,
+                            [](Session& session) {
+                                session.send(
+                                    Envelope(msg::AttackArenaReply{.result = kNotAllowed}, qualitiesOf(session)));
+                            }),
+        attack);
     handlers.on<msg::ArenaFightResult>(arena(msg::ArenaVerdict{}), judge);
     handlers.on<msg::GetArenaFightDetail>(arena(msg::ArenaFightDetail{}), sendDetail);
     handlers.on<msg::GetArenaTopPlayers>(arena(msg::ArenaTopPlayers{}), sendTopPlayers);

@@ -49,8 +49,7 @@ void levelUpMethod(Session& session, const msg::LevelUpMethod& request)
     const auto* row = method ? session.table<MethodConfig>().find(method->id) : nullptr;
     const auto* next = row ? session.table<MethodProConfig>().find(method->id, method->level + 1) : nullptr;
     // As the panel checks it: below the method's top level, not levelling, and never past the player's level.
-    if (!next || method->level >= row->Max_Level || method->endTime != 0 ||
-        method->level >= session.player.user.level)
+    if (!next || method->level >= row->Max_Level || method->endTime != 0 || method->level >= session.player.user.level)
         return session.refuse<msg::LevelUpMethodReply>(kNotAllowed);
     const bool paid = charge(session, PureNumType::Copper, next->CopperCoin);
     if (paid)

@@ -487,7 +487,8 @@ void serveHeroes(Handlers& handlers)
     onEitherForm(handlers, skills, upgradeSkill, 4, 5);
     onEitherForm(handlers, skills, learnSkill, 4, 5);
     handlers.on<msg::RankUpHero>(Opens::atLevel<msg::RankUpHeroReply>(&Levels::Exercise), rankUp);
-    onEitherForm(handlers, Opens::atLimit<msg::PassExperienceReply>(&Limits::SendPowerOpenLevel), passExperience, 8, 12);
+    onEitherForm(handlers, Opens::atLimit<msg::PassExperienceReply>(&Limits::SendPowerOpenLevel), passExperience, 8,
+                 12);
     handlers.on<msg::FeedAptitude>(Opens::atLevel<msg::FeedAptitudeReply>(&Levels::Aptitude), feedAptitude);
 }
 
