@@ -31,6 +31,7 @@ public:
     using Refusal = std::function<void(Session&)>;
     static inline const Refusal kHangUp;
 
+    /// `screen`, a literal, names the screen.
     static Opens fromStart(std::string_view screen) { return Opens(By::Start, screen, {}); }
     /// At a level of the table of opening levels.
     static Opens atLevel(int NewOpenLevelConfigData::*column, Refusal refuse);
