@@ -1,5 +1,6 @@
 #pragma once
 
+#include "demo/server/Rules.h"
 #include "demo/server/Session.h"
 
 namespace wuxia::demo {
@@ -20,12 +21,106 @@ private:
     std::vector<std::function<void(Session&, Args...)>> m_functions;
 };
 
+/// What opens a request to the player: what the client checks before any of its screens sends it. A request that
+/// some screen sends at any level is open from the start, and names that screen.
+class Opens {
+public:
+    enum class By { Start, Level, Limit, Building, Never, Kind };
+    /// Sends the refusal; empty where no answer of the request can refuse it, which closes the link as a request out of
+    /// turn does.
+    using Refusal = std::function<void(Session&)>;
+    static inline const Refusal kHangUp;
+
+    /// `screen`, a literal, names the screen.
+    static Opens fromStart(std::string_view screen) { return Opens(By::Start, screen, {}); }
+    /// At a level of the table of opening levels.
+    static Opens atLevel(int NewOpenLevelConfigData::*column, Refusal refuse);
+    /// At a level of the table of limits.
+    static Opens atLimit(int AttributeLimitConfigData::*column, Refusal refuse);
+    /// With a building, which the player's level brings.
+    static Opens withBuilding(int building, Refusal refuse);
+    /// For a kind of the request that no screen sends.
+    static Opens never(Refusal refuse) { return Opens(By::Never, {}, std::move(refuse)); }
+    /// For a request whose kinds open apart, as the shops do: by the kind in the field. One that is not listed is sent
+    /// by no screen, and refused with `otherwise`.
+    template <msg::Message Request, class Field>
+    static Opens byKind(Field Request::*field, std::vector<std::pair<int, Opens>> kinds, Refusal otherwise)
+    {
+        Opens opens(By::Kind, {}, std::move(otherwise));
+        opens.m_kindOf = [field](BodyView body) -> std::optional<int> {
+            utilNet::MessageIn in(body);
+            const auto request = msg::read<Request>(in);
+            return in.overrun() ? std::nullopt : std::optional(static_cast<int>(request.*field));
+        };
+        opens.m_kinds = std::make_shared<const std::vector<std::pair<int, Opens>>>(std::move(kinds));
+        return opens;
+    }
+
+    /// The same, refused with a code that the reply carries.
+    template <msg::Message Reply>
+    static Opens atLevel(int NewOpenLevelConfigData::*column, int code = kNotAllowed)
+    {
+        return atLevel(column, refusal<Reply>(code));
+    }
+    template <msg::Message Reply>
+    static Opens atLimit(int AttributeLimitConfigData::*column, int code = kNotAllowed)
+    {
+        return atLimit(column, refusal<Reply>(code));
+    }
+    template <msg::Message Reply>
+    static Opens withBuilding(int building, int code = kNotAllowed)
+    {
+        return withBuilding(building, refusal<Reply>(code));
+    }
+    template <msg::Message Reply>
+    static Opens never(int code = kNotAllowed)
+    {
+        return never(refusal<Reply>(code));
+    }
+
+    template <msg::Message Reply>
+    static Refusal refusal(int code)
+    {
+        return [code](Session& session) { session.refuse<Reply>(code); };
+    }
+
+    By by() const { return m_by; }
+    /// The screen that sends it at any level; empty for the others.
+    std::string_view screen() const { return m_screen; }
+    int NewOpenLevelConfigData::*levelColumn() const { return m_level; }
+    int AttributeLimitConfigData::*limitColumn() const { return m_limit; }
+    int building() const { return m_building; }
+    /// The kinds of one opened by kind.
+    const std::vector<std::pair<int, Opens>>& kinds() const;
+    /// The player level that opens it: 1 for one open from the start, 0 for the others.
+    int level(const Session& session) const;
+
+    /// A body too short to tell its kind is left to the handler, whose reading ends the link.
+    bool opened(const Session& session, BodyView body) const;
+    /// False where the refusal is to close the link.
+    bool refuse(Session& session, BodyView body) const;
+
+private:
+    Opens(By by, std::string_view screen, Refusal refuse) : m_by(by), m_screen(screen), m_refuse(std::move(refuse)) {}
+
+    By m_by;
+    std::string_view m_screen;
+    int NewOpenLevelConfigData::*m_level = nullptr;
+    int AttributeLimitConfigData::*m_limit = nullptr;
+    int m_building = 0;
+    std::function<std::optional<int>(BodyView)> m_kindOf;
+    std::shared_ptr<const std::vector<std::pair<int, Opens>>> m_kinds;
+    Refusal m_refuse;
+
+    const Opens* kindOf(BodyView body) const;
+};
+
 /// What the features have taught the server. The file features/inn.cpp defines `void serveInn(Handlers&)`, and the
 /// build sees to it that it is called:
 ///
 ///     void serveInn(Handlers& handlers)
 ///     {
-///         handlers.on<msg::InnDraw>(draw);
+///         handlers.on<msg::InnDraw>(Opens::fromStart("the inn, which stands from the start"), draw);
 ///         handlers.newDay.add([](Session& session) { session.player.inn.normalFreeDraws = 5; });
 ///     }
 ///
@@ -36,6 +131,8 @@ public:
     using BodyHandler = std::function<bool(Session&, BodyView)>;
 
     struct Route {
+        /// Checked before the handler runs, which never sees a request of a feature that is not open to the player.
+        Opens opens;
         bool inParts = false;
         BodyHandler handle;
     };
@@ -43,9 +140,9 @@ public:
     /// Answers a request of a logged-in player. One that is cut short never reaches the handler; its ids, counts and
     /// indices are still the client's word, so look them up with find(), or with at(), whose failure ends the link.
     template <msg::Message Request>
-    void on(std::function<void(Session&, const Request&)> handler)
+    void on(Opens opens, std::function<void(Session&, const Request&)> handler)
     {
-        onBody(Request::kId, {msg::SentInParts<Request>, [handler](Session& session, BodyView body) {
+        onBody(Request::kId, {std::move(opens), msg::SentInParts<Request>, [handler](Session& session, BodyView body) {
                                   utilNet::MessageIn in(body);
                                   const auto request = msg::read<Request>(in);
                                   if (!in.overrun())
@@ -56,24 +153,6 @@ public:
 
     /// For a request that the handler must read itself: one with two forms, or with a table fact.
     void onBody(MessageId id, Route route);
-
-    /// Whether the player's level has opened a feature, as the client decides it.
-    using Opened = bool (*)(const Session&);
-    struct Opening {
-        Opened opened = nullptr;
-        /// Sends the refusal; empty where no answer of the request can refuse it, which closes the link as a request
-        /// out of turn does.
-        std::function<void(Session&)> refuse;
-    };
-
-    /// Refuses a request of a feature that is not open to the player yet, before its handler runs.
-    void opensWhen(MessageId id, Opening opening);
-    /// The same, answered with a code that the reply carries.
-    template <msg::Message Request, msg::Message Reply>
-    void opensWhen(Opened opened, int code)
-    {
-        opensWhen(Request::kId, {opened, [code](Session& session) { session.refuse<Reply>(code); }});
-    }
 
     /// Watches what another feature answers, as a daily task counts draws. Runs after the sending handler has ended.
     template <msg::Message Reply>
@@ -99,12 +178,12 @@ public:
     Hook<int> levelUp;
 
     const Route* route(MessageId id) const;
-    const Opening* opening(MessageId id) const;
+    /// Every request that has a handler.
+    std::vector<MessageId> requests() const;
     const Hook<BodyView>* observers(MessageId id) const;
 
 private:
     std::map<MessageId, Route> m_routes;
-    std::map<MessageId, Opening> m_openings;
     std::map<MessageId, Hook<BodyView>> m_observers;
 };
 

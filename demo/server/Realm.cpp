@@ -334,14 +334,13 @@ bool Realm::dispatch(Session& session, const Envelope& request)
         session.m_playing = session.m_link != nullptr;
         return true;
     }
-    if (const Handlers::Opening* opening = m_handlers.opening(request.id); opening && !opening->opened(session)) {
-        if (!opening->refuse)
-            return false;
-        opening->refuse(session);
-        return true;
+    const Handlers::Route& route = *m_handlers.route(request.id);
+    if (!route.opens.opened(session, request.body)) {
+        ++m_closedRequests;
+        return route.opens.refuse(session, request.body);
     }
     try {
-        if (!m_handlers.route(request.id)->handle(session, request.body))
+        if (!route.handle(session, request.body))
             return false;
     } catch (const std::out_of_range&) {
         // The handler looked up, with at(), an id or index that the client made up.

@@ -86,6 +86,9 @@ public:
     /// for a round a minute after it began to differ, or for the server's end.
     bool save();
 
+    /// How many requests have been refused because what opens them had not come to the player yet.
+    int closedRequests() const { return m_closedRequests; }
+
     /// Sees every whole request, and whether a handler exists for it.
     std::function<void(const Envelope&, bool handled)> onRequest;
     /// Sees every outgoing message first; it may change it, or return false to keep it from going out.
@@ -136,6 +139,7 @@ private:
     Random m_random;
     std::int64_t m_clockOffset = 0;
     Handlers m_handlers;
+    int m_closedRequests = 0;
     StateFolder m_folder;
     FeatureStates m_features;
     std::map<std::type_index, std::any> m_memos;

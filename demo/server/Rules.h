@@ -21,11 +21,15 @@ inline constexpr std::int8_t kRefused = 1;
 
 /// The buildings whose appearance opens a feature.
 namespace building {
-inline constexpr int kHeartHill = 9, kTower = 14, kArena = 17, kPoemPavilion = 18;
+inline constexpr int kMethodHall = 5, kSpiritHall = 7, kHeartHill = 9, kTower = 14, kArena = 17, kPoemPavilion = 18;
 }
 
+/// The tables whose columns hold the levels that open features.
+using Levels = NewOpenLevelConfigData;
+using Limits = AttributeLimitConfigData;
+
 /// What opens a feature to the player, as the client decides it: a level in its table of opening levels, or a building
-/// that the player's level has brought. For Handlers::opensWhen.
+/// that the player's level has brought.
 template <int NewOpenLevelConfigData::*Column>
 bool levelOpens(const Session& session)
 {

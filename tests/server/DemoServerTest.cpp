@@ -60,7 +60,8 @@ private:
 TEST_F(Server, LongMessagesTravelInPartsBothWays)
 {
     m_feature = [](Handlers& handlers) {
-        handlers.on<Saga<1>>([](Session& session, const Saga<1>& saga) { session.send(Saga<2>{saga.text + "!"}); });
+        handlers.on<Saga<1>>(demo::Opens::fromStart("a test"),
+                             [](Session& session, const Saga<1>& saga) { session.send(Saga<2>{saga.text + "!"}); });
     };
     BareClient client(server());
     ASSERT_TRUE(client.logIn("li"));
@@ -72,7 +73,7 @@ TEST_F(Server, LongMessagesTravelInPartsBothWays)
 TEST_F(Server, PushesFollowTheReplyAndObserversFollowBoth)
 {
     m_feature = [](Handlers& handlers) {
-        handlers.on<Knock>([](Session& session, const Knock&) {
+        handlers.on<Knock>(demo::Opens::fromStart("a test"), [](Session& session, const Knock&) {
             session.realm().broadcast(msg::Empty<902, 1>{});
             session.send(KnockReply{});
         });
@@ -117,7 +118,8 @@ TEST_F(Server, AnUnknownRequestIsLoggedByItsIdsAndTheLinkStays)
 TEST_F(Server, NonsenseClosesOnlyTheLinkThatSentIt)
 {
     m_feature = [](Handlers& handlers) {
-        handlers.on<Knock>([](Session& session, const Knock&) { session.player.heroes.at(404).level = 2; });
+        handlers.on<Knock>(demo::Opens::fromStart("a test"),
+                           [](Session& session, const Knock&) { session.player.heroes.at(404).level = 2; });
     };
     BareClient bystander(server()), client(server());
     ASSERT_TRUE(bystander.logIn("wang"));

@@ -1,4 +1,5 @@
 #include "demo/server/DemoServer.h"
+#include "demo/server/Rules.h"
 #include "demo/server/Session.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/Login.h"
@@ -88,11 +89,12 @@ TEST_F(ServerGuildRights, RequestsToJoinAreAnsweredByMembersWithAnOfficeAndDropW
                                   Field(&msg::GangJoinRequest::value, Gt(0)))))
         << "every member sees it, with the asker's fight number";
     EXPECT_FALSE(vice.last<msg::NewJoinRequests>()) << "it has not listed them";
+    // A plain member sees no buttons for them: an answer is refused, and not taken for done.
     const auto unanswered = plain.ask<msg::RefuseMemberReply>(msg::AcceptMember{ids[&outsider]});
     ASSERT_TRUE(unanswered);
-    EXPECT_EQ(unanswered->result, msg::kSuccess);
+    EXPECT_EQ(unanswered->result, demo::kNotAllowed);
     EXPECT_FALSE(plain.last<msg::NewMember>());
-    EXPECT_EQ(plain.ask<msg::RefuseMemberReply>(msg::RefuseMember{ids[&outsider]})->result, msg::kSuccess);
+    EXPECT_EQ(plain.ask<msg::RefuseMemberReply>(msg::RefuseMember{ids[&outsider]})->result, demo::kNotAllowed);
     EXPECT_THAT(leader.ask<msg::JoinRequests>(msg::AskJoinRequests{})->requests, SizeIs(1))
         << "a plain member's answer leaves it";
 

@@ -32,7 +32,7 @@ protected:
         m_options.stateFolder = m_folder.path("state");
         // Each knock adds a copper coin.
         m_feature = [](Handlers& handlers) {
-            handlers.on<Knock>([](Session& session, const Knock&) {
+            handlers.on<Knock>(demo::Opens::fromStart("a test"), [](Session& session, const Knock&) {
                 ++session.player.user.copper;
                 session.send(KnockReply{});
             });
@@ -165,7 +165,7 @@ TEST_F(Saving, AnotherPlayerReachedByIdKeepsTheChangeAndTheOthersTheirFiles)
     stopServer();
     const std::string li = m_folder.read("state/accounts/1001.json");
     m_feature = [zhang](Handlers& handlers) {
-        handlers.on<Knock>([zhang](Session& session, const Knock&) {
+        handlers.on<Knock>(demo::Opens::fromStart("a test"), [zhang](Session& session, const Knock&) {
             if (Session* other = session.realm().findPlayer(zhang))
                 ++other->player.user.copper;
             session.send(KnockReply{});

@@ -485,30 +485,24 @@ ServerFight fightArenaSides(Session& session, const msg::ArenaSide& left, const 
 
 void serveArena(Handlers& handlers)
 {
-    handlers.on<msg::GetArenaInfo>(sendInfo);
-    handlers.on<msg::BuyArenaAttempts>(buyAttempts);
-    handlers.on<msg::ClearArenaCoolDown>(clearCoolDown);
-    handlers.on<msg::AttackArena>(attack);
-    handlers.on<msg::ArenaFightResult>(judge);
-    handlers.on<msg::GetArenaFightDetail>(sendDetail);
-    handlers.on<msg::GetArenaTopPlayers>(sendTopPlayers);
-    handlers.on<msg::GetArenaPlayerHeroes>(sendHeroes);
-    handlers.on<msg::GetArenaScoreRewards>(sendScoreRewards);
-    handlers.on<msg::ClaimArenaScoreReward>(claimScoreReward);
-    // A fight's record serves the melee's replays too.
-    constexpr auto open = built<building::kArena>;
-    handlers.opensWhen<msg::GetArenaInfo, msg::ArenaInfo>(open, kNotAllowed);
-    handlers.opensWhen<msg::GetArenaTopPlayers, msg::ArenaTopPlayers>(open, kNotAllowed);
-    handlers.opensWhen<msg::GetArenaPlayerHeroes, msg::ArenaPlayerHeroes>(open, kNotAllowed);
-    handlers.opensWhen<msg::GetArenaScoreRewards, msg::ArenaScoreRewards>(open, kNotAllowed);
-    handlers.opensWhen<msg::BuyArenaAttempts, msg::BuyArenaAttemptsReply>(open, kNotAllowed);
-    handlers.opensWhen<msg::ClearArenaCoolDown, msg::ClearArenaCoolDownReply>(open, kNotAllowed);
-    handlers.opensWhen(msg::AttackArena::kId,
-                       {open, [](Session& session) {
-                            session.send(Envelope(msg::AttackArenaReply{.result = kNotAllowed}, qualitiesOf(session)));
-                        }});
-    handlers.opensWhen<msg::ArenaFightResult, msg::ArenaVerdict>(open, kNotAllowed);
-    handlers.opensWhen<msg::ClaimArenaScoreReward, msg::ClaimArenaScoreRewardReply>(open, kNotAllowed);
+    // All of it is sent from the arena's scene, which its building opens.
+    const auto arena = [](auto reply) { return Opens::withBuilding<decltype(reply)>(building::kArena); };
+    handlers.on<msg::GetArenaInfo>(arena(msg::ArenaInfo{}), sendInfo);
+    handlers.on<msg::BuyArenaAttempts>(arena(msg::BuyArenaAttemptsReply{}), buyAttempts);
+    handlers.on<msg::ClearArenaCoolDown>(arena(msg::ClearArenaCoolDownReply{}), clearCoolDown);
+    handlers.on<msg::AttackArena>(
+        Opens::withBuilding(building::kArena,
+                            [](Session& session) {
+                                session.send(
+                                    Envelope(msg::AttackArenaReply{.result = kNotAllowed}, qualitiesOf(session)));
+                            }),
+        attack);
+    handlers.on<msg::ArenaFightResult>(arena(msg::ArenaVerdict{}), judge);
+    handlers.on<msg::GetArenaFightDetail>(arena(msg::ArenaFightDetail{}), sendDetail);
+    handlers.on<msg::GetArenaTopPlayers>(arena(msg::ArenaTopPlayers{}), sendTopPlayers);
+    handlers.on<msg::GetArenaPlayerHeroes>(arena(msg::ArenaPlayerHeroes{}), sendHeroes);
+    handlers.on<msg::GetArenaScoreRewards>(arena(msg::ArenaScoreRewards{}), sendScoreRewards);
+    handlers.on<msg::ClaimArenaScoreReward>(arena(msg::ClaimArenaScoreRewardReply{}), claimScoreReward);
     handlers.newDay.add([](Session& session) {
         ArenaRecord& arena = session.state<ArenaRecord>();
         arena.attemptsLeft = dailyAttempts(session);

@@ -120,9 +120,10 @@ void startDay(Session& session)
 
 void serveBars(Handlers& handlers)
 {
-    handlers.on<msg::BuyStamina>(buyStamina);
-    handlers.on<msg::TakeStaminaGift>(takeStaminaGift);
-    handlers.on<msg::TakeOnlineReward>(takeOnlineReward);
+    const Opens bars = Opens::fromStart("the menu bars");
+    handlers.on<msg::BuyStamina>(bars, buyStamina);
+    handlers.on<msg::TakeStaminaGift>(bars, takeStaminaGift);
+    handlers.on<msg::TakeOnlineReward>(bars, takeOnlineReward);
 
     handlers.newDay.add(startDay);
     handlers.tick.add(countOnlineTime);

@@ -76,8 +76,9 @@ void judge(Session& session, const msg::GateFightResult& report)
 
 void serveBattle(Handlers& handlers)
 {
-    handlers.on<msg::AttackGate>(attack);
-    handlers.on<msg::GateFightResult>(judge);
+    const Opens campaign = Opens::fromStart("the campaign's gates");
+    handlers.on<msg::AttackGate>(campaign, attack);
+    handlers.on<msg::GateFightResult>(campaign, judge);
 }
 
 } // namespace wuxia::demo

@@ -303,20 +303,17 @@ void attack(Session& session, const msg::AttackBoss&)
 
 void serveBoss(Handlers& handlers)
 {
-    handlers.on<msg::JoinBoss>(join);
-    handlers.on<msg::EnterBoss>(enter);
-    handlers.on<msg::AttackBoss>(attack);
-    handlers.on<msg::InspireBoss>(inspire);
-    handlers.on<msg::ClearBossCoolDown>(clearCoolDown);
-    constexpr auto open = levelOpens<&NewOpenLevelConfigData::Boss>;
+    constexpr auto kBoss = &Levels::Boss;
     // The entrance's own answer for a boss that cannot be joined.
-    handlers.opensWhen(msg::JoinBoss::kId,
-                       {open, [](Session& session) { session.send(msg::JoinBossReply{.allowed = false}); }});
-    handlers.opensWhen<msg::EnterBoss, msg::EnterBossReply>(open, kNotAllowed);
-    handlers.opensWhen(msg::AttackBoss::kId, {open, [](Session& session) { refuseAttack(session, kNotAllowed); }});
-    handlers.opensWhen<msg::InspireBoss, msg::InspireBossReply>(open, kNotAllowed);
-    handlers.opensWhen<msg::ClearBossCoolDown, msg::ClearBossCoolDownReply>(open, kNotAllowed);
-    handlers.on<msg::LeaveBoss>([](Session& session, const msg::LeaveBoss&) { session.send(msg::LeaveBossReply{}); });
+    handlers.on<msg::JoinBoss>(
+        Opens::atLevel(kBoss, [](Session& session) { session.send(msg::JoinBossReply{.allowed = false}); }), join);
+    handlers.on<msg::EnterBoss>(Opens::atLevel<msg::EnterBossReply>(kBoss), enter);
+    handlers.on<msg::AttackBoss>(Opens::atLevel(kBoss, [](Session& session) { refuseAttack(session, kNotAllowed); }),
+                                 attack);
+    handlers.on<msg::InspireBoss>(Opens::atLevel<msg::InspireBossReply>(kBoss), inspire);
+    handlers.on<msg::ClearBossCoolDown>(Opens::atLevel<msg::ClearBossCoolDownReply>(kBoss), clearCoolDown);
+    handlers.on<msg::LeaveBoss>(Opens::atLevel<msg::LeaveBossReply>(kBoss),
+                                [](Session& session, const msg::LeaveBoss&) { session.send(msg::LeaveBossReply{}); });
     handlers.duringLoginStream.add(tellPhase);
     handlers.tick.add(follow);
 }

@@ -96,9 +96,10 @@ void finishDueUpgrades(Session& session)
 
 void serveBuild(Handlers& handlers)
 {
-    handlers.on<msg::BuyBuildQueue>(buyQueue);
-    handlers.on<msg::CreateBuilding>(build);
-    handlers.on<msg::UpgradeBuilding>(upgrade);
+    const Opens city = Opens::fromStart("the city's buildings");
+    handlers.on<msg::BuyBuildQueue>(city, buyQueue);
+    handlers.on<msg::CreateBuilding>(city, build);
+    handlers.on<msg::UpgradeBuilding>(city, upgrade);
     handlers.tick.add(finishDueUpgrades);
 }
 

@@ -89,10 +89,9 @@ void giveVeteranProgress(Session& session)
 
 void serveCampaign(Handlers& handlers)
 {
-    handlers.on<msg::SweepGate>(sweep);
-    handlers.opensWhen<msg::SweepGate, msg::SweepGateReply>(levelOpens<&NewOpenLevelConfigData::Sweep>, kNotAllowed);
-    handlers.on<msg::ResetEliteCopy>(resetEliteCopy);
-    handlers.on<msg::TakeChapterAward>(takeChapterAward);
+    handlers.on<msg::SweepGate>(Opens::atLevel<msg::SweepGateReply>(&Levels::Sweep), sweep);
+    handlers.on<msg::ResetEliteCopy>(Opens::fromStart("the campaign's elite gates"), resetEliteCopy);
+    handlers.on<msg::TakeChapterAward>(Opens::fromStart("the campaign's chapter awards"), takeChapterAward);
     handlers.newPlayer.add(giveVeteranProgress);
     handlers.newDay.add(renewEliteCopies);
 }

@@ -79,7 +79,7 @@ void sendRecentLines(Session& session)
 
 void serveChat(Handlers& handlers)
 {
-    handlers.on<msg::SendChatLine>(speak);
+    handlers.on<msg::SendChatLine>(Opens::fromStart("the chat panel"), speak);
     handlers.duringLoginStream.add(sendRecentLines);
 }
 

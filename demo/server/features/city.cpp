@@ -251,14 +251,16 @@ void enlargeAVeteransStorage(Session& session)
 
 void serveCity(Handlers& handlers)
 {
-    handlers.on<msg::BuyPeasant>(buyPeasant);
-    handlers.on<msg::AssignPeasants>(assignPeasants);
-    handlers.on<msg::BorrowPeasant>(movePeasants);
-    handlers.on<msg::RaiseHillTechnique>(raiseTechnique);
-    handlers.on<msg::FinishWork>(finishWork);
-    handlers.on<msg::BuyCopper>(buyCopper);
-    handlers.on<msg::BuyStone>(buyStone);
-    handlers.on<msg::BuyLumber>(buyLumber);
+    const Opens storage = Opens::fromStart("the storage and its hill's techniques");
+    handlers.on<msg::BuyPeasant>(storage, buyPeasant);
+    handlers.on<msg::AssignPeasants>(storage, assignPeasants);
+    handlers.on<msg::BorrowPeasant>(storage, movePeasants);
+    handlers.on<msg::RaiseHillTechnique>(storage, raiseTechnique);
+    handlers.on<msg::FinishWork>(Opens::fromStart("the city's building queues and the hill's techniques"), finishWork);
+    const Opens market = Opens::fromStart("the market, from the top bar");
+    handlers.on<msg::BuyCopper>(market, buyCopper);
+    handlers.on<msg::BuyStone>(market, buyStone);
+    handlers.on<msg::BuyLumber>(market, buyLumber);
 
     handlers.newPlayer.add(enlargeAVeteransStorage);
     handlers.tick.add(work);

@@ -290,22 +290,16 @@ void takeReward(Session& session, const msg::TakePoemReward&)
 
 void serveContests(Handlers& handlers)
 {
-    handlers.on<msg::RegisterForMelee>(registerForMelee);
-    handlers.on<msg::GetMeleeInfo>(sendMeleeInfo);
-    handlers.on<msg::GetMeleeFightDetail>(sendMeleeDetail);
-    handlers.on<msg::UseSubstitute>(useSubstitute);
-    handlers.on<msg::AskPoemQuestion>(askQuestion);
-    handlers.on<msg::AnswerPoem>(answer);
-    handlers.on<msg::TakePoemReward>(takeReward);
-    constexpr auto poems = built<building::kPoemPavilion>;
-    handlers.opensWhen<msg::AskPoemQuestion, msg::PoemQuestion>(poems, kNotAllowed);
-    handlers.opensWhen<msg::AnswerPoem, msg::AnswerPoemReply>(poems, kNotAllowed);
-    handlers.opensWhen<msg::TakePoemReward, msg::TakePoemRewardReply>(poems, kNotAllowed);
     // The melee's entrance opens with the boss's.
-    constexpr auto melee = levelOpens<&NewOpenLevelConfigData::Boss>;
-    handlers.opensWhen<msg::RegisterForMelee, msg::RegisterForMeleeReply>(melee, kNotAllowed);
-    handlers.opensWhen<msg::GetMeleeInfo, msg::MeleeInfo>(melee, kNotAllowed);
-    handlers.opensWhen<msg::UseSubstitute, msg::UseSubstituteReply>(melee, kNotAllowed);
+    constexpr auto kMelee = &Levels::Boss;
+    handlers.on<msg::RegisterForMelee>(Opens::atLevel<msg::RegisterForMeleeReply>(kMelee), registerForMelee);
+    handlers.on<msg::GetMeleeInfo>(Opens::atLevel<msg::MeleeInfo>(kMelee), sendMeleeInfo);
+    handlers.on<msg::GetMeleeFightDetail>(Opens::atLevel<msg::MeleeFightDetail>(kMelee), sendMeleeDetail);
+    handlers.on<msg::UseSubstitute>(Opens::atLevel<msg::UseSubstituteReply>(kMelee), useSubstitute);
+    constexpr int kPoems = building::kPoemPavilion;
+    handlers.on<msg::AskPoemQuestion>(Opens::withBuilding<msg::PoemQuestion>(kPoems), askQuestion);
+    handlers.on<msg::AnswerPoem>(Opens::withBuilding<msg::AnswerPoemReply>(kPoems), answer);
+    handlers.on<msg::TakePoemReward>(Opens::withBuilding<msg::TakePoemRewardReply>(kPoems), takeReward);
     handlers.tick.add([](Session& session) {
         announcePhase(session);
         fightDueRounds(session);

@@ -46,8 +46,10 @@ void chooseMethod(Session& session, const msg::ChooseMethod& request)
 void levelUpMethod(Session& session, const msg::LevelUpMethod& request)
 {
     msg::MethodRecord* method = find(session.player.methods, request.methodId);
-    const auto* next = method ? session.table<MethodProConfig>().find(method->id, method->level + 1) : nullptr;
-    if (!next || method->endTime != 0)
+    const auto* row = method ? session.table<MethodConfig>().find(method->id) : nullptr;
+    const auto* next = row ? session.table<MethodProConfig>().find(method->id, method->level + 1) : nullptr;
+    // As the panel checks it: below the method's top level, not levelling, and never past the player's level.
+    if (!next || method->level >= row->Max_Level || method->endTime != 0 || method->level >= session.player.user.level)
         return session.refuse<msg::LevelUpMethodReply>(kNotAllowed);
     const bool paid = charge(session, PureNumType::Copper, next->CopperCoin);
     if (paid)
@@ -207,16 +209,22 @@ void endWhatIsDue(Session& session)
 
 void serveFormation(Handlers& handlers)
 {
-    handlers.on<msg::SaveMethods>(saveMethods);
-    handlers.on<msg::ChooseMethod>(chooseMethod);
-    handlers.on<msg::LevelUpMethod>(levelUpMethod);
-    handlers.on<msg::ClearMethodCoolDown>(hurryMethod);
-    handlers.on<msg::ProduceSpirits>(produce);
-    handlers.on<msg::ClearSpiritCoolDown>(hurrySpirits);
-    handlers.on<msg::LevelUpSpirit>(levelUpSpirit);
-    handlers.on<msg::AssignSpirit>(assign);
-    handlers.on<msg::FillSpirits>(fill);
-    handlers.on<msg::UnassignSpirit>(unassign);
+    const Opens formation = Opens::fromStart("the formation screen");
+    handlers.on<msg::SaveMethods>(formation, saveMethods);
+    handlers.on<msg::ChooseMethod>(formation, chooseMethod);
+    // The methods' panel belongs to its hall, and so does the dialog that hurries a method.
+    constexpr int kMethods = building::kMethodHall;
+    handlers.on<msg::LevelUpMethod>(Opens::withBuilding<msg::LevelUpMethodReply>(kMethods), levelUpMethod);
+    handlers.on<msg::ClearMethodCoolDown>(Opens::withBuilding<msg::ClearMethodCoolDownReply>(kMethods), hurryMethod);
+    // The spirits' panel belongs to its hall; the formation screen shows its reserve of spirits, and fills from it,
+    // only once the hall is there.
+    constexpr int kSpirits = building::kSpiritHall;
+    handlers.on<msg::ProduceSpirits>(Opens::withBuilding<msg::ProduceSpiritsReply>(kSpirits), produce);
+    handlers.on<msg::ClearSpiritCoolDown>(Opens::withBuilding<msg::ClearSpiritCoolDownReply>(kSpirits), hurrySpirits);
+    handlers.on<msg::LevelUpSpirit>(Opens::withBuilding<msg::LevelUpSpiritReply>(kSpirits), levelUpSpirit);
+    handlers.on<msg::AssignSpirit>(Opens::withBuilding<msg::AssignSpiritReply>(kSpirits), assign);
+    handlers.on<msg::FillSpirits>(Opens::withBuilding<msg::FillSpiritsReply>(kSpirits), fill);
+    handlers.on<msg::UnassignSpirit>(Opens::withBuilding<msg::UnassignSpiritReply>(kSpirits), unassign);
     handlers.tick.add(endWhatIsDue);
 }
 

@@ -345,23 +345,21 @@ void startDay(Session& session)
 
 void serveFriends(Handlers& handlers)
 {
-    handlers.on<msg::AskRecommendedPlayers>(recommend);
-    handlers.on<msg::AddFriendById>(askById);
-    handlers.on<msg::AddFriendByName>(askByName);
-    handlers.on<msg::AcceptFriend>(accept);
-    handlers.on<msg::RefuseFriend>(refuse);
-    handlers.on<msg::DeleteFriend>(unfriend);
-    handlers.on<msg::GiveFlowers>(giveFlowers);
-    handlers.on<msg::AskDayFlowerBoard>(dayBoard);
-    handlers.on<msg::AskWeekFlowerBoard>(weekBoard);
-    handlers.on<msg::AskFriendsFlowers>(friendsFlowers);
-    handlers.on<msg::SendPrivateLine>(privateLine);
-    handlers.on<msg::DeleteConversation>(forgetConversation);
-    constexpr auto open = levelOpens<&NewOpenLevelConfigData::Friend>;
-    handlers.opensWhen<msg::AskRecommendedPlayers, msg::RecommendedPlayers>(open, kNotAllowed);
-    handlers.opensWhen<msg::AddFriendById, msg::AddFriendByIdReply>(open, kNotAllowed);
-    handlers.opensWhen<msg::AddFriendByName, msg::AddFriendByNameReply>(open, kNotAllowed);
-    handlers.opensWhen<msg::GiveFlowers, msg::GiveFlowersReply>(open, kNotAllowed);
+    // Everything that the friends' panel and its flowers' board send: both open with the panel's button. A request
+    // that reaches a player below that level waits there for it.
+    constexpr auto kFriend = &Levels::Friend;
+    handlers.on<msg::AskRecommendedPlayers>(Opens::atLevel<msg::RecommendedPlayers>(kFriend), recommend);
+    handlers.on<msg::AddFriendById>(Opens::atLevel<msg::AddFriendByIdReply>(kFriend), askById);
+    handlers.on<msg::AddFriendByName>(Opens::atLevel<msg::AddFriendByNameReply>(kFriend), askByName);
+    handlers.on<msg::AcceptFriend>(Opens::atLevel<msg::AcceptFriendReply>(kFriend), accept);
+    handlers.on<msg::RefuseFriend>(Opens::atLevel(kFriend, Opens::kHangUp), refuse);
+    handlers.on<msg::DeleteFriend>(Opens::atLevel<msg::DeleteFriendReply>(kFriend), unfriend);
+    handlers.on<msg::GiveFlowers>(Opens::atLevel<msg::GiveFlowersReply>(kFriend), giveFlowers);
+    handlers.on<msg::AskDayFlowerBoard>(Opens::atLevel<msg::DayFlowerBoard>(kFriend), dayBoard);
+    handlers.on<msg::AskWeekFlowerBoard>(Opens::atLevel<msg::WeekFlowerBoard>(kFriend), weekBoard);
+    handlers.on<msg::AskFriendsFlowers>(Opens::atLevel<msg::FriendsFlowers>(kFriend), friendsFlowers);
+    handlers.on<msg::SendPrivateLine>(Opens::atLevel<msg::PrivateLine>(kFriend), privateLine);
+    handlers.on<msg::DeleteConversation>(Opens::atLevel(kFriend, Opens::kHangUp), forgetConversation);
     handlers.duringLoginStream.add(sendFriends);
     handlers.newDay.add(startDay);
 }

@@ -329,8 +329,9 @@ void accept(Session& session, const msg::AcceptMember& request)
     const msg::GangJoinRequest* asking = find(guild->requests, request.playerId);
     Session* joiner = asking ? session.realm().findPlayer(request.playerId) : nullptr;
     const PartyLevelData* level = session.table<PartyLevel>().GetPartyLevelDataById(guild->level);
+    // Only an office that answers requests sees their buttons.
     if (!answersRequests(officeOf(*guild, session.player.id())))
-        return session.send(msg::RefuseMemberReply{.playerId = request.playerId});
+        return session.send(msg::RefuseMemberReply{.result = kNotAllowed, .playerId = request.playerId});
     // Gone, joined elsewhere meanwhile, or no room: the request cannot be met.
     if (!joiner || membershipOf(*joiner).gangId != 0 || !level || std::ssize(guild->members) >= level->MaxMember) {
         return dropRequest(session, *guild, request.playerId);
@@ -354,7 +355,7 @@ void refuse(Session& session, const msg::RefuseMember& request)
     if (!guild)
         return noGuild(session);
     if (!answersRequests(officeOf(*guild, session.player.id())))
-        return session.send(msg::RefuseMemberReply{.playerId = request.playerId});
+        return session.send(msg::RefuseMemberReply{.result = kNotAllowed, .playerId = request.playerId});
     dropRequest(session, *guild, request.playerId);
 }
 
@@ -585,24 +586,27 @@ std::vector<Session*> guildMates(Session& session)
 
 void serveGuild(Handlers& handlers)
 {
-    handlers.on<msg::AskMyGuild>(myGuild);
-    handlers.on<msg::AskGuildList>(guildList);
-    handlers.on<msg::LookAtGuild>(look);
-    handlers.on<msg::FoundGuild>(found);
-    handlers.on<msg::LeaveGuild>(leave);
-    handlers.on<msg::AskToJoin>(askToJoin);
-    handlers.on<msg::AcceptMember>(accept);
-    handlers.on<msg::RefuseMember>(refuse);
-    handlers.on<msg::AskJoinRequests>(joinRequests);
-    handlers.on<msg::Promote>(promote);
-    handlers.on<msg::Demote>(demote);
-    handlers.on<msg::Expel>(expel);
-    handlers.on<msg::GuildSignIn>(signIn);
-    handlers.on<msg::AskStove>(stove);
-    handlers.on<msg::AskStoveLog>(stoveLog);
-    handlers.on<msg::TakePill>(takePill);
-    handlers.on<msg::TakeBlasterPosition>(blast);
-    handlers.on<msg::AddFirewood>(addFirewood);
+    // The chat panel asks for the player's guild at any level; the rest is the guild window's, which opens with its
+    // button.
+    handlers.on<msg::AskMyGuild>(Opens::fromStart("the chat panel, which asks for the player's guild"), myGuild);
+    constexpr auto kGuild = &Levels::Party;
+    handlers.on<msg::AskGuildList>(Opens::atLevel<msg::GuildList>(kGuild), guildList);
+    handlers.on<msg::LookAtGuild>(Opens::atLevel<msg::GuildLook>(kGuild), look);
+    handlers.on<msg::FoundGuild>(Opens::atLevel<msg::FoundGuildReply>(kGuild), found);
+    handlers.on<msg::LeaveGuild>(Opens::atLevel<msg::LeaveGuildReply>(kGuild), leave);
+    handlers.on<msg::AskToJoin>(Opens::atLevel<msg::AskToJoinReply>(kGuild), askToJoin);
+    handlers.on<msg::AcceptMember>(Opens::atLevel<msg::NewMember>(kGuild), accept);
+    handlers.on<msg::RefuseMember>(Opens::atLevel<msg::RefuseMemberReply>(kGuild), refuse);
+    handlers.on<msg::AskJoinRequests>(Opens::atLevel<msg::JoinRequestsStart>(kGuild), joinRequests);
+    handlers.on<msg::Promote>(Opens::atLevel<msg::PromoteReply>(kGuild), promote);
+    handlers.on<msg::Demote>(Opens::atLevel<msg::DemoteReply>(kGuild), demote);
+    handlers.on<msg::Expel>(Opens::atLevel<msg::ExpelReply>(kGuild), expel);
+    handlers.on<msg::GuildSignIn>(Opens::atLevel<msg::GuildSignInReply>(kGuild), signIn);
+    handlers.on<msg::AskStove>(Opens::atLevel<msg::Stove>(kGuild), stove);
+    handlers.on<msg::AskStoveLog>(Opens::atLevel<msg::StoveLogStart>(kGuild), stoveLog);
+    handlers.on<msg::TakePill>(Opens::atLevel<msg::TakePillReply>(kGuild), takePill);
+    handlers.on<msg::TakeBlasterPosition>(Opens::atLevel<msg::BlastReply>(kGuild), blast);
+    handlers.on<msg::AddFirewood>(Opens::atLevel<msg::AddFirewoodReply>(kGuild), addFirewood);
     handlers.newDay.add(startDay);
     handlers.beforeLoginStream.add(forgetListing);
 }

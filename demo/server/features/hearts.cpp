@@ -432,20 +432,19 @@ void combine(Session& session, const msg::CombineHearts& request)
 
 void serveHearts(Handlers& handlers)
 {
-    handlers.on<msg::FindHeart>(findHeart);
-    handlers.on<msg::AutoFindHearts>(autoFindHearts);
-    handlers.on<msg::CallXiangrui>(callXiangrui);
-    constexpr auto hunting = built<building::kHeartHill>;
-    handlers.opensWhen<msg::FindHeart, msg::FindHeartReply>(hunting, kNotAllowed);
-    handlers.opensWhen<msg::AutoFindHearts, msg::AutoFindHeartsReply>(hunting, kNotAllowed);
-    handlers.opensWhen<msg::CallXiangrui, msg::CallXiangruiReply>(hunting, kNotAllowed);
-    handlers.on<msg::DragToBagPos>(dragToBagPos);
-    handlers.on<msg::DragToEquipPos>(dragToEquipPos);
-    handlers.on<msg::AutoCombineHearts>(autoCombine);
-    handlers.on<msg::BuyHeart>(buyHeart);
-    handlers.on<msg::LockHeart>(lockHeart);
-    handlers.on<msg::CleanUpHearts>(cleanUp);
-    handlers.on<msg::CombineHearts>(combine);
+    constexpr int kHill = building::kHeartHill;
+    handlers.on<msg::FindHeart>(Opens::withBuilding<msg::FindHeartReply>(kHill), findHeart);
+    handlers.on<msg::AutoFindHearts>(Opens::withBuilding<msg::AutoFindHeartsReply>(kHill), autoFindHearts);
+    handlers.on<msg::CallXiangrui>(Opens::withBuilding<msg::CallXiangruiReply>(kHill), callXiangrui);
+    // The hearts' overview, its shop, and the hero screen's page of hearts all open at the hearts' level.
+    constexpr auto kHearts = &Levels::Xinfa;
+    handlers.on<msg::DragToBagPos>(Opens::atLevel<msg::DragToBagPosReply>(kHearts), dragToBagPos);
+    handlers.on<msg::DragToEquipPos>(Opens::atLevel<msg::DragToEquipPosReply>(kHearts), dragToEquipPos);
+    handlers.on<msg::AutoCombineHearts>(Opens::atLevel<msg::AutoCombineHeartsReply>(kHearts), autoCombine);
+    handlers.on<msg::BuyHeart>(Opens::atLevel<msg::BuyHeartReply>(kHearts), buyHeart);
+    handlers.on<msg::LockHeart>(Opens::atLevel<msg::LockHeartReply>(kHearts), lockHeart);
+    handlers.on<msg::CleanUpHearts>(Opens::atLevel<msg::CleanUpHeartsReply>(kHearts), cleanUp);
+    handlers.on<msg::CombineHearts>(Opens::atLevel<msg::CombineHeartsReply>(kHearts), combine);
     handlers.newDay.add([](Session& session) {
         session.player.heartHunt.freeHunts = 0;
         session.push(msg::FreeCallsReset{});

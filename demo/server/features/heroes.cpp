@@ -180,10 +180,10 @@ bool activeSkill(msg::SkillKind kind)
 
 /// For a request that some screens send without its last field, whose length tells the two forms apart.
 template <class Request>
-void onEitherForm(Handlers& handlers, void (*handle)(Session&, const Request&), std::size_t shortSize,
+void onEitherForm(Handlers& handlers, Opens opens, void (*handle)(Session&, const Request&), std::size_t shortSize,
                   std::size_t longSize)
 {
-    handlers.onBody(Request::kId, {false, [=](Session& session, BodyView body) {
+    handlers.onBody(Request::kId, {std::move(opens), false, [=](Session& session, BodyView body) {
                                        if (body.size() != shortSize && body.size() != longSize)
                                            return false;
                                        handle(session, msg::decode<Request>(body));
@@ -419,7 +419,9 @@ void feedAptitude(Session& session, const msg::FeedAptitude& request)
     Player& player = session.player;
     msg::HeroRecord* hero = activeHero(player, request.heroId);
     const auto& levels = session.table<AptitudeExpConfig>();
-    if (!hero || (request.heroIds.empty() && request.goods.empty()))
+    // A hero that cannot be trained has no aptitude to feed: the hero screen shows why, and sends nothing.
+    const HeroConfigData* row = hero ? session.table<HeroConfig>().find(hero->id) : nullptr;
+    if (!row || row->Nurturance == 0 || (request.heroIds.empty() && request.goods.empty()))
         return session.refuse<msg::FeedAptitudeReply>(kNotAllowed);
 
     std::int64_t gained = 0;
@@ -474,16 +476,20 @@ void feedAptitude(Session& session, const msg::FeedAptitude& request)
 
 void serveHeroes(Handlers& handlers)
 {
-    handlers.on<msg::InviteBackHero>(inviteBack);
-    handlers.on<msg::SetEquipment>(setEquipment);
-    onEitherForm(handlers, upgradeSkill, 4, 5);
-    handlers.on<msg::DismissHero>(dismiss);
-    onEitherForm(handlers, learnSkill, 4, 5);
-    handlers.on<msg::BuyHeroPlace>(buyHeroPlace);
-    handlers.on<msg::RankUpHero>(rankUp);
-    onEitherForm(handlers, passExperience, 8, 12);
-    handlers.on<msg::RejoinHero>(rejoin);
-    handlers.on<msg::FeedAptitude>(feedAptitude);
+    const Opens overview = Opens::fromStart("the heroes' overview");
+    handlers.on<msg::InviteBackHero>(overview, inviteBack);
+    handlers.on<msg::DismissHero>(overview, dismiss);
+    handlers.on<msg::BuyHeroPlace>(overview, buyHeroPlace);
+    handlers.on<msg::RejoinHero>(Opens::fromStart("the list of all heroes"), rejoin);
+    // Each slot opens at a level of the hero's, which the handler checks.
+    handlers.on<msg::SetEquipment>(Opens::fromStart("the hero screen, which dresses heroes"), setEquipment);
+    const Opens skills = Opens::fromStart("the hero screen, which trains skills");
+    onEitherForm(handlers, skills, upgradeSkill, 4, 5);
+    onEitherForm(handlers, skills, learnSkill, 4, 5);
+    handlers.on<msg::RankUpHero>(Opens::atLevel<msg::RankUpHeroReply>(&Levels::Exercise), rankUp);
+    onEitherForm(handlers, Opens::atLimit<msg::PassExperienceReply>(&Limits::SendPowerOpenLevel), passExperience, 8,
+                 12);
+    handlers.on<msg::FeedAptitude>(Opens::atLevel<msg::FeedAptitudeReply>(&Levels::Aptitude), feedAptitude);
 }
 
 } // namespace wuxia::demo

@@ -209,7 +209,8 @@ void improve(Session& session, const msg::ImproveHero& request)
     const auto* row = session.table<HeroConfig>().find(request.heroId);
     msg::HeroRecord* hero =
         owns(session.player, request.heroId) ? find(session.player.heroes, request.heroId) : nullptr;
-    const int need = !row ? 0 : hero ? (row->Nurturance != 0 ? row->piecesToRise(hero->quality) : 0) : row->InviteNum;
+    // Only a hero that can be trained is listed for recruiting by fragments, or can rise in quality.
+    const int need = !row || row->Nurturance == 0 ? 0 : hero ? row->piecesToRise(hero->quality) : row->InviteNum;
     const auto taken = need > 0 ? takeItems(session.player, {{row->PieceId, need}}) : std::nullopt;
     if (!taken)
         return session.refuse<msg::ImproveHeroReply>(kNotAllowed);
@@ -234,8 +235,8 @@ void refillFreeDraws(Session& session)
 
 void serveInn(Handlers& handlers)
 {
-    handlers.on<msg::InnDraw>(draw);
-    handlers.on<msg::ImproveHero>(improve);
+    handlers.on<msg::InnDraw>(Opens::fromStart("the inn, which stands from the start"), draw);
+    handlers.on<msg::ImproveHero>(Opens::fromStart("the hero screen's recruiting and rising by fragments"), improve);
     handlers.newDay.add(refillFreeDraws);
 }
 

@@ -257,7 +257,10 @@ void strengthen(Session& session, const msg::StrengthenEquip& request)
     msg::BagRecord* piece = find(session.player.bag, request.uid);
     const EquipConfigData* row = piece ? session.table<EquipConfig>().find(piece->itemId) : nullptr;
     const int levels = request.levelsAsked();
-    if (!row || levels <= 0 || piece->count + levels > std::min(kTopStrengthenLevel, session.player.user.level))
+    // Paying ingots for certainty is offered from a level of its own.
+    const bool ingotsOffered = session.player.user.level >= session.limits().StrongOpenLevel;
+    if (!row || levels <= 0 || piece->count + levels > std::min(kTopStrengthenLevel, session.player.user.level) ||
+        (request.autoIngots && !ingotsOffered))
         return session.refuse<msg::StrengthenEquipReply>(kNotAllowed);
 
     int gained = 0;
@@ -347,14 +350,17 @@ void combine(Session& session, const msg::CombineEquip& request)
 
 void serveItems(Handlers& handlers)
 {
-    handlers.on<msg::SellItem>(sell);
-    handlers.on<msg::UseItem>(use);
-    handlers.on<msg::MoveItem>(move);
-    handlers.on<msg::SortBag>(sort);
-    handlers.on<msg::OpenBagCells>(openCells);
-    handlers.on<msg::UseExpPill>(buyAndEat);
-    handlers.on<msg::StrengthenEquip>(strengthen);
-    handlers.on<msg::CombineEquip>(combine);
+    // The bag, and the items' page of the overview, open at the bag's level.
+    constexpr auto kBag = &Levels::Good;
+    handlers.on<msg::SellItem>(Opens::atLevel<msg::SellItemReply>(kBag), sell);
+    handlers.on<msg::MoveItem>(Opens::atLevel<msg::MoveItemReply>(kBag), move);
+    handlers.on<msg::SortBag>(Opens::atLevel<msg::SortBagReply>(kBag), sort);
+    handlers.on<msg::OpenBagCells>(Opens::atLevel<msg::OpenBagCellsReply>(kBag), openCells);
+    const Opens pills = Opens::fromStart("the hero screen, which feeds heroes experience pills");
+    handlers.on<msg::UseItem>(pills, use);
+    handlers.on<msg::UseExpPill>(pills, buyAndEat);
+    handlers.on<msg::StrengthenEquip>(Opens::atLevel<msg::StrengthenEquipReply>(&Levels::EquipStrong), strengthen);
+    handlers.on<msg::CombineEquip>(Opens::atLevel<msg::CombineEquipReply>(&Levels::Synthe), combine);
 }
 
 } // namespace wuxia::demo

@@ -81,10 +81,11 @@ void setDebugMoney(Session& session, const msg::SetCoin& request)
 
 void serveLogin(Handlers& handlers)
 {
-    handlers.on<msg::DeviceId>([](Session&, const msg::DeviceId&) {});
-    handlers.on<msg::RandomName>(suggestName);
-    handlers.on<msg::CreateRole>(createRole);
-    handlers.on<msg::SetCoin>(setDebugMoney);
+    const Opens login = Opens::fromStart("the login and the making of a role");
+    handlers.on<msg::DeviceId>(login, [](Session&, const msg::DeviceId&) {});
+    handlers.on<msg::RandomName>(login, suggestName);
+    handlers.on<msg::CreateRole>(login, createRole);
+    handlers.on<msg::SetCoin>(Opens::fromStart("the debugging dialog of money"), setDebugMoney);
 }
 
 } // namespace wuxia::demo

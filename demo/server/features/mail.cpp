@@ -103,9 +103,10 @@ void pickTempBag(Session& session, const msg::PickTempBag&)
 
 void serveMail(Handlers& handlers)
 {
-    handlers.on<msg::ReadMail>(read);
-    handlers.on<msg::DeleteMail>(remove);
-    handlers.on<msg::PickTempBag>(pickTempBag);
+    const Opens mail = Opens::fromStart("the menu bar's mail button");
+    handlers.on<msg::ReadMail>(mail, read);
+    handlers.on<msg::DeleteMail>(mail, remove);
+    handlers.on<msg::PickTempBag>(mail, pickTempBag);
     handlers.levelUp.add(sendLevelMail);
     handlers.newPlayer.add(sendWelcomeMail);
 }

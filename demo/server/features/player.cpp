@@ -39,11 +39,12 @@ void welcome(Session& session, const msg::CreateRoleReply& reply)
 
 void servePlayer(Handlers& handlers)
 {
-    handlers.on<msg::TakeSalary>(paySalary);
+    handlers.on<msg::TakeSalary>(Opens::fromStart("the player's panel"), paySalary);
     handlers.afterSending<msg::CreateRoleReply>(welcome);
     // Nobody reads the demo's reports.
-    handlers.on<msg::FeedbackTitle>([](Session&, const msg::FeedbackTitle&) {});
-    handlers.on<msg::FeedbackText>([](Session&, const msg::FeedbackText&) {});
+    const Opens settings = Opens::fromStart("the settings' report of a fault");
+    handlers.on<msg::FeedbackTitle>(settings, [](Session&, const msg::FeedbackTitle&) {});
+    handlers.on<msg::FeedbackText>(settings, [](Session&, const msg::FeedbackText&) {});
 }
 
 } // namespace wuxia::demo

@@ -125,10 +125,11 @@ void redeemCode(Session& session, const msg::RedeemGiftCode& request)
 
 void servePresents(Handlers& handlers)
 {
-    handlers.on<msg::TakeDailyPresent>(takeDailyPresent);
-    handlers.on<msg::TakeFirstRechargePresent>(takeFirstRechargePresent);
-    handlers.on<msg::TakeVipPresent>(takeVipPresent);
-    handlers.on<msg::RedeemGiftCode>(redeemCode);
+    const Opens presents = Opens::fromStart("the rewards' window and its gift codes");
+    handlers.on<msg::TakeDailyPresent>(presents, takeDailyPresent);
+    handlers.on<msg::TakeFirstRechargePresent>(presents, takeFirstRechargePresent);
+    handlers.on<msg::TakeVipPresent>(presents, takeVipPresent);
+    handlers.on<msg::RedeemGiftCode>(presents, redeemCode);
     handlers.newPlayer.add(wrapPresents);
     // A gift still to be taken is the one that the advert shows now.
     handlers.beforeLoginStream.add([](Session& session) {

@@ -327,16 +327,19 @@ void listActivities(Session& session, const msg::GetActivities&)
 
 void serveRewards(Handlers& handlers)
 {
-    handlers.on<msg::RequestPayment>(openOrder);
-    handlers.on<msg::ConfirmPayment>(creditOrder);
-    handlers.on<msg::TakeSignInReward>(signToday);
-    handlers.on<msg::MakeUpSignIn>(makeUpADay);
-    handlers.on<msg::DrawLottery>(drawLottery);
-    handlers.on<msg::GetSignInNotices>(listNotices);
-    handlers.on<msg::GetGrowthFunds>(listGrowthFunds);
-    handlers.on<msg::BuyGrowthFund>(buyGrowthFund);
-    handlers.on<msg::TakeGrowthFundPayout>(takeGrowthFundPayout);
-    handlers.on<msg::GetActivities>(listActivities);
+    const Opens recharge = Opens::fromStart("the menu bar's recharge button");
+    const Opens signIn = Opens::fromStart("the menu bar's sign-in button");
+    const Opens rewards = Opens::fromStart("the menu bar's activities button");
+    handlers.on<msg::RequestPayment>(recharge, openOrder);
+    handlers.on<msg::ConfirmPayment>(recharge, creditOrder);
+    handlers.on<msg::TakeSignInReward>(signIn, signToday);
+    handlers.on<msg::MakeUpSignIn>(signIn, makeUpADay);
+    handlers.on<msg::DrawLottery>(signIn, drawLottery);
+    handlers.on<msg::GetSignInNotices>(signIn, listNotices);
+    handlers.on<msg::GetGrowthFunds>(rewards, listGrowthFunds);
+    handlers.on<msg::BuyGrowthFund>(rewards, buyGrowthFund);
+    handlers.on<msg::TakeGrowthFundPayout>(rewards, takeGrowthFundPayout);
+    handlers.on<msg::GetActivities>(rewards, listActivities);
     handlers.newDay.add(turnTheDay);
     handlers.duringLoginStream.add(tellGrowthFundEnd);
 }

@@ -8,7 +8,7 @@
 namespace wuxia::demo {
 namespace {
 
-constexpr int kMysticalShop = 0;
+constexpr int kMysticalShop = 0, kArenaShop = 1, kTrialShop = 2, kGuildShop = 3, kActivityShop = 4;
 constexpr int kPaidInCopper = 1;
 
 struct Shop {
@@ -57,16 +57,22 @@ void restockAll(Session& session)
     }
 }
 
-/// The mystical shop opens at a level of its own; the others sell for the coins of their features.
-bool isOpen(const Session& session, int shopType)
+/// Each shop opens with the screen that shows it: the mystical shop with the merchant's coming, the arena's and the
+/// trial's with their scenes. No screen shows the guild's or the activities' shop.
+template <class Request, class Reply>
+Opens shopOpens()
 {
-    return shopType != kMysticalShop || levelOpens<&NewOpenLevelConfigData::Shop>(session);
+    return Opens::byKind(&Request::shopType,
+                         {{kMysticalShop, Opens::atLevel<Reply>(&Levels::Shop)},
+                          {kArenaShop, Opens::withBuilding<Reply>(building::kArena)},
+                          {kTrialShop, Opens::withBuilding<Reply>(building::kTower)},
+                          {kGuildShop, Opens::never<Reply>()},
+                          {kActivityShop, Opens::never<Reply>()}},
+                         Opens::refusal<Reply>(kNotAllowed));
 }
 
 void refreshShop(Session& session, const msg::RefreshShop& request)
 {
-    if (!isOpen(session, request.shopType))
-        return session.refuse<msg::RefreshShopReply>(kNotAllowed);
     msg::ShopStock& stock = session.player.shops.at(request.shopType);
     const int price = session.table<MysticalShopConf>().getRefreshYuanbao(MysticalShopEnter{request.shopType + 1});
     if (!charge(session, PureNumType::Ingots, price))
@@ -82,8 +88,6 @@ void refreshShop(Session& session, const msg::RefreshShop& request)
 
 void buyInShop(Session& session, const msg::BuyShopGoods& request)
 {
-    if (!isOpen(session, request.shopType))
-        return session.refuse<msg::BuyShopGoodsReply>(kNotAllowed);
     msg::ShopSlot& slot = session.player.shops.at(request.shopType).slots.at(request.slot - 1);
     const GoodConfigData* row = session.table<GoodConfig>().find(slot.itemId);
     if (!row || slot.bought)
@@ -115,9 +119,9 @@ void buyInStore(Session& session, const msg::BuyStoreGoods& request)
 
 void serveShops(Handlers& handlers)
 {
-    handlers.on<msg::RefreshShop>(refreshShop);
-    handlers.on<msg::BuyShopGoods>(buyInShop);
-    handlers.on<msg::BuyStoreGoods>(buyInStore);
+    handlers.on<msg::RefreshShop>(shopOpens<msg::RefreshShop, msg::RefreshShopReply>(), refreshShop);
+    handlers.on<msg::BuyShopGoods>(shopOpens<msg::BuyShopGoods, msg::BuyShopGoodsReply>(), buyInShop);
+    handlers.on<msg::BuyStoreGoods>(Opens::fromStart("the hero screen's purchase of what a hero lacks"), buyInStore);
     handlers.newDay.add(restockAll);
 }
 

@@ -30,8 +30,6 @@ bool merchantCame(const Session& session)
     return levelOpens<&NewOpenLevelConfigData::Shop>(session);
 }
 
-using Opens = NewOpenLevelConfigData;
-
 /// What makes a guide due for a player, as the client decides it, as far as the server knows the player: the guide
 /// that must have been passed, and the level, the building or the copy that opens what it teaches. What the server
 /// does not know, such as what the heroes wear or the stamina the player had then, it takes on the client's word; so
@@ -46,18 +44,18 @@ struct Due {
 constexpr Due kDue[] = {
     {1004, 0,    built<4>},
     {1017, 1004},
-    {1005, 0,    levelOpens<&Opens::Equip>},
-    {1006, 0,    levelOpens<&Opens::Equip>},
+    {1005, 0,    levelOpens<&Levels::Equip>},
+    {1006, 0,    levelOpens<&Levels::Equip>},
     {1007, 0,    built<building::kHeartHill>},
-    {1019, 1031, levelOpens<&Opens::Synthe>},
+    {1019, 1031, levelOpens<&Levels::Synthe>},
     {1008, 0,    built<building::kArena>},
     {1009, 0,    merchantCame},
-    {1010, 0,    levelOpens<&Opens::Unity>},
+    {1010, 0,    levelOpens<&Levels::Unity>},
     {1012, 0,    built<building::kTower>},
-    {1013, 0,    levelOpens<&Opens::Aptitude>},
+    {1013, 0,    levelOpens<&Levels::Aptitude>},
     {1014, 0,    built<5>},
     {1015, 0,    built<7>},
-    {1016, 0,    levelOpens<&Opens::Exercise>},
+    {1016, 0,    levelOpens<&Levels::Exercise>},
     {1020, 1029},
     {1021, 0,    built<building::kPoemPavilion>},
     {1024, 1033, cleared<2>},
@@ -131,10 +129,11 @@ void beginStory(Session& session)
 void serveStory(Handlers& handlers)
 {
     handlers.newPlayer.add(beginStory);
-    handlers.on<msg::FinishGuide>(finishGuide);
-    handlers.on<msg::SetStoryProgress>(setProgress);
-    handlers.on<msg::SetGateStoryProgress>(setGateProgress);
-    handlers.on<msg::StoryMark>([](Session&, const msg::StoryMark&) {});
+    const Opens story = Opens::fromStart("the story and the guide");
+    handlers.on<msg::FinishGuide>(story, finishGuide);
+    handlers.on<msg::SetStoryProgress>(story, setProgress);
+    handlers.on<msg::SetGateStoryProgress>(story, setGateProgress);
+    handlers.on<msg::StoryMark>(story, [](Session&, const msg::StoryMark&) {});
 }
 
 } // namespace wuxia::demo

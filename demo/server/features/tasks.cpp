@@ -175,8 +175,8 @@ void renewDailyTasks(Session& session)
 
 void serveTasks(Handlers& handlers)
 {
-    handlers.on<msg::ClaimTask>(claimTask);
-    handlers.on<msg::OpenDailyBox>(openDailyBox);
+    handlers.on<msg::ClaimTask>(Opens::fromStart("the tasks' panel"), claimTask);
+    handlers.on<msg::OpenDailyBox>(Opens::atLevel<msg::OpenDailyBoxReply>(&Levels::Daily), openDailyBox);
     handlers.newPlayer.add(giveFirstTasks);
     handlers.beforeLoginStream.add(reviewTasks);
     handlers.afterRequest.add(reviewTasks);

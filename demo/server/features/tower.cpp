@@ -228,19 +228,13 @@ void renew(Session& session)
 
 void serveTower(Handlers& handlers)
 {
-    handlers.on<msg::TowerFloorInfo>(floorInfo);
-    handlers.on<msg::AttackTower>(attack);
-    handlers.on<msg::TowerFightResult>(judge);
-    handlers.on<msg::BuyVigour>(buyVigour);
-    handlers.on<msg::ResetTower>(reset);
-    handlers.on<msg::SweepTower>(sweep);
-    constexpr auto open = built<building::kTower>;
-    handlers.opensWhen<msg::TowerFloorInfo, msg::TowerFloorInfoReply>(open, kNotAllowed);
-    handlers.opensWhen<msg::AttackTower, msg::AttackTowerReply>(open, kNotAllowed);
-    handlers.opensWhen<msg::TowerFightResult, msg::TowerFightVerdict>(open, kNotAllowed);
-    handlers.opensWhen<msg::BuyVigour, msg::BuyVigourReply>(open, kNotAllowed);
-    handlers.opensWhen<msg::ResetTower, msg::ResetTowerReply>(open, kNotAllowed);
-    handlers.opensWhen<msg::SweepTower, msg::SweepTowerReply>(open, kNotAllowed);
+    constexpr int kTower = building::kTower;
+    handlers.on<msg::TowerFloorInfo>(Opens::withBuilding<msg::TowerFloorInfoReply>(kTower), floorInfo);
+    handlers.on<msg::AttackTower>(Opens::withBuilding<msg::AttackTowerReply>(kTower), attack);
+    handlers.on<msg::TowerFightResult>(Opens::withBuilding<msg::TowerFightVerdict>(kTower), judge);
+    handlers.on<msg::BuyVigour>(Opens::withBuilding<msg::BuyVigourReply>(kTower), buyVigour);
+    handlers.on<msg::ResetTower>(Opens::withBuilding<msg::ResetTowerReply>(kTower), reset);
+    handlers.on<msg::SweepTower>(Opens::withBuilding<msg::SweepTowerReply>(kTower), sweep);
     handlers.newDay.add(renew);
 }
 
