@@ -3,6 +3,7 @@
 #include "base/Check.h"
 #include "base/Format.h"
 #include "config/GoodsTables.h"
+#include "config/HeroFormula.h"
 #include "config/HeroTables.h"
 #include "config/SkillTables.h"
 #include "config/SocialTables.h"
@@ -266,10 +267,10 @@ void PvpHeroPanel::UpdateHeroLayer()
                                   ranks.Get_name(hero.xuanRank),
                                   std::to_string(ranks.Get_out_Attack(hero.xuanRank)),
                                   std::to_string(ranks.Get_in_Attack(hero.xuanRank)),
-                                  std::to_string(attributes.hit),
-                                  std::to_string(attributes.crit),
-                                  std::to_string(attributes.dodge),
-                                  std::to_string(attributes.tenacity)};
+                                  convertToPercent(attributes.hit),
+                                  convertToPercent(attributes.crit),
+                                  convertToPercent(attributes.dodge),
+                                  convertToPercent(attributes.tenacity)};
     for (std::size_t k = 0; k < m_attributeNodes.size(); ++k)
         m_attributeNodes[k]->setVal(values[k]);
 
@@ -283,7 +284,7 @@ void PvpHeroPanel::UpdateHeroLayer()
     m_skillLevel->setText(Strprintf("lv%d", hero.skillLevel));
     m_skillText->setText(skill ? skill->description : "");
     for (int k = 0; k < 5; ++k)
-        m_stars[k]->setVisible(k < hero.skillLevel);
+        m_stars[k]->setVisible(skill && k < skill->E);
     m_combo->removeAllChildren();
     const int comboKind = skill ? skill->combinationKind : 0;
     if (comboKind == 1) {

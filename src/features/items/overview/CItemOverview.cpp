@@ -341,7 +341,6 @@ void CItemOverview::showPanel()
 {
     setSelectCellIndex(-1);
     updatePackItemInfo();
-    m_currentTab = -1;
     menu_LabelItem(0);
     if (m_itemTable)
         m_itemTable->removeFromParent();
