@@ -34,7 +34,7 @@ Color value()
 } // namespace
 
 ExpSendDialog::ExpSendDialog(int senderId, int receiverId, int mode)
-    : ExpSendDialog(senderId, receiverId, mode, priority::kDialog, false)
+    : ExpSendDialog(senderId, receiverId, mode, priority::kExpSendDialog, false)
 {
     ExpSendDialog::report(m_added);
 }
@@ -136,7 +136,7 @@ void ExpSendDialog::_OK()
 }
 
 PassExpDialog::PassExpDialog(int senderId, int receiverId, int mode)
-    : ExpSendDialog(senderId, receiverId, mode, priority::kPassExpChoice, true)
+    : ExpSendDialog(senderId, receiverId, mode, priority::kPassExpDialog, true)
 {
     report(m_added);
 }
