@@ -39,8 +39,7 @@ using namespace taskRules;
 
 constexpr Rect kBackInsets{114, 48, 2, 3};
 constexpr Color kNameColour = kGoldText;
-/// The rows are dark: their captions and targets are written light.
-constexpr Color kLineText = kPlainText;
+constexpr Color kLineText = kBlack;
 constexpr Color kProgressColour = kLackText;
 constexpr Point kTargetsAt{315, 60};
 constexpr Point kButtonsAt{720, 50};
