@@ -118,7 +118,7 @@ void MailBaseLayer::init(std::string_view title, std::string_view body, std::spa
 
     Menu* buttons = add(menu(getTouchPriority() - 1), {.at = {0, 0}, .z = 4});
     buttons->add(button("t_anniu_055.png", [this] { closeCallback(); }),
-                 {.at = {fromTopLeft(786, 0).x, bottom + outerHeight - 10}, .anchor = kTopRight});
+                 {.at = {fromTopLeft(786, 0).x, bottom + outerHeight - 10}});
     m_ok = buttons->add(CControlTools::GetButton3("t_anniu_054.png", [this] { getOKCallback(); }),
                         {.at = {getContentSize().width / 2, bottom + 51}});
     m_okLabel = m_ok->add(label(text(m_goods.empty() ? "queding" : "lingqu"), 30, kOkColor),
