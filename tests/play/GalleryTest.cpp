@@ -4,6 +4,7 @@
 #include "config/HeroTables.h"
 #include "config/RewardTables.h"
 #include "config/SkillTables.h"
+#include "config/SpiritTables.h"
 #include "config/XinfaTables.h"
 #include "data/GameData.h"
 #include "data/UserInfo.h"
@@ -319,6 +320,9 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
         hero.skillLevel = 3;
         hero.equips[0] = {EquipConfig::instance()->rows().begin()->first, 12};
         hero.hearts[0] = {XinFaConfig::instance()->rows().begin()->first, 3};
+        hero.metaId = MetaConfig::instance()->rows().begin()->first;
+        hero.metaLevel = 1;
+        hero.metaCount = 40;
         pvpHeroes().CreateHeroInfo(7) = {hero, hero};
         PvpHeroPanel::getSingletonPtr(true)->ShowPanel(7);
     };

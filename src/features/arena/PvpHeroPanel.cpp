@@ -16,6 +16,7 @@
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/Style.h"
+#include "toolkit/text/CColorLabel.h"
 #include "widgets/HeroModelNode.h"
 #include "widgets/goods/CItemNumNode.h"
 #include "widgets/goods/GoodsIcons.h"
@@ -62,13 +63,14 @@ PvpHeroCell::PvpHeroCell(const pvpHeroInfo& hero)
     fight->add(sprite("t_wenzi_zhandouli.png"), {.at = {40, centerOf(fight).y}});
     fight->add(label(std::to_string(hero.getHeroFightNum()), 20, kGoldText),
                {.at = {centerOf(fight).x + 30, centerOf(fight).y}});
-    auto* bottle = add(create<CMetaBottleEx>(1), {.at = {253, 275}});
+    const Point bottleAt{253, kViewSize.height - 275};
+    auto* bottle = add(create<CMetaBottleEx>(1), {.at = bottleAt});
     if (hero.metaId != 0) {
         bottle->setMetaId(hero.metaId);
         const int most = XuanRankConfig::instance()->Get_meta_Num(hero.xuanRank);
         bottle->setPercent(most > 0 ? hero.metaCount * 100 / most : 0);
         bottle->setMethodNum(true, hero.metaCount);
-        bottle->bobFrom({253, 275});
+        bottle->bobFrom(bottleAt);
     } else {
         bottle->setVisible(false);
     }
@@ -153,7 +155,7 @@ void PvpHeroPanel::buildAttributes(Node* layer)
     m_skillLevel = layer->add(label("", 18, kSkillLevelText), {.at = fromTopLeft(600, 135), .anchor = {0, 0.5f}});
     for (int k = 0; k < 5; ++k)
         m_stars[k] = layer->add(sprite("ico_star_big_01.png"), {.at = fromTopLeft(694 + 19 * k, 135), .scale = 0.33f});
-    m_skillText = layer->add(boxLabel("", 18, kWhite, {510, 0}), {.at = fromTopLeft(420, 160), .anchor = {0, 1}});
+    m_skillText = layer->add(create<CColorLabel>("", 18, 510, 25, "#"), {.at = fromTopLeft(420, 160)});
     m_combo = layer->add(group(), {.at = fromTopLeft(430, 270)});
 }
 
@@ -282,7 +284,7 @@ void PvpHeroPanel::UpdateHeroLayer()
     check(skill, "GetUniConfigData failed");
     m_skillName->setText(skill ? skill->name : "");
     m_skillLevel->setText(Strprintf("lv%d", hero.skillLevel));
-    m_skillText->setText(skill ? skill->description : "");
+    m_skillText->setString(skill ? skill->description : "");
     for (int k = 0; k < 5; ++k)
         m_stars[k]->setVisible(skill && k < skill->E);
     m_combo->removeAllChildren();
