@@ -19,9 +19,6 @@ inline constexpr int kExit = INT_MIN + 2;
 inline constexpr int kVersionMenu = INT_MIN + 3;
 inline constexpr int kVersion = INT_MIN + 4;
 inline constexpr int kLocker = INT_MIN + 5;
-/// The confirmation of a mode of the experience passing window, ahead of the loading and the guide; its buttons share
-/// the locker's number.
-inline constexpr int kExpSendDialog = INT_MIN + 6;
 inline constexpr int kLoading = INT_MIN + 7;
 /// The news of an upgrade, over the city.
 inline constexpr int kUpgradeNews = INT_MIN + 8;

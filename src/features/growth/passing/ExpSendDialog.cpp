@@ -33,8 +33,9 @@ Color value()
 
 } // namespace
 
+// With the dialogs' number, not ahead of them: the prompt to recharge that its OK may open over it takes its own taps.
 ExpSendDialog::ExpSendDialog(int senderId, int receiverId, int mode)
-    : ExpSendDialog(senderId, receiverId, mode, priority::kExpSendDialog, false)
+    : ExpSendDialog(senderId, receiverId, mode, priority::kDialog, false)
 {
     ExpSendDialog::report(m_added);
 }
