@@ -333,8 +333,8 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
     const HeroAttributeData rates = opponent.getHeroAtrData();
     for (const int rate : {rates.hit, rates.crit, rates.dodge, rates.tenacity})
         EXPECT_TRUE(driver->showsText(convertToPercent(rate))) << rate;
-    const UniConfigData* skill =
-        UniConfig::instance()->GetUniConfigData(HeroConfig::instance()->GetHeroConfig(opponent.heroId)->Hero_SkillID[0]);
+    const UniConfigData* skill = UniConfig::instance()->GetUniConfigData(
+        HeroConfig::instance()->GetHeroConfig(opponent.heroId)->Hero_SkillID[0]);
     ASSERT_NE(skill, nullptr);
     EXPECT_NE(skill->E, opponent.skillLevel);
     EXPECT_EQ(std::ranges::count(driver->visiblePictures(), "ico_star_big_01.png"), skill->E);

@@ -153,7 +153,8 @@ TEST_F(HeroScreen, EverySkillOfThePackDescribesItsReachAndEffects)
     int stunsOnly = 0;
     for (const auto& [skillId, skill] : UniConfig::instance()->rows())
         for (const int level : {1, UniEffectConfig::GetUniMaxLevel()}) {
-            const Ref<HeroLeftPanelSkillAttribute> hero = makeRef<HeroLeftPanelSkillAttribute>(skillId, level, kFirstHero);
+            const Ref<HeroLeftPanelSkillAttribute> hero =
+                makeRef<HeroLeftPanelSkillAttribute>(skillId, level, kFirstHero);
             const Ref<SkillAttributeNode> library = makeRef<SkillAttributeNode>(skillId, level);
             const SkillEffect& effect = UniEffectConfig::instance()->GetUniEffectConfigData(skillId, level)->effect;
             if (effect.damageRange != 0 || effect.stunRange == 0)

@@ -1,7 +1,7 @@
 #include "config/TaskTables.h"
-#include "data/goods/Currency.h"
 #include "data/TraceEventData.h"
 #include "data/UserInfo.h"
+#include "data/goods/Currency.h"
 #include "data/rewards/TaskManager.h"
 #include "demo/server/Session.h"
 #include "features/rewards/maintask/CGameTaskPanel.h"

@@ -342,8 +342,7 @@ LearnSkillNode::LearnSkillNode(GameSkillPanel& panel, int skillId)
     const UniConfigData* skill = UniConfig::instance()->GetUniConfigData(skillId);
     add(label(skill ? skill->name : "", 18, kValueText), {.at = fromTopLeft(686, 93)});
     for (int i = 0; skill && i < skill->E; ++i)
-        add(sprite("ico_star_big_01.png"),
-            {.at = fromTopLeft(762 + 19.f * static_cast<float>(i), 93), .scale = 0.33f});
+        add(sprite("ico_star_big_01.png"), {.at = fromTopLeft(762 + 19.f * static_cast<float>(i), 93), .scale = 0.33f});
     add(boxLabel(skill ? skill->description : "", 18, kPlainText, {310, 60}),
         {.at = fromTopLeft(550, 121), .anchor = kTopLeft});
     add(create<SkillAttributeNode>(skillId, 1), {.z = kPartsZ});

@@ -204,11 +204,9 @@ HeroLeftPanelSkillAttribute::HeroLeftPanelSkillAttribute(int skillId, int level,
             if (buff.kind != 10)
                 amount += Strprintf(" %d%s", buff.rounds, text("huihe"));
         }
-        add(richLabel({{rangeText(buff.range), sideColor},
-                       {name, kStoneText},
-                       {change, sideColor},
-                       {amount, kStoneText}},
-                      20, 1000),
+        add(richLabel(
+                {{rangeText(buff.range), sideColor}, {name, kStoneText}, {change, sideColor}, {amount, kStoneText}}, 20,
+                1000),
             {.at = {0, y}, .anchor = kTopLeft});
         y -= 30;
     }
