@@ -73,12 +73,6 @@ struct SkillEffectOf {
 using BuffSlot = BuffSlotOf<int>;
 using SkillEffect = SkillEffectOf<int>;
 
-/// The range that a buff reaches: a skill without damage that stuns debuffs those whom it stuns.
-inline int buffRange(const SkillEffect& skill, const BuffSlot& buff)
-{
-    return skill.damageRange == 0 && skill.stunRange != 0 && buff.side == 2 ? skill.stunRange : buff.range;
-}
-
 struct UniHurtConfigData {
     struct NeededItem {
         int id = 0;

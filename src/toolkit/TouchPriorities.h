@@ -134,11 +134,9 @@ inline constexpr int kTaskPanel = 47;
 /// The weapon conversion: its blocker three, its menu two and its list one below it.
 inline constexpr int kEquipChange = 51;
 inline constexpr int kCityFormation = 36;
-/// The experience passing, over the hero screen and the overview: its animation, then the choice of the two heroes,
-/// the transfer panel (each with its menu just below it), and the window with modes (its tables and menu below it).
-inline constexpr int kPassExpAnimation = 60;
-inline constexpr int kPassExpChoice = 63;
-inline constexpr int kPassExpTransfer = 66;
+/// The experience passing: the animation over the transfer panel, and the window with modes (its tables and menu
+/// below it).
+inline constexpr int kPassExpAnimation = 69;
 inline constexpr int kPassExpWindow = 72;
 /// The sect panel; its buttons and standing heroes are two below it.
 inline constexpr int kHeroParty = 54;
@@ -151,6 +149,11 @@ inline constexpr int kSectBadge = 77;
 inline constexpr int kOverview = 80;
 /// The heart shop over the search for hearts; its row buttons, list and close button count down from it.
 inline constexpr int kHeartShop = 80;
+/// The experience passing over the hero screen and the bag: the choice of the two heroes, the confirmation that
+/// reports to the transfer panel, and the transfer panel, each with its menu just below it.
+inline constexpr int kPassExpChoice = 83;
+inline constexpr int kPassExpDialog = 83;
+inline constexpr int kPassExpTransfer = 86;
 /// The heart upgrade and change panels; their menus and lists are just below them.
 inline constexpr int kHeartPanel = 86;
 /// The rank-up panel and the aptitude panel over the hero screen; their menus and lists count down from them.

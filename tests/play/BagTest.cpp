@@ -187,40 +187,39 @@ TEST_F(Bag, AnEntryThatGoesWithoutAWordToTheBagLeavesNeitherItsIconNorItsSelecti
     EXPECT_EQ(std::ranges::count(bag().GetPackItem(), uid), 0);
 }
 
-TEST_F(Bag, WithFewCellsLeftASecondConfirmShowsTheSmallerCountWithItsPriceBeforeBuyingIt)
+TEST_F(Bag, WithFewCellsLeftTheSliderStopsAtThemAndASecondConfirmBuysThemAll)
 {
-    // Nine cells short of the largest bag.
+    // Five cells short of the largest bag.
     ASSERT_TRUE(logIn("master1", [](demo::Session& session) {
-        session.player.user.extraBagCells = kMostBagCells - session.limits().InitGradNum - 9;
+        session.player.user.extraBagCells = kMostBagCells - session.limits().InitGradNum - 5;
     }));
     ASSERT_TRUE(tapBarButton(BarButton::Bag, EWindowShowId::Bag));
     ASSERT_TRUE(driver->tapPicture("wup_fuzhong_01.png"));
     driver->runFor(0.5f);
     OpenBagGrad& dialog = *bag().bagGradDialog();
-    // At the far end the slider stops at the nine that remain.
+    EXPECT_EQ(dialog.slider()->getMaximum(), 10);
+    // Moved to the far end, the slider stops at the five that remain; back at its start it gives one.
     const Rect track = dialog.slider()->getTrack()->getWorldBounds();
     driver->tap({track.maxX() - 2, track.y + track.height / 2});
     driver->step();
-    EXPECT_EQ(dialog.getNum(), 9);
-    // Five of them.
-    driver->tap({track.x + track.width * 0.47f, track.y + track.height / 2});
+    EXPECT_EQ(dialog.getNum(), 5);
+    driver->tap({track.x + 1, track.y + track.height / 2});
     driver->step();
-    ASSERT_EQ(dialog.getNum(), 5);
+    ASSERT_EQ(dialog.getNum(), 1);
     ASSERT_TRUE(tapKey("querenxuanze"));
     ASSERT_TRUE(waitForUnlock());
+    ASSERT_EQ(server.received<msg::OpenBagCells>().back().count, 1);
     ASSERT_EQ(pack().GetPackTotalGridNum(), kMostBagCells - 4);
-
-    // Five no longer fit: the confirm brings the count down to four and names their price, and buys nothing yet.
-    ASSERT_TRUE(tapKey("querenxuanze"));
-    driver->step();
-    EXPECT_EQ(dialog.getNum(), 4);
-    EXPECT_EQ(dialog.costLabel()->getText(), std::to_string(bag().GetOpenGameBagGradCostIngot(4)));
-    EXPECT_EQ(server.received<msg::OpenBagCells>().size(), 1u);
     shoot("last-cells");
+
+    // The next confirm, the slider untouched, buys the four that remain at their price.
     const std::int64_t ingots = user().ingots;
     const std::int64_t price = bag().GetOpenGameBagGradCostIngot(4);
     ASSERT_TRUE(tapKey("querenxuanze"));
+    EXPECT_EQ(dialog.getNum(), 4);
+    EXPECT_EQ(dialog.costLabel()->getText(), std::to_string(price));
     ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(server.received<msg::OpenBagCells>().size(), 2u);
     EXPECT_EQ(server.received<msg::OpenBagCells>().back().count, 4);
     EXPECT_EQ(pack().GetPackTotalGridNum(), kMostBagCells);
     EXPECT_EQ(user().ingots, ingots - price);

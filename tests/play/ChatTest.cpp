@@ -82,6 +82,12 @@ TEST_F(ChatPlay, TwoPlayersSeeEachOthersWorldLinesWithFacesAndFindThemAfterARelo
     driver->runFor(1);
     EXPECT_TRUE(showsFaces({1, 2}));
     driver->screenshot("chat/two-players");
+    // The day's date line above them has the notices' picture in place of a portrait.
+    int dateMarks = 0;
+    GameChatPanel::getSingletonPtr()->channelView(ChatChannel::World)->getContainer()->forEachInTree([&](Node& node) {
+        dateMarks += node.shownPicture() == "denglu_logobeijing_002.png";
+    });
+    EXPECT_EQ(dateMarks, 1);
 
     quit();
     ASSERT_TRUE(enter());

@@ -1,7 +1,10 @@
 #include "config/CampaignTables.h"
 #include "config/GoodsTables.h"
+#include "config/HeroFormula.h"
 #include "config/HeroTables.h"
 #include "config/RewardTables.h"
+#include "config/SkillTables.h"
+#include "config/SpiritTables.h"
 #include "config/XinfaTables.h"
 #include "data/GameData.h"
 #include "data/UserInfo.h"
@@ -317,11 +320,24 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
         hero.skillLevel = 3;
         hero.equips[0] = {EquipConfig::instance()->rows().begin()->first, 12};
         hero.hearts[0] = {XinFaConfig::instance()->rows().begin()->first, 3};
+        hero.metaId = MetaConfig::instance()->rows().begin()->first;
+        hero.metaLevel = 1;
+        hero.metaCount = 40;
         pvpHeroes().CreateHeroInfo(7) = {hero, hero};
         PvpHeroPanel::getSingletonPtr(true)->ShowPanel(7);
     };
     exhibit("opponent-heroes", Arena, showOpponent);
     EXPECT_TRUE(windows().isVisible(EWindowShowId::OpponentHeroes));
+    // The rates read as percentages, and the stars are those of the skill's row, whatever its level.
+    const pvpHeroInfo& opponent = pvpHeroes().GetHeroInfo(7)->front();
+    const HeroAttributeData rates = opponent.getHeroAtrData();
+    for (const int rate : {rates.hit, rates.crit, rates.dodge, rates.tenacity})
+        EXPECT_TRUE(driver->showsText(convertToPercent(rate))) << rate;
+    const UniConfigData* skill = UniConfig::instance()->GetUniConfigData(
+        HeroConfig::instance()->GetHeroConfig(opponent.heroId)->Hero_SkillID[0]);
+    ASSERT_NE(skill, nullptr);
+    EXPECT_NE(skill->E, opponent.skillLevel);
+    EXPECT_EQ(std::ranges::count(driver->visiblePictures(), "ico_star_big_01.png"), skill->E);
     exhibit("opponent-equipment", Arena, [&] {
         showOpponent();
         PvpHeroPanel::getSingletonPtr()->menu_EquipItem();

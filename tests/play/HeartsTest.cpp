@@ -533,6 +533,22 @@ TEST_F(HeartOverviewPlay, HeartsAreDraggedOntoAHeroLockedMergedAndTidied)
     EXPECT_TRUE(hearts().getXinfaBagItem(locked)->locked);
     driver->screenshot("hearts-overview-locked");
 
+    // Two quick taps on a bag heart put it on the hero, and the second tap takes back the first one's lock.
+    ASSERT_GT(hearts().findBlankEquipPos(hero), 0);
+    const int paired = wearableBagHeart(hero);
+    ASSERT_NE(paired, 0);
+    const std::size_t locks = server.received<msg::LockHeart>().size();
+    const Point pairedAt = at(bagSlot(hearts().getXinfaBagItem(paired)->bagPos));
+    driver->tap(pairedAt);
+    driver->runFor(0.2f);
+    driver->tap(pairedAt);
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    ASSERT_EQ(server.received<msg::LockHeart>().size(), locks + 2);
+    EXPECT_FALSE(server.received<msg::LockHeart>().back().locked);
+    EXPECT_EQ(hearts().getXinfaBagItem(paired)->heroId, hero);
+    EXPECT_FALSE(hearts().getXinfaBagItem(paired)->locked);
+
     // Merge all, and tidy.
     ASSERT_TRUE(tapKey("all_combine"));
     driver->runFor(1);

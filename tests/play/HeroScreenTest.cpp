@@ -12,8 +12,10 @@
 #include "data/heroes/XinfaManager.h"
 #include "demo/server/Rules.h"
 #include "engine/Director.h"
+#include "engine/text/Label.h"
 #include "features/campaign/CampaignRules.h"
 #include "features/growth/skills/GameSkillPanel.h"
+#include "features/growth/skills/SkillRules.h"
 #include "features/heroes/HeroMessages.h"
 #include "features/heroes/HeroesGuideSteps.h"
 #include "features/heroes/overview/HeroInfoLayer.h"
@@ -142,17 +144,36 @@ TEST_F(HeroScreen, AVeteranOpensItFromTheRightRowAndPagesThroughTheHeroes)
     EXPECT_EQ(screen().getHeroId(), order[1]);
 }
 
-// The monkey met a skill that only stuns: the hero screen and the skill library named no side, no range and no kind of
-// control for it.
+// Both screens name a skill's side and range without a failed check; one that does no damage names those of its
+// first effect, as a skill that only stuns and weakens its enemies does.
 TEST_F(HeroScreen, EverySkillOfThePackDescribesItsReachAndEffects)
 {
     ASSERT_TRUE(logIn());
     constexpr int kFirstHero = 140009;
+    int stunsOnly = 0;
     for (const auto& [skillId, skill] : UniConfig::instance()->rows())
         for (const int level : {1, UniEffectConfig::GetUniMaxLevel()}) {
-            makeRef<HeroLeftPanelSkillAttribute>(skillId, level, kFirstHero);
-            makeRef<SkillAttributeNode>(skillId, level);
+            const Ref<HeroLeftPanelSkillAttribute> hero =
+                makeRef<HeroLeftPanelSkillAttribute>(skillId, level, kFirstHero);
+            const Ref<SkillAttributeNode> library = makeRef<SkillAttributeNode>(skillId, level);
+            const SkillEffect& effect = UniEffectConfig::instance()->GetUniEffectConfigData(skillId, level)->effect;
+            if (effect.damageRange != 0 || effect.stunRange == 0)
+                continue;
+            ++stunsOnly;
+            const std::string side = text(effect.buffs[0].side == 1 ? "wofang" : "difang");
+            const std::string range = text(skillRangeKey(effect.buffs[0].range));
+            const auto shows = [](Node& node, const std::string& line) {
+                bool found = false;
+                node.forEachInTree([&](Node& child) {
+                    if (const auto* words = dynamic_cast<const Label*>(&child))
+                        found |= words->getText() == line;
+                });
+                return found;
+            };
+            EXPECT_TRUE(shows(*hero, Strprintf("%s:%s%s", text("juezhaofanwei"), side, range))) << skillId;
+            EXPECT_TRUE(shows(*library, Strprintf("%s : %s%s", text("juezhaofanwei"), side, range))) << skillId;
         }
+    EXPECT_GT(stunsOnly, 0);
 }
 
 TEST_F(HeroScreen, TheAttributeSheetAndTheProfessionChartOpenAndClose)

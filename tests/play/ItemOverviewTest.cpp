@@ -7,6 +7,7 @@
 #include "engine/text/Label.h"
 #include "features/items/overview/CItemOverview.h"
 #include "features/items/overview/ItemOverviewWidgets.h"
+#include "features/items/overview/OverviewPanel.h"
 #include "protocol/messages/Heroes.h"
 #include "protocol/messages/Items.h"
 #include "shell/window/Panels.h"
@@ -70,6 +71,17 @@ TEST_F(ItemOverviewPlay, TheAllTabShowsEveryItemAtItsPlaceAndTheOtherTabsPackThe
         }
     EXPECT_GT(index, 0);
     shoot("scrolls");
+
+    // Back from the heroes' tab, the all tab alone looks selected.
+    OverviewPanel::getSingletonPtr()->selectItem(static_cast<int>(OverviewPanelItem::Heroes));
+    driver->runFor(0.3f);
+    OverviewPanel::getSingletonPtr()->selectItem(static_cast<int>(OverviewPanelItem::Items));
+    driver->runFor(0.3f);
+    ASSERT_EQ(tab().getCurrentTab(), 0);
+    for (int category = 0; category < 5; ++category)
+        EXPECT_EQ(tab().tabButton(category)->getNormalImage()->shownPicture(),
+                  category == 0 ? "t_xiaobiaoqian_003.png" : "t_xiaobiaoqian_002.png")
+            << category;
 }
 
 TEST_F(ItemOverviewPlay, ATapOpensTheTipAndItsButtonPutsTheEquipmentOnTheHeroInView)

@@ -249,8 +249,13 @@ TEST_F(Mail, TheNarrowListFindsScrollsToAndGreysRowsByMail)
 TEST_F(Mail, TheOnlineBoxShowsItsStoneAsStoneAndNotAsStamina)
 {
     ASSERT_TRUE(logIn());
-    ASSERT_TRUE(AwardDialog::create(6));
+    const AwardDialog* box = AwardDialog::create(6);
+    ASSERT_TRUE(box);
     driver->runFor(1);
+    // While the box's time runs, its OK is disabled and looks it.
+    EXPECT_FALSE(box->okButton()->isEnabled());
+    ASSERT_NE(box->okButton()->getDisabledImage(), nullptr);
+    EXPECT_TRUE(box->okButton()->getDisabledImage()->isVisible());
     EXPECT_TRUE(driver->showsPicture("ico_shi_003.png"));
     EXPECT_TRUE(driver->showsText("300"));
     EXPECT_TRUE(driver->showsPicture("ico_mu_003.png"));

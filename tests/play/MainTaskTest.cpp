@@ -1,6 +1,7 @@
 #include "config/TaskTables.h"
 #include "data/TraceEventData.h"
 #include "data/UserInfo.h"
+#include "data/goods/Currency.h"
 #include "data/rewards/TaskManager.h"
 #include "demo/server/Session.h"
 #include "features/rewards/maintask/CGameTaskPanel.h"
@@ -49,6 +50,12 @@ TEST_F(MainTask, AVeteranClaimsAFinishedTaskSeesWhatItGaveAndFindsTheNextOneAfte
     driver->runFor(1);
     look("claimed");
     EXPECT_TRUE(driver->showsText(name));
+    // The dialog reads its colour marks: the copper's name comes in gold, and no mark is left among the words.
+    for (const std::string& words : driver->visibleTexts())
+        EXPECT_EQ(words.find("#ff"), std::string::npos) << words;
+    const auto copperName = driver->findText(nameWithPureNumType(PureNumType::Copper));
+    ASSERT_TRUE(copperName);
+    EXPECT_EQ(copperName->node->getColor(), (Color{255, 234, 0}));
     EXPECT_GT(user().copper, copper);
     ASSERT_TRUE(tapKey("queding"));
     driver->runFor(1);

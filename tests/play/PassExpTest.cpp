@@ -256,6 +256,11 @@ TEST_F(PassExp, ADialogWithTooFewIngotsOffersTheRechargeAndSendsNothing)
     EXPECT_NE(firstChild<ExpSendDialog>(&window), nullptr);
     EXPECT_TRUE(driver->showsText(text("xuyaohuafei")));
     EXPECT_EQ(onServer(receiver), before);
+    // The prompt over the dialog takes its own taps.
+    ASSERT_TRUE(tapKey("quxiao"));
+    driver->runFor(0.5f);
+    EXPECT_FALSE(driver->showsText(text("xuyaohuafei")));
+    EXPECT_NE(firstChild<ExpSendDialog>(&window), nullptr);
 }
 
 } // namespace

@@ -108,6 +108,14 @@ TEST_F(Widgets, AScenesItemTipStaysOnScreenAndLetsTheClosingTouchThrough)
     driver.drag({100, 100}, {200, 100});
     EXPECT_EQ(presses, 3);
     EXPECT_EQ(cityTaps, 3);
+    // A tap is a touch that moved less than ten points.
+    for (const auto& [moved, tap] : {std::pair{9.5f, true}, {10.f, false}}) {
+        const int before = cityTaps;
+        driver.touchDown({100, 100});
+        driver.touchMove({100 + moved, 100});
+        driver.touchUp({100 + moved, 100});
+        EXPECT_EQ(cityTaps, before + (tap ? 1 : 0)) << moved;
+    }
 }
 
 TEST_F(Widgets, ATapOnTheGridOpensATipOnTheSideThatHasRoom)

@@ -50,7 +50,7 @@ constexpr Hero kHeroes[] = {
      "青霞观的小道童，扫了八年地，扫出一身纯正内力。", "师父说，打架之前先吃饭。"},
     {130003, "药婆婆", kQi, 3, kHealer, {"妙手回春", "blessing", None, {E::Blood, 18, All}}, {"固本培元", "heal", None, {E::FullBlood, 15, FrontRow}},
      "背着葫芦走遍天下，救人从不收钱，骂人从不留情。", "张嘴，吃药！"},
-    {140003, "柳如烟", kQi, 3, kTrickster, {"烟锁重楼", "curse", BackRow, {E::UniAttack, 25}}, {"迷迭香", "curse", None, {}, 35},
+    {140003, "柳如烟", kQi, 3, kTrickster, {"烟锁重楼", "curse", BackRow, {E::UniAttack, 25}}, {"迷迭香", "curse", None, {E::Hit, 15}, 35},
      "烟雨楼的主人，一柄团扇后面，藏着半个江湖的秘密。", "客官，想打听点什么？"},
     {150003, "玄机子", kQi, 3, kStriker, {"九天雷引", "storm", All, {}, 12}, {"运筹帷幄", "rage", None, {E::Anger, 10, Self}},
      "青霞观观主，上知天文，下知地理，唯独算不准自己的棋。", "此事，贫道早已料到。"},

@@ -68,6 +68,12 @@ std::string steady(int base)
     return fmt::format("{},0", base);
 }
 
+/// Those whom a move reaches on the enemy's side: those it strikes, or those it stuns when it only stuns.
+TargetRange enemiesReached(const Move& move)
+{
+    return move.reach != TargetRange::None || move.stunPercent == 0 ? move.reach : TargetRange::FrontRow;
+}
+
 Row riderCells(const Move& move)
 {
     const Rider& rider = move.rider;
@@ -85,7 +91,7 @@ Row riderCells(const Move& move)
                   {!present ? 0
                    : helps  ? 1
                             : 2}) +
-           series("ER{}", 3, {present ? static_cast<int>(helps ? rider.allies : move.reach) : 0});
+           series("ER{}", 3, {present ? static_cast<int>(helps ? rider.allies : enemiesReached(move)) : 0});
 }
 
 Row effectRow(const Move& move, const MoveUse& use)
@@ -104,7 +110,7 @@ Row effectRow(const Move& move, const MoveUse& use)
                {"APS", rising(rate - innerRate)},
                {"AUS", rising(innerRate)},
                {"VR",
-                static_cast<int>(stuns && move.reach == TargetRange::None ? TargetRange::FrontRow : TargetRange::None)},
+                static_cast<int>(stuns && move.reach == TargetRange::None ? enemiesReached(move) : TargetRange::None)},
                {"VS", rising(move.stunPercent * 100)},
                {"VO", steady(stuns ? 1 : 0)},
                // A stun, the first of the kinds of control.

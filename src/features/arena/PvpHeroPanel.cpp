@@ -3,6 +3,7 @@
 #include "base/Check.h"
 #include "base/Format.h"
 #include "config/GoodsTables.h"
+#include "config/HeroFormula.h"
 #include "config/HeroTables.h"
 #include "config/SkillTables.h"
 #include "config/SocialTables.h"
@@ -15,6 +16,7 @@
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/Style.h"
+#include "toolkit/text/CColorLabel.h"
 #include "widgets/HeroModelNode.h"
 #include "widgets/goods/CItemNumNode.h"
 #include "widgets/goods/GoodsIcons.h"
@@ -61,13 +63,14 @@ PvpHeroCell::PvpHeroCell(const pvpHeroInfo& hero)
     fight->add(sprite("t_wenzi_zhandouli.png"), {.at = {40, centerOf(fight).y}});
     fight->add(label(std::to_string(hero.getHeroFightNum()), 20, kGoldText),
                {.at = {centerOf(fight).x + 30, centerOf(fight).y}});
-    auto* bottle = add(create<CMetaBottleEx>(1), {.at = {253, 275}});
+    const Point bottleAt{253, kViewSize.height - 275};
+    auto* bottle = add(create<CMetaBottleEx>(1), {.at = bottleAt});
     if (hero.metaId != 0) {
         bottle->setMetaId(hero.metaId);
         const int most = XuanRankConfig::instance()->Get_meta_Num(hero.xuanRank);
         bottle->setPercent(most > 0 ? hero.metaCount * 100 / most : 0);
         bottle->setMethodNum(true, hero.metaCount);
-        bottle->bobFrom({253, 275});
+        bottle->bobFrom(bottleAt);
     } else {
         bottle->setVisible(false);
     }
@@ -152,7 +155,7 @@ void PvpHeroPanel::buildAttributes(Node* layer)
     m_skillLevel = layer->add(label("", 18, kSkillLevelText), {.at = fromTopLeft(600, 135), .anchor = {0, 0.5f}});
     for (int k = 0; k < 5; ++k)
         m_stars[k] = layer->add(sprite("ico_star_big_01.png"), {.at = fromTopLeft(694 + 19 * k, 135), .scale = 0.33f});
-    m_skillText = layer->add(boxLabel("", 18, kWhite, {510, 0}), {.at = fromTopLeft(420, 160), .anchor = {0, 1}});
+    m_skillText = layer->add(create<CColorLabel>("", 18, 510, 25, "#"), {.at = fromTopLeft(420, 160)});
     m_combo = layer->add(group(), {.at = fromTopLeft(430, 270)});
 }
 
@@ -266,10 +269,10 @@ void PvpHeroPanel::UpdateHeroLayer()
                                   ranks.Get_name(hero.xuanRank),
                                   std::to_string(ranks.Get_out_Attack(hero.xuanRank)),
                                   std::to_string(ranks.Get_in_Attack(hero.xuanRank)),
-                                  std::to_string(attributes.hit),
-                                  std::to_string(attributes.crit),
-                                  std::to_string(attributes.dodge),
-                                  std::to_string(attributes.tenacity)};
+                                  convertToPercent(attributes.hit),
+                                  convertToPercent(attributes.crit),
+                                  convertToPercent(attributes.dodge),
+                                  convertToPercent(attributes.tenacity)};
     for (std::size_t k = 0; k < m_attributeNodes.size(); ++k)
         m_attributeNodes[k]->setVal(values[k]);
 
@@ -281,9 +284,9 @@ void PvpHeroPanel::UpdateHeroLayer()
     check(skill, "GetUniConfigData failed");
     m_skillName->setText(skill ? skill->name : "");
     m_skillLevel->setText(Strprintf("lv%d", hero.skillLevel));
-    m_skillText->setText(skill ? skill->description : "");
+    m_skillText->setString(skill ? skill->description : "");
     for (int k = 0; k < 5; ++k)
-        m_stars[k]->setVisible(k < hero.skillLevel);
+        m_stars[k]->setVisible(skill && k < skill->E);
     m_combo->removeAllChildren();
     const int comboKind = skill ? skill->combinationKind : 0;
     if (comboKind == 1) {

@@ -8,6 +8,7 @@
 
 namespace wuxia {
 
+class CColorLabel;
 class HeroAttributeNode;
 class Label;
 class MenuItemScale;
@@ -67,7 +68,7 @@ private:
     std::array<HeroAttributeNode*, 12> m_attributeNodes{};
     Label* m_skillName;
     Label* m_skillLevel;
-    Label* m_skillText;
+    CColorLabel* m_skillText;
     Node* m_combo;
     std::array<Node*, 5> m_stars{};
     std::array<Node*, 4> m_equips{};

@@ -374,7 +374,9 @@ void HeartOverview::onTouchEnded(const Touch& touch)
     if (m_doubleClick && tap) {
         m_doubleClick = false;
         doubleTap(heart);
-    } else if (m_firstClick && tap && book) {
+    }
+    // The second tap of a quick pair toggles the lock too, which undoes the first tap's toggle.
+    if (m_firstClick && tap && book) {
         m_doubleClick = true;
         stopAction(kDoubleClickAction);
         run(act::after(0.3f, [this] { _doubleClickTimesUp(); }), kDoubleClickAction);

@@ -61,6 +61,11 @@ void CGameMessageDlg::setOkCaption(std::string_view caption)
     });
 }
 
+void CGameMessageDlg::setColorFlag(std::string_view flag)
+{
+    m_label->setColorFlag(flag);
+}
+
 void CGameMessageDlg::ShowGameMessageDlg(std::string_view text, bool animated)
 {
     m_label->setString(text);

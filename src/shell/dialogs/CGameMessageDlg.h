@@ -6,7 +6,8 @@ namespace wuxia {
 
 class CColorLabel;
 
-/// A message with OK and cancel. In its text "%c" and six hexadecimal digits set the colour of what follows.
+/// A message with OK and cancel. In its text "%c" (or the flag set) and six hexadecimal digits set the colour of what
+/// follows.
 class CGameMessageDlg : public Dialog {
 public:
     /// Adds a hidden dialog to the running scene. `owner` is the screen that `onOk` calls into: should it be freed
@@ -21,6 +22,7 @@ public:
     /// With OK alone, a tap anywhere confirms.
     void SetItemVisible(bool ok, bool cancel);
 
+    void setColorFlag(std::string_view flag);
     /// Puts another word on the OK button.
     void setOkCaption(std::string_view caption);
     void ShowGameMessageDlg(std::string_view text, bool animated);

@@ -32,7 +32,8 @@ bool CGameReplyer::onTouchBegan(const Touch&)
 
 void CGameReplyer::onTouchEnded(const Touch& touch)
 {
-    if (!isDrag(touch) && GetCurSceneState() == sceneState::City)
+    constexpr float kTapReach = 10;
+    if (distance(touch.start, touch.location) < kTapReach && GetCurSceneState() == sceneState::City)
         notify(kHideDailyTaskArrow);
 }
 

@@ -37,7 +37,7 @@ GatePortrait::GatePortrait(const GateConfigData& gate, int stars)
     add(nineSlice("t_shuzhiditu_001.png", {144, 28}), {.at = {middle, 5}});
     for (int star = 0; star < kAllStars; ++star)
         add(sprite(star < stars ? "ico_star_big_01_1.png" : "ico_star_big_02_1.png"),
-            {.at = {middle + 22 * (star - 1), 28}, .scale = 0.4f});
+            {.at = {middle + 22 * (star - 1), 25}, .scale = 0.4f});
     add(label(gate.name, 20, kIvoryText), {.at = {middle, 5}});
 }
 
@@ -57,8 +57,8 @@ CGateItem::CGateItem(const CopyConfigData& copy, int number, int menuPriority, C
     m_attempts = add(label("", 18, kValueText), {.at = {middle, 150}});
     if (canBeSwept(copy.CopyID, number))
         m_sweep = add(menu(menuPriority))
-                      ->add(captionButton("t_anniu_047.png", {"saodang", 22}, std::move(callbacks.onAttack)),
-                            {.at = {middle, -30}, .scale = 0.8f});
+                      ->add(captionButton("t_anniu_047.png", {"saodang", 18}, std::move(callbacks.onAttack)),
+                            {.at = {middle, -30}});
     updateByCream();
 }
 

@@ -20,12 +20,12 @@ constexpr float kRoundSeconds = 0.5f;
 
 RaidLayer::RaidLayer(int touchPriority, std::function<void()> onBack)
 {
-    add(nineSlice("t_zhutikuang_001.png", {536, 372}), {.at = fromTopLeft(294, 300)});
+    add(nineSlice("t_zhutikuang_007.png", {536, 372}), {.at = fromTopLeft(294, 300)});
     add(label(text("fubensaodangtishi"), 20, kGoldText), {.at = fromTopLeft(43, 143), .anchor = kLeft});
     m_results = add(create<RaidScroll>(Size{520, 228}, touchPriority), {.at = fromTopLeft(36, 394)});
     m_tip = add(label("", 20, kLackText), {.at = fromTopLeft(45, 412), .anchor = kLeft});
 
-    add(nineSlice("t_zhutikuang_001.png", {169, 372}), {.at = fromTopLeft(672, 300)});
+    add(nineSlice("t_zhutikuang_007.png", {169, 372}), {.at = fromTopLeft(672, 300)});
     add(label(text("saodangcishu"), 25, kValueText), {.at = fromTopLeft(668, 148)});
     m_rounds = add(create<CFBRaidView>(touchPriority), {.at = fromTopLeft(586, 468)});
 

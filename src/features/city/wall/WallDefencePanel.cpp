@@ -17,6 +17,16 @@ namespace wuxia {
 namespace {
 
 constexpr int kReportCount = 10;
+/// The heroes' title bars are that much wider than the bar's picture.
+constexpr float kColumnTitleWidening = 1.4772727f;
+
+/// A column's title bar: the bar's picture widened.
+Node* titleBar(float widening)
+{
+    Node* bar = sprite("hecheng_cailiaobiaoti_001.png");
+    bar->setScale(widening, 1);
+    return bar;
+}
 
 template <class Window>
 void openOverTheWall()
@@ -102,7 +112,7 @@ WallDefencePanel::WallDefencePanel()
 void WallDefencePanel::buildReports()
 {
     add(nineSlice("t_zhutikuang_002.png", {364, 484}), {.at = fromTopLeft(21, 74), .anchor = kTopLeft});
-    add(nineSlice("hecheng_cailiaobiaoti_001.png", {352, 51}), {.at = fromTopLeft(27, 79), .anchor = kTopLeft, .z = 1});
+    add(titleBar(2), {.at = fromTopLeft(27, 79), .anchor = kTopLeft, .z = 1});
     add(label(text("junqing"), 20, kHeaderText), {.at = fromTopLeft(203, 104), .z = 2});
 
     auto* list = add(create<ScrollView>(Size{354, 424}, ScrollDirection::Vertical, wallPriority::kTabList),
@@ -117,8 +127,7 @@ void WallDefencePanel::buildHeroColumn(const HeroColumn& layout)
 {
     add(nineSlice("t_zhutikuang_003.png", {261, 407}),
         {.at = fromTopLeft(layout.column, 82), .anchor = kTopLeft, .z = 1});
-    add(nineSlice("hecheng_cailiaobiaoti_001.png", {260, 51}),
-        {.at = fromTopLeft(layout.titleBar, 79), .anchor = kTopLeft, .z = 2});
+    add(titleBar(kColumnTitleWidening), {.at = fromTopLeft(layout.titleBar, 79), .anchor = kTopLeft, .z = 2});
     addCornerOrnaments(this, areaFromTopLeft(layout.corners, 78, {262, 411}), 3);
     add(label(text(layout.titleKey), 20, kHeaderText), {.at = fromTopLeft(layout.title, 104), .z = 3});
 }

@@ -33,6 +33,7 @@ Color value()
 
 } // namespace
 
+// With the dialogs' number, not ahead of them: the prompt to recharge that its OK may open over it takes its own taps.
 ExpSendDialog::ExpSendDialog(int senderId, int receiverId, int mode)
     : ExpSendDialog(senderId, receiverId, mode, priority::kDialog, false)
 {
@@ -136,7 +137,7 @@ void ExpSendDialog::_OK()
 }
 
 PassExpDialog::PassExpDialog(int senderId, int receiverId, int mode)
-    : ExpSendDialog(senderId, receiverId, mode, priority::kPassExpChoice, true)
+    : ExpSendDialog(senderId, receiverId, mode, priority::kPassExpDialog, true)
 {
     report(m_added);
 }

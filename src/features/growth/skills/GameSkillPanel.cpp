@@ -30,7 +30,7 @@ namespace {
 
 constexpr Size kPage{347, 453};
 constexpr int kMenuPriority = priority::kSkillLibrary - 1, kTablePriority = priority::kSkillLibrary - 2;
-constexpr int kFrameZ = 3, kLinesZ = 2, kButtonZ = 6, kEffectZ = 5;
+constexpr int kFrameZ = 3, kPartsZ = 1, kLinesZ = 2, kButtonZ = 6, kEffectZ = 5;
 constexpr Color kEnemyColor = kLackText, kOwnColor = kGainText;
 
 HeroInfo* heroAt(const std::vector<int>& ids, int index)
@@ -133,12 +133,10 @@ SkillAttributeNode::SkillAttributeNode(int skillId, int level)
         return;
     const SkillEffect& effect = row->effect;
     const BuffSlot& first = effect.buffs[0];
-    // A skill that neither hurts nor buffs only stuns, and reaches the enemies that it stuns.
-    const bool buffing = effect.damageRange == 0 && first.side != 0;
-    const std::string side = buffing ? text(skillSideKey(first.side)) : text("difang");
-    const std::string range = text(skillRangeKey(effect.damageRange != 0 ? effect.damageRange
-                                                 : buffing               ? buffRange(effect, first)
-                                                                         : effect.stunRange));
+    // A skill that does no damage reaches whom its first effect reaches.
+    const bool damaging = effect.damageRange != 0;
+    const std::string side = damaging ? text("difang") : text(skillSideKey(first.side));
+    const std::string range = text(skillRangeKey(damaging ? effect.damageRange : first.range));
     node->add(label(Strprintf("%s : %s%s", text("juezhaofanwei"), side, range), 18, kPlainText),
               {.at = fromTopLeft(675, 215), .anchor = kLeft, .z = kLinesZ});
     if (effect.damageRange != 0)
@@ -157,9 +155,7 @@ SkillAttributeNode::SkillAttributeNode(int skillId, int level)
     for (const BuffSlot& buff : effect.buffs) {
         if (buff.side == 0)
             continue;
-        BuffSlot reaching = buff;
-        reaching.range = buffRange(effect, buff);
-        const EffectLine line = skillEffectLine(reaching, text("lv"), text("huihe"));
+        const EffectLine line = skillEffectLine(buff, text("lv"), text("huihe"));
         const Color sideColor = line.ownSide ? kOwnColor : kEnemyColor;
         node->add(
             richLabel(
@@ -175,7 +171,8 @@ SkillItemsNode::SkillItemsNode(const std::vector<RewardItem>& goods)
     Node* node = this;
     node->add(label(text("suoxucailiao"), 20, kPlainText), {.at = fromTopLeft(590, 384)});
     for (std::size_t i = 0; i < goods.size(); ++i) {
-        // A little smaller and higher than on the hero screen, so that the counts stay clear of the button below.
+        // A little smaller and higher than on the hero screen: at the hero screen's size the middle material's count
+        // would hide under the upgrade button.
         const Point at = fromTopLeft(597 + 107.f * static_cast<float>(i % 3), 429 + 95.f * static_cast<float>(i / 3));
         node->add(create<SkillFragmentNode>(goods[i].id, goods[i].count), {.at = at, .z = 2, .scale = 0.85f});
     }
@@ -333,8 +330,8 @@ void addFrame(Node* node, std::string_view heading)
     shade->setContentSize({349, 452});
     node->add(nineSlice("img/t_zhuangshi_001.png", {349, 452}),
               {.at = fromTopLeft(526, 65), .anchor = kTopLeft, .z = kFrameZ});
-    node->add(sprite("t_shuzhiditu_001.png"), {.at = fromTopLeft(615, 93), .z = kFrameZ});
-    node->add(label(text(heading), 20, kPlainText), {.at = fromTopLeft(590, 93), .z = kFrameZ});
+    node->add(sprite("t_shuzhiditu_001.png"), {.at = fromTopLeft(615, 93)});
+    node->add(label(text(heading), 20, kPlainText), {.at = fromTopLeft(590, 93)});
 }
 
 } // namespace
@@ -343,15 +340,14 @@ LearnSkillNode::LearnSkillNode(GameSkillPanel& panel, int skillId)
 {
     addFrame(this, "kexuexi");
     const UniConfigData* skill = UniConfig::instance()->GetUniConfigData(skillId);
-    add(label(skill ? skill->name : "", 18, kValueText), {.at = fromTopLeft(686, 93), .z = kFrameZ});
+    add(label(skill ? skill->name : "", 18, kValueText), {.at = fromTopLeft(686, 93)});
     for (int i = 0; skill && i < skill->E; ++i)
-        add(sprite("ico_star_big_01.png"),
-            {.at = fromTopLeft(762 + 19.f * static_cast<float>(i), 93), .z = kFrameZ, .scale = 0.33f});
+        add(sprite("ico_star_big_01.png"), {.at = fromTopLeft(762 + 19.f * static_cast<float>(i), 93), .scale = 0.33f});
     add(boxLabel(skill ? skill->description : "", 18, kPlainText, {310, 60}),
-        {.at = fromTopLeft(550, 121), .anchor = kTopLeft, .z = kFrameZ});
-    add(create<SkillAttributeNode>(skillId, 1), {.z = kFrameZ + 1});
-    add(create<SkillItemsNode>(skill ? skillGoods(skill->G) : std::vector<RewardItem>{}), {.z = kFrameZ + 1});
-    add(menu(kMenuPriority), {.z = kButtonZ})
+        {.at = fromTopLeft(550, 121), .anchor = kTopLeft});
+    add(create<SkillAttributeNode>(skillId, 1), {.z = kPartsZ});
+    add(create<SkillItemsNode>(skill ? skillGoods(skill->G) : std::vector<RewardItem>{}), {.z = kPartsZ});
+    add(menu(kMenuPriority))
         ->add(captionButton("t_anniu_047.png", {"juezhaoxuexi", 20, kValueText, {0, 1}},
                             [&panel, skillId] { panel._learn(skillId); }),
               {.at = fromTopLeft(635, 511), .anchor = kTopLeft});
@@ -362,10 +358,10 @@ UpgradeSkillNode::UpgradeSkillNode(GameSkillPanel& panel, int skillId, int level
     addFrame(this, "juezhaomiaoshu");
     const UniConfigData* skill = UniConfig::instance()->GetUniConfigData(skillId);
     add(boxLabel(skill ? skill->description : "", 18, kPlainText, {310, 60}),
-        {.at = fromTopLeft(550, 121), .anchor = kTopLeft, .z = kFrameZ});
-    add(create<SkillAttributeNode>(skillId, level), {.z = kFrameZ + 1});
+        {.at = fromTopLeft(550, 121), .anchor = kTopLeft});
+    add(create<SkillAttributeNode>(skillId, level), {.z = kPartsZ});
     const UniEffectConfigData* row = UniEffectConfig::instance()->GetUniEffectConfigData(skillId, level);
-    add(create<SkillItemsNode>(row ? row->neededItems : std::vector<RewardItem>{}), {.z = kFrameZ + 1});
+    add(create<SkillItemsNode>(row ? row->neededItems : std::vector<RewardItem>{}), {.z = kPartsZ});
     if (level < UniEffectConfig::GetUniMaxLevel()) {
         Node* upgrade = add(menu(kMenuPriority), {.z = kButtonZ})
                             ->add(captionButton("t_anniu_047.png", {"juezhaoshengji", 20, kValueText, {0, 1}},

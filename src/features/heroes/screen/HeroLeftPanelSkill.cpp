@@ -159,10 +159,9 @@ HeroLeftPanelSkillAttribute::HeroLeftPanelSkillAttribute(int skillId, int level,
         return;
     const SkillEffect& effect = data->effect;
     const bool damaging = effect.damageRange != 0;
-    // A skill that neither hurts nor buffs only stuns, and reaches the enemies that it stuns.
-    const bool buffing = !damaging && effect.buffs[0].side != 0;
-    const int side = buffing ? effect.buffs[0].side : 2;
-    const int range = damaging ? effect.damageRange : buffing ? buffRange(effect, effect.buffs[0]) : effect.stunRange;
+    // A skill that does no damage reaches whom its first effect reaches.
+    const int side = damaging ? 2 : effect.buffs[0].side;
+    const int range = damaging ? effect.damageRange : effect.buffs[0].range;
     float y = 0;
     add(label(Strprintf("%s:%s%s", text("juezhaofanwei"), sideText(side), rangeText(range)), 20, kStoneText),
         {.at = {0, y}, .anchor = kTopLeft});
@@ -205,11 +204,9 @@ HeroLeftPanelSkillAttribute::HeroLeftPanelSkillAttribute(int skillId, int level,
             if (buff.kind != 10)
                 amount += Strprintf(" %d%s", buff.rounds, text("huihe"));
         }
-        add(richLabel({{rangeText(buffRange(effect, buff)), sideColor},
-                       {name, kStoneText},
-                       {change, sideColor},
-                       {amount, kStoneText}},
-                      20, 1000),
+        add(richLabel(
+                {{rangeText(buff.range), sideColor}, {name, kStoneText}, {change, sideColor}, {amount, kStoneText}}, 20,
+                1000),
             {.at = {0, y}, .anchor = kTopLeft});
         y -= 30;
     }

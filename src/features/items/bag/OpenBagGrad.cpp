@@ -60,8 +60,8 @@ OpenBagGrad::OpenBagGrad() : Dialog(priority::kSmallDialog)
     m_frame->add(label(text("dangqianfuzhong"), 22, kDialogText), {.at = {87, 336}, .anchor = kLeft});
     m_frame->add(label(text("xuyaozengjiaduoshaofuzhong"), 22, kDialogText), {.at = {87, 297}, .anchor = kLeft});
     m_cells = m_frame->add(label(cellsText(), 22, kGoldText), {.at = {182, 336}, .anchor = kLeft});
-    m_frame->add(label("1", 22, kGoldText), {.at = {81, 209}, .anchor = kRight});
-    m_frame->add(label(std::to_string(kMostCellsAtOnce), 22, kGoldText), {.at = {449, 209}, .anchor = kLeft});
+    m_frame->add(label("1", 22, kGoldText), {.at = {81, 209}});
+    m_frame->add(label(std::to_string(kMostCellsAtOnce), 22, kGoldText), {.at = {444, 209}});
 
     const bool full = isFull();
     const auto row = [&](Node* node, float x) { m_frame->add(node, {.at = {x, kRowY}, .visible = !full}); };
@@ -78,7 +78,7 @@ OpenBagGrad::OpenBagGrad() : Dialog(priority::kSmallDialog)
     if (full)
         m_frame->add(label(text("pack_string_10"), 22, kDialogText), {.at = {271, kRowY}});
 
-    m_slider = m_frame->add(bagSlider(), {.at = {259, 209}});
+    m_slider = m_frame->add(bagSlider(), {.at = {259, 209}, .tag = 14});
     m_slider->setRange(1, kMostCellsAtOnce);
     m_slider->setValue(1);
     m_slider->setOnValueChanged([this](double) { valueChanged(); });
@@ -110,15 +110,10 @@ void OpenBagGrad::buyFuZhong()
 {
     const int left = remaining();
     if (!isFull() && left <= kMostCellsAtOnce - 1 && m_reclamp) {
-        // Never more than remain, and never at a price the player has not seen: a count that had to shrink is shown
-        // with its price first, and bought at the next confirm.
+        // After a purchase, the next confirm buys all the cells that remain.
         m_largestAllowed = left;
-        const int count = std::min(m_num, left);
-        if (count != m_num) {
-            m_slider->setValue(count);
-            showCount();
-            return;
-        }
+        m_slider->setValue(left);
+        showCount();
     }
     if (CGamePackPanel* bag = CGamePackPanel::getSingletonPtr())
         bag->menu_OpenGameBagGrad();

@@ -35,7 +35,7 @@ private:
     Label* m_cost;
     Slider* m_slider;
     int m_num = 1;
-    /// Set by a purchase; the next confirm first limits the count to what remains.
+    /// Set by a confirm; the next confirm buys all the cells that remain when fewer than ten do.
     bool m_reclamp = false;
     /// The slider's largest allowed value, below its maximum once few cells remain.
     int m_largestAllowed = 0;

@@ -298,7 +298,7 @@ CItemOverview::CItemOverview() : OverviewBaseLayer(true)
     right->setNormalImage(mirroredSprite("t_yemaanniu_001.png"));
     buttons->add(right, {.at = fromTopLeft(714, 528)});
     add(sprite("t_yemadi_001.png"), {.at = fromTopLeft(664, 528)});
-    m_pageLabel = add(label("", 15, kPlainText), {.at = fromTopLeft(664, 528), .z = 1});
+    m_pageLabel = add(label("", 15), {.at = fromTopLeft(664, 528), .z = 1});
 
     for (int tab = 0; tab < kItemCategories; ++tab) {
         auto* item = CControlTools::GetButton(
@@ -341,7 +341,6 @@ void CItemOverview::showPanel()
 {
     setSelectCellIndex(-1);
     updatePackItemInfo();
-    m_currentTab = -1;
     menu_LabelItem(0);
     if (m_itemTable)
         m_itemTable->removeFromParent();

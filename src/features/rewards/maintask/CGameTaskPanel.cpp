@@ -46,19 +46,19 @@ std::string hexOf(Color colour)
     return Strprintf("%02x%02x%02x", colour.r, colour.g, colour.b);
 }
 
-/// The rewards as the message dialog colours them, "%c" and six hexadecimal digits before each run.
+/// The rewards as the completion dialog colours them, "#" and six hexadecimal digits before each run.
 std::string rewardText(const std::vector<Rewards>& rewards)
 {
     std::string words;
     for (const Rewards& reward : rewards) {
         if (!words.empty())
-            words += "%cffffff,";
+            words += "#ffffff,";
         const std::string amount = Strprintf("%s%d", text("chenghao"), reward.count);
         if (reward.kind == GoodsKind::Value) {
-            words += "%cffea00" + nameWithPureNumType(PureNumType{reward.id}) + "%cffffff" + amount;
+            words += "#ffea00" + nameWithPureNumType(PureNumType{reward.id}) + "#ffffff" + amount;
         } else if (const GoodConfigData* goods = GoodConfig::instance()->GetGoodConfigData(reward.id);
                    check(goods, "reward goods %d is missing", reward.id)) {
-            words += "%c" + hexOf(ResourceData::GetColorByQua(goods->quality)) + goods->name + "%cffffff" + amount;
+            words += "#" + hexOf(ResourceData::GetColorByQua(goods->quality)) + goods->name + "#ffffff" + amount;
         }
     }
     return words;
@@ -135,6 +135,7 @@ void CGameTaskPanel::showAwardDlg(int taskId)
         return;
     auto* dialog = CGameMessageDlg::create(true, [] { playSound(kDialogOkSound); });
     dialog->SetItemVisible(true, false);
+    dialog->setColorFlag("#");
     dialog->ShowGameMessageDlg(text("taskcomplete", row->Task_Name, rewardText(row->Reward)), true);
     guide().advance(kFirstTaskClaimButton);
     playSound(kClaimSound);

@@ -39,8 +39,7 @@ using namespace taskRules;
 
 constexpr Rect kBackInsets{114, 48, 2, 3};
 constexpr Color kNameColour = kGoldText;
-/// The rows are dark: their captions and targets are written light.
-constexpr Color kLineText = kPlainText;
+constexpr Color kLineText = kBlack;
 constexpr Color kProgressColour = kLackText;
 constexpr Point kTargetsAt{315, 60};
 constexpr Point kButtonsAt{720, 50};
@@ -76,18 +75,33 @@ int levelOr0(const auto* record)
     return record ? record->level : 0;
 }
 
+/// The level of a building of the player's city, 0 and logged when the city lacks it.
+int buildingLevel(int buildingId)
+{
+    const auto* record = gameData().GetBuildInfo(buildingId);
+    check(record, "building %d of a task is missing", buildingId);
+    return levelOr0(record);
+}
+
+int resourceLevel(int resourceId)
+{
+    const auto* record = gameData().GetResourceInfo(resourceId);
+    check(record, "resource building %d of a task is missing", resourceId);
+    return levelOr0(record);
+}
+
 /// The current value of a target and its goal.
 std::pair<int, int> standing(const Target& target)
 {
     switch (target.slot) {
-    case TargetSlot::Building: return {levelOr0(gameData().GetBuildInfo(target.a)), target.b};
+    case TargetSlot::Building: return {buildingLevel(target.a), target.b};
     case TargetSlot::Copy: return {isGatePassed(target.a, target.b) ? 1 : 0, 1};
     case TargetSlot::Condition: break;
     }
     const int value = target.b;
     switch (target.a) {
-    case 1: return {levelOr0(gameData().GetResourceInfo(kLumberBuilding)), value};
-    case 2: return {levelOr0(gameData().GetResourceInfo(kStoneBuilding)), value};
+    case 1: return {resourceLevel(kLumberBuilding), value};
+    case 2: return {resourceLevel(kStoneBuilding), value};
     case 8: return {pack().IsEquipStrongLv(value) ? 1 : 0, 1};
     case 9: return {heroes().IsHeroQuaLv(value) ? 1 : 0, 1};
     case 10: return {heroes().IsHeroLevel(value) ? 1 : 0, 1};

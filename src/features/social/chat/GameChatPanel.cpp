@@ -356,7 +356,7 @@ void GameChatPanel::addChatContent(const Line& line, ChatChannel channel)
         node->add(sprite("vip.png"), {.at = name + Point{-80, -76}, .z = 3});
         node->add(digitLabel(std::to_string(line.vipLevel), "zhujiemian_shuzi_001.png", {17, 25}),
                   {.at = name + Point{-62, -76}, .anchor = kLeft, .z = 3});
-    } else if (!line.name.empty() || line.time > 0) {
+    } else {
         auto* notice = node->add(sprite("denglu_logobeijing_002.png"), {.at = name + Point{-66, -31}, .z = 2});
         if (notice->getWidth() > 0)
             notice->setScale(100 / notice->getWidth());

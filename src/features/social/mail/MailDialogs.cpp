@@ -24,6 +24,7 @@
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
 #include "toolkit/Style.h"
+#include "toolkit/buttons/CControlTools.h"
 #include "toolkit/buttons/MenuItemScale.h"
 #include "toolkit/text/CColorLabel.h"
 #include "toolkit/views/ScrollView.h"
@@ -117,8 +118,8 @@ void MailBaseLayer::init(std::string_view title, std::string_view body, std::spa
 
     Menu* buttons = add(menu(getTouchPriority() - 1), {.at = {0, 0}, .z = 4});
     buttons->add(button("t_anniu_055.png", [this] { closeCallback(); }),
-                 {.at = {fromTopLeft(786, 0).x, bottom + outerHeight - 10}, .anchor = kTopRight});
-    m_ok = buttons->add(button("t_anniu_054.png", [this] { getOKCallback(); }),
+                 {.at = {fromTopLeft(786, 0).x, bottom + outerHeight - 10}});
+    m_ok = buttons->add(CControlTools::GetButton3("t_anniu_054.png", [this] { getOKCallback(); }),
                         {.at = {getContentSize().width / 2, bottom + 51}});
     m_okLabel = m_ok->add(label(text(m_goods.empty() ? "queding" : "lingqu"), 30, kOkColor),
                           {.at = m_ok->getContentSize().center(), .z = 1});
