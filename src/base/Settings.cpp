@@ -83,7 +83,7 @@ bool utilUserDefault::flush()
         return true;
     const auto& [bools, ints, floats, strings, int64s] = m_values;
     CRapidxmlDoc document;
-    const XmlNode root = document.AddNode("Root");
+    const XmlNode root = document.AddNode(kSavedRootName);
     addItems(root, ItemType::Bool, "%d", bools);
     addItems(root, ItemType::Int, "%d", ints);
     addItems(root, ItemType::Float, "%.2f", floats);
