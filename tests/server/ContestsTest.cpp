@@ -157,5 +157,16 @@ TEST_F(MeleeServer, TheServerFightsTheDueRoundAgainstAComputerAndKeepsItsRecordF
               msg::kNoSuchFight);
 }
 
+TEST_F(MeleeServer, EachLinkIsToldOfTheOpenRegistration)
+{
+    demo::DemoServer server(m_options);
+    for (int link = 0; link < 2; ++link) {
+        BareClient client(server);
+        ASSERT_TRUE(client.logIn("master"));
+        ASSERT_TRUE(client.ask<msg::MeleeInfo>(msg::GetMeleeInfo{}));
+        EXPECT_THAT(client.all<msg::MeleeRegistrationOpened>(), SizeIs(1)) << link;
+    }
+}
+
 } // namespace
 } // namespace wuxia::test

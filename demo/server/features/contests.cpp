@@ -34,7 +34,7 @@ struct MeleeRecord {
     std::int64_t day = 0;
     bool registered = false;
     std::vector<msg::MeleeResult> results;
-    /// The phase that the player was last told of.
+    /// The phase that the player was last told of on the present link.
     int phase = -1;
     /// The answers to requests for the rounds' records, ready to send, by detail id.
     std::map<std::int64_t, Body> details;
@@ -306,6 +306,8 @@ void serveContests(Handlers& handlers)
     handlers.opensWhen<msg::RegisterForMelee, msg::RegisterForMeleeReply>(melee, kNotAllowed);
     handlers.opensWhen<msg::GetMeleeInfo, msg::MeleeInfo>(melee, kNotAllowed);
     handlers.opensWhen<msg::UseSubstitute, msg::UseSubstituteReply>(melee, kNotAllowed);
+    // A client learns the contest's phase anew on each link, since its login starts from nothing.
+    handlers.beforeLoginStream.add([](Session& session) { meleeOf(session).phase = -1; });
     handlers.tick.add([](Session& session) {
         announcePhase(session);
         fightDueRounds(session);
