@@ -142,11 +142,16 @@ std::optional<std::string> wholeStart(std::string_view text)
     return closed(text, places.back());
 }
 
-SavedRead loadSavedDocument(CRapidxmlDoc& document, const std::string& path, std::string_view rootName)
+SavedRead loadSavedDocument(CRapidxmlDoc& document, const std::string& path, std::string_view rootName,
+                            ForeignRoot foreign)
 {
-    if (document.Load(path) && rootedAt(document, rootName))
+    const bool loaded = document.Load(path) && document.root();
+    if (loaded && rootedAt(document, rootName))
         return SavedRead::Whole;
-    document = {};
+    // Read as it stands, but kept and told of, since the next save writes it anew and drops what is not its own.
+    const bool readAsItStands = loaded && foreign == ForeignRoot::Read;
+    if (!readAsItStands)
+        document = {};
     // A folder or anything else in the file's place would keep it from ever being saved: it is moved aside too.
     if (!anythingAt(path))
         return SavedRead::Missing;
@@ -159,13 +164,13 @@ SavedRead loadSavedDocument(CRapidxmlDoc& document, const std::string& path, std
         debugLog("can not keep the damaged file %s as %s: %s", path, kept, failure.message());
 
     // The last whole place that parses; a damage within a tag's text may make the later ones fail.
-    const std::vector<WholePlace> places = wholePlaces(text);
+    const std::vector<WholePlace> places = readAsItStands ? std::vector<WholePlace>() : wholePlaces(text);
     const std::size_t step = std::max<std::size_t>(1, places.size() / kMostAttempts);
     for (std::size_t left = places.size(); left > 0; left = left > step ? left - step : 0)
         if (document.parse(closed(text, places[left - 1])) && rootedAt(document, rootName))
             break;
-    // A document of some other kind holds nothing of this one.
-    if (!rootedAt(document, rootName))
+    // Unless it is read as it stands, a document of some other kind holds nothing of this one.
+    if (!readAsItStands && !rootedAt(document, rootName))
         document = {};
     debugLog("kept the damaged file %s as %s; %s of it was read", path, kept, document.root() ? "some" : "nothing");
 

@@ -24,10 +24,12 @@ enum class SavedRead {
 /// one is renamed to `<path>.damaged` (then `.damaged-2`, ...), so that saving again loses nothing of it, and noted
 /// in DamagedFiles by its name within the storage folder, with the name of the kept copy and whether any of it was
 /// read, which every scene tells the player. The document then holds the elements that stood whole before the
-/// damage; it is empty when none did. A document whose root element is not `rootName`, and a folder or anything else
-/// that is no file in its place, count as damaged, with nothing read.
-SavedRead loadSavedDocument(CRapidxmlDoc& document, const std::string& path,
-                            std::string_view rootName = kSavedRootName);
+/// damage; it is empty when none did. A folder or anything else that is no file in its place counts as damaged, with
+/// nothing read; so does a document whose root element is not `rootName`, unless such a one is to be read as it
+/// stands, as the settings are.
+enum class ForeignRoot { Discard, Read };
+SavedRead loadSavedDocument(CRapidxmlDoc& document, const std::string& path, std::string_view rootName = kSavedRootName,
+                            ForeignRoot foreign = ForeignRoot::Discard);
 
 /// The longest start of the text that ends after a whole tag, followed by the end tags of the elements still open
 /// there; none when no element begins whole. A text cut short, or ending in what a disk fault leaves (zeros, bytes

@@ -58,7 +58,8 @@ utilUserDefault::~utilUserDefault()
 void utilUserDefault::load()
 {
     CRapidxmlDoc document;
-    const SavedRead read = loadSavedDocument(document, m_path);
+    // The items are read under a root of any name.
+    const SavedRead read = loadSavedDocument(document, m_path, kSavedRootName, ForeignRoot::Read);
     for (const XmlNode item : document.root().children("item")) {
         const std::string key = item.GetStringProperty("key");
         const std::string value = item.GetStringProperty("value");

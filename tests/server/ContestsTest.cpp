@@ -163,8 +163,10 @@ TEST_F(MeleeServer, EachLinkIsToldOfTheOpenRegistration)
     for (int link = 0; link < 2; ++link) {
         BareClient client(server);
         ASSERT_TRUE(client.logIn("master"));
-        ASSERT_TRUE(client.ask<msg::MeleeInfo>(msg::GetMeleeInfo{}));
         EXPECT_THAT(client.all<msg::MeleeRegistrationOpened>(), SizeIs(1)) << link;
+        // And not again once it plays.
+        ASSERT_TRUE(client.ask<msg::MeleeInfo>(msg::GetMeleeInfo{}));
+        EXPECT_THAT(client.all<msg::MeleeRegistrationOpened>(), IsEmpty()) << link;
     }
 }
 

@@ -34,7 +34,7 @@ struct MeleeRecord {
     std::int64_t day = 0;
     bool registered = false;
     std::vector<msg::MeleeResult> results;
-    /// The phase that the player was last told of on the present link.
+    /// The phase that the player was last told of.
     int phase = -1;
     /// The answers to requests for the rounds' records, ready to send, by detail id.
     std::map<std::int64_t, Body> details;
@@ -94,18 +94,31 @@ void registerForMelee(Session& session, const msg::RegisterForMelee&)
     session.send(msg::RegisterForMeleeReply{});
 }
 
+Envelope newsOf(MeleePhase phase)
+{
+    switch (phase) {
+    case MeleePhase::Registration: return msg::MeleeRegistrationOpened{};
+    case MeleePhase::Running: return msg::MeleeStarted{};
+    case MeleePhase::Ended: break;
+    }
+    return msg::MeleeEnded{};
+}
+
 /// Announces a new phase to a player who is playing.
 void announcePhase(Session& session)
 {
     MeleeRecord& melee = meleeOf(session);
     const MeleePhase phase = phaseOf(session);
-    if (!session.playing() || std::exchange(melee.phase, static_cast<int>(phase)) == static_cast<int>(phase))
-        return;
-    switch (phase) {
-    case MeleePhase::Registration: return session.push(msg::MeleeRegistrationOpened{});
-    case MeleePhase::Running: return session.push(msg::MeleeStarted{});
-    case MeleePhase::Ended: return session.push(msg::MeleeEnded{});
-    }
+    if (session.playing() && std::exchange(melee.phase, static_cast<int>(phase)) != static_cast<int>(phase))
+        session.push(newsOf(phase));
+}
+
+/// A client's state starts from nothing at each login, so each link is told the phase.
+void tellPhase(Session& session)
+{
+    const MeleePhase phase = phaseOf(session);
+    meleeOf(session).phase = static_cast<int>(phase);
+    session.send(newsOf(phase));
 }
 
 /// Another player who signed up, fields a hero, has not fought this round yet and has not met the player today: the
@@ -306,8 +319,7 @@ void serveContests(Handlers& handlers)
     handlers.opensWhen<msg::RegisterForMelee, msg::RegisterForMeleeReply>(melee, kNotAllowed);
     handlers.opensWhen<msg::GetMeleeInfo, msg::MeleeInfo>(melee, kNotAllowed);
     handlers.opensWhen<msg::UseSubstitute, msg::UseSubstituteReply>(melee, kNotAllowed);
-    // A client learns the contest's phase anew on each link, since its login starts from nothing.
-    handlers.beforeLoginStream.add([](Session& session) { meleeOf(session).phase = -1; });
+    handlers.duringLoginStream.add(tellPhase);
     handlers.tick.add([](Session& session) {
         announcePhase(session);
         fightDueRounds(session);
