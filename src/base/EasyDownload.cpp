@@ -6,6 +6,8 @@
 #include "base/Log.h"
 #include "base/ZipPackage.h"
 
+#include <algorithm>
+
 namespace wuxia {
 
 namespace {
@@ -43,9 +45,39 @@ bool EasyDownload::update()
     }
     const std::scoped_lock lock(m_mutex);
     m_running = true;
-    m_worker =
-        std::jthread([this, job = m_job, limits = m_limits](std::stop_token stop) { post(run(job, limits, stop)); });
+    m_worker = std::jthread([this, job = m_job, limits = m_limits, run = ++m_run](std::stop_token stop) {
+        post(this->run(job, limits, stop, run), run);
+    });
     return true;
+}
+
+void EasyDownload::cancel()
+{
+    const std::scoped_lock lock(m_mutex);
+    if (!m_running)
+        return;
+    m_running = false;
+    m_messages.clear();
+    m_worker.request_stop();
+    // The transfer notices the stop soon, but not at once: its worker is joined once it has ended.
+    m_cancelled.push_back({m_run, std::move(m_worker)});
+    ++m_run;
+}
+
+void EasyDownload::joinEndedWorkers()
+{
+    std::vector<Cancelled> ended;
+    {
+        const std::scoped_lock lock(m_mutex);
+        for (const int run : std::exchange(m_ended, {})) {
+            const auto found = std::ranges::find(m_cancelled, run, &Cancelled::run);
+            if (found != m_cancelled.end()) {
+                ended.push_back(std::move(*found));
+                m_cancelled.erase(found);
+            }
+        }
+    }
+    // Outside the lock, which each worker takes last of all.
 }
 
 bool EasyDownload::isRunning() const
@@ -56,11 +88,12 @@ bool EasyDownload::isRunning() const
 
 void EasyDownload::poll()
 {
+    joinEndedWorkers();
     if (const auto message = takeMessage())
         std::visit([this](const auto& news) { deliver(news); }, *message);
 }
 
-EasyDownload::Message EasyDownload::run(const Job& job, const Limits& limits, const std::stop_token& stop)
+EasyDownload::Message EasyDownload::run(const Job& job, const Limits& limits, const std::stop_token& stop, int run)
 {
     FileReplacement file(job.file);
     if (!file.isOpen())
@@ -80,7 +113,7 @@ EasyDownload::Message EasyDownload::run(const Job& job, const Limits& limits, co
     const auto report = [&, reported = -1](int percent) mutable {
         if (std::exchange(reported, percent) != percent) {
             debugLog("downloading... %d%%", percent);
-            post(Progress{percent});
+            post(Progress{percent}, run);
         }
         return !stop.stop_requested();
     };
@@ -101,9 +134,14 @@ EasyDownload::Message EasyDownload::run(const Job& job, const Limits& limits, co
     return job;
 }
 
-void EasyDownload::post(Message message)
+void EasyDownload::post(Message message, int run)
 {
     const std::scoped_lock lock(m_mutex);
+    if (run != m_run) {
+        if (!std::holds_alternative<Progress>(message))
+            m_ended.push_back(run);
+        return;
+    }
     // The outcome and the end of the run show together, so a retry from the callback finds the downloader idle.
     m_running = std::holds_alternative<Progress>(message);
     // Only one message is told each frame: stale progress would hold up the outcome.

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <thread>
 #include <variant>
+#include <vector>
 
 namespace wuxia {
 
@@ -42,6 +43,9 @@ public:
     /// Starts the download; false while one is running and for an empty address.
     bool update();
     bool isRunning() const;
+    /// Gives up the download under way without waiting for it to end: nothing more of it is told, its file is left as
+    /// it was, and update() may start the next at once.
+    void cancel();
 
     /// Tells the delegate the oldest news, if any; the main thread calls it once a frame. In onError() and
     /// onSuccess() the delegate may start the next download, and in any callback it may destroy the downloader.
@@ -60,8 +64,10 @@ private:
     /// A job that comes back has succeeded.
     using Message = std::variant<Progress, ErrorCode, Job>;
 
-    Message run(const Job& job, const Limits& limits, const std::stop_token& stop);
-    void post(Message message);
+    Message run(const Job& job, const Limits& limits, const std::stop_token& stop, int run);
+    /// From the worker of that run; the news of a cancelled one goes.
+    void post(Message message, int run);
+    void joinEndedWorkers();
     std::optional<Message> takeMessage();
     void deliver(Progress progress);
     void deliver(ErrorCode error);
@@ -74,8 +80,17 @@ private:
     mutable std::mutex m_mutex;
     std::deque<Message> m_messages;
     bool m_running = false;
+    /// Counts the runs; only the latest one is told.
+    int m_run = 0;
+    /// Cancelled runs that have come to their end, and whose workers may be joined at once.
+    std::vector<int> m_ended;
 
-    /// Last, so that it is stopped and joined before the other members go.
+    struct Cancelled {
+        int run = 0;
+        std::jthread worker;
+    };
+    /// Last, so that they are stopped and joined before the other members go.
+    std::vector<Cancelled> m_cancelled;
     std::jthread m_worker;
 };
 

@@ -111,13 +111,25 @@ std::string closed(std::string_view text, const WholePlace& place)
     return start;
 }
 
+/// Anything at all under that name: a file, a folder, a link that leads nowhere.
+bool anythingAt(const std::string& path)
+{
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+}
+
 /// The first free name beside the file that says that it is damaged.
 std::string damagedName(const std::string& path)
 {
     std::string name = path + ".damaged";
-    for (int n = 2; fileExists(name) && n < 100; ++n)
+    for (int n = 2; anythingAt(name) && n < 100; ++n)
         name = path + ".damaged-" + std::to_string(n);
     return name;
+}
+
+bool rootedAt(const CRapidxmlDoc& document, std::string_view rootName)
+{
+    return document.root() && document.root().name() == rootName;
 }
 
 } // namespace
@@ -130,12 +142,18 @@ std::optional<std::string> wholeStart(std::string_view text)
     return closed(text, places.back());
 }
 
-SavedRead loadSavedDocument(CRapidxmlDoc& document, const std::string& path)
+SavedRead loadSavedDocument(CRapidxmlDoc& document, const std::string& path, std::string_view rootName,
+                            ForeignRoot foreign)
 {
-    if (document.Load(path) && document.root())
+    const bool loaded = document.Load(path) && document.root();
+    if (loaded && rootedAt(document, rootName))
         return SavedRead::Whole;
-    document = {};
-    if (!fileExists(path))
+    // Read as it stands, but kept and told of, since the next save writes it anew and drops what is not its own.
+    const bool readAsItStands = loaded && foreign == ForeignRoot::Read;
+    if (!readAsItStands)
+        document = {};
+    // A folder or anything else in the file's place would keep it from ever being saved: it is moved aside too.
+    if (!anythingAt(path))
         return SavedRead::Missing;
 
     const std::string text = readFile(path).value_or(std::string());
@@ -146,12 +164,13 @@ SavedRead loadSavedDocument(CRapidxmlDoc& document, const std::string& path)
         debugLog("can not keep the damaged file %s as %s: %s", path, kept, failure.message());
 
     // The last whole place that parses; a damage within a tag's text may make the later ones fail.
-    const std::vector<WholePlace> places = wholePlaces(text);
+    const std::vector<WholePlace> places = readAsItStands ? std::vector<WholePlace>() : wholePlaces(text);
     const std::size_t step = std::max<std::size_t>(1, places.size() / kMostAttempts);
     for (std::size_t left = places.size(); left > 0; left = left > step ? left - step : 0)
-        if (document.parse(closed(text, places[left - 1])) && document.root())
+        if (document.parse(closed(text, places[left - 1])) && rootedAt(document, rootName))
             break;
-    if (!document.root())
+    // Unless it is read as it stands, a document of some other kind holds nothing of this one.
+    if (!readAsItStands && !rootedAt(document, rootName))
         document = {};
     debugLog("kept the damaged file %s as %s; %s of it was read", path, kept, document.root() ? "some" : "nothing");
 

@@ -58,7 +58,8 @@ utilUserDefault::~utilUserDefault()
 void utilUserDefault::load()
 {
     CRapidxmlDoc document;
-    const SavedRead read = loadSavedDocument(document, m_path);
+    // The items are read under a root of any name.
+    const SavedRead read = loadSavedDocument(document, m_path, kSavedRootName, ForeignRoot::Read);
     for (const XmlNode item : document.root().children("item")) {
         const std::string key = item.GetStringProperty("key");
         const std::string value = item.GetStringProperty("value");
@@ -83,7 +84,7 @@ bool utilUserDefault::flush()
         return true;
     const auto& [bools, ints, floats, strings, int64s] = m_values;
     CRapidxmlDoc document;
-    const XmlNode root = document.AddNode("Root");
+    const XmlNode root = document.AddNode(kSavedRootName);
     addItems(root, ItemType::Bool, "%d", bools);
     addItems(root, ItemType::Int, "%d", ints);
     addItems(root, ItemType::Float, "%.2f", floats);

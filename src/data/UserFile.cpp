@@ -20,7 +20,7 @@ void UserFile::prepare()
     CRapidxmlDoc document;
     const SavedRead read = loadSavedDocument(document, path());
     if (!document.root()) {
-        XmlNode root = document.AddNode("Root");
+        XmlNode root = document.AddNode(kSavedRootName);
         for (const auto name : {kWorldMsg, kFriendMsg, kFlowerMsg, std::string_view("Setting"), kFriendPrompt})
             root.AddNode(name);
         document.Save(path());

@@ -19,6 +19,8 @@ namespace {
 
 constexpr std::chrono::milliseconds kCheckAfter{5000};
 constexpr int kIdleLimitSeconds = 30;
+/// How long a graceful close may take to send what was queued before it and to hear the server hang up.
+constexpr std::chrono::milliseconds kCloseGrace{3000};
 /// How soon a connect that hangs notices Uninit().
 constexpr int kConnectPollMilliseconds = 20;
 
@@ -193,15 +195,24 @@ bool CClientSocket::queuePacket(MessageId id, BodyView body)
 
 bool CClientSocket::Disconnect()
 {
-    const MutexHandle lock(m_mutex);
-    return disconnectLocked();
+    MutexHandle lock(m_mutex);
+    if (m_state != State::Connected)
+        return false;
+    // What SendData took still goes out: the network thread closes once it has, or once the grace is over.
+    m_state = State::Closing;
+    m_closingGracefully = true;
+    m_graceEnds = std::chrono::steady_clock::now() + kCloseGrace;
+    lock.Release();
+    wake(m_wake);
+    return true;
 }
 
 bool CClientSocket::disconnectLocked()
 {
-    if (m_state != State::Connected)
+    if (m_state != State::Connected && !m_closingGracefully)
         return false;
     m_state = State::Closing;
+    m_closingGracefully = false;
     m_outgoing.clear();
     // Unlike close(), this wakes the network thread.
     ::shutdown(m_descriptor, SHUT_RDWR);
@@ -265,10 +276,23 @@ bool CClientSocket::RecvData()
 {
     if (!sendWaiting())
         return false;
+    const int timeout = graceLeftMilliseconds();
+    if (timeout == 0) {
+        // A server that has not hung up by now only costs the unread tail of its own words.
+        const std::string_view reason = m_halfClosed ? "" : "socket close timed out, unsent bytes dropped";
+        MutexHandle lock(m_mutex);
+        disconnectLocked();
+        if (!reason.empty())
+            m_lastError = reason;
+        lock.Release();
+        if (!reason.empty())
+            debugLog(reason);
+        return false;
+    }
     const short writable = m_sendingFrom < m_sending.size() ? POLLOUT : 0;
     std::array waits{pollfd{.fd = m_descriptor, .events = static_cast<short>(POLLIN | writable)},
                      pollfd{.fd = m_wake, .events = POLLIN}};
-    if (::poll(waits.data(), waits.size(), -1) < 0)
+    if (::poll(waits.data(), waits.size(), timeout) < 0)
         return errno == EINTR;
     if (waits[1].revents != 0)
         drainWakes(m_wake);
@@ -279,6 +303,16 @@ bool CClientSocket::RecvData()
     return receive();
 }
 
+/// -1 unless a graceful close is under way, then at least 1 until its grace is over.
+int CClientSocket::graceLeftMilliseconds() const
+{
+    const MutexHandle lock(m_mutex);
+    if (!m_closingGracefully)
+        return -1;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_graceEnds - std::chrono::steady_clock::now());
+    return static_cast<int>(std::max<std::int64_t>(left.count(), 0));
+}
+
 /// Sends what the socket takes now of what waits; false when the connection is over.
 bool CClientSocket::sendWaiting()
 {
@@ -287,12 +321,18 @@ bool CClientSocket::sendWaiting()
             m_sending.clear();
             m_sendingFrom = 0;
             const MutexHandle lock(m_mutex);
-            if (m_state != State::Connected) {
+            if (m_state != State::Connected && !m_closingGracefully) {
                 disconnectLocked();
                 return false;
             }
-            if (m_outgoing.empty())
+            if (m_outgoing.empty()) {
+                // Everything taken before the close is with the system now, and the end of the stream follows it.
+                // The descriptor stays open until the server hangs up, since closing it with bytes unread would
+                // reset the link and could cost the server the last of them.
+                if (m_closingGracefully && !std::exchange(m_halfClosed, true))
+                    ::shutdown(m_descriptor, SHUT_WR);
                 return true;
+            }
             m_sending.swap(m_outgoing);
             m_takenBytes += m_sending.size();
         }
@@ -321,6 +361,9 @@ bool CClientSocket::receive()
         return true;
 
     MutexHandle lock(m_mutex);
+    // Once the game has hung up, what the server still says is not for it.
+    if (count > 0 && m_closingGracefully)
+        return true;
     if (count <= 0 || m_state != State::Connected) {
         disconnectLocked();
         return false;
@@ -358,8 +401,10 @@ void CClientSocket::RestSocketData()
 
     m_sending.clear();
     m_sendingFrom = 0;
+    m_halfClosed = false;
     drainWakes(m_wake);
     const MutexHandle lock(m_mutex);
+    m_closingGracefully = false;
     ::close(std::exchange(m_descriptor, -1));
     m_stream.reset();
     m_outgoing.clear();

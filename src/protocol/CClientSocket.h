@@ -49,7 +49,8 @@ public:
     /// More than this many bytes waiting to be sent means that the peer has stopped reading.
     static constexpr std::size_t kMostWaitingBytes = 4 << 20;
 
-    /// Only while connected; the close event follows.
+    /// Only while connected: ends the connection gracefully. What SendData has taken is still sent, within a few
+    /// seconds, and the close event follows. Uninit() and the connection's failures drop what waits instead.
     bool Disconnect();
 
     Status status() const;
@@ -67,6 +68,7 @@ private:
     bool RecvData();
     bool receive();
     bool sendWaiting();
+    int graceLeftMilliseconds() const;
     std::string_view deliverPackets();
     bool queuePacket(MessageId id, BodyView body);
     bool disconnectLocked();
@@ -78,6 +80,8 @@ private:
     /// What the network thread has taken from the queue and not yet sent; only it touches them.
     Body m_sending;
     std::size_t m_sendingFrom = 0;
+    /// The end of the stream has followed the last bytes of a graceful close.
+    bool m_halfClosed = false;
 
     /// Guards everything below it but the threads. Taken before the handler's own lock, never held over a join, a
     /// send or anything else that may wait.
@@ -85,6 +89,9 @@ private:
     /// Other threads only shut it down; the receiver closes it, so its number cannot be reused under them.
     int m_descriptor = -1;
     State m_state = State::Idle;
+    /// Closing, but still sending what was queued before, until the grace ends.
+    bool m_closingGracefully = false;
+    std::chrono::steady_clock::time_point m_graceEnds;
     std::string m_host;
     std::uint16_t m_port = 0;
     std::uint16_t m_localPort = 0;

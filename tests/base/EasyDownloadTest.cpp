@@ -222,6 +222,36 @@ TEST_F(Download, ASiteThatTricklesJustAboveTheSlowestRateFailsAtTheDeadline)
         {.transfer = {.slowestBytesPerSecond = 2, .stalledSeconds = 1, .totalSeconds = 2}});
 }
 
+TEST_F(Download, ACancelledDownloadEndsUnheardAndTheNextStartsAtOnce)
+{
+    const TricklingSite slow;
+    sandbox.storage.write("serverList.xml", "old");
+    download.emplace(slow.url("/serverList.xml"), sandbox.storage.path());
+    download->setDelegate(this);
+    ASSERT_TRUE(download->update());
+    ASSERT_TRUE(eventually([this] { return log.contains("downloading..."); }));
+
+    const auto cancelled = std::chrono::steady_clock::now();
+    download->cancel();
+    EXPECT_LT(std::chrono::steady_clock::now() - cancelled, std::chrono::milliseconds(50)) << "the player waits not";
+    EXPECT_FALSE(download->isRunning());
+    site.write("serverList.xml", "new");
+    download->setPackageUrl(server.url("/serverList.xml"), sandbox.storage.path());
+    ASSERT_TRUE(download->update());
+    finish();
+    EXPECT_EQ(outcome, Outcome(Saved{sandbox.storage.path("serverList.xml"), false}));
+    // The cancelled one ends in its own time, and is neither told nor kept.
+    outcome.reset();
+    ASSERT_TRUE(eventually([this] {
+        download->poll();
+        return log.contains("error when download package");
+    }));
+    download->poll();
+    EXPECT_FALSE(outcome);
+    EXPECT_EQ(sandbox.storage.read("serverList.xml"), "new");
+    EXPECT_THAT(sandbox.storage.files(), ElementsAre("serverList.xml"));
+}
+
 TEST_F(Download, NothingPastTheBoundOfItsKindIsKept)
 {
     sandbox.storage.write("serverList.xml", "old");

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace wuxia::test {
 namespace {
 
@@ -72,6 +74,34 @@ TEST_F(SavedFiles, ADamagedFileIsKeptBesideItReportedOnceAndReadAsFarAsItStandsW
     EXPECT_EQ(sandbox.storage.read("saved.xml.damaged-2"), "garbage");
     EXPECT_THAT(DamagedFiles::existing()->untold(), ElementsAre(savedAs("saved.xml", "saved.xml.damaged", true),
                                                                 savedAs("saved.xml", "saved.xml.damaged-2", false)));
+}
+
+TEST_F(SavedFiles, AFolderOrAFileOfAnotherKindInTheFilesPlaceIsMovedAsideWholeAndNothingOfItIsRead)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        // What the folder holds.
+        {"folder", "saved.xml.damaged/inside.xml"},
+        {R"(<Other><A n="1"/></Other>)", "saved.xml.damaged"},
+        {R"(<Other><A n="1"/><A n)", "saved.xml.damaged"},
+    };
+    for (const auto& [contents, kept] : cases) {
+        SCOPED_TRACE(contents);
+        const std::string path = contents == "folder" ? sandbox.storage.write("saved.xml/inside.xml", "<Root/>")
+                                                      : sandbox.storage.write("saved.xml", contents);
+        CRapidxmlDoc document;
+        EXPECT_EQ(loadSavedDocument(document, sandbox.storage.path("saved.xml")), SavedRead::Salvaged);
+        EXPECT_FALSE(document.root());
+        EXPECT_THAT(savedFiles(), ElementsAre(kept));
+        EXPECT_EQ(sandbox.storage.read(kept), contents == "folder" ? "<Root/>" : contents);
+        EXPECT_THAT(DamagedFiles::existing()->untold(), ElementsAre(savedAs("saved.xml", "saved.xml.damaged", false)));
+
+        // The place is free for the file to be saved.
+        document.AddNode(kSavedRootName);
+        EXPECT_TRUE(document.Save(sandbox.storage.path("saved.xml")));
+        std::filesystem::remove_all(sandbox.storage.path("saved.xml"));
+        std::filesystem::remove_all(sandbox.storage.path("saved.xml.damaged"));
+        DamagedFiles::existing()->confirm(1);
+    }
 }
 
 TEST_F(SavedFiles, AMissingFileIsNoDamage)

@@ -49,8 +49,8 @@ TEST(Settings, AnUnknownTypeIsSkippedAndAnUnchangedStoreIsNotWritten)
 {
     Sandbox sandbox;
     const LogCapture log;
-    const std::string file = R"(<Any><item key="x" type="7" value="1"/><item key="n" type="1" value="1"/>
-                                <item key="n" type="1" value="2"/></Any>)";
+    const std::string file = R"(<Root><item key="x" type="7" value="1"/><item key="n" type="1" value="1"/>
+                                <item key="n" type="1" value="2"/></Root>)";
     sandbox.storage.write(kFile, file);
     utilUserDefault settings;
     EXPECT_EQ(log.failedChecks().size(), 1u);
@@ -58,6 +58,20 @@ TEST(Settings, AnUnknownTypeIsSkippedAndAnUnchangedStoreIsNotWritten)
     settings.setIntegerForKey("n", 2);
     settings.flush();
     EXPECT_EQ(sandbox.storage.read(kFile), file);
+}
+
+TEST(Settings, ARootOfAnotherNameIsReadAndKeptBesideTheFileWrittenAnew)
+{
+    Sandbox sandbox;
+    const std::string file = R"(<Any><item key="n" type="1" value="2"/><other/></Any>)";
+    sandbox.storage.write(kFile, file);
+    EXPECT_EQ(utilUserDefault().getIntegerForKey("n"), 2);
+    EXPECT_EQ(sandbox.storage.read(std::string(kFile) + ".damaged"), file);
+    ASSERT_NE(DamagedFiles::existing(), nullptr);
+    ASSERT_EQ(DamagedFiles::existing()->untold().size(), 1u);
+    EXPECT_TRUE(DamagedFiles::existing()->untold()[0].saved->partRead);
+    EXPECT_EQ(utilUserDefault().getIntegerForKey("n"), 2);
+    EXPECT_EQ(DamagedFiles::existing()->untold().size(), 1u) << "written anew at once";
 }
 
 TEST(Settings, ACutFileKeepsTheKeysBeforeTheCutAndIsKeptBesideTheNewOne)

@@ -214,6 +214,38 @@ TEST_F(Contests, ABossEntranceFollowsTheServerOnlyWithinItsTime)
     }
 }
 
+TEST_F(Contests, AMeleeEntranceWaitsForTheContestsStateAfterAReset)
+{
+    // Registration is open and the player's doll is sent, when the link is lost.
+    setTime(18, 45);
+    meleeFight().onNetworkSetRegister();
+    entrances().onNetworkGetReplaceBaby(false, false, true);
+    SActivityEntrace* melee = entrances().getEntranceByIndex(2);
+    ASSERT_EQ(melee->state, EntranceState::Ready);
+
+    // The new link's login starts from nothing, and the first word of the contest is an answer that carries no state,
+    // as a refused one does.
+    logIn(7);
+    gameData().loadGameDatas();
+    entrances().onNetworkGetReplaceBaby(false, false, true);
+    melee = entrances().getEntranceByIndex(2);
+    // The fixture's table lacks the prices of some dolls.
+    log.clear();
+    meleeFight().onNetworkMeleeInfoMsg();
+    EXPECT_THAT(log.failedChecks(), IsEmpty());
+    EXPECT_EQ(melee->state, EntranceState::NotOpen);
+    EXPECT_TRUE(entrances().getReplaceBabyState(eReplaceBabyType::Melee));
+
+    meleeFight().onNetworkSetMeleeState(1);
+    EXPECT_EQ(melee->state, EntranceState::Ready);
+
+    // A state that the contest does not have changes nothing.
+    meleeFight().onNetworkSetMeleeState(7);
+    EXPECT_THAT(log.failedChecks(), ElementsAre(testing::HasSubstr("melee state 7")));
+    EXPECT_EQ(meleeFight().getMeleeState(), MeleeState::Registration);
+    EXPECT_EQ(melee->state, EntranceState::Ready);
+}
+
 TEST_F(Contests, ReplaysFollowTheFirstMeleeWhereverItStands)
 {
     for (const auto& [minute, able] : {std::pair{-2, false}, {-1, true}, {49, true}, {50, false}}) {

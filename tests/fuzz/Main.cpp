@@ -1,7 +1,11 @@
 #include "base/Files.h"
+#include "base/Format.h"
 #include "tests/fuzz/FuzzTarget.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace {
 

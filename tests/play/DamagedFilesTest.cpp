@@ -1,4 +1,6 @@
 #include "base/Files.h"
+#include "base/SavedDocument.h"
+#include "base/Xml.h"
 #include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
 #include "demo/pack/world/Numbers.h"
@@ -10,6 +12,7 @@
 #include "tests/play/PlayTest.h"
 #include "tests/support/DemoPack.h"
 
+#include <filesystem>
 #include <regex>
 
 namespace wuxia::test {
@@ -240,6 +243,41 @@ TEST_F(DamagedFiles, AUserFileCutShortIsNamedOnceAndWhatCameBeforeTheCutStays)
     driver->runFor(2);
     EXPECT_FALSE(driver->showsPicture("renwu_dikuang_001.png"));
     EXPECT_FALSE(fileExists(stateFolder.path(name + ".damaged-2")));
+}
+
+TEST_F(DamagedFiles, FoldersInThePlacesOfTheSavedFilesAreMovedAsideAndTheFilesAreSavedAgain)
+{
+    ASSERT_TRUE(logIn());
+    const std::string userFile = Strprintf("data/user_%d.xml", user().userId);
+    quit();
+    const std::string names[] = {"qzUserDefault.xml", "Accounts.xml", userFile};
+    for (const std::string& name : names) {
+        std::filesystem::remove(stateFolder.path(name));
+        stateFolder.write(name + "/kept.txt", name);
+    }
+
+    // The settings and the accounts are read before the login, the user's file after it.
+    const auto toldOf = [&](const std::string& name) {
+        return tells(Strprintf(text("cundangsunhuai_kong"), name) +
+                     Strprintf(text("sunhuaiyuanjian"), name + ".damaged"));
+    };
+    launch();
+    EXPECT_TRUE(toldOf(names[0]));
+    EXPECT_TRUE(toldOf(names[1]));
+    driver->runFor(0.5f);
+    driver->screenshot("damaged-saved-folders");
+    tapKey("queding");
+    driver->runFor(1);
+    ASSERT_TRUE(logIn());
+    EXPECT_TRUE(toldOf(names[2]));
+    tapKey("queding");
+    quit();
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(stateFolder.read(name + ".damaged/kept.txt"), name);
+        CRapidxmlDoc document;
+        EXPECT_TRUE(document.Load(stateFolder.path(name)) && document.root(kSavedRootName));
+    }
 }
 
 } // namespace

@@ -236,12 +236,22 @@ TEST_F(Login, KeepsAskingForAServerListThatIsUnreachableOrBroken)
 /// Serves the server list badly, on a loopback port of its own.
 class BrokenListSite {
 public:
-    enum class Fault { Status500, CutBody, TooLarge };
+    enum class Fault { Status500, CutBody, TooLarge, TrickleOnce };
 
-    explicit BrokenListSite(Fault fault)
+    /// A site that trickles does so at its first request only, and then serves `list`.
+    explicit BrokenListSite(Fault fault, std::string list = {})
     {
-        m_site.Get("/serverList.xml", [this, fault](const httplib::Request&, httplib::Response& response) {
-            ++requests;
+        m_site.Get("/serverList.xml", [this, fault, list](const httplib::Request&, httplib::Response& response) {
+            if (++requests > 1 && fault == Fault::TrickleOnce)
+                return response.set_content(list, "text/xml");
+            if (fault == Fault::TrickleOnce) {
+                // Just fast enough that the fetch holds on until its deadline.
+                return response.set_content_provider(100'000, "text/xml",
+                                                     [this](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                                         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                                                         return !m_stopping && sink.write(" ", 1);
+                                                     });
+            }
             if (fault == Fault::Status500)
                 return response.set_content("no list today", "text/plain"), void(response.status = 500);
             if (fault == Fault::TooLarge) {
@@ -261,17 +271,42 @@ public:
         m_port = m_site.bind_to_any_port("127.0.0.1");
         m_thread = std::jthread([this] { m_site.listen_after_bind(); });
     }
-    ~BrokenListSite() { m_site.stop(); }
+    ~BrokenListSite()
+    {
+        m_stopping = true;
+        m_site.stop();
+    }
 
     std::string base() const { return Strprintf("http://127.0.0.1:%d", m_port); }
 
     std::atomic<int> requests = 0;
 
 private:
+    std::atomic<bool> m_stopping = false;
     httplib::Server m_site;
     int m_port = 0;
     std::jthread m_thread;
 };
+
+TEST_F(Login, AServerListThatTricklesShowsTheWaitAtOnceAndThePlayerMayAskAgain)
+{
+    const std::string list = httplib::Client(server.serverListBase()).Get("/serverList.xml")->body;
+    BrokenListSite site(BrokenListSite::Fault::TrickleOnce, list);
+    launch({.settings = {{"updateVersionWeb", site.base()}}});
+    EXPECT_TRUE(driver->showsText(text("zhengzailianjie")));
+    EXPECT_FALSE(driver->showsText(text("chongshi")));
+    ASSERT_TRUE(runUntilReally([&] { return site.requests == 1; }));
+    driver->runFor(2.5f);
+    driver->screenshot("login-server-list-trickles");
+    EXPECT_TRUE(driver->showsText(text("zhengzailianjie")));
+    ASSERT_TRUE(tapKey("chongshi"));
+
+    ASSERT_TRUE(waitForServerList());
+    EXPECT_EQ(site.requests, 2);
+    EXPECT_FALSE(driver->showsText(text("zhengzailianjie")));
+    EXPECT_FALSE(driver->showsText(text("chongshi")));
+    EXPECT_TRUE(logIn("dufu"));
+}
 
 /// When the login asked for the server list, in seconds of play since the first frame that this watched. Each frame
 /// first lets the fetch under way end: only stepped time counts.

@@ -225,8 +225,74 @@ TEST_F(ClientSocket, DisconnectWakesTheReceiverAndEndsSending)
     EXPECT_TRUE(m_socket.Disconnect());
     EXPECT_FALSE(m_socket.Disconnect());
     EXPECT_FALSE(m_socket.SendData({1, 1}));
-    EXPECT_THAT(events(1), ElementsAre("closed"));
     EXPECT_EQ(describe(m_peer.receive()), "nothing");
+    m_peer.hangUp();
+    EXPECT_THAT(events(1), ElementsAre("closed"));
+}
+
+/// More than the system's buffers hold while the peer reads slowly, each packet numbered.
+constexpr int kManyPackets = 768;
+
+Body numbered(int i)
+{
+    Body body(kMaxPacketBody, 'x');
+    const std::string number = fmt::format("{:04}", i);
+    std::ranges::copy(number, body.begin());
+    return body;
+}
+
+TEST_F(ClientSocket, DisconnectFirstSendsWhatItHadTakenAndThenEndsTheStream)
+{
+    m_peer.takeLittle();
+    logIn();
+    for (int i = 0; i < kManyPackets; ++i)
+        ASSERT_TRUE(m_socket.SendData({5, 5}, numbered(i)));
+    ASSERT_TRUE(m_socket.Disconnect());
+    EXPECT_FALSE(m_socket.SendData({5, 6}));
+    // The peer's keep-alive is neither echoed nor delivered once the game has hung up.
+    m_peer.send({0, 1}, hex("'ping'"));
+    m_peer.send({2, 1});
+
+    int received = 0;
+    while (const auto packet = m_peer.receive()) {
+        ASSERT_EQ(describe(packet), describe(Packet{{5, 5}, numbered(received)}));
+        ++received;
+    }
+    EXPECT_EQ(received, kManyPackets);
+    m_peer.hangUp();
+    EXPECT_THAT(events(1), ElementsAre("closed"));
+    EXPECT_EQ(m_socket.lastError(), "");
+}
+
+TEST_F(ClientSocket, AGracefulCloseGivesUpWhatAPeerThatStoppedReadingLeavesOnceItsGraceIsOver)
+{
+    m_peer.takeLittle();
+    logIn();
+    for (int i = 0; i < kManyPackets; ++i)
+        ASSERT_TRUE(m_socket.SendData({5, 5}, numbered(i)));
+    std::string logged;
+    const auto watching = observeDebugLog([&](std::string_view line) { logged = line; });
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(m_socket.Disconnect());
+    EXPECT_THAT(events(1), ElementsAre("closed"));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 2s);
+    EXPECT_EQ(m_socket.lastError(), "socket close timed out, unsent bytes dropped");
+    EXPECT_EQ(logged, "socket close timed out, unsent bytes dropped");
+}
+
+TEST_F(ClientSocket, QuittingDropsWhatWaitsAtOnce)
+{
+    m_peer.takeLittle();
+    logIn();
+    for (int i = 0; i < kManyPackets; ++i)
+        ASSERT_TRUE(m_socket.SendData({5, 5}, numbered(i)));
+    m_socket.Uninit();
+    EXPECT_EQ(m_socket.status().state, State::Idle);
+    EXPECT_THAT(events(1), ElementsAre("closed"));
+    int received = 0;
+    while (m_peer.receive())
+        ++received;
+    EXPECT_LT(received, kManyPackets);
 }
 
 TEST_F(ClientSocket, SendingToAPeerThatIsGoneFailsWithoutASignal)

@@ -157,5 +157,18 @@ TEST_F(MeleeServer, TheServerFightsTheDueRoundAgainstAComputerAndKeepsItsRecordF
               msg::kNoSuchFight);
 }
 
+TEST_F(MeleeServer, EachLinkIsToldOfTheOpenRegistration)
+{
+    demo::DemoServer server(m_options);
+    for (int link = 0; link < 2; ++link) {
+        BareClient client(server);
+        ASSERT_TRUE(client.logIn("master"));
+        EXPECT_THAT(client.all<msg::MeleeRegistrationOpened>(), SizeIs(1)) << link;
+        // And not again once it plays.
+        ASSERT_TRUE(client.ask<msg::MeleeInfo>(msg::GetMeleeInfo{}));
+        EXPECT_THAT(client.all<msg::MeleeRegistrationOpened>(), IsEmpty()) << link;
+    }
+}
+
 } // namespace
 } // namespace wuxia::test

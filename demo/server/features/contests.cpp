@@ -94,18 +94,31 @@ void registerForMelee(Session& session, const msg::RegisterForMelee&)
     session.send(msg::RegisterForMeleeReply{});
 }
 
+Envelope newsOf(MeleePhase phase)
+{
+    switch (phase) {
+    case MeleePhase::Registration: return msg::MeleeRegistrationOpened{};
+    case MeleePhase::Running: return msg::MeleeStarted{};
+    case MeleePhase::Ended: break;
+    }
+    return msg::MeleeEnded{};
+}
+
 /// Announces a new phase to a player who is playing.
 void announcePhase(Session& session)
 {
     MeleeRecord& melee = meleeOf(session);
     const MeleePhase phase = phaseOf(session);
-    if (!session.playing() || std::exchange(melee.phase, static_cast<int>(phase)) == static_cast<int>(phase))
-        return;
-    switch (phase) {
-    case MeleePhase::Registration: return session.push(msg::MeleeRegistrationOpened{});
-    case MeleePhase::Running: return session.push(msg::MeleeStarted{});
-    case MeleePhase::Ended: return session.push(msg::MeleeEnded{});
-    }
+    if (session.playing() && std::exchange(melee.phase, static_cast<int>(phase)) != static_cast<int>(phase))
+        session.push(newsOf(phase));
+}
+
+/// A client's state starts from nothing at each login, so each link is told the phase.
+void tellPhase(Session& session)
+{
+    const MeleePhase phase = phaseOf(session);
+    meleeOf(session).phase = static_cast<int>(phase);
+    session.send(newsOf(phase));
 }
 
 /// Another player who signed up, fields a hero, has not fought this round yet and has not met the player today: the
@@ -300,6 +313,7 @@ void serveContests(Handlers& handlers)
     handlers.on<msg::AskPoemQuestion>(Opens::withBuilding<msg::PoemQuestion>(kPoems), askQuestion);
     handlers.on<msg::AnswerPoem>(Opens::withBuilding<msg::AnswerPoemReply>(kPoems), answer);
     handlers.on<msg::TakePoemReward>(Opens::withBuilding<msg::TakePoemRewardReply>(kPoems), takeReward);
+    handlers.duringLoginStream.add(tellPhase);
     handlers.tick.add([](Session& session) {
         announcePhase(session);
         fightDueRounds(session);

@@ -180,6 +180,8 @@ void ActivityEntranceInfo::setMeleeFightState(MeleeState meleeState)
             continue;
         if (const int side = cmpMeleeFightEntranceInTime(entrance); side != 0) {
             entrance.state = stateOutside(side);
+        } else if (meleeState == MeleeState::Unset) {
+            // Since the last reset the server has not said how the contest stands: the entrance waits for its word.
         } else if (meleeState == MeleeState::Registration) {
             if (entrance.state != EntranceState::Registered)
                 entrance.state = EntranceState::Ready;

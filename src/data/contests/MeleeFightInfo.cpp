@@ -50,8 +50,11 @@ void MeleeFightInfo::requestDetail(eDetailType type, std::int64_t detailId)
 
 void MeleeFightInfo::onNetworkSetMeleeState(int state)
 {
+    // A state that the contest does not have says nothing of it: the last one stands.
+    if (!check(state >= static_cast<int>(MeleeState::Ended) && state <= static_cast<int>(MeleeState::Running),
+               "melee state %d", state))
+        return;
     m_state = MeleeState{state};
-    check(m_state >= MeleeState::Ended && m_state <= MeleeState::Running, "");
     tell(&IMeleeFightInfoListener::onUpdateMeleeState);
 }
 

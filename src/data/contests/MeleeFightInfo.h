@@ -67,6 +67,7 @@ public:
     void registerMeleeFight();
     void requestDetail(eDetailType type, std::int64_t detailId);
 
+    /// A value outside the three states is a failed check and changes nothing.
     void onNetworkSetMeleeState(int state);
     /// Nobody counts as registered outside the registration phase.
     void onNetworkSetRegState(bool registered);

@@ -21,8 +21,8 @@ namespace wuxia {
 namespace {
 
 constexpr std::string_view kServerListFile = "/serverList.xml";
-/// How long the server list may take before the player is told.
-constexpr float kSilentWait = 2;
+/// How long the server list may take before the player is offered to ask again at once.
+constexpr float kPatientWait = 2;
 /// The pause before asking again for a server list that failed, doubled at each failure up to the longest.
 constexpr float kFirstRetryPause = 0.5f;
 constexpr float kLongestRetryPause = 8;
@@ -36,7 +36,7 @@ constexpr int kOversizedBeforeTelling = 3;
 
 LoginScene::LoginScene(Point logoOffset) : SceneBase(sceneState::Login)
 {
-    loadAtlases({"login/login_scene.plist", "scale9sprite.plist"});
+    loadAtlases({"login/login_scene.plist", "scale9sprite.plist", "gameSystem.plist"});
     buildPicture(logoOffset);
     m_status = add(label("", 26), {.at = fromCenter(0, -110)});
     buildButtons();
@@ -47,12 +47,16 @@ LoginScene::LoginScene(Point logoOffset) : SceneBase(sceneState::Login)
     musicPlayer().loadMusicResource();
     add(create<VersionUpdate>());
     m_notice = add(group(), {.at = screenCenter(), .z = 1, .visible = false});
+    m_retry = add(menu(kControlPriority), {.z = 1})
+                  ->add(captionButton("t_anniu_054.png", {"chongshi", 28, kGoldText}, [this] { retryNow(); }),
+                        {.at = fromCenter(0, -72)});
+    m_retry->setVisible(false);
 
     observe(kServerSelected, [this] { updateSvrSelect(); });
-    scheduleOnce("notice", kSilentWait, [this] {
-        if (!m_loaded && m_failures == 0)
-            showNotice(text("zhengzailianjie"));
-    });
+    // A site that trickles may hold the list for a long while: the player sees at once that the game waits for it,
+    // and soon may ask again without waiting for the fetch to give up.
+    showNotice(text("zhengzailianjie"));
+    scheduleOnce("patience", kPatientWait, [this] { m_retry->setVisible(!m_loaded); });
     scheduleUpdate();
     m_download.setDelegate(this);
     downloadServerList();
@@ -151,8 +155,19 @@ void LoginScene::retryServerList()
     showNotice(text(m_oversized >= kOversizedBeforeTelling ? "fuwuqiliebiaoguoda" : "fuwuqiliebiaoshibai"));
 }
 
+void LoginScene::retryNow()
+{
+    if (m_loaded)
+        return;
+    unschedule("retry");
+    m_download.cancel();
+    showNotice(text("zhengzailianjie"));
+    downloadServerList();
+}
+
 void LoginScene::offerServers()
 {
+    m_retry->setVisible(false);
     if (serverInfo().isBuilt())
         updateSvrSelect();
     else

@@ -11,6 +11,10 @@ namespace wuxia {
 namespace {
 
 constexpr Size kWell{471, 146};
+/// The text's size, and the least that a text too long for the well shrinks to.
+constexpr float kFontSize = 25;
+constexpr float kSmallestFontSize = 16;
+constexpr float kLineHeight = 30;
 
 } // namespace
 
@@ -27,7 +31,7 @@ CGameMessageDlg::CGameMessageDlg(bool removeOnClose) : m_removeOnClose(removeOnC
 {
     add(dialogBoard(), {.at = screenCenter()});
     auto* well = add(nineSlice("t_xinxikuang_001.png", kWell), {.at = fromTopLeft(480, 233)});
-    m_label = well->add(wuxia::create<CColorLabel>("", 25, kWell.width - 20, 30, "%c"));
+    m_label = well->add(wuxia::create<CColorLabel>("", kFontSize, kWell.width - 20, kLineHeight, "%c"));
 
     auto* buttons = add(menu(priority::kDialogMenu));
     m_ok = buttons->add(captionButton("t_anniu_054.png", {"queding", 30, kGoldText}, [this] { confirm(); }),
@@ -69,6 +73,13 @@ void CGameMessageDlg::setColorFlag(std::string_view flag)
 void CGameMessageDlg::ShowGameMessageDlg(std::string_view text, bool animated)
 {
     m_label->setString(text);
+    // A long text, as a notice that names several files, takes smaller letters rather than spill over the board.
+    for (float font = kFontSize; font >= kSmallestFontSize; --font) {
+        m_label->setFontSize(font);
+        m_label->setLineHeight(kLineHeight * font / kFontSize);
+        if (m_label->getLabelSize().height <= kWell.height - 10)
+            break;
+    }
     const Size size = m_label->getLabelSize();
     m_label->setPosition(kWell.center() + size.at({-0.5, 0.5}));
     setVisible(true);

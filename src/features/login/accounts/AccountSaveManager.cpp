@@ -31,7 +31,7 @@ AccountSaveManager::AccountSaveManager() : m_path(storagePath() + "Accounts.xml"
 {
     CRapidxmlDoc document;
     const SavedRead read = loadSavedDocument(document, m_path);
-    XmlNode root = document.root() ? document.root() : document.AddNode("Root");
+    XmlNode root = document.root() ? document.root() : document.AddNode(kSavedRootName);
     for (const XmlNode entry : root.children("Account"))
         m_accounts.push_back(
             {entry.GetStringProperty("account"), passwordSeal::unseal(entry.GetStringProperty("password"))});
