@@ -78,7 +78,7 @@ OpenBagGrad::OpenBagGrad() : Dialog(priority::kSmallDialog)
     if (full)
         m_frame->add(label(text("pack_string_10"), 22, kDialogText), {.at = {271, kRowY}});
 
-    m_slider = m_frame->add(bagSlider(), {.at = {259, 209}});
+    m_slider = m_frame->add(bagSlider(), {.at = {259, 209}, .tag = 14});
     m_slider->setRange(1, kMostCellsAtOnce);
     m_slider->setValue(1);
     m_slider->setOnValueChanged([this](double) { valueChanged(); });
