@@ -42,6 +42,9 @@ struct TaggedChild {
 
 class ScreenTags;
 
+/// The node at the end of the path from `root`, or null.
+Node* walk(Node* root, const std::vector<Step>& path);
+
 /// A screen, as a player opens it, and its tagged children.
 struct TaggedScreen {
     std::string_view name;
@@ -79,6 +82,10 @@ std::function<Node*(ScreenTags&)> window(EWindowShowId id)
 {
     return [id](ScreenTags& test) -> Node* { return openExhibit(test, id) ? findNode<T>() : nullptr; };
 }
+
+/// A screen that its opener makes: `make` runs in the scene, and what it returns goes onto the scene's panel layer
+/// unless it has a parent already.
+std::function<Node*(ScreenTags&)> made(std::function<Node*()> make, sceneState scene = sceneState::City);
 
 /// The running scene itself, for the tags of scenes.
 std::function<Node*(ScreenTags&)> scene(sceneState state);

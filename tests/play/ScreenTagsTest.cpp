@@ -33,6 +33,8 @@ std::string describe(const std::vector<Step>& path)
     return text;
 }
 
+} // namespace
+
 Node* walk(Node* node, const std::vector<Step>& path)
 {
     for (const Step& step : path) {
@@ -51,8 +53,6 @@ Node* walk(Node* node, const std::vector<Step>& path)
     }
     return node;
 }
-
-} // namespace
 
 TagTable::TagTable(std::string_view family, std::initializer_list<TaggedScreen> screens)
 {
@@ -89,6 +89,19 @@ bool openExhibit(ScreenTags& test, EWindowShowId id)
     openWindow(id, place.argument);
     test.driver->runFor(1);
     return windows().isVisible(id);
+}
+
+std::function<Node*(ScreenTags&)> made(std::function<Node*()> make, sceneState state)
+{
+    return [make = std::move(make), state](ScreenTags& test) -> Node* {
+        if (!test.enter(state))
+            return nullptr;
+        Node* screen = make();
+        if (screen && !screen->getParent())
+            GetCurScenePanel()->add(screen, {.z = 50});
+        test.driver->runFor(1);
+        return screen;
+    };
 }
 
 std::function<Node*(ScreenTags&)> scene(sceneState state)

@@ -141,17 +141,17 @@ void AptitudeFragmentItem::update(float dt)
 AptitudeExpProgress::AptitudeExpProgress(int max) : m_max(max)
 {
     Sprite* back = add(sprite("xiakecaoz_xinfa_01.png"));
-    const auto bar = [&](int z, std::uint8_t opacity) {
+    const auto bar = [&](int z, int tag, std::uint8_t opacity) {
         auto* bar = add(create<ProgressTimer>("xiakecaoz_xinfa_02.png"),
-                        {.at = {-back->getWidth() / 2, 0}, .anchor = kLeft, .z = z});
+                        {.at = {-back->getWidth() / 2, 0}, .anchor = kLeft, .z = z, .tag = tag});
         bar->setMidpoint({0, 0.5f});
         bar->setBarChangeRate({1, 0});
         bar->setOpacity(opacity);
         bar->setPercentage(0);
         return bar;
     };
-    m_bar = bar(4, 255);
-    m_preview = bar(3, 127);
+    m_bar = bar(4, 1, 255);
+    m_preview = bar(3, 2, 127);
 }
 
 void AptitudeExpProgress::setNowExp(int now)
