@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -20,11 +21,12 @@ bool is(const Node& node)
     return dynamic_cast<const T*>(&node) != nullptr;
 }
 
-/// A node with a direct child of that tag: the parent of a child whose parent has neither a tag nor a kind of its own.
-template <int Tag>
+/// A node with a direct child of that tag (and kind): the parent of a child whose parent has neither a tag nor a kind
+/// of its own.
+template <int Tag, class T = Node>
 bool holding(const Node& node)
 {
-    return node.findChild(Tag) != nullptr;
+    return node.findChild<T>(Tag) != nullptr;
 }
 
 /// One step down from a node: a tag finds its first direct child with that tag, a kind its first descendant of that
@@ -51,6 +53,8 @@ struct TaggedScreen {
     /// Opens the screen in a fresh scene and returns the node that the paths start from; null when it did not open.
     std::function<Node*(ScreenTags& test)> open;
     std::vector<TaggedChild> children;
+    /// The root's own tag, for the screens that are known by theirs: the scenes.
+    std::optional<int> ownTag = std::nullopt;
 };
 
 /// One family's screens. Stands at namespace scope in a file of tests/play/tags/:

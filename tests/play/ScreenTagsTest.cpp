@@ -120,6 +120,9 @@ TEST_P(ScreenTags, EveryChildKeepsItsTag)
             ADD_FAILURE() << screen.name << " did not open";
             continue;
         }
+        if (screen.ownTag) {
+            EXPECT_EQ(root->getTag(), *screen.ownTag) << screen.name << " lacks its own tag";
+        }
         for (const TaggedChild& child : screen.children) {
             Node* parent = walk(root, child.parent);
             if (!parent) {
