@@ -1,6 +1,8 @@
 #include "config/XinfaTables.h"
+#include "data/heroes/HeroInfo.h"
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/XinfaManager.h"
+#include "engine/nodes/NineSlice.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/text/Label.h"
@@ -37,6 +39,7 @@
 #include "features/items/overview/PartyLabel.h"
 #include "shell/scene/Scenes.h"
 #include "tests/play/ScreenTags.h"
+#include "toolkit/Layout.h"
 #include "toolkit/views/CTableViewCell.h"
 #include "toolkit/views/CTableViewLayer.h"
 #include "toolkit/views/ScrollBar.h"
@@ -168,11 +171,32 @@ const TagTable kHeroesTags{
              {"a hero row's bar", {601, 4, is<CTableViewCell>}, 9, is<ProgressTimer>},
              {"a hero row's experience", {601, 4, is<CTableViewCell>}, 10, is<Label>},
              {"a hero row's arrow", {601, 4, is<CTableViewCell>}, 11, is<Sprite>},
+             {"a scroll bar's thumb", {601, 4, 1}, 1},
              {"the active skill's scroll view", {604}, 1, is<ScrollView>},
              {"the active skill's scroll bar", {604}, 2, is<ScrollBar>},
              {"the passive skill's scroll view", {605}, 1, is<ScrollView>},
              {"the passive skill's scroll bar", {605}, 2, is<ScrollBar>},
              {"the attribute sheet's scroll view", {606}, 1, is<ScrollView>},
+         }},
+        {"the hero list's fragments",
+         [](ScreenTags& test) -> Node* {
+             Node* screen = window<GameHeroPanel>(kHeroScreen)(test);
+             auto* list = screen ? screen->findChild<HeroLeftPanelHero>(601) : nullptr;
+             if (!list)
+                 return nullptr;
+             list->selectPanel(false);
+             test.driver->runFor(1);
+             return list->fragmentList();
+         },
+         {
+             {"a fragment row's head frame", {is<CTableViewCell>}, 1, is<Sprite>},
+             {"a fragment row's head", {is<CTableViewCell>}, 2, is<Sprite>},
+             {"a fragment row's name", {is<CTableViewCell>}, 4, is<Label>},
+             {"a fragment row's menu", {is<CTableViewCell>}, 5, is<Menu>},
+             {"a fragment row's invite button", {is<CTableViewCell>, 5}, 6, is<MenuItem>},
+             {"a fragment row's trough", {is<CTableViewCell>}, 7, is<Sprite>},
+             {"a fragment row's bar", {is<CTableViewCell>}, 8, is<ProgressTimer>},
+             {"a fragment row's count", {is<CTableViewCell>}, 9, is<Label>},
          }},
         {"the profession chart",
          heroScreenWithProfession,
@@ -198,6 +222,11 @@ const TagTable kHeroesTags{
              {"a heart slot's content", {3, is<HeroRightPanelHeartIcon>}, 1},
              {"a heart slot's ring", {3, is<HeroRightPanelHeartIcon>}, 2, is<Sprite>},
          }},
+        {"a heart's dialog",
+         onHeroScreen([]() -> Node* { return create<HeroRightPanelHeartDialog>(bagHeart(), screenCenter(), false); }),
+         {
+             {"the background", {}, 1, is<NineSlice>},
+         }},
         {"a hero's information page",
          ownHeroInfo,
          {
@@ -216,6 +245,7 @@ const TagTable kHeroesTags{
              {"the found hearts", {}, 6, is<FindHeartScroll>},
              {"the screen lock", {}, 7},
              {"the price board", {}, 11},
+             {"the price board's amount", {11}, 1, is<Label>},
              {"the place", {}, 12, is<FindHeartPlace>},
              {"the price", {}, 13},
              {"the token", {}, 14},

@@ -140,6 +140,8 @@ const TagTable kItemsTags{
              {"a book's level", {1, is<HeartBook>}, 2},
              {"a book's name", {1, is<HeartBook>}, 3, is<Label>},
              {"a book's chain", {1, is<HeartBook>}, 4, is<Sprite>},
+             {"a slot's lock", {1, is<HeartPositionSprite>}, 1, is<Sprite>},
+             {"a slot's opening level", {1, is<HeartPositionSprite>}, 2, is<Label>},
          }},
     }};
 
