@@ -67,7 +67,10 @@ struct TagTable {
 class ScreenTags : public PlayTest, public testing::WithParamInterface<std::string_view> {
 public:
     using PlayTest::driver;
+    using PlayTest::launch;
+    using PlayTest::quit;
     using PlayTest::waitForScene;
+    using PlayTest::waitForServerList;
     using PlayTest::waitForUnlock;
 
     /// Changes to the scene and lets it settle.

@@ -1,9 +1,13 @@
+#include "config/StoryTables.h"
 #include "data/UserInfo.h"
+#include "engine/Director.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "features/story/StoryLayer.h"
+#include "features/story/StorySystem.h"
 #include "features/tower/BaoxiangDetail.h"
 #include "features/tower/GameShilianGateMessage.h"
 #include "features/tower/GameShilianLayer.h"
@@ -38,6 +42,18 @@ std::function<Node*(ScreenTags&)> inTower(Node* (*make)())
         test.driver->runFor(1);
         return made;
     };
+}
+
+/// A story of one line, as that of a copy that the tables do not have.
+Node* story(ScreenTags& test)
+{
+    if (!test.enter(sceneState::Campaign))
+        return nullptr;
+    const StoryScript line{{StoryContentData::Kind::Dialogue, 1}};
+    ConfigTables::instance()->add<StoryConfig>({.id = 99, .scripts = {line, line, line, line}});
+    StorySystem::StartFBStory(99, StoryStage::After);
+    test.driver->runFor(0.5f);
+    return director().getRunningScene();
 }
 
 const TagTable kCampaignTags{
@@ -77,6 +93,11 @@ const TagTable kCampaignTags{
          inTower([]() -> Node* { return create<BaoxiangDetail>(user().tower.highestFloor + 3); }),
          {
              {"the first floor's arrow", {is<BaoxiangDetailCell>, is<Menu>}, 1, is<MenuItem>},
+         }},
+        {"a story",
+         story,
+         {
+             {"the story layer", {}, 1000, is<StoryLayer>},
          }},
         {"the tower's entrance",
          made(

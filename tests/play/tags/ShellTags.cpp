@@ -6,6 +6,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "features/login/servers/SelectServerLayer.h"
 #include "features/mainui/CGameUi.h"
 #include "features/mainui/OpenUiButtonLayer.h"
 #include "features/mainui/help/GameHelpPanel.h"
@@ -69,6 +70,19 @@ std::function<Node*(ScreenTags&)> inCity(void (*show)())
         test.driver->runFor(1);
         return findNode<T>();
     };
+}
+
+/// The login scene of a game started afresh, with the server list open; the demo server's servers are 1 to 3.
+Node* login(ScreenTags& test)
+{
+    test.quit();
+    test.launch();
+    if (!test.waitForServerList())
+        return nullptr;
+    if (auto* servers = findNode<SelectServerLayer>())
+        servers->ShowServerLayer();
+    test.driver->runFor(1);
+    return director().getRunningScene();
 }
 
 const TagTable kShellTags{
@@ -176,6 +190,14 @@ const TagTable kShellTags{
              {"the level", {holding<3>}, 3, is<EditTextField>},
              {"the VIP level", {holding<4>}, 4, is<EditTextField>},
          }},
+        // Last: it leaves the city for the login.
+        {"the login",
+         login,
+         {
+             {"the first server's button", {is<SelectServerLayer>, holding<1, MenuItem>}, 1, is<MenuItem>},
+             {"the third server's button", {is<SelectServerLayer>, holding<3, MenuItem>}, 3, is<MenuItem>},
+         },
+         static_cast<int>(sceneState::Login)},
     }};
 
 } // namespace
