@@ -22,6 +22,8 @@
 #include "features/heroes/overview/HeroAttributeNode.h"
 #include "features/heroes/overview/HeroInfoLayer.h"
 #include "features/heroes/overview/HeroOverview.h"
+#include "features/heroes/overview/HeroPartyPanel.h"
+#include "features/heroes/overview/InviteBackOverview.h"
 #include "features/heroes/screen/GameHeroPanel.h"
 #include "features/heroes/screen/HeroBaseInfoNode.h"
 #include "features/heroes/screen/HeroFragmentTracePanel.h"
@@ -271,6 +273,19 @@ const TagTable kHeroesTags{
              {"the card's level", {2}, 1, is<Label>},
              {"the card's attribute", {2}, 2},
          }},
+        {"the heart upgrade's colours",
+         made([]() -> Node* {
+             auto* upgrade = create<HeartUpgradePanel>(bagHeart(), false);
+             upgrade->_menu_autoChoose();
+             return upgrade;
+         }),
+         {
+             {"the chooser", {}, 3, is<HeartChooseColorPanel>},
+             {"the chooser's frame", {3}, 1},
+             {"the green mark", {3}, 2, is<Sprite>},
+             {"the blue mark", {3}, 3, is<Sprite>},
+             {"the purple mark", {3}, 4, is<Sprite>},
+         }},
         {"the heart change",
          made([] { return create<HeartChangePanel>(1, 0, firstHero()); }),
          {
@@ -380,6 +395,28 @@ const TagTable kHeroesTags{
              {"the scroll bar", {}, 3},
              {"the first quality", {holding<5>}, 1, is<MenuItem>},
              {"the fifth quality", {holding<5>}, 5, is<MenuItem>},
+         }},
+        {"the catalogue's details",
+         [](ScreenTags& test) -> Node* {
+             Node* catalogue = window<AllHeroLayer>(EWindowShowId::AllHeroes)(test);
+             if (!catalogue)
+                 return nullptr;
+             AllHeroLayer::getSingletonPtr()->selectHero(firstHero());
+             test.driver->runFor(1);
+             return catalogue;
+         },
+         {
+             {"the details", {}, 2, is<HeroBriefInfoNode>},
+         }},
+        {"an invited-back hero's head",
+         made([]() -> Node* { return create<HeroHeadClickLayer>(); }),
+         {
+             {"the head", {}, 1, is<Sprite>},
+         }},
+        {"a sect",
+         window<HeroPartyPanel>(EWindowShowId::HeroParty),
+         {
+             {"the scene", {}, 4},
          }},
         {"the heroes' overview",
          heroesOverview,
