@@ -94,6 +94,12 @@ std::function<Node*(ScreenTags&)> window(EWindowShowId id)
 /// unless it has a parent already.
 std::function<Node*(ScreenTags&)> made(std::function<Node*()> make, sceneState scene = sceneState::City);
 
+/// What `make` returns, added over the screen that `base` opens, whose pictures it shares.
+std::function<Node*(ScreenTags&)> over(std::function<Node*(ScreenTags&)> base, Node* (*make)());
+
+/// The first gate of an easy copy, its sides on the field: the battle's screen, or null.
+Node* gateFight(ScreenTags& test);
+
 /// The running scene itself, for the tags of scenes.
 std::function<Node*(ScreenTags&)> scene(sceneState state);
 

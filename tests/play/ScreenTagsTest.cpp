@@ -1,7 +1,11 @@
 #include "tests/play/ScreenTags.h"
 
+#include "config/CampaignTables.h"
+#include "data/UserInfo.h"
 #include "demo/server/Session.h"
 #include "engine/Director.h"
+#include "features/battle/FightScene.h"
+#include "features/battle/PerFightLoading.h"
 #include "shell/loading/SceneBase.h"
 #include "shell/window/Panels.h"
 #include "tests/play/Exhibits.h"
@@ -102,6 +106,33 @@ std::function<Node*(ScreenTags&)> made(std::function<Node*()> make, sceneState s
         test.driver->runFor(1);
         return screen;
     };
+}
+
+std::function<Node*(ScreenTags&)> over(std::function<Node*(ScreenTags&)> base, Node* (*make)())
+{
+    return [base = std::move(base), make](ScreenTags& test) -> Node* {
+        Node* screen = base(test);
+        if (!screen)
+            return nullptr;
+        Node* made = screen->add(make(), {.z = 9});
+        test.driver->runFor(1);
+        return made;
+    };
+}
+
+Node* gateFight(ScreenTags& test)
+{
+    constexpr int kEasyCopy = 8;
+    if (!test.enter(sceneState::Campaign))
+        return nullptr;
+    user().campaign = {kEasyCopy, kNormalCopy, CopyConfig::instance()->GetCopyConfigData(kEasyCopy)->gates[0], 1};
+    user().fightType = FightType::Gate;
+    PerFightLoading::start();
+    const auto shown = [] { return FightScene::getSingletonPtr() && FightScene::getSingletonPtr()->isVisible(); };
+    if (!test.driver->runUntil(shown))
+        return nullptr;
+    test.driver->runFor(3);
+    return FightScene::getSingletonPtr();
 }
 
 std::function<Node*(ScreenTags&)> scene(sceneState state)

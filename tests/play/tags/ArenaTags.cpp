@@ -1,5 +1,3 @@
-#include "config/CampaignTables.h"
-#include "data/UserInfo.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
@@ -7,8 +5,6 @@
 #include "features/arena/CreditLayer.h"
 #include "features/arena/PvpHelpLayer.h"
 #include "features/arena/PvpReportLayer.h"
-#include "features/battle/FightScene.h"
-#include "features/battle/PerFightLoading.h"
 #include "features/battle/result/FightBalancePanel2.h"
 #include "features/contests/MeleeFightPanel.h"
 #include "shell/scene/Scenes.h"
@@ -18,18 +14,10 @@
 namespace wuxia::test {
 namespace {
 
-constexpr int kEasyCopy = 8;
-
 /// A lost gate's board, with the shortcuts to the buildings that the veteran has built.
 Node* lostGateBoard(ScreenTags& test)
 {
-    if (!test.enter(sceneState::Campaign))
-        return nullptr;
-    user().campaign = {kEasyCopy, kNormalCopy, CopyConfig::instance()->GetCopyConfigData(kEasyCopy)->gates[0], 1};
-    user().fightType = FightType::Gate;
-    PerFightLoading::start();
-    if (!test.driver->runUntil(
-            [] { return FightScene::getSingletonPtr() && FightScene::getSingletonPtr()->isVisible(); }))
+    if (!gateFight(test))
         return nullptr;
     FightBalancePanel2* board = FightBalancePanel2::getSingletonPtr();
     if (!board)

@@ -1,5 +1,3 @@
-#include "config/CampaignTables.h"
-#include "data/UserInfo.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/text/Label.h"
@@ -9,7 +7,6 @@
 #include "features/battle/FightScene.h"
 #include "features/battle/FightSceneLayer.h"
 #include "features/battle/FightStroyLayer.h"
-#include "features/battle/PerFightLoading.h"
 #include "features/battle/effects/FullScreenEffects.h"
 #include "features/battle/fighter/CharacterModels.h"
 #include "features/battle/fighter/FightCharacter.h"
@@ -25,23 +22,7 @@
 namespace wuxia::test {
 namespace {
 
-constexpr int kEasyCopy = 8;
 constexpr int kSwordsman = 140009;
-
-/// The first gate of an easy copy, its sides on the field.
-Node* gateFight(ScreenTags& test)
-{
-    if (!test.enter(sceneState::Campaign))
-        return nullptr;
-    user().campaign = {kEasyCopy, kNormalCopy, CopyConfig::instance()->GetCopyConfigData(kEasyCopy)->gates[0], 1};
-    user().fightType = FightType::Gate;
-    PerFightLoading::start();
-    if (!test.driver->runUntil(
-            [] { return FightScene::getSingletonPtr() && FightScene::getSingletonPtr()->isVisible(); }))
-        return nullptr;
-    test.driver->runFor(3);
-    return FightScene::getSingletonPtr();
-}
 
 /// A fighter alone on the stage, as the battle's effects leave it at one moment.
 Node* fighterInEffects(ScreenTags& test)

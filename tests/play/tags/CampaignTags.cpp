@@ -35,13 +35,7 @@ Node* tower(ScreenTags& test)
 /// Over the tower's main layer, whose pictures it shares.
 std::function<Node*(ScreenTags&)> inTower(Node* (*make)())
 {
-    return [make](ScreenTags& test) -> Node* {
-        if (!tower(test))
-            return nullptr;
-        Node* made = GameShilianLayer::getSingletonPtr()->add(make(), {.z = 5});
-        test.driver->runFor(1);
-        return made;
-    };
+    return over(tower, make);
 }
 
 /// A story of one line, as that of a copy that the tables do not have.

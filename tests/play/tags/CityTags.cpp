@@ -41,14 +41,7 @@ std::function<Node*(ScreenTags&)> layerOf(int buildingId)
 /// Over the wall's window, whose pictures it shares.
 std::function<Node*(ScreenTags&)> onWall(Node* (*make)())
 {
-    return [make](ScreenTags& test) -> Node* {
-        Node* wall = window<GameWallPanel>(EWindowShowId::Wall)(test);
-        if (!wall)
-            return nullptr;
-        Node* made = GetCurScenePanel()->add(make(), {.z = 50});
-        test.driver->runFor(1);
-        return made;
-    };
+    return over(window<GameWallPanel>(EWindowShowId::Wall), make);
 }
 
 Node* operationRow(ScreenTags& test)

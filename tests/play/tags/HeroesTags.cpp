@@ -84,14 +84,7 @@ Node* ownHeroInfo(ScreenTags& test)
 /// Over the hero screen, whose pictures it shares.
 std::function<Node*(ScreenTags&)> onHeroScreen(Node* (*make)())
 {
-    return [make](ScreenTags& test) -> Node* {
-        Node* screen = window<GameHeroPanel>(kHeroScreen)(test);
-        if (!screen)
-            return nullptr;
-        Node* made = screen->add(make(), {.z = 9});
-        test.driver->runFor(1);
-        return made;
-    };
+    return over(window<GameHeroPanel>(kHeroScreen), make);
 }
 
 /// With the hearts side shown, whose slots have their content.

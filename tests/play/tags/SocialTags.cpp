@@ -57,14 +57,7 @@ Node* friendsWindow(ScreenTags& test)
 /// Over the friends window, whose pictures it shares.
 std::function<Node*(ScreenTags&)> overFriends(Node* (*make)())
 {
-    return [make](ScreenTags& test) -> Node* {
-        Node* friends = window<GameFriendPanel>(EWindowShowId::Friends)(test);
-        if (!friends)
-            return nullptr;
-        Node* made = friends->add(make(), {.z = 9});
-        test.driver->runFor(1);
-        return made;
-    };
+    return over(window<GameFriendPanel>(EWindowShowId::Friends), make);
 }
 
 const TagTable kSocialTags{
