@@ -26,7 +26,11 @@
 #include "shell/system/CGameSystem.h"
 #include "shell/system/GameConfirmMessage.h"
 #include "tests/play/ScreenTags.h"
+#include "toolkit/Layout.h"
+#include "toolkit/effects/Sword.h"
 #include "toolkit/text/EditTextField.h"
+#include "toolkit/text/LightLabel.h"
+#include "toolkit/views/IconGridView.h"
 #include "toolkit/views/ScrollView.h"
 #include "widgets/FaceChooseLayer.h"
 
@@ -189,6 +193,34 @@ const TagTable kShellTags{
              {"the ingots", {holding<2>}, 2, is<EditTextField>},
              {"the level", {holding<3>}, 3, is<EditTextField>},
              {"the VIP level", {holding<4>}, 4, is<EditTextField>},
+         }},
+        {"a rolling light label",
+         made([]() -> Node* { return create<RollingLightLabel>("?", 20); }),
+         {
+             {"the unlit text", {}, 1, is<Label>},
+             {"the light", {}, 2, is<LightLabel>},
+         }},
+        {"a pair of swords",
+         made(
+             []() -> Node* {
+                 auto* swords = create<Sword>();
+                 swords->setSwordFile("ico_judian_002.png");
+                 return swords;
+             },
+             sceneState::Campaign),
+         {
+             {"the first sword", {}, 1, is<Sprite>},
+             {"the second sword", {}, 2, is<Sprite>},
+         }},
+        {"an icon grid with a framed icon",
+         made([]() -> Node* {
+             auto* grid = create<IconGridView>(4, Size{300, 200});
+             grid->setIcons({{.icon = group(Size{80, 80})}, {.icon = group(Size{80, 80})}});
+             grid->setHightLight(1);
+             return grid;
+         }),
+         {
+             {"the frame", {holding<109>}, 109, is<Sprite>},
          }},
         // Last: it leaves the city for the login.
         {"the login",
