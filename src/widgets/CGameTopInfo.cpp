@@ -91,7 +91,7 @@ void CGameTopInfo::buildSlot(EM_GAMETOPINFO slot, Menu* buttons, float top, bool
     const Point icon{getAwardIconTerminalPos(look.currency, visibleSize()).x, top - 27};
 
     buttons->add(button("zhujiemian_ziyuandikuang_001.png", [slot] { menu_InfoPlusItem(slot); }),
-                 {.at = plate, .visible = visible});
+                 {.at = plate, .tag = static_cast<int>(slot), .visible = visible});
     auto* plus = add(sprite("zhujiemian_zengjia_001.png"), {.at = plate - Point{62, 0}, .visible = visible});
     add(sprite(look.icon), {.at = icon, .visible = visible});
     findNumber(slot)->label =

@@ -42,7 +42,7 @@ Point frameCorner(FacePanelType type)
 
 } // namespace
 
-FaceItem::FaceItem(int touchPriority) : m_face(add(sprite()))
+FaceItem::FaceItem(int touchPriority) : m_face(add(sprite(), {.z = 0, .tag = 1}))
 {
     setTouchPriority(touchPriority);
     setSwallowsTouches(false);

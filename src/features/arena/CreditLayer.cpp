@@ -35,7 +35,7 @@ CreditCell::CreditCell(int row) : m_row(row), m_milestone(milestoneOfRow(row))
     add(sprite("njjc_tielian.png"), {.at = {121, 70}});
     add(sprite("richang_yuandi_001.png"), {.at = {58, 70}});
     add(nineSlice("yingxiongbang_dengjidi_01.png", {666, 122}), {.at = {501, 70}});
-    m_marker = add(sprite("njjc_di_03.png"), {.at = {120, 10}, .visible = false});
+    m_marker = add(sprite("njjc_di_03.png"), {.at = {120, 10}, .tag = 7, .visible = false});
     m_marker->add(label(std::to_string(2 * row + 1), 25), {.at = centerOf(m_marker) + Point{15, 0}});
     m_rules = add(boxLabel("    " + text("lunjianjifengguize"), 20, kWhite, {600, 0}),
                   {.at = {202, 70}, .anchor = {0, 0.5f}, .tag = 5});

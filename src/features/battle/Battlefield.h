@@ -32,6 +32,12 @@ constexpr int standingZ(int slot)
     return 102 + 3 * (slot % kLineCount) - slot / kLineCount;
 }
 
+/// A fighter's tag among the battle's children: 100 and up on the left, 200 and up on the right.
+constexpr int standingTag(FightSide side, int slot)
+{
+    return (side == FightSide::Left ? 100 : 200) + slot;
+}
+
 /// The ground of every fight but a gate's, which has one of its own.
 inline constexpr std::string_view kDuelGround = "fightScene/1020_cj.jpg";
 

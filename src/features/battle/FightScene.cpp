@@ -44,8 +44,8 @@ FightScene::FightScene()
     m_winPanel = add(create<CFightBalancePanel>(), {.z = kResultZ});
     m_bossTalk = add(create<BossTalk>(), {.at = {width - 380, top - 150}, .z = kHudZ, .visible = false});
     m_roundCounter = add(create<FightRoundControl>(), {.at = {width / 2 - 20, top - 40}, .z = kHudZ, .visible = false});
-    m_ownHeader = add(create<FightSideInfoLayer>(FightSide::Left), {.at = {0, top}, .z = kHudZ});
-    m_enemyHeader = add(create<FightSideInfoLayer>(FightSide::Right), {.at = {width, top}, .z = kHudZ});
+    m_ownHeader = add(create<FightSideInfoLayer>(FightSide::Left), {.at = {0, top}, .z = kHudZ, .tag = 1});
+    m_enemyHeader = add(create<FightSideInfoLayer>(FightSide::Right), {.at = {width, top}, .z = kHudZ, .tag = 2});
     m_enemyHeader->setSetBloodCallback([this](int percent) { m_bossTalk->onSetBloodPercent(percent); });
     setVisible(false);
 }

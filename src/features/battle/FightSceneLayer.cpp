@@ -64,8 +64,8 @@ FightSceneLayer::FightSceneLayer(FightScene& screen) : m_screen(screen)
 
     // Oversized, so that a shake uncovers nothing.
     add(dimmer(255), {.at = {-20, -20}, .scale = 1.2f});
-    m_background = add(sprite());
-    m_darkLayer = add(dimmer(200), {.at = {-20, -20}, .z = 1, .scale = 1.2f, .visible = false});
+    m_background = add(sprite(), {.z = 0, .tag = 0});
+    m_darkLayer = add(dimmer(200), {.at = {-20, -20}, .z = 1, .tag = 1, .scale = 1.2f, .visible = false});
 
     for (int sound = kFirstBattleSound; sound <= kLastBattleSound; ++sound)
         musicPlayer().preloadEffect(sound);
@@ -169,7 +169,7 @@ float FightSceneLayer::appear(const AppearSide& side)
         if (!check(fighter, "fightCharacter invalide"))
             continue;
         fighter->SetData(side.side, character);
-        m_fighters[side.side][character.slot] = add(fighter);
+        m_fighters[side.side][character.slot] = add(fighter, {.tag = standingTag(side.side, character.slot)});
         fighter->run(act::after(character.delay, [fighter] { fighter->PlayAppear(); }));
         end = std::max(end, character.delay + fighter->GetAppearTime());
     }

@@ -26,6 +26,11 @@ constexpr int kSkillNameZ = 300;
 constexpr int kMethodBannerZ = 301;
 
 constexpr int kShakeTag = 1;
+// The tags by which the effects are known among the layer's children.
+constexpr int kGroundEffectTag = 3;
+constexpr int kFlightTag = 202;
+constexpr int kSkillNameTag = 300;
+constexpr int kMethodBrokenTag = 301;
 constexpr int kMiddleSlot = 4;
 
 constexpr std::string_view kFingerStrike = "texiao/20008_fxs/20008_fxs.ani";
@@ -71,8 +76,8 @@ void FightSceneLayer::PlayFullScreenAni(FightSide side, int skillId)
         return;
 
     const float slide = 200 * facing(side);
-    m_skillName =
-        add(sprite("skillName/" + skill->namePicture + ".png"), {.at = fromCenter(-2 * slide, 120), .z = kSkillNameZ});
+    m_skillName = add(sprite("skillName/" + skill->namePicture + ".png"),
+                      {.at = fromCenter(-2 * slide, 120), .z = kSkillNameZ, .tag = kSkillNameTag});
     m_skillName->setOpacity(0);
     m_skillName->run(act::sequence(act::spawn(act::moveBy(0.2f, {slide, 0}), act::fadeIn(0.2f)), act::delay(1),
                                    act::spawn(act::scaleTo(0.3f, 1.2f), act::fadeOut(0.3f)), act::removeSelf()));
@@ -99,7 +104,7 @@ void FightSceneLayer::SpawnFlyWeapon(Point from, Point to, std::string_view file
     to = onBattlefield(to);
     const bool leftward = to.x < from.x;
     const auto launch = [&](Sprite* weapon, Point at, float scale) {
-        add(weapon, {.at = at, .z = kFlightZ, .scale = scale})->setFlipX(leftward);
+        add(weapon, {.at = at, .z = kFlightZ, .tag = kFlightTag, .scale = scale})->setFlipX(leftward);
         return weapon;
     };
 
@@ -133,7 +138,8 @@ void FightSceneLayer::SpawnFlyWeapon(Point from, Point to, std::string_view file
 
 void FightSceneLayer::PlayCombineSkillFlyEffect(Point from, Point to)
 {
-    add(sprite("texiao/ui/zd_hezhao_02/zd_hezhao_02_01.png"), {.at = onBattlefield(from), .z = kFlightZ})
+    add(sprite("texiao/ui/zd_hezhao_02/zd_hezhao_02_01.png"),
+        {.at = onBattlefield(from), .z = kFlightZ, .tag = kFlightTag})
         ->run(act::sequence(act::moveTo(0.6f, onBattlefield(to)), act::removeSelf()));
 }
 
@@ -152,7 +158,7 @@ void FightSceneLayer::PlayMethodAppear(FightSide side, int methodId, float delay
 void FightSceneLayer::PlayMethodDisappear(FightSide side)
 {
     add(playOnce("texiao/ui/zf_pozhen/zf_pozhen.ani"),
-        {.at = fromCenter(-240 * facing(side), 120), .z = kMethodBannerZ});
+        {.at = fromCenter(-240 * facing(side), 120), .z = kMethodBannerZ, .tag = kMethodBrokenTag});
 
     const MethodConfigData* method = methodRow(sideInfo(side).method().id);
     if (!method || !check(method->Life_Pos != 0, "formation %d has no born door", method->Method_ID))
@@ -180,7 +186,7 @@ void FightSceneLayer::showBonusTips(FightSide side, int slot, SlotBonus bonus, b
 void FightSceneLayer::playSlotBreak(FightSide side, int slot, float delay)
 {
     add(playOnceAfter(delay, "texiao/shengmen04/shengmen04.ani"),
-        {.at = standingPlace(side, slot), .anchor = {0.5, 0.256}, .z = kGroundEffectZ});
+        {.at = standingPlace(side, slot), .anchor = {0.5, 0.256}, .z = kGroundEffectZ, .tag = kGroundEffectTag});
 }
 
 } // namespace wuxia

@@ -92,7 +92,7 @@ const StroyAppearCharacter* findModel(const StroyAppearSide& side, int modelId)
 FightStroyLayer::FightStroyLayer(FightScene& screen) : m_screen(screen)
 {
     add(dimmer(255));
-    m_background = add(sprite());
+    m_background = add(sprite(), {.z = 0, .tag = 0});
     m_cast = add(group());
     setVisible(false);
 
@@ -124,7 +124,8 @@ void FightStroyLayer::AppearCharacters()
         for (StroyAppearCharacter& character : m_sides[side]) {
             const Point place = standingPlace(side, character.slot);
             const int z = standingZ(character.slot);
-            Sprite* body = m_cast->add(CreateAppearCharacter(character), {.at = place, .z = z});
+            Sprite* body = m_cast->add(CreateAppearCharacter(character),
+                                       {.at = place, .z = z, .tag = standingTag(side, character.slot)});
             body->setFlipX(side == FightSide::Right);
             character.body = body;
             character.nameLabel =

@@ -87,13 +87,13 @@ GameFindHeartPanel::GameFindHeartPanel()
     loadAtlas("wuliangshan_panel.plist");
     add(utilZelo::createSprite("img/wuliangshan_bg.jpg"), {.at = screenCenter(), .z = -2});
     add(create<CGameTopInfo>(GameTopInfoType::FindHeart), {.z = 2});
-    m_place = add(create<FindHeartPlace>(), {.at = fromTopLeft(276, 317), .z = 3});
+    m_place = add(create<FindHeartPlace>(), {.at = fromTopLeft(276, 317), .z = 3, .tag = 12});
     add(sprite("wulianshan_di02.png"), {.at = fromTopLeft(192, 481), .anchor = kTopLeft, .z = 2});
     buildBoards();
     buildButtons();
-    m_progress = add(create<GameFindHeartPanelProgress>(), {.z = 3});
+    m_progress = add(create<GameFindHeartPanelProgress>(), {.z = 3, .tag = 16});
     add(create<GameFindHeartPanelReplyer>(), {.z = 0});
-    m_screenLock = add(create<TouchControl>(Rect{{}, getContentSize()}), {.z = 0, .visible = false});
+    m_screenLock = add(create<TouchControl>(Rect{{}, getContentSize()}), {.z = 0, .tag = 7, .visible = false});
     m_screenLock->setPriority(findHeartPriority::kScreenLock);
     setPlaceId(hearts().getHighestPlaceId());
     scheduleUpdate();
@@ -111,24 +111,26 @@ GameFindHeartPanel::GameFindHeartPanel()
 
 void GameFindHeartPanel::buildBoards()
 {
-    m_price = add(create<ShowMoneyBoard>(MoneyType::Copper, "", false), {.at = fromTopLeft(210, 514), .z = 3});
+    m_price =
+        add(create<ShowMoneyBoard>(MoneyType::Copper, "", false), {.at = fromTopLeft(210, 514), .z = 3, .tag = 11});
 
     const Point frame = fromTopLeft(367, 497);
     constexpr Size kFrame{197, 80};
     add(nineSlice("wuliangshan_kuang_01.png", kFrame), {.at = frame, .anchor = kTopLeft, .z = 1});
-    m_priceNode = add(group(), {.at = frame, .z = 2});
-    m_tokenNode = add(group(), {.at = frame, .z = 2});
-    m_freeLabel = add(strokeLabel("", 18), {.at = frame + Point{kFrame.width / 2, -kFrame.height / 2}, .z = 2});
+    m_priceNode = add(group(), {.at = frame, .z = 2, .tag = 13});
+    m_tokenNode = add(group(), {.at = frame, .z = 2, .tag = 14});
+    m_freeLabel =
+        add(strokeLabel("", 18), {.at = frame + Point{kFrame.width / 2, -kFrame.height / 2}, .z = 2, .tag = 15});
     m_priceNode->add(strokeLabel(std::to_string(kXiangruiIngots), 18), {.at = {87, -38}});
     m_priceNode->add(sprite(smallIconWithPureNumType(PureNumType::Ingots)), {.at = {123, -38}});
     m_tokenNode->add(sprite("daoju_luoshenling_02.png"), {.at = {85, -25}});
     m_tokenNode->add(strokeLabel(text("chenghao") + "1", 18), {.at = {111, -25}});
-    m_tokenCount = m_tokenNode->add(label("", 20, kGoldText), {.at = {101, -53}});
+    m_tokenCount = m_tokenNode->add(label("", 20, kGoldText), {.at = {101, -53}, .tag = 9});
     for (Node* price : {static_cast<Node*>(m_freeLabel), m_priceNode, m_tokenNode})
         keepClearOfGuideWords(price);
 
     auto* bar = add(create<ScrollBar>(fromTopLeft(571, 131), 426.f), {.z = 3});
-    m_scroll = add(create<FindHeartScroll>(), {.at = fromTopLeft(579, 557), .z = 3});
+    m_scroll = add(create<FindHeartScroll>(), {.at = fromTopLeft(579, 557), .z = 3, .tag = 6});
     m_scroll->setBar(bar);
     bar->follow(m_scroll);
     add(nineSlice("wuliangshan_kuang_01.png", {379, 450}), {.at = fromTopLeft(560, 121), .anchor = kTopLeft, .z = 1});

@@ -81,7 +81,7 @@ HeartChangePanel::HeartChangePanel(int slotIndex, int replacedUid, int heroId)
 
     if (replacing)
         add(create<HeartInfoNode>(true), {.at = fromTopLeft(100, 157), .z = 2})->setHeartUniId(replacedUid);
-    m_choiceCard = add(create<HeartInfoNode>(false), {.at = fromTopLeft(replacing ? 574 : 320, 157), .z = 2});
+    m_choiceCard = add(create<HeartInfoNode>(false), {.at = fromTopLeft(replacing ? 574 : 320, 157), .z = 2, .tag = 1});
 
     auto* list = add(create<ScrollView>(kListView, ScrollDirection::Vertical, heartPanelPriority::kList),
                      {.at = fromTopLeft(37, 456)});

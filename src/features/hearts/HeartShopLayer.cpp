@@ -67,7 +67,7 @@ HeartShopItem::HeartShopItem(int heartId) : m_heartId(heartId), m_price(priceOf(
     buttons->add(captionButton("t_anniu_054.png", {"duihuan2", 25, kIvoryText}, [this] { _buyButtonCallback(); }),
                  {.at = {517, 45}, .tag = 1});
     add(label(Strprintf("%s: ", text("xusuipian")), 20, kAshText), {.at = {482, 101}, .anchor = kTopLeft, .z = 3});
-    m_priceLabel = add(label(std::to_string(m_price), 20), {.at = {557, 101}, .anchor = kTopLeft, .z = 3});
+    m_priceLabel = add(label(std::to_string(m_price), 20), {.at = {557, 101}, .anchor = kTopLeft, .z = 3, .tag = 4});
     add(nineSlice("t_fengexian_007.png", {603, 4}), {.anchor = kBottomLeft});
     scheduleUpdate();
 }
@@ -106,7 +106,7 @@ HeartShopLayer::HeartShopLayer() : Dialog(heartShopPriority::kShop)
         ->add(button("t_anniu_055.png", [this] { _exit(); }), {.at = {649, 505}});
     frame->add(label(Strprintf("%s: ", text("yongyouxinfasuipian")), 25),
                {.at = {377, 522}, .anchor = kTopLeft, .z = 1});
-    m_fragments = frame->add(label("", 25, kValueText), {.at = {550, 522}, .anchor = kTopLeft, .z = 1});
+    m_fragments = frame->add(label("", 25, kValueText), {.at = {550, 522}, .anchor = kTopLeft, .z = 1, .tag = 3});
 
     const auto& rows = XinfaShop::instance()->GetXinfaShopDatas();
     auto* list = frame->add(create<ScrollView>(kList, ScrollDirection::Vertical, heartShopPriority::kList),

@@ -15,7 +15,7 @@ InnSlider::InnSlider(std::function<void()> onConfirm) : m_onConfirm(std::move(on
 {
     const std::optional<InnSceneLook> look = innSceneLook(GetCurSceneState());
     setTouchPriority(look ? look->menus : priority::kInnOverCity - 1);
-    m_knob = add(sprite("t_anniu_021.png"), {.at = {0, 0}});
+    m_knob = add(sprite("t_anniu_021.png"), {.at = {0, 0}, .tag = 1});
     setTouchEnabled(true);
 }
 

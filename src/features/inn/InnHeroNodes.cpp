@@ -72,12 +72,12 @@ InnPlaceNode::InnPlaceNode(msg::InnPlace place, int menuPriority) : m_place(plac
     add(nineSlice("t_fengexian_007.png", {413, 4}), {.at = {14, 263}, .anchor = kBottomLeft, .z = 2});
     m_infoBox = add(nineSlice("xiakecaoz_xinfa_03.png", {250, 39}), {.at = kInfoBox, .z = 1});
 
-    m_countdownGroup = add(group(), {.z = 1, .visible = false});
+    m_countdownGroup = add(group(), {.z = 1, .tag = 1, .visible = false});
     m_countdown = m_countdownGroup->add(label("", 22, kCountdownText), {.at = kInfoBox + Point{-53, 0}});
     m_countdownGroup->add(label(text("houmianfei"), 22), {.at = kInfoBox + Point{45, 0}});
 
     const std::string currency = smallIconWithPureNumType(currencyOf(place));
-    m_priceGroup = add(group(), {.z = 1});
+    m_priceGroup = add(group(), {.z = 1, .tag = place == msg::InnPlace::Normal ? 4 : 3});
     m_priceGroup->add(sprite(currency), {.at = {73, 175}});
     m_onePrice = m_priceGroup->add(label(utilString::resourcenumTostring(row().RefreshCost), 20),
                                    {.at = {94, 175}, .anchor = kLeft});
@@ -166,8 +166,9 @@ void InnPlaceNode::_updateInnPanel()
 
 InnNormalHeroNode::InnNormalHeroNode(int menuPriority) : InnPlaceNode(msg::InnPlace::Normal, menuPriority)
 {
-    m_freeCount = add(label("", 22), {.at = kInfoBox, .z = 1, .visible = false});
-    m_noneLeft = add(label(text("jinridemianfeicishuyiyongwan"), 22), {.at = kInfoBox, .z = 1, .visible = false});
+    m_freeCount = add(label("", 22), {.at = kInfoBox, .z = 1, .tag = 2, .visible = false});
+    m_noneLeft =
+        add(label(text("jinridemianfeicishuyiyongwan"), 22), {.at = kInfoBox, .z = 1, .tag = 3, .visible = false});
     resetParams();
 }
 
@@ -194,7 +195,8 @@ InnSupperHeroNode::InnSupperHeroNode(int menuPriority) : InnPlaceNode(msg::InnPl
 {
     m_freeCount = add(label(Strprintf("%s %d%s", text("mianfeicishu"), 1, text("ci")), 22),
                       {.at = kInfoBox, .z = 1, .tag = 2, .visible = false});
-    m_firstPaidDraw = add(label(text("shoucifufeibidexiake"), 20, kCountdownText), {.at = {182, 247}, .z = 3});
+    m_firstPaidDraw =
+        add(label(text("shoucifufeibidexiake"), 20, kCountdownText), {.at = {182, 247}, .z = 3, .tag = 4});
     resetParams();
 }
 

@@ -10,7 +10,7 @@ namespace wuxia {
 CGameUi::CGameUi()
 {
     add(create<CGameUiButton>());
-    m_topInfo = add(create<CGameTopInfo>(GameTopInfoType::City));
+    m_topInfo = add(create<CGameTopInfo>(GameTopInfoType::City), {.z = 0, .tag = 1});
 }
 
 void CGameUi::showFlyIn(OpenNewButtonType feature)

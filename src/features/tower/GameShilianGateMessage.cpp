@@ -70,9 +70,10 @@ GameShilianGateMessage::GameShilianGateMessage()
     m_dragonCoins = m_right->add(label("", 20, kAmberText), {.at = {367, 362}, .visible = false});
 
     auto* trough = m_frame->add(sprite("xiakacaoz_suip_01.png"), {.at = {595, 35}});
-    m_totalBar = m_frame->add(create<ProgressTimer>("xiake_jingyantiao_01.png"), {.at = {595, 35}});
+    m_totalBar =
+        m_frame->add(create<ProgressTimer>("xiake_jingyantiao_01.png"), {.at = {595, 35}, .tag = kTotalBarTag});
     m_frame->add(label(text("zongxueliang"), 20), {.at = {595 - trough->getWidth() / 2 - 15, 35}, .anchor = kRight});
-    m_totalText = m_frame->add(label("", 15), {.at = {595, 35}});
+    m_totalText = m_frame->add(label("", 15), {.at = {595, 35}, .tag = kTotalTextTag});
 
     auto* buttons = m_frame->add(menu(kMenuPriority), {.at = {0, 0}});
     buttons->add(button("xiakecaoz_fanhui_007.png", [this] { _exit(); }), {.at = {896, 518}});

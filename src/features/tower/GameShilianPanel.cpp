@@ -227,7 +227,7 @@ GameShilianPanel::GameShilianPanel() : m_highest(tower().highestFloor)
         m_entrances[i] = add(create<ShilianEntranceLayer>(i), {.z = 1});
         m_entrances[i]->setAngle(_getAngleWithIndex(i));
     }
-    m_info = add(create<ShilianInfoLayer>(), {.z = 1, .visible = false});
+    m_info = add(create<ShilianInfoLayer>(), {.z = 1, .tag = 10, .visible = false});
 
     setTouchPriority(kPriority);
     setSwallowsTouches(true);

@@ -42,7 +42,7 @@ EditTextField* GainMoneyDialog::addField(int row, std::string_view caption, std:
     const int y = 280 - 52 * row;
     board()->add(label(caption, 18), {.at = {170, y}, .anchor = kRight});
     auto* frame = board()->add(nineSlice("t_xinxikuang_001.png", {162, 48}), {.at = {270, y}});
-    auto* field = frame->add(create<EditTextField>("", 18), {.at = centerOf(frame)});
+    auto* field = frame->add(create<EditTextField>("", 18), {.at = centerOf(frame), .tag = row + 1});
     field->setTouchPriority(kPriority - 1);
     field->setTapArea(frame);
     field->setLenghtLimit(kMostDigits);

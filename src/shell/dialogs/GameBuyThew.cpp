@@ -29,6 +29,9 @@ GameBuyThew::GameBuyThew()
     : Dialog(priority::kDialog, kLightDim), m_price(label("", 20)), m_amount(label("", 20)),
       m_purchasesLeft(label("", 18))
 {
+    m_price->setTag(1);
+    m_amount->setTag(2);
+    m_purchasesLeft->setTag(3);
     add(dialogBoard({586, 300}), {.at = screenCenter()});
     add(nineSlice("t_xinxikuang_001.png", {467, 144}), {.at = fromBottomLeft(480, 338)});
 

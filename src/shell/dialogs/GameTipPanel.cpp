@@ -30,7 +30,7 @@ Node* page(std::string_view helpText)
 
 GameTipPanel::GameTipPanel(std::string_view helpText) : Dialog(kPriority)
 {
-    auto* board = addBoard(nineSlice("wupin_zuiditoumingkuang_01.png", {634, 528}));
+    auto* board = addBoard(nineSlice("wupin_zuiditoumingkuang_01.png", {634, 528}), {.tag = 1});
     auto* view = board->add(create<ScrollView>(kView, ScrollDirection::Vertical, kPriority - 1), {.at = {28, 15}});
     view->setRows({page(helpText)});
     board->add(create<ScrollBar>(Point{588, 474}, 448))->follow(view);

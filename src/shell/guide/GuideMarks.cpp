@@ -34,7 +34,8 @@ void leaveOutOfStills(Node& node)
 }
 
 NodeCircle::NodeCircle(GuideStep at)
-    : m_at(at), m_ring(add(sprite(kRing))), m_finger(add(sprite(kFinger), {.at = {80, -50}, .anchor = kBottomRight}))
+    : m_at(at), m_ring(add(sprite(kRing), {.tag = 1})),
+      m_finger(add(sprite(kFinger), {.at = {80, -50}, .anchor = kBottomRight, .tag = 2}))
 {
     animate();
     leaveOutOfStills(*this);

@@ -17,7 +17,8 @@ void registerLoadingScenes()
 }
 
 SceneInit::SceneInit()
-    : SceneBase(sceneState::Loading), m_loading(add(create<LoadingUiLayer>(LoadingUiLayer::Look::FullScreen), {.z = 1}))
+    : SceneBase(sceneState::Loading),
+      m_loading(add(create<LoadingUiLayer>(LoadingUiLayer::Look::FullScreen), {.z = 1, .tag = 1}))
 {
     keep(network().disconnected.add([this] { m_linkLost = true; }));
 }

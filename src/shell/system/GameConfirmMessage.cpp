@@ -58,7 +58,7 @@ void GameConfirmMessage::build()
     loadAtlas("commonResource.plist");
     add(create<ColorLayer>(kBlack, kDeepDim, Size{visibleSize().width, fromBottomLeft(0, 150).y}));
     add(sprite("zhiyin_xianv_001.png"), {.at = fromBottomLeft(480, 0), .anchor = kBottomRight});
-    m_label = add(boxLabel("", 20, kGoldText, {350, 0}), {.at = fromBottomLeft(530, 75), .anchor = kLeft});
+    m_label = add(boxLabel("", 20, kGoldText, {350, 0}), {.at = fromBottomLeft(530, 75), .anchor = kLeft, .tag = 0});
     add(sprite("t_jiantou_005.png"), {.at = fromBottomLeft(920, 75)})->run(act::glimmer(0.5f, 1));
 }
 

@@ -7,7 +7,7 @@
 namespace wuxia {
 
 ShowMoneyBoard::ShowMoneyBoard(MoneyType type, std::string_view amount, bool withBackground)
-    : m_amount(add(strokeLabel(amount, 18), {.at = {40, 15}, .anchor = kLeft}))
+    : m_amount(add(strokeLabel(amount, 18), {.at = {40, 15}, .anchor = kLeft, .tag = 1}))
 {
     if (withBackground)
         add(sprite("t_xiakeming_003.png"), {.anchor = kBottomLeft, .z = -1, .scale = 0.745f});

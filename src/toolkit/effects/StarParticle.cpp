@@ -16,9 +16,9 @@ bool StarParticle::onTouchBegan(const Touch& touch)
 {
     removeTrail();
     m_trail = add(group());
-    m_trail->add(create<MotionStreak>(1.f, 0.f, 60.f, kWhite, m_streakFile));
+    m_trail->add(create<MotionStreak>(1.f, 0.f, 60.f, kWhite, m_streakFile), {.z = 0, .tag = 11});
     if (ParticleSystem* sparks = utilZelo::createParticleSystemQuad(m_particleFile))
-        m_trail->add(sparks)->setDuration(ParticleSettings::kEndless);
+        m_trail->add(sparks, {.z = 1, .tag = 10})->setDuration(ParticleSettings::kEndless);
     onTouchMoved(touch);
     return true;
 }

@@ -18,8 +18,10 @@ void Sword::setSwordFile(const Picture& picture)
 {
     removeAllChildren();
     for (std::size_t i = 0; i < kBlades.size(); ++i)
-        m_swords[i] = add(sprite(picture),
-                          {.at = {3 * kBlades[i].side, 3}, .anchor = {0.3, 0.7}, .rotation = kBlades[i].rotation});
+        m_swords[i] = add(sprite(picture), {.at = {3 * kBlades[i].side, 3},
+                                            .anchor = {0.3, 0.7},
+                                            .tag = static_cast<int>(i) + 1,
+                                            .rotation = kBlades[i].rotation});
 }
 
 void Sword::runSword()

@@ -39,8 +39,8 @@ void LightLabel::drawTree(Renderer& renderer, const Affine& toWorld)
 RollingLightLabel::RollingLightLabel(std::string_view text, float fontSize)
 {
     setCascadeOpacityEnabled(true);
-    setContentSize(add(label(text, fontSize, kUnlitText), {.anchor = kBottomLeft})->getContentSize());
-    add(create<LightLabel>(text, fontSize), {.anchor = kBottomLeft})->setColor(kPlainText);
+    setContentSize(add(label(text, fontSize, kUnlitText), {.anchor = kBottomLeft, .z = 0, .tag = 1})->getContentSize());
+    add(create<LightLabel>(text, fontSize), {.anchor = kBottomLeft, .z = 1, .tag = 2})->setColor(kPlainText);
 }
 
 } // namespace wuxia

@@ -48,6 +48,12 @@ const SGoodsIConShow* IconGridView::getGoodsIconShow(int index) const
     return index >= 0 && index < std::ssize(m_icons) ? &m_icons[index] : nullptr;
 }
 
+namespace {
+
+constexpr int kSelectionFrameTag = 109;
+
+} // namespace
+
 void IconGridView::setHightLight(int index)
 {
     if (m_selectionFrame)
@@ -55,7 +61,7 @@ void IconGridView::setHightLight(int index)
     if (const SGoodsIConShow* entry = getGoodsIconShow(index))
         m_selectionFrame =
             entry->icon->add(sprite(entry->bigFrame ? "t_xuanzekuang_002.png" : "t_tubiaoxuanze_001.png"),
-                             {.at = centerOf(entry->icon), .z = 1});
+                             {.at = centerOf(entry->icon), .z = 1, .tag = kSelectionFrameTag});
 }
 
 void IconGridView::setSelectedCallback(std::function<void(int)> callback)

@@ -36,7 +36,7 @@ ScrollBar::ScrollBar(Point start, float length, bool horizontal)
     const Point thumbShift = horizontal ? Point{0, -m_thumb->getWidth()} : Point{};
     add(nineSlice("huakuai_wulianshan_01.png", {kTrackWidth, length + 3}),
         {.at = start + trackShift, .anchor = kTopLeft, .z = 2, .rotation = rotation});
-    add(m_thumb, {.at = start + thumbShift, .anchor = kTopLeft, .z = 3, .rotation = rotation});
+    add(m_thumb, {.at = start + thumbShift, .anchor = kTopLeft, .z = 3, .tag = 1, .rotation = rotation});
 }
 
 void ScrollBar::follow(ScrollCore* view)

@@ -43,8 +43,8 @@ void HeartBook::setXinfaBagItem(const XinfaBagItem& heart, bool equipped)
     hideHighLight();
     removeAllChildren();
 
-    m_icon = add(create<HeartIcon>(m_heart.xinfaId), {});
-    m_chain = add(sprite("xinfa_suolian_001.png"), {.z = 5, .visible = m_heart.locked});
+    m_icon = add(create<HeartIcon>(m_heart.xinfaId), {.tag = 1});
+    m_chain = add(sprite("xinfa_suolian_001.png"), {.z = 5, .tag = 4, .visible = m_heart.locked});
     const float nameY = equipped ? -48 : -55;
     addStripe(nameY);
     add(label(heartRow(m_heart.xinfaId).XinfaName, 15, heartColor(m_heart.xinfaId)),
@@ -77,7 +77,7 @@ void HeartBook::addBagDetails()
 void HeartBook::showHighLight()
 {
     hideHighLight();
-    m_highlight = add(sprite("t_xuanzekuang_002.png"), {.z = -3});
+    m_highlight = add(sprite("t_xuanzekuang_002.png"), {.z = -3, .tag = 7});
 }
 
 void HeartBook::hideHighLight()

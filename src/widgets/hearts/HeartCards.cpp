@@ -68,7 +68,7 @@ void HeartInfoNode::setHeartUniId(int uid, int replacedUid, int heroId)
     add(create<HeartIcon>(heart->xinfaId), {.at = kCardIcon, .z = 2});
     m_level = addLevel(*this, kCardIcon, heart->level, 1);
     add(nameLabel(heart->xinfaId), {.at = {55, 61}, .anchor = kLeft, .z = 1});
-    m_attribute = add(richLabel({}, 20), {.at = {55, 39}});
+    m_attribute = add(richLabel({}, 20), {.at = {55, 39}, .tag = 2});
     if (const auto* wearer = heart->heroId != 0 ? HeroConfig::instance()->GetHeroConfig(heart->heroId) : nullptr) {
         // The wearer's name takes the colour of the quality that the hero has risen to.
         const HeroInfo* owned = heroes().GetHeroByID(heart->heroId);

@@ -8,8 +8,10 @@ namespace wuxia {
 
 HeartPositionSprite::HeartPositionSprite(bool isEquipSlot)
     : Sprite("icon_heart/xinfa_dikuang_002.png"), m_isEquipSlot(isEquipSlot),
-      m_lock(add(sprite("xinfa_suodingkuang_001.png"), {.at = {getWidth() / 2 + 2, 40}, .z = 1, .visible = false})),
-      m_opensAt(add(label("", 15, kPlainText), {.at = centerOf(this) + Point{2, -42}, .z = 2, .visible = false}))
+      m_lock(add(sprite("xinfa_suodingkuang_001.png"),
+                 {.at = {getWidth() / 2 + 2, 40}, .z = 1, .tag = 1, .visible = false})),
+      m_opensAt(
+          add(label("", 15, kPlainText), {.at = centerOf(this) + Point{2, -42}, .z = 2, .tag = 2, .visible = false}))
 {}
 
 void HeartPositionSprite::setLocked(bool locked, int slotNumber)

@@ -46,12 +46,12 @@ Action strides(const AnimationPtr& legs)
 
 FightCharacter::FightCharacter(const CharacterData& model) : m_ownModel(model)
 {
-    m_aura = add(playLooped("texiao/tx_douqi_01/tx_douqi_01.ani"), {.anchor = {0.5, 0.3}, .z = kAuraZ});
-    m_body = add(sprite(), {.z = kBodyZ});
+    m_aura = add(playLooped("texiao/tx_douqi_01/tx_douqi_01.ani"), {.anchor = {0.5, 0.3}, .z = kAuraZ, .tag = kAuraZ});
+    m_body = add(sprite(), {.z = kBodyZ, .tag = kBodyZ});
     for (int mark = 0; Sprite * &readyMark : m_readyMarks)
         readyMark = add(playLooped("texiao/zd_jzfd/zd_jzfd.ani"), {.z = kReadyMarkZ + mark++});
     m_plate = add(group(), {.z = kPlateZ});
-    m_tip = add(create<FightTextTip>(), {.z = kTipZ});
+    m_tip = add(create<FightTextTip>(), {.z = kTipZ, .tag = kTipZ});
     SetCharacterData(model);
     SetUiState(m_uiState);
     setVisible(false);
@@ -84,16 +84,16 @@ void FightCharacter::SetData(FightSide side, const AppearCharacter& character)
 void FightCharacter::buildPlate(const AppearCharacter& character)
 {
     const float forward = facing(m_side);
-    const auto* name =
-        m_plate->add(strokeLabel(character.name, 18, ResourceData::GetColorByQua(m_quality)), {.at = {0, -20}});
+    const auto* name = m_plate->add(strokeLabel(character.name, 18, ResourceData::GetColorByQua(m_quality)),
+                                    {.at = {0, -20}, .tag = 4});
     m_plate->add(sprite(ResourceData::GetHeroTypeFlagSmall(character.career)),
-                 {.at = {-forward * (name->getWidth() / 2 + 13), -20}});
+                 {.at = {-forward * (name->getWidth() / 2 + 13), -20}, .tag = 5});
 
     const char* fill = m_side == FightSide::Left ? "under_xuetiao_03.png" : "under_xuetiao_02.png";
-    m_bloodBar = m_plate->add(create<CStatusSlider>("under_xuetiao_01.png", fill), {.at = {0, -3}});
+    m_bloodBar = m_plate->add(create<CStatusSlider>("under_xuetiao_01.png", fill), {.at = {0, -3}, .tag = 6});
     m_bloodBar->setScaleY(0.6f);
 
-    m_bottle = m_plate->add(create<FightSceneMeta>(), {.at = {60 * forward, 8}, .scale = 0.8f});
+    m_bottle = m_plate->add(create<FightSceneMeta>(), {.at = {60 * forward, 8}, .tag = 7, .scale = 0.8f});
     m_bottle->SetType(character.metaId);
     m_bottle->run(act::bob(1, {0, 5}));
 }
@@ -306,7 +306,7 @@ void FightCharacter::PlayBeAtk()
 {
     if (!isHeld())
         playBodyThenStand(act::animate(m_model->beatFile));
-    add(playOnce("texiao/shouji_01/shouji.ani"), {.at = middle(), .z = kSparkZ});
+    add(playOnce("texiao/shouji_01/shouji.ani"), {.at = middle(), .z = kSparkZ, .tag = kSparkZ});
 }
 
 void FightCharacter::PlayDodge()
@@ -349,7 +349,7 @@ void FightCharacter::PlayDisappear()
         if (effect != StateEffect::Transformed)
             SetShowEffect(effect, false);
 
-    add(deathEffect(), {.z = kDeathZ});
+    add(deathEffect(), {.z = kDeathZ, .tag = kDeathZ});
     playBody(act::forever(act::animate(m_model->standFile)));
     m_body->run(act::vanish());
     m_dead = true;

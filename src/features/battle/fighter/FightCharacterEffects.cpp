@@ -31,7 +31,7 @@ void FightCharacter::PlayBeatEffect(std::string_view file, int placement)
     if (!check(!file.empty(), "beatEffect invalide"))
         return;
     for (const int x : file == kFourfoldEffect ? std::vector{-75, -25, 25, 75} : std::vector{0}) {
-        add(playOnce(file), {.at = {x, placement == 0 ? middle().y : 0}, .z = kBlowZ, .scale = 2})
+        add(playOnce(file), {.at = {x, placement == 0 ? middle().y : 0}, .z = kBlowZ, .tag = kBlowZ, .scale = 2})
             ->setFlipX(GetPersonFlipX(true));
     }
 }
@@ -39,19 +39,20 @@ void FightCharacter::PlayBeatEffect(std::string_view file, int placement)
 void FightCharacter::PlayBeforeSkillEffect()
 {
     holdStandFrame(0);
-    add(playOnce("texiao/zdtx_juezhaoguang/zdtx_juezhaoguang.ani"), {.at = middle(), .z = kSkillGlowZ});
+    add(playOnce("texiao/zdtx_juezhaoguang/zdtx_juezhaoguang.ani"),
+        {.at = middle(), .z = kSkillGlowZ, .tag = kSkillGlowZ});
 }
 
 void FightCharacter::PlayAssistCombineSkill()
 {
-    add(playOnce("texiao/ui/zd_hezhao_01/zd_hezhao_01.ani"), {.at = middle(), .z = kCombineZ});
+    add(playOnce("texiao/ui/zd_hezhao_01/zd_hezhao_01.ani"), {.at = middle(), .z = kCombineZ, .tag = kCombineZ});
     add(GetShadow(), {.z = kBodyZ})
         ->run(act::sequence(act::spawn(act::fadeOut(0.8f), act::scaleTo(0.8f, 2.5f)), act::removeSelf()));
 }
 
 void FightCharacter::PlayCombineSkillEffect(std::span<Sprite* const> shadows)
 {
-    add(playOnce("texiao/ui/zd_hezhao_01/zd_hezhao_02.ani"), {.at = middle(), .z = kCombineZ});
+    add(playOnce("texiao/ui/zd_hezhao_01/zd_hezhao_02.ani"), {.at = middle(), .z = kCombineZ, .tag = kCombineZ});
     for (float delay = 0; Sprite * shadow : shadows) {
         add(shadow, {.z = kBodyZ, .scale = 2.5f})->setOpacity(0);
         shadow->run(act::sequence(act::delay(delay), act::spawn(act::fadeTo(0.4f, 150), act::scaleTo(0.4f, 1)),
@@ -114,7 +115,7 @@ void FightCharacter::showOverlay(StateEffect effect, bool on)
         return m_overlays.extract(effect).mapped()->removeFromParent();
 
     const auto loop = [&](std::string_view file, int z, Point anchor = kCenter) {
-        m_overlays[effect] = add(playLooped(file), {.at = overlayPosition(effect), .anchor = anchor, .z = z});
+        m_overlays[effect] = add(playLooped(file), {.at = overlayPosition(effect), .anchor = anchor, .z = z, .tag = z});
     };
     switch (effect) {
     case StateEffect::Stun: return loop("texiao/ui/zdtx_81001/zdtx_81001.ani", kStunZ);
@@ -145,7 +146,7 @@ void FightCharacter::SetShowIce(bool on)
     if (on == m_overlays.contains(StateEffect::Ice))
         return;
     if (on) {
-        m_overlays[StateEffect::Ice] = add(sprite(), {.z = kIceZ, .scale = 2});
+        m_overlays[StateEffect::Ice] = add(sprite(), {.z = kIceZ, .tag = kIceZ, .scale = 2});
         m_overlays[StateEffect::Ice]->run(act::animate("texiao/10040_fxs/zdtx_binshuang.ani"));
     } else {
         showOverlay(StateEffect::Ice, false);
@@ -156,7 +157,7 @@ void FightCharacter::SetShowIce(bool on)
 
 void FightCharacter::SetShowMonster(bool on)
 {
-    add(playOnce("texiao/tx_bianxingshu_01/tx_bianxingshu_01.ani"), {.at = middle(), .z = kBlowZ});
+    add(playOnce("texiao/tx_bianxingshu_01/tx_bianxingshu_01.ani"), {.at = middle(), .z = kBlowZ, .tag = kBlowZ});
     const CharacterData* model = &m_ownModel;
     if (on) {
         const Beast& beast = kBeasts[utilRandom::randInt(0, std::ssize(kBeasts) - 1)];

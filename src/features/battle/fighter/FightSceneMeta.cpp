@@ -8,9 +8,9 @@ namespace wuxia {
 
 FightSceneMeta::FightSceneMeta()
 {
-    m_glow = add(sprite(), {.visible = false});
-    m_liquid = add(sprite(), {.visible = false});
-    add(sprite("icon_zd_yuanshen_null.png"));
+    m_glow = add(sprite(), {.tag = 3, .visible = false});
+    m_liquid = add(sprite(), {.tag = 1, .visible = false});
+    add(sprite("icon_zd_yuanshen_null.png"), {.tag = 2});
 }
 
 void FightSceneMeta::SetType(int kind)

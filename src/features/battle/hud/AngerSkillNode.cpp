@@ -60,17 +60,17 @@ void AngerFireSprite::update(float dt)
 AngerSkillNode::AngerSkillNode(FightSceneLayer& field) : m_field(field)
 {
     m_autoButton =
-        add(menu(kBattleMenuPriority), {.z = 1})
+        add(menu(kBattleMenuPriority), {.z = 1, .tag = 1})
             ->add(button("ico_zidong_01.png", [this] { _autoCallback(); }), {.at = {visibleSize().width / 2 - 85, 0}});
     add(sprite("zhandou_nuqidi_001.png"), {.at = {30, -35}, .z = 3});
-    m_fill = add(create<AngerFireSprite>(), {.at = {30, -35}, .z = 4});
+    m_fill = add(create<AngerFireSprite>(), {.at = {30, -35}, .z = 4, .tag = 2});
 
     const Point caption(-m_fill->getWidth() / 2 - 60, -32);
     add(sprite("zhandou_wenzi_nuqizhi.png"), {.at = caption, .z = 5});
     m_number = add(digitLabel("0", "chongzhi_shuzi_001.png", {18, 24}),
-                   {.at = caption + Point(62, 0), .anchor = kCenter, .z = 5});
+                   {.at = caption + Point(62, 0), .anchor = kCenter, .z = 5, .tag = 4});
     m_flame = add(playLooped("texiao/ui/texiaohuo/texiaohuo.ani"),
-                  {.at = {-260, -18}, .anchor = kLeft, .z = 5, .visible = false});
+                  {.at = {-260, -18}, .anchor = kLeft, .z = 5, .tag = 3, .visible = false});
 }
 
 void AngerSkillNode::setHeroImg(std::span<const AngerSkillHeroInfo> heroes)

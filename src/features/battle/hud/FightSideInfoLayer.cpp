@@ -20,20 +20,20 @@ FightSideInfoLayer::FightSideInfoLayer(FightSide side) : m_inward(facing(side))
     const auto inward = [this](float x, float y) { return Point(m_inward * x, y); };
 
     add(sprite("zhandou_bosskuang_001.png"), {.anchor = corner})->setFlipX(mine);
-    m_bar = add(create<ProgressTimer>("zhandou_bossxuetiao_001.png"), {.anchor = corner, .z = 1});
+    m_bar = add(create<ProgressTimer>("zhandou_bossxuetiao_001.png"), {.anchor = corner, .z = 1, .tag = 1});
     m_bar->setFlipX(mine);
     m_bar->setMidpoint(edge);
     m_bar->setPercentage(100);
-    m_numbers = add(strokeLabel("", 20), {.at = inward(203, -33), .z = 2});
+    m_numbers = add(strokeLabel("", 20), {.at = inward(203, -33), .z = 2, .tag = 2});
 
-    m_head = add(sprite(), {.at = inward(60, -60), .z = 2, .scale = 0.7f});
+    m_head = add(sprite(), {.at = inward(60, -60), .z = 2, .tag = 3, .scale = 0.7f});
     m_head->setFlipX(!mine);
-    m_name = add(strokeLabel("", 20, kGoldText), {.at = inward(120, -60), .anchor = edge, .z = 2});
-    m_level = add(strokeLabel("", 18), {.at = inward(126, -81), .anchor = edge, .z = 2});
-    m_methodIcon = add(sprite(), {.at = inward(366, -33), .z = 2, .scale = 0.5f});
-    m_methodName = add(strokeLabel("", 18, kGoldText), {.at = inward(366, -65), .z = 2});
+    m_name = add(strokeLabel("", 20, kGoldText), {.at = inward(120, -60), .anchor = edge, .z = 2, .tag = 4});
+    m_level = add(strokeLabel("", 18), {.at = inward(126, -81), .anchor = edge, .z = 2, .tag = 5});
+    m_methodIcon = add(sprite(), {.at = inward(366, -33), .z = 2, .tag = 7, .scale = 0.5f});
+    m_methodName = add(strokeLabel("", 18, kGoldText), {.at = inward(366, -65), .z = 2, .tag = 8});
 
-    m_firstStrike = add(group(), {.visible = false});
+    m_firstStrike = add(group(), {.z = 0, .tag = 6, .visible = false});
     auto* plate = m_firstStrike->add(sprite("t_shuzhiditu_001.png"), {.at = inward(8, -132), .anchor = edge});
     plate->add(sprite("zhandou_wenzi_xiangong.png"), {.at = {50, plate->getHeight() / 2}});
 }

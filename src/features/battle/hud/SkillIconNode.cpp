@@ -31,15 +31,16 @@ Action swellAndFade(std::uint8_t opacity)
 
 SkillIconNode::SkillIconNode(const AngerSkillHeroInfo& hero, std::function<void()> onTap)
 {
-    m_ring = add(turningRing());
+    m_ring = add(turningRing(), {.z = 0, .tag = 4});
 
     const int quality = std::clamp(hero.quality, kLowestQuality, kHighestQuality);
-    m_button = add(menu(kBattleMenuPriority), {.z = 1})
-                   ->add(button(Strprintf("head/zhandou_touxiangkuang_%03d.png", quality), std::move(onTap)));
+    m_button =
+        add(menu(kBattleMenuPriority), {.z = 1, .tag = 2})
+            ->add(button(Strprintf("head/zhandou_touxiangkuang_%03d.png", quality), std::move(onTap)), {.tag = 1});
     m_button->add(sprite(hero.headPicture), {.at = centerOf(m_button), .z = 1, .scale = kHeadScale});
-    m_combinationMark = add(sprite(), {.at = {-2, 30}, .anchor = kBottom, .z = 2});
+    m_combinationMark = add(sprite(), {.at = {-2, 30}, .anchor = kBottom, .z = 2, .tag = 3});
 
-    m_pulse = add(group(), {.z = 2});
+    m_pulse = add(group(), {.z = 2, .tag = 6});
     for (const Action& beat :
          {act::sequence(swellAndFade(204), act::delay(0.6f)), act::sequence(act::delay(0.6f), swellAndFade(127))}) {
         Sprite* echo = m_pulse->add(sprite(hero.headPicture));
@@ -47,7 +48,7 @@ SkillIconNode::SkillIconNode(const AngerSkillHeroInfo& hero, std::function<void(
         echo->run(act::forever(beat));
     }
 
-    m_fallenCaption = add(sprite("zhandou_wenzi_yizhenwang.png"), {.at = {10, -20}, .z = 3, .rotation = -30});
+    m_fallenCaption = add(sprite("zhandou_wenzi_yizhenwang.png"), {.at = {10, -20}, .z = 3, .tag = 5, .rotation = -30});
     setState(m_state);
 }
 

@@ -24,14 +24,17 @@ struct Shortcut {
     std::string_view picture;
     float x;
     eTraceEventType event;
+    /// In the button menu.
+    int tag;
 };
 
 constexpr Shortcut kShortcuts[] = {
-    {building::kSpiritHall, "jingjichang_yuanshen_001.png", -330, eTraceEventType::OpenBuilding},
-    {building::kMethodHall, "zhujiemian_ico_024.png", -220, eTraceEventType::OpenBuilding},
-    {building::kHeartHill, "button_kuaijie_17.png", -110, eTraceEventType::OpenBuilding},
-    {building::kForge, "button_kuaijie_32.png", 0, eTraceEventType::OpenForge},
+    {building::kSpiritHall, "jingjichang_yuanshen_001.png", -330, eTraceEventType::OpenBuilding, 1},
+    {building::kMethodHall, "zhujiemian_ico_024.png", -220, eTraceEventType::OpenBuilding, 3},
+    {building::kHeartHill, "button_kuaijie_17.png", -110, eTraceEventType::OpenBuilding, 2},
+    {building::kForge, "button_kuaijie_32.png", 0, eTraceEventType::OpenForge, 4},
 };
+constexpr int kMenuTag = 0, kBackTag = 5, kStampTag = 6;
 /// Centres the row, by the number of open buildings.
 constexpr float kRowShifts[] = {0, 0, 61, 112, 160};
 
@@ -98,10 +101,10 @@ void FightBalancePanel2::PlayShowAni()
     loadAtlases({"jingjichang_balance.plist", "gamescene_ui.plist"});
     addBanner(fromCenter(0, 40));
 
-    Menu* buttons = add(menu(kMenuPriority));
+    Menu* buttons = add(menu(kMenuPriority), {.tag = kMenuTag});
     auto* back = button("xiakecaoz_fanhui_007.png", [this] { menu_backItem(); });
     CControlTools::FilpButton(back, true, true);
-    m_back = buttons->add(back, {.at = fromCenter(390, -160), .visible = false});
+    m_back = buttons->add(back, {.at = fromCenter(390, -160), .tag = kBackTag, .visible = false});
     m_back->setEnabled(!leavesByItself());
     if (isLost() && m_type != BalanceType::Boss)
         EnableBtns(*buttons);
@@ -119,8 +122,9 @@ void FightBalancePanel2::EnableBtns(Menu& buttons)
     const float shift = kRowShifts[std::ranges::count_if(kShortcuts, isOpen)];
     for (const Shortcut& shortcut : kShortcuts) {
         if (isOpen(shortcut)) {
-            m_shortcuts.push_back(buttons.add(button(shortcut.picture, [&shortcut] { follow(shortcut); }),
-                                              {.at = fromCenter(shift + shortcut.x, -150), .visible = false}));
+            m_shortcuts.push_back(
+                buttons.add(button(shortcut.picture, [&shortcut] { follow(shortcut); }),
+                            {.at = fromCenter(shift + shortcut.x, -150), .tag = shortcut.tag, .visible = false}));
         }
     }
     addBanner(fromCenter(0, -50));
@@ -137,6 +141,7 @@ Node* FightBalancePanel2::addStamp(int z)
 void FightBalancePanel2::runBalanceAnimation()
 {
     Node* stamp = addStamp(1);
+    stamp->setTag(kStampTag);
     stamp->setScale(3.35f);
     stamp->setVisible(false);
     stamp->run(act::sequence(act::delay(0.6f), act::show(), act::spawn(act::fadeIn(0.3f), act::scaleTo(0.3f, 1)),

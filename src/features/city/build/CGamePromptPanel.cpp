@@ -15,6 +15,9 @@
 namespace wuxia {
 namespace {
 
+/// The buy-a-queue dialog on the system layer.
+constexpr int kPurchaseDialogTag = 1000;
+
 constexpr int kTogglePriority = priority::kBuildQueueToggle, kRowPriority = priority::kBuildQueueRow,
               kListPriority = priority::kBuildQueueList;
 constexpr float kSlideSeconds = 0.5f;
@@ -64,6 +67,8 @@ void CGamePromptPanelCell::menu_PrompItem()
                                                            {text("goumaiduilie"), kPlainText}},
                                                   .onConfirm = menu_BuyPrompCertain,
                                                   .cost = nextQueuePrice()});
+        if (Node* dialog = m_drawer.m_purchaseDialog.get())
+            dialog->setTag(kPurchaseDialogTag);
     }
 }
 

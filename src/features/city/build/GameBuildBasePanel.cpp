@@ -80,9 +80,9 @@ void GameBuildBasePanel::buildPicture(const BuildInfo& building)
 void GameBuildBasePanel::buildCountdown()
 {
     m_countdown = add(group(), {.at = fromTopLeft(190, 267), .z = 1});
-    m_countdown->add(sprite("t_yuanshencunliangdi_001.png"));
-    m_bar = m_countdown->add(create<ProgressTimer>("t_yuanshencunliang_001.png"));
-    m_timeLeft = m_countdown->add(label("", 15, kPlainText));
+    m_countdown->add(sprite("t_yuanshencunliangdi_001.png"), {.z = 1, .tag = 10001});
+    m_bar = m_countdown->add(create<ProgressTimer>("t_yuanshencunliang_001.png"), {.z = 2, .tag = 10002});
+    m_timeLeft = m_countdown->add(label("", 15, kPlainText), {.z = 3, .tag = 10003});
 }
 
 void GameBuildBasePanel::addActionButton(MenuItem* button)

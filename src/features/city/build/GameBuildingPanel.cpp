@@ -33,7 +33,7 @@ GameBuildingPanel::GameBuildingPanel(int buildingId, bool withActions)
     buildBoard();
     buildDescription();
 
-    Menu* buttons = add(menu(kPanelPriority - 1), {.z = 2});
+    Menu* buttons = add(menu(kPanelPriority - 1), {.z = 2, .tag = 10005});
     buttons->add(button(
                      "button_guanbi_01.png", [this] { _exit(); }, Press::Still),
                  {.at = fromTopLeft(791, 85)});
@@ -50,8 +50,8 @@ void GameBuildingPanel::buildBoard()
     add(nineSlice("under_dikuang_01.png", {599, 222}), {.at = fromTopLeft(152, 296), .anchor = kBottomLeft});
     add(sprite("build_tongyong_001.png"), {.at = fromTopLeft(219, 187), .z = 1});
     add(sprite("under_biaoti_003.png"), {.at = fromTopLeft(788, 240), .z = 1});
-    m_name =
-        add(boxLabel("", 25, kInk, {46, 220}, HAlign::Center, VAlign::Center), {.at = fromTopLeft(790, 221), .z = 2});
+    m_name = add(boxLabel("", 25, kInk, {46, 220}, HAlign::Center, VAlign::Center),
+                 {.at = fromTopLeft(790, 221), .z = 2, .tag = 10004});
 }
 
 void GameBuildingPanel::buildDescription()
@@ -59,10 +59,10 @@ void GameBuildingPanel::buildDescription()
     add(nineSlice("under_shuzhi_01.png", {458, 197}), {.at = fromTopLeft(286, 284), .anchor = kBottomLeft, .z = 1});
     m_description =
         add(create<ScrollLabel>(buildingRow(m_buildId).DetailComment, 20.f, kWhite, HAlign::Left, Size{437, 181}),
-            {.at = fromTopLeft(294, 275), .z = 3});
+            {.at = fromTopLeft(294, 275), .z = 3, .tag = 10001});
     if (m_description->getIsNeedToShowScrollBar()) {
-        add(sprite("under_huadongtiao_001.png"), {.at = trackCenter(), .z = 1});
-        m_knob = add(sprite("under_huakuai_001.png"), {.z = 2});
+        add(sprite("under_huadongtiao_001.png"), {.at = trackCenter(), .z = 1, .tag = 10002});
+        m_knob = add(sprite("under_huakuai_001.png"), {.z = 2, .tag = 10003});
     }
 }
 
@@ -70,11 +70,11 @@ void GameBuildingPanel::buildActions(Menu& buttons)
 {
     m_coolingButton = buttons.add(button(
                                       "button_shuaxin_002.png", [this] { _deleteCooling(); }, Press::Still),
-                                  {.at = fromTopLeft(789, 433)});
-    m_upgradeButton =
-        buttons.add(button("button_shengji_002.png", _upgrade, Press::Still), {.at = fromTopLeft(789, 470)});
-    m_countdown =
-        add(create<CTimeSlider>("under_jindudi _001.png", "under_jindutiao_002.png"), {.at = fromTopLeft(789, 470)});
+                                  {.at = fromTopLeft(789, 433), .tag = 10006});
+    m_upgradeButton = buttons.add(button("button_shengji_002.png", _upgrade, Press::Still),
+                                  {.at = fromTopLeft(789, 470), .tag = 10007});
+    m_countdown = add(create<CTimeSlider>("under_jindudi _001.png", "under_jindutiao_002.png"),
+                      {.at = fromTopLeft(789, 470), .tag = 10008});
     for (Node* control : std::initializer_list<Node*>{m_coolingButton, m_upgradeButton, m_countdown}) {
         control->add(sprite("button_ditu_001.png"), {.at = {33, 13}, .z = -1});
         control->setVisible(false);

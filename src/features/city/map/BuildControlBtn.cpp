@@ -16,6 +16,7 @@ namespace {
 using enum BuildButton;
 
 constexpr int kTouchPriority = priority::kCityBar;
+constexpr int kRowTag = 1;
 
 /// By BuildButton.
 constexpr std::string_view kPictures[] = {
@@ -132,7 +133,7 @@ void BuildControlBtn::SetBuild(int buildingId)
     if (m_row)
         dismissRow();
     if (kind != BuildRowKind::None) {
-        m_row = add(menu(kTouchPriority), {.at = rowCenter()});
+        m_row = add(menu(kTouchPriority), {.at = rowCenter(), .z = 0, .tag = kRowTag});
         AddBtnAction(buttonsOf(kind));
         utilUi::setAllCascadeOpacityEnabled(m_row);
     }
@@ -140,6 +141,8 @@ void BuildControlBtn::SetBuild(int buildingId)
 
 void BuildControlBtn::dismissRow()
 {
+    // The leaving row gives its tag up to the next one at once.
+    m_row->setTag(0);
     std::exchange(m_row, nullptr)
         ->run(
             act::sequence(act::spawn(act::fadeOut(0.1f), act::moveTo(0.1f, {rowCenter().x, 100})), act::removeSelf()));
@@ -147,7 +150,9 @@ void BuildControlBtn::dismissRow()
 
 MenuItemScale* BuildControlBtn::CreateBtn(BuildButton type)
 {
-    return button(kPictures[static_cast<int>(type)], [this, type] { CilckBtn(type); });
+    MenuItemScale* item = button(kPictures[static_cast<int>(type)], [this, type] { CilckBtn(type); });
+    item->setTag(static_cast<int>(type));
+    return item;
 }
 
 void BuildControlBtn::AddBtnAction(std::span<const BuildButton> buttons)

@@ -15,7 +15,7 @@ constexpr Color kSignFade{150, 150, 150};
 } // namespace
 
 BuildObject::BuildObject(const BuildConfigData& row, PhysicsWorld* world)
-    : BuildSceneObject(row.BuildID, world), m_row(row), m_picture(add(sprite()))
+    : BuildSceneObject(row.BuildID, world), m_row(row), m_picture(add(sprite(), {.tag = 0}))
 {
     setBuildTexture("gameScene_building/" + row.BuildPic);
     ShowName();
@@ -31,7 +31,7 @@ void BuildObject::setBuildTexture(const Picture& picture)
 void BuildObject::ShowName()
 {
     // A building without a place of its own for the plate, such as the main hall, carries it on its middle.
-    addNamePlate(m_row.BuildIcon, centerOf(this) + m_row.namePosition);
+    addNamePlate(m_row.BuildIcon, centerOf(this) + m_row.namePosition, {.name = 7, .padlock = 8, .redDot = 9});
 }
 
 void BuildObject::setSelect(bool selected)
@@ -60,7 +60,7 @@ void BuildObject::setSelectSign()
 void BuildObject::ShowLevelUpEffect()
 {
     if (!m_builders)
-        m_builders = add(playLooped("texiao/ui/tx_jianzao_01/tx_jianzao_01.ani"), {.anchor = {0.5, 0.055}});
+        m_builders = add(playLooped("texiao/ui/tx_jianzao_01/tx_jianzao_01.ani"), {.anchor = {0.5, 0.055}, .tag = 1});
     m_builders->setPosition(centerOf(this) + m_row.levelPos + Point{0, 18});
 }
 

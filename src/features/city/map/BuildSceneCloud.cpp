@@ -10,7 +10,8 @@ constexpr float kSpeed = 5;
 
 } // namespace
 
-BuildSceneCloud::BuildSceneCloud(float scale) : m_first(add(sprite(kPicture))), m_second(add(sprite(kPicture)))
+BuildSceneCloud::BuildSceneCloud(float scale)
+    : m_first(add(sprite(kPicture), {.tag = 0})), m_second(add(sprite(kPicture), {.tag = 1}))
 {
     setScale(scale);
     scheduleUpdate();

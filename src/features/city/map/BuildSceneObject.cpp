@@ -11,12 +11,14 @@ BuildSceneObject::BuildSceneObject(int buildingId, PhysicsWorld* world) : m_phys
     setB2Body(world, std::to_string(buildingId));
 }
 
-void BuildSceneObject::addNamePlate(const Picture& name, Point at)
+void BuildSceneObject::addNamePlate(const Picture& name, Point at, PlateTags tags)
 {
     add(sprite("jianzhuming_diwen.png"), {.at = at, .z = 1});
-    m_name = add(sprite(name), {.at = at, .z = 1});
-    m_padlock = add(sprite("jianzhuming_suoding.png"), {.at = at + Point{-62, 19}, .z = 2, .visible = false});
-    m_redDot = add(sprite("zhujiemian_hongdian_001.png"), {.at = at + Point{63, 17}, .z = 1, .visible = false});
+    m_name = add(sprite(name), {.at = at, .z = 1, .tag = tags.name});
+    m_padlock = add(sprite("jianzhuming_suoding.png"),
+                    {.at = at + Point{-62, 19}, .z = 2, .tag = tags.padlock, .visible = false});
+    m_redDot = add(sprite("zhujiemian_hongdian_001.png"),
+                   {.at = at + Point{63, 17}, .z = 1, .tag = tags.redDot, .visible = false});
 }
 
 void BuildSceneObject::SetActivate(bool active)

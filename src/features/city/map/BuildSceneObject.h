@@ -24,8 +24,14 @@ protected:
     /// The outline is the one named by the id, in decimal.
     BuildSceneObject(int buildingId, PhysicsWorld* world);
 
+    /// The tags of the plate's parts, by which the buildings and the merchant each know them.
+    struct PlateTags {
+        int name;
+        int padlock;
+        int redDot;
+    };
     /// The subclass's constructor calls this once.
-    void addNamePlate(const Picture& name, Point at);
+    void addNamePlate(const Picture& name, Point at, PlateTags tags);
 
 private:
     void setB2Body(PhysicsWorld* world, std::string_view name) { m_physicsSprite->setOutline(world, name); }

@@ -59,7 +59,7 @@ void EnemyListPanel::buildRows()
         row->add(create<EnemyListItem>(111, "name", 80, "gang name"));
     }
     auto* list = add(create<ScrollView>(Size{648, 300}, ScrollDirection::Vertical, wallPriority::kWindowList),
-                     {.at = fromTopLeft(157, 493), .z = 2});
+                     {.at = fromTopLeft(157, 493), .z = 2, .tag = 1});
     list->setAutoAdapt(true, kRowHeight);
     list->setRows(rows);
 }

@@ -27,13 +27,17 @@ GameWallPanel::GameWallPanel()
     m_level = addBuildingTitle(this, building::kWall, wallLevel());
     buildProtection();
 
-    auto* buttons = add(menu(wallPriority::kTab), {.z = 3});
+    auto* buttons = add(menu(wallPriority::kTab), {.z = 3, .tag = 3});
     addCloseButton(buttons, [this] { _exit(); });
     m_tabs = {{
-        {kDefenceTab, buttons->add(tabButton("bufang", kDefenceTab), {.at = fromTopLeft(496, 10), .anchor = kTopLeft}),
-         add(create<WallDefencePanel>(), {.z = 2})},
-        {kBuildTab, buttons->add(tabButton("jianzao", kBuildTab), {.at = fromTopLeft(657, 10), .anchor = kTopLeft}),
-         add(create<WallBuildPanel>(wallLevel()), {.z = 2})},
+        {kDefenceTab,
+         buttons->add(tabButton("bufang", kDefenceTab),
+                      {.at = fromTopLeft(496, 10), .anchor = kTopLeft, .tag = kDefenceTab}),
+         add(create<WallDefencePanel>(), {.z = 2, .tag = 4})},
+        {kBuildTab,
+         buttons->add(tabButton("jianzao", kBuildTab),
+                      {.at = fromTopLeft(657, 10), .anchor = kTopLeft, .tag = kBuildTab}),
+         add(create<WallBuildPanel>(wallLevel()), {.z = 2, .tag = 5})},
     }};
     _selectPanel(kDefenceTab);
     scheduleUpdate();
@@ -44,8 +48,8 @@ void GameWallPanel::buildProtection()
     add(sprite("ico_baohu_001.png"), {.at = fromTopLeft(270, 16), .anchor = kTopLeft, .z = 1});
     add(sprite("t_shuaxinshijiandi_001.png"), {.at = fromTopLeft(320, 27), .anchor = kTopLeft, .z = 1});
     add(create<ProgressTimer>("t_shuaxinshijiantiao_001.png"),
-        {.at = fromTopLeft(320, 27), .anchor = kTopLeft, .z = 2});
-    add(label("00:00:00", 15, kPlainText), {.at = fromTopLeft(395, 39), .z = 3});
+        {.at = fromTopLeft(320, 27), .anchor = kTopLeft, .z = 2, .tag = 1});
+    add(label("00:00:00", 15, kPlainText), {.at = fromTopLeft(395, 39), .z = 3, .tag = 2});
 }
 
 MenuItem* GameWallPanel::tabButton(std::string_view textKey, int tab)

@@ -35,7 +35,7 @@ HeroChooser::HeroChooser(std::string_view titleKey, float left) : ModalLayer(wal
     add(menu(wallPriority::kWindowMenu), {.z = 3})
         ->add(button("t_guanbi_001.png", [this] { _exit(); }), {.at = at(455, 78), .anchor = kTopRight});
     m_list = add(create<ScrollView>(Size{453, 417}, ScrollDirection::Vertical, wallPriority::kWindowList),
-                 {.at = at(2, 556), .z = 2});
+                 {.at = at(2, 556), .z = 2, .tag = 2});
     setTouchEnabled(true);
 }
 
@@ -60,7 +60,7 @@ void HeroChooser::showSkillBoard(int skillId, Point point)
     if (!skill)
         return;
 
-    m_skillBoard = add(group(), {.at = point + Point{74, -22}, .z = 6});
+    m_skillBoard = add(group(), {.at = point + Point{74, -22}, .z = 6, .tag = 1});
     m_skillBoard->add(nineSlice("t_tubiaoxuanze_001.png", {150, 43}), {.anchor = kBottomRight, .z = 1});
     m_skillBoard->add(sprite("t_tubiaoxiangxixinxi_001.png"), {.anchor = kBottomLeft});
     m_skillBoard->add(label(skill->name, 20, kNameText), {.at = {107, 88}, .z = 1});

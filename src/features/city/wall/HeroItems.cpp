@@ -39,7 +39,7 @@ WallHeroItem::WallHeroItem(const Facts& hero) : Node(kItemSize), m_skillId(hero.
     m_skillButton->setScale(1.15f, 0.7f);
     m_skillButton->setColor(kSkillButtonTint);
     buttons->add(CControlTools::GetButton("t_gouxuankuang_001.png", [this] { _choose(); }), {.at = {387, 57}});
-    m_tick = add(sprite("t_gouxuan_002.png"), {.at = {387, 57}, .z = 2, .visible = false});
+    m_tick = add(sprite("t_gouxuan_002.png"), {.at = {387, 57}, .z = 2, .tag = 1, .visible = false});
 }
 
 void WallHeroItem::buildHead(int heroId)

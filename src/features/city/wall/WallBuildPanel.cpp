@@ -24,12 +24,13 @@ struct WallBuildPanel::Half {
     float noteBack;
     float note;
     float separator;
+    int levelTag;
 };
 
 WallBuildPanel::WallBuildPanel(int wallLevel)
-    : m_wallLevel(buildHalf({"chengqiangshuxing", "shoucheng_add_prompt", 24, 36, 227, 276, 84, 241, 243})),
-      m_siegeLevel(buildHalf({"gongchengkeji", "gongcheng_add_prompt", 483, 496, 687, 735, 554, 725, 725})),
-      m_wallPicture(add(sprite(), {.at = fromTopLeft(222, 202), .z = 3, .scale = 0.34f}))
+    : m_wallLevel(buildHalf({"chengqiangshuxing", "shoucheng_add_prompt", 24, 36, 227, 276, 84, 241, 243, 1})),
+      m_siegeLevel(buildHalf({"gongchengkeji", "gongcheng_add_prompt", 483, 496, 687, 735, 554, 725, 725, 2})),
+      m_wallPicture(add(sprite(), {.at = fromTopLeft(222, 202), .z = 3, .tag = 3, .scale = 0.34f}))
 {
     add(sprite("img/gongchengjixie.png"), {.at = fromTopLeft(719, 202), .z = 3});
     auto* buttons = add(menu(wallPriority::kTab), {.z = 3});
@@ -49,7 +50,8 @@ Label* WallBuildPanel::buildHalf(const Half& half)
     add(sprite("kezhan_zilanbeijing_001.png"), {.at = fromTopLeft(half.noteBack, 266), .anchor = kTopLeft, .z = 3});
     add(label(text(half.noteKey), 20, kPlainText), {.at = fromTopLeft(half.note, 288), .z = 4});
     add(sprite("t_fengexian_002.png"), {.at = fromTopLeft(half.separator, 410), .z = 3, .rotation = 90});
-    return add(label("", 22, kValueText), {.at = fromTopLeft(half.level, 110), .anchor = kLeft, .z = 2});
+    return add(label("", 22, kValueText),
+               {.at = fromTopLeft(half.level, 110), .anchor = kLeft, .z = 2, .tag = half.levelTag});
 }
 
 void WallBuildPanel::updateContent(int wallLevel)

@@ -40,7 +40,7 @@ void openOverTheWall()
 BattleInfoItem::BattleInfoItem()
 {
     setContentSize({346, 100});
-    auto* background = add(sprite("chengqiang_junqingbeijing_001.png"), {.anchor = kBottomLeft});
+    auto* background = add(sprite("chengqiang_junqingbeijing_001.png"), {.anchor = kBottomLeft, .tag = 1});
     add(sprite("chengqiang_junqingluxiang_001.png"), {.at = {329, background->getHeight() / 2}, .z = 1});
     listenForTaps(
         *this, wallPriority::kTab, [this](Point point) { return isInScrollWindows(*this, point); },
@@ -52,18 +52,18 @@ BattleInfoItem::BattleInfoItem()
 
 MyHeroNode::MyHeroNode()
 {
-    Node* nameRow = add(group(), {.at = {142, 338}});
-    m_name = nameRow->add(label("", 20), {.anchor = kRight});
-    m_role = nameRow->add(sprite(), {.anchor = kLeft});
+    Node* nameRow = add(group(), {.at = {142, 338}, .tag = 1});
+    m_name = nameRow->add(label("", 20), {.anchor = kRight, .tag = 2});
+    m_role = nameRow->add(sprite(), {.anchor = kLeft, .tag = 3});
     add(label(text("dengji"), 20, kPlainText), {.at = {130, 319}, .anchor = kTopRight});
-    m_level = add(label("", 20, kValueText), {.at = {140, 319}, .anchor = kTopLeft});
+    m_level = add(label("", 20, kValueText), {.at = {140, 319}, .anchor = kTopLeft, .tag = 4});
 
-    m_figure = add(create<HeroModelNode>(), {.at = {132, 126}, .z = 3});
+    m_figure = add(create<HeroModelNode>(), {.at = {132, 126}, .z = 3, .tag = 6});
     m_figure->setIgnoreHeroClick(true);
 
     add(sprite("t_shuzhiditu_001.png"), {.at = {149, 47}});
     add(sprite("t_wenzi_zhandouli.png"), {.at = {85, 47}, .z = 2});
-    m_fightPower = add(label("", 18, kValueText), {.at = {134, 58}, .anchor = kTopLeft, .z = 1});
+    m_fightPower = add(label("", 18, kValueText), {.at = {134, 58}, .anchor = kTopLeft, .z = 1, .tag = 5});
 }
 
 void MyHeroNode::setHeroId(int heroId)

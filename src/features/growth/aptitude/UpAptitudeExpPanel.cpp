@@ -98,7 +98,7 @@ AptitudeFragmentItem::AptitudeFragmentItem(bool isHero, int id,
         add(label(row ? row->name : "", 15, ResourceData::GetColorByQua(row ? row->quality : 0)), {.at = {40.5f, -10}});
         m_count = m_left = entry ? entry->count : 0;
         m_worth = entry ? goodsWorth(*entry) : 0;
-        m_badge = add(create<CItemNumNode>(), {.at = {76, 5}, .z = 1});
+        m_badge = add(create<CItemNumNode>(), {.at = {76, 5}, .z = 1, .tag = 1});
         m_badge->setNum(false, m_left);
         if (row && row->type == GoodsType::AptitudePill)
             add(label(Strprintf("%d", row->aptitudeExp), 18), {.at = {40.5f, -30}});
@@ -141,17 +141,17 @@ void AptitudeFragmentItem::update(float dt)
 AptitudeExpProgress::AptitudeExpProgress(int max) : m_max(max)
 {
     Sprite* back = add(sprite("xiakecaoz_xinfa_01.png"));
-    const auto bar = [&](int z, std::uint8_t opacity) {
+    const auto bar = [&](int z, int tag, std::uint8_t opacity) {
         auto* bar = add(create<ProgressTimer>("xiakecaoz_xinfa_02.png"),
-                        {.at = {-back->getWidth() / 2, 0}, .anchor = kLeft, .z = z});
+                        {.at = {-back->getWidth() / 2, 0}, .anchor = kLeft, .z = z, .tag = tag});
         bar->setMidpoint({0, 0.5f});
         bar->setBarChangeRate({1, 0});
         bar->setOpacity(opacity);
         bar->setPercentage(0);
         return bar;
     };
-    m_bar = bar(4, 255);
-    m_preview = bar(3, 127);
+    m_bar = bar(4, 1, 255);
+    m_preview = bar(3, 2, 127);
 }
 
 void AptitudeExpProgress::setNowExp(int now)
@@ -206,7 +206,7 @@ UpAptitudeExpPanel::UpAptitudeExpPanel(int heroId) : ModalLayer(priority::kAptit
     add(create<ScrollBar>(fromTopLeft(894, 176), 280))->follow(m_list);
     buildHeader();
     Menu* blocking = add(menu(kBlockerPriority), {.tag = 2});
-    m_blocker = blocking->add(tapArea(visibleSize(), [] {}), {.at = screenCenter()});
+    m_blocker = blocking->add(tapArea(visibleSize(), [] {}), {.at = screenCenter(), .tag = 3});
     m_blocker->setEnabled(false);
 
     _updateScrollview();
@@ -225,7 +225,7 @@ void UpAptitudeExpPanel::buildHeader()
         {.at = fromTopLeft(243, 93), .anchor = kLeft, .z = 3});
     add(label(Strprintf("lv%d", hero ? hero->level : 0), 20), {.at = fromTopLeft(340, 93), .anchor = kLeft, .z = 3});
     add(label(text("zizhijingyan"), 20), {.at = fromTopLeft(243, 132), .anchor = kLeft, .z = 3});
-    m_expLabel = add(create<CColorLabel>("", 20, 0, 0, "#"), {.at = fromTopLeft(345, 122), .z = 3});
+    m_expLabel = add(create<CColorLabel>("", 20, 0, 0, "#"), {.at = fromTopLeft(345, 122), .z = 3, .tag = 4});
 
     const auto* levels = AptitudeExpConfig::instance();
     const int level = hero ? hero->aptitudeLevel : 0;
@@ -235,7 +235,7 @@ void UpAptitudeExpPanel::buildHeader()
         aptitudeSpan(hero ? hero->aptitudeExp : 0, start ? start->ExpNeed : 0, next ? next->ExpNeed : 0);
     m_max = span.max;
     m_now = m_new = span.now;
-    m_bar = add(create<AptitudeExpProgress>(m_max), {.at = fromTopLeft(686, 134), .z = 2});
+    m_bar = add(create<AptitudeExpProgress>(m_max), {.at = fromTopLeft(686, 134), .z = 2, .tag = 5});
     m_bar->setNowExp(m_now);
     m_bar->setFinishCallback([this] {
         run(act::after(0.2f, [this] {

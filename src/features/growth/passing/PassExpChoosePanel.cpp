@@ -32,11 +32,11 @@ int heroAt(int index)
 
 void PassExpChooseCell::onCreateViewCell(int index)
 {
-    m_name = add(label("", 20), {.at = {84.5f, 47}});
-    m_level = add(label("", 20, kGoldText), {.at = {87.5f, 22}});
-    m_figure = add(wuxia::create<HeroModelNode>(), {.at = {87.5f, 82}});
+    m_name = add(label("", 20), {.at = {84.5f, 47}, .tag = 1});
+    m_level = add(label("", 20, kGoldText), {.at = {87.5f, 22}, .tag = 2});
+    m_figure = add(wuxia::create<HeroModelNode>(), {.at = {87.5f, 82}, .tag = 3});
     m_figure->setIgnoreHeroClick(true);
-    m_mark = add(sprite("xiakecaoz_xuanze_01.png"), {.at = {107.5f, 102}, .z = 1, .rotation = -30});
+    m_mark = add(sprite("xiakecaoz_xuanze_01.png"), {.at = {107.5f, 102}, .z = 1, .tag = 4, .rotation = -30});
     onUpdateViewCell(index);
 }
 
@@ -92,10 +92,11 @@ PassExpChoosePanel::PassExpChoosePanel(int itemUid) : m_itemUid(itemUid), m_hero
     buttons->add(captionButton("t_anniu_054.png", Caption{"querenxuanze", 25, kIvoryText}, [this] { _menu_ok(); }),
                  {.at = fromTopLeft(404, 440), .anchor = kTopLeft});
 
-    m_scrollBar = add(wuxia::create<ScrollBar>(fromTopLeft(43, 416), 857, true), {.z = 1});
-    m_table = add(wuxia::create<PassExpChooseTable>(), {.at = fromTopLeft(35, 404), .z = 2});
+    m_scrollBar = add(wuxia::create<ScrollBar>(fromTopLeft(43, 416), 857, true), {.z = 1, .tag = 1});
+    m_table = add(wuxia::create<PassExpChooseTable>(), {.at = fromTopLeft(35, 404), .z = 2, .tag = 2});
     m_scrollBar->follow(m_table->getTableView());
-    m_prompt = add(label(text("sendpower_prompt_1"), 20), {.at = {screenCenter().x, fromTopLeft(0, 113).y}, .z = 2});
+    m_prompt =
+        add(label(text("sendpower_prompt_1"), 20), {.at = {screenCenter().x, fromTopLeft(0, 113).y}, .z = 2, .tag = 3});
     setTouchEnabled(true);
 }
 

@@ -59,12 +59,12 @@ int skillStars(int skillId)
 PassExpHero::PassExpHero(int heroId)
 {
     setContentSize({180, 282});
-    m_name = add(label("", 20), {.at = {87, 317}});
+    m_name = add(label("", 20), {.at = {87, 317}, .tag = 1});
     add(label(text("dengji"), 20), {.at = {63, 292}});
-    m_level = add(label("", 20, ResourceData::GetColorByQua(5)), {.at = {90, 292}, .anchor = kLeft});
+    m_level = add(label("", 20, ResourceData::GetColorByQua(5)), {.at = {90, 292}, .anchor = kLeft, .tag = 2});
     add(label(text("xuanjie"), 20), {.at = {63, 267}});
     add(sprite("xiakecaoz_xiakedi_02.png"), {.at = {90, 47}});
-    m_figure = add(wuxia::create<HeroModelNode>(), {.at = {90, 52}, .z = 1});
+    m_figure = add(wuxia::create<HeroModelNode>(), {.at = {90, 52}, .z = 1, .tag = 4});
     m_figure->setIgnoreHeroClick(true);
     setHeroId(heroId);
 }
@@ -93,8 +93,8 @@ PassExpPanel::PassExpPanel(int senderId, int receiverId, int itemUid)
     add(sprite("t_jiantou_008.png"), {.at = fromTopLeft(340, 277), .anchor = kTopLeft, .z = 3})
         ->run(forever(sequence(moveBy(0.5f, {10, 0}), moveBy(0.5f, {-10, 0}))));
 
-    m_sender = add(wuxia::create<PassExpHero>(senderId), {.at = fromTopLeft(103, 415), .z = 1});
-    m_receiver = add(wuxia::create<PassExpHero>(receiverId), {.at = fromTopLeft(443, 415), .z = 1});
+    m_sender = add(wuxia::create<PassExpHero>(senderId), {.at = fromTopLeft(103, 415), .z = 1, .tag = 1});
+    m_receiver = add(wuxia::create<PassExpHero>(receiverId), {.at = fromTopLeft(443, 415), .z = 1, .tag = 2});
 
     Menu* buttons = add(menu(kMenuPriority), {.at = {0, 0}, .z = 6});
     m_exit = buttons->add(button("t_anniu_055.png", [this] { _menu_exit(); }),

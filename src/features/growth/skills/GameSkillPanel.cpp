@@ -55,22 +55,22 @@ GameSkillCell::GameSkillCell(GameSkillPanel& panel) : m_panel(panel)
     const Point r{kPage.width / 2 - 173, kPage.height / 2 + 226};
     add(sprite("t_shuzhiditu_001.png"), {.at = r + Point{176, -27}});
     add(sprite("t_shuzhiditu_001.png"), {.at = r + Point{176, -64}});
-    m_nameRow = add(group(), {.at = r + Point{166, -27}});
-    m_name = m_nameRow->add(label("", 20), {.anchor = kRight});
-    m_role = m_nameRow->add(sprite(), {.anchor = kLeft});
+    m_nameRow = add(group(), {.at = r + Point{166, -27}, .tag = 1});
+    m_name = m_nameRow->add(label("", 20), {.anchor = kRight, .tag = 2});
+    m_role = m_nameRow->add(sprite(), {.anchor = kLeft, .tag = 3});
     add(label(text("dengji"), 20, kPlainText), {.at = r + Point{154, -50}, .anchor = kTopRight});
-    m_level = add(label("", 20, kValueText), {.at = r + Point{164, -50}, .anchor = kTopLeft});
-    m_figure = add(create<HeroModelNode>(), {.at = {kPage.width / 2, r.y - 262}, .z = 3});
+    m_level = add(label("", 20, kValueText), {.at = r + Point{164, -50}, .anchor = kTopLeft, .tag = 4});
+    m_figure = add(create<HeroModelNode>(), {.at = {kPage.width / 2, r.y - 262}, .z = 3, .tag = 5});
     m_figure->setIgnoreHeroClick(true);
     add(sprite("skill_panel/under_juezhao_01.png"), {.at = r + Point{0, -319}, .anchor = kTopLeft});
-    m_skillTitle = add(sprite(), {.at = r + Point{111, -365}, .z = 1, .scale = 0.5f});
-    m_anger = add(label("", 15, kBlack), {.at = r + Point{111, -395}, .z = 1});
-    m_skillLevel = add(label("", 15), {.at = r + Point{222, -360}, .anchor = kLeft, .z = 3});
-    m_stars = add(group(), {.at = r + Point{231, -387}, .z = 3});
+    m_skillTitle = add(sprite(), {.at = r + Point{111, -365}, .z = 1, .tag = 6, .scale = 0.5f});
+    m_anger = add(label("", 15, kBlack), {.at = r + Point{111, -395}, .z = 1, .tag = 7});
+    m_skillLevel = add(label("", 15), {.at = r + Point{222, -360}, .anchor = kLeft, .z = 3, .tag = 8});
+    m_stars = add(group(), {.at = r + Point{231, -387}, .z = 3, .tag = 9});
     Menu* buttons = add(menu(kMenuPriority), {.z = 2, .tag = 10});
     // Grey while the figure plays the skill.
     m_play = buttons->add(CControlTools::GetButton3("button_juezhao_01.png", [this] { _skill(); }),
-                          {.at = r + Point{302, -85}});
+                          {.at = r + Point{302, -85}, .tag = 11});
 }
 
 void GameSkillCell::onUpdateViewCell(int index)
@@ -209,7 +209,7 @@ void GameSkillPanel::buildBoard()
                         }),
                  {.at = fromTopLeft(850, 50)});
     add(sprite("t_yemadi_001.png"), {.at = fromTopLeft(261, 520), .anchor = kTopLeft});
-    m_pageLabel = add(label("", 15, kPlainText), {.at = fromTopLeft(299, 530), .z = 1});
+    m_pageLabel = add(label("", 15, kPlainText), {.at = fromTopLeft(299, 530), .z = 1, .tag = 1});
     buttons->add(button("t_yemaanniu_001.png", [this] { moveLeft(); }),
                  {.at = fromTopLeft(240, 521), .anchor = kTopLeft});
     Sprite* pressed = mirroredSprite("t_yemaanniu_001.png");
@@ -217,9 +217,9 @@ void GameSkillPanel::buildBoard()
     buttons->add(
         create<MenuItemScale>(mirroredSprite("t_yemaanniu_001.png"), pressed, nullptr, [this] { moveRight(); }),
         {.at = fromTopLeft(341, 521), .anchor = kTopLeft});
-    m_leftArrow = add(mirroredSprite("t_jiantou_003.png"), {.at = fromTopLeft(144, 283), .z = 2});
+    m_leftArrow = add(mirroredSprite("t_jiantou_003.png"), {.at = fromTopLeft(144, 283), .z = 2, .tag = 2});
     m_leftArrow->run(act::forever(act::sequence(act::moveBy(0.5f, {-10, 0}), act::moveBy(0.5f, {10, 0}))));
-    m_rightArrow = add(sprite("t_jiantou_003.png"), {.at = fromTopLeft(447, 281), .z = 2});
+    m_rightArrow = add(sprite("t_jiantou_003.png"), {.at = fromTopLeft(447, 281), .z = 2, .tag = 3});
     m_rightArrow->run(act::forever(act::sequence(act::moveBy(0.5f, {10, 0}), act::moveBy(0.5f, {-10, 0}))));
 }
 

@@ -125,18 +125,19 @@ HeroOverview::~HeroOverview() = default;
 
 void HeroOverview::buildSkill()
 {
-    m_heroText = add(richLabel({}, 18, 509), {.at = fromTopLeft(408, 94)});
+    m_heroText = add(richLabel({}, 18, 509), {.at = fromTopLeft(408, 94), .tag = 1});
     add(sprite("t_fengexian_002.png"), {.at = fromTopLeft(664, 181), .scale = 1.5f, .rotation = 90});
     add(label(Strprintf("%s: ", text("juezhaoxinxi")), 18, kPlainText), {.at = fromTopLeft(408, 212), .anchor = kLeft});
-    m_skillName = add(label("", 18, kValueText), {.at = fromTopLeft(509, 212), .anchor = kLeft});
-    m_skillLevel = add(label("", 18, kPlainText), {.at = fromTopLeft(617, 212), .anchor = kLeft});
+    m_skillName = add(label("", 18, kValueText), {.at = fromTopLeft(509, 212), .anchor = kLeft, .tag = 2});
+    m_skillLevel = add(label("", 18, kPlainText), {.at = fromTopLeft(617, 212), .anchor = kLeft, .tag = 3});
     for (std::size_t i = 0; i < m_stars.size(); ++i)
         m_stars[i] = add(
             sprite("ico_star_big_01.png"),
             {.at = fromTopLeft(694 + 19.0f * static_cast<float>(i), 212), .z = 2, .scale = 0.33f, .visible = false});
     add(label(Strprintf("%s:", text("juezhaomiaoshu")), 18, kPlainText),
         {.at = fromTopLeft(408, 242), .anchor = kLeft});
-    m_skillText = add(boxLabel("", 18, kPlainText, {400, 69}), {.at = fromTopLeft(509, 230), .anchor = kTopLeft});
+    m_skillText =
+        add(boxLabel("", 18, kPlainText, {400, 69}), {.at = fromTopLeft(509, 230), .anchor = kTopLeft, .tag = 4});
     add(sprite("zhandou_nuhun_001.png"), {.at = fromTopLeft(812, 207), .z = 2});
     add(sprite("t_shuzhiditu_001.png"), {.at = fromTopLeft(857, 210)});
     m_anger = add(digitLabel("", "font/word_zd_28.png", {18, 24}, '+'),

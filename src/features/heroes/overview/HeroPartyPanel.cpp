@@ -190,7 +190,7 @@ void HeroPartyPanel::_setPartyId(int id)
 {
     releaseScene();
     m_partyId = id;
-    m_scene = add(createSceneNode(id), {.z = 0});
+    m_scene = add(createSceneNode(id), {.z = 0, .tag = kSceneTag});
 }
 
 Node* HeroPartyPanel::createSceneNode(int id)

@@ -61,7 +61,7 @@ void pulse(Node* node)
 
 HeroBaseInfoNode::HeroBaseInfoNode()
 {
-    m_figure = add(create<HeroModelNode>(), {.at = fromTopLeft(514, 257), .z = 1});
+    m_figure = add(create<HeroModelNode>(), {.at = fromTopLeft(514, 257), .z = 1, .tag = 1});
     m_figure->setTouchPriority(heroScreen::kMenus);
     m_figure->setTouchCallbackRunSkill(HeroModelNode::Cast::Hero);
 
@@ -72,14 +72,14 @@ HeroBaseInfoNode::HeroBaseInfoNode()
                              {.at = fromTopLeft(600, 100), .visible = false});
 
     add(nineSlice("t_xinxikuang_001.png", {171, 43}), {.at = fromTopLeft(427, 284), .anchor = kTopLeft});
-    m_name = add(label("", 22), {.at = fromTopLeft(512, 305), .z = 1});
+    m_name = add(label("", 22), {.at = fromTopLeft(512, 305), .z = 1, .tag = 3});
     add(sprite("xkcz_lv_03.png"), {.at = fromTopLeft(394, 353)});
-    m_level = add(label("", 20, kInkText), {.at = fromTopLeft(422, 353), .anchor = kLeft});
+    m_level = add(label("", 20, kInkText), {.at = fromTopLeft(422, 353), .anchor = kLeft, .tag = 4});
     add(sprite("xkcz_zhanli_02.png"), {.at = fromTopLeft(540, 353)});
     m_fightNum = add(create<StrokeLabel>("", 20, kTitleText, 1, kBlack),
                      {.at = fromTopLeft(565, 353), .anchor = kLeft, .tag = 5});
     add(sprite("xkcz_exp_03.png"), {.at = fromTopLeft(394, 388)});
-    m_exp = add(label("", 20, kInkText), {.at = fromTopLeft(422, 388), .anchor = kLeft});
+    m_exp = add(label("", 20, kInkText), {.at = fromTopLeft(422, 388), .anchor = kLeft, .tag = 6});
 
     for (std::size_t j = 0; j < m_firstTier.size(); ++j) {
         const Point at = fromTopLeft(389, 242 - 30 * static_cast<float>(j));

@@ -224,7 +224,7 @@ HeroLeftPanelSkill::HeroLeftPanelSkill(bool active)
 {
     m_scroll = add(create<ScrollView>(kView, ScrollDirection::Vertical, heroScreen::kTables),
                    {.at = fromTopLeft(31, 558), .tag = 1});
-    m_bar = add(create<ScrollBar>(fromTopLeft(302, 71), 476), {});
+    m_bar = add(create<ScrollBar>(fromTopLeft(302, 71), 476), {.tag = 2});
     m_bar->follow(m_scroll);
     updateData();
 }

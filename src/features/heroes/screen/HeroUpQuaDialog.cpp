@@ -110,7 +110,7 @@ HeroUpQuaDialog::HeroUpQuaDialog(int heroId, int oldFightNum, bool aptitude) : m
     Node* dim = add(dimmer(), {.z = -2, .visible = false});
     dim->run(sequence(delay(wait), show()));
 
-    m_frame = add(nineSlice("t_zhutikuang_011.png", {531, 480}), {.at = fromTopLeft(480, 318)});
+    m_frame = add(nineSlice("t_zhutikuang_011.png", {531, 480}), {.at = fromTopLeft(480, 318), .tag = 1});
     m_frame->add(nineSlice("t_zhutikuang_012.png", {425, 361}), {.at = {265.5f, 271}});
     m_frame->add(sprite("t_biaoti_003.png"), {.at = {265.5f, 423}, .anchor = kRight});
     m_frame->add(mirroredSprite("t_biaoti_003.png"), {.at = {265.5f, 423}, .anchor = kLeft});

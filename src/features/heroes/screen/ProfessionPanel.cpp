@@ -24,7 +24,7 @@ ProfessionPanel::ProfessionPanel()
     loadAtlas("hero_panel.plist");
     setTouchPriority(priority::kProfessionChart);
     add(dimmer(), {.z = -1});
-    m_frame = add(nineSlice("t_zhutikuang_011.png", {638, 435}), {.at = screenCenter()});
+    m_frame = add(nineSlice("t_zhutikuang_011.png", {638, 435}), {.at = screenCenter(), .tag = 1});
     m_frame->add(nineSlice("t_zhutikuang_012.png", {506, 293}), {.at = {319, 260}});
 
     static constexpr std::array<std::string_view, 5> kIcons{

@@ -58,7 +58,7 @@ CEquipChangePanel::CEquipChangePanel()
 {
     loadAtlases({equipParts::kAtlas, "game_shop_panel.plist"});
     add(dimmer(), {.z = -2});
-    m_frame = addBoard(nineSlice("wupin_zuiditoumingkuang_01.png", {917, 529}), {.at = fromCenter(-10, -15)});
+    m_frame = addBoard(nineSlice("wupin_zuiditoumingkuang_01.png", {917, 529}), {.at = fromCenter(-10, -15), .tag = 1});
     m_frame->add(nineSlice("dikuang_008.png", {321, 483}), {.at = {573, 506}, .anchor = {0, 1}});
     auto* plate = m_frame->add(sprite("smsd_di_01.png"), {.at = {738, 475}, .z = 1});
     plate->setScaleX(302 / std::max(plate->getWidth(), 1.f));
@@ -117,7 +117,7 @@ void CEquipChangePanel::ShowEquipChangePanel(int goodsUid)
             m_list->removeFromParent();
         const int rows = static_cast<int>((m_weapons.size() + kColumns - 1) / kColumns);
         m_list = m_frame->add(create<CEquipChangeView>(*this, rows), {.at = {24, 23}, .z = 1});
-        m_scrollBar = m_frame->add(create<ScrollBar>(Point{551, 486}, 448), {.z = 1});
+        m_scrollBar = m_frame->add(create<ScrollBar>(Point{551, 486}, 448), {.z = 1, .tag = 2});
         static_cast<ScrollBar*>(m_scrollBar)->follow(m_list->getTableView());
         popIn();
     });

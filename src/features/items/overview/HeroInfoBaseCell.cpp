@@ -55,32 +55,33 @@ void HeroInfoBaseCell::onCreateViewCell(int index)
             return;
     }
     const std::size_t firstMoved = getChildren().size();
-    m_nameRow = add(group(), {.at = {c.x + 10, b.y - 21}, .anchor = kCenter});
-    m_name = m_nameRow->add(label("", 20), {.anchor = kRight});
-    m_role = m_nameRow->add(sprite(), {.anchor = kLeft});
+    m_nameRow = add(group(), {.at = {c.x + 10, b.y - 21}, .anchor = kCenter, .tag = 10001});
+    m_name = m_nameRow->add(label("", 20), {.anchor = kRight, .tag = 10002});
+    m_role = m_nameRow->add(sprite(), {.anchor = kLeft, .tag = 10003});
     add(label(text("dengji"), 20, kPlainText), {.at = {c.x - 2, b.y - 40}, .anchor = kTopRight});
-    m_level = add(label("", 20, kValueText), {.at = {c.x + 8, b.y - 40}, .anchor = kTopLeft});
+    m_level = add(label("", 20, kValueText), {.at = {c.x + 8, b.y - 40}, .anchor = kTopLeft, .tag = 10004});
 
     auto* frame = add(sprite("t_xuetiaokuang_001.png"), {.at = {c.x, b.y - 90}});
-    m_expBar = frame->add(create<ProgressTimer>("t_xuetiao_001.png"), {.at = centerOf(frame), .z = 1});
+    m_expBar = frame->add(create<ProgressTimer>("t_xuetiao_001.png"), {.at = centerOf(frame), .z = 1, .tag = 10005});
     m_expBar->setMidpoint(kLeft);
     m_expBar->setBarChangeRate({1, 0});
-    m_exp = frame->add(label("", 15), {.at = centerOf(frame), .z = 2});
+    m_exp = frame->add(label("", 15), {.at = centerOf(frame), .z = 2, .tag = 10006});
 
-    m_model = add(create<HeroModelNode>(), {.at = {c.x, b.y - 300}, .z = 3});
-    m_metaMenu = m_model->add(menu(overviewPriority::kTable), {.at = {70, 10}});
+    m_model = add(create<HeroModelNode>(), {.at = {c.x, b.y - 300}, .z = 3, .tag = 10008});
+    m_metaMenu = m_model->add(menu(overviewPriority::kTable), {.at = {70, 10}, .tag = 10009});
     m_metaButton = m_metaMenu->add(tapArea({50, 50}, [this] { _showMetaInfo(); }));
 
     add(sprite("t_wenzi_zhandouli.png"), {.at = {b.x + 131, b.y - 384}, .z = 2});
     add(sprite("t_shuzhiditu_001.png"), {.at = {b.x + 195, b.y - 384}});
-    m_fightNum = add(label("", 18, kValueText), {.at = {b.x + 180, b.y - 373}, .anchor = kTopLeft, .z = 1});
+    m_fightNum =
+        add(label("", 18, kValueText), {.at = {b.x + 180, b.y - 373}, .anchor = kTopLeft, .z = 1, .tag = 10007});
 
     if (m_isFiredHeros)
         for (std::size_t child = firstMoved; child < getChildren().size(); ++child)
             getChildren()[child]->setPosition(getChildren()[child]->getPosition() + Point{4, -8});
 
     const float badgeX = m_isFiredHeros ? c.x - 100 : c.x - 75;
-    m_party = add(create<PartyLabel>(Point{badgeX, b.y - 220}, Point{badgeX, b.y - 230}), {.z = 5});
+    m_party = add(create<PartyLabel>(Point{badgeX, b.y - 220}, Point{badgeX, b.y - 230}), {.z = 5, .tag = 10011});
     if (m_isFiredHeros)
         m_model->setVisible(false);
     onUpdateViewCell(index);

@@ -32,7 +32,7 @@ const CTableViewControl* tableOf(const Node* node)
 
 PartyLabel::PartyLabel(Point firstPoint, Point secondPoint) : m_first(firstPoint), m_second(secondPoint)
 {
-    m_emblem = add(sprite(), {});
+    m_emblem = add(sprite(), {.tag = 1});
     setTouchPriority(priority::kSectBadge);
     setTouchEnabled(true);
 }

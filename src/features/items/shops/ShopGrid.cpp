@@ -20,7 +20,8 @@ constexpr int kRows = 2;
 ShopShelfGrid::ShopShelfGrid(ShopType type, int menuPriority, int listPriority)
     : m_type(type), m_menuPriority(menuPriority)
 {
-    m_view = add(create<ScrollView>(Size{721, 436}, ScrollDirection::Vertical, listPriority), {.at = {33, 24}});
+    m_view =
+        add(create<ScrollView>(Size{721, 436}, ScrollDirection::Vertical, listPriority), {.at = {33, 24}, .tag = 1});
     m_view->setTouchEnabled(false);
     keep(shops().addListener(*this));
     updateShopItem();

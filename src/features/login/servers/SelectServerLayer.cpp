@@ -78,8 +78,10 @@ void SelectServerLayer::buildTable(float height)
 MenuItem* SelectServerLayer::serverButton(const SServerItem& server, bool lastPlayed)
 {
     const bool newest = server.ServerId == serverInfo().all().back().ServerId;
-    return create<MenuItemScale>(create<ServerItemBtn>(server, newest, lastPlayed), nullptr, nullptr,
-                                 [this, id = server.ServerId] { onClickedSvrItem(id); });
+    auto* button = create<MenuItemScale>(create<ServerItemBtn>(server, newest, lastPlayed), nullptr, nullptr,
+                                         [this, id = server.ServerId] { onClickedSvrItem(id); });
+    button->setTag(server.ServerId);
+    return button;
 }
 
 void SelectServerLayer::onClickedSvrItem(int serverId)

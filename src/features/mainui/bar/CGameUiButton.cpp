@@ -298,6 +298,7 @@ void CGameUiButton::updateTaskButton()
         }
     }
     for (int index = 0; CTaskButton * item : m_taskButtons | std::views::values) {
+        item->setTag(index);
         item->setPosition(GetTaskButtonPos(index++));
         item->updateTaskButton();
     }

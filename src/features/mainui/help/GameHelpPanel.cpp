@@ -35,12 +35,13 @@ Sprite* pictureOf(const InterfaceConfigData& topic)
 } // namespace
 
 HelpTitleItem::HelpTitleItem(const InterfaceConfigData& topic, std::function<void(int id)> onTap)
-    : m_id(topic.ID), m_onTap(std::move(onTap)), m_ground(add(sprite("t_anniu_036.png"), {.anchor = kBottomLeft}))
+    : m_id(topic.ID), m_onTap(std::move(onTap)),
+      m_ground(add(sprite("t_anniu_036.png"), {.anchor = kBottomLeft, .tag = 2}))
 {
     setContentSize(m_ground->getContentSize());
     setCascadeOpacityEnabled(true);
     m_ground->setGray(true);
-    add(label(topic.Name, 25, kPlainText), {.at = centerOf(this) + Point{0, 2}});
+    add(label(topic.Name, 25, kPlainText), {.at = centerOf(this) + Point{0, 2}, .tag = 3});
     setTouchPriority(kButtonPriority);
     setSwallowsTouches(false);
     setTouchEnabled(true);
@@ -84,8 +85,8 @@ GameHelpPanel::GameHelpPanel()
     add(sprite("help_panel/bangzhu_biaoti_001.png"), {.at = fromTopLeft(377, 16), .anchor = kTopLeft});
     add(nineSlice("help_panel/bangzhu_waikuang_001.png", {749, 458}),
         {.at = fromTopLeft(194, 94), .anchor = kTopLeft, .z = 3});
-    add(menu(kButtonPriority), {.z = 3})
-        ->add(button("t_anniu_020.png", [this] { _exit(); }), {.at = fromTopLeft(905, 55)});
+    add(menu(kButtonPriority), {.z = 3, .tag = 4})
+        ->add(button("t_anniu_020.png", [this] { _exit(); }), {.at = fromTopLeft(905, 55), .tag = 5});
     _updateContent();
     scheduleUpdate();
 }
@@ -99,9 +100,10 @@ void GameHelpPanel::_updateContent()
     m_topics = InterfaceConfig::instance()->topicsToShow(m_builtForLevel);
 
     buildTitles();
-    m_smallView = addPictureView({732, 439}, kSmallScale, {.at = fromTopLeft(206, 542), .z = 1, .visible = !m_large},
-                                 m_smallPages);
-    m_largeView = addPictureView({960, 576}, 1, {.at = fromTopLeft(0, 576), .z = 4, .visible = m_large}, m_largePages);
+    m_smallView = addPictureView({732, 439}, kSmallScale,
+                                 {.at = fromTopLeft(206, 542), .z = 1, .tag = 2, .visible = !m_large}, m_smallPages);
+    m_largeView =
+        addPictureView({960, 576}, 1, {.at = fromTopLeft(0, 576), .z = 4, .tag = 3, .visible = m_large}, m_largePages);
     showPagesNear(0);
     _selectTitle(m_topics.empty() ? 0 : m_topics.front().ID);
 }
@@ -109,7 +111,7 @@ void GameHelpPanel::_updateContent()
 void GameHelpPanel::buildTitles()
 {
     m_titleView = add(create<ScrollView>(Size{250, 536}, ScrollDirection::Vertical, kColumnPriority),
-                      {.at = fromTopLeft(0, 556), .z = 3});
+                      {.at = fromTopLeft(0, 556), .z = 3, .tag = 1});
     m_titleView->setSwallow(true);
     const float height = kTitleHeight * static_cast<float>(topicCount());
     m_titleView->setContentSize({250, height});

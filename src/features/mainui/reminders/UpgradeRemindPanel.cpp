@@ -61,7 +61,7 @@ UpgradeRemindPanel::UpgradeRemindPanel()
       m_board(nineSlice("under_gonggaoxinxilan_001.png", {}, {280, 19, 368, 2}))
 {
     m_board->setContentSize({2 * m_board->getWidth(), 0});
-    add(create<ClippingNode>(m_band))->add(m_board, {.at = screenCenter(), .visible = false});
+    add(create<ClippingNode>(m_band))->add(m_board, {.at = screenCenter(), .tag = 100, .visible = false});
     setTouchPriority(kTouchPriority);
 
     observe(kStopUpgradeReminders, [this] { uncheckUpgradeMsgList(); });

@@ -39,7 +39,7 @@ Node* addMarkedButton(Node* parent, std::string_view face, std::string_view mark
                       std::function<void()> onClick)
 {
     auto* item = parent->add(create<ScrollMenu>(kMenuPriority))->add(button(face, std::move(onClick)), {.at = at});
-    return item->add(sprite(mark), {.at = centerOf(item), .z = 1});
+    return item->add(sprite(mark), {.at = centerOf(item), .z = 1, .tag = 100});
 }
 
 } // namespace
@@ -116,7 +116,7 @@ void SettingScrollView::onClickWorldBossCleanCDTip()
 GameSettingPanel::GameSettingPanel()
 {
     loadAtlas("game_setting.plist");
-    auto* board = addBoard(nineSlice("t_zhutikuang_011.png", {638, 435}));
+    auto* board = addBoard(nineSlice("t_zhutikuang_011.png", {638, 435}), {.tag = 1});
     board->add(nineSlice("t_zhutikuang_012.png", {506, 262}), {.at = {319, 129}, .anchor = kBottom});
     m_list = board->add(create<SettingScrollView>(), {.at = {80, 133}});
 

@@ -25,7 +25,8 @@ constexpr Size kStripView{450, 60};
 
 GameChatPrompt_2::GameChatPrompt_2() : m_view(create<ScrollView>(kStripView, ScrollDirection::Vertical))
 {
-    auto* ground = add(nineSlice("under_di_04.png", {673, 75}), {.at = {0, 100}, .anchor = kBottomLeft, .z = -1});
+    auto* ground =
+        add(nineSlice("under_di_04.png", {673, 75}), {.at = {0, 100}, .anchor = kBottomLeft, .z = -1, .tag = 1});
     ground->setOpacity(150);
     ground->add(m_view, {.at = {20, 10}, .z = 2});
     m_view->setTouchEnabled(false);

@@ -52,18 +52,21 @@ FriendItem::FriendItem(int playerId, std::function<void(int)> onTap)
                     [this, onTap = std::move(onTap)] { onTap(m_playerId); }),
       m_playerId(playerId)
 {
-    m_choice = add(nineSlice("haoyou_kuangxuan_01.png", kRow), {.at = centerOf(this), .z = 1, .visible = false});
+    getNormalImage()->setTag(1);
+    m_choice =
+        add(nineSlice("haoyou_kuangxuan_01.png", kRow), {.at = centerOf(this), .z = 1, .tag = 2, .visible = false});
     add(sprite("zhujiemian_touxiang_001.png"), {.at = {16, 20}, .anchor = kBottomLeft, .z = 1});
     add(nineSlice("t_xinxikuang_001.png", {197, 93}), {.at = {267, 20}, .anchor = kBottomRight, .z = 1});
-    m_level = add(strokeLabel("", 20), {.at = {36, 101}, .z = 3});
-    m_portrait = add(sprite(), {.at = {72, 67}, .z = 2, .scale = 0.68f});
+    m_level = add(strokeLabel("", 20), {.at = {36, 101}, .z = 3, .tag = 3});
+    m_portrait = add(sprite(), {.at = {72, 67}, .z = 2, .tag = 4, .scale = 0.68f});
     add(sprite("zhujiemian_vip_001.png"), {.at = {87, 26}, .anchor = kRight, .z = 3});
-    m_vip = add(digitLabel("0", "zhujiemian_shuzi_001.png", {17, 25}), {.at = {87, 26}, .anchor = kLeft, .z = 3});
-    m_nickname = add(label("", 22, kNameColor), {.at = {131, 83}, .anchor = kLeft, .z = 3});
+    m_vip =
+        add(digitLabel("0", "zhujiemian_shuzi_001.png", {17, 25}), {.at = {87, 26}, .anchor = kLeft, .z = 3, .tag = 5});
+    m_nickname = add(label("", 22, kNameColor), {.at = {131, 83}, .anchor = kLeft, .z = 3, .tag = 6});
     add(sprite("xkcz_zhanli_02.png"), {.at = {152, 48}, .z = 3});
-    m_fight = add(label("", 20, kValueText), {.at = {177, 48}, .anchor = kLeft, .z = 3});
-    m_newMessage =
-        add(sprite("zhujiemian_liaotian_001.png"), {.at = {276, 116}, .z = 4, .scale = 0.7f, .visible = false});
+    m_fight = add(label("", 20, kValueText), {.at = {177, 48}, .anchor = kLeft, .z = 3, .tag = 7});
+    m_newMessage = add(sprite("zhujiemian_liaotian_001.png"),
+                       {.at = {276, 116}, .z = 4, .tag = 8, .scale = 0.7f, .visible = false});
     update(0);
     scheduleUpdate();
 }
@@ -122,7 +125,7 @@ RequestMsgPrompt::RequestMsgPrompt()
     auto* base = buttons->add(button("richang_yuandi_001.png", [this] { _menu_button(); }));
     m_envelope = base;
     base->add(sprite("haoyou_xinfeng_01.png"), {.at = centerOf(base), .z = 1});
-    m_count = base->add(strokeLabel("", 20), {.at = centerOf(base) + Point{25, -23}, .z = 2});
+    m_count = base->add(strokeLabel("", 20), {.at = centerOf(base) + Point{25, -23}, .z = 2, .tag = 1});
     observe(kRemoveRequestDialog, [this](Node* dialog) {
         std::erase_if(m_dialogs, [dialog](const Ref<RequestDialog>& open) { return open.get() == dialog; });
     });
@@ -149,7 +152,7 @@ void RequestMsgPrompt::_menu_button()
     friends().deleteFriendRequest(request.playerId);
 }
 
-GameFriendPanel::GameFriendPanel() : m_slide(add(group(), {.visible = false}))
+GameFriendPanel::GameFriendPanel() : m_slide(add(group(), {.tag = 1, .visible = false}))
 {
     loadAtlases({"chat_panel.plist", "hero_panel.plist", "commonResource.plist"});
     auto* frame = m_slide->add(nineSlice("wupin_zuiditoumingkuang_01.png", {342, 529}),

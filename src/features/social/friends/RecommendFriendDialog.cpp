@@ -30,6 +30,7 @@ RecommendFriendItem::RecommendFriendItem(const RecommendFriendInfo& player)
     : MenuItemScale(nineSlice("yingxiongbang_dengjidi_01.png", kTile), nullptr, nullptr, [this] { ask(); }),
       m_playerId(player.playerId), m_nickname(player.nickname)
 {
+    getNormalImage()->setTag(1);
     add(nineSlice("haoyou_kuangxuan_01.png", kTile), {.at = centerOf(this), .visible = false});
     add(sprite("zhujiemian_touxiang_001.png"), {.at = {16, 20}, .anchor = kBottomLeft, .z = 1});
     add(nineSlice("t_xinxikuang_001.png", {197, 93}), {.at = {267, 20}, .anchor = kBottomRight, .z = 1});
@@ -65,9 +66,9 @@ RecommendFriendDialog::RecommendFriendDialog()
     setTouchEnabled(true);
     loadAtlases({"chat_panel.plist", "hero_panel.plist", "commonResource.plist"});
     add(dimmer(kDeepDim), {.z = -2});
-    m_frame = add(nineSlice("t_zhutikuang_011.png", {763, 506}), {.at = screenCenter()});
+    m_frame = add(nineSlice("t_zhutikuang_011.png", {763, 506}), {.at = screenCenter(), .tag = 1});
     m_frame->add(nineSlice("t_zhutikuang_012.png", {686, 338}), {.at = {763.f / 2, 301}});
-    m_buttons = m_frame->add(menu(kPriority - 1), {.z = 3});
+    m_buttons = m_frame->add(menu(kPriority - 1), {.z = 3, .tag = 2});
     m_buttons->add(button("t_anniu_055.png", [this] { _exit(); }), {.at = {746, 490}});
     m_buttons->add(
         captionButton("t_anniu_054.png", {"suiji", 25, kIvoryText}, [] { send(msg::AskRecommendedPlayers{}); }),

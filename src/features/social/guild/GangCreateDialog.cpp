@@ -50,7 +50,7 @@ GangCreateDialog::GangCreateDialog() : Dialog(kPriority)
     m_name->setLenghtLimit(kNameLimit);
 
     add(sprite("t_gouxuankuang_001.png"), {.at = fromTopLeft(625, 245), .anchor = kBottomLeft, .z = 1});
-    m_tick = add(sprite("t_duigou_001.png"), {.at = fromTopLeft(646, 223), .z = 2, .visible = false});
+    m_tick = add(sprite("t_duigou_001.png"), {.at = fromTopLeft(646, 223), .z = 2, .tag = kTick, .visible = false});
     m_cross = add(sprite("gang_panel/t_cuowu_001.png"),
                   {.at = fromTopLeft(648, 224), .z = 2, .tag = kCross, .visible = false});
     scheduleUpdate();
