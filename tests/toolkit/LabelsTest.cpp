@@ -67,11 +67,12 @@ TEST_F(Labels, EachRuleWrapsInItsOwnWay)
         {UpTo, 0.5f, {{"一二"}}, "一/二"},
         // A number or a Latin word moves to the next line whole, across runs too, unless it fills a line alone.
         {Below, 3, {{"一二31"}}, "一二/31"},
-        {UpTo, 3, {{"一二三"}, {"4500"}}, "一二三/4500"},
+        // The colour label breaks at whichever character is full, in a word or before a comma.
+        {UpTo, 3, {{"一二"}, {"450000"}}, "一二|4/50000"},
         {ByCells, 4, {{"一二三"}, {"20/"}, {"100"}}, "一二三/20/|100"},
         {BelowSplitAtReturn, 3, {{"一ab\rcd"}}, "一/ab|cd"},
         {Below, 1.5f, {{"123456"}}, "12/34/56"},
-        {UpTo, 3, {{"一二三，四"}}, "一二/三，四"},
+        {UpTo, 3, {{"一二三，四"}}, "一二三/，四"},
     };
     for (const auto& [rule, widthInCells, runs, expected] : cases)
         EXPECT_EQ(sketch(layOutRuns(runs, {20, widthInCells * cell.width, rule, cell.width})), expected)

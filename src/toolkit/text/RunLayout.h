@@ -20,7 +20,7 @@ enum class WrapRule {
     BelowSplitAtReturn,
     /// Characters that would fit if each were a cell wide are taken unmeasured, but for a run's last. Else as Below.
     ByCells,
-    /// A line may be as wide as the width, counted in whole points.
+    /// A line may be as wide as the width, counted in whole points, and breaks at whichever character is full.
     UpTo,
 };
 
