@@ -13,6 +13,7 @@
 #include "fight/sides/FightBufManager.h"
 #include "fight/timeline/FightUiDescribed.h"
 #include "tests/play/PlayTest.h"
+#include "tests/support/LogCapture.h"
 #include "toolkit/Layout.h"
 #include "toolkit/effects/CallBackAnimationManager.h"
 
@@ -40,14 +41,25 @@ TEST(ShownAngerTest, WhatDoesNotFitIsTakenFromLaterGains)
     }
 }
 
-TEST(BossLinesTest, EachLineIsSaidOnceAndNeverAfterALaterOne)
+TEST(BossLinesTest, EachLineIsSaidOnceNeverAfterALaterOneAndNothingOnceTheBloodIsGone)
 {
-    BossLines lines({"full", "scratched", "half", "hurt", "null"});
-    EXPECT_EQ(lines.take(100), "full");
-    EXPECT_EQ(lines.take(100), std::nullopt);
-    EXPECT_EQ(lines.take(0), std::nullopt);
-    EXPECT_EQ(lines.take(24), "hurt");
-    EXPECT_EQ(lines.take(60), std::nullopt);
+    using Said = std::optional<std::string>;
+    const struct {
+        std::array<std::string, 5> lines;
+        std::vector<std::pair<int, Said>> steps;
+    } cases[] = {
+        {{"full", "scratched", "half", "hurt", "null"},
+         {{100, "full"}, {100, {}}, {40, "hurt"}, {30, {}}, {20, {}}, {60, "half"}}},
+        {{"null", "scratched", "half", "hurt", "last"}, {{100, {}}, {80, "scratched"}, {0, {}}, {10, {}}, {100, {}}}},
+        {{"full", "scratched", "half", "hurt", "last"}, {{101, {}}, {-1, {}}, {90, {}}}},
+    };
+    const LogCapture log;
+    for (const auto& [lines, steps] : cases) {
+        BossLines boss(lines);
+        for (const auto& [percent, said] : steps)
+            EXPECT_EQ(boss.take(percent), said) << lines[0] << " at " << percent;
+    }
+    EXPECT_TRUE(log.contains("BossTalk boss blood err"));
 }
 
 /// Single pieces of the battle screen on an empty stage.
