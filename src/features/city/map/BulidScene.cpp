@@ -51,8 +51,8 @@ void openTracedBuilding(eTraceEventType type, int buildingId)
                        (type != eTraceEventType::MoveToBuilding || (record->hasLevels && record->level >= 0));
     if (opens)
         ShowBuildUILayer(buildingId);
-    // The other two events stay for the screen that has opened.
-    if (!opens || type == eTraceEventType::OpenBuilding)
+    // A task's trace stays while its building opens, and the task panel's stays for the screen that has opened.
+    if (type == eTraceEventType::MoveToBuilding ? !opens : type == eTraceEventType::OpenBuilding)
         traceEvents().unregisterEvent(type);
 }
 
