@@ -2,6 +2,7 @@
 #include "config/CharacterManager.h"
 #include "engine/assets/AnimationCache.h"
 #include "engine/nodes/ProgressTimer.h"
+#include "features/battle/Battlefield.h"
 #include "features/battle/effects/FightMethodNameEffect.h"
 #include "features/battle/effects/FullScreenEffects.h"
 #include "features/battle/fighter/CharacterModels.h"
@@ -60,6 +61,16 @@ TEST(BossLinesTest, EachLineIsSaidOnceNeverAfterALaterOneAndNothingOnceTheBloodI
             EXPECT_EQ(boss.take(percent), said) << lines[0] << " at " << percent;
     }
     EXPECT_TRUE(log.contains("BossTalk boss blood err"));
+}
+
+TEST(FlightTurnTest, AWeaponFacesItsWayAndStraightUpOrDownIsTurnedAsOneFlyingLeftward)
+{
+    const struct {
+        Point to;
+        float degrees;
+    } cases[] = {{{10, 0}, 0}, {{10, 10}, -45}, {{-10, 0}, -360}, {{-10, 10}, -315}, {{0, 10}, -270}, {{0, -10}, -90}};
+    for (const auto& [to, degrees] : cases)
+        EXPECT_FLOAT_EQ(flightTurn({5, 5}, Point{5, 5} + to), degrees) << to.x << ", " << to.y;
 }
 
 /// Single pieces of the battle screen on an empty stage.
