@@ -523,7 +523,6 @@ SceneBoss::SceneBoss() : SceneBase(sceneState::Boss)
     add(create<UpgradeRemindPanel>(), {.z = 2});
     add(create<CBossPanel>());
     add(create<FightScene>());
-    add(create<BossDialog>(), {.z = layer::kDialogs});
     add(create<CGameGuide>(), {.z = layer::kGuide});
     add(create<GameRollingNotice>());
 }

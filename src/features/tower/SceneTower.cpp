@@ -22,7 +22,6 @@ SceneTower::SceneTower() : SceneBase(sceneState::Tower)
     add(create<TowerPanel>());
     add(create<FightScene>());
     add(create<ShilianResultLayer>());
-    add(create<TowerDialog>(), {.z = layer::kDialogs});
     add(create<CGameGuide>(), {.z = layer::kGuide});
     add(create<GameRollingNotice>());
 }
