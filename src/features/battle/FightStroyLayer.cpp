@@ -16,7 +16,6 @@
 #include "features/story/StorySystem.h"
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"
-#include "toolkit/text/StrokeLabel.h"
 #include "widgets/goods/GoodsIcons.h"
 
 namespace wuxia {
@@ -92,7 +91,7 @@ const StroyAppearCharacter* findModel(const StroyAppearSide& side, int modelId)
 FightStroyLayer::FightStroyLayer(FightScene& screen) : m_screen(screen)
 {
     add(dimmer(255));
-    m_background = add(sprite());
+    m_background = add(sprite(), {.tag = 0});
     m_cast = add(group());
     setVisible(false);
 
@@ -124,11 +123,12 @@ void FightStroyLayer::AppearCharacters()
         for (StroyAppearCharacter& character : m_sides[side]) {
             const Point place = standingPlace(side, character.slot);
             const int z = standingZ(character.slot);
-            Sprite* body = m_cast->add(CreateAppearCharacter(character), {.at = place, .z = z});
+            const int tag = character.slot + (side == FightSide::Left ? 100 : 200);
+            Sprite* body = m_cast->add(CreateAppearCharacter(character), {.at = place, .z = z, .tag = tag});
             body->setFlipX(side == FightSide::Right);
             character.body = body;
             character.nameLabel =
-                m_cast->add(strokeLabel(character.name, 18, character.nameColor), {.at = place - Point(0, 15), .z = z});
+                m_cast->add(label(character.name, 18, character.nameColor), {.at = place - Point(0, 15), .z = z});
         }
     }
 }

@@ -47,9 +47,30 @@ BossTalk::BossTalk()
     schedule("talk", 0.2f, [this] { updateBossTalk(); });
 }
 
-void BossTalk::setGateInfo(const MonsterWave* wave)
+void BossTalk::setGateInfo(EGateType type, int id, int group, bool on)
 {
-    m_lines = wave ? std::optional(BossLines(wave->lines)) : std::nullopt;
+    if (!on) {
+        m_lines.reset();
+        return;
+    }
+    const Encounter* row = nullptr;
+    switch (type) {
+    case EGateType::Gate:
+        row = GateConfig::instance()->GetGateConfigData(id);
+        check(row, "GateConfig::GetGateConfigData  err");
+        break;
+    case EGateType::Tower:
+        row = TowerCopyConfig::instance()->GetTowerCopyConfigData(id);
+        check(row, "TowerCopyConfig::GetTowerCopyConfigData  err");
+        break;
+    default: failCheck("invalid GateType");
+    }
+    // Without its row the boss has nothing to say.
+    std::array<std::string, 5> lines;
+    lines.fill("null");
+    if (row && group >= 0 && group < static_cast<int>(row->waves.size()))
+        lines = row->waves[static_cast<std::size_t>(group)].lines;
+    m_lines = BossLines(lines);
 }
 
 void BossTalk::updateBossTalk()

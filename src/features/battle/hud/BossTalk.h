@@ -10,7 +10,9 @@
 namespace wuxia {
 
 class ColorMultiLabel;
-struct MonsterWave;
+
+/// Where a boss's lines are written.
+enum class EGateType { Gate = 0, Tower = 1 };
 
 /// What a boss says as its side's blood falls: a line at full blood, and one for each quarter.
 class BossLines {
@@ -39,8 +41,9 @@ class BossTalk : public Node, public Singleton<BossTalk> {
 public:
     BossTalk();
 
-    /// Starts over with the lines of that wave; with null the boss is silent and the bubble goes away.
-    void setGateInfo(const MonsterWave* wave);
+    /// Starts over with the lines of the group (from 0) of the gate or tower fight of that id; off, the boss is silent
+    /// and the bubble goes away.
+    void setGateInfo(EGateType type, int id, int group, bool on);
     void onSetBloodPercent(int percent) { m_percent = percent; }
 
 private:
