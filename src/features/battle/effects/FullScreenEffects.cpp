@@ -33,10 +33,11 @@ FullScreenEffectRail::FullScreenEffectRail()
 {
     setPosition(fromCenter(0, -50));
     const float width = visibleSize().width;
-    auto* rails = add(create<SpriteBatch>("fullScreenEffect/fullScreenEffect_rail.png"));
+    auto* rails = add(create<SpriteBatch>("fullScreenEffect/fullScreenEffect_rail.png"), {.z = 0, .tag = 9});
     for (int i = 0; i < kRailCount; ++i) {
         const int y = 120 - 12 * i;
         Sprite* rail = rails->addSprite();
+        rail->setTag(10 + i);
         rail->setPosition({width * utilRandom::unit(), y});
 
         const float seconds = utilRandom::randFloat(0.12f, 0.3f);
