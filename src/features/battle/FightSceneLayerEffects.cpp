@@ -14,7 +14,6 @@
 #include "toolkit/MusicPlayer.h"
 #include "toolkit/StockEffects.h"
 
-
 namespace wuxia {
 namespace {
 
@@ -81,7 +80,7 @@ void FightSceneLayer::PlayFullScreenAni(FightSide side, int skillId)
                      {.at = fromCenter(-2 * slide, 120), .z = kSkillNameZ, .tag = kSkillNameTag});
     name->setOpacity(0);
     name->run(act::sequence(act::spawn(act::moveBy(0.2f, {slide, 0}), act::fadeIn(0.2f)), act::delay(1),
-                                   act::spawn(act::scaleTo(0.3f, 1.2f), act::fadeOut(0.3f)), act::removeSelf()));
+                            act::spawn(act::scaleTo(0.3f, 1.2f), act::fadeOut(0.3f)), act::removeSelf()));
 }
 
 void FightSceneLayer::StopFullScreenAni()
@@ -117,8 +116,8 @@ void FightSceneLayer::SpawnFlyWeapon(Point from, Point to, std::string_view file
         Sprite* weapon = launch(create<Sprite>(), from, 1.5f);
         weapon->run(kind == FlightKind::Looped ? act::forever(act::animate(file)) : act::animate(file));
         weapon->setRotation(flightTurn(from, to));
-        weapon->run(act::sequence(act::moveTo(GetItemFlyTime(kind, file, AnimationTimes::ofFiles()), to),
-                                  act::removeSelf()));
+        weapon->run(
+            act::sequence(act::moveTo(GetItemFlyTime(kind, file, AnimationTimes::ofFiles()), to), act::removeSelf()));
         break;
     }
     case FlightKind::GroundTrail:

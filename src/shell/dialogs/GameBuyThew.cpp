@@ -43,10 +43,11 @@ GameBuyThew::GameBuyThew()
     // The first line: the price stands over its point, and the rest follows from the ingot icon on.
     add(m_price, {.at = fromBottomLeft(390, 350), .anchor = {0.5f, 0}, .tag = kPriceTag});
     m_amount->setTag(kAmountTag);
-    const float end = addRow(this, fromBottomLeft(405, 350),
-                             {sprite(smallIconWithPureNumType(PureNumType::Ingots)), label(text("duihuan"), 20), m_amount},
-                             10);
-    add(sprite(smallIconWithPureNumType(PureNumType::Stamina)), {.at = {end + 25, fromBottomLeft(0, 345).y}, .anchor = kLeft});
+    const float end =
+        addRow(this, fromBottomLeft(405, 350),
+               {sprite(smallIconWithPureNumType(PureNumType::Ingots)), label(text("duihuan"), 20), m_amount}, 10);
+    add(sprite(smallIconWithPureNumType(PureNumType::Stamina)),
+        {.at = {end + 25, fromBottomLeft(0, 345).y}, .anchor = kLeft});
     m_purchasesLeft->setTag(kPurchasesLeftTag);
     addRow(this, fromBottomLeft(426, 305), {label(text("shengyu"), 18), m_purchasesLeft}, 5);
 

@@ -150,9 +150,8 @@ void GameBuildBasePanel::_showNextLevelInfo_investiture(int level)
 void GameBuildBasePanel::showTechniqueList(int level, bool hasNextLevel)
 {
     const float height = kRowPitch * static_cast<float>(1 + techniqueRows(m_buildId, level).size());
-    auto* list =
-        add(create<ScrollView>(kListView, ScrollDirection::Vertical, kControlPriority),
-            {.at = fromTopLeft(362, 268), .z = 0, .tag = kListTag});
+    auto* list = add(create<ScrollView>(kListView, ScrollDirection::Vertical, kControlPriority),
+                     {.at = fromTopLeft(362, 268), .z = 0, .tag = kListTag});
     list->setContentSize({kListView.width, height});
     list->setContentOffset({0, 190 - height});
 
@@ -172,7 +171,8 @@ void GameBuildBasePanel::showTechniqueList(int level, bool hasNextLevel)
 
 void GameBuildBasePanel::_showArrow()
 {
-    m_upArrow = add(sprite("t_jiantou_003.png"), {.at = fromTopLeft(915, 96), .z = 3, .tag = kUpArrowTag, .rotation = -90});
+    m_upArrow =
+        add(sprite("t_jiantou_003.png"), {.at = fromTopLeft(915, 96), .z = 3, .tag = kUpArrowTag, .rotation = -90});
     m_upArrow->run(act::bob(0.5f, {0, 10}));
     m_downArrow =
         add(sprite("t_jiantou_003.png"), {.at = fromTopLeft(915, 257), .z = 3, .tag = kDownArrowTag, .rotation = 90});

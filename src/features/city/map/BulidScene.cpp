@@ -242,7 +242,7 @@ BuildSceneObject* BulidScene::buildingAt(Point world) const
 {
     for (const Depth& depth : m_layers)
         if (BuildSceneObject* hit = depth.layer->GetBuildByPos(world))
-            return hit->isVisible() ? hit : nullptr;
+            return hit->buildingId() != building::kMerchant || hit->isVisible() ? hit : nullptr;
     return nullptr;
 }
 
