@@ -1,3 +1,4 @@
+#include "engine/text/Label.h"
 #include "tests/toolkit/ViewFixture.h"
 #include "toolkit/text/CColorLabel.h"
 #include "toolkit/text/CRollNumber.h"
@@ -67,16 +68,29 @@ TEST_F(Labels, EachRuleWrapsInItsOwnWay)
         {UpTo, 0.5f, {{"一二"}}, "一/二"},
         // A number or a Latin word moves to the next line whole, across runs too, unless it fills a line alone.
         {Below, 3, {{"一二31"}}, "一二/31"},
-        // The colour label breaks at whichever character is full, in a word or before a comma.
-        {UpTo, 3, {{"一二"}, {"450000"}}, "一二|4/50000"},
+        {UpTo, 3, {{"一二三"}, {"4500"}}, "一二三/4500"},
         {ByCells, 4, {{"一二三"}, {"20/"}, {"100"}}, "一二三/20/|100"},
         {BelowSplitAtReturn, 3, {{"一ab\rcd"}}, "一/ab|cd"},
         {Below, 1.5f, {{"123456"}}, "12/34/56"},
-        {UpTo, 3, {{"一二三，四"}}, "一二三/，四"},
+        {UpTo, 3, {{"一二三，四"}}, "一二/三，四"},
     };
     for (const auto& [rule, widthInCells, runs, expected] : cases)
         EXPECT_EQ(sketch(layOutRuns(runs, {20, widthInCells * cell.width, rule, cell.width})), expected)
             << "rule " << static_cast<int>(rule);
+}
+
+TEST_F(Labels, TheColourAndTheSpacedLabelsBreakAtWhicheverCharacterFillsALine)
+{
+    const auto lines = [](const Node* text) {
+        std::vector<std::string> shown;
+        for (const Node* line : text->getChildren())
+            shown.push_back(static_cast<const Label*>(line)->getText());
+        return shown;
+    };
+    const float width = 3 * cell.width;
+    EXPECT_THAT(lines(create<CColorLabel>("一二45000", 20, width)), ElementsAre("一二4", "5000"));
+    EXPECT_THAT(lines(create<CColorLabel>("一二三，四", 20, width)), ElementsAre("一二三", "，四"));
+    EXPECT_THAT(lines(create<LineSpacingLabel>("一二45000", 20, 30, kWhite, width)), ElementsAre("一二4", "5000"));
 }
 
 TEST_F(Labels, ColourCodesStartRunsAndBrokenOnesAreText)

@@ -77,8 +77,8 @@ OpenUiButtonLayer::OpenUiButtonLayer(OpenNewButtonType feature) : m_feature(feat
 
 void OpenUiButtonLayer::buildEmblem(const char* icon, const char* name)
 {
-    m_emblem = add(group(), {.at = screenCenter(), .scale = 0});
-    m_icon = m_emblem->add(sprite(icon), {.at = {0, 25}, .z = 3});
+    m_emblem = add(group(), {.at = screenCenter(), .z = 0, .tag = 1, .scale = 0});
+    m_icon = m_emblem->add(sprite(icon), {.at = {0, 25}, .z = 3, .tag = 2});
 
     auto* title = sprite(name);
     const Point joint{(title->getWidth() - 64) / 2 - 25, -30};
@@ -94,7 +94,7 @@ void OpenUiButtonLayer::buildEmblem(const char* icon, const char* name)
 
 void OpenUiButtonLayer::buildHint()
 {
-    m_hint = add(tapToGoOnPrompt(), {.at = {screenCenter().x, 0}});
+    m_hint = add(tapToGoOnPrompt(), {.at = {screenCenter().x, 0}, .z = 0, .tag = 3});
 }
 
 bool OpenUiButtonLayer::onTouchBegan(const Touch&)
