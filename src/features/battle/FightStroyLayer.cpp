@@ -90,7 +90,6 @@ const StroyAppearCharacter* findModel(const StroyAppearSide& side, int modelId)
 
 FightStroyLayer::FightStroyLayer(FightScene& screen) : m_screen(screen)
 {
-    add(dimmer(255));
     m_background = add(sprite(), {.tag = 0});
     m_cast = add(group());
     setVisible(false);
