@@ -1,4 +1,5 @@
 #include "base/PropertyList.h"
+#include "config/CampaignTables.h"
 #include "config/CharacterManager.h"
 #include "engine/assets/AnimationCache.h"
 #include "engine/nodes/ProgressTimer.h"
@@ -124,6 +125,32 @@ TEST_F(FightPartsTest, EveryStateEffectShowsForItsRoundsAndLeavesNothingBehind)
         fighter->ReleaseEffects();
     driver->runFor(2);
     EXPECT_EQ(picturesShown(), plain);
+}
+
+TEST_F(FightPartsTest, ABossSpeaksTheLinesOfItsGroupAndAMissingRowIsTold)
+{
+    const GateConfigData* gate = nullptr;
+    int group = -1;
+    for (const auto& [id, row] : GateConfig::instance()->rows())
+        for (int wave = 0; wave < 3 && !gate; ++wave)
+            if (row.waves[wave].boss != 0 && row.waves[wave].lines[0] != "null")
+                gate = &row, group = wave;
+    ASSERT_TRUE(gate) << "the demo world has a boss who speaks";
+    auto* talk = stage->add(create<BossTalk>(), {.at = {500, 400}});
+    talk->setGateInfo(EGateType::Gate, gate->ID, group, true);
+    driver->runFor(0.5f);
+    EXPECT_TRUE(driver->showsText(gate->waves[group].lines[0]));
+    driver->screenshot("fight-boss-talk");
+    driver->runFor(6);
+    EXPECT_FALSE(driver->showsText(gate->waves[group].lines[0]));
+
+    allowFailedCheck("GateConfig::GetGateConfigData  err");
+    allowFailedCheck("TowerCopyConfig::GetTowerCopyConfigData  err");
+    for (const EGateType type : {EGateType::Gate, EGateType::Tower})
+        talk->setGateInfo(type, -1, 0, true);
+    driver->runFor(1);
+    EXPECT_TRUE(log.contains("GateConfig::GetGateConfigData  err"));
+    EXPECT_TRUE(log.contains("TowerCopyConfig::GetTowerCopyConfigData  err"));
 }
 
 TEST_F(FightPartsTest, AnEffectGivenNoRoundsOutlastsEveryRound)
