@@ -51,7 +51,7 @@ FightCharacter::FightCharacter(const CharacterData& model) : m_ownModel(model)
     for (int mark = 0; Sprite * &readyMark : m_readyMarks)
         readyMark = add(playLooped("texiao/zd_jzfd/zd_jzfd.ani"), {.z = kReadyMarkZ + mark++});
     m_plate = add(group(), {.z = kPlateZ});
-    m_tip = add(create<FightTextTip>(), {.z = kTipZ});
+    m_tip = add(create<FightTextTip>(), {.z = kTipZ, .tag = 25});
     SetCharacterData(model);
     SetUiState(m_uiState);
     setVisible(false);
