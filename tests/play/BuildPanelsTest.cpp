@@ -117,6 +117,22 @@ TEST_F(BuildPanels, AnUpgradeTakesTheQueueAndItsEndRemovesThePanelThatCountsItDo
     EXPECT_FALSE(windows().isVisible(Window::BuildUpgrade));
 }
 
+TEST_F(BuildPanels, TheMethodHallWritesItsRatesToTheHundredth)
+{
+    MethodTecConfigData row{.level = 7};
+    row.attributes.crit = 300;
+    row.attributes.hit = 5;
+    row.attributes.dodge = 1250;
+    row.attributes.tenacity = 0;
+    const_cast<MethodTecConfig*>(MethodTecConfig::instance())->insert(std::move(row));
+    const std::vector<LevelRow> rows = techniqueRows(kHall, 7);
+    ASSERT_EQ(rows.size(), 11u);
+    const std::pair<const LevelEntry&, std::string_view> cases[] = {
+        {rows[6][0], "+3%"}, {rows[8][0], "+0.05%"}, {rows[8][1], "+12.5%"}, {rows[9][0], "+0%"}};
+    for (const auto& [entry, text] : cases)
+        EXPECT_EQ(entry.value, text) << entry.key;
+}
+
 TEST_F(BuildPanels, ABuildingShownAfterOneThatCountedDownKeepsThePanelOpen)
 {
     startUpgrade();

@@ -1,4 +1,5 @@
 #include "base/Files.h"
+#include "config/CityTables.h"
 #include "config/MethodTables.h"
 #include "data/GameData.h"
 #include "data/TraceEventData.h"
@@ -166,6 +167,25 @@ TEST_F(CityMap, ATraceMovesToTheBuildingAndOpensIt)
     EXPECT_NEAR(placeOf(kArena).x, 480, 0.1);
     EXPECT_THAT(openedBy(placeOf(kInn)), ElementsAre(RecordId::Spirits, RecordId::Inn));
     EXPECT_EQ(map().StartMoveToBuilding(kForge), 0);
+}
+
+TEST_F(CityMap, ATraceToABuildingNotYetBuiltStaysOnlyForTheTaskPanel)
+{
+    enterCity(5);
+    int locked = 0;
+    for (const auto& [id, row] : BuildConfig::instance()->rows())
+        if (!locked && !gameData().GetBuildInfo(id) && map().findBuilding(id))
+            locked = id;
+    ASSERT_NE(locked, 0);
+    allowFailedCheck("GetBuildInfo failed");
+    using enum eTraceEventType;
+    for (const auto& [type, stays] : {std::pair(MoveToBuilding, false), {OpenBuilding, false}, {OpenMode, true}}) {
+        traceEvents().registerEvent(type)->id = locked;
+        driver->runFor(map().StartMoveToBuilding(locked) + 0.5f);
+        EXPECT_EQ(traceEvents().isEventRunning(type), stays) << static_cast<int>(type);
+        traceEvents().unregisterEvent(type);
+    }
+    EXPECT_THAT(opened, IsEmpty());
 }
 
 TEST_F(CityMap, AJumpFromAnotherSceneEndsAtItsBuilding)

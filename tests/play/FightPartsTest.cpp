@@ -1,7 +1,9 @@
 #include "base/PropertyList.h"
+#include "config/CampaignTables.h"
 #include "config/CharacterManager.h"
 #include "engine/assets/AnimationCache.h"
 #include "engine/nodes/ProgressTimer.h"
+#include "features/battle/Battlefield.h"
 #include "features/battle/effects/FightMethodNameEffect.h"
 #include "features/battle/effects/FullScreenEffects.h"
 #include "features/battle/fighter/CharacterModels.h"
@@ -13,6 +15,7 @@
 #include "fight/sides/FightBufManager.h"
 #include "fight/timeline/FightUiDescribed.h"
 #include "tests/play/PlayTest.h"
+#include "tests/support/LogCapture.h"
 #include "toolkit/Layout.h"
 #include "toolkit/effects/CallBackAnimationManager.h"
 
@@ -40,14 +43,35 @@ TEST(ShownAngerTest, WhatDoesNotFitIsTakenFromLaterGains)
     }
 }
 
-TEST(BossLinesTest, EachLineIsSaidOnceAndNeverAfterALaterOne)
+TEST(BossLinesTest, EachLineIsSaidOnceNeverAfterALaterOneAndNothingOnceTheBloodIsGone)
 {
-    BossLines lines({"full", "scratched", "half", "hurt", "null"});
-    EXPECT_EQ(lines.take(100), "full");
-    EXPECT_EQ(lines.take(100), std::nullopt);
-    EXPECT_EQ(lines.take(0), std::nullopt);
-    EXPECT_EQ(lines.take(24), "hurt");
-    EXPECT_EQ(lines.take(60), std::nullopt);
+    using Said = std::optional<std::string>;
+    const struct {
+        std::array<std::string, 5> lines;
+        std::vector<std::pair<int, Said>> steps;
+    } cases[] = {
+        {{"full", "scratched", "half", "hurt", "null"},
+         {{100, "full"}, {100, {}}, {40, "hurt"}, {30, {}}, {20, {}}, {60, "half"}}},
+        {{"null", "scratched", "half", "hurt", "last"}, {{100, {}}, {80, "scratched"}, {0, {}}, {10, {}}, {100, {}}}},
+        {{"full", "scratched", "half", "hurt", "last"}, {{101, {}}, {-1, {}}, {90, {}}}},
+    };
+    const LogCapture log;
+    for (const auto& [lines, steps] : cases) {
+        BossLines boss(lines);
+        for (const auto& [percent, said] : steps)
+            EXPECT_EQ(boss.take(percent), said) << lines[0] << " at " << percent;
+    }
+    EXPECT_TRUE(log.contains("BossTalk boss blood err"));
+}
+
+TEST(FlightTurnTest, AWeaponFacesItsWayAndStraightUpOrDownIsTurnedAsOneFlyingLeftward)
+{
+    const struct {
+        Point to;
+        float degrees;
+    } cases[] = {{{10, 0}, 0}, {{10, 10}, -45}, {{-10, 0}, -360}, {{-10, 10}, -315}, {{0, 10}, -270}, {{0, -10}, -90}};
+    for (const auto& [to, degrees] : cases)
+        EXPECT_FLOAT_EQ(flightTurn({5, 5}, Point{5, 5} + to), degrees) << to.x << ", " << to.y;
 }
 
 /// Single pieces of the battle screen on an empty stage.
@@ -101,6 +125,32 @@ TEST_F(FightPartsTest, EveryStateEffectShowsForItsRoundsAndLeavesNothingBehind)
         fighter->ReleaseEffects();
     driver->runFor(2);
     EXPECT_EQ(picturesShown(), plain);
+}
+
+TEST_F(FightPartsTest, ABossSpeaksTheLinesOfItsGroupAndAMissingRowIsTold)
+{
+    const GateConfigData* gate = nullptr;
+    int group = -1;
+    for (const auto& [id, row] : GateConfig::instance()->rows())
+        for (int wave = 0; wave < 3 && !gate; ++wave)
+            if (row.waves[wave].boss != 0 && row.waves[wave].lines[0] != "null")
+                gate = &row, group = wave;
+    ASSERT_TRUE(gate) << "the demo world has a boss who speaks";
+    auto* talk = stage->add(create<BossTalk>(), {.at = {500, 400}});
+    talk->setGateInfo(EGateType::Gate, gate->ID, group, true);
+    driver->runFor(0.5f);
+    EXPECT_TRUE(driver->showsText(gate->waves[group].lines[0]));
+    driver->screenshot("fight-boss-talk");
+    driver->runFor(6);
+    EXPECT_FALSE(driver->showsText(gate->waves[group].lines[0]));
+
+    allowFailedCheck("GateConfig::GetGateConfigData  err");
+    allowFailedCheck("TowerCopyConfig::GetTowerCopyConfigData  err");
+    for (const EGateType type : {EGateType::Gate, EGateType::Tower})
+        talk->setGateInfo(type, -1, 0, true);
+    driver->runFor(1);
+    EXPECT_TRUE(log.contains("GateConfig::GetGateConfigData  err"));
+    EXPECT_TRUE(log.contains("TowerCopyConfig::GetTowerCopyConfigData  err"));
 }
 
 TEST_F(FightPartsTest, AnEffectGivenNoRoundsOutlastsEveryRound)

@@ -240,7 +240,7 @@ TEST_F(FightResults, ItemsTheBoxAndNewLevelsArePlayedIn)
     showWin(win);
     driver->screenshot("result-box");
     EXPECT_FALSE(driver->showsText(nameOf(demo::kBun)));
-    // The chest's curtain dims the board, but not the buttons, which a guide may ring meanwhile.
+    // The chest's curtain dims the whole board, its buttons too, until the chest has given its item.
     const std::optional<Sighting> onward = driver->findText(text("balance_next"));
     ASSERT_TRUE(onward);
     const auto brightness = [this, at = onward->bounds.center()] {
@@ -252,7 +252,7 @@ TEST_F(FightResults, ItemsTheBoxAndNewLevelsArePlayedIn)
     driver->tapPicture("baoxiang_01.png");
     EXPECT_TRUE(driver->waitForText(nameOf(demo::kBun)));
     driver->runFor(1);
-    EXPECT_GT(curtained, brightness() * 3 / 4);
+    EXPECT_LT(curtained, brightness() / 2);
 }
 
 TEST_F(FightResults, TheNextResultWaitsForItsOwnVerdictAndShowsNothingOfTheLast)

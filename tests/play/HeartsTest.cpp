@@ -1,6 +1,7 @@
 #include "protocol/messages/Hearts.h"
 
 #include "config/XinfaTables.h"
+#include "data/ResourceData.h"
 #include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
 #include "data/heroes/HeroManager.h"
@@ -337,7 +338,7 @@ TEST_F(HeartsPlay, FragmentsBuyAHeartInTheShop)
 // A hero who wears a heart of one kind, with another of that kind and one of the lowest quality in the bag.
 TEST_F(HeartsPlay, TheChangeAndTheUpgradeRefuseWhatTheyCannotDoAndSendNothing)
 {
-    int twin = 0, low = 0, lowQuality = 0;
+    int twin = 0, low = 0, lowQuality = 0, highQuality = 0;
     std::string wornName;
     ASSERT_TRUE(enter([&](demo::Session& session) {
         const XinFaConfigData* kind = nullptr;
@@ -367,6 +368,7 @@ TEST_F(HeartsPlay, TheChangeAndTheUpgradeRefuseWhatTheyCannotDoAndSendNothing)
         twin = give(kind->XinfaID, 1, 0);
         low = give(lowest->XinfaID, 2, 0);
         lowQuality = lowest->XinfaQua;
+        highQuality = kind->XinfaQua;
         wornName = kind->XinfaName;
     }));
     GameHeroPanel::createAndShowPanel(static_cast<int>(OpenHeroPanelType::Heart));
@@ -407,6 +409,24 @@ TEST_F(HeartsPlay, TheChangeAndTheUpgradeRefuseWhatTheyCannotDoAndSendNothing)
     EXPECT_TRUE(driver->showsText(text("bunengtunshigenggaopinzhidexinfa")));
     EXPECT_TRUE(upgrade->chosen().empty());
     EXPECT_THAT(server.received<msg::CombineHearts>(), testing::IsEmpty());
+    upgrade->removeFromParent();
+
+    // The twin's upgrade: of its own colour only worn hearts are left, of the one below it none at all.
+    ASSERT_GT(highQuality - 1, lowQuality);
+    upgrade = create<HeartUpgradePanel>(twin, false);
+    screen.addWindow(upgrade);
+    driver->runFor(0.5f);
+    const std::pair<int, std::string> choices[] = {
+        {highQuality,
+         Strprintf("%s%s%s", text("meiyouxianzhide"), ResourceData::GetStrByQua(highQuality), text("xinfa"))},
+        {highQuality - 1, text("meiyougaipinzhixinfa")}};
+    for (const auto& [quality, words] : choices) {
+        driver->runFor(1.5f);
+        upgrade->_menu_choose(quality);
+        driver->runFor(0.3f);
+        EXPECT_TRUE(driver->showsText(words)) << quality;
+    }
+    EXPECT_TRUE(upgrade->chosen().empty());
 }
 
 /// Every cell of the bag holds a heart.

@@ -416,6 +416,19 @@ TEST_F(HeroScreen, AnotherPlayersHeroOfTheIdLastShownIsShownAsTheirsWithoutThePa
     EXPECT_EQ(HeroViewing::instance()->pvpUserId, 0);
 }
 
+TEST_F(HeroScreen, AnotherPlayersHeartsOpenAtTheLevelOfTheOwn)
+{
+    ASSERT_TRUE(logIn("master1", [](demo::Session& session) { session.player.user.level = 11; }));
+    lookAtAnotherPlayer(heroes().GetActiveHeros(true).front()->heroId, 30);
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OtherPlayer));
+    driver->runFor(0.5f);
+    ASSERT_TRUE(tapKey("xinfa2"));
+    driver->runFor(0.3f);
+    const int opensAt = NewOpenLevelConfig::instance()->GetNewOpenLevelConfigData().Xinfa;
+    EXPECT_TRUE(driver->showsText(Strprintf("%s%d%s", text("zhangmeng"), opensAt, text("jikaifang"))));
+    EXPECT_EQ(screen().GetCurrRightType(), HeroRightPanelType::Equip);
+}
+
 TEST_F(HeroScreen, TheViewGoesBackToTheOwnHeroesWhenTheScreenGoesWithoutClosing)
 {
     ASSERT_TRUE(logIn("master1"));

@@ -142,7 +142,7 @@ TEST_F(Login, RemembersTheAccountAndOnlyOnRequestThePassword)
     EXPECT_TRUE(waitForScene(sceneState::RoleCreation));
 }
 
-TEST_F(Login, ARefusedAccountOrPasswordIsExplainedInADialogAndCanBeCorrected)
+TEST_F(Login, ARefusedAccountOrPasswordIsNamedAndTheReloginLeadsBackToTheLogin)
 {
     server.createAccount("dufu", "1234");
     open();
@@ -157,18 +157,13 @@ TEST_F(Login, ARefusedAccountOrPasswordIsExplainedInADialogAndCanBeCorrected)
         const std::string reason = NetworkErrorManager::instance()->getErrorText(code);
         ASSERT_NE(reason, Strprintf("ErrorCode: %d", code)) << "the pack has a text for it";
         ASSERT_TRUE(driver->waitForText(reason));
+        ASSERT_TRUE(driver->runUntil(asksToRelogin));
+        EXPECT_FALSE(network().getNetConnected());
         driver->runFor(0.5f);
         driver->screenshot(Strprintf("login-refused-%d", code));
-        const Rect board = driver->findPicture("renwu_dikuang_001.png").value().bounds;
-        EXPECT_TRUE(board.contains(driver->findText(reason)->bounds.center()));
-        EXPECT_TRUE(board.contains(driver->findText(text("queding"))->bounds.center()));
-        driver->runFor(1);
+        tapKey("menuCertain");
+        ASSERT_TRUE(waitForServerList());
         EXPECT_FALSE(asksToRelogin());
-        EXPECT_FALSE(network().getNetConnected());
-
-        tapKey("queding");
-        driver->runFor(1);
-        EXPECT_FALSE(driver->showsText(reason));
     }
     submitLogin("dufu", "1234");
     EXPECT_TRUE(waitForScene(sceneState::RoleCreation));

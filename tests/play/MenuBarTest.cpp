@@ -10,12 +10,14 @@
 #include "data/rewards/TaskManager.h"
 #include "data/social/MailManager.h"
 #include "demo/server/Rules.h"
+#include "engine/text/Label.h"
 #include "features/mainui/CGameUi.h"
 #include "features/mainui/SceneGame.h"
 #include "features/mainui/bar/BarTips.h"
 #include "features/mainui/bar/CGameUiButton.h"
 #include "protocol/messages/Rewards.h"
 #include "protocol/messages/Tasks.h"
+#include "shell/dialogs/GameBuyThew.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/loading/SceneBase.h"
 #include "shell/net/Messages.h"
@@ -273,6 +275,13 @@ TEST_F(MenuBar, StaminaIsBoughtUntilTheDaysPurchasesAreUsedUp)
     EXPECT_EQ(user().purchases.stamina, 1);
     driver->runFor(0.4f);
     driver->screenshot("bars/stamina");
+    const GameBuyThew* dialog = findNode<GameBuyThew>();
+    ASSERT_TRUE(dialog);
+    const auto shown = [dialog](int tag) { return dialog->findChild<Label>(tag)->getText(); };
+    const VipConfigData* vip = VipConfig::instance()->GetVipConfigData(user().vipLevel);
+    EXPECT_EQ(shown(1), std::to_string(BuyResConsumeConfig::instance()->getBuyResConsumeData(2)->YuanBaoForThew));
+    EXPECT_EQ(shown(2), utilString::resourcenumTostring(gameLimits().BuyThewCount));
+    EXPECT_EQ(shown(3), Strprintf("%d%s", vip->MaxBuyThewCount - 1, text("ci")));
 
     server.withPlayer("master", [](demo::Session& session) { session.player.user.ingots = 0; });
     confirmPurchase();

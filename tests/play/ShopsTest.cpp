@@ -23,6 +23,7 @@
 #include "shell/system/CGameSystem.h"
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
+#include "tests/support/LogCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -123,7 +124,9 @@ TEST_F(ShopHandlers, ShopsSellAndRestock)
     ask([] { shops().sendRefreshShopMsg(ShopType::Arena); });
     EXPECT_FALSE(offer(ShopType::Arena, 2).bought);
     expectAmountsOfTheServer();
+    const LogCapture log;
     ask([] { shops().sendBuyGoodsMsg(ShopType::Mystical, 6); });
+    EXPECT_FALSE(log.contains("onBuyGoodsSuccessResponse")) << "a shop's purse is set without a line of the log";
     ask([] { store().sendBuyItemGoodMsg(store().getGoodConfDataByIdx(0)->ID); });
     expectAmountsOfTheServer();
 }

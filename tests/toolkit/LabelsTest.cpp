@@ -1,3 +1,4 @@
+#include "engine/text/Label.h"
 #include "tests/toolkit/ViewFixture.h"
 #include "toolkit/text/CColorLabel.h"
 #include "toolkit/text/CRollNumber.h"
@@ -76,6 +77,20 @@ TEST_F(Labels, EachRuleWrapsInItsOwnWay)
     for (const auto& [rule, widthInCells, runs, expected] : cases)
         EXPECT_EQ(sketch(layOutRuns(runs, {20, widthInCells * cell.width, rule, cell.width})), expected)
             << "rule " << static_cast<int>(rule);
+}
+
+TEST_F(Labels, TheColourAndTheSpacedLabelsBreakAtWhicheverCharacterFillsALine)
+{
+    const auto lines = [](const Node* text) {
+        std::vector<std::string> shown;
+        for (const Node* line : text->getChildren())
+            shown.push_back(static_cast<const Label*>(line)->getText());
+        return shown;
+    };
+    const float width = 3 * cell.width;
+    EXPECT_THAT(lines(create<CColorLabel>("一二45000", 20, width)), ElementsAre("一二4", "5000"));
+    EXPECT_THAT(lines(create<CColorLabel>("一二三，四", 20, width)), ElementsAre("一二三", "，四"));
+    EXPECT_THAT(lines(create<LineSpacingLabel>("一二45000", 20, 30, kWhite, width)), ElementsAre("一二4", "5000"));
 }
 
 TEST_F(Labels, ColourCodesStartRunsAndBrokenOnesAreText)

@@ -55,6 +55,15 @@ TEST_F(TextInput, APasswordIsLimitedMaskedAndNeverLogged)
     driver.tap({10, 10});
     EXPECT_FALSE(field->hasKeyboard());
     EXPECT_FALSE(log.contains("9876"));
+
+    // A masked character of three bytes is one asterisk to the keyboard, and goes whole with one backspace.
+    field->setFilter(false, FilterType::Any);
+    field->setString("剑9");
+    driver.tap(screenCenter());
+    driver.backspace();
+    EXPECT_EQ(field->getString(), "剑");
+    driver.backspace();
+    EXPECT_EQ(field->getString(), "");
 }
 
 TEST_F(TextInput, LimitsCountCharactersAndTheEnterKeyEndsTheInput)
@@ -92,7 +101,7 @@ TEST_F(TextInput, ANameFieldSaysWhyItRefuses)
     EXPECT_THAT(refusals, ElementsAre("6<7", "invalid", "invalid", "invalid"));
 }
 
-TEST_F(TextInput, AHiddenChatFieldReportsEverythingAndDeletesAFaceCodeWhole)
+TEST_F(TextInput, AHiddenChatFieldReportsEverythingAndABackspaceDeletesOneCharacter)
 {
     auto* field = stage->add(create<EditTextWithCallback>("输入", 20), {.at = screenCenter(), .visible = false});
     std::vector<std::string> events;
@@ -100,13 +109,15 @@ TEST_F(TextInput, AHiddenChatFieldReportsEverythingAndDeletesAFaceCodeWhole)
     field->setAttachCallback([&] { events.push_back("attach"); });
     field->setDetachCallback([&] { events.push_back("detach"); });
     field->setDeleteCallback([&](std::string_view deleted) { events.push_back("-" + std::string(deleted)); });
-    field->setDeletesFaceCodesWhole(true);
 
     driver.tap(screenCenter());
-    keyboard().insertText("好[007]]");
-    driver.backspace(2);
+    keyboard().insertText("好[007]");
+    driver.backspace(1);
+    field->setPassword(true);
+    driver.backspace(5);
     driver.tap({10, 10});
-    EXPECT_THAT(events, ElementsAre("=", "attach", "=好[007]]", "-]", "=好[007]", "-[007]", "=好", "=好", "detach"));
+    EXPECT_THAT(events, ElementsAre("=", "attach", "=好[007]", "-]", "=好[007", "-7", "=好[00", "-0", "=好[0", "-0",
+                                    "=好[", "-[", "=好", "-好", "=", "=", "detach"));
 }
 
 TEST_F(TextInput, OnlyTheFieldWithTheKeyboardShowsACaretBehindItsTextAndItBlinks)

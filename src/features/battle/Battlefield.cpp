@@ -11,6 +11,9 @@
 #include "fight/timeline/FightUiDescribed.h"
 #include "toolkit/Layout.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace wuxia {
 
 float battleInset()
@@ -51,6 +54,12 @@ void showBattlefield(Sprite& background, FightType type)
 void loadBattleAtlases()
 {
     loadAtlases({"fightscene_scene.plist", "world_atr.plist", "buzhen_panel.plist"});
+}
+
+float flightTurn(Point from, Point to)
+{
+    const Point way = to - from;
+    return -std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float> - (to.x <= from.x ? 180 : 0);
 }
 
 Sprite* playOnceAfter(float delay, std::string_view animationFile)

@@ -19,6 +19,9 @@ float battleInset();
 /// From the design points of a timeline to the visible area.
 Point onBattlefield(Point design);
 Point standingPlace(FightSide side, int slot);
+/// The turn, in degrees, of a weapon that flies from one point to the other. A weapon flying leftward is mirrored, and
+/// so is turned half round; straight up or down it is turned as one flying leftward, though it is not mirrored.
+float flightTurn(Point from, Point to);
 
 /// 1 for the left side, which faces right, and -1 for the right side.
 constexpr float facing(FightSide side)

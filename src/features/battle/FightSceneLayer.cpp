@@ -149,7 +149,12 @@ void FightSceneLayer::AppearCharacters(const FightUiAppearCharacter& step)
     const MonsterWave* wave = encounter ? &encounter->waves[m_visit.manager->fight().GetCurGroup() - 1] : nullptr;
     const bool bossSpeaks = wave && wave->boss != 0;
     m_screen.bossTalk().setVisible(bossSpeaks);
-    m_screen.bossTalk().setGateInfo(bossSpeaks ? wave : nullptr);
+    if (bossSpeaks) {
+        const bool tower = m_visit.type == FightType::Tower;
+        m_screen.bossTalk().setGateInfo(tower ? EGateType::Tower : EGateType::Gate,
+                                        tower ? user().tower.fightId : user().campaign.gateId,
+                                        m_visit.manager->fight().GetCurGroup() - 1, true);
+    }
     if (m_visit.type != FightType::Story)
         fillHeaders();
 

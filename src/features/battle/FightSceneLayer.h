@@ -14,7 +14,6 @@ class FightCharacter;
 class FightManager;
 class FightScene;
 class FightSideInfo;
-enum class SlotBonus;
 struct FightSideInfoStruct;
 
 /// The field of a battle. It asks the fight's manager for a step, plays that on the fighters, and asks again.
@@ -86,13 +85,15 @@ private:
     void PlayCombineSkillFlyEffect(Point from, Point to);
     void PlayMethodAppear(FightSide side, int methodId, float delay);
     void PlayMethodDisappear(FightSide side);
-    void showBonusTips(FightSide side, int slot, SlotBonus bonus, bool gained, float delay) const;
-    void playSlotBreak(FightSide side, int slot, float delay);
+    /// The tips of a slot's bonus: kinds 1 to 4, gained as the formation shows.
+    void PlayMethodAppear(FightSide side, int slot, int kind, float delay) const;
+    /// The ground effect of a slot of a broken formation, with the tips of its bonus lost.
+    void PlayMethodDisappear(FightSide side, int slot, int kind, float delay);
+    void queueBonusTips(FightSide side, int slot, int kind, bool gained, float delay) const;
 
     FightScene& m_screen;
     Sprite* m_background;
     Node* m_darkLayer;
-    WeakRef<Node> m_skillName;
     PerSide<std::array<FightCharacter*, kSlotCount>> m_fighters;
     /// One fight, from Reset() on, which starts it afresh as a whole.
     struct Visit {

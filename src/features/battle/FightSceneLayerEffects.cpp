@@ -2,6 +2,7 @@
 #include "config/MethodTables.h"
 #include "config/SkillTables.h"
 #include "engine/action/Actions.h"
+#include "engine/action/Animate.h"
 #include "features/battle/FightSceneLayer.h"
 #include "features/battle/effects/FightMethodNameEffect.h"
 #include "features/battle/effects/FullScreenEffects.h"
@@ -12,8 +13,6 @@
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
 #include "toolkit/StockEffects.h"
-
-#include <numbers>
 
 namespace wuxia {
 namespace {
@@ -30,7 +29,9 @@ constexpr int kShakeTag = 1;
 constexpr int kGroundEffectTag = 3;
 constexpr int kFlightTag = 202;
 constexpr int kSkillNameTag = 300;
-constexpr int kMethodBrokenTag = 301;
+constexpr int kFormationBrokenTag = 301;
+/// The slot effect of the formation's life position, which brings no tips.
+constexpr int kLifeSlotKind = 5;
 constexpr int kMiddleSlot = 4;
 
 constexpr std::string_view kFingerStrike = "texiao/20008_fxs/20008_fxs.ani";
@@ -46,7 +47,7 @@ struct TrailBurst {
 };
 constexpr std::array<TrailBurst, 4> kTrail{{{0.75f, 0}, {0.8f, 0.17f}, {0.85f, 0.39f}, {0.9f, 0.66f}}};
 
-/// The two attributes of each SlotBonus from Attack on.
+/// The two attributes of each bonus kind from 1 on.
 constexpr std::array<std::array<BufKind, 2>, 4> kBonusTips{{{BufKind::PhyAttack, BufKind::UniAttack},
                                                             {BufKind::PhyDF, BufKind::UniDF},
                                                             {BufKind::Hit, BufKind::Crit},
@@ -76,18 +77,17 @@ void FightSceneLayer::PlayFullScreenAni(FightSide side, int skillId)
         return;
 
     const float slide = 200 * facing(side);
-    m_skillName = add(sprite("skillName/" + skill->namePicture + ".png"),
-                      {.at = fromCenter(-2 * slide, 120), .z = kSkillNameZ, .tag = kSkillNameTag});
-    m_skillName->setOpacity(0);
-    m_skillName->run(act::sequence(act::spawn(act::moveBy(0.2f, {slide, 0}), act::fadeIn(0.2f)), act::delay(1),
-                                   act::spawn(act::scaleTo(0.3f, 1.2f), act::fadeOut(0.3f)), act::removeSelf()));
+    Node* name = add(sprite("skillName/" + skill->namePicture + ".png"),
+                     {.at = fromCenter(-2 * slide, 120), .z = kSkillNameZ, .tag = kSkillNameTag});
+    name->setOpacity(0);
+    name->run(act::sequence(act::spawn(act::moveBy(0.2f, {slide, 0}), act::fadeIn(0.2f)), act::delay(1),
+                            act::spawn(act::scaleTo(0.3f, 1.2f), act::fadeOut(0.3f)), act::removeSelf()));
 }
 
 void FightSceneLayer::StopFullScreenAni()
 {
     SetDark(false);
-    if (m_skillName)
-        m_skillName->removeFromParent();
+    removeChildByTag(kSkillNameTag);
 }
 
 void FightSceneLayer::PlayFullTeamEffect(FightSide side, std::string_view file)
@@ -114,11 +114,11 @@ void FightSceneLayer::SpawnFlyWeapon(Point from, Point to, std::string_view file
     switch (kind) {
     case FlightKind::PlayedOnce:
     case FlightKind::Looped: {
-        Sprite* weapon = launch(kind == FlightKind::Looped ? playLooped(file) : playOnce(file), from, 1.5f);
-        weapon->setRotation(-std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float> - (leftward ? 180 : 0));
-        weapon->run(act::moveTo(GetItemFlyTime(kind, file, AnimationTimes::ofFiles()), to));
-        if (kind == FlightKind::Looped)
-            weapon->run(act::sequence(act::delay(0.2f), act::removeSelf()));
+        Sprite* weapon = launch(create<Sprite>(), from, 1.5f);
+        weapon->run(kind == FlightKind::Looped ? act::forever(act::animate(file)) : act::animate(file));
+        weapon->setRotation(flightTurn(from, to));
+        weapon->run(
+            act::sequence(act::moveTo(GetItemFlyTime(kind, file, AnimationTimes::ofFiles()), to), act::removeSelf()));
         break;
     }
     case FlightKind::GroundTrail:
@@ -152,41 +152,48 @@ void FightSceneLayer::PlayMethodAppear(FightSide side, int methodId, float delay
     if (!method || !GetFightCharacter(side, method->Life_Pos - 1))
         return;
     for (const int position : method->Mothod_Pos)
-        showBonusTips(side, position - 1, SlotBonus{method->GetAddAttribute(position - 1)}, true, delay + 0.6f);
+        PlayMethodAppear(side, position - 1, method->GetAddAttribute(position - 1), delay + 0.6f);
+}
+
+void FightSceneLayer::PlayMethodAppear(FightSide side, int slot, int kind, float delay) const
+{
+    if (kind >= 1 && kind <= static_cast<int>(kBonusTips.size()))
+        queueBonusTips(side, slot, kind, true, delay);
 }
 
 void FightSceneLayer::PlayMethodDisappear(FightSide side)
 {
     add(playOnce("texiao/ui/zf_pozhen/zf_pozhen.ani"),
-        {.at = fromCenter(-240 * facing(side), 120), .z = kMethodBannerZ, .tag = kMethodBrokenTag});
+        {.at = fromCenter(-240 * facing(side), 120), .z = kMethodBannerZ, .tag = kFormationBrokenTag});
 
     const MethodConfigData* method = methodRow(sideInfo(side).method().id);
-    if (!method || !check(method->Life_Pos != 0, "formation %d has no born door", method->Method_ID))
+    if (!method)
         return;
-    playSlotBreak(side, method->Life_Pos - 1, 0);
-    for (const int slot : sideInfo(side).GetAll()) {
-        if (const SlotBonus bonus{method->GetAddAttribute(slot)}; bonus != SlotBonus::None) {
-            playSlotBreak(side, slot, 0.3f);
-            showBonusTips(side, slot, bonus, false, 0.3f);
-        }
-    }
+    // Without a life position the row still breaks on every slot that gives a bonus.
+    if (check(method->Life_Pos > 0, "formation %d has no born door", method->Method_ID))
+        PlayMethodDisappear(side, method->Life_Pos - 1, kLifeSlotKind, 0);
+    for (const int slot : sideInfo(side).GetAll())
+        PlayMethodDisappear(side, slot, method->GetAddAttribute(slot), 0.3f);
     playSound(sound::kButton);
 }
 
-void FightSceneLayer::showBonusTips(FightSide side, int slot, SlotBonus bonus, bool gained, float delay) const
+void FightSceneLayer::PlayMethodDisappear(FightSide side, int slot, int kind, float delay)
 {
-    FightCharacter* fighter = GetFightCharacter(side, slot);
-    const auto index = static_cast<std::size_t>(bonus) - 1;
-    if (!fighter || bonus == SlotBonus::None || !check(index < kBonusTips.size(), "no formation bonus %d", bonus))
+    if (kind == 0)
         return;
-    for (const BufKind attribute : kBonusTips[index])
-        fighter->GetTip().AddTip({.kind = static_cast<int>(attribute), .flag = gained, .delay = delay});
-}
-
-void FightSceneLayer::playSlotBreak(FightSide side, int slot, float delay)
-{
     add(playOnceAfter(delay, "texiao/shengmen04/shengmen04.ani"),
         {.at = standingPlace(side, slot), .anchor = {0.5, 0.256}, .z = kGroundEffectZ, .tag = kGroundEffectTag});
+    if (kind >= 1 && kind <= static_cast<int>(kBonusTips.size()))
+        queueBonusTips(side, slot, kind, false, delay);
+    else
+        check(kind == kLifeSlotKind, "no formation bonus %d", kind);
+}
+
+void FightSceneLayer::queueBonusTips(FightSide side, int slot, int kind, bool gained, float delay) const
+{
+    if (FightCharacter* fighter = GetFightCharacter(side, slot))
+        for (const BufKind attribute : kBonusTips[static_cast<std::size_t>(kind) - 1])
+            fighter->GetTip().AddTip({.kind = static_cast<int>(attribute), .flag = gained, .delay = delay});
 }
 
 } // namespace wuxia

@@ -16,7 +16,6 @@
 #include "features/story/StorySystem.h"
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"
-#include "toolkit/text/StrokeLabel.h"
 #include "widgets/goods/GoodsIcons.h"
 
 namespace wuxia {
@@ -91,8 +90,7 @@ const StroyAppearCharacter* findModel(const StroyAppearSide& side, int modelId)
 
 FightStroyLayer::FightStroyLayer(FightScene& screen) : m_screen(screen)
 {
-    add(dimmer(255));
-    m_background = add(sprite(), {.z = 0, .tag = 0});
+    m_background = add(sprite(), {.tag = 0});
     m_cast = add(group());
     setVisible(false);
 
@@ -129,7 +127,7 @@ void FightStroyLayer::AppearCharacters()
             body->setFlipX(side == FightSide::Right);
             character.body = body;
             character.nameLabel =
-                m_cast->add(strokeLabel(character.name, 18, character.nameColor), {.at = place - Point(0, 15), .z = z});
+                m_cast->add(label(character.name, 18, character.nameColor), {.at = place - Point(0, 15), .z = z});
         }
     }
 }

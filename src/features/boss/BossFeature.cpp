@@ -12,7 +12,6 @@ void registerBoss()
 {
     registerScene(sceneState::Boss, {.make = makeScene<SceneBoss>,
                                      .panelLayer = findSingleton<CBossPanel>,
-                                     .dialogLayer = findSingleton<BossDialog>,
                                      .preload = PushSceneBossRes,
                                      .priorities = {.formation = priority::kBossFormation}});
     BattleHooks::instance()->IsAutoAttackBoss = [] {

@@ -15,11 +15,8 @@
 #include "features/battle/PerFightLoading.h"
 #include "features/battle/result/AfterBattle.h"
 #include "features/formation/CFBBuZhen.h"
-#include "features/mainui/notices/GameRollingNotice.h"
-#include "features/mainui/reminders/UpgradeRemindPanel.h"
 #include "protocol/messages/Boss.h"
 #include "shell/dialogs/GameCommonDialog.h"
-#include "shell/guide/CGameGuide.h"
 #include "shell/loading/SceneBase.h"
 #include "shell/net/Messages.h"
 #include "shell/system/Prompts.h"
@@ -520,12 +517,8 @@ CBossPanel::CBossPanel()
 
 SceneBoss::SceneBoss() : SceneBase(sceneState::Boss)
 {
-    add(create<UpgradeRemindPanel>(), {.z = 2});
     add(create<CBossPanel>());
     add(create<FightScene>());
-    add(create<BossDialog>(), {.z = layer::kDialogs});
-    add(create<CGameGuide>(), {.z = layer::kGuide});
-    add(create<GameRollingNotice>());
 }
 
 void SceneBoss::onEnterAniFinish()

@@ -111,9 +111,6 @@ public:
     CBossPanel();
 };
 
-/// The boss scene's layer for dialogs.
-class BossDialog : public Layer, public Singleton<BossDialog> {};
-
 /// The world boss's scene.
 class SceneBoss : public SceneBase, public Singleton<SceneBoss> {
 public:

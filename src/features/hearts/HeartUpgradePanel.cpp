@@ -367,7 +367,10 @@ void HeartUpgradePanel::_menu_choose(int quality)
             chooser->setIsDirty(true);
         return;
     }
-    if (hearts().IsXinfaQuaLv(quality))
+    const bool ownsOne = std::ranges::any_of(hearts().getMapXinfaBagItem(), [&](const auto& entry) {
+        return heartRow(entry.second.xinfaId).XinfaQua == quality;
+    });
+    if (ownsOne)
         return showText(
             Strprintf("%s%s%s", text("meiyouxianzhide"), ResourceData::GetStrByQua(quality), text("xinfa")));
     showMessage("meiyougaipinzhixinfa");

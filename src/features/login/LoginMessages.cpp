@@ -16,12 +16,10 @@
 #include "features/login/sceneLoginMgr.h"
 #include "features/login/servers/ServerInfo.h"
 #include "protocol/messages/Login.h"
-#include "shell/dialogs/CGameMessageDlg.h"
 #include "shell/host/Cooperation.h"
 #include "shell/loading/SceneInit.h"
 #include "shell/net/Messages.h"
 #include "shell/net/Network.h"
-#include "shell/net/NetworkErrorManager.h"
 #include "shell/system/Prompts.h"
 
 namespace wuxia {
@@ -46,16 +44,11 @@ void OnSUB_S_REQ_CHARACTER_INFO_ERROR(const msg::LoginRefused& refusal)
         {msg::kLoggedInElsewhere, [] { showMessage("nidezhanghaoyizaibiechudenglu"); }},
         {msg::kAccountClosed, [] { showMessage("fenghao_prompt"); }},
     };
+    const auto explanation = kExplanations.find(refusal.result);
+    if (explanation == kExplanations.end())
+        return network().NetFatalErrorResponse(__func__, refusal.result);
     network().TurnDown(true);
-    if (const auto explanation = kExplanations.find(refusal.result); explanation != kExplanations.end())
-        return explanation->second();
-
-    // Any other code refuses the account or its password. Nothing was lost, so this is no case for the relogin
-    // dialog: the player reads why in a dialog of its own, and may try again at once.
-    writeLog(LogLevel::Normal, "%s refused %d", __func__, refusal.result);
-    CGameMessageDlg* dialog = CGameMessageDlg::create(true, {});
-    dialog->SetItemVisible(true, false);
-    dialog->ShowGameMessageDlg(NetworkErrorManager::instance()->getErrorText(refusal.result), true);
+    explanation->second();
 }
 
 void OnSUB_S_GAMESVR_MAINTAIN(const msg::ServerMaintenance&)

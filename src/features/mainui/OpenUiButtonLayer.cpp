@@ -106,10 +106,14 @@ bool OpenUiButtonLayer::onTouchBegan(const Touch&)
 
 void OpenUiButtonLayer::startFlight()
 {
-    for (const Node* parent : {m_emblem, m_hint})
-        for (Node* part : parent->getChildren())
-            if (part != m_icon)
-                part->run(act::fadeOut(kClosingSeconds));
+    for (Node* part : m_emblem->getChildren())
+        if (part != m_icon)
+            part->run(act::fadeOut(kClosingSeconds));
+    // The hint drops out at once, and its fade-out then runs from full, as every fade-out does.
+    for (Node* part : m_hint->getChildren()) {
+        part->setOpacity(0);
+        part->run(act::fadeOut(kClosingSeconds));
+    }
 
     const auto [target, seconds] = approach(*findAnnouncement(m_feature));
     run(act::after(seconds, [this, target = target] { _moveIcon(target); }));
@@ -131,9 +135,10 @@ void OpenUiButtonLayer::_moveFinish()
 void OpenUiButtonLayer::_actionFinish()
 {
     uiButtons().setUiButtonOpened(m_feature);
-    if (findAnnouncement(m_feature) && OpenUiButtonManager::getNeedShowCircleEffect(m_feature))
+    if (findAnnouncement(m_feature) && OpenUiButtonManager::getNeedShowCircleEffect(m_feature)) {
         uiButtons().setIsShowCircle(m_feature, true);
-    rebuildMenuBar();
+        rebuildMenuBar();
+    }
 
     // First out of the way, since the guide may put up the next announcement.
     removeFromParent();

@@ -1,11 +1,9 @@
 #include "features/tower/SceneTower.h"
 
 #include "features/battle/FightScene.h"
-#include "features/mainui/notices/GameRollingNotice.h"
 #include "features/mainui/reminders/UpgradeRemindPanel.h"
 #include "features/tower/GameShilianLayer.h"
 #include "features/tower/ShilianResultLayer.h"
-#include "shell/guide/CGameGuide.h"
 #include "shell/window/Panel.h"
 #include "toolkit/Layout.h"
 
@@ -22,9 +20,6 @@ SceneTower::SceneTower() : SceneBase(sceneState::Tower)
     add(create<TowerPanel>());
     add(create<FightScene>());
     add(create<ShilianResultLayer>());
-    add(create<TowerDialog>(), {.z = layer::kDialogs});
-    add(create<CGameGuide>(), {.z = layer::kGuide});
-    add(create<GameRollingNotice>());
 }
 
 void SceneTower::onEnterAniStart()

@@ -7,9 +7,6 @@ namespace wuxia {
 /// The tower scene's layer for panels: the formation and what else opens in the tower goes into it.
 class TowerPanel : public Layer, public Singleton<TowerPanel> {};
 
-/// The tower scene's layer for dialogs.
-class TowerDialog : public Layer, public Singleton<TowerDialog> {};
-
 /// The trial tower: its screen, the battle on which its fights are fought and the board of a won fight.
 class SceneTower : public SceneBase, public Singleton<SceneTower> {
 public:

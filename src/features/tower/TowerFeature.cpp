@@ -11,7 +11,6 @@ void registerTower()
 {
     registerScene(sceneState::Tower, {.make = makeScene<SceneTower>,
                                       .panelLayer = findSingleton<TowerPanel>,
-                                      .dialogLayer = findSingleton<TowerDialog>,
                                       .preload = PushSceneFightRes,
                                       .priorities = {.formation = priority::kTowerFormation}});
     registerPanel(&GameShilianLayer::showShilianLayer);

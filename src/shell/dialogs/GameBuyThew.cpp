@@ -13,6 +13,13 @@
 #include "toolkit/controls/DialogParts.h"
 
 namespace wuxia {
+namespace {
+
+constexpr int kPriceTag = 1;
+constexpr int kAmountTag = 2;
+constexpr int kPurchasesLeftTag = 3;
+
+} // namespace
 
 int staminaPurchasesLeft()
 {
@@ -36,12 +43,15 @@ GameBuyThew::GameBuyThew()
     add(nineSlice("t_xinxikuang_001.png", {467, 144}), {.at = fromBottomLeft(480, 338)});
 
     update(0);
-    add(m_price, {.at = fromBottomLeft(400, 360), .anchor = kRight});
-    Node* stamina = sprite(smallIconWithPureNumType(PureNumType::Stamina));
-    addRow(this, fromBottomLeft(405, 360),
-           {sprite(smallIconWithPureNumType(PureNumType::Ingots)), label(text("duihuan"), 20), m_amount, stamina}, 10);
-    // The stamina icon stands 5 points below the row.
-    stamina->setPosition(stamina->getPosition() - Point{0, 5});
+    // The first line: the price stands over its point, and the rest follows from the ingot icon on.
+    add(m_price, {.at = fromBottomLeft(390, 350), .anchor = {0.5f, 0}, .tag = kPriceTag});
+    m_amount->setTag(kAmountTag);
+    const float end =
+        addRow(this, fromBottomLeft(405, 350),
+               {sprite(smallIconWithPureNumType(PureNumType::Ingots)), label(text("duihuan"), 20), m_amount}, 10);
+    add(sprite(smallIconWithPureNumType(PureNumType::Stamina)),
+        {.at = {end + 25, fromBottomLeft(0, 345).y}, .anchor = kLeft});
+    m_purchasesLeft->setTag(kPurchasesLeftTag);
     addRow(this, fromBottomLeft(426, 305), {label(text("shengyu"), 18), m_purchasesLeft}, 5);
 
     auto* buttons = add(menu(priority::kDialogMenu));

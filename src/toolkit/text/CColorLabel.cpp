@@ -58,7 +58,8 @@ void CColorLabel::updateLabel()
 {
     removeAllChildren();
     const Segments runs = getColorString(m_text, m_colorFlag);
-    const RunLayout layout = layOutRuns(runs, {.fontSize = m_fontSize, .width = m_lineWidth, .rule = WrapRule::UpTo});
+    const RunLayout layout = layOutRuns(
+        runs, {.fontSize = m_fontSize, .width = m_lineWidth, .rule = WrapRule::UpTo, .breaksAnywhere = true});
     const float lineHeight = m_lineHeight >= 1 ? std::floor(m_lineHeight) : kUsualLineHeight;
     for (const RunLayout::Piece& piece : layout.pieces)
         add(label(piece.text, m_fontSize, runs[piece.run].color),

@@ -2,7 +2,6 @@
 
 #include "base/Log.h"
 #include "base/Strings.h"
-#include "toolkit/text/FaceLabel.h"
 
 #include <utf8.h>
 
@@ -24,6 +23,15 @@ void report(std::function<void(Args...)> callback, std::type_identity_t<Args>...
 {
     if (callback)
         callback(args...);
+}
+
+/// The last UTF-8 character of a text; empty for an empty text.
+std::string_view lastCharacter(std::string_view text)
+{
+    std::size_t start = text.size();
+    while (start > 0 && (text[--start] & 0xC0) == 0x80) {
+    }
+    return text.substr(start);
 }
 
 } // namespace
@@ -72,7 +80,7 @@ void EditTextField::onTouchEnded(const Touch& touch)
     if (getWorldBounds().contains(touch.location) || (m_tapArea && m_tapArea->containsWorldPoint(touch.location))) {
         debugLog("attach IME");
         attachWithIME();
-    } else if (hasKeyboard()) {
+    } else {
         debugLog("detach IME");
         detachWithIME();
     }
@@ -97,9 +105,18 @@ bool EditTextField::onTextFieldInsertText(TextField&, std::string_view text)
     return true;
 }
 
-bool EditTextField::onTextFieldDeleteBackward(TextField&, std::string_view deleted)
+bool EditTextField::onTextFieldDetachWithIME(TextField&)
 {
-    setString(std::string_view(m_entered).substr(0, m_entered.size() - deleted.size()));
+    // A password stays out of the log.
+    if (!m_masked)
+        debugLog("%s", m_entered);
+    return false;
+}
+
+bool EditTextField::onTextFieldDeleteBackward(TextField&, std::string_view)
+{
+    // What the engine's field would delete is only the display, one asterisk of a character in password mode.
+    setString(std::string_view(m_entered).substr(0, m_entered.size() - lastCharacter(m_entered).size()));
     return true;
 }
 
@@ -151,8 +168,9 @@ bool EditTextWithCallback::onTextFieldAttachWithIME(TextField&)
     return false;
 }
 
-bool EditTextWithCallback::onTextFieldDetachWithIME(TextField&)
+bool EditTextWithCallback::onTextFieldDetachWithIME(TextField& field)
 {
+    EditTextField::onTextFieldDetachWithIME(field);
     report(m_onChange);
     report(m_onDetach);
     return false;
@@ -167,11 +185,9 @@ bool EditTextWithCallback::onTextFieldInsertText(TextField& field, std::string_v
 
 bool EditTextWithCallback::onTextFieldDeleteBackward(TextField& field, std::string_view deleted)
 {
-    const std::string tail = getString().substr(getString().size() - std::min(getString().size(), kFaceCodeLength));
-    if (m_deletesFaceCodes && faceNumberOf(tail))
-        deleted = tail;
+    const std::string removed(lastCharacter(getString()));
     EditTextField::onTextFieldDeleteBackward(field, deleted);
-    report(m_onDelete, deleted);
+    report(m_onDelete, removed);
     report(m_onChange);
     return true;
 }

@@ -36,6 +36,8 @@ protected:
     virtual bool admits(std::string_view text);
     int lengthWith(std::string_view text) const;
 
+    /// Logs the text, but a password's.
+    bool onTextFieldDetachWithIME(TextField& field) override;
     bool onTextFieldInsertText(TextField& field, std::string_view text) override;
     bool onTextFieldDeleteBackward(TextField& field, std::string_view deleted) override;
 
@@ -84,8 +86,6 @@ public:
     void setDetachCallback(std::function<void()> onDetach) { m_onDetach = std::move(onDetach); }
     /// After a backspace, before the change callback.
     void setDeleteCallback(std::function<void(std::string_view deleted)> onDelete) { m_onDelete = std::move(onDelete); }
-    /// When on, a backspace behind a face code such as "[007]" deletes all of it.
-    void setDeletesFaceCodesWhole(bool whole) { m_deletesFaceCodes = whole; }
 
     bool onTouchBegan(const Touch& touch) override;
 
@@ -100,7 +100,6 @@ private:
     std::function<void()> m_onAttach;
     std::function<void()> m_onDetach;
     std::function<void(std::string_view)> m_onDelete;
-    bool m_deletesFaceCodes = false;
 };
 
 } // namespace wuxia

@@ -25,7 +25,8 @@ void LineSpacingLabel::setString(std::string_view text)
 void LineSpacingLabel::updateContent()
 {
     removeAllChildren();
-    const RunLayout layout = layOutRuns(Segments{{m_text}}, {.fontSize = m_fontSize, .width = m_width});
+    const RunLayout layout =
+        layOutRuns(Segments{{m_text}}, {.fontSize = m_fontSize, .width = m_width, .breaksAnywhere = true});
     for (const RunLayout::Piece& piece : layout.pieces)
         add(label(piece.text, m_fontSize), {.at = {0, -piece.line * m_lineDistance}, .anchor = kTopLeft});
     setContentSize({m_width, layout.lineCount() * m_lineDistance});

@@ -56,7 +56,7 @@ private:
         const char32_t code = codeOf(character);
         if (mayWrap() && !fits(width, endsRun)) {
             const bool newPiece = m_taken == 0;
-            if (m_letters.empty() || mayBreakBetween(m_letters.back().code, code))
+            if (m_letters.empty() || m_options.breaksAnywhere || mayBreakBetween(m_letters.back().code, code))
                 breakLine();
             else
                 breakBeforeWord();

@@ -11,8 +11,8 @@ namespace wuxia {
 
 using Segments = std::vector<SegmentAndColor>;
 
-/// When a line is full. Lines break at "\n" and where `mayBreakBetween` allows, also between runs, and hold at least
-/// one character: a word that fills a line alone breaks where it is full.
+/// When a line is full. Lines break at "\n" and where `mayBreakBetween` allows (anywhere with `breaksAnywhere`), also
+/// between runs, and hold at least one character: a word that fills a line alone breaks where it is full.
 enum class WrapRule {
     /// A line stays narrower than the width.
     Below,
@@ -30,6 +30,8 @@ struct RunLayoutOptions {
     float width = 0;
     WrapRule rule = WrapRule::Below;
     float cellWidth = 0;
+    /// A line breaks at whichever character fills it, in a word too.
+    bool breaksAnywhere = false;
     /// The width of a run that stands as one picture; 0 for a run of text.
     std::function<float(const SegmentAndColor&)> pictureWidth;
 };

@@ -15,12 +15,25 @@ int BossLines::getTalkIndexByBlood(int percent)
     return 4 - percent / 25;
 }
 
+BossLines::BossLines(const std::array<std::string, 5>& lines)
+{
+    for (std::size_t index = 0; index < lines.size(); ++index)
+        m_lines[index].text = lines[index];
+}
+
 std::optional<std::string> BossLines::take(int percent)
 {
-    for (int index = getTalkIndexByBlood(percent); index > m_lastSaid; --index) {
-        if (!m_lines[index].empty() && m_lines[index] != "null") {
-            m_lastSaid = index;
-            return m_lines[index];
+    if (m_finished)
+        return std::nullopt;
+    const int due = getTalkIndexByBlood(percent);
+    m_finished = due < 0;
+    for (int index = due; index >= 0; --index) {
+        Line& line = m_lines[index];
+        if (line.said)
+            break;
+        if (line.text != "null") {
+            line.said = true;
+            return line.text;
         }
     }
     return std::nullopt;
@@ -29,23 +42,43 @@ std::optional<std::string> BossLines::take(int percent)
 BossTalk::BossTalk()
 {
     m_bubble = add(sprite("t_duihua_01.png"), {.anchor = kBottomLeft, .visible = false});
-    m_words = m_bubble->add(richLabel({}, 18, 226), {.at = {10, 55}});
+    m_words = m_bubble->add(richLabel({}, 18, 226), {.at = {10, 55}, .anchor = kTopLeft});
     setContentSize(m_bubble->getContentSize());
     schedule("talk", 0.2f, [this] { updateBossTalk(); });
 }
 
-void BossTalk::setGateInfo(const MonsterWave* wave)
+void BossTalk::setGateInfo(EGateType type, int id, int group, bool on)
 {
-    m_lines = wave ? std::optional(BossLines(wave->lines)) : std::nullopt;
-    m_bubble->stopAllActions();
-    m_bubble->setVisible(false);
-    setNotTalking();
+    if (!on) {
+        m_lines.reset();
+        return;
+    }
+    const Encounter* row = nullptr;
+    switch (type) {
+    case EGateType::Gate:
+        row = GateConfig::instance()->GetGateConfigData(id);
+        check(row, "GateConfig::GetGateConfigData  err");
+        break;
+    case EGateType::Tower:
+        row = TowerCopyConfig::instance()->GetTowerCopyConfigData(id);
+        check(row, "TowerCopyConfig::GetTowerCopyConfigData  err");
+        break;
+    default: failCheck("invalid GateType");
+    }
+    // Without its row the boss has nothing to say.
+    std::array<std::string, 5> lines;
+    lines.fill("null");
+    if (row && group >= 0 && group < static_cast<int>(row->waves.size()))
+        lines = row->waves[static_cast<std::size_t>(group)].lines;
+    m_lines = BossLines(lines);
 }
 
 void BossTalk::updateBossTalk()
 {
-    if (!isShown() || m_talking || !m_lines)
+    if (!isShown() || m_talking)
         return;
+    if (!m_lines || m_lines->finished())
+        return m_bubble->setVisible(false);
     const auto line = m_lines->take(m_percent);
     if (!line)
         return;

@@ -10,21 +10,30 @@
 namespace wuxia {
 
 class ColorMultiLabel;
-struct MonsterWave;
+
+/// Where a boss's lines are written.
+enum class EGateType { Gate = 0, Tower = 1 };
 
 /// What a boss says as its side's blood falls: a line at full blood, and one for each quarter.
 class BossLines {
 public:
-    explicit BossLines(std::array<std::string, 5> lines) : m_lines(std::move(lines)) {}
+    explicit BossLines(const std::array<std::string, 5>& lines);
 
     /// -1 for no blood.
     static int getTalkIndexByBlood(int percent);
-    /// The latest line that is due, once. Those that it has overtaken are never said.
+    /// The latest line that is due, once: the search for it stops at a line said before, so those that a said line has
+    /// overtaken are never said. Once the blood has run out, nothing more is.
     std::optional<std::string> take(int percent);
+    bool finished() const { return m_finished; }
 
 private:
-    std::array<std::string, 5> m_lines;
-    int m_lastSaid = -1;
+    struct Line {
+        bool said = false;
+        std::string text;
+    };
+
+    std::array<Line, 5> m_lines;
+    bool m_finished = false;
 };
 
 /// The speech bubble under the enemy's header.
@@ -32,8 +41,9 @@ class BossTalk : public Node, public Singleton<BossTalk> {
 public:
     BossTalk();
 
-    /// Starts over with the lines of that wave; with null the bubble stays away.
-    void setGateInfo(const MonsterWave* wave);
+    /// Starts over with the lines of the group (from 0) of the gate or tower fight of that id; off, the boss is silent
+    /// and the bubble goes away.
+    void setGateInfo(EGateType type, int id, int group, bool on);
     void onSetBloodPercent(int percent) { m_percent = percent; }
 
 private:

@@ -20,6 +20,7 @@
 #include "protocol/messages/City.h"
 #include "shell/dialogs/GameCommonDialog.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/guide/SpeechLayout.h"
 #include "shell/net/Messages.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
@@ -52,8 +53,7 @@ constexpr Row kRows[] = {
 };
 
 constexpr Point kRewardPlace{363, 40};
-/// The level-up letters stand above the guide's words in the bottom corner.
-constexpr float kLevelUpLine = -125;
+constexpr float kLevelUpLine = -180;
 /// Of the hero item and of what the box holds.
 constexpr Point kBonusPlace{363, -80};
 /// Where the box's item lands, a point left of its name and light.
@@ -187,8 +187,7 @@ void CFightBalancePanel::drawButtons()
 {
     const ButtonFace face("t_anniu_054.png", {132, 64});
     const std::string_view onward = hasNextGate() && !IsNewGuide(m_visit.result.gate) ? "balance_next" : "balance_ok";
-    // Over the chest's curtain: a button that the guide rings stays lit while the chest waits to be opened.
-    Menu* buttons = m_winLayer->add(menu(kMenuPriority), {.z = 1});
+    Menu* buttons = m_winLayer->add(menu(kMenuPriority));
     m_againButton = buttons->add(captionButton(face, {"balance_againItem", 25}, [this] { menu_AgainItem(); }),
                                  {.at = fromCenter(131, -190)});
     m_onButton =
@@ -317,7 +316,10 @@ void CFightBalancePanel::playLevelupAction()
     put(playOnce("texiao/ui/chenggong_tx_01/chenggong_tx_01.ani"), {-214, kLevelUpLine});
     const Action bounce = act::sequence(act::moveBy(0.3f, {0, 40}), act::moveBy(0.25f, {0, -40}), act::delay(0.6f));
     for (float wait = 0; const auto& [picture, x] : kLetters) {
-        put(sprite(picture), {x, kLevelUpLine})->run(act::sequence(act::delay(wait), act::forever(bounce)));
+        Node* letter = put(sprite(picture), {x, kLevelUpLine});
+        letter->run(act::sequence(act::delay(wait), act::forever(bounce)));
+        // The guide's words keep to another corner while the letters wave.
+        keepClearOfGuideWords(letter);
         wait += kStagger;
     }
 }

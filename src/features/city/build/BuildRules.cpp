@@ -34,6 +34,12 @@ LevelEntry percent(std::string_view key, int rate)
     return {key, "+" + convertToPercent(rate)};
 }
 
+/// The method hall writes a rate as it stands, to the hundredth.
+LevelEntry exactPercent(std::string_view key, int rate)
+{
+    return {key, Strprintf("+%g%s", rate / 100.0, "%")};
+}
+
 LevelEntry wholePercent(std::string_view key, int rate)
 {
     return {key, Strprintf("+%d%%", rate / 100)};
@@ -79,10 +85,10 @@ std::vector<LevelRow> rowsOf(const MethodTecConfigData& methods)
             {plain("qixue", bonus.blood)},
             {heading("zhongjun", kSkyText)},
             {plain("wugong", bonus.phyAttack), plain("juegong", bonus.uniAttack)},
-            {percent("baoji", bonus.crit)},
+            {exactPercent("baoji", bonus.crit)},
             {heading("houjun", kOrchidText)},
-            {percent("mingzhong", bonus.hit), percent("shanbi", bonus.dodge)},
-            {percent("renxing", bonus.tenacity)},
+            {exactPercent("mingzhong", bonus.hit), exactPercent("shanbi", bonus.dodge)},
+            {exactPercent("renxing", bonus.tenacity)},
             {remainder("zhenfashengjijianmiancailiao", methods.materialReduction)}};
 }
 

@@ -79,10 +79,16 @@ void GameBuildBasePanel::buildPicture(const BuildInfo& building)
 
 void GameBuildBasePanel::buildCountdown()
 {
-    m_countdown = add(group(), {.at = fromTopLeft(190, 267), .z = 1});
-    m_countdown->add(sprite("t_yuanshencunliangdi_001.png"), {.z = 1, .tag = 10001});
-    m_bar = m_countdown->add(create<ProgressTimer>("t_yuanshencunliang_001.png"), {.z = 2, .tag = 10002});
-    m_timeLeft = m_countdown->add(label("", 15, kPlainText), {.z = 3, .tag = 10003});
+    const Point place = fromTopLeft(190, 267);
+    m_barBack = add(sprite("t_yuanshencunliangdi_001.png"), {.at = place, .z = 1, .tag = 10001});
+    m_bar = add(create<ProgressTimer>("t_yuanshencunliang_001.png"), {.at = place, .z = 2, .tag = 10002});
+    m_timeLeft = add(label("", 15, kPlainText), {.at = place, .z = 3, .tag = 10003});
+}
+
+void GameBuildBasePanel::_hideProgressTimer()
+{
+    for (Node* part : std::initializer_list<Node*>{m_barBack, m_bar, m_timeLeft})
+        part->setVisible(false);
 }
 
 void GameBuildBasePanel::addActionButton(MenuItem* button)

@@ -35,7 +35,7 @@ protected:
     /// The panel's one action, with the arrow of a running trace on it.
     void addActionButton(MenuItem* button);
 
-    void _hideProgressTimer() { m_countdown->setVisible(false); }
+    void _hideProgressTimer();
     void _setProgressTimerPercentage(float percent);
     void _setProgressTimerTime(std::int64_t seconds);
     void _setIsUpdateTime(bool countsDown) { m_countsDown = countsDown; }
@@ -65,7 +65,7 @@ private:
     std::int64_t m_lastTimeLeft = 0;
 
     ResourceStrip m_resources;
-    Node* m_countdown = nullptr;
+    Node* m_barBack = nullptr;
     ProgressTimer* m_bar = nullptr;
     Label* m_timeLeft = nullptr;
     /// Null unless there is a list that scrolls.

@@ -15,6 +15,9 @@ namespace {
 
 constexpr Size kListView{557, 186};
 constexpr float kRowPitch = 38;
+constexpr int kUpArrowTag = 10004;
+constexpr int kDownArrowTag = 10005;
+constexpr int kListTag = 10006;
 
 enum class Column { Current, Next };
 
@@ -63,39 +66,25 @@ void addColumn(Node& content, Column column, int buildingId, int level)
         content.add(item, {.at = _getBuildInfoItemPos(column, row++, static_cast<int>(items.size()))});
 }
 
-Node* cardPicture(const std::string& file)
-{
-    Node* picture = sprite(file);
-    picture->setScale(std::min(130 / std::max(1.f, picture->getWidth()), 97 / std::max(1.f, picture->getHeight())));
-    return picture;
-}
-
 /// The id comes from the table of that building's items.
 Node* _createOpenItemImg(int buildingId, int itemId)
 {
-    constexpr Point kPicturePlace{0, -10};
     Node* card = group();
     Node* ground = card->add(sprite("under_jianzhudi_04.png"));
     ground->setScale(151 / ground->getWidth(), 116 / ground->getHeight());
 
-    std::string name;
     if (buildingId == building::kMethodHall) {
-        const MethodConfigData& method = *MethodConfig::instance()->GetMethodConfigData(itemId);
-        name = method.Name;
-        card->add(cardPicture("icon_method/" + method.Icon), {.at = kPicturePlace, .z = 1});
+        card->add(sprite("icon_method/" + MethodConfig::instance()->GetMethodConfigData(itemId)->Icon));
     } else if (buildingId == building::kSpiritHall) {
-        name = MetaConfig::instance()->GetMetaData(itemId)->Name;
-        auto* bottle = card->add(create<CMetaBottleEx>(itemId), {.at = kPicturePlace, .z = 1});
+        auto* bottle = card->add(create<CMetaBottleEx>(itemId));
         bottle->setPercent(80);
         bottle->setMethodNum(false);
-        bottle->bobFrom(kPicturePlace);
+        bottle->bobFrom({}, 8);
     } else if (buildingId == building::kInvestiture) {
         const XuanRankConfigData& rank = *XuanRankConfig::instance()->GetXuanRankConfigData(itemId);
-        name = rank.Name;
-        Node* picture = card->add(cardPicture("icon_xuanRank/" + rank.Icon), {.at = kPicturePlace, .z = 1});
+        Node* picture = card->add(sprite(Strprintf("%s%s", "icon_xuanRank/", rank.Icon)));
         picture->add(playLooped("texiao/ui/sftx_pt_01/sftx_pt_01.ani"), {.at = centerOf(picture), .z = 1});
     }
-    card->add(label(name, 18, kPlainText), {.at = {0, 45}, .z = 2});
     return card;
 }
 
@@ -162,7 +151,7 @@ void GameBuildBasePanel::showTechniqueList(int level, bool hasNextLevel)
 {
     const float height = kRowPitch * static_cast<float>(1 + techniqueRows(m_buildId, level).size());
     auto* list = add(create<ScrollView>(kListView, ScrollDirection::Vertical, kControlPriority),
-                     {.at = fromTopLeft(362, 268), .z = 0, .tag = 10006});
+                     {.at = fromTopLeft(362, 268), .z = 0, .tag = kListTag});
     list->setContentSize({kListView.width, height});
     list->setContentOffset({0, 190 - height});
 
@@ -182,9 +171,11 @@ void GameBuildBasePanel::showTechniqueList(int level, bool hasNextLevel)
 
 void GameBuildBasePanel::_showArrow()
 {
-    m_upArrow = add(sprite("t_jiantou_003.png"), {.at = fromTopLeft(915, 96), .z = 3, .tag = 10004, .rotation = -90});
+    m_upArrow =
+        add(sprite("t_jiantou_003.png"), {.at = fromTopLeft(915, 96), .z = 3, .tag = kUpArrowTag, .rotation = -90});
     m_upArrow->run(act::bob(0.5f, {0, 10}));
-    m_downArrow = add(sprite("t_jiantou_003.png"), {.at = fromTopLeft(915, 257), .z = 3, .tag = 10005, .rotation = 90});
+    m_downArrow =
+        add(sprite("t_jiantou_003.png"), {.at = fromTopLeft(915, 257), .z = 3, .tag = kDownArrowTag, .rotation = 90});
     m_downArrow->run(act::bob(0.5f, {0, -10}));
 }
 

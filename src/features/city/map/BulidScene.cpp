@@ -51,8 +51,8 @@ void openTracedBuilding(eTraceEventType type, int buildingId)
                        (type != eTraceEventType::MoveToBuilding || (record->hasLevels && record->level >= 0));
     if (opens)
         ShowBuildUILayer(buildingId);
-    // The other two events stay for the screen that has opened.
-    if (!opens || type == eTraceEventType::OpenBuilding)
+    // A task's trace stays while its building opens, and the task panel's stays for the screen that has opened.
+    if (type == eTraceEventType::MoveToBuilding ? !opens : type == eTraceEventType::OpenBuilding)
         traceEvents().unregisterEvent(type);
 }
 
@@ -242,7 +242,7 @@ BuildSceneObject* BulidScene::buildingAt(Point world) const
 {
     for (const Depth& depth : m_layers)
         if (BuildSceneObject* hit = depth.layer->GetBuildByPos(world))
-            return hit->isVisible() ? hit : nullptr;
+            return hit->buildingId() != building::kMerchant || hit->isVisible() ? hit : nullptr;
     return nullptr;
 }
 

@@ -603,7 +603,7 @@ void GameHeroPanel::_menu_heart()
     if (viewType() == HeroViewing::Type::NotRecruited)
         return;
     playSound(kButtonSound);
-    if (viewType() == HeroViewing::Type::Own && user().level < openLevels().Xinfa)
+    if (user().level < openLevels().Xinfa)
         return showLockedMessage(openLevels().Xinfa);
     _selectRightPanel(HeroRightPanelType::Heart);
 }

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "data/UserInfo.h"
+#include "data/goods/Currency.h"
 #include "data/goods/GoodsInfo.h"
 #include "data/goods/GoodsManager.h"
 #include "data/goods/PackManager.h"
@@ -57,7 +58,8 @@ void onSUB_S_BUY_ITEM(const msg::BuyShopGoodsReply& reply)
         return;
     for (const msg::ItemGoods& item : reply.items)
         showText(text("chenggonggoumai") + GoodsInfo::getItemGoodsShowName(item.itemId, putIntoBag(item), true));
-    GoodsManager::handleValueGoods(reply.purse);
+    // The purse of a shop purchase has always been left out of the change log.
+    setPureNumTypeCount(PureNumType{reply.purse.type}, reply.purse.amount);
     shops().onBuyGoodsSuccessResponse({ShopType{reply.shopType}, reply.slot - 1});
 }
 
