@@ -51,8 +51,7 @@ constexpr int kButtonPriority = kPriority - 1;
 constexpr int kTapEffect = 5051;
 constexpr float kScrollReach = 5;
 constexpr Rect kRowInsets{114, 48, 2, 3};
-/// The rows are dark: their lines are written light.
-constexpr Color kLineText = kPlainText;
+constexpr Color kLineText = kBlack;
 constexpr std::string_view kLightFalls = "texiao/ui/rc_dktx_01/rc_dktx_01.ani";
 constexpr std::string_view kLightFlickers = "texiao/ui/rc_dktx_02/rc_dktx_02.ani";
 constexpr std::uint32_t kFlickers = 5;
@@ -116,10 +115,6 @@ void DailyTaskItem::_follow()
     if (!row || row->DestID == 1)
         return;
     const Destination to = destinationOf(row->DestID, m_taskId);
-    if (to.kind == Destination::Kind::Invalid) {
-        check(false, "DailyTaskDestId destId invalid");
-        return;
-    }
     if (panel)
         panel->HideDailyTaskPanel();
     using enum Destination::Kind;
@@ -138,6 +133,7 @@ void DailyTaskItem::_follow()
     case Methods: showPanel(RecordId::Methods); break;
     case Poem: showPanel(RecordId::Poem); break;
     case Stamina: CGameUiButton::confirmBuyThew(); break;
+    case Invalid: check(false, "DailyTaskDestId destId invalid"); break;
     default: break;
     }
     musicPlayer().playEffect(kTapEffect, false);
