@@ -792,7 +792,13 @@ TEST_F(RewardScreens, TheDailyTasksWriteBlackOnTheirRowsAndAGoToNowhereClosesThe
         {{"a task's liveness", colourOf(*driver, Strprintf("+%d%s", spending.AddLiveness, text("active_num"))),
           said(kBlack)},
          {"the ingots spent",
-          colourOf(*driver, Strprintf("%s: %d%s", text("yixiaohaoyuanbao"), task->value, text("ge"))), said(kBlack)}});
+          colourOf(*driver, Strprintf("%s: %d%s", text("yixiaohaoyuanbao"), task->value, text("ge"))), said(kBlack)},
+         {"the description's strip",
+          [&] {
+              const auto strip = driver->findPicture("renwu_xinxidi_001.png");
+              return strip ? Strprintf("%.0f wide", strip->node->getWidth()) : "not shown";
+          },
+          "374 wide"}});
 
     // A destination that no screen answers: the window gives way as for any other, and the table's fault is logged.
     DailyTaskItem* item = nullptr;

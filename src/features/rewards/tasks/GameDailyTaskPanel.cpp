@@ -87,7 +87,8 @@ DailyTaskItem::DailyTaskItem(int taskId) : m_taskId(taskId)
     m_finished = task && isFinished(*task);
     add(nineSlice(m_finished ? "renwu_dikuang_001.png" : "renwu_dikuang_002.png", {632, 97}, kRowInsets),
         {.at = {6, 6}, .anchor = kBottomLeft});
-    add(nineSlice("renwu_xinxidi_001.png", {374, 0}), {.at = {15, 48}, .anchor = kBottomLeft});
+    auto* strip = add(nineSlice("renwu_xinxidi_001.png"), {.at = {15, 48}, .anchor = kBottomLeft});
+    strip->setContentSize({374, strip->getHeight()});
     const std::string info = row ? row->TaskInfo : "";
     add(create<StrokeLabel>(Strprintf("%s: %s", text("miaoshu"), info), 20, kGoldText, 1),
         {.at = {32, 69}, .anchor = kLeft});
