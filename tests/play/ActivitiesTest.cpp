@@ -181,6 +181,8 @@ TEST_F(Activities, TheOlderListSendsASubstituteForTheBossAndCallsItBack)
     look("older-list");
     // The first row is the boss before 15:00: its substitute button, and the row's own.
     const EntranceItem* first = list->cells().front()->item();
+    EXPECT_EQ(findIn<Menu>(const_cast<EntranceItem*>(first))->getTouchPriority(), priority::kEntrances - 1)
+        << "a row's buttons come after the list that holds it";
     const Point substitute = first->toWorld({495, 85}), row = first->toWorld({120, 69});
     const auto sendByTaps = [&] {
         driver->tap(substitute);

@@ -1,10 +1,13 @@
 #include "base/BuildSettings.h"
 #include "base/Format.h"
+#include "base/Strings.h"
 #include "config/PlayerTables.h"
 #include "config/RewardTables.h"
+#include "config/TaskTables.h"
 #include "config/XinfaTables.h"
 #include "data/GameData.h"
 #include "data/UserInfo.h"
+#include "data/goods/GoodsInfo.h"
 #include "data/heroes/XinfaManager.h"
 #include "data/rewards/RewardManager.h"
 #include "data/rewards/TaskManager.h"
@@ -27,11 +30,53 @@
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
 #include "toolkit/text/EditTextField.h"
+#include "widgets/goods/GoodsColView.h"
 
 #include <ranges>
 
 namespace wuxia::test {
 namespace {
+
+/// One value that a screen lays out: where it is, what it reads on screen, and what it must read.
+struct LaidOut {
+    std::string_view child;
+    std::function<std::string()> reads;
+    std::string expected;
+};
+
+void expectLaidOut(std::string_view screen, std::initializer_list<LaidOut> values)
+{
+    for (const LaidOut& value : values)
+        EXPECT_EQ(value.reads(), value.expected) << screen << ": " << value.child;
+}
+
+std::string said(Color colour)
+{
+    return Strprintf("(%d, %d, %d)", colour.r, colour.g, colour.b);
+}
+
+std::string said(Point point)
+{
+    return Strprintf("(%.0f, %.0f)", point.x, point.y);
+}
+
+/// The colour of a text in view, or why there is none.
+std::function<std::string()> colourOf(const Driver& driver, std::string text)
+{
+    return [&driver, text] {
+        const auto seen = driver.findText(text);
+        return seen ? said(seen->node->getColor()) : "not shown: " + text;
+    };
+}
+
+/// The touch priority of the menu that holds a node.
+std::string menuPriorityOf(const Node* node)
+{
+    for (; node; node = node->getParent())
+        if (dynamic_cast<const Menu*>(node))
+            return std::to_string(node->getTouchPriority());
+    return "no menu";
+}
 
 /// The reward window, the sign-in calendar and the daily tasks, reached by taps from the city.
 class RewardScreens : public PlayTest {
@@ -649,6 +694,127 @@ TEST_F(RewardScreens, TheSevenDayPresentOfTheLoginIsTakenOnce)
     quit();
     ASSERT_TRUE(logIn());
     EXPECT_EQ(rewards().dailyRewards()[day].state, GiftState::Taken);
+}
+
+TEST_F(RewardScreens, TheRewardWindowsPagesWriteAndTakeTouchesAsTheyAreLaidOut)
+{
+    ASSERT_TRUE(logIn("master", rich));
+    driver->runFor(1);
+    showPanel(RecordId::Rewards, kOpenRecharge);
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    GameRewardPanel* window = GameRewardPanel::getSingletonPtr();
+    ASSERT_TRUE(window && window->isShown());
+    look("recharge-tiles");
+    const auto offered = std::ranges::find_if(YuanBaoShopConfig::instance()->rows(), [](const auto& entry) {
+        return !rewards().getRechargeRecord(entry.first) && entry.second.FirstGift != 0;
+    });
+    ASSERT_NE(offered, YuanBaoShopConfig::instance()->rows().end()) << "a product not bought yet";
+    const YuanBaoShopConfigData& product = offered->second;
+    std::string gifts;
+    for (const SGoods& goods : rewards().firstRechargeGift().goods)
+        gifts += (gifts.empty() ? "" : ", ") + GoodsInfo::getGoodsShowName(goods, true);
+    std::erase(gifts, ' ');
+    const std::string gets = Strprintf("%s%s", text("huode"), utilString::resourcenumTostring(product.CashCount));
+    expectLaidOut(
+        "recharge page",
+        {{"a product's first bonus",
+          colourOf(*driver, Strprintf("%s%d%s", text("zengsong2"), product.FirstGift, text("yuanbao"))), said(kBlack)},
+         {"the once-only line", colourOf(*driver, std::string{text("zhixianyici")}), said(kBlack)},
+         {"the first-recharge gift", colourOf(*driver, gifts), said(kBlack)},
+         {"the middle of what a product gives",
+          [&] {
+              const auto seen = driver->findText(gets);
+              if (!seen)
+                  return "not shown: " + gets;
+              const Rect box = seen->node->getWorldBounds();
+              return said(seen->node->getParent()->toLocal(box.center()));
+          },
+          said(Point{215, 88})}});
+
+    ASSERT_TRUE(tapKey("tequan"));
+    driver->runFor(1);
+    look("vip-page");
+    const auto take = [&]() -> const Node* {
+        const auto seen = driver->findText(text("lingqu"));
+        for (const Node* node = seen ? seen->node : nullptr; node; node = node->getParent())
+            if (dynamic_cast<const MenuItem*>(node))
+                return node;
+        return nullptr;
+    };
+    expectLaidOut(
+        "VIP page",
+        {{"the arrows' menu",
+          [&] {
+              const auto arrow = driver->findPicture("t_jiantou_005.png");
+              return arrow ? menuPriorityOf(arrow->node) : "no arrow";
+          },
+          "3"},
+         {"the page's menu", [&] { return menuPriorityOf(take()); }, "3"},
+         {"the gift's goods", [&] { return std::to_string(findIn<GoodsColView>(window)->getTouchPriority()); }, "3"},
+         {"the take button's corner",
+          [&] {
+              const Node* button = take();
+              return button ? said(button->getParent()->toLocal(button->getWorldBounds().origin())) : "no take button";
+          },
+          said(Point{637, 44})}});
+
+    // The window keeps the growth fund's page but does not show it: it is shown on its own here.
+    GrowRewardPage* growth = window->growPage();
+    window->addChild(growth, 5);
+    growth->showPage(0);
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    look("growth-rows");
+    expectLaidOut("growth fund page", {{"a row's menu",
+                                        [&] {
+                                            const auto buy = driver->findText(text("grow_buy"));
+                                            return buy ? menuPriorityOf(buy->node) : "no buy button";
+                                        },
+                                        "3"}});
+}
+
+TEST_F(RewardScreens, TheDailyTasksWriteBlackOnTheirRowsAndAGoToNowhereClosesTheWindow)
+{
+    ASSERT_TRUE(logIn("master"));
+    driver->runFor(1);
+    ASSERT_TRUE(tapBarButton(BarButton::DailyTasks));
+    driver->runFor(1);
+    GameDailyTaskPanel* panel = GameDailyTaskPanel::getSingletonPtr();
+    ASSERT_TRUE(panel && panel->isShown());
+    look("daily-rows");
+    constexpr int kSpending = 1001;
+    auto& spending = const_cast<DailyTaskConfigData&>(*DailyTaskConfig::instance()->find(kSpending));
+    const DailyTaskInfo* task = dailyTasks().getDailyTaskInfo(kSpending);
+    ASSERT_TRUE(task && spending.TaskParam > 0);
+    expectLaidOut(
+        "daily tasks",
+        {{"a task's liveness", colourOf(*driver, Strprintf("+%d%s", spending.AddLiveness, text("active_num"))),
+          said(kBlack)},
+         {"the ingots spent",
+          colourOf(*driver, Strprintf("%s: %d%s", text("yixiaohaoyuanbao"), task->value, text("ge"))), said(kBlack)},
+         {"the description's strip",
+          [&] {
+              const auto strip = driver->findPicture("renwu_xinxidi_001.png");
+              return strip ? Strprintf("%.0f wide", strip->node->getWidth()) : "not shown";
+          },
+          "374 wide"}});
+
+    // A destination that no screen answers: the window gives way as for any other, and the table's fault is logged.
+    DailyTaskItem* item = nullptr;
+    panel->forEachInTree([&](Node& node) {
+        if (auto* row = dynamic_cast<DailyTaskItem*>(&node); row && !item && row->followButton()->isEnabled())
+            item = row;
+    });
+    ASSERT_TRUE(item);
+    auto& leading = const_cast<DailyTaskConfigData&>(*DailyTaskConfig::instance()->find(item->taskId()));
+    const int destination = std::exchange(leading.DestID, 16);
+    allowFailedCheck("DailyTaskDestId destId invalid");
+    driver->tap(item->followButton());
+    driver->runFor(1);
+    leading.DestID = destination;
+    EXPECT_TRUE(log.contains("DailyTaskDestId destId invalid"));
+    EXPECT_FALSE(panel->isShown());
 }
 
 } // namespace

@@ -127,7 +127,7 @@ void CEntraceView::reloadData()
     m_cells.clear();
     std::vector<Node*> rows;
     for (int i = 0; i < entrances().getEntranceNum(); ++i) {
-        m_cells.push_back(create<CEntraceCell>(i, m_touchPriority - 1));
+        m_cells.push_back(create<CEntraceCell>(i, m_touchPriority + 1));
         rows.push_back(m_cells.back());
     }
     setRows(rows);

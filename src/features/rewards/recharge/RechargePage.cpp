@@ -33,8 +33,7 @@ constexpr int kTileMenuPriority = priority::kRewards - 1;
 constexpr Size kTileSize{440, 118};
 constexpr float kLockSeconds = 2.0f;
 constexpr Rect kFrameInsets{114, 48, 2, 3};
-/// The tiles are dark: what they give is written light.
-constexpr Color kTileText = kPlainText;
+constexpr Color kTileText = kBlack;
 constexpr Rect kStripInsets{71, 19, 3, 2};
 constexpr int kFirstRechargeHero = 120003;
 constexpr int kGiftHeroQuality = 5;
@@ -83,9 +82,10 @@ RechargeItemShow::RechargeItemShow(int id)
     add(sprite(product->Icon), {.at = {53, 60}});
     auto* got =
         label(Strprintf("%s%s", text("huode"), utilString::resourcenumTostring(product->CashCount)), 20, kGoldText);
-    auto* ingot = sprite(smallIconWithPureNumType(PureNumType::Ingots));
-    const float width = got->getWidth() + 20 + ingot->getWidth();
-    addRow(this, {225 - 10 - width / 2, 88}, {got, ingot}, 20);
+    // The line is centred 10 points left of the strip's middle, and the ingot follows it.
+    add(got, {.at = {225 - 10, 88}});
+    add(sprite(smallIconWithPureNumType(PureNumType::Ingots)),
+        {.at = {225 - 10 + got->getWidth() / 2 + 20, 88}, .anchor = kLeft});
     add(digitLabel(Strprintf("%d", product->Price), "font/chongzhi_shuzi_001.png", {18, 24}),
         {.at = {380, 50}, .anchor = kBottomRight});
     add(sprite("chongzhi_wenzi_yuan.png"), {.at = {384, 47}, .anchor = kBottomLeft});

@@ -51,8 +51,7 @@ constexpr int kButtonPriority = kPriority - 1;
 constexpr int kTapEffect = 5051;
 constexpr float kScrollReach = 5;
 constexpr Rect kRowInsets{114, 48, 2, 3};
-/// The rows are dark: their lines are written light.
-constexpr Color kLineText = kPlainText;
+constexpr Color kLineText = kBlack;
 constexpr std::string_view kLightFalls = "texiao/ui/rc_dktx_01/rc_dktx_01.ani";
 constexpr std::string_view kLightFlickers = "texiao/ui/rc_dktx_02/rc_dktx_02.ani";
 constexpr std::uint32_t kFlickers = 5;
@@ -88,7 +87,8 @@ DailyTaskItem::DailyTaskItem(int taskId) : m_taskId(taskId)
     m_finished = task && isFinished(*task);
     add(nineSlice(m_finished ? "renwu_dikuang_001.png" : "renwu_dikuang_002.png", {632, 97}, kRowInsets),
         {.at = {6, 6}, .anchor = kBottomLeft});
-    add(nineSlice("renwu_xinxidi_001.png", {374, 0}), {.at = {15, 48}, .anchor = kBottomLeft});
+    auto* strip = add(nineSlice("renwu_xinxidi_001.png"), {.at = {15, 48}, .anchor = kBottomLeft});
+    strip->setContentSize({374, strip->getHeight()});
     const std::string info = row ? row->TaskInfo : "";
     add(create<StrokeLabel>(Strprintf("%s: %s", text("miaoshu"), info), 20, kGoldText, 1),
         {.at = {32, 69}, .anchor = kLeft});
@@ -116,10 +116,6 @@ void DailyTaskItem::_follow()
     if (!row || row->DestID == 1)
         return;
     const Destination to = destinationOf(row->DestID, m_taskId);
-    if (to.kind == Destination::Kind::Invalid) {
-        check(false, "DailyTaskDestId destId invalid");
-        return;
-    }
     if (panel)
         panel->HideDailyTaskPanel();
     using enum Destination::Kind;
@@ -138,6 +134,7 @@ void DailyTaskItem::_follow()
     case Methods: showPanel(RecordId::Methods); break;
     case Poem: showPanel(RecordId::Poem); break;
     case Stamina: CGameUiButton::confirmBuyThew(); break;
+    case Invalid: check(false, "DailyTaskDestId destId invalid"); break;
     default: break;
     }
     musicPlayer().playEffect(kTapEffect, false);

@@ -160,7 +160,9 @@ void GameRewardPanel::updateShow()
 void GameRewardPanel::updateTagShow()
 {
     for (int i = 0; i < 2; ++i) {
-        m_tabs[i]->setPicture(i == m_page ? "chongzhi_biaoqian_002.png" : "chongzhi_biaoqian_001.png");
+        const std::string_view frame = i == m_page ? "chongzhi_biaoqian_002.png" : "chongzhi_biaoqian_001.png";
+        check(Picture::exists(frame), "GameRewardPanel::updateTagShow");
+        m_tabs[i]->setPicture(frame);
         m_tabs[i]->setContentSize(kTabSize);
     }
     m_vipDot->setVisible(rewards()._isVipReward());

@@ -25,7 +25,7 @@ namespace wuxia {
 namespace {
 
 constexpr int kPagePriority = priority::kRewards - 2;
-constexpr int kPageMenuPriority = priority::kRewards - 3;
+constexpr int kPageMenuPriority = priority::kRewards - 1;
 constexpr Size kPageSize{914, 360};
 constexpr float kPageTurn = 150;
 constexpr float kBlinkSeconds = 1;
@@ -184,7 +184,7 @@ void VipRewardPage::fillCell(Node& cell, int index)
         onSelectGoodsItem(index, i, {box.x, box.y + box.height / 2});
     });
     if (auto* take = takeButton(rewards().getVipRewardStateByLevel(level), [this, index] { menu_btnClicked(index); }))
-        buttons->add(take, {.at = {637, 44}, .tag = index});
+        buttons->add(take, {.at = {637, 44}, .anchor = kBottomLeft, .tag = index});
     cell.add(sprite("t_fengexian_006.png"), {.at = {402, 179}, .anchor = kBottomLeft});
 }
 
