@@ -134,9 +134,9 @@ const TagTable kCityTags{
         {"the upgrade window",
          window<BuildUpgradePanel>(EWindowShowId::BuildUpgrade),
          {
-             {"the countdown's back", {holding<10001>}, 10001, is<Sprite>},
-             {"the countdown's bar", {holding<10002>}, 10002, is<ProgressTimer>},
-             {"the countdown's time", {holding<10003>}, 10003, is<Label>},
+             {"the countdown's back", {}, 10001, is<Sprite>},
+             {"the countdown's bar", {}, 10002, is<ProgressTimer>},
+             {"the countdown's time", {}, 10003, is<Label>},
              {"the next level's list", {}, 10006, is<ScrollView>},
          }},
         {"the single window",
