@@ -14,8 +14,6 @@ namespace wuxia {
 
 namespace {
 
-constexpr float kPointsPerInch = 160;
-
 Director* currentDirector = nullptr;
 
 } // namespace
@@ -26,6 +24,7 @@ Director::Director(Size framePixels)
 {
     check(!currentDirector, "a second director was made");
     currentDirector = this;
+    setVisibleSize(m_visibleSize);
 }
 
 Director::~Director()
@@ -44,6 +43,7 @@ Director::~Director()
     FrameCache::freeInstance();
     TextureCache::freeInstance();
     currentDirector = nullptr;
+    setVisibleSize(kDesignSize);
 }
 
 Director* Director::current()
@@ -166,19 +166,9 @@ Director& director()
     return *currentDirector;
 }
 
-Size visibleSize()
-{
-    return currentDirector ? currentDirector->getVisibleSize() : kDesignSize;
-}
-
 Scene* runningScene()
 {
     return currentDirector ? currentDirector->getRunningScene() : nullptr;
-}
-
-float pointsToInches(float points)
-{
-    return points / kPointsPerInch;
 }
 
 Size extendedToAspect(Size design, Size frame)

@@ -4,7 +4,17 @@
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 
-namespace wuxia::act {
+namespace wuxia {
+
+Action ActionBehavior::reversed() const
+{
+    failCheck("this action has no reverse");
+    return act::delay(static_cast<float>(m_duration));
+}
+
+Action::Action() : Action(act::delay(0)) {}
+
+namespace act {
 
 namespace {
 
@@ -330,4 +340,6 @@ Action tween(float seconds, float from, float to, std::function<void(float)> app
         [=] { return tween(seconds, to, from, apply); });
 }
 
-} // namespace wuxia::act
+} // namespace act
+
+} // namespace wuxia

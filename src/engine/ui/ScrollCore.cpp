@@ -1,7 +1,8 @@
 #include "engine/ui/ScrollCore.h"
 
-#include "engine/Director.h"
+#include "engine/action/Scheduler.h"
 #include "engine/draw/Renderer.h"
+#include "engine/input/Touch.h"
 
 namespace wuxia {
 
