@@ -2,7 +2,7 @@
 
 #include "base/Check.h"
 #include "data/goods/Currency.h"
-#include "data/goods/PackManager.h"
+#include "data/heroes/PackManager.h"
 #include "data/heroes/XinfaManager.h"
 
 namespace wuxia::GoodsManager {

@@ -2,7 +2,7 @@
 
 #include "base/Color.h"
 #include "base/Geometry.h"
-#include "engine/action/Action.h"
+#include "engine/graph/Action.h"
 
 #include <cstdint>
 #include <functional>

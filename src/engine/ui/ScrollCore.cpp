@@ -1,8 +1,8 @@
 #include "engine/ui/ScrollCore.h"
 
-#include "engine/action/Scheduler.h"
 #include "engine/draw/Renderer.h"
-#include "engine/input/Touch.h"
+#include "engine/graph/Scheduler.h"
+#include "engine/graph/Touch.h"
 
 namespace wuxia {
 

@@ -8,7 +8,7 @@
 #include "data/contests/MeleeFightInfo.h"
 #include "data/contests/PvpHeroManager.h"
 #include "data/goods/Currency.h"
-#include "data/goods/PackManager.h"
+#include "data/heroes/PackManager.h"
 #include "features/arena/FightDetail.h"
 #include "features/battle/FightScene.h"
 #include "features/battle/PerFightLoading.h"

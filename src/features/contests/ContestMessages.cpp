@@ -2,7 +2,7 @@
 
 #include "data/UserInfo.h"
 #include "data/contests/ActivityEntranceInfo.h"
-#include "data/goods/PackManager.h"
+#include "data/heroes/PackManager.h"
 #include "fight/FightLog.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Contests.h"

@@ -6,7 +6,7 @@
 #include "data/GameData.h"
 #include "data/goods/Currency.h"
 #include "data/goods/GoodsManager.h"
-#include "data/goods/PackManager.h"
+#include "data/heroes/PackManager.h"
 #include "data/rewards/TaskManager.h"
 #include "protocol/messages/Tasks.h"
 #include "shell/net/Messages.h"

@@ -9,7 +9,7 @@
 #include "config/XinfaTables.h"
 #include "data/UserInfo.h"
 #include "data/goods/GoodsInfo.h"
-#include "data/goods/PackManager.h"
+#include "data/heroes/PackManager.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "features/battle/PerFightLoading.h"
 #include "features/battle/result/AfterBattle.h"
@@ -37,7 +37,7 @@
 #include "toolkit/Style.h"
 #include "toolkit/utilUi.h"
 #include "widgets/CGameTopInfo.h"
-#include "widgets/goods/CItemNumNode.h"
+#include "widgets/CItemNumNode.h"
 #include "widgets/goods/GoodsIcons.h"
 
 #include <algorithm>

@@ -1,14 +1,14 @@
-#include "engine/Director.h"
+#include "engine/director/Director.h"
 
 #include "base/Check.h"
-#include "engine/action/ActionManager.h"
 #include "engine/assets/AnimationCache.h"
 #include "engine/assets/FrameCache.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Renderer.h"
-#include "engine/input/TouchDispatcher.h"
+#include "engine/graph/ActionManager.h"
+#include "engine/graph/TouchDispatcher.h"
 
 namespace wuxia {
 

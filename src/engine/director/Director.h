@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Ref.h"
-#include "engine/action/Scheduler.h"
 #include "engine/draw/Texture.h"
+#include "engine/graph/Scheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/VisibleSize.h"
 
