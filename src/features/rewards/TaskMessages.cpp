@@ -65,7 +65,7 @@ void OnSUB_S_TAKE_REWARD(const msg::OpenDailyBoxReply& reply)
     if (!settle(reply, __func__, {.soft = {{msg::kBagFull}, {msg::kHeartBagFull}}, .unlock = Unlock::Always}))
         return;
     dailyTasks().openTreasureBox(reply.boxId);
-    GoodsManager::readAndHandleGoodsListFromNetMsg(reply.goods);
+    GoodsManager::readAndHandleGoodsListFromNetMsg(reply.goods, __func__);
 
     const auto* row = DailyRewardConfig::instance()->GetDailyRewardConfigData(reply.boxId);
     if (!row || GetCurSceneState() != sceneState::City || !windows().findWindow(EWindowShowId::DailyTasks))

@@ -57,7 +57,7 @@ void onSUB_S_BUY_ITEM(const msg::BuyShopGoodsReply& reply)
         return;
     for (const msg::ItemGoods& item : reply.items)
         showText(text("chenggonggoumai") + GoodsInfo::getItemGoodsShowName(item.itemId, putIntoBag(item), true));
-    GoodsManager::handleValueGoods(reply.purse);
+    GoodsManager::handleValueGoods(reply.purse, __func__);
     shops().onBuyGoodsSuccessResponse({ShopType{reply.shopType}, reply.slot - 1});
 }
 
