@@ -37,7 +37,6 @@ namespace {
 constexpr int kPriority = priority::kTower;
 constexpr Size kHistorySize{340, 190};
 constexpr float kHistoryRow = 26;
-constexpr int kTowerMusic = 1002;
 /// A drag of this many points turns the carousel by one step.
 constexpr float kStepWidth = 300;
 /// Of a step, each frame, while the carousel snaps.
