@@ -78,20 +78,6 @@ private:
     Point m_last;
 };
 
-class Blink : public ActionBehavior {
-public:
-    Blink(float seconds, int times) : ActionBehavior(seconds), m_times(times) {}
-
-    void start(Node& target) override { m_wasVisible = target.isVisible(); }
-    void update(Node& target, float progress) override { target.setVisible(std::fmod(progress * m_times, 1.f) > 0.5f); }
-    void stop(Node& target) override { target.setVisible(m_wasVisible); }
-    Action reversed() const override { return *this; }
-
-private:
-    int m_times;
-    bool m_wasVisible = true;
-};
-
 Point mix(Point from, Point to, float t)
 {
     return {std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)};
@@ -197,11 +183,6 @@ Action flipX(bool flipped)
     return instant([=](Node& node) { setOn(node, &Sprite::setFlipX, flipped); }, [=] { return flipX(!flipped); });
 }
 
-Action flipY(bool flipped)
-{
-    return instant([=](Node& node) { setOn(node, &Sprite::setFlipY, flipped); }, [=] { return flipY(!flipped); });
-}
-
 Action moveTo(float seconds, Point position)
 {
     return jumpTo(seconds, position, 0);
@@ -231,11 +212,6 @@ Action bezierTo(float seconds, Point control1, Point control2, Point end)
     });
 }
 
-Action bezierBy(float seconds, Point control1, Point control2, Point end)
-{
-    return MoveBy(seconds, [=](float t) { return onCurve({}, control1, control2, end, t); });
-}
-
 Action scaleTo(float seconds, float scale)
 {
     return scaleTo(seconds, scale, scale);
@@ -244,21 +220,6 @@ Action scaleTo(float seconds, float scale)
 Action scaleTo(float seconds, float x, float y)
 {
     return Change(seconds, scaleOf, [=](Node& node, Point from, float t) { scaleBetween(node, from, {x, y}, t); });
-}
-
-Action scaleBy(float seconds, float factor)
-{
-    return scaleBy(seconds, factor, factor);
-}
-
-Action scaleBy(float seconds, float x, float y)
-{
-    return Change(
-        seconds, scaleOf,
-        [=](Node& node, Point from, float t) {
-            scaleBetween(node, from, {from.x * x, from.y * y}, t);
-        },
-        [=] { return scaleBy(seconds, x != 0 ? 1 / x : 0, y != 0 ? 1 / y : 0); });
 }
 
 Action rotateTo(float seconds, float degrees)
@@ -311,11 +272,6 @@ Action tintTo(float seconds, Color color)
     return Change(seconds, &Node::getColor, [=](Node& node, Color from, float t) {
         node.setColor({mix(from.r, color.r, t), mix(from.g, color.g, t), mix(from.b, color.b, t)});
     });
-}
-
-Action blink(float seconds, int times)
-{
-    return Blink(seconds, times);
 }
 
 Action progressTo(float seconds, float percent)
