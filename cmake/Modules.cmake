@@ -1,6 +1,6 @@
 # One folder is one target, made of every source file under it.
 
-# Headers are included by their path from src/ ("engine/Node.h") or from the root ("demo/server/DemoServer.h").
+# Headers are included by their path from src/ ("engine/graph/Node.h") or from the root ("demo/server/DemoServer.h").
 include_directories(${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
 
 # The source of targets that compile nothing of their own: the precompiled headers, and libwuxia.so.
