@@ -2,7 +2,7 @@
 
 #include "base/AllocatorPolicy.h"
 #include "bench/FrameTiming.h"
-#include "engine/Director.h"
+#include "engine/director/Director.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/text/Font.h"
 #include "engine/text/Label.h"

@@ -1,7 +1,7 @@
 #include "bench/FrameTiming.h"
 
 #include "bench/ProcessMeasures.h"
-#include "engine/Director.h"
+#include "engine/director/Director.h"
 #include "engine/draw/GlObjects.h"
 
 #include <GLES2/gl2.h>

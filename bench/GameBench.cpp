@@ -13,7 +13,7 @@
 #include "demo/server/Rules.h"
 #include "demo/server/Session.h"
 #include "engine/draw/Renderer.h"
-#include "engine/input/TouchDispatcher.h"
+#include "engine/graph/TouchDispatcher.h"
 #include "features/battle/FightScene.h"
 #include "features/battle/result/CFightBalancePanel.h"
 #include "features/items/equipment/CEquipChangePanel.h"

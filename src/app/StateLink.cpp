@@ -3,7 +3,7 @@
 #include "base/LogUpload.h"
 #include "data/GameData.h"
 #include "data/UserInfo.h"
-#include "engine/action/Scheduler.h"
+#include "engine/graph/Scheduler.h"
 #include "shell/dialogs/GameCommonDialog.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/MusicPlayer.h"

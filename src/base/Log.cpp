@@ -136,11 +136,6 @@ std::string Log::folder()
     return onTurn([this] { return currentFolder(); });
 }
 
-std::string Log::filePath()
-{
-    return onTurn([this] { return currentFilePath(); });
-}
-
 std::string Log::currentFolder()
 {
     if (writablePath().empty())

@@ -45,7 +45,6 @@ public:
     std::optional<std::string> takeContents();
 
     std::string folder();
-    std::string filePath();
 
 private:
     /// Runs `work` as the one thread that works on the file, then writes the lines that came meanwhile.

@@ -79,11 +79,6 @@ std::string_view XmlNode::name() const
     return m_node ? std::string_view(m_node->name(), m_node->name_size()) : std::string_view();
 }
 
-std::string_view XmlNode::value() const
-{
-    return m_node ? std::string_view(m_node->value(), m_node->value_size()) : std::string_view();
-}
-
 XmlNode XmlNode::child(std::string_view name) const
 {
     return XmlNode(m_node ? elementFrom(m_node->first_node(), name) : nullptr);

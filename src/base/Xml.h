@@ -32,8 +32,6 @@ public:
     bool operator==(const XmlNode&) const = default;
 
     std::string_view name() const;
-    /// The element's first text.
-    std::string_view value() const;
 
     /// The first child element of that name, or of any name.
     XmlNode child(std::string_view name = {}) const;

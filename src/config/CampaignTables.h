@@ -138,6 +138,13 @@ public:
     const Rows& GetTowerConfigDatas() const { return rows(); }
 };
 
+/// A sweep of a tower fight is paid in vigour, the same for every fight; the screens and the server both ask here.
+inline constexpr int kTowerSweepVigour = 2;
+constexpr bool canPayTowerSweep(int vigour)
+{
+    return vigour >= kTowerSweepVigour;
+}
+
 /// A tower fight, which has one wave.
 struct TowerCopyConfigData : Encounter {
     int ID = 0;

@@ -1,7 +1,7 @@
 #include "toolkit/LayerTransiTion.h"
 
-#include "engine/Director.h"
 #include "engine/action/Actions.h"
+#include "engine/director/Director.h"
 
 namespace wuxia {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/Text.h"
-#include "engine/Director.h"
 #include "engine/action/Actions.h"
 #include "engine/assets/Animation.h"
+#include "engine/director/Director.h"
 #include "engine/nodes/ColorLayer.h"
 #include "engine/nodes/NineSlice.h"
 #include "engine/nodes/Sprite.h"

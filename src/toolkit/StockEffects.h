@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/action/Action.h"
+#include "engine/graph/Action.h"
 #include "engine/nodes/Sprite.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Node.h"
+#include "engine/graph/Node.h"
 
 /// Furniture of the large framed windows. Rectangles are in the window's own space.
 namespace wuxia {

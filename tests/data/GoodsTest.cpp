@@ -5,9 +5,9 @@
 #include "data/goods/Currency.h"
 #include "data/goods/GoodsInfo.h"
 #include "data/goods/GoodsManager.h"
-#include "data/goods/PackManager.h"
 #include "data/goods/ShopManager.h"
 #include "data/heroes/HeroManager.h"
+#include "data/heroes/PackManager.h"
 #include "data/heroes/XinfaManager.h"
 #include "data/rewards/ActivityManager.h"
 #include "data/rewards/RewardManager.h"
@@ -48,7 +48,8 @@ TEST_F(Bag, AGoodsListSetsTotalsAndReplacesOrRemovesEntries)
     GoodsManager::readAndHandleGoodsListFromNetMsg(
         msg::decode<msg::GoodsList>(hex("02 | 04 8813000000000000 | 0a 0100000000000000"
                                         "02 | 01000000 01000000 0400 0000 | 02000000 05000000 0500 ffff"
-                                        "01 | 03000000 07000000 02000000")));
+                                        "01 | 03000000 07000000 02000000")),
+        "onSUB_S_DRAW");
 
     EXPECT_EQ(user().ingots, 5000);
     EXPECT_THAT(log.failedChecks(), ElementsAre("GoodsManager::handleValueGoods err"));
@@ -158,11 +159,11 @@ TEST_F(Currencies, EachHasAPlaceOfItsOwnAndThreeWaysToBeSet)
     }
     EXPECT_EQ(hearts().getXinfafindInfo().fragments, 106);
 
-    GoodsManager::handleValueGoods({.type = 9, .amount = 1});
-    GoodsManager::handleValueGoods({.type = 3, .amount = 1});
+    GoodsManager::handleValueGoods({.type = 9, .amount = 1}, "onSUB_S_BUY_ITEM");
+    GoodsManager::handleValueGoods({.type = 3, .amount = 1}, "onSUB_S_BUY_ITEM");
     updateWithRewardNum(PureNumType::Prestige, 2);
-    EXPECT_THAT(changeLog(), ElementsAre("setCoin2 [ShopManager::onBuyGoodsSuccessResponse] :pre_103,1",
-                                         "setPrestige [PICK_TEMP_BAG] :pre_1,2"));
+    EXPECT_THAT(changeLog(),
+                ElementsAre("setCoin2 [onSUB_S_BUY_ITEM] :pre_103,1", "setPrestige [PICK_TEMP_BAG] :pre_1,2"));
 }
 
 using Shops = PlayerState;

@@ -5,9 +5,9 @@
 #include "config/SpiritTables.h"
 #include "config/XinfaTables.h"
 #include "data/contests/PvpHeroManager.h"
-#include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/MethodManager.h"
+#include "data/heroes/PackManager.h"
 #include "data/heroes/XinfaManager.h"
 #include "tests/data/PlayerState.h"
 

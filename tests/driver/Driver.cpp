@@ -2,7 +2,7 @@
 
 #include "base/Strings.h"
 #include "engine/draw/Renderer.h"
-#include "engine/input/TouchDispatcher.h"
+#include "engine/graph/TouchDispatcher.h"
 #include "engine/ui/Keyboard.h"
 #include "engine/ui/ScrollCore.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/AllocatorPolicy.h"
-#include "engine/Director.h"
+#include "engine/director/Director.h"
 #include "engine/draw/Image.h"
 #include "tests/driver/OffscreenContext.h"
 #include "tests/support/FakeClock.h"

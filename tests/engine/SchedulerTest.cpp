@@ -1,5 +1,5 @@
-#include "engine/action/ActionManager.h"
 #include "engine/action/Actions.h"
+#include "engine/graph/ActionManager.h"
 #include "tests/engine/Stage.h"
 
 namespace wuxia::test {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Director.h"
-#include "engine/input/TouchDispatcher.h"
+#include "engine/director/Director.h"
+#include "engine/graph/TouchDispatcher.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "config/HeroTables.h"
 #include "config/LimitTables.h"
 #include "data/UserInfo.h"
-#include "data/goods/PackManager.h"
+#include "data/heroes/PackManager.h"
 #include "demo/server/Rules.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Slider.h"

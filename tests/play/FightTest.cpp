@@ -4,7 +4,7 @@
 #include "data/UserInfo.h"
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/MethodManager.h"
-#include "engine/action/Scheduler.h"
+#include "engine/graph/Scheduler.h"
 #include "features/battle/FightEnding.h"
 #include "features/battle/FightManager.h"
 #include "features/battle/FightScene.h"

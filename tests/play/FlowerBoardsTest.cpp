@@ -1,4 +1,4 @@
-#include "features/social/flowers/FlowerBoards.h"
+#include "features/social/friends/FlowerBoards.h"
 
 #include "data/UserInfo.h"
 #include "data/social/FriendManager.h"

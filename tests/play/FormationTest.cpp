@@ -4,7 +4,7 @@
 #include "config/CampaignTables.h"
 #include "config/CharacterManager.h"
 #include "data/UserInfo.h"
-#include "data/goods/PackManager.h"
+#include "data/heroes/PackManager.h"
 #include "features/formation/board/CFBHeroItem.h"
 #include "protocol/messages/CoolDowns.h"
 #include "shell/guide/NewbieGuideHelper.h"

@@ -11,7 +11,7 @@
 #include "features/social/chat/ChatInput.h"
 #include "features/social/chat/GameChatPanel.h"
 #include "features/social/chat/GameChatPrompt.h"
-#include "features/social/flowers/FlowerBoards.h"
+#include "features/social/friends/FlowerBoards.h"
 #include "features/social/friends/FriendChatPanel.h"
 #include "features/social/friends/GameFriendPanel.h"
 #include "features/social/friends/GiveFlowerDialog.h"

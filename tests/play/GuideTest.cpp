@@ -2,7 +2,7 @@
 
 #include "config/GuideTables.h"
 #include "data/UserInfo.h"
-#include "data/goods/PackManager.h"
+#include "data/heroes/PackManager.h"
 #include "demo/server/Session.h"
 #include "shell/dialogs/CGameMessageDlg.h"
 #include "shell/guide/CGameGuide.h"

@@ -3,7 +3,7 @@
 #include "config/SocialTables.h"
 #include "data/GameData.h"
 #include "data/UserInfo.h"
-#include "data/goods/PackManager.h"
+#include "data/heroes/PackManager.h"
 #include "data/social/GangManager.h"
 #include "data/social/MailManager.h"
 #include "demo/server/Session.h"

@@ -2,7 +2,7 @@
 
 #include "config/XinfaTables.h"
 #include "data/goods/Currency.h"
-#include "data/goods/PackManager.h"
+#include "data/heroes/PackManager.h"
 #include "data/heroes/XinfaManager.h"
 #include "data/rewards/RewardManager.h"
 #include "data/social/MailManager.h"

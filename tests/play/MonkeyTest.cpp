@@ -1,5 +1,5 @@
 #include "base/Random.h"
-#include "engine/input/TouchDispatcher.h"
+#include "engine/graph/TouchDispatcher.h"
 #include "engine/ui/Keyboard.h"
 #include "engine/ui/MenuItem.h"
 #include "shell/guide/NewbieGuideHelper.h"

@@ -24,7 +24,7 @@
 #include "features/formation/board/FormationBoard.h"
 #include "features/heroes/screen/GameHeroPanel.h"
 #include "features/mainui/SceneGame.h"
-#include "features/rewards/recharge/RechargePage.h"
+#include "features/rewards/window/RechargePage.h"
 #include "features/story/StorySystem.h"
 #include "protocol/messages/Guide.h"
 #include "shell/guide/GuideSteps.h"

@@ -3,7 +3,7 @@
 #include "base/Files.h"
 #include "base/Random.h"
 #include "data/goods/Currency.h"
-#include "data/goods/PackManager.h"
+#include "data/heroes/PackManager.h"
 #include "demo/server/ClientSettings.h"
 #include "demo/server/Rules.h"
 #include "demo/server/Session.h"

@@ -3,7 +3,7 @@
 #include "app/AppDelegate.h"
 #include "base/Text.h"
 #include "demo/server/DemoServer.h"
-#include "engine/Director.h"
+#include "engine/director/Director.h"
 #include "features/mainui/bar/BarRules.h"
 #include "shell/scene/Scenes.h"
 #include "shell/window/WindowIds.h"

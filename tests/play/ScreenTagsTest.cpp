@@ -3,7 +3,7 @@
 #include "config/CampaignTables.h"
 #include "data/UserInfo.h"
 #include "demo/server/Session.h"
-#include "engine/Director.h"
+#include "engine/director/Director.h"
 #include "features/battle/FightScene.h"
 #include "features/battle/PerFightLoading.h"
 #include "shell/loading/SceneBase.h"

@@ -354,7 +354,8 @@ TEST_F(HurriedClientSocket, ClosesWhenWhatWaitsToBeSentDoesNotMoveThoughKeepAliv
     std::string logged;
     const auto watching = observeDebugLog([&](std::string_view line) { logged = line; });
     // On a slow machine the watchdog may already close the stalled link while the packets are being queued.
-    for (int i = 0; i < 768 && m_socket.SendData({5, 5}, Body(kMaxPacketBody, 'x')); ++i) {}
+    for (int i = 0; i < 768 && m_socket.SendData({5, 5}, Body(kMaxPacketBody, 'x')); ++i) {
+    }
     for (int i = 0; i < 40 && m_socket.isConnected(); ++i) {
         m_peer.send({0, 1});
         std::this_thread::sleep_for(100ms);

@@ -1,5 +1,6 @@
 #include "protocol/messages/Tower.h"
 
+#include "config/CampaignTables.h"
 #include "demo/server/Rules.h"
 #include "protocol/messages/FightResults.h"
 #include "protocol/messages/Formation.h"
@@ -127,6 +128,23 @@ TEST_F(TowerServer, AResetOpensTodaysWonFightsToASweepAsOftenAsTheVipLevelAllows
     EXPECT_THAT(tower().fightsWonToday, ElementsAre(kFirstFight));
 
     EXPECT_NE(client.ask<msg::ResetTowerReply>(msg::ResetTower{})->result, msg::kSuccess);
+}
+
+TEST_F(TowerServer, ASweepCostsTheVigourThatTheScreensAskForAndIsRefusedBelowIt)
+{
+    BareClient& client = loggedIn();
+    ASSERT_TRUE(client.ask<msg::AttackTowerReply>(msg::AttackTower{1, kFirstFight}));
+    ASSERT_TRUE(client.ask<msg::TowerFightVerdict>(won(1, kFirstFight)));
+    ASSERT_TRUE(client.ask<msg::ResetTowerReply>(msg::ResetTower{}));
+    ASSERT_FALSE(canPayTowerSweep(kTowerSweepVigour - 1));
+
+    withLi([](Session& session) { session.player.tower.vigour = kTowerSweepVigour - 1; });
+    EXPECT_EQ(client.ask<msg::SweepTowerReply>(msg::SweepTower{1, kFirstFight})->result, kNotAllowed);
+    withLi([](Session& session) { session.player.tower.vigour = kTowerSweepVigour; });
+    const auto sweep = client.ask<msg::SweepTowerReply>(msg::SweepTower{1, kFirstFight});
+    ASSERT_TRUE(sweep);
+    EXPECT_EQ(sweep->result, msg::kSuccess);
+    EXPECT_EQ(sweep->vigour, 0);
 }
 
 TEST_F(TowerServer, AWinChargesAndPaysTheFormationsHeroesEachOnceAndAReportNamingOthersIsRefused)

@@ -15,8 +15,6 @@
 namespace wuxia::demo {
 namespace {
 
-/// A sweep round costs two points of vigour.
-constexpr int kSweepVigour = 2;
 /// A reset that the VIP level does not allow any more.
 constexpr std::int16_t kNoResetsLeft = 1701;
 
@@ -198,10 +196,10 @@ void sweep(Session& session, const msg::SweepTower& request)
     msg::TowerProgress& tower = session.player.tower;
     const TowerCopyConfigData* fight = fightOn(session, request.floor, request.towerCopyId);
     if (!fight || !contains(tower.fightsWon, fight->ID) || contains(tower.fightsWonToday, fight->ID) ||
-        tower.vigour < kSweepVigour)
+        !canPayTowerSweep(tower.vigour))
         return session.refuse<msg::SweepTowerReply>(kNotAllowed);
     const msg::TowerChest chest = chestOf(*fight);
-    tower.vigour -= kSweepVigour;
+    tower.vigour -= kTowerSweepVigour;
     tower.fightsWonToday.push_back(fight->ID);
     msg::SweepTowerReply reply{.floor = request.floor,
                                .towerCopyId = fight->ID,

@@ -6,7 +6,7 @@
 #include "config/Quality.h"
 #include "config/XinfaTables.h"
 #include "data/goods/Currency.h"
-#include "data/goods/PackManager.h"
+#include "data/heroes/PackManager.h"
 
 namespace wuxia::GoodsInfo {
 namespace {

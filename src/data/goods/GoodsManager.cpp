@@ -2,7 +2,7 @@
 
 #include "base/Check.h"
 #include "data/goods/Currency.h"
-#include "data/goods/PackManager.h"
+#include "data/heroes/PackManager.h"
 #include "data/heroes/XinfaManager.h"
 
 namespace wuxia::GoodsManager {
@@ -34,12 +34,12 @@ SGoods readGoodsFromRewardStruct(const Rewards& reward)
     return goodsOf(reward.kind, reward.id, reward.count, "GoodsManager::readGoodsFromRewardStruct err");
 }
 
-void handleValueGoods(const msg::ValueGoods& goods)
+void handleValueGoods(const msg::ValueGoods& goods, std::string_view reason)
 {
     const PureNumType type{goods.type};
     if (type == PureNumType::Prestige)
         setPureNumTypeCount(type, goods.amount);
-    else if (!setAndLogPureNumTypeCount(type, goods.amount, "ShopManager::onBuyGoodsSuccessResponse"))
+    else if (!setAndLogPureNumTypeCount(type, goods.amount, reason))
         failCheck("GoodsManager::handleValueGoods err");
 }
 
@@ -59,9 +59,10 @@ void handleXinfaGoods(const msg::XinfaGoods& goods)
     hearts().gainXinfa(goods.uid, goods.xinfaId, goods.position);
 }
 
-void readAndHandleGoodsListFromNetMsg(const msg::GoodsList& list)
+void readAndHandleGoodsListFromNetMsg(const msg::GoodsList& list, std::string_view reason)
 {
-    std::ranges::for_each(list.values, handleValueGoods);
+    for (const msg::ValueGoods& goods : list.values)
+        handleValueGoods(goods, reason);
     handleItemGoods(list.items);
     std::ranges::for_each(list.hearts, handleXinfaGoods);
 }

@@ -7,9 +7,9 @@
 #include "config/XinfaTables.h"
 #include "data/GameData.h"
 #include "data/Lookup.h"
-#include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/MethodManager.h"
+#include "data/heroes/PackManager.h"
 #include "data/heroes/XinfaManager.h"
 
 namespace wuxia {

@@ -6,8 +6,8 @@
 #include "data/Lookup.h"
 #include "data/Outlets.h"
 #include "data/UserInfo.h"
-#include "data/goods/PackManager.h"
 #include "data/heroes/MethodManager.h"
+#include "data/heroes/PackManager.h"
 #include "protocol/messages/Heroes.h"
 
 namespace wuxia {

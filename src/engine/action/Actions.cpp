@@ -4,7 +4,17 @@
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 
-namespace wuxia::act {
+namespace wuxia {
+
+Action ActionBehavior::reversed() const
+{
+    failCheck("this action has no reverse");
+    return act::delay(static_cast<float>(m_duration));
+}
+
+Action::Action() : Action(act::delay(0)) {}
+
+namespace act {
 
 namespace {
 
@@ -66,20 +76,6 @@ private:
     Path m_path;
     Point m_origin;
     Point m_last;
-};
-
-class Blink : public ActionBehavior {
-public:
-    Blink(float seconds, int times) : ActionBehavior(seconds), m_times(times) {}
-
-    void start(Node& target) override { m_wasVisible = target.isVisible(); }
-    void update(Node& target, float progress) override { target.setVisible(std::fmod(progress * m_times, 1.f) > 0.5f); }
-    void stop(Node& target) override { target.setVisible(m_wasVisible); }
-    Action reversed() const override { return *this; }
-
-private:
-    int m_times;
-    bool m_wasVisible = true;
 };
 
 Point mix(Point from, Point to, float t)
@@ -187,11 +183,6 @@ Action flipX(bool flipped)
     return instant([=](Node& node) { setOn(node, &Sprite::setFlipX, flipped); }, [=] { return flipX(!flipped); });
 }
 
-Action flipY(bool flipped)
-{
-    return instant([=](Node& node) { setOn(node, &Sprite::setFlipY, flipped); }, [=] { return flipY(!flipped); });
-}
-
 Action moveTo(float seconds, Point position)
 {
     return jumpTo(seconds, position, 0);
@@ -221,11 +212,6 @@ Action bezierTo(float seconds, Point control1, Point control2, Point end)
     });
 }
 
-Action bezierBy(float seconds, Point control1, Point control2, Point end)
-{
-    return MoveBy(seconds, [=](float t) { return onCurve({}, control1, control2, end, t); });
-}
-
 Action scaleTo(float seconds, float scale)
 {
     return scaleTo(seconds, scale, scale);
@@ -234,21 +220,6 @@ Action scaleTo(float seconds, float scale)
 Action scaleTo(float seconds, float x, float y)
 {
     return Change(seconds, scaleOf, [=](Node& node, Point from, float t) { scaleBetween(node, from, {x, y}, t); });
-}
-
-Action scaleBy(float seconds, float factor)
-{
-    return scaleBy(seconds, factor, factor);
-}
-
-Action scaleBy(float seconds, float x, float y)
-{
-    return Change(
-        seconds, scaleOf,
-        [=](Node& node, Point from, float t) {
-            scaleBetween(node, from, {from.x * x, from.y * y}, t);
-        },
-        [=] { return scaleBy(seconds, x != 0 ? 1 / x : 0, y != 0 ? 1 / y : 0); });
 }
 
 Action rotateTo(float seconds, float degrees)
@@ -303,11 +274,6 @@ Action tintTo(float seconds, Color color)
     });
 }
 
-Action blink(float seconds, int times)
-{
-    return Blink(seconds, times);
-}
-
 Action progressTo(float seconds, float percent)
 {
     return Change(seconds, percentageOf, [=](Node& node, float from, float t) {
@@ -330,4 +296,6 @@ Action tween(float seconds, float from, float to, std::function<void(float)> app
         [=] { return tween(seconds, to, from, apply); });
 }
 
-} // namespace wuxia::act
+} // namespace act
+
+} // namespace wuxia

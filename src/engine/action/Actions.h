@@ -2,7 +2,7 @@
 
 #include "base/Color.h"
 #include "base/Geometry.h"
-#include "engine/action/Action.h"
+#include "engine/graph/Action.h"
 
 #include <cstdint>
 #include <functional>
@@ -48,21 +48,17 @@ Action removeSelf(bool cleanUp = true);
 Action place(Point position);
 /// For sprites.
 Action flipX(bool flipped);
-Action flipY(bool flipped);
 
 /// The "by" moves add up with whatever else moves the node meanwhile.
 Action moveTo(float seconds, Point position);
 Action moveBy(float seconds, Point offset);
 Action jumpTo(float seconds, Point position, float height, int jumps = 1);
 Action jumpBy(float seconds, Point offset, float height, int jumps = 1);
-/// A cubic curve from where the node stands; bezierBy measures all three points from there.
+/// A cubic curve from where the node stands.
 Action bezierTo(float seconds, Point control1, Point control2, Point end);
-Action bezierBy(float seconds, Point control1, Point control2, Point end);
 
 Action scaleTo(float seconds, float scale);
 Action scaleTo(float seconds, float x, float y);
-Action scaleBy(float seconds, float factor);
-Action scaleBy(float seconds, float x, float y);
 /// Degrees, clockwise. rotateTo takes the short way.
 Action rotateTo(float seconds, float degrees);
 Action rotateBy(float seconds, float degrees);
@@ -74,7 +70,6 @@ Action fadeIn(float seconds);
 Action fadeOut(float seconds);
 Action fadeTo(float seconds, std::uint8_t opacity);
 Action tintTo(float seconds, Color color);
-Action blink(float seconds, int times);
 
 /// For progress timers; percentages.
 Action progressTo(float seconds, float percent);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/action/Action.h"
 #include "engine/assets/Animation.h"
+#include "engine/graph/Action.h"
 
 namespace wuxia::act {
 

@@ -1,6 +1,6 @@
-#include "engine/action/ActionManager.h"
 #include "engine/action/Actions.h"
-#include "engine/action/Scheduler.h"
+#include "engine/graph/ActionManager.h"
+#include "engine/graph/Scheduler.h"
 
 #include <limits>
 #include <numbers>

@@ -67,22 +67,49 @@ constexpr std::string_view kAlphaTestSource = R"(
         gl_FragColor = v_color;
     })";
 
-void attachShader(GLuint program, GLenum type, const std::string& source)
+/// What GL said of a shader or program that failed, for the log.
+std::string infoLog(GLuint object, void (*getLength)(GLuint, GLenum, GLint*),
+                    void (*getLog)(GLuint, GLsizei, GLsizei*, GLchar*))
+{
+    GLint length = 0;
+    getLength(object, GL_INFO_LOG_LENGTH, &length);
+    std::string text(static_cast<std::size_t>(std::max(length, 1)), '\0');
+    GLsizei written = 0;
+    getLog(object, static_cast<GLsizei>(text.size()), &written, text.data());
+    text.resize(static_cast<std::size_t>(std::clamp<GLsizei>(written, 0, static_cast<GLsizei>(text.size()))));
+    return text;
+}
+
+/// False when the shader does not compile, with GL's reasons in `error`.
+bool attachShader(GLuint program, GLenum type, const std::string& source, std::string& error)
 {
     const GLuint shader = glCreateShader(type);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
-    glAttachShader(program, shader);
+    GLint status = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
+    if (!status)
+        error = std::string(type == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") +
+                infoLog(shader, glGetShaderiv, glGetShaderInfoLog);
+    else
+        glAttachShader(program, shader);
     glDeleteShader(shader);
+    return status != GL_FALSE;
 }
 
-GlProgram linkProgram(std::string_view fragmentSource)
+/// Empty when a shader does not compile or the program does not link, with GL's reasons in `error`.
+GlProgram linkProgram(std::string_view fragmentSource, std::string& error)
 {
     GlProgram linked(glCreateProgram());
     const GLuint program = linked.get();
-    attachShader(program, GL_VERTEX_SHADER, std::string(kVertexSource));
-    attachShader(program, GL_FRAGMENT_SHADER, std::string(kFragmentPrologue).append(fragmentSource));
+    const bool compiled =
+        attachShader(program, GL_VERTEX_SHADER, std::string(kVertexSource), error) &&
+        attachShader(program, GL_FRAGMENT_SHADER, std::string(kFragmentPrologue).append(fragmentSource), error);
+    if (!compiled) {
+        linked.reset();
+        return linked;
+    }
     glBindAttribLocation(program, kPosition, "a_position");
     glBindAttribLocation(program, kTexCoord, "a_texCoord");
     glBindAttribLocation(program, kColor, "a_color");
@@ -91,8 +118,10 @@ GlProgram linkProgram(std::string_view fragmentSource)
 
     GLint status = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &status);
-    if (!status)
+    if (!status) {
+        error = "link: " + infoLog(program, glGetProgramiv, glGetProgramInfoLog);
         linked.reset();
+    }
     return linked;
 }
 
@@ -242,8 +271,9 @@ const GlDevice::Program& GlDevice::program(std::string_view name, std::string_vi
         return found->second;
 
     Program& program = m_programs[std::string(name)];
-    program.handle = linkProgram(fragmentSource);
-    if (check(static_cast<bool>(program.handle), "the shader %s does not compile", name)) {
+    std::string error;
+    program.handle = linkProgram(fragmentSource, error);
+    if (check(static_cast<bool>(program.handle), "the shader %s does not compile (%s)", name, error)) {
         program.pixelSize = glGetUniformLocation(program.handle.get(), "u_pixelSize");
         program.alphaThreshold = glGetUniformLocation(program.handle.get(), "u_alphaThreshold");
     }

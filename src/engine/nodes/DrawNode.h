@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Node.h"
 #include "engine/draw/Renderer.h"
+#include "engine/graph/Node.h"
 
 namespace wuxia {
 

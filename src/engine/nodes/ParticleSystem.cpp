@@ -26,13 +26,6 @@ ParticleSystem::ParticleSystem(ParticleSettings settings) : m_settings(std::move
     scheduleUpdate();
 }
 
-void ParticleSystem::restart()
-{
-    m_particles.clear();
-    m_elapsed = m_owed = 0;
-    m_emitting = true;
-}
-
 void ParticleSystem::update(float dt)
 {
     for (Particle& particle : m_particles)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Node.h"
+#include "engine/graph/Node.h"
 #include "engine/nodes/ParticleSettings.h"
 
 #include <random>
@@ -21,8 +21,6 @@ public:
 
     /// Emits no more; the living particles play out.
     void stop() { m_emitting = false; }
-    /// Starts again with no particles.
-    void restart();
     bool isEmitting() const { return m_emitting; }
 
     void update(float dt) override;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Node.h"
 #include "engine/assets/SpriteFrame.h"
+#include "engine/graph/Node.h"
 
 namespace wuxia {
 

@@ -1,6 +1,6 @@
 #include "engine/scene/Layer.h"
 
-#include "engine/Director.h"
+#include "engine/scene/VisibleSize.h"
 
 namespace wuxia {
 

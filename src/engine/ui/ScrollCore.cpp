@@ -1,7 +1,8 @@
 #include "engine/ui/ScrollCore.h"
 
-#include "engine/Director.h"
 #include "engine/draw/Renderer.h"
+#include "engine/graph/Scheduler.h"
+#include "engine/graph/Touch.h"
 
 namespace wuxia {
 

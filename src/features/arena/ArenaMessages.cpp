@@ -8,7 +8,8 @@
 #include "data/contests/MeleeFightInfo.h"
 #include "data/contests/PvpHeroManager.h"
 #include "data/goods/Currency.h"
-#include "data/goods/PackManager.h"
+#include "data/goods/GoodsManager.h"
+#include "data/heroes/PackManager.h"
 #include "features/arena/FightDetail.h"
 #include "features/battle/FightScene.h"
 #include "features/battle/PerFightLoading.h"
@@ -199,8 +200,7 @@ void OnSUB_S_REQ_GET_PVP_SCORE_EWARD(const msg::ClaimArenaScoreRewardReply& repl
         return;
     for (const msg::ValueGoods& value : reply.values)
         setPureNumTypeCount(PureNumType{value.type}, value.amount);
-    for (const msg::ItemGoods& item : reply.items)
-        pack().ReceivePackItemInfo(item.uid, item.itemId, item.count, item.position);
+    GoodsManager::handleItemGoods(reply.items);
     showMessage("lingquchenggong");
     // Marked before the cells are told, so that they show what was taken.
     ArenaState& arena = user().arena;

@@ -13,7 +13,7 @@
 #include "toolkit/Style.h"
 #include "toolkit/utilUi.h"
 #include "toolkit/views/ScrollView.h"
-#include "widgets/goods/CItemNumNode.h"
+#include "widgets/CItemNumNode.h"
 #include "widgets/goods/GoodsIcons.h"
 
 namespace wuxia {

@@ -4,10 +4,10 @@
 #include "config/CampaignTables.h"
 #include "data/GameData.h"
 #include "data/UserInfo.h"
-#include "engine/Director.h"
 #include "engine/action/Actions.h"
 #include "engine/action/Animate.h"
 #include "engine/assets/Animation.h"
+#include "engine/director/Director.h"
 #include "fight/timeline/FightUiDescribed.h"
 #include "toolkit/Layout.h"
 

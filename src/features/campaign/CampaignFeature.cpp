@@ -5,6 +5,7 @@
 #include "features/campaign/SceneFB.h"
 #include "features/campaign/gates/CFBXuanGuan.h"
 #include "features/campaign/map/CFBUi.h"
+#include "features/campaign/map/MapHooks.h"
 #include "features/story/StoryResources.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/loading/PreloadLists.h"
@@ -39,6 +40,7 @@ void registerCampaign()
                                                         .chat = priority::kCampaignChat}});
     registerKeptResources(keepCampaignRes);
     registerPanel<CFBXuanGuan>([](CFBXuanGuan& panel, int copyId) { panel.ShowXuanGuanPanel(copyId); });
+    mapHooks().showGates = CFBXuanGuan::showPanelPerUiLoading;
     registerCampaignMessages();
 
     guide().hooks.campaignLeaveButtonPosition = [] {

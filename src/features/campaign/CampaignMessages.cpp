@@ -4,7 +4,7 @@
 #include "data/GameData.h"
 #include "data/UserInfo.h"
 #include "data/contests/CampaignProgress.h"
-#include "data/goods/PackManager.h"
+#include "data/heroes/PackManager.h"
 #include "features/mainui/MainUiHooks.h"
 #include "features/mainui/reminders/UpgradeMsgManager.h"
 #include "shell/net/Messages.h"

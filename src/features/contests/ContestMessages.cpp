@@ -2,7 +2,8 @@
 
 #include "data/UserInfo.h"
 #include "data/contests/ActivityEntranceInfo.h"
-#include "data/goods/PackManager.h"
+#include "data/goods/GoodsManager.h"
+#include "data/heroes/PackManager.h"
 #include "fight/FightLog.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Contests.h"
@@ -137,8 +138,7 @@ void onSUB_S_PLAYER_POEM_GET_REWARD(const msg::TakePoemRewardReply& reply)
     if (!settle(reply, __func__, {.soft = {{msg::kBagFull, "beibaoyiman"}}}))
         return;
     user().poem.rewardsTaken = reply.rewardsTaken;
-    for (const msg::ItemGoods& item : reply.items)
-        pack().ReceivePackItemInfo(item.uid, item.itemId, item.count, item.position);
+    GoodsManager::handleItemGoods(reply.items);
     notify(kUpdatePoemReward, reply.rewardsTaken - 1);
 }
 

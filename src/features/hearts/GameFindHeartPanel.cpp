@@ -10,7 +10,7 @@
 #include "data/SettingInfo.h"
 #include "data/UserInfo.h"
 #include "data/goods/Currency.h"
-#include "data/goods/PackManager.h"
+#include "data/heroes/PackManager.h"
 #include "features/hearts/FindHeartParts.h"
 #include "features/hearts/HeartRules.h"
 #include "features/hearts/HeartShopLayer.h"

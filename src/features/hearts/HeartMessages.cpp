@@ -4,7 +4,7 @@
 #include "base/Format.h"
 #include "base/Text.h"
 #include "data/UserInfo.h"
-#include "data/goods/PackManager.h"
+#include "data/heroes/PackManager.h"
 #include "data/heroes/XinfaManager.h"
 #include "protocol/messages/Hearts.h"
 #include "shell/guide/NewbieGuideHelper.h"

@@ -6,9 +6,10 @@
 #include "config/HeroTables.h"
 #include "data/GameData.h"
 #include "data/UserInfo.h"
-#include "data/goods/PackManager.h"
+#include "data/goods/GoodsManager.h"
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/MethodManager.h"
+#include "data/heroes/PackManager.h"
 #include "data/heroes/XinfaManager.h"
 #include "features/mainui/reminders/UpgradeMsgManager.h"
 #include "protocol/messages/Heroes.h"
@@ -35,12 +36,6 @@ PackItemInfo* heldItem(int uid, const char* handler)
     PackItemInfo* item = pack().GetPackItemInfo(uid);
     check(item, handler);
     return item;
-}
-
-void receive(const std::vector<msg::ItemGoods>& items)
-{
-    for (const msg::ItemGoods& item : items)
-        pack().ReceivePackItemInfo(item.uid, item.itemId, item.count, item.position);
 }
 
 void storeStock(const msg::SpiritStock& stock, const char* handler)
@@ -109,7 +104,7 @@ void OnSUB_S_REP_HERO_EQUIP_SET(const msg::SetEquipmentReply& reply)
         finishGuide(GuideId::Equip);
         if (HeroInfo* hero = heldHero(reply.heroId, __func__))
             swapEquipment(*hero, reply.equipment, __func__);
-        receive(reply.items);
+        GoodsManager::handleItemGoods(reply.items);
         // The other hero's pieces are worn by it, whatever the bag said of them before.
         if (HeroInfo* other = reply.otherHeroId >= 1 ? heldHero(reply.otherHeroId, __func__) : nullptr) {
             other->equipUids = reply.otherEquipment;
@@ -131,7 +126,7 @@ void OnSUB_S_REQ_HERO_SKILL_UPGRADE(const msg::UpgradeSkillReply& reply)
     if (heldHero(reply.heroId, __func__))
         heroes().skillLevelup(reply.heroId, reply.level, active);
     user().setCoin2(reply.copper, "REQ_HERO_SKILL_UPGRADE");
-    receive(reply.items);
+    GoodsManager::handleItemGoods(reply.items);
     notify(kSkillInfoDirty);
     notify(kSkillUpgraded, active);
 }
@@ -237,7 +232,7 @@ void OnSUB_S_SEND_POWER(const msg::PassExperienceReply& reply)
     for (const msg::ItemGoods& change : reply.items) {
         if (sender)
             sender->equipUids = {};
-        pack().ReceivePackItemInfo(change.uid, change.itemId, change.count, change.position);
+        GoodsManager::handleItemGoods(change);
         // Receiving keeps the wearer, and the sender wears nothing now.
         if (PackItemInfo* item = pack().GetPackItemInfo(change.uid); item && item->heroId == reply.sender.heroId)
             item->heroId = 0;
@@ -291,7 +286,7 @@ void OnSUB_S_APTITUDE_ADD_EXP(const msg::FeedAptitudeReply& reply)
     if (!reply.eatenHeroIds.empty())
         notify(kHeroInfoDirty);
     for (const msg::ItemGoods& change : reply.items) {
-        pack().ReceivePackItemInfo(change.uid, change.itemId, change.count, change.position);
+        GoodsManager::handleItemGoods(change);
         if (PackItemInfo* item = pack().GetPackItemInfo(change.uid); item && item->isEquip())
             item->heroId = 0;
     }
@@ -309,7 +304,7 @@ void OnSUB_S_APTITUDE_LEVEL_UP(const msg::AptitudeLevelUp& push)
         return;
     if (heldHero(push.heroId, __func__))
         heroes().upAptitudeLevel(push.heroId, push.aptitudeLevel);
-    pack().ReceivePackItemInfo(push.item.uid, push.item.itemId, push.item.count, push.item.position);
+    GoodsManager::handleItemGoods(push.item);
     notify(kHeroInfoDirty);
     notify(kAptitudeRose);
 }

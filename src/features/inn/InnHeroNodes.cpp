@@ -5,7 +5,7 @@
 #include "config/HeroTables.h"
 #include "data/GameData.h"
 #include "data/goods/Currency.h"
-#include "data/goods/PackManager.h"
+#include "data/heroes/PackManager.h"
 #include "features/inn/GameInnPanel.h"
 #include "features/inn/InnGuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/heroes/InnManager.h"
-#include "engine/Node.h"
+#include "engine/graph/Node.h"
 #include "features/inn/InnRules.h"
 #include "protocol/messages/Inn.h"
 

@@ -10,10 +10,10 @@
 #include "features/rewards/activities/CEntracePanel.h"
 #include "features/rewards/activities/GameActivityPanel.h"
 #include "features/rewards/maintask/CGameTaskPanel.h"
-#include "features/rewards/recharge/RechargePage.h"
 #include "features/rewards/signin/DailySignPanel.h"
 #include "features/rewards/tasks/GameDailyTaskPanel.h"
 #include "features/rewards/window/GameRewardPanel.h"
+#include "features/rewards/window/RechargePage.h"
 
 namespace wuxia {
 namespace {

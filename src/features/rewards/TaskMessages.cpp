@@ -6,7 +6,7 @@
 #include "data/GameData.h"
 #include "data/goods/Currency.h"
 #include "data/goods/GoodsManager.h"
-#include "data/goods/PackManager.h"
+#include "data/heroes/PackManager.h"
 #include "data/rewards/TaskManager.h"
 #include "protocol/messages/Tasks.h"
 #include "shell/net/Messages.h"
@@ -65,7 +65,7 @@ void OnSUB_S_TAKE_REWARD(const msg::OpenDailyBoxReply& reply)
     if (!settle(reply, __func__, {.soft = {{msg::kBagFull}, {msg::kHeartBagFull}}, .unlock = Unlock::Always}))
         return;
     dailyTasks().openTreasureBox(reply.boxId);
-    GoodsManager::readAndHandleGoodsListFromNetMsg(reply.goods);
+    GoodsManager::readAndHandleGoodsListFromNetMsg(reply.goods, __func__);
 
     const auto* row = DailyRewardConfig::instance()->GetDailyRewardConfigData(reply.boxId);
     if (!row || GetCurSceneState() != sceneState::City || !windows().findWindow(EWindowShowId::DailyTasks))

@@ -6,7 +6,7 @@
 #include "config/RewardTables.h"
 #include "data/goods/Currency.h"
 #include "data/goods/GoodsManager.h"
-#include "data/goods/PackManager.h"
+#include "data/heroes/PackManager.h"
 #include "data/heroes/XinfaManager.h"
 #include "data/social/MailManager.h"
 #include "features/mainui/bar/BarMessages.h"

@@ -4,7 +4,7 @@
 #include "protocol/messages/Guide.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
-#include "widgets/goods/CItemNumNode.h"
+#include "widgets/CItemNumNode.h"
 #include "widgets/goods/GoodsIcons.h"
 
 namespace wuxia {

@@ -5,7 +5,7 @@
 #include "config/StoryTables.h"
 #include "data/GameData.h"
 #include "data/UserInfo.h"
-#include "engine/Director.h"
+#include "engine/director/Director.h"
 #include "features/story/StoryLayer.h"
 #include "protocol/messages/Guide.h"
 #include "shell/guide/GuideSteps.h"

@@ -14,7 +14,7 @@
 #include "toolkit/views/CTableViewLayer.h"
 #include "toolkit/views/ScrollMenu.h"
 #include "widgets/CGameTopInfo.h"
-#include "widgets/goods/CItemNumNode.h"
+#include "widgets/CItemNumNode.h"
 
 #include <algorithm>
 

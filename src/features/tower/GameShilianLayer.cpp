@@ -9,7 +9,7 @@
 #include "config/XinfaTables.h"
 #include "data/UserInfo.h"
 #include "data/goods/GoodsInfo.h"
-#include "data/goods/PackManager.h"
+#include "data/heroes/PackManager.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "features/battle/PerFightLoading.h"
 #include "features/battle/result/AfterBattle.h"
@@ -37,7 +37,7 @@
 #include "toolkit/Style.h"
 #include "toolkit/utilUi.h"
 #include "widgets/CGameTopInfo.h"
-#include "widgets/goods/CItemNumNode.h"
+#include "widgets/CItemNumNode.h"
 #include "widgets/goods/GoodsIcons.h"
 
 #include <algorithm>
@@ -50,7 +50,6 @@ namespace {
 constexpr int kDropIconTag = 99, kBadgeTag = 98, kDropButtonTag = 100, kBloodBarTag = 104, kBloodTextTag = 107,
               kBarFrameTag = 108, kSweepMarkTag = 111, kHintTag = 112, kBlockerTag = 110, kFrameTag = 105,
               kScrollerTag = 103;
-constexpr int kTowerMusic = 1002;
 /// The guide points at the chest of the tower's first fight.
 constexpr int kGuidedFight = 40111;
 constexpr Size kFrameSize{915, 512};
@@ -392,7 +391,7 @@ void GameShilianLayer::onClickBaoxiang(int slot)
 
 void GameShilianLayer::shaodangCallback()
 {
-    if (tower().vigour > 1)
+    if (canPayTowerSweep(tower().vigour))
         return sendAndLock(msg::SweepTower{m_scroller->getCurrentLevel(), m_selectedFight});
     m_gateButtons[m_selectedSlot]->setEnabled(true);
     m_dropButtons[m_selectedSlot]->setEnabled(true);

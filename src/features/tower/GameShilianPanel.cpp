@@ -5,9 +5,9 @@
 #include "config/HeroTables.h"
 #include "data/GameData.h"
 #include "data/UserInfo.h"
-#include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/MethodManager.h"
+#include "data/heroes/PackManager.h"
 #include "features/formation/CFBBuZhen.h"
 #include "features/tower/GameShilianLayer.h"
 #include "features/tower/TowerRules.h"
@@ -37,7 +37,6 @@ namespace {
 constexpr int kPriority = priority::kTower;
 constexpr Size kHistorySize{340, 190};
 constexpr float kHistoryRow = 26;
-constexpr int kTowerMusic = 1002;
 /// A drag of this many points turns the carousel by one step.
 constexpr float kStepWidth = 300;
 /// Of a step, each frame, while the carousel snaps.

@@ -23,7 +23,6 @@ using namespace act;
 namespace {
 
 constexpr int kBoardSound = 5033;
-constexpr int kTowerMusic = 1002;
 constexpr Color kNumberColor = kGoldText;
 constexpr Color kAwardHeading{255, 99, 0};
 constexpr Color kVigourText{147, 237, 108};

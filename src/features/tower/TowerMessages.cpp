@@ -7,8 +7,9 @@
 #include "data/GameData.h"
 #include "data/UserInfo.h"
 #include "data/goods/Currency.h"
-#include "data/goods/PackManager.h"
+#include "data/goods/GoodsManager.h"
 #include "data/heroes/HeroManager.h"
+#include "data/heroes/PackManager.h"
 #include "data/heroes/XinfaManager.h"
 #include "features/battle/PerFightLoading.h"
 #include "features/mainui/reminders/UpgradeMsgManager.h"
@@ -100,8 +101,7 @@ void applyGains(const msg::TowerGains& gains, std::string_view goodsLine)
     for (const msg::ValueGoods& value : gains.values)
         setPureNumTypeCount(PureNumType{value.type}, value.amount);
     writeLog(LogLevel::Exception, "finish PureNumType");
-    for (const msg::ItemGoods& item : gains.items)
-        pack().ReceivePackItemInfo(item.uid, item.itemId, item.count, item.position);
+    GoodsManager::handleItemGoods(gains.items);
     writeLog(LogLevel::Exception, goodsLine);
     for (const msg::TowerHeart& heart : gains.hearts)
         hearts().gainXinfa(heart.uid, heart.heartId, heart.position);
@@ -181,7 +181,7 @@ void OnSUB_S_GET_AWARED_BY_VIGOUR(const msg::SweepTowerReply& reply)
         return;
     addOnce(tower().wonToday, reply.towerCopyId);
     tower().vigour = reply.vigour;
-    user().setCoin2(reply.copper, "REQ_TOWER_FINISH");
+    user().setCoin2(reply.copper, "GET_AWARED_BY_VIGOUR");
     applyGains(reply.gains, "finish GOODs");
     showResult(reply.towerCopyId, reply.gains);
     notify(kTowerSwept);

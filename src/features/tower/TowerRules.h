@@ -11,6 +11,9 @@ namespace wuxia {
 
 struct TowerCopyConfigData;
 
+/// The music that the tower's screens play.
+inline constexpr int kTowerMusic = 1002;
+
 /// The tower's own arithmetic: what a floor shows, what may be swept, what vigour costs.
 namespace towerRules {
 

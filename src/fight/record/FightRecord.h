@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fight/rounds/FightDescribed.h"
+#include "fight/FightDescribed.h"
 #include "protocol/messages/FightResults.h"
 
 namespace wuxia {

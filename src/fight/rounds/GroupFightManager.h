@@ -1,8 +1,8 @@
 #pragma once
 
+#include "fight/FightDescribed.h"
 #include "fight/FightListener.h"
 #include "fight/FightRules.h"
-#include "fight/rounds/FightDescribed.h"
 #include "fight/sides/FightSideInfo.h"
 
 #include <optional>

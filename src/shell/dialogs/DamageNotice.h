@@ -2,8 +2,8 @@
 
 #include "base/DamagedFiles.h"
 #include "base/Subscription.h"
-#include "engine/Node.h"
 #include "engine/Ref.h"
+#include "engine/graph/Node.h"
 
 namespace wuxia {
 

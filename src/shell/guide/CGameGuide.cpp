@@ -1,6 +1,6 @@
 #include "shell/guide/CGameGuide.h"
 
-#include "engine/Director.h"
+#include "engine/director/Director.h"
 #include "shell/guide/GuideFairySprite.h"
 #include "toolkit/effects/GuideArrows.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Node.h"
+#include "engine/graph/Node.h"
 #include "shell/guide/GuideIds.h"
 
 namespace wuxia {

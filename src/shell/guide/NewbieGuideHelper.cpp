@@ -5,8 +5,9 @@
 #include "config/GuideTables.h"
 #include "data/TraceEventData.h"
 #include "data/UserInfo.h"
-#include "data/goods/PackManager.h"
-#include "engine/Director.h"
+#include "data/goods/GoodsManager.h"
+#include "data/heroes/PackManager.h"
+#include "engine/director/Director.h"
 #include "protocol/messages/Guide.h"
 #include "shell/guide/GuideMarks.h"
 #include "shell/guide/GuidePlacements.h"
@@ -56,8 +57,7 @@ void OnSUB_S_REP_PLAYER_GUIDE(const msg::FinishGuideReply& reply)
     user().setLumber(reply.lumber, tag);
     user().setStone(reply.stone, tag);
     user().setThew(reply.stamina, tag);
-    for (const msg::ItemGoods& item : reply.items)
-        pack().ReceivePackItemInfo(item.uid, item.itemId, item.count, item.position);
+    GoodsManager::handleItemGoods(reply.items);
 }
 
 } // namespace

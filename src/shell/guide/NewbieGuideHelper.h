@@ -2,7 +2,7 @@
 
 #include "base/Service.h"
 #include "data/Outlets.h"
-#include "engine/Node.h"
+#include "engine/graph/Node.h"
 #include "shell/guide/GuideHooks.h"
 #include "shell/window/WindowIds.h"
 

@@ -1,7 +1,7 @@
 #include "shell/guide/SpeechLayout.h"
 
 #include "base/Strings.h"
-#include "engine/Node.h"
+#include "engine/graph/Node.h"
 #include "engine/scene/Layer.h"
 
 #include <algorithm>

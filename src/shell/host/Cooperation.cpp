@@ -2,8 +2,8 @@
 
 #include "base/Log.h"
 #include "base/Strings.h"
-#include "engine/Director.h"
-#include "engine/action/Scheduler.h"
+#include "engine/director/Director.h"
+#include "engine/graph/Scheduler.h"
 #include "shell/net/Network.h"
 #include "shell/scene/Scenes.h"
 

@@ -1,7 +1,7 @@
 #include "shell/host/WebView.h"
 
 #include "base/Log.h"
-#include "engine/Director.h"
+#include "engine/director/Director.h"
 #include "shell/host/Cooperation.h"
 
 namespace wuxia {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Service.h"
-#include "engine/Node.h"
+#include "engine/graph/Node.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "shell/loading/LoadingLayer.h"
 
 #include "config/GuideTables.h"
-#include "engine/Director.h"
 #include "engine/assets/AnimationCache.h"
 #include "engine/assets/FrameCache.h"
+#include "engine/director/Director.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "shell/scene/Scenes.h"
 #include "toolkit/Layout.h"

@@ -2,7 +2,7 @@
 
 #include "base/Check.h"
 #include "data/TraceEventData.h"
-#include "engine/Director.h"
+#include "engine/director/Director.h"
 #include "shell/loading/InitLayer.h"
 #include "toolkit/Layout.h"
 

@@ -6,7 +6,7 @@
 #include "base/LogUpload.h"
 #include "data/GameData.h"
 #include "data/Outlets.h"
-#include "engine/action/Scheduler.h"
+#include "engine/graph/Scheduler.h"
 #include "protocol/messages/Login.h"
 #include "shell/net/NetworkErrorManager.h"
 

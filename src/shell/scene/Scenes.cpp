@@ -3,7 +3,7 @@
 #include "base/Check.h"
 #include "base/Service.h"
 #include "data/Lookup.h"
-#include "engine/Director.h"
+#include "engine/director/Director.h"
 
 #include <array>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "shell/system/CGameSystem.h"
 
 #include "base/Check.h"
-#include "engine/Director.h"
+#include "engine/director/Director.h"
 #include "shell/net/Network.h"
 #include "shell/system/CGameExitDialog.h"
 #include "shell/system/CGameLocker.h"

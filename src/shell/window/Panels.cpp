@@ -1,7 +1,7 @@
 #include "shell/window/Panels.h"
 
 #include "base/Check.h"
-#include "engine/Director.h"
+#include "engine/director/Director.h"
 #include "shell/window/PerUiLoading.h"
 #include "shell/window/WindowsShowManager.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/Check.h"
 #include "base/Log.h"
-#include "engine/input/TouchDispatcher.h"
+#include "engine/graph/TouchDispatcher.h"
 #include "shell/loading/SceneBase.h"
 #include "shell/window/Panels.h"
 #include "toolkit/Layout.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Service.h"
-#include "engine/action/Action.h"
+#include "engine/graph/Action.h"
 
 #include <functional>
 #include <map>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/AnimationTimes.h"
-#include "engine/action/Action.h"
 #include "engine/assets/SpriteFrame.h"
+#include "engine/graph/Action.h"
 
 #include <span>
 #include <string>

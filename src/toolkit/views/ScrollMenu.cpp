@@ -1,7 +1,7 @@
 #include "toolkit/views/ScrollMenu.h"
 
 #include "base/Check.h"
-#include "engine/Director.h"
+#include "engine/director/Director.h"
 #include "toolkit/views/CTableViewControl.h"
 #include "toolkit/views/ScrollViewEx.h"
 

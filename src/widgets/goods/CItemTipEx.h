@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Goods.h"
-#include "engine/Node.h"
+#include "engine/graph/Node.h"
 
 namespace wuxia {
 

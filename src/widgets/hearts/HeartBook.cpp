@@ -4,7 +4,7 @@
 #include "config/XinfaTables.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "toolkit/Layout.h"
-#include "widgets/goods/CItemNumNode.h"
+#include "widgets/CItemNumNode.h"
 #include "widgets/hearts/HeartIcon.h"
 #include "widgets/hearts/HeartTexts.h"
 

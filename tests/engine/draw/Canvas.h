@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/PropertyList.h"
-#include "engine/Node.h"
 #include "engine/draw/Renderer.h"
+#include "engine/graph/Node.h"
 #include "tests/driver/OffscreenContext.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Sandbox.h"

@@ -1,5 +1,5 @@
-#include "engine/Director.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/director/Director.h"
 #include "engine/draw/TextureStore.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/ColorLayer.h"

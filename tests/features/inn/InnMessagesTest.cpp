@@ -1,9 +1,9 @@
 #include "features/inn/InnMessages.h"
 
 #include "data/UserInfo.h"
-#include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/InnManager.h"
+#include "data/heroes/PackManager.h"
 #include "data/heroes/XinfaManager.h"
 #include "features/heroes/HeroMessages.h"
 #include "protocol/messages/Inn.h"

@@ -1,6 +1,6 @@
 #include "data/GameData.h"
 #include "data/UserInfo.h"
-#include "data/goods/PackManager.h"
+#include "data/heroes/PackManager.h"
 #include "data/heroes/XinfaManager.h"
 #include "data/social/MailManager.h"
 #include "features/mainui/bar/BarMessages.h"

@@ -9,7 +9,7 @@
 #include "features/contests/MeleeFightPanel.h"
 #include "shell/scene/Scenes.h"
 #include "tests/play/ScreenTags.h"
-#include "widgets/goods/CItemNumNode.h"
+#include "widgets/CItemNumNode.h"
 
 namespace wuxia::test {
 namespace {

@@ -1,6 +1,6 @@
 #include "config/StoryTables.h"
 #include "data/UserInfo.h"
-#include "engine/Director.h"
+#include "engine/director/Director.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/text/Label.h"

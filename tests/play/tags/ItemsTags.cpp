@@ -1,5 +1,5 @@
-#include "data/goods/PackManager.h"
 #include "data/goods/ShopManager.h"
+#include "data/heroes/PackManager.h"
 #include "engine/nodes/NineSlice.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/text/Label.h"

@@ -1,5 +1,5 @@
 #include "data/OpenUiButtonManager.h"
-#include "engine/Director.h"
+#include "engine/director/Director.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/NineSlice.h"
 #include "engine/nodes/Sprite.h"

@@ -1,8 +1,8 @@
 #include "features/battle/effects/FullScreenEffects.h"
 
 #include "base/Random.h"
-#include "engine/Director.h"
 #include "engine/action/Actions.h"
+#include "engine/director/Director.h"
 #include "toolkit/Layout.h"
 
 namespace wuxia {

@@ -3,7 +3,7 @@
 #include "base/Check.h"
 #include "base/Text.h"
 #include "config/LimitTables.h"
-#include "engine/Director.h"
+#include "engine/director/Director.h"
 #include "features/battle/BattleGuideSteps.h"
 #include "features/battle/FightManager.h"
 #include "features/battle/FightSceneLayer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Node.h"
+#include "engine/graph/Node.h"
 #include "shell/Singleton.h"
 
 namespace wuxia {

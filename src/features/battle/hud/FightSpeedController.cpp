@@ -1,7 +1,7 @@
 #include "features/battle/hud/FightSpeedController.h"
 
 #include "base/Format.h"
-#include "engine/Director.h"
+#include "engine/director/Director.h"
 #include "features/battle/FightSceneLayer.h"
 #include "features/battle/hud/BattleButtons.h"
 #include "shell/loading/SceneBase.h"

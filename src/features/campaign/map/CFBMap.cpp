@@ -1,9 +1,10 @@
 #include "features/campaign/map/CFBMap.h"
 
+#include "base/Check.h"
 #include "features/battle/BattleGuideSteps.h"
-#include "features/campaign/gates/CFBXuanGuan.h"
 #include "features/campaign/map/CFBItem.h"
 #include "features/campaign/map/CFBScene.h"
+#include "features/campaign/map/MapHooks.h"
 #include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "toolkit/Layout.h"
@@ -29,6 +30,18 @@ std::string backgroundOf(int mapIndex)
 }
 
 } // namespace
+
+MapHooks& mapHooks()
+{
+    static MapHooks hooks;
+    return hooks;
+}
+
+void showGates(int copyId, int gateId)
+{
+    if (const auto& show = mapHooks().showGates; check(show != nullptr, "the gate selection is not registered"))
+        show(copyId, gateId);
+}
 
 CFBMap::CFBMap(MapId id) : m_id(id)
 {
@@ -88,7 +101,7 @@ void CFBMap::menu_FBItem(int copyId)
     if (CFBScene::getSingletonPtr()->isBusy())
         return;
     if (CheckOpenFB(copyId, true))
-        CFBXuanGuan::showPanelPerUiLoading(copyId, 0);
+        showGates(copyId, 0);
     moveGuideOn(copyId);
 }
 

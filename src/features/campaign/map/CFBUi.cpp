@@ -5,15 +5,16 @@
 #include "data/UserInfo.h"
 #include "data/heroes/HeroManager.h"
 #include "features/campaign/CampaignGuideSteps.h"
-#include "features/campaign/gates/CFBXuanGuan.h"
 #include "features/campaign/map/CFBMap.h"
 #include "features/campaign/map/CFBScene.h"
+#include "features/campaign/map/MapHooks.h"
 #include "features/mainui/MainUiHooks.h"
 #include "shell/dialogs/GameBuyThew.h"
 #include "shell/guide/GuideMarks.h"
 #include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/loading/SceneBase.h"
+#include "shell/window/Panels.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
 #include "toolkit/StockEffects.h"
@@ -274,7 +275,7 @@ void CFBUi::callbackTraceFB()
     if (!trace.keep)
         traceEvents().unregisterEvent(eTraceEventType::Gate);
     CancelTraceFB();
-    CFBXuanGuan::showPanelPerUiLoading(trace.id, trace.gateId);
+    showGates(trace.id, trace.gateId);
     if (CFBMap::copyRingedAt({guide().getCurrentId(), guide().getCurrentStep()}) == trace.id)
         CFBMap::moveGuideOn(trace.id);
 }

@@ -1,7 +1,7 @@
 #include "features/campaign/sweep/CFBRaidPanel.h"
 
 #include "data/UserInfo.h"
-#include "data/goods/PackManager.h"
+#include "data/heroes/PackManager.h"
 #include "features/campaign/CampaignMessages.h"
 #include "features/campaign/map/CFBScene.h"
 #include "protocol/messages/Campaign.h"

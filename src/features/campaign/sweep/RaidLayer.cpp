@@ -2,8 +2,8 @@
 
 #include "base/Check.h"
 #include "data/UserInfo.h"
-#include "data/goods/PackManager.h"
-#include "features/campaign/gates/GateItems.h"
+#include "data/heroes/PackManager.h"
+#include "features/campaign/GateItems.h"
 #include "features/campaign/sweep/CFBRaidView.h"
 #include "protocol/messages/Campaign.h"
 #include "shell/net/Messages.h"

@@ -3,7 +3,7 @@
 #include "config/CityTables.h"
 #include "data/GameData.h"
 #include "data/UserInfo.h"
-#include "engine/action/Scheduler.h"
+#include "engine/graph/Scheduler.h"
 #include "features/city/harvest/CollectResShow.h"
 #include "shell/scene/Scenes.h"
 

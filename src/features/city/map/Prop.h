@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Geometry.h"
-#include "engine/action/Action.h"
+#include "engine/graph/Action.h"
 
 #include <cstdint>
 #include <span>

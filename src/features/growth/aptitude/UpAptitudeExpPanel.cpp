@@ -6,9 +6,9 @@
 #include "config/HeroTables.h"
 #include "config/LimitTables.h"
 #include "data/ResourceData.h"
-#include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/MethodManager.h"
+#include "data/heroes/PackManager.h"
 #include "data/heroes/XinfaManager.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "features/growth/aptitude/AptitudeRules.h"
@@ -23,7 +23,7 @@
 #include "toolkit/views/ScrollBar.h"
 #include "toolkit/views/ScrollMenu.h"
 #include "toolkit/views/ScrollView.h"
-#include "widgets/goods/CItemNumNode.h"
+#include "widgets/CItemNumNode.h"
 #include "widgets/goods/GoodsIcons.h"
 
 #include <algorithm>

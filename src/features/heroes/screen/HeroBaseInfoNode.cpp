@@ -9,7 +9,7 @@
 #include "data/ResourceData.h"
 #include "data/UserInfo.h"
 #include "data/goods/Currency.h"
-#include "data/goods/PackManager.h"
+#include "data/heroes/PackManager.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "features/heroes/HeroMessages.h"
 #include "features/heroes/HeroView.h"

@@ -5,8 +5,8 @@
 #include "config/GoodsTables.h"
 #include "config/HeroTables.h"
 #include "data/ResourceData.h"
-#include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
+#include "data/heroes/PackManager.h"
 #include "features/heroes/HeroesGuideSteps.h"
 #include "features/heroes/screen/GameHeroPanel.h"
 #include "features/heroes/screen/HeroScreenParts.h"
@@ -18,7 +18,7 @@
 #include "toolkit/MusicPlayer.h"
 #include "toolkit/text/CColorLabel.h"
 #include "toolkit/views/ScrollBar.h"
-#include "widgets/goods/CItemNumNode.h"
+#include "widgets/CItemNumNode.h"
 #include "widgets/goods/GoodsIcons.h"
 
 namespace wuxia {

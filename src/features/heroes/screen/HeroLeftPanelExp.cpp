@@ -5,8 +5,8 @@
 #include "config/GoodsTables.h"
 #include "data/ResourceData.h"
 #include "data/UserInfo.h"
-#include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
+#include "data/heroes/PackManager.h"
 #include "features/heroes/screen/GameHeroPanel.h"
 #include "features/heroes/screen/HeroScreenParts.h"
 #include "protocol/messages/Items.h"
@@ -16,7 +16,7 @@
 #include "toolkit/Layout.h"
 #include "toolkit/text/CColorLabel.h"
 #include "toolkit/views/ScrollBar.h"
-#include "widgets/goods/CItemNumNode.h"
+#include "widgets/CItemNumNode.h"
 #include "widgets/goods/GoodsIcons.h"
 
 namespace wuxia {

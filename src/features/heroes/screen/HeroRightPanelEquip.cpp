@@ -10,8 +10,8 @@
 #include "data/ResourceData.h"
 #include "data/UserInfo.h"
 #include "data/contests/PvpHeroManager.h"
-#include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
+#include "data/heroes/PackManager.h"
 #include "engine/action/Animate.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "features/heroes/HeroMessages.h"
@@ -32,7 +32,7 @@
 #include "toolkit/effects/ParticleRun.h"
 #include "toolkit/text/StrokeLabel.h"
 #include "toolkit/utilUi.h"
-#include "widgets/goods/CItemNumNode.h"
+#include "widgets/CItemNumNode.h"
 #include "widgets/goods/GoodsIcons.h"
 
 namespace wuxia {

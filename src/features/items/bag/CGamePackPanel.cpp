@@ -9,8 +9,8 @@
 #include "data/Lookup.h"
 #include "data/ResourceData.h"
 #include "data/UserInfo.h"
-#include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
+#include "data/heroes/PackManager.h"
 #include "features/items/ItemMessages.h"
 #include "features/items/bag/BagHooks.h"
 #include "features/items/bag/OpenBagGrad.h"
@@ -32,8 +32,8 @@
 #include "toolkit/utilUi.h"
 #include "toolkit/views/ScrollBar.h"
 #include "toolkit/views/ScrollMenu.h"
+#include "widgets/CItemNumNode.h"
 #include "widgets/HeroModelNode.h"
-#include "widgets/goods/CItemNumNode.h"
 #include "widgets/goods/GoodsIcons.h"
 
 #include <algorithm>

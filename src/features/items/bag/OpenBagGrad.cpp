@@ -1,7 +1,7 @@
 #include "features/items/bag/OpenBagGrad.h"
 
 #include "base/Format.h"
-#include "data/goods/PackManager.h"
+#include "data/heroes/PackManager.h"
 #include "engine/ui/Slider.h"
 #include "features/items/ItemMessages.h"
 #include "features/items/bag/BagRules.h"

@@ -4,7 +4,7 @@
 #include "base/Format.h"
 #include "config/GoodsTables.h"
 #include "data/ResourceData.h"
-#include "data/goods/PackManager.h"
+#include "data/heroes/PackManager.h"
 #include "engine/ui/Slider.h"
 #include "features/items/bag/CGamePackPanel.h"
 #include "toolkit/Layout.h"

@@ -10,7 +10,7 @@
 #include "data/TraceEventData.h"
 #include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
-#include "data/goods/PackManager.h"
+#include "data/heroes/PackManager.h"
 #include "features/campaign/CampaignRules.h"
 #include "features/campaign/map/CFBScene.h"
 #include "features/campaign/map/CFBUi.h"

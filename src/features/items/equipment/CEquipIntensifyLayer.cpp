@@ -5,7 +5,7 @@
 #include "data/Lookup.h"
 #include "data/ResourceData.h"
 #include "data/UserInfo.h"
-#include "data/goods/PackManager.h"
+#include "data/heroes/PackManager.h"
 #include "features/items/ItemMessages.h"
 #include "features/items/equipment/EquipmentGuideSteps.h"
 #include "features/items/equipment/EquipmentParts.h"

@@ -12,8 +12,8 @@
 #include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
 #include "data/goods/Currency.h"
-#include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
+#include "data/heroes/PackManager.h"
 #include "features/items/ItemMessages.h"
 #include "features/items/equipment/EquipmentParts.h"
 #include "features/items/equipment/EquipmentRules.h"
@@ -28,8 +28,8 @@
 #include "toolkit/controls/CStatusSlider.h"
 #include "toolkit/views/CTableViewControl.h"
 #include "toolkit/views/CTableViewLayer.h"
+#include "widgets/CItemNumNode.h"
 #include "widgets/HeroModelNode.h"
-#include "widgets/goods/CItemNumNode.h"
 #include "widgets/goods/GoodsIcons.h"
 
 namespace wuxia {

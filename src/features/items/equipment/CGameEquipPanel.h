@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/goods/PackManager.h"
+#include "data/heroes/PackManager.h"
 #include "engine/nodes/Sprite.h"
 #include "shell/window/Panel.h"
 #include "toolkit/TouchPriorities.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "config/GoodsTables.h"
-#include "engine/Node.h"
 #include "engine/assets/SpriteFrame.h"
+#include "engine/graph/Node.h"
 
 #include <functional>
 #include <string>

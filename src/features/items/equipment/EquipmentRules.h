@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/goods/PackManager.h"
+#include "data/heroes/PackManager.h"
 
 #include <cstdint>
 #include <functional>

@@ -12,9 +12,9 @@
 #include "data/TraceEventData.h"
 #include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
-#include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/MethodManager.h"
+#include "data/heroes/PackManager.h"
 #include "features/campaign/CampaignRules.h"
 #include "features/items/ItemMessages.h"
 #include "features/items/ItemsGuideSteps.h"
@@ -35,8 +35,8 @@
 #include "toolkit/MusicPlayer.h"
 #include "toolkit/utilUi.h"
 #include "toolkit/views/CTableViewControl.h"
+#include "widgets/CItemNumNode.h"
 #include "widgets/HeroModelNode.h"
-#include "widgets/goods/CItemNumNode.h"
 
 #include <algorithm>
 #include <climits>

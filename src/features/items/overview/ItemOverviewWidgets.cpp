@@ -8,8 +8,8 @@
 #include "data/GameData.h"
 #include "data/ResourceData.h"
 #include "data/city/CityRecords.h"
-#include "data/goods/PackManager.h"
 #include "data/heroes/HeroManager.h"
+#include "data/heroes/PackManager.h"
 #include "features/items/ItemsGuideSteps.h"
 #include "features/items/overview/CItemOverview.h"
 #include "protocol/messages/Items.h"
@@ -24,7 +24,7 @@
 #include "toolkit/text/CColorLabel.h"
 #include "toolkit/utilUi.h"
 #include "toolkit/views/CTableViewControl.h"
-#include "widgets/goods/CItemNumNode.h"
+#include "widgets/CItemNumNode.h"
 #include "widgets/goods/GoodsIcons.h"
 
 namespace wuxia {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/goods/ShopManager.h"
-#include "engine/Node.h"
+#include "engine/graph/Node.h"
 #include "features/items/shops/ShopRules.h"
 
 #include <functional>

@@ -6,8 +6,8 @@
 #include "config/GuideTables.h"
 #include "data/ResourceData.h"
 #include "data/goods/Currency.h"
-#include "data/goods/PackManager.h"
 #include "data/goods/ShopManager.h"
+#include "data/heroes/PackManager.h"
 #include "shell/scene/Scenes.h"
 #include "shell/system/CGameSystem.h"
 #include "toolkit/Layout.h"
@@ -15,7 +15,7 @@
 #include "toolkit/TouchPriorities.h"
 #include "toolkit/text/CColorLabel.h"
 #include "toolkit/text/ScrollLabel.h"
-#include "widgets/goods/CItemNumNode.h"
+#include "widgets/CItemNumNode.h"
 #include "widgets/goods/GoodsIcons.h"
 
 namespace wuxia {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Node.h"
+#include "engine/graph/Node.h"
 #include "features/login/servers/ServerInfo.h"
 
 namespace wuxia {

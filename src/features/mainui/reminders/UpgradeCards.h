@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/HeroAttributeData.h"
-#include "engine/Node.h"
+#include "engine/graph/Node.h"
 #include "features/mainui/reminders/UpgradeMsgManager.h"
 
 namespace wuxia {

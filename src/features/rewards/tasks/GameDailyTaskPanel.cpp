@@ -9,7 +9,7 @@
 #include "data/goods/Currency.h"
 #include "data/goods/GoodsInfo.h"
 #include "data/goods/GoodsManager.h"
-#include "data/goods/PackManager.h"
+#include "data/heroes/PackManager.h"
 #include "data/heroes/XinfaManager.h"
 #include "data/rewards/TaskManager.h"
 #include "engine/action/Animate.h"
@@ -34,7 +34,7 @@
 #include "toolkit/views/ScrollBar.h"
 #include "toolkit/views/ScrollMenu.h"
 #include "toolkit/views/ScrollView.h"
-#include "widgets/goods/CItemNumNode.h"
+#include "widgets/CItemNumNode.h"
 #include "widgets/goods/GoodsIcons.h"
 
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "data/UserInfo.h"
 #include "data/goods/Currency.h"
 #include "engine/nodes/ProgressTimer.h"
-#include "features/rewards/recharge/RechargePage.h"
+#include "features/rewards/window/RechargePage.h"
 #include "features/rewards/window/RewardPages.h"
 #include "features/rewards/window/RewardRules.h"
 #include "toolkit/Layout.h"

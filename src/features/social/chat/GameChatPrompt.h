@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/social/ChatManager.h"
-#include "engine/Node.h"
+#include "engine/graph/Node.h"
 #include "shell/Singleton.h"
 #include "shell/scene/Scenes.h"
 #include "toolkit/text/RunLayout.h"

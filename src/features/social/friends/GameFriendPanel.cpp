@@ -4,7 +4,7 @@
 #include "data/ResourceData.h"
 #include "data/social/FriendManager.h"
 #include "features/social/FriendMessages.h"
-#include "features/social/flowers/FlowerBoards.h"
+#include "features/social/friends/FlowerBoards.h"
 #include "features/social/friends/FriendChatPanel.h"
 #include "features/social/friends/FriendsRules.h"
 #include "features/social/friends/RecommendFriendDialog.h"

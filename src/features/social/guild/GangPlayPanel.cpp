@@ -5,7 +5,7 @@
 #include "config/SocialTables.h"
 #include "data/GameData.h"
 #include "data/ResourceData.h"
-#include "data/goods/PackManager.h"
+#include "data/heroes/PackManager.h"
 #include "data/social/GangManager.h"
 #include "features/social/GuildMessages.h"
 #include "features/social/guild/GameGangPanel.h"

@@ -8,7 +8,7 @@
 #include "config/RewardTables.h"
 #include "data/UserInfo.h"
 #include "data/goods/Currency.h"
-#include "data/goods/PackManager.h"
+#include "data/heroes/PackManager.h"
 #include "data/heroes/XinfaManager.h"
 #include "data/social/MailManager.h"
 #include "features/mainui/bar/CGameUiButton.h"

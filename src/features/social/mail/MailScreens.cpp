@@ -3,7 +3,7 @@
 #include "base/Service.h"
 #include "features/campaign/map/CFBUi.h"
 #include "features/mainui/MainUiHooks.h"
-#include "features/social/flowers/FlowerBoards.h"
+#include "features/social/friends/FlowerBoards.h"
 #include "features/social/mail/GameMailPanel.h"
 #include "features/social/mail/MailDialogs.h"
 

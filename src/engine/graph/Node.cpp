@@ -1,10 +1,10 @@
-#include "engine/Node.h"
+#include "engine/graph/Node.h"
 
 #include "base/Check.h"
-#include "engine/action/ActionManager.h"
-#include "engine/action/Scheduler.h"
 #include "engine/draw/Renderer.h"
-#include "engine/input/TouchDispatcher.h"
+#include "engine/graph/ActionManager.h"
+#include "engine/graph/Scheduler.h"
+#include "engine/graph/TouchDispatcher.h"
 
 #include <map>
 

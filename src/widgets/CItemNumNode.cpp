@@ -1,4 +1,4 @@
-#include "widgets/goods/CItemNumNode.h"
+#include "widgets/CItemNumNode.h"
 
 #include "base/Format.h"
 #include "base/Text.h"

@@ -6,6 +6,12 @@
 
 namespace wuxia {
 
+/// The host reports 160 dots per inch times the view scale, so an inch is always 160 points.
+constexpr float pointsToInches(float points)
+{
+    return points / 160;
+}
+
 /// One finger, in world space.
 struct Touch {
     int id = 0;

@@ -1,6 +1,6 @@
-#include "engine/input/TouchDispatcher.h"
+#include "engine/graph/TouchDispatcher.h"
 
-#include "engine/Node.h"
+#include "engine/graph/Node.h"
 
 namespace wuxia {
 

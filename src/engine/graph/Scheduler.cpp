@@ -1,8 +1,8 @@
-#include "engine/action/Scheduler.h"
+#include "engine/graph/Scheduler.h"
 
 #include "base/Check.h"
-#include "engine/Node.h"
-#include "engine/action/EraseFinished.h"
+#include "engine/graph/EraseFinished.h"
+#include "engine/graph/Node.h"
 
 namespace wuxia {
 

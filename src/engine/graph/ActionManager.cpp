@@ -1,9 +1,9 @@
-#include "engine/action/ActionManager.h"
+#include "engine/graph/ActionManager.h"
 
-#include "engine/Node.h"
-#include "engine/action/Action.h"
-#include "engine/action/EraseFinished.h"
-#include "engine/action/Scheduler.h"
+#include "engine/graph/Action.h"
+#include "engine/graph/EraseFinished.h"
+#include "engine/graph/Node.h"
+#include "engine/graph/Scheduler.h"
 
 namespace wuxia {
 

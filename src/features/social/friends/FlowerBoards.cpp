@@ -1,4 +1,4 @@
-#include "features/social/flowers/FlowerBoards.h"
+#include "features/social/friends/FlowerBoards.h"
 
 #include "base/Format.h"
 #include "base/Text.h"

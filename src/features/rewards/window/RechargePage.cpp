@@ -1,4 +1,4 @@
-#include "features/rewards/recharge/RechargePage.h"
+#include "features/rewards/window/RechargePage.h"
 
 #include "base/Check.h"
 #include "base/Format.h"

@@ -1,4 +1,4 @@
-#include "data/goods/PackManager.h"
+#include "data/heroes/PackManager.h"
 
 #include "base/Check.h"
 #include "base/Strings.h"

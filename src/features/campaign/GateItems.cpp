@@ -1,4 +1,4 @@
-#include "features/campaign/gates/GateItems.h"
+#include "features/campaign/GateItems.h"
 
 #include "base/Strings.h"
 #include "data/Lookup.h"

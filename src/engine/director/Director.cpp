@@ -1,20 +1,18 @@
-#include "engine/Director.h"
+#include "engine/director/Director.h"
 
 #include "base/Check.h"
-#include "engine/action/ActionManager.h"
 #include "engine/assets/AnimationCache.h"
 #include "engine/assets/FrameCache.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Renderer.h"
-#include "engine/input/TouchDispatcher.h"
+#include "engine/graph/ActionManager.h"
+#include "engine/graph/TouchDispatcher.h"
 
 namespace wuxia {
 
 namespace {
-
-constexpr float kPointsPerInch = 160;
 
 Director* currentDirector = nullptr;
 
@@ -26,6 +24,7 @@ Director::Director(Size framePixels)
 {
     check(!currentDirector, "a second director was made");
     currentDirector = this;
+    setVisibleSize(m_visibleSize);
 }
 
 Director::~Director()
@@ -44,6 +43,7 @@ Director::~Director()
     FrameCache::freeInstance();
     TextureCache::freeInstance();
     currentDirector = nullptr;
+    setVisibleSize(kDesignSize);
 }
 
 Director* Director::current()
@@ -166,19 +166,9 @@ Director& director()
     return *currentDirector;
 }
 
-Size visibleSize()
-{
-    return currentDirector ? currentDirector->getVisibleSize() : kDesignSize;
-}
-
 Scene* runningScene()
 {
     return currentDirector ? currentDirector->getRunningScene() : nullptr;
-}
-
-float pointsToInches(float points)
-{
-    return points / kPointsPerInch;
 }
 
 Size extendedToAspect(Size design, Size frame)

@@ -4,7 +4,7 @@
 #include "base/Geometry.h"
 #include "engine/Notification.h"
 #include "engine/Ref.h"
-#include "engine/input/Touch.h"
+#include "engine/graph/Touch.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "engine/Ref.h"
-#include "engine/action/Scheduler.h"
 #include "engine/draw/Texture.h"
+#include "engine/graph/Scheduler.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/VisibleSize.h"
 
 #include <memory>
 #include <optional>
@@ -12,8 +13,6 @@ namespace wuxia {
 
 struct Image;
 struct Viewport;
-
-inline constexpr Size kDesignSize{960, 576};
 
 /// Runs the frames and owns the view and the running scene. At most one exists at a time; its destruction takes the
 /// scene, all timers and actions, the sounds and the cached pictures with it. A GL context is optional.
@@ -95,11 +94,8 @@ private:
 /// The current director; there must be one.
 Director& director();
 
-/// These also work without a director: kDesignSize, no scene.
-Size visibleSize();
+/// Also works without a director: no scene.
 Scene* runningScene();
-/// The host reports 160 dots per inch times the view scale, so an inch is always 160 points.
-float pointsToInches(float points);
 
 /// `design`, lengthened on one side to the aspect ratio of `frame`.
 Size extendedToAspect(Size design, Size frame);

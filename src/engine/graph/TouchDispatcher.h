@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/Touch.h"
+#include "engine/graph/Touch.h"
 
 #include <cstdint>
 #include <vector>
