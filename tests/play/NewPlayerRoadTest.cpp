@@ -1,4 +1,5 @@
 #include "config/CampaignTables.h"
+#include "config/GuideTables.h"
 #include "config/HeroTables.h"
 #include "data/GameData.h"
 #include "data/TraceEventData.h"
@@ -29,8 +30,10 @@
 #include "protocol/messages/Guide.h"
 #include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/guide/NewbieGuidePanel.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
+#include "toolkit/buttons/MenuItemScale.h"
 
 namespace wuxia::test {
 namespace {
@@ -64,6 +67,14 @@ constexpr GuideId kEveryGuide[] = {
     GuideId::AfterMail, GuideId::Promote,      GuideId::Market,       GuideId::AfterFourthCopy,
     GuideId::Mail,      GuideId::NextGate,     GuideId::AfterPromote, GuideId::AfterCombine};
 
+bool liesOnRing(const Node* node, const Node* ring)
+{
+    for (; node; node = node->getParent())
+        if (node == ring)
+            return true;
+    return false;
+}
+
 const Node* currentRing()
 {
     Node* button = guide().getButtonWithIdStep({guide().getCurrentId(), guide().getCurrentStep()});
@@ -76,6 +87,28 @@ std::string ringPath()
     for (const Node* node = currentRing(); node; node = node->getParent())
         path += std::string(typeid(*node).name()) + (node->isVisible() ? " " : "(hidden) ");
     return path;
+}
+
+/// What the ringed button says on its face, if it says anything.
+std::string captionOf(const Node* ring)
+{
+    std::string caption;
+    if (!ring || !ring->getParent())
+        return caption;
+    ring->getParent()->forEachInTree([&](Node& node) {
+        if (node.isShown() && !node.shownText().empty() && !liesOnRing(&node, ring))
+            caption += node.shownText();
+    });
+    return caption;
+}
+
+/// Whether the node belongs to the guide's own overlay, her words among it.
+bool liesOnPanel(const Node* node)
+{
+    for (; node; node = node->getParent())
+        if (dynamic_cast<const NewbieGuidePanel*>(node))
+            return true;
+    return false;
 }
 
 bool liesOn(const Node* node, const Node* screen)
@@ -150,6 +183,7 @@ protected:
         const auto speechBox = driver->findPicture("zhiyin_di_001.png");
         ASSERT_TRUE(ring && speechBox) << driver->describeScreen();
         EXPECT_FALSE(speechBox->bounds.contains(ring->getWorldPosition())) << "her words hide the ring: " << picture;
+        expectHerWordsToNameTheButton(ring);
         driver->tap(ring->getWorldPosition());
     }
 
@@ -212,6 +246,7 @@ protected:
             look(Strprintf("inn-%d", step));
             const Node* ring = currentRing();
             ASSERT_NE(ring, nullptr) << step;
+            expectHerWordsToNameTheButton(ring);
             driver->tap(ring->getWorldPosition());
         }
         ASSERT_TRUE(driver->runUntil([] { return guide().getIsIdPassed(GuideId::Inn); }));
@@ -235,9 +270,34 @@ protected:
         ASSERT_TRUE(driver->runUntil([] { return guide().isAt({GuideId::SecondGate, 1}); }));
     }
 
+    /// Where the ringed button has a caption of words, what her words pick out in colour stands on the screen: the
+    /// caption itself, or what the screen shows elsewhere (a title, a tab), and not a name that only she says.
+    void expectHerWordsToNameTheButton(const Node* ring)
+    {
+        if (!ring || !dynamic_cast<const MenuItemScale*>(ring->getParent()) || captionOf(ring).empty())
+            return;
+        std::vector<std::string> named;
+        for (const SegmentAndColor& run : NewStepTextConfig::instance()->getVecSegment(
+                 static_cast<int>(guide().getCurrentId()), guide().getCurrentStep()))
+            if (run.color != kWhite && !run.text.empty())
+                named.push_back(run.text);
+        std::vector<std::string> shown{captionOf(ring)};
+        for (const Sighting& text : driver->texts())
+            if (!dynamic_cast<const NewbieGuidePanel*>(text.node->getParent()) && !liesOnPanel(text.node))
+                shown.push_back(text.name);
+        const auto onScreen = [&](const std::string& name) {
+            return std::ranges::any_of(shown,
+                                       [&](const std::string& text) { return text.find(name) != std::string::npos; });
+        };
+        EXPECT_TRUE(named.empty() || std::ranges::any_of(named, onScreen))
+            << "step " << guide().getCurrentStep() << " of guide " << static_cast<int>(guide().getCurrentId())
+            << " names " << fmt::format("{}", fmt::join(named, ", ")) << " on a button that reads " << captionOf(ring);
+    }
+
     /// The fairy's words hide neither the ring nor the verdict's news of a level gained.
     void expectHerWordsToLeaveInView(const Node* ring)
     {
+        expectHerWordsToNameTheButton(ring);
         const auto speechBox = driver->findPicture("zhiyin_di_001.png");
         if (!speechBox)
             return;
