@@ -18,6 +18,7 @@
 #include "protocol/messages/Mail.h"
 #include "protocol/messages/Rewards.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/guide/SpeechLayout.h"
 #include "shell/net/Messages.h"
 #include "shell/scene/Scenes.h"
 #include "shell/system/Prompts.h"
@@ -68,6 +69,7 @@ void MailBaseLayer::init(std::string_view title, std::string_view body, std::spa
         auto* grid = content->add(create<GoodsColView>(m_goods, 4, Size{462, gridHeight}, 35, 25),
                                   {.at = {0, height > 0 ? height + 15 : 0}, .anchor = kBottomLeft});
         grid->setScrollViewTouchEnabled(false);
+        keepClearOfGuideWords(grid);
         grid->setSelectedCallback([this, grid](int index) {
             const SGoodsIConShow* shown = grid->getGoodsIconShow(index);
             if (shown && index < std::ssize(m_goods))
