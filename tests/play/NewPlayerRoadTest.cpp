@@ -495,9 +495,18 @@ protected:
             look("city");
             ASSERT_TRUE(tapBuilding(building::kCampaign, sceneState::Campaign));
         } else if (balance && balance->isShown()) {
-            if (driver->findPicture("under_pingjiakuang.png") &&
-                (driver->findText(text("balance_next")) || driver->findText(text("balance_ok"))))
+            const bool ready = driver->findPicture("under_pingjiakuang.png").has_value();
+            const bool toTheNextGate = ready && driver->findText(text("balance_next"));
+            if (toTheNextGate || (ready && driver->findText(text("balance_ok"))))
                 driver->tap(kVerdictOnward);
+            // The way onward leads to the next gate, whatever guide has come due meanwhile: that one waits.
+            if (toTheNextGate && driver->runUntil([balance] { return !balance->isShown(); }, 3)) {
+                EXPECT_TRUE(driver->runUntil([] {
+                    const CFBXuanGuan* next = CFBXuanGuan::getSingletonPtr();
+                    return next && next->isShown();
+                })) << "the way onward led elsewhere, with guide "
+                    << static_cast<int>(guide().getCurrentId());
+            }
         } else if (gates && gates->isShown() && driver->showsPicture("button_zhandou.png")) {
             if (user().stamina < kGateStamina) {
                 setServerTime(serverTime() + kADay);
@@ -543,7 +552,12 @@ protected:
             const CFightBalancePanel* verdict = CFightBalancePanel::getSingletonPtr();
             const bool ringed = currentRing() && currentRing()->isShown();
             const FightScene* fight = FightScene::getSingletonPtr();
-            if (!ringed && ((verdict && verdict->isShown()) || (fight && fight->isShown())))
+            // A guide whose ring lies on the map's buttons waits while the player goes on from gate to gate; one that
+            // rings a copy is taken on by its gates.
+            const CFBXuanGuan* gates = CFBXuanGuan::getSingletonPtr();
+            const bool behindTheGates =
+                gates && gates->isShown() && !liesOn(currentRing(), gates) && !guide().isAt(kAfterMailThirdCopy);
+            if (!ringed && ((verdict && verdict->isShown()) || (fight && fight->isShown()) || behindTheGates))
                 ASSERT_NO_FATAL_FAILURE(playOn());
             else if (!guide().isAt(GuideId::None) && guide().getCurrentStep() > 0 &&
                      !StorySystem::IsStorySystemRunning())
