@@ -538,9 +538,11 @@ protected:
 
     /// From the way out to the second gate, as a person plays who takes no shortcut, until every guide of the first
     /// copies is behind them.
-    void followTheGuidesOfTheFirstCopies()
+    void followTheGuidesOfTheFirstCopies(const std::function<bool()>& stopAt = {})
     {
-        const auto done = [] {
+        const auto done = [&] {
+            if (stopAt)
+                return stopAt();
             return std::ranges::all_of(kGuidesOfTheFirstCopies, [](GuideId id) { return guide().getIsIdPassed(id); }) &&
                    guide().isAt(GuideId::None) && !StorySystem::IsStorySystemRunning();
         };
@@ -599,6 +601,35 @@ TEST_F(NewPlayerRoad, FollowsTheGuidesOfTheFirstCopiesAsAPersonPlaysThem)
         reported.insert(request.guideId);
     for (const GuideId id : kGuidesOfTheFirstCopies)
         EXPECT_TRUE(reported.contains(static_cast<int>(id))) << static_cast<int>(id);
+}
+
+/// A player who leaves while the guide after the letter points at the third copy finds it there again: back in the
+/// city the way out is rung, and on the map the copy.
+TEST_F(NewPlayerRoad, ComesBackToTheGuideToTheThirdCopyAfterARelogin)
+{
+    ASSERT_NO_FATAL_FAILURE(winFirstGate());
+    tapKey("balance_ok");
+    ASSERT_NO_FATAL_FAILURE(goHome());
+    ASSERT_NO_FATAL_FAILURE(followTheFirstGuidesInTheCity());
+    ASSERT_NO_FATAL_FAILURE(followTheGuidesOfTheFirstCopies([] { return guide().isAt(kAfterMailThirdCopy); }));
+    driver->runFor(3);
+    look("before-leaving");
+
+    launch();
+    ASSERT_TRUE(waitForServerList());
+    submitLogin(kAccount, kPassword);
+    ASSERT_TRUE(waitForScene(sceneState::City));
+    driver->runFor(6);
+    look("back");
+    const auto ringed = [] { return guide().isAt(kAfterMailThirdCopy) && currentRing() && currentRing()->isShown(); };
+    ASSERT_TRUE(driver->runUntil(ringed, 10)) << "nothing rung after the relogin\n" << driver->describeScreen();
+    EXPECT_TRUE(liesOn(currentRing(), BulidScene::getSingletonPtr())) << "the way out is rung";
+    driver->tap(currentRing()->getWorldPosition());
+    ASSERT_TRUE(waitForScene(sceneState::Campaign));
+    ASSERT_TRUE(driver->runUntil(ringed, 10)) << driver->describeScreen();
+    EXPECT_TRUE(liesOn(currentRing(), CFBScene::getSingletonPtr())) << "the copy is rung on the map";
+    driver->runFor(2);
+    look("third-copy");
 }
 
 TEST_F(NewPlayerRoad, FollowsEveryGuideFromTheFirstStartInTheOrderThatTheGameLeads)
