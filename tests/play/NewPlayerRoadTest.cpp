@@ -310,6 +310,16 @@ protected:
         }
     }
 
+    /// While a story is told, neither the fairy nor a notice of a level gained stands beside it: they wait for its end.
+    void expectAStoryToBeToldAlone()
+    {
+        if (!StorySystem::IsStorySystemRunning())
+            return;
+        for (const char* other : {"zhiyin_di_001.png", "zhiyin_xuanzekuang_001.png", "zhujiemian_shengjitishi_001.png",
+                                  "under_gonggaoxinxilan_001.png"})
+            EXPECT_FALSE(driver->findPicture(other).has_value()) << other << " beside the story";
+    }
+
     /// The methods guide ends with two heroes dragged where its finger points, and the formation guide has them
     /// dragged in its middle. Says whether a step of theirs was due.
     bool dragWhereTheFormationGuidesPoint()
@@ -353,6 +363,7 @@ protected:
             ASSERT_LT(taps, 40) << "trapped in guide " << static_cast<int>(guide().getCurrentId()) << " at step "
                                 << guide().getCurrentStep();
             look(Strprintf("later-%d-%d", static_cast<int>(guide().getCurrentId()), guide().getCurrentStep()));
+            expectAStoryToBeToldAlone();
             const Node* ring = currentRing();
             if (ring && ring->isShown())
                 expectHerWordsToLeaveInView(ring);
@@ -489,6 +500,7 @@ protected:
     {
         const auto* balance = CFightBalancePanel::getSingletonPtr();
         const CFBXuanGuan* gates = CFBXuanGuan::getSingletonPtr();
+        expectAStoryToBeToldAlone();
         if (StorySystem::IsStorySystemRunning() || driver->showsPicture("t_wenzi_dianjijingxingxiayibu.png")) {
             driver->tap(kAnywhere);
         } else if (GetCurSceneState() == sceneState::City) {
