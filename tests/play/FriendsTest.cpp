@@ -281,7 +281,8 @@ TEST_F(FriendsPlay, ARequestByNameIsAcceptedThroughTheEnvelopeAndADeletedFriendL
     ASSERT_TRUE(driver->waitForText(them.name));
     ASSERT_TRUE(tapKey("queding"));
     ASSERT_TRUE(waitForUnlock());
-    ASSERT_TRUE(driver->runUntil([&] { return GameFriendPanel::getSingletonPtr()->items().size() == 1; }));
+    // Beside the companion that a veteran arrives with.
+    ASSERT_TRUE(driver->runUntil([&] { return GameFriendPanel::getSingletonPtr()->items().size() == 2; }));
 
     // Deleting asks first, and needs a friend chosen.
     ASSERT_TRUE(tapKey("shanchu"));
@@ -290,8 +291,8 @@ TEST_F(FriendsPlay, ARequestByNameIsAcceptedThroughTheEnvelopeAndADeletedFriendL
     ASSERT_TRUE(tapKey("shanchu"));
     ASSERT_TRUE(tapKey("queding"));
     ASSERT_TRUE(waitForUnlock());
-    EXPECT_TRUE(GameFriendPanel::getSingletonPtr()->items().empty());
-    EXPECT_EQ(GameFriendPanel::getSingletonPtr()->selectedFriend(), 0);
+    EXPECT_EQ(GameFriendPanel::getSingletonPtr()->items().size(), 1u);
+    EXPECT_NE(GameFriendPanel::getSingletonPtr()->selectedFriend(), them.id);
     EXPECT_FALSE(friends().getFriendshipInfo(them.id));
 }
 

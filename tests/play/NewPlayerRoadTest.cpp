@@ -1,4 +1,5 @@
 #include "config/CampaignTables.h"
+#include "config/GuideTables.h"
 #include "config/HeroTables.h"
 #include "data/GameData.h"
 #include "data/TraceEventData.h"
@@ -29,8 +30,10 @@
 #include "protocol/messages/Guide.h"
 #include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/guide/NewbieGuidePanel.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
+#include "toolkit/buttons/MenuItemScale.h"
 
 namespace wuxia::test {
 namespace {
@@ -64,6 +67,14 @@ constexpr GuideId kEveryGuide[] = {
     GuideId::AfterMail, GuideId::Promote,      GuideId::Market,       GuideId::AfterFourthCopy,
     GuideId::Mail,      GuideId::NextGate,     GuideId::AfterPromote, GuideId::AfterCombine};
 
+bool liesOnRing(const Node* node, const Node* ring)
+{
+    for (; node; node = node->getParent())
+        if (node == ring)
+            return true;
+    return false;
+}
+
 const Node* currentRing()
 {
     Node* button = guide().getButtonWithIdStep({guide().getCurrentId(), guide().getCurrentStep()});
@@ -76,6 +87,28 @@ std::string ringPath()
     for (const Node* node = currentRing(); node; node = node->getParent())
         path += std::string(typeid(*node).name()) + (node->isVisible() ? " " : "(hidden) ");
     return path;
+}
+
+/// What the ringed button says on its face, if it says anything.
+std::string captionOf(const Node* ring)
+{
+    std::string caption;
+    if (!ring || !ring->getParent())
+        return caption;
+    ring->getParent()->forEachInTree([&](Node& node) {
+        if (node.isShown() && !node.shownText().empty() && !liesOnRing(&node, ring))
+            caption += node.shownText();
+    });
+    return caption;
+}
+
+/// Whether the node belongs to the guide's own overlay, her words among it.
+bool liesOnPanel(const Node* node)
+{
+    for (; node; node = node->getParent())
+        if (dynamic_cast<const NewbieGuidePanel*>(node))
+            return true;
+    return false;
 }
 
 bool liesOn(const Node* node, const Node* screen)
@@ -150,6 +183,7 @@ protected:
         const auto speechBox = driver->findPicture("zhiyin_di_001.png");
         ASSERT_TRUE(ring && speechBox) << driver->describeScreen();
         EXPECT_FALSE(speechBox->bounds.contains(ring->getWorldPosition())) << "her words hide the ring: " << picture;
+        expectHerWordsToNameTheButton(ring);
         driver->tap(ring->getWorldPosition());
     }
 
@@ -212,6 +246,7 @@ protected:
             look(Strprintf("inn-%d", step));
             const Node* ring = currentRing();
             ASSERT_NE(ring, nullptr) << step;
+            expectHerWordsToNameTheButton(ring);
             driver->tap(ring->getWorldPosition());
         }
         ASSERT_TRUE(driver->runUntil([] { return guide().getIsIdPassed(GuideId::Inn); }));
@@ -235,9 +270,34 @@ protected:
         ASSERT_TRUE(driver->runUntil([] { return guide().isAt({GuideId::SecondGate, 1}); }));
     }
 
+    /// Where the ringed button has a caption of words, what her words pick out in colour stands on the screen: the
+    /// caption itself, or what the screen shows elsewhere (a title, a tab), and not a name that only she says.
+    void expectHerWordsToNameTheButton(const Node* ring)
+    {
+        if (!ring || !dynamic_cast<const MenuItemScale*>(ring->getParent()) || captionOf(ring).empty())
+            return;
+        std::vector<std::string> named;
+        for (const SegmentAndColor& run : NewStepTextConfig::instance()->getVecSegment(
+                 static_cast<int>(guide().getCurrentId()), guide().getCurrentStep()))
+            if (run.color != kWhite && !run.text.empty())
+                named.push_back(run.text);
+        std::vector<std::string> shown{captionOf(ring)};
+        for (const Sighting& text : driver->texts())
+            if (!dynamic_cast<const NewbieGuidePanel*>(text.node->getParent()) && !liesOnPanel(text.node))
+                shown.push_back(text.name);
+        const auto onScreen = [&](const std::string& name) {
+            return std::ranges::any_of(shown,
+                                       [&](const std::string& text) { return text.find(name) != std::string::npos; });
+        };
+        EXPECT_TRUE(named.empty() || std::ranges::any_of(named, onScreen))
+            << "step " << guide().getCurrentStep() << " of guide " << static_cast<int>(guide().getCurrentId())
+            << " names " << fmt::format("{}", fmt::join(named, ", ")) << " on a button that reads " << captionOf(ring);
+    }
+
     /// The fairy's words hide neither the ring nor the verdict's news of a level gained.
     void expectHerWordsToLeaveInView(const Node* ring)
     {
+        expectHerWordsToNameTheButton(ring);
         const auto speechBox = driver->findPicture("zhiyin_di_001.png");
         if (!speechBox)
             return;
@@ -248,6 +308,16 @@ protected:
         if (const auto levelUp = driver->findPicture("t_wenzi_ji.png")) {
             EXPECT_FALSE(speechBox->bounds.intersects(levelUp->bounds)) << "her words hide the level gained";
         }
+    }
+
+    /// While a story is told, neither the fairy nor a notice of a level gained stands beside it: they wait for its end.
+    void expectAStoryToBeToldAlone()
+    {
+        if (!StorySystem::IsStorySystemRunning())
+            return;
+        for (const char* other : {"zhiyin_di_001.png", "zhiyin_xuanzekuang_001.png", "zhujiemian_shengjitishi_001.png",
+                                  "under_gonggaoxinxilan_001.png"})
+            EXPECT_FALSE(driver->findPicture(other).has_value()) << other << " beside the story";
     }
 
     /// The methods guide ends with two heroes dragged where its finger points, and the formation guide has them
@@ -293,6 +363,7 @@ protected:
             ASSERT_LT(taps, 40) << "trapped in guide " << static_cast<int>(guide().getCurrentId()) << " at step "
                                 << guide().getCurrentStep();
             look(Strprintf("later-%d-%d", static_cast<int>(guide().getCurrentId()), guide().getCurrentStep()));
+            expectAStoryToBeToldAlone();
             const Node* ring = currentRing();
             if (ring && ring->isShown())
                 expectHerWordsToLeaveInView(ring);
@@ -429,15 +500,25 @@ protected:
     {
         const auto* balance = CFightBalancePanel::getSingletonPtr();
         const CFBXuanGuan* gates = CFBXuanGuan::getSingletonPtr();
+        expectAStoryToBeToldAlone();
         if (StorySystem::IsStorySystemRunning() || driver->showsPicture("t_wenzi_dianjijingxingxiayibu.png")) {
             driver->tap(kAnywhere);
         } else if (GetCurSceneState() == sceneState::City) {
             look("city");
             ASSERT_TRUE(tapBuilding(building::kCampaign, sceneState::Campaign));
         } else if (balance && balance->isShown()) {
-            if (driver->findPicture("under_pingjiakuang.png") &&
-                (driver->findText(text("balance_next")) || driver->findText(text("balance_ok"))))
+            const bool ready = driver->findPicture("under_pingjiakuang.png").has_value();
+            const bool toTheNextGate = ready && driver->findText(text("balance_next"));
+            if (toTheNextGate || (ready && driver->findText(text("balance_ok"))))
                 driver->tap(kVerdictOnward);
+            // The way onward leads to the next gate, whatever guide has come due meanwhile: that one waits.
+            if (toTheNextGate && driver->runUntil([balance] { return !balance->isShown(); }, 3)) {
+                EXPECT_TRUE(driver->runUntil([] {
+                    const CFBXuanGuan* next = CFBXuanGuan::getSingletonPtr();
+                    return next && next->isShown();
+                })) << "the way onward led elsewhere, with guide "
+                    << static_cast<int>(guide().getCurrentId());
+            }
         } else if (gates && gates->isShown() && driver->showsPicture("button_zhandou.png")) {
             if (user().stamina < kGateStamina) {
                 setServerTime(serverTime() + kADay);
@@ -469,9 +550,11 @@ protected:
 
     /// From the way out to the second gate, as a person plays who takes no shortcut, until every guide of the first
     /// copies is behind them.
-    void followTheGuidesOfTheFirstCopies()
+    void followTheGuidesOfTheFirstCopies(const std::function<bool()>& stopAt = {})
     {
-        const auto done = [] {
+        const auto done = [&] {
+            if (stopAt)
+                return stopAt();
             return std::ranges::all_of(kGuidesOfTheFirstCopies, [](GuideId id) { return guide().getIsIdPassed(id); }) &&
                    guide().isAt(GuideId::None) && !StorySystem::IsStorySystemRunning();
         };
@@ -483,7 +566,12 @@ protected:
             const CFightBalancePanel* verdict = CFightBalancePanel::getSingletonPtr();
             const bool ringed = currentRing() && currentRing()->isShown();
             const FightScene* fight = FightScene::getSingletonPtr();
-            if (!ringed && ((verdict && verdict->isShown()) || (fight && fight->isShown())))
+            // A guide whose ring lies on the map's buttons waits while the player goes on from gate to gate; one that
+            // rings a copy is taken on by its gates.
+            const CFBXuanGuan* gates = CFBXuanGuan::getSingletonPtr();
+            const bool behindTheGates =
+                gates && gates->isShown() && !liesOn(currentRing(), gates) && !guide().isAt(kAfterMailThirdCopy);
+            if (!ringed && ((verdict && verdict->isShown()) || (fight && fight->isShown()) || behindTheGates))
                 ASSERT_NO_FATAL_FAILURE(playOn());
             else if (!guide().isAt(GuideId::None) && guide().getCurrentStep() > 0 &&
                      !StorySystem::IsStorySystemRunning())
@@ -525,6 +613,35 @@ TEST_F(NewPlayerRoad, FollowsTheGuidesOfTheFirstCopiesAsAPersonPlaysThem)
         reported.insert(request.guideId);
     for (const GuideId id : kGuidesOfTheFirstCopies)
         EXPECT_TRUE(reported.contains(static_cast<int>(id))) << static_cast<int>(id);
+}
+
+/// A player who leaves while the guide after the letter points at the third copy finds it there again: back in the
+/// city the way out is rung, and on the map the copy.
+TEST_F(NewPlayerRoad, ComesBackToTheGuideToTheThirdCopyAfterARelogin)
+{
+    ASSERT_NO_FATAL_FAILURE(winFirstGate());
+    tapKey("balance_ok");
+    ASSERT_NO_FATAL_FAILURE(goHome());
+    ASSERT_NO_FATAL_FAILURE(followTheFirstGuidesInTheCity());
+    ASSERT_NO_FATAL_FAILURE(followTheGuidesOfTheFirstCopies([] { return guide().isAt(kAfterMailThirdCopy); }));
+    driver->runFor(3);
+    look("before-leaving");
+
+    launch();
+    ASSERT_TRUE(waitForServerList());
+    submitLogin(kAccount, kPassword);
+    ASSERT_TRUE(waitForScene(sceneState::City));
+    driver->runFor(6);
+    look("back");
+    const auto ringed = [] { return guide().isAt(kAfterMailThirdCopy) && currentRing() && currentRing()->isShown(); };
+    ASSERT_TRUE(driver->runUntil(ringed, 10)) << "nothing rung after the relogin\n" << driver->describeScreen();
+    EXPECT_TRUE(liesOn(currentRing(), BulidScene::getSingletonPtr())) << "the way out is rung";
+    driver->tap(currentRing()->getWorldPosition());
+    ASSERT_TRUE(waitForScene(sceneState::Campaign));
+    ASSERT_TRUE(driver->runUntil(ringed, 10)) << driver->describeScreen();
+    EXPECT_TRUE(liesOn(currentRing(), CFBScene::getSingletonPtr())) << "the copy is rung on the map";
+    driver->runFor(2);
+    look("third-copy");
 }
 
 TEST_F(NewPlayerRoad, FollowsEveryGuideFromTheFirstStartInTheOrderThatTheGameLeads)

@@ -469,11 +469,34 @@ TEST_F(DemoWorld, APlayerAloneMeetsTheWorldsOwnPlayersWhoTakeEveryFriendAndWhomN
     server.emplace(m_options);
     client.emplace(*server);
     ASSERT_TRUE(client->logIn("master"));
-    EXPECT_THAT(client->all<msg::Friendship>(), ElementsAre(Field(&msg::Friendship::playerId, resident.playerId)));
+    // Beside the companion that every veteran arrives with.
+    EXPECT_THAT(client->all<msg::Friendship>(),
+                UnorderedElementsAre(Field(&msg::Friendship::playerId, resident.playerId), _));
     EXPECT_THAT(client->ask<msg::RecommendedPlayers>(msg::AskRecommendedPlayers{})->players, SizeIs(2));
     BareClient intruder(*server);
     intruder.connect();
     EXPECT_EQ(intruder.ask<msg::LoginRefused>(msg::LoginRequest{"resident 1", ""}).value().result, msg::kWrongPassword);
+}
+
+/// A veteran is never alone: another veteran of the world's own arrives as their friend, whom nobody logs in as, and
+/// the friend's screens and the private line have someone to show.
+TEST_F(DemoWorld, AVeteranArrivesWithAnotherVeteranAsFriend)
+{
+    demo::DemoServer server(m_options);
+    BareClient client(server);
+    ASSERT_TRUE(client.logIn("master7"));
+    const std::vector<msg::Friendship> friends = client.all<msg::Friendship>();
+    ASSERT_THAT(friends, SizeIs(1));
+    EXPECT_THAT(friends[0].nickname, StartsWith("掌门"));
+    EXPECT_EQ(resultOf<msg::PrivateLine>(client, msg::SendPrivateLine{friends[0].playerId, "你好"}), msg::kSuccess);
+
+    BareClient again(server);
+    ASSERT_TRUE(again.logIn("master7"));
+    EXPECT_THAT(again.all<msg::Friendship>(), ElementsAre(Field(&msg::Friendship::playerId, friends[0].playerId)))
+        << "one friend, made once";
+    BareClient newcomer(server);
+    ASSERT_TRUE(newcomer.logIn("newcomer"));
+    EXPECT_THAT(newcomer.all<msg::Friendship>(), IsEmpty());
 }
 
 TEST_F(DemoWorld, ANewcomerIsRefusedEveryFeatureThatHisLevelHasNotOpenedWithNothingGiven)

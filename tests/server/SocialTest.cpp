@@ -139,7 +139,7 @@ TEST_F(ServerSocial, FriendsAreMadeByNameAndFlowersAndPrivateLinesGoBetweenThem)
     ASSERT_TRUE(board);
     EXPECT_THAT(board->rows, ElementsAre(FieldsAre(wuId, wuName, _, 0, 1, _)));
     EXPECT_EQ(std::tuple(board->ownRank, board->ownFlowers), std::tuple(-1, 0));
-    EXPECT_THAT(li.ask<msg::FriendsFlowers>(msg::AskFriendsFlowers{})->friends, ElementsAre(FieldsAre(wuId, 1, 0, _)));
+    EXPECT_THAT(li.ask<msg::FriendsFlowers>(msg::AskFriendsFlowers{})->friends, Contains(FieldsAre(wuId, 1, 0, _)));
 
     const auto line = li.ask<msg::PrivateLine>(msg::SendPrivateLine{wuId, "hi"});
     ASSERT_TRUE(line);
@@ -224,7 +224,8 @@ TEST_F(ServerSocial, TheFlowerBoardsHoldTodaysAndThisWeeksFlowersAndAskingForThe
     ASSERT_EQ(li.ask<msg::GiveFlowersReply>(msg::GiveFlowers{wuId, 1})->result, msg::kSuccess);
     wu.socket().Disconnect();
     const auto boards = [&] {
-        EXPECT_THAT(li.ask<msg::FriendsFlowers>(msg::AskFriendsFlowers{})->friends, SizeIs(1));
+        // Wu, and the companion that li arrived with.
+        EXPECT_THAT(li.ask<msg::FriendsFlowers>(msg::AskFriendsFlowers{})->friends, SizeIs(2));
         return std::tuple(li.ask<msg::DayFlowerBoard>(msg::AskDayFlowerBoard{})->rows,
                           li.ask<msg::WeekFlowerBoard>(msg::AskWeekFlowerBoard{})->rows);
     };
@@ -290,9 +291,10 @@ TEST_F(ServerSocial, LookingAtAGuildAnotherPlayersHeroesTheBoardsOrTheChatsRecen
     EXPECT_THAT(li.ask<msg::ArenaPlayerHeroes>(msg::GetArenaPlayerHeroes{wuId})->heroes, Not(IsEmpty()));
     EXPECT_THAT(li.ask<msg::ArenaTopPlayers>(msg::GetArenaTopPlayers{})->players, Not(IsEmpty()));
     EXPECT_EQ(resultOf<msg::ArenaInfo>(li, msg::GetArenaInfo{}), msg::kSuccess);
-    EXPECT_THAT(li.ask<msg::FriendsFlowers>(msg::AskFriendsFlowers{})->friends, SizeIs(1));
+    EXPECT_THAT(li.ask<msg::FriendsFlowers>(msg::AskFriendsFlowers{})->friends, SizeIs(2));
     EXPECT_TRUE(li.ask<msg::WeekFlowerBoard>(msg::AskWeekFlowerBoard{}));
-    EXPECT_THAT(li.ask<msg::RecommendedPlayers>(msg::AskRecommendedPlayers{})->players, IsEmpty())
+    EXPECT_THAT(li.ask<msg::RecommendedPlayers>(msg::AskRecommendedPlayers{})->players,
+                Each(Field(&msg::RecommendedPlayer::playerId, Ne(wuId))))
         << "wu is a friend already";
     EXPECT_EQ(resultOf<msg::AddFriendByNameReply>(li, msg::AddFriendByName{wuName}), demo::kNotAllowed);
     BareClient again{server};

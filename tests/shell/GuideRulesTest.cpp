@@ -47,7 +47,8 @@ TEST(GuideRules, GuidesComeInTheirOrderAndSomeOnlyWhereTheirFirstStepShows)
                          GuideId::Market, GuideId::NextGate, GuideId::AfterSecondCopy});
     facts.inCity = true;
     facts.inCampaign = false;
-    EXPECT_THAT(passInTurn(facts), ElementsAre(1020, 1032));
+    // The guide to the third copy after the letter rings the city's way out too.
+    EXPECT_THAT(passInTurn(facts), ElementsAre(1020, 1032, 1025));
 }
 
 TEST(GuideRules, AGuideWaitsForTheScreenOfItsFirstStep)

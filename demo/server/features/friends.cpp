@@ -8,7 +8,10 @@
 #include "demo/server/features/Arenas.h"
 #include "protocol/messages/Chat.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <random>
 #include <unordered_map>
 
 namespace wuxia::demo {
@@ -332,6 +335,22 @@ void sendFriends(Session& session)
         session.send(request);
 }
 
+/// A veteran arrives with a friend: another veteran of the world's own, whose account nobody can log in to, so that
+/// the friends' screens and the private line have someone to show.
+void giveAVeteranAFriend(Session& session)
+{
+    static bool makingOne = false;
+    if (!session.player.veteran || session.player.resident || makingOne)
+        return;
+    makingOne = true;
+    std::random_device dice;
+    // The blank keeps the login's input from making the name; the prefix makes the account a veteran's.
+    Session& companion = session.realm().createAccount(fmt::format("master companion {}", session.player.id()),
+                                                       std::to_string(dice()) + std::to_string(dice()));
+    makingOne = false;
+    befriend(session, companion);
+}
+
 void startDay(Session& session)
 {
     Friendships& mine = of(session);
@@ -362,6 +381,7 @@ void serveFriends(Handlers& handlers)
     handlers.on<msg::DeleteConversation>(Opens::atLevel(kFriend, Opens::kHangUp), forgetConversation);
     handlers.duringLoginStream.add(sendFriends);
     handlers.newDay.add(startDay);
+    handlers.newPlayer.add(giveAVeteranAFriend);
 }
 
 } // namespace wuxia::demo

@@ -177,8 +177,8 @@ void PvpMainPanel::buildBoard(Node* board)
     auto* stripFrame = board->add(group(kStripSize), {.at = {(kBoardSize.width - kStripSize.width) / 2, 20}});
     m_strip = stripFrame->add(create<ScrollView>(kStripSize, ScrollDirection::Horizontal, kStripPriority));
     m_cards = m_strip->getContainer();
-    stripFrame->add(swingingArrow(false, -20), {.at = {12, kStripSize.height / 2}, .z = 2});
-    stripFrame->add(swingingArrow(true, 20), {.at = {kStripSize.width - 12, kStripSize.height / 2}, .z = 2});
+    stripFrame->add(swingingArrow(true, -20), {.at = {12, kStripSize.height / 2}, .z = 2});
+    stripFrame->add(swingingArrow(false, 20), {.at = {kStripSize.width - 12, kStripSize.height / 2}, .z = 2});
 }
 
 void PvpMainPanel::buildButtons(Node* board)

@@ -21,7 +21,4 @@ inline constexpr GuideStep kNextGateFirstFight{GuideId::NextGate, 2};
 inline constexpr GuideStep kNextGateSecondFight{GuideId::NextGate, 4};
 inline constexpr GuideStep kNextGateLastFight{GuideId::NextGate, 5};
 
-/// The third copy on the campaign map, which a won fight passes too.
-inline constexpr GuideStep kAfterMailThirdCopy{GuideId::AfterMail, 1};
-
 } // namespace wuxia

@@ -57,10 +57,14 @@ CFBSceneContainer::CFBSceneContainer() : m_maps(add(create<CFBScene>(), {.z = la
 
     observe(kHideCampaignForFight, [this] { setVisible(false); });
     observe(kBackToCampaign, [this] { Reset(); });
-    // A guide that the won gate has started on the map or its buttons keeps them in view: the player goes on there.
+    // A guide that rings a copy on the map keeps the map in view: the player goes on there. Any other that shows on the
+    // map or its buttons waits while the player goes on to the next gate, and comes back when they close its panel.
     observe(kShowGateSelection, [this, ui](GateChoice gate) {
-        if (!guideShowsOn(*m_maps) && !guideShowsOn(*ui))
-            CFBXuanGuan::showPanelPerUiLoading(gate.copyId, gate.gateId);
+        if (guideShowsOn(*m_maps))
+            return;
+        if (guideShowsOn(*ui))
+            guide().putOffCurrent();
+        CFBXuanGuan::showPanelPerUiLoading(gate.copyId, gate.gateId);
     });
 }
 

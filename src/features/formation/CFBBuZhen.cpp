@@ -82,6 +82,7 @@ void CFBBuZhen::buildNumbers()
     m_countLabel = add(label("", 22, kBlack), {.z = kControlsZ});
     keepClearOfGuideWords(m_countLabel);
     m_hintLabel = add(label("", 22, kBlack), {.at = fromBottom(480, 20), .anchor = kLeft, .z = kControlsZ});
+    keepClearOfGuideWords(m_hintLabel);
 }
 
 void CFBBuZhen::buildButtons()

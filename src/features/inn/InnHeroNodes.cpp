@@ -9,6 +9,7 @@
 #include "features/inn/GameInnPanel.h"
 #include "features/inn/InnGuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/guide/SpeechLayout.h"
 #include "shell/net/Messages.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
@@ -97,6 +98,9 @@ InnPlaceNode::InnPlaceNode(msg::InnPlace place, int menuPriority) : m_place(plac
                                           Caption{"datingshici", 25, kIvoryText, {6, 0}}, [this] { _menu_ten(); }),
                             {.at = {342, 86}});
     m_tenDraw->add(sprite("kezhan_9zhe.png"), {.at = {130, 61}, .rotation = 45});
+    // The draws and their prices stay in view while the guide sends the player to one of them.
+    for (Node* kept : std::initializer_list<Node*>{m_oneDraw, m_tenDraw, m_priceGroup, m_tenPrice})
+        keepClearOfGuideWords(kept);
     scheduleUpdate();
 }
 

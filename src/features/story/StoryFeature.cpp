@@ -42,6 +42,7 @@ void registerStory()
     onMessage(OnSUB_S_SET_PROGRESS);
     onMessage(OnSUB_S_SET_GATE_PROGRESS);
     guide().hooks.startStory = startGuideStory;
+    guide().hooks.isStoryTelling = StorySystem::IsStorySystemRunning;
     guide().hooks.makeGoodsIcon = countedGoodsIcon;
 }
 

@@ -15,6 +15,7 @@
 #include "features/tower/TowerRules.h"
 #include "protocol/messages/Formation.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/guide/SpeechLayout.h"
 #include "shell/net/Messages.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
@@ -139,6 +140,7 @@ void GameShilianGateMessage::showGateMessage(int fightId)
             figure->setMonsterInfo(monsterId);
             figure->setTouchPriority(kMenuPriority);
             figure->setTouchCallbackRunSkill(HeroModelNode::Cast::Monster);
+            keepClearOfGuideWords(figure);
             m_platforms[i]->add(sprite("under_xuetiao_01.png"), {.at = {75, 90}});
             auto* bar = m_platforms[i]->add(create<ProgressTimer>("under_xuetiao_02.png"), {.at = {75, 90}});
             bar->setPercentage(towerRules::percentOf(left, monster->attributes.blood));

@@ -28,6 +28,8 @@ struct GuideHooks {
 
     /// Starts the guide's story if it has one, and says whether it did.
     std::function<bool(GuideId, StoryStage)> startStory;
+    /// A story is being told: the guide's words and ring wait for its end.
+    std::function<bool()> isStoryTelling;
 
     std::function<bool()> isRightRowUnfolded;
     /// Whether the hero screen shows with its equipment side.

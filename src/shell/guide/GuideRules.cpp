@@ -85,7 +85,7 @@ constexpr Rule kRules[] = {
     {HeartUpgrade,    City,     Market},
     {Poem,            City,     None,            built<building::kPoemPavilion>},
     {AfterSecondCopy, Campaign, NextGate,        cleared<2>},
-    {AfterMail,       Campaign, Mail},
+    {AfterMail,       Anywhere, Mail},
     {SecondGate,      Anywhere, Formation},
     {SecondGate,      Anywhere, Inn},
     {Promote,         Campaign, None,            cleared<3>},

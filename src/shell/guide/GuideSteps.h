@@ -19,6 +19,8 @@ inline constexpr GuideStep kMailOnCampaignMap{GuideId::Mail, 10};
 inline constexpr GuideStep kAfterPromoteFourthCopy{GuideId::AfterPromote, 1};
 inline constexpr GuideStep kAfterPromoteOnCampaignMap{GuideId::AfterPromote, 2};
 inline constexpr GuideStep kAfterCombineFifthCopy{GuideId::AfterCombine, 1};
+/// The third copy, which a won fight passes too; from the city, the way there.
+inline constexpr GuideStep kAfterMailThirdCopy{GuideId::AfterMail, 1};
 
 /// The gate panel's fight button.
 inline constexpr GuideStep kStrengthenFightButton{GuideId::Strengthen, 9};

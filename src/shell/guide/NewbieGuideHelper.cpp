@@ -300,6 +300,20 @@ void NewbieGuideHelper::onLeavingScene()
     }
 }
 
+void NewbieGuideHelper::putOffCurrent()
+{
+    if (isAt(GuideId::None))
+        return;
+    removeCurrentPanel();
+    // Its rings go, but the buttons stay registered: the screens that host its steps are still there for its return.
+    const GuideId id = m_current.id;
+    for (const auto& entry : std::map(m_raised))
+        if (entry.first.id == id)
+            unmark(entry.first);
+    std::erase_if(m_shown, [id](GuideStep at) { return at.id == id; });
+    m_current = {};
+}
+
 void NewbieGuideHelper::onLevelChanged(int)
 {
     if (GetCurSceneState() == sceneState::City)

@@ -291,7 +291,16 @@ void NewbieGuidePanel::showTouchScreenPrompt()
 
 void NewbieGuidePanel::update(float)
 {
-    setVisible(utilUi::getIsReallyVisible(guide().getButtonWithIdStep(m_at)));
+    // While a story is told, the fairy and the ring wait beside it, hidden, for its end.
+    const auto& telling = guide().hooks.isStoryTelling;
+    const bool storyTold = telling && telling();
+    Node* host = guide().getButtonWithIdStep(m_at);
+    if (Node* ring = host ? host->findChild(NewbieGuideHelper::kMarkTag) : nullptr;
+        ring && (storyTold || m_ringHeldByStory)) {
+        ring->setVisible(!storyTold);
+        m_ringHeldByStory = storyTold;
+    }
+    setVisible(!storyTold && utilUi::getIsReallyVisible(host));
     if (!m_speech || !isVisible())
         return;
     // Two screens may host one step in turn, and what she must leave in view may come after her: her words make way.

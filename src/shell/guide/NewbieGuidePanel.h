@@ -106,6 +106,8 @@ private:
     GuideStep m_at;
     bool m_canTouch = false;
     bool m_contentShown = false;
+    /// The ring was hidden while a story was told.
+    bool m_ringHeldByStory = false;
     Rect m_touchRect;
     TouchType m_touchType = TouchType::Anywhere;
     std::function<void()> m_onTouch;

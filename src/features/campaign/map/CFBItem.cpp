@@ -2,6 +2,7 @@
 
 #include "features/campaign/CampaignRules.h"
 #include "features/campaign/map/CFBScene.h"
+#include "shell/guide/SpeechLayout.h"
 #include "toolkit/Layout.h"
 #include "toolkit/effects/Sword.h"
 #include "toolkit/text/StrokeLabel.h"
@@ -19,6 +20,8 @@ void CFBItem::initFBItem(const CopyConfigData& copy, bool open, bool highlighted
 {
     const Point plateOffset = fromMapCorner(copy.TextPos) - fromMapCorner(copy.BuildCenterPos);
     auto* plate = add(sprite("t_fb_heiseditu.png"), {.at = centerOf(this) + plateOffset});
+    // The copies' names are what the guides send the player to.
+    keepClearOfGuideWords(plate);
     plate->add(strokeLabel(Strprintf("%slv%d", copy.CopyName, copy.ShowLevel), 20, open ? kGoldText : kPressedTint),
                {.at = {30, 28}, .anchor = kLeft});
     if (!open) {

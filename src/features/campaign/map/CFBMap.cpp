@@ -7,6 +7,7 @@
 #include "features/campaign/map/MapHooks.h"
 #include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/guide/SpeechLayout.h"
 #include "toolkit/Layout.h"
 #include "toolkit/resources/utilZelo.h"
 
@@ -14,6 +15,9 @@ namespace wuxia {
 namespace {
 
 constexpr int kBackgrounds = 12;
+/// The hint under every chapter's map that it turns by a swipe, as the map's picture has it.
+constexpr Size kChapterHintSize{300, 30};
+constexpr float kChapterHintBelowCenter = 262;
 
 struct GuidedCopy {
     int copyId;
@@ -46,6 +50,8 @@ void showGates(int copyId, int gateId)
 CFBMap::CFBMap(MapId id) : m_id(id)
 {
     add(sprite(backgroundOf(id.index)), {.at = screenCenter()});
+    keepClearOfGuideWords(
+        add(group(kChapterHintSize), {.at = screenCenter() - Point{0, kChapterHintBelowCenter}, .anchor = kCenter}));
     m_tint = add(create<ColorLayer>(kRed, 20, shownMapSize()), {.at = mapMargin()});
     m_copies = add(create<CFBItemMenu>(CFBScene::kCopyMenuPriority));
     showTint(true);

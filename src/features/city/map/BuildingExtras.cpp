@@ -63,6 +63,7 @@ constexpr GuideTarget kGuideTargets[] = {
     {kCampaign, kMailCampaignBuilding, {-20, -20}},
     // The strengthening guide's copy lies on the campaign map: from the city, the way there.
     {kCampaign, kStrengthenSecondCopy, {-20, -20}},
+    {kCampaign, kAfterMailThirdCopy, {-20, -20}},
     {kTower, kTowerBuilding},
     {kArena, kArenaBuilding},
     {kPoemPavilion, kPoemBuilding, {-28, 0}},

@@ -28,6 +28,7 @@
 #include "features/mainui/SceneGame.h"
 #include "shell/dialogs/CGameMessageDlg.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/guide/SpeechLayout.h"
 #include "shell/loading/SceneBase.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
@@ -225,6 +226,9 @@ void GameHeroPanel::buildSquareButtons()
     m_aptitudeArrow = aptitude->add(sprite("t_jiantou_0007.png"),
                                     {.at = corner, .z = 1, .tag = 802, .scale = 0.8f, .visible = false});
     m_aptitudeArrow->run(forever(sequence(moveBy(0.5f, {0, 5}), moveBy(0.5f, {0, -5}))));
+    // The lower row is where the guides send the player next: the fairy's words keep off it.
+    for (const Button tag : {kInvest, kAptitude})
+        keepClearOfGuideWords(m_buttons[tag]);
 }
 
 void GameHeroPanel::buildTabs()
@@ -237,6 +241,8 @@ void GameHeroPanel::buildTabs()
         captionButton(
             "xiakecaoz_anniu_01.png", {"xinfa2", 25, kButtonText, {10, 0}}, [this] { _menu_heart(); }, Press::Still),
         {.at = fromTopLeft(763, 490), .anchor = kTopLeft, .tag = kHeartTab});
+    for (const Button tag : {kEquipTab, kHeartTab})
+        keepClearOfGuideWords(m_buttons[tag]);
 }
 
 void GameHeroPanel::buildHeader()

@@ -56,7 +56,9 @@ CEquipIntensifyLayer::CEquipIntensifyLayer(int uid)
     const auto* row = piece ? GoodConfig::instance()->GetGoodConfigData(piece->itemId) : nullptr;
     if (piece && check(row, "GetGoodConfigData failed")) {
         m_item = m_frame->add(ResourceData::GetGoodItemSprite(piece->itemId), {.at = {kW / 2, kH - 75}});
-        m_frame->add(label(row->name, 18, ResourceData::GetColorByQua(row->quality)), {.at = {kW / 2, kH - 145}});
+        keepClearOfGuideWords(m_item);
+        keepClearOfGuideWords(
+            m_frame->add(label(row->name, 18, ResourceData::GetColorByQua(row->quality)), {.at = {kW / 2, kH - 145}}));
     }
 
     auto* heading = m_frame->add(label(text("strong_string_1"), 20, kGoldText), {.at = {kW / 2, kH - 230}});
@@ -112,6 +114,9 @@ void CEquipIntensifyLayer::UpdateIntensifyLayer()
     }
     if (level <= equipRules::kTopLevel - 1)
         addCost(m_once->getPosition().x, equipRules::GetIntensifyCost(piece->itemId, level, 1));
+    // Each line of what it gives, and the costs under the buttons, one by one: the room between them is free.
+    for (const Ref<Node>& line : m_content->getChildren())
+        keepClearOfGuideWords(line.get());
 }
 
 void CEquipIntensifyLayer::addCost(float x, std::int64_t copper)
@@ -121,8 +126,6 @@ void CEquipIntensifyLayer::addCost(float x, std::int64_t copper)
     const float left = x - (icon->getWidth() + amount->getWidth()) / 2;
     icon->setPosition({left, kH - 485});
     amount->setPosition({left + icon->getWidth(), kH - 485});
-    keepClearOfGuideWords(icon);
-    keepClearOfGuideWords(amount);
 }
 
 bool CEquipIntensifyLayer::CheckIntensify(int uid, int n, bool tellPlayer) const

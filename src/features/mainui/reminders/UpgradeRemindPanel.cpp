@@ -8,6 +8,7 @@
 #include "data/heroes/HeroManager.h"
 #include "engine/action/Actions.h"
 #include "features/mainui/reminders/UpgradeCards.h"
+#include "features/story/StorySystem.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/scene/Scenes.h"
 #include "toolkit/Layout.h"
@@ -108,7 +109,8 @@ void UpgradeRemindPanel::startSchedule()
 
 void UpgradeRemindPanel::showUpgradeMsg()
 {
-    if (m_visit.busy)
+    // A story that is being told has the screen to itself: the notices wait for its end.
+    if (m_visit.busy || StorySystem::IsStorySystemRunning())
         return;
     upgradeMessages().sortUpgradeMsg();
     UpgradeMsgManager::Pending& pending = upgradeMessages().pending();

@@ -18,6 +18,7 @@
 #include "protocol/messages/Mail.h"
 #include "protocol/messages/Rewards.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/guide/SpeechLayout.h"
 #include "shell/net/Messages.h"
 #include "shell/scene/Scenes.h"
 #include "shell/system/Prompts.h"
@@ -63,12 +64,19 @@ void MailBaseLayer::init(std::string_view title, std::string_view body, std::spa
         auto* words = create<CColorLabel>(body, 20, 461, 30, "%c");
         height = words->getLabelSize().height;
         content->add(words, {.at = {3, height}});
+        keepClearOfGuideWords(words);
     }
     if (!m_goods.empty()) {
         const float gridHeight = static_cast<float>((m_goods.size() + 3) / 4) * kGoodsRowHeight;
         auto* grid = content->add(create<GoodsColView>(m_goods, 4, Size{462, gridHeight}, 35, 25),
                                   {.at = {0, height > 0 ? height + 15 : 0}, .anchor = kBottomLeft});
         grid->setScrollViewTouchEnabled(false);
+        // Each of the goods with its name: the grid's own view is larger than what it shows.
+        for (int index = 0; index < std::ssize(m_goods); ++index)
+            if (const SGoodsIConShow* shown = grid->getGoodsIconShow(index)) {
+                keepClearOfGuideWords(shown->icon);
+                keepClearOfGuideWords(shown->name);
+            }
         grid->setSelectedCallback([this, grid](int index) {
             const SGoodsIConShow* shown = grid->getGoodsIconShow(index);
             if (shown && index < std::ssize(m_goods))
@@ -114,7 +122,8 @@ void MailBaseLayer::init(std::string_view title, std::string_view body, std::spa
     add(nineSlice("t_zhutikuang_011.png", {638, outerHeight}), {.at = {left, centreY}, .anchor = kLeft});
     add(nineSlice("t_zhutikuang_012.png", {506, outerHeight - 158}),
         {.at = {fromTopLeft(226, 0).x, bottom + 88}, .anchor = kBottomLeft, .z = 1});
-    add(label(title, 30, kTitleColor), {.at = {getContentSize().width / 2, bottom + outerHeight - 42}, .z = 3});
+    keepClearOfGuideWords(
+        add(label(title, 30, kTitleColor), {.at = {getContentSize().width / 2, bottom + outerHeight - 42}, .z = 3}));
 
     Menu* buttons = add(menu(getTouchPriority() - 1), {.at = {0, 0}, .z = 4});
     buttons->add(button("t_anniu_055.png", [this] { closeCallback(); }),
