@@ -106,6 +106,15 @@ Node* heroScreenWithProfession(ScreenTags& test)
     return screen;
 }
 
+/// The hunt with a heart's board up, which a touch anywhere takes down again.
+Node* heartHuntWithBoard(ScreenTags& test)
+{
+    auto* hunt = dynamic_cast<GameFindHeartPanel*>(window<GameFindHeartPanel>(EWindowShowId::FindHeart)(test));
+    if (hunt)
+        hunt->showXinfaInfoBoard(bagHeart(), screenCenter());
+    return hunt;
+}
+
 Node* heroesOverview(ScreenTags& test)
 {
     if (!openExhibit(test, EWindowShowId::Overview))
@@ -247,6 +256,11 @@ const TagTable kHeroesTags{
              {"the token count", {14}, 9, is<Label>},
              {"the free summons", {}, 15},
              {"the progress", {}, 16, is<GameFindHeartPanelProgress>},
+         }},
+        {"the heart hunt's board",
+         heartHuntWithBoard,
+         {
+             {"a heart's board", {}, 10},
          }},
         {"the heart upgrade",
          made([] { return create<HeartUpgradePanel>(bagHeart(), false); }),
