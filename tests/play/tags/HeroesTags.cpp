@@ -298,6 +298,9 @@ const TagTable kHeroesTags{
          {
              {"the choice", {}, 1, is<HeartInfoNode>},
              {"the prompt", {}, 2},
+             {"a heart's icon", {is<HeartChooseIcon>}, 1, is<HeartIcon>},
+             {"a heart's tick", {is<HeartChooseIcon>}, 2, is<Sprite>},
+             {"a heart's shade", {is<HeartChooseIcon>}, 3, is<Sprite>},
          }},
         {"the heart shop",
          made([] { return create<HeartShopLayer>(); }),
