@@ -32,6 +32,7 @@
 #include "widgets/hearts/HeartPositionSprite.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace wuxia::test {
 namespace {
@@ -488,6 +489,43 @@ TEST_F(HeartsPlay, TheHuntOpensOnTheHeartsInViewAndMakesTheRestAfter)
     ASSERT_TRUE(inView(first));
     EXPECT_EQ(first->getType(), FindHeartScrollItem::kFilled);
     EXPECT_TRUE(first->findChild<HeartIcon>(1)) << "its icon";
+}
+
+// Who is served first, on the hunt and on the upgrade and the shop over it: a lock before everything, the touch catcher
+// that only watches, then the controls, the panel last.
+TEST_F(HeartsPlay, TheHeartScreensServeTouchesInTheirOrder)
+{
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(toMountain());
+    const int heart = bagHeart();
+    ASSERT_NE(heart, 0);
+    auto* upgrade = create<HeartUpgradePanel>(heart, true);
+    hunt().add(upgrade, {.z = 9});
+    auto* shop = create<HeartShopLayer>();
+    hunt().add(shop, {.z = 9});
+    driver->runFor(0.5f);
+    const struct {
+        std::string_view child;
+        Node* node;
+        int priority;
+    } rows[] = {
+        {"the hunt's screen lock", hunt().findChild(7), INT_MIN + 5},
+        {"the hunt's touch catcher", findIn<GameFindHeartPanelReplyer>(&hunt()), INT_MIN + 11},
+        {"the found hearts", hunt().findChild(6), 101},
+        {"the hunt's buttons", hunt().findChild(3), 102},
+        {"the place", hunt().findChild(12), 103},
+        {"the hunt", &hunt(), 104},
+        {"the upgrade's screen lock", upgrade->findChild(7), INT_MIN + 6},
+        {"the upgrade's list", upgrade->findChild(4), 84},
+        {"the upgrade's buttons", upgrade->findChild(1), 85},
+        {"the upgrade", upgrade, 86},
+        {"the shop's list", shop->findChild(1) ? shop->findChild(1)->findChild(2) : nullptr, 78},
+        {"the shop", shop, 80},
+    };
+    for (const auto& row : rows) {
+        ASSERT_NE(row.node, nullptr) << row.child;
+        EXPECT_EQ(row.node->getTouchPriority(), row.priority) << row.child;
+    }
 }
 
 /// The overview window's hearts tab.

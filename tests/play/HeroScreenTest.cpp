@@ -16,6 +16,7 @@
 #include "features/campaign/CampaignRules.h"
 #include "features/growth/skills/GameSkillPanel.h"
 #include "features/growth/skills/SkillRules.h"
+#include "features/hearts/HeartChangePanel.h"
 #include "features/heroes/HeroMessages.h"
 #include "features/heroes/HeroesGuideSteps.h"
 #include "features/heroes/overview/HeroInfoLayer.h"
@@ -776,6 +777,47 @@ TEST_F(HeroScreen, AHeartIsTakenOffByTapsAndStaysInTheBagAfterARelogin)
     ASSERT_TRUE(logIn("master1"));
     ASSERT_NE(::wuxia::hearts().getXinfaBagItem(heartUid), nullptr);
     EXPECT_EQ(::wuxia::hearts().getXinfaBagItem(heartUid)->heroId, 0);
+}
+
+// An empty slot offers the hearts the player has, also those that another hero wears; without any it offers the hunt.
+TEST_F(HeroScreen, AnEmptyHeartSlotOffersTheHeartsOfEveryHeroOrTheHunt)
+{
+    for (const bool owns : {true, false}) {
+        int heroId = 0, heartUid = 0;
+        ASSERT_TRUE(logIn("master1", [&](demo::Session& session) {
+            ASSERT_GE(session.player.heroes.size(), 2u);
+            auto wearer = session.player.heroes.begin();
+            auto& [id, hero] = *std::next(wearer);
+            heroId = id;
+            hero.level = std::max(hero.level, 30);
+            session.player.hearts.clear();
+            if (owns) {
+                heartUid = ++session.player.lastUid;
+                session.player.hearts[heartUid] = {.uid = heartUid,
+                                                   .heartId = session.table<XinFaConfig>().rows().begin()->first,
+                                                   .level = 1,
+                                                   .heroId = wearer->first,
+                                                   .slot = 1};
+            }
+        }));
+        openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::HeroIdBase) + heroId);
+        driver->runFor(0.5f);
+        ASSERT_TRUE(tapKey("xinfa2"));
+        driver->runFor(0.3f);
+        auto* hearts =
+            dynamic_cast<HeroRightPanelHeart*>(screen().findChild(static_cast<int>(HeroRightPanelType::Heart) + 1));
+        ASSERT_NE(hearts, nullptr);
+        ASSERT_EQ(hearts->icon(0)->getHeartUniId(), 0);
+        tapAndSettle(hearts->icon(0)->button());
+        driver->runFor(0.5f);
+        const auto* change = findIn<HeartChangePanel>(&screen());
+        EXPECT_EQ(change != nullptr, owns) << owns;
+        EXPECT_EQ(driver->showsText(text("qianwanghuoquxinfa")), !owns) << owns;
+        if (change) {
+            EXPECT_EQ(change->items().size(), 1u);
+        }
+        quit();
+    }
 }
 
 TEST_F(HeroScreen, TracingToAClosedMapSaysSoAndTakesTheTracePanelAlong)

@@ -21,7 +21,7 @@ inline constexpr int kPlace = kPanel - 1;
 inline constexpr int kMenu = kPanel - 2;
 inline constexpr int kScroll = kPanel - 3;
 inline constexpr int kReplyer = priority::kItemTip;
-inline constexpr int kScreenLock = priority::kLocker + 2;
+inline constexpr int kScreenLock = priority::kLocker;
 } // namespace findHeartPriority
 
 /// The hunt for hearts on the mountain: five fairy places, one hunted at a time for copper or all with one key, the

@@ -98,13 +98,12 @@ void HeartInfoNode::showCircleEffect()
 }
 
 HeartChooseIcon::HeartChooseIcon(int uid, int heroId, int replacedUid)
-    : m_uid(uid), m_choiceMarks(add(group(), {.at = kListIcon, .z = 2, .visible = false}))
+    : m_uid(uid), m_tick(add(sprite("t_duigou_001.png"), {.at = kListIcon, .z = 3, .tag = kTickTag, .visible = false})),
+      m_shade(add(sprite("stencil/stencil_big.png"), {.at = kListIcon, .z = 2, .tag = kShadeTag, .visible = false}))
 {
     setContentSize({88, 115});
-    Sprite* shade = m_choiceMarks->add(sprite("stencil/stencil_big.png"));
-    shade->setScale(83 / std::max(1.f, shade->getWidth()));
-    shade->setOpacity(127);
-    m_choiceMarks->add(sprite("t_duigou_001.png"));
+    m_shade->setScale(83 / std::max(1.f, m_shade->getWidth()));
+    m_shade->setOpacity(127);
 
     const XinfaBagItem* heart = heldHeart(uid);
     if (!heart)
@@ -114,6 +113,13 @@ HeartChooseIcon::HeartChooseIcon(int uid, int heroId, int replacedUid)
     addLevel(*this, kListIcon, heart->level);
     addMark(*this, kListIcon, *heart, heroId, replacedUid);
     add(nameLabel(m_heartId), {.at = kListIcon + Point{0, -54}, .z = 1});
+}
+
+void HeartChooseIcon::setChoose(bool chosen)
+{
+    m_chosen = chosen;
+    m_tick->setVisible(chosen);
+    m_shade->setVisible(chosen);
 }
 
 HeartInfoBoard::HeartInfoBoard()

@@ -30,15 +30,21 @@ public:
     /// With a hero, the icon is marked when that hero could not wear it in place of `replacedUid`.
     explicit HeartChooseIcon(int uid, int heroId = 0, int replacedUid = 0);
 
-    bool getIsChoose() const { return m_choiceMarks->isVisible(); }
-    void setChoose(bool chosen) { m_choiceMarks->setVisible(chosen); }
+    bool getIsChoose() const { return m_chosen; }
+    void setChoose(bool chosen);
     int getHeartUniId() const { return m_uid; }
     int getHeartId() const { return m_heartId; }
+
+    /// The choice's tick over the icon and the disc that dims it.
+    static constexpr int kTickTag = 2;
+    static constexpr int kShadeTag = 3;
 
 private:
     int m_uid;
     int m_heartId = 0;
-    Node* m_choiceMarks;
+    bool m_chosen = false;
+    Node* m_tick;
+    Node* m_shade;
 };
 
 /// A board with a heart's name, level, experience and attribute, placed by its bottom-left corner.

@@ -106,6 +106,15 @@ Node* heroScreenWithProfession(ScreenTags& test)
     return screen;
 }
 
+/// The hunt with a heart's board up, which a touch anywhere takes down again.
+Node* heartHuntWithBoard(ScreenTags& test)
+{
+    auto* hunt = dynamic_cast<GameFindHeartPanel*>(window<GameFindHeartPanel>(EWindowShowId::FindHeart)(test));
+    if (hunt)
+        hunt->showXinfaInfoBoard(bagHeart(), screenCenter());
+    return hunt;
+}
+
 Node* heroesOverview(ScreenTags& test)
 {
     if (!openExhibit(test, EWindowShowId::Overview))
@@ -248,6 +257,11 @@ const TagTable kHeroesTags{
              {"the free summons", {}, 15},
              {"the progress", {}, 16, is<GameFindHeartPanelProgress>},
          }},
+        {"the heart hunt's board",
+         heartHuntWithBoard,
+         {
+             {"a heart's board", {}, 10},
+         }},
         {"the heart upgrade",
          made([] { return create<HeartUpgradePanel>(bagHeart(), false); }),
          {
@@ -284,6 +298,9 @@ const TagTable kHeroesTags{
          {
              {"the choice", {}, 1, is<HeartInfoNode>},
              {"the prompt", {}, 2},
+             {"a heart's icon", {is<HeartChooseIcon>}, 1, is<HeartIcon>},
+             {"a heart's tick", {is<HeartChooseIcon>}, 2, is<Sprite>},
+             {"a heart's shade", {is<HeartChooseIcon>}, 3, is<Sprite>},
          }},
         {"the heart shop",
          made([] { return create<HeartShopLayer>(); }),

@@ -114,18 +114,13 @@ void HeroRightPanelHeartIcon::_menu_click()
             panel->selectIndex(m_index);
         return;
     }
+    // The change lists every heart the player has, those that other heroes wear too.
     if (!hearts().getMapXinfaBagItem().empty()) {
-        // Only hearts in the bag can go into a slot.
-        bool any = false;
-        for (const auto& [uid, heart] : hearts().getMapXinfaBagItem())
-            any = any || heart.heroId == 0;
-        if (any) {
-            if (const auto& make = heroScreenHooks().makeHeartChangePanel)
-                if (GameHeroPanel* hero = screen())
-                    if (Node* change = make(m_index, 0))
-                        hero->addWindow(change);
-            return;
-        }
+        if (const auto& make = heroScreenHooks().makeHeartChangePanel)
+            if (GameHeroPanel* hero = screen())
+                if (Node* change = make(m_index, 0))
+                    hero->addWindow(change);
+        return;
     }
     askToConfirm({.text = {{text("qianwanghuoquxinfa"), kWhite}}, .onConfirm = [] {
                       if (GameHeroPanel* hero = screen())
