@@ -313,17 +313,32 @@ struct ListFetches {
             const std::vector<std::string> lines = log.debugLines();
             return std::ranges::count_if(lines, [&](const std::string& l) { return l.find(line) != l.npos; });
         };
-        for (const int end = frame + static_cast<int>(seconds * 40); frame < end; ++frame) {
+        for (const int end = frame + static_cast<int>(seconds * 40); frame < end && askedAt.size() < most; ++frame) {
             if (!eventually([&] { return count("error when download package") == count("fetching"); }))
                 return false;
             if (static_cast<std::size_t>(count("fetching")) > askedAt.size())
                 askedAt.push_back(static_cast<float>(frame) / 40);
+            if (static_cast<std::size_t>(count("onError:")) > failedAt.size())
+                failedAt.push_back(static_cast<float>(frame) / 40);
             driver.step();
         }
         return true;
     }
 
+    /// The pause after each failure that the scene heard until the next fetch. A fetch may still take a few frames
+    /// after the worker has logged its failure, and more on a busy machine, so only these pauses are the scene's own.
+    std::vector<float> pausesAfterFailures() const
+    {
+        std::vector<float> pauses;
+        for (std::size_t i = 0; i < failedAt.size() && i + 1 < askedAt.size(); ++i)
+            pauses.push_back(askedAt[i + 1] - failedAt[i]);
+        return pauses;
+    }
+
     std::vector<float> askedAt;
+    std::vector<float> failedAt;
+    /// Ends the watch once this many fetches have started.
+    std::size_t most = SIZE_MAX;
     int frame = 0;
 };
 
@@ -370,10 +385,12 @@ TEST_F(Login, AServerListTooLargeToBeOneIsAskedForSeldomAndAfterAFewThePlayerIsT
     ASSERT_EQ(fetches.askedAt.size(), 2u) << "each costs the player the whole bound";
     EXPECT_TRUE(driver->showsText(text("fuwuqiliebiaoshibai")));
 
-    ASSERT_TRUE(fetches.during(80, *driver, log));
+    fetches.most = 4;
+    ASSERT_TRUE(fetches.during(200, *driver, log));
     ASSERT_EQ(fetches.askedAt.size(), 4u);
     EXPECT_EQ(site.requests, 4);
-    const std::vector<float> pauses = pausesBetween(fetches.askedAt);
+    const std::vector<float> pauses = fetches.pausesAfterFailures();
+    ASSERT_EQ(pauses.size(), 3u);
     EXPECT_GE(pauses.front(), 10);
     for (std::size_t i = 1; i < pauses.size(); ++i)
         EXPECT_GT(pauses[i], pauses[i - 1] * 1.5f);
