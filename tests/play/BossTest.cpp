@@ -9,6 +9,7 @@
 #include "shell/net/Messages.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
+#include "toolkit/controls/CStatusSlider.h"
 
 #include <chrono>
 
@@ -64,6 +65,9 @@ TEST_F(BossPlay, AVeteranInspiresAttacksAlsoByItselfSeesTheOthersAndComesBackAft
     ASSERT_NO_FATAL_FAILURE(logInWhileTheBossIsOpen());
     ASSERT_NO_FATAL_FAILURE(enterBoss());
     look("entered");
+    // The boss's health reads at the size of the screen's other figures, not the bar's small default.
+    ASSERT_TRUE(findNode<CStatusSlider>());
+    EXPECT_EQ(findNode<CStatusSlider>()->getCaption()->getFontSize(), 20);
     const int full = BossConfig::instance()->GetBossConfig(boss().level)->attributes.blood;
 
     // Inspiring, after the question.

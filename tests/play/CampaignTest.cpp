@@ -236,6 +236,15 @@ TEST_F(CampaignPlay, AGateIsSweptUntilTheStaminaEnds)
     openGates(kVillage);
     tapUnderFirstGate();
     driver->screenshot("campaign/sweep-ready");
+    {
+        // The results are written on a dark board, not over the battle background that shows through the frame.
+        const Image frame = driver->capture();
+        int sum = 0, count = 0;
+        for (int y = 300; y < 360; ++y)
+            for (int x = 150; x < 450; ++x, ++count)
+                sum += frame.at(x, y).r + frame.at(x, y).g + frame.at(x, y).b;
+        EXPECT_LT(sum / count, 150);
+    }
     tapKey("kaishisaodang");
     driver->runFor(0.2f);
     driver->tapPicture("t_anniu_055.png");

@@ -76,6 +76,7 @@ CBossPlayPanel::CBossPlayPanel()
     m_boss = add(sprite(), {.at = fromTopLeft(480, 350), .visible = false});
     m_blood =
         add(create<CStatusSlider>("t_jindu_002.png", "t_jingdu_001.png", text("qixue")), {.at = fromTopLeft(474, 407)});
+    m_blood->getCaption()->setFontSize(20);
     m_blood->setVisible(false);
 
     m_angerLine = add(create<CColorLabel>("", 18, 0, 0, "%c"), {.at = fromTopLeft(198, 530), .anchor = kLeft});

@@ -64,6 +64,7 @@ const TagTable kCampaignTags{
              {"a gate's blood bar", {105, holding<104>}, 104, is<ProgressTimer>},
              {"a gate's blood", {105, holding<107>}, 107, is<Label>},
              {"a gate's drop button", {105, holding<100>}, 100, is<MenuItem>},
+             {"a gate's drop icon", {105, holding<100>, 100}, 99},
              {"the first floor", {103, holding<1>}, 1, is<MenuItem>},
              {"a floor's number frame", {103, holding<1>, 1}, 1003},
              {"a floor's number", {103, holding<1>, 1, 1003}, 999},
@@ -87,6 +88,7 @@ const TagTable kCampaignTags{
          inTower([]() -> Node* { return create<BaoxiangDetail>(user().tower.highestFloor + 3); }),
          {
              {"the first floor's arrow", {is<BaoxiangDetailCell>, is<Menu>}, 1, is<MenuItem>},
+             {"a floor's drop icon", {is<BaoxiangDetailCell>, holding<99>}, 99},
          }},
         {"a story",
          story,

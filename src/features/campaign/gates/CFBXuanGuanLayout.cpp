@@ -60,7 +60,7 @@ void slideIn(Node* node, float startX, float down, float delay, std::initializer
 /// The items of a row come in one after the other, and overshoot a little.
 void flyIn(Node* item, int place, Point rest)
 {
-    item->setPosition(visibleSize().width + 80, rest.y);
+    item->setPosition(fromTopLeft(1040, 0).x, rest.y);
     item->run(act::sequence(act::delay(0.2f + 0.1f * place), act::moveTo(0.15f, rest - Point{12, 0}),
                             act::moveTo(0.1f, rest)));
 }

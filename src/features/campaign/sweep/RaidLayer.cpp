@@ -16,16 +16,25 @@ namespace {
 constexpr std::string_view kRaidTimer = "callbackRaidFb";
 constexpr float kRoundSeconds = 0.5f;
 
+/// A frame with a dark board inside it, so that the lines written in it read over the battle background.
+void boardedFrame(Node* parent, Size size, Point at)
+{
+    constexpr float kInset = 8;
+    const Size inner{size.width - 2 * kInset, size.height - 2 * kInset};
+    parent->add(create<ColorLayer>(kBlack, 200, inner), {.at = at - Point{inner.width / 2, inner.height / 2}});
+    parent->add(nineSlice("t_zhutikuang_007.png", size), {.at = at});
+}
+
 } // namespace
 
 RaidLayer::RaidLayer(int touchPriority, std::function<void()> onBack)
 {
-    add(nineSlice("t_zhutikuang_007.png", {536, 372}), {.at = fromTopLeft(294, 300)});
+    boardedFrame(this, {536, 372}, fromTopLeft(294, 300));
     add(label(text("fubensaodangtishi"), 20, kGoldText), {.at = fromTopLeft(43, 143), .anchor = kLeft});
     m_results = add(create<RaidScroll>(Size{520, 228}, touchPriority), {.at = fromTopLeft(36, 394)});
     m_tip = add(label("", 20, kLackText), {.at = fromTopLeft(45, 412), .anchor = kLeft});
 
-    add(nineSlice("t_zhutikuang_007.png", {169, 372}), {.at = fromTopLeft(672, 300)});
+    boardedFrame(this, {169, 372}, fromTopLeft(672, 300));
     add(label(text("saodangcishu"), 25, kValueText), {.at = fromTopLeft(668, 148)});
     m_rounds = add(create<CFBRaidView>(touchPriority), {.at = fromTopLeft(586, 468)});
 
