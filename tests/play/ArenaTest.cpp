@@ -385,7 +385,21 @@ TEST_F(ArenaPlay, AnOpponentsCardAndATopPlayersPlaceLayTheirPartsOutAsDrawn)
             fightCentre = Strprintf("%.0f", fight->getPosition().y - fight->getLabelSize().height / 2);
     });
 
+    CHeroListPanel::getSingletonPtr(false)->HideHeroListPanel();
+    driver->runFor(0.5f);
+    ASSERT_TRUE(driver->tapPicture("njjc_anniu_02.png"));
+    ASSERT_TRUE(driver->runUntil([] { return CreditLayer::getSingletonPtr() != nullptr; }));
+    driver->runFor(0.5f);
+    const auto seen = driver->findText(text("lunjianjifengguize"));
+    ASSERT_TRUE(seen);
+    const Node* rules = seen->node;
+    while (rules && rules->getTag() != 5)
+        rules = rules->getParent();
+    ASSERT_TRUE(rules) << "the rules text, tag 5";
+
     const std::tuple<const char*, std::string, std::string> laidOut[] = {
+        {"score rewards: the rules' anchor", Strprintf("(%g, %g)", rules->getAnchor().x, rules->getAnchor().y),
+         "(0, 0)"},
         {"card: the detail button, 10 in from the right edge", said(*detailAt), "(146, 325)"},
         {"podium: the face in its window",
          placeIn<Sprite>(first, [](Sprite& face) { return dynamic_cast<ClippingNode*>(face.getParent()) != nullptr; }),
