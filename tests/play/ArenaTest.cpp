@@ -1,8 +1,10 @@
 #include "protocol/messages/Arena.h"
 
+#include "base/Format.h"
 #include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
 #include "demo/server/Session.h"
+#include "engine/nodes/ClippingNode.h"
 #include "features/arena/CGameAthletePanel.h"
 #include "features/arena/CHeroListPanel.h"
 #include "features/arena/CreditLayer.h"
@@ -17,6 +19,7 @@
 #include "shell/window/WindowsShowManager.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
+#include "toolkit/text/CColorLabel.h"
 #include "widgets/HeroModelNode.h"
 
 namespace wuxia::test {
@@ -329,6 +332,85 @@ TEST_F(ArenaPlay, TheHelpListsTheRewardsOfTheRanks)
     driver->runFor(0.5f);
     driver->screenshot("arena_help");
     EXPECT_TRUE(driver->showsText(text("nidelishizuigaopaiming")));
+}
+
+} // namespace
+} // namespace wuxia::test
+
+namespace wuxia::test {
+namespace {
+
+std::string said(Point point)
+{
+    return Strprintf("(%.0f, %.0f)", point.x, point.y);
+}
+
+/// Where a node of that kind in the tree of `root` stands in `root`, and at what scale, or that there is none.
+template <class T>
+std::string placeIn(
+    Node* root, const std::function<bool(T&)>& which = [](T&) { return true; })
+{
+    T* found = nullptr;
+    root->forEachInTree([&](Node& node) {
+        if (auto* candidate = dynamic_cast<T*>(&node); candidate && !found && which(*candidate))
+            found = candidate;
+    });
+    if (!found)
+        return "none";
+    return said(root->toLocal(found->getParent()->toWorld(found->getPosition()))) +
+           Strprintf(" x%.2f", found->getScaleX());
+}
+
+TEST_F(ArenaPlay, AnOpponentsCardAndATopPlayersPlaceLayTheirPartsOutAsDrawn)
+{
+    enterArena();
+    PvpEnemyNode* card = board().enemies().front();
+    std::optional<Point> detailAt;
+    for (const Sighting& seen : driver->pictures())
+        if (const Point at = card->toLocal(seen.bounds.center());
+            seen.name == "t_anniu_017.png" && Rect({0, 0}, card->getContentSize()).contains(at))
+            detailAt = at;
+    ASSERT_TRUE(detailAt) << "the first card's detail button";
+
+    ASSERT_TRUE(driver->tapPicture("njjc_anniu_03.png"));
+    ASSERT_TRUE(driver->waitForPicture("1st.png"));
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(0.5f);
+    auto* first = findIn<CHeroListNode>(CHeroListPanel::getSingletonPtr(false));
+    ASSERT_TRUE(first);
+    const float height = first->getContentSize().height;
+    std::string fightCentre = "none";
+    first->forEachInTree([&](Node& node) {
+        if (auto* fight = dynamic_cast<CColorLabel*>(&node))
+            fightCentre = Strprintf("%.0f", fight->getPosition().y - fight->getLabelSize().height / 2);
+    });
+
+    CHeroListPanel::getSingletonPtr(false)->HideHeroListPanel();
+    driver->runFor(0.5f);
+    ASSERT_TRUE(driver->tapPicture("njjc_anniu_02.png"));
+    ASSERT_TRUE(driver->runUntil([] { return CreditLayer::getSingletonPtr() != nullptr; }));
+    driver->runFor(0.5f);
+    const auto seen = driver->findText(text("lunjianjifengguize"));
+    ASSERT_TRUE(seen);
+    const Node* rules = seen->node;
+    while (rules && rules->getTag() != 5)
+        rules = rules->getParent();
+    ASSERT_TRUE(rules) << "the rules text, tag 5";
+
+    const std::tuple<const char*, std::string, std::string> laidOut[] = {
+        {"score rewards: the rules' anchor", Strprintf("(%g, %g)", rules->getAnchor().x, rules->getAnchor().y),
+         "(0, 0)"},
+        {"card: the detail button, 10 in from the right edge", said(*detailAt), "(146, 325)"},
+        {"podium: the face in its window",
+         placeIn<Sprite>(first, [](Sprite& face) { return dynamic_cast<ClippingNode*>(face.getParent()) != nullptr; }),
+         Strprintf("(93, %.0f) x1.00", height - 230)},
+        {"podium: the name", placeIn<Label>(first, [](Label& name) { return name.getColor() == kGoldText; }),
+         "(93, 64) x1.00"},
+        {"podium: the fight line's middle", fightCentre, "44"},
+    };
+    for (const auto& [what, shown, expected] : laidOut)
+        EXPECT_EQ(shown, expected) << what;
+    driver->screenshot("arena_top_players_laid_out");
 }
 
 } // namespace

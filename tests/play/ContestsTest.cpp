@@ -136,6 +136,9 @@ TEST_F(Contests, ANewcomerIsLedThroughAPoemToItsReward)
     driver->runFor(0.5f);
     ASSERT_TRUE(guide().isAt({GuideId::Poem, 9}));
     driver->screenshot("poem_rewards");
+    const auto ground = driver->findPicture("yinshitai_beijing_01.jpg");
+    ASSERT_TRUE(ground);
+    EXPECT_EQ(ground->node->getPosition(), (Point{480, -240})) << "the ladder's picture, from the frame's corner";
     driver->tap(guide().getButtonWithIdStep({GuideId::Poem, 9}));
     ASSERT_TRUE(waitForUnlock());
     EXPECT_EQ(user().poem.rewardsTaken, 1);

@@ -3,6 +3,7 @@
 #include "config/LimitTables.h"
 #include "config/SocialTables.h"
 #include "data/UserInfo.h"
+#include "data/city/CityRecords.h"
 #include "data/goods/Currency.h"
 #include "data/social/FriendManager.h"
 #include "data/social/MailManager.h"
@@ -24,6 +25,7 @@
 #include "shell/net/Messages.h"
 #include "shell/system/CGameSystem.h"
 #include "shell/window/Panels.h"
+#include "shell/window/WindowsShowManager.h"
 #include "tests/play/PlayTest.h"
 #include "tests/server/BareClient.h"
 #include "toolkit/Layout.h"
@@ -358,6 +360,37 @@ TEST_F(FriendsPlay, TheRecommendationsAskForMoreAndRefuseTheOwnName)
 }
 
 // The monkey found the answer to the question using a tile that a new set of recommendations had freed.
+// The wall's add-friend tile opens the friends' panel at any level: below the friends' level the server answers its
+// recommendations, and a request stops at the client's own notice.
+TEST_F(FriendsPlay, BelowTheFriendsLevelTheWallsAddFriendTileShowsTheRecommendedPlayersAndAsksNobody)
+{
+    ASSERT_TRUE(logIn("master1", [](demo::Session& session) {
+        session.player.user.level = session.table<NewOpenLevelConfig>().GetNewOpenLevelConfigData().Friend - 1;
+    }));
+    driver->runFor(1);
+    const int friendsLevel = NewOpenLevelConfig::instance()->GetNewOpenLevelConfigData().Friend;
+    ASSERT_LT(user().level, friendsLevel);
+    ASSERT_TRUE(tapBuilding(building::kWall, EWindowShowId::Wall));
+    driver->tap(fromTopLeft(796, 200));
+    for (int fling = 0; fling < 3; ++fling)
+        driver->drag(fromTopLeft(240, 540), fromTopLeft(240, 150));
+    driver->runFor(2);
+    ASSERT_TRUE(tapKey("tianjiahaoyou"));
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::Friends); }));
+    driver->runFor(0.5f);
+    ASSERT_TRUE(tapKey("tianjia"));
+    ASSERT_TRUE(driver->waitForText(them.name)) << "the server answers the recommendations";
+    driver->runFor(0.5f);
+    driver->screenshot("friends/recommendations-below-level");
+    ASSERT_TRUE(driver->tapText(them.name));
+    ASSERT_TRUE(tapKey("queding"));
+    EXPECT_TRUE(driver->waitForText(Strprintf("%s%d%s", text("bengongneng"), friendsLevel, text("jikaifang"))));
+    driver->runFor(0.2f);
+    EXPECT_TRUE(server.received<msg::AddFriendById>().empty());
+    EXPECT_FALSE(other.last<msg::FriendRequest>());
+    EXPECT_TRUE(windows().isVisible(EWindowShowId::Friends)) << "still playing";
+}
+
 TEST_F(FriendsPlay, ANewSetOfRecommendationsWhileThePlayerIsAskedStillAsksThePlayerNamed)
 {
     RecommendFriendDialog* dialog = nullptr;

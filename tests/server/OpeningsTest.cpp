@@ -219,8 +219,9 @@ std::vector<Row> requests()
         closed<msg::LockHeart, msg::LockHeartReply>(hearts),
         closed<msg::CleanUpHearts, msg::CleanUpHeartsReply>(hearts),
         closed<msg::CombineHearts, msg::CombineHeartsReply>(hearts),
-        // Friends and their flowers.
-        closed<msg::AskRecommendedPlayers, msg::RecommendedPlayers>(friends),
+        // Friends and their flowers. The wall's add-friend tile opens the friends' panel at any level, and with it the
+        // recommended players.
+        open<msg::AskRecommendedPlayers>(),
         closed<msg::AddFriendById, msg::AddFriendByIdReply>(friends),
         closed<msg::AddFriendByName, msg::AddFriendByNameReply>(friends),
         closed<msg::AcceptFriend, msg::AcceptFriendReply>(friends),

@@ -1,3 +1,5 @@
+#include "config/LimitTables.h"
+#include "config/PlayerTables.h"
 #include "demo/server/Realm.h"
 #include "demo/server/Rules.h"
 #include "protocol/messages/Arena.h"
@@ -6,6 +8,7 @@
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/Login.h"
 #include "protocol/messages/Mail.h"
+#include "protocol/messages/User.h"
 #include "tests/server/BareClient.h"
 #include "tests/support/DemoPack.h"
 #include "tests/support/LogCapture.h"
@@ -151,6 +154,36 @@ TEST_F(ServerSocial, FriendsAreMadeByNameAndFlowersAndPrivateLinesGoBetweenThem)
 
     EXPECT_EQ(wu.ask<msg::DeleteFriendReply>(msg::DeleteFriend{liId})->playerId, liId);
     EXPECT_EQ(li.last<msg::FriendLeft>()->playerId, wuId);
+}
+
+TEST_F(ServerSocial, APlayerBelowTheFriendsLevelSeesTheRecommendedPlayersAndAFriendRequestOnlyOnceItOpens)
+{
+    const int liId = static_cast<int>(li.last<msg::CharacterInfo>()->userId);
+    BareClient newcomer{server};
+    ASSERT_TRUE(newcomer.logIn("li"));
+    ASSERT_EQ(resultOf<msg::CreateRoleReply>(newcomer, msg::CreateRole{{true, 1, "新人"}}), msg::kSuccess);
+    const auto recommended = newcomer.ask<msg::RecommendedPlayers>(msg::AskRecommendedPlayers{});
+    ASSERT_TRUE(recommended);
+    EXPECT_EQ(recommended->result, msg::kSuccess);
+    EXPECT_THAT(recommended->players, Not(IsEmpty()));
+
+    newcomer.forget();
+    EXPECT_EQ(resultOf<msg::AddFriendByNameReply>(li, msg::AddFriendByName{"新人"}), msg::kSuccess);
+    EXPECT_FALSE(newcomer.last<msg::FriendRequest>()) << "accepting it would be refused";
+
+    int friendsLevel = 0;
+    server.withPlayer("li", [&](demo::Session& session) {
+        friendsLevel = session.table<NewOpenLevelConfig>().GetNewOpenLevelConfigData().Friend;
+        while (session.player.user.level < friendsLevel - 1)
+            demo::addPrestige(session,
+                              session.table<BanneretConfig>().find(session.player.user.level + 1)->LevelPrestige);
+    });
+    EXPECT_FALSE(newcomer.last<msg::FriendRequest>());
+    server.withPlayer("li", [&](demo::Session& session) { demo::addPrestige(session, 1 << 30); });
+    const auto asked = newcomer.last<msg::FriendRequest>();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->playerId, liId);
+    EXPECT_EQ(newcomer.ask<msg::AcceptFriendReply>(msg::AcceptFriend{asked->playerId})->result, msg::kSuccess);
 }
 
 TEST_F(ServerSocial, AGuildIsFoundedJoinedWorkedAtTheStoveAndLeft)

@@ -185,7 +185,8 @@ bool ask(Session& session, Session* other)
     const msg::FriendRequest request{session.player.id(), session.player.user.name, session.now()};
     of(*other).requests[request.playerId] = request;
     session.realm().changed(*other);
-    other->push(request);
+    if (levelOpens<&Levels::Friend>(*other))
+        other->push(request);
     return true;
 }
 
@@ -331,8 +332,19 @@ void sendFriends(Session& session)
             other->push(msg::FriendOnline{session.player.id(), session.now()});
         }
     session.send(msg::FriendListFinish{});
+    if (levelOpens<&Levels::Friend>(session))
+        for (const auto& [id, request] : of(session).requests)
+            session.send(request);
+}
+
+/// The requests that waited for the player's level arrive with it: below it the friends' panel, which the wall's
+/// add-friend tile opens at any level, would show them, and accepting one is refused there.
+void deliverRequests(Session& session, int level)
+{
+    if (level != session.table<NewOpenLevelConfig>().GetNewOpenLevelConfigData().Friend)
+        return;
     for (const auto& [id, request] : of(session).requests)
-        session.send(request);
+        session.push(request);
 }
 
 /// A veteran arrives with a friend: another veteran of the world's own, whose account nobody can log in to, so that
@@ -364,10 +376,13 @@ void startDay(Session& session)
 
 void serveFriends(Handlers& handlers)
 {
-    // Everything that the friends' panel and its flowers' board send: both open with the panel's button. A request
-    // that reaches a player below that level waits there for it.
+    // Everything that the friends' panel and its flowers' board send: both open with the panel's button. The wall's
+    // add-friend tile opens the panel at any level, where its add button shows the recommended players and every other
+    // control waits for the level: a friend request is sent only from it, and one that reaches a player below it is
+    // kept unseen until then.
     constexpr auto kFriend = &Levels::Friend;
-    handlers.on<msg::AskRecommendedPlayers>(Opens::atLevel<msg::RecommendedPlayers>(kFriend), recommend);
+    handlers.on<msg::AskRecommendedPlayers>(
+        Opens::fromStart("the recommended players, behind the wall's add-friend tile"), recommend);
     handlers.on<msg::AddFriendById>(Opens::atLevel<msg::AddFriendByIdReply>(kFriend), askById);
     handlers.on<msg::AddFriendByName>(Opens::atLevel<msg::AddFriendByNameReply>(kFriend), askByName);
     handlers.on<msg::AcceptFriend>(Opens::atLevel<msg::AcceptFriendReply>(kFriend), accept);
@@ -380,6 +395,7 @@ void serveFriends(Handlers& handlers)
     handlers.on<msg::SendPrivateLine>(Opens::atLevel<msg::PrivateLine>(kFriend), privateLine);
     handlers.on<msg::DeleteConversation>(Opens::atLevel(kFriend, Opens::kHangUp), forgetConversation);
     handlers.duringLoginStream.add(sendFriends);
+    handlers.levelUp.add(deliverRequests);
     handlers.newDay.add(startDay);
     handlers.newPlayer.add(giveAVeteranAFriend);
 }

@@ -54,23 +54,21 @@ void CHeroListNode::initHeroListNode(const PvpHeroListInfo& player)
     const float w = size.width, h = size.height;
     add(nineSlice("yingxiongbang_dengjidi_01.png", size), {.at = {w / 2, h / 2}});
     add(nineSlice("yingxiongbang_yuanhuadi_01.png", {160, h - 108}), {.at = {w / 2, 98}, .anchor = {0.5f, 0}});
-    // The face, drawn smaller than the pack's full figure, shows only within a second, slightly smaller panel, and the
-    // name box covers its feet.
+    // The face shows only within a second, slightly smaller panel.
     auto* window = nineSlice("yingxiongbang_yuanhuadi_01.png", {150, h - 118});
     window->setAnchor({0.5f, 0});
     window->setPosition(w / 2, 103);
     auto* clip = add(create<ClippingNode>(window), {.z = 1});
     clip->setAlphaThreshold(0.005f);
     clip->add(sprite(ResourceData::GetUserFace(player.sex, player.face)),
-              {.at = {w / 2, h - 150},
-               .anchor = ResourceData::GetUserHeadAnchorPoint(player.sex, player.face),
-               .scale = 0.7f});
+              {.at = {w / 2, h - 230}, .anchor = ResourceData::GetUserHeadAnchorPoint(player.sex, player.face)});
     add(nineSlice("t_xinxikuang_001.png", {160, 90}), {.at = {w / 2, 8}, .anchor = {0.5f, 0}, .z = 2});
     add(rankBadge(player.rank, false), {.at = {w / 2, h + 5}, .z = 2});
     add(label(Strprintf("lv%d", player.level), 18), {.at = {160, 115}, .anchor = {1, 0.5f}, .z = 2});
-    add(label(player.name, 20, kGoldText), {.at = {w / 2, 72}, .z = 2});
-    auto* fight = add(fightText(player.fightPower), {.z = 2});
-    fight->setPosition(w / 2 - static_cast<CColorLabel*>(fight)->getLabelSize().width / 2, 52);
+    add(label(player.name, 20, kGoldText), {.at = {w / 2, 64}, .z = 2});
+    // The line hangs below its position: centred at 44.
+    auto* fight = static_cast<CColorLabel*>(add(fightText(player.fightPower), {.z = 2}));
+    fight->setPosition(w / 2 - fight->getLabelSize().width / 2, 44 + fight->getLabelSize().height / 2);
 }
 
 void CHeroRankNode::initHeroRankNode(const PvpHeroListInfo& player)

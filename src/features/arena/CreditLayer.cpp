@@ -38,7 +38,7 @@ CreditCell::CreditCell(int row) : m_row(row), m_milestone(milestoneOfRow(row))
     m_marker = add(sprite("njjc_di_03.png"), {.at = {120, 10}, .tag = 7, .visible = false});
     m_marker->add(label(std::to_string(2 * row + 1), 25), {.at = centerOf(m_marker) + Point{15, 0}});
     m_rules = add(boxLabel("    " + text("lunjianjifengguize"), 20, kWhite, {600, 0}),
-                  {.at = {202, 70}, .anchor = {0, 0.5f}, .tag = 5});
+                  {.at = {202, 70}, .anchor = {0, 0}, .tag = 5});
 
     auto* buttons = add(menu(kMenuPriority));
     auto* number = digitLabel(std::to_string(m_milestone), "font/word_zd_31.png", {38, 50});

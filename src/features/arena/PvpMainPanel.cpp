@@ -111,7 +111,7 @@ PvpEnemyNode::PvpEnemyNode(const PvpUserInfo& player) : m_userId(player.userId)
             "yingxiongbang_dengjidi_01.png", {170, 293}, [userId] { PvpMainPanel::pvpDetail(userId); }, Press::Still),
         {.at = {78, 206}});
     buttons->add(button("t_anniu_017.png", [userId] { PvpMainPanel::pvpDetail(userId); }),
-                 {.at = {kCardSize.width - 24, 325}});
+                 {.at = {kCardSize.width - 10, 325}});
     m_challenge =
         buttons->add(captionButton("t_anniu_054.png", {.key = "tiaozhan1", .size = 25, .color = kChallengeText},
                                    [userId] {

@@ -125,7 +125,7 @@ CPoemRewardPanel::CPoemRewardPanel() : ModalLayer(priority::kPoemRewards)
     auto* frame = addBoard(nineSlice("wupin_zuiditoumingkuang_01.png", kLadderSize));
     // Places on the ladder are given from the frame's upper-left corner.
     auto* corner = frame->add(group(), {.at = {0, kLadderSize.height}});
-    corner->add(sprite("yinshitai_beijing_01.jpg"), {.at = {436, -267}, .z = -1});
+    corner->add(sprite("yinshitai_beijing_01.jpg"), {.at = {480, -240}, .z = -1});
     for (int i = 0; i < 10; ++i) {
         if (i + 1 < 10) {
             const Point from = kRewardPlaces[i], to = kRewardPlaces[i + 1];
