@@ -7,6 +7,8 @@
 #include "config/SpiritTables.h"
 #include "data/heroes/HeroManager.h"
 #include "demo/server/Session.h"
+#include "engine/nodes/ColorLayer.h"
+#include "engine/nodes/NineSlice.h"
 #include "features/heroes/overview/AllHeroLayer.h"
 #include "features/heroes/overview/HeroInfoLayer.h"
 #include "features/heroes/overview/HeroPartyPanel.h"
@@ -17,6 +19,8 @@
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
+
+#include <algorithm>
 
 namespace wuxia::test {
 namespace {
@@ -249,6 +253,15 @@ TEST_F(HeroOverviewPlay, TheCatalogueIsEmptyButShowsAHeroThatRejoins)
     driver->runFor(1);
     AllHeroLayer* catalogue = AllHeroLayer::getSingletonPtr();
     ASSERT_TRUE(catalogue && catalogue->isShown());
+    // The details' frame is drawn over its shade, not dimmed by it.
+    const auto& children = catalogue->getChildren();
+    const auto detailsBox = [](Node* child) { return child->getContentSize() == Size{350, 231}; };
+    const auto shade = std::ranges::find_if(
+        children, [&](Node* child) { return dynamic_cast<ColorLayer*>(child) && detailsBox(child); });
+    const auto frame = std::ranges::find_if(
+        children, [&](Node* child) { return dynamic_cast<NineSlice*>(child) && detailsBox(child); });
+    ASSERT_TRUE(shade != children.end() && frame != children.end());
+    EXPECT_LT(shade - children.begin(), frame - children.begin());
     for (int quality = 1; quality <= 5; ++quality) {
         driver->tap(fromTopLeft(68, 79 + 110.0f * static_cast<float>(quality - 1)));
         driver->step();

@@ -46,6 +46,7 @@
 #include "toolkit/views/CTableViewLayer.h"
 #include "toolkit/views/ScrollBar.h"
 #include "toolkit/views/ScrollView.h"
+#include "widgets/CItemNumNode.h"
 #include "widgets/HeroModelNode.h"
 #include "widgets/hearts/HeartCards.h"
 #include "widgets/hearts/HeartIcon.h"
@@ -341,6 +342,7 @@ const TagTable kHeroesTags{
              {"the bar", {}, 5, is<AptitudeExpProgress>},
              {"the bar's value", {5}, 1, is<ProgressTimer>},
              {"the bar's preview", {5}, 2, is<ProgressTimer>},
+             {"a goods item's count", {1, is<AptitudeFragmentItem>}, 1, is<CItemNumNode>},
          }},
         {"the inn",
          window<GameInnPanel>(EWindowShowId::Inn),

@@ -159,9 +159,10 @@ AllHeroLayer::AllHeroLayer()
     add(mirroredSprite("img/t_shuyebeijing_001.png"), {.at = fromTopLeft(500, 8), .anchor = kTopLeft, .z = -1});
     add(sprite("xiakepu_wenzi_xiakexuanze.png"), {.at = fromTopLeft(291, 50)});
     add(sprite("img/t_longbeijing_001.png"), {.at = fromTopLeft(696, 114)});
-    add(nineSlice("img/t_zhuangshi_001.png", {350, 231}), {.at = fromTopLeft(530, 286), .anchor = kTopLeft, .z = 3});
+    // The shade lies under the frame, which comes later at its z.
     auto* shade = add(create<ColorLayer>(kBlack, 128), {.at = fromTopLeft(530, 286 + 231), .z = 3});
     shade->setContentSize({350, 231});
+    add(nineSlice("img/t_zhuangshi_001.png", {350, 231}), {.at = fromTopLeft(530, 286), .anchor = kTopLeft, .z = 3});
 
     auto* buttons = add(menu(allHeroesPriority::kControls), {.z = 2});
     buttons->add(button("t_anniu_020.png", [this] { HideAllHeroLayer(); }), {.at = fromTopLeft(856, 46)});
