@@ -69,6 +69,17 @@ protected:
         driver->runFor(0.5f);
     }
 
+    /// Opens the hero screen on a hero and turns to its hearts side.
+    HeroRightPanelHeart* openHeartsOf(int heroId)
+    {
+        openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::HeroIdBase) + heroId);
+        driver->runFor(0.5f);
+        if (!tapKey("xinfa2"))
+            return nullptr;
+        driver->runFor(0.3f);
+        return dynamic_cast<HeroRightPanelHeart*>(screen().findChild(static_cast<int>(HeroRightPanelType::Heart) + 1));
+    }
+
     void relogin()
     {
         quit();
@@ -745,12 +756,7 @@ TEST_F(HeroScreen, AHeartIsTakenOffByTapsAndStaysInTheBagAfterARelogin)
                                            .heroId = id,
                                            .slot = 1};
     }));
-    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::HeroIdBase) + heroId);
-    driver->runFor(0.5f);
-    ASSERT_TRUE(tapKey("xinfa2"));
-    driver->runFor(0.3f);
-    auto* hearts =
-        dynamic_cast<HeroRightPanelHeart*>(screen().findChild(static_cast<int>(HeroRightPanelType::Heart) + 1));
+    HeroRightPanelHeart* hearts = openHeartsOf(heroId);
     ASSERT_NE(hearts, nullptr);
     ASSERT_EQ(hearts->icon(0)->getHeartUniId(), heartUid);
     // The hero list beside shows the hero's row.
@@ -800,12 +806,7 @@ TEST_F(HeroScreen, AnEmptyHeartSlotOffersTheHeartsOfEveryHeroOrTheHunt)
                                                    .slot = 1};
             }
         }));
-        openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::HeroIdBase) + heroId);
-        driver->runFor(0.5f);
-        ASSERT_TRUE(tapKey("xinfa2"));
-        driver->runFor(0.3f);
-        auto* hearts =
-            dynamic_cast<HeroRightPanelHeart*>(screen().findChild(static_cast<int>(HeroRightPanelType::Heart) + 1));
+        HeroRightPanelHeart* hearts = openHeartsOf(heroId);
         ASSERT_NE(hearts, nullptr);
         ASSERT_EQ(hearts->icon(0)->getHeartUniId(), 0);
         tapAndSettle(hearts->icon(0)->button());
