@@ -149,6 +149,17 @@ protected:
         driver->screenshot(Strprintf("road/%s/%02d-%s", test, ++m_pictures, name));
     }
 
+    /// Logs the new player in again, and lets the city settle.
+    void comeBack()
+    {
+        launch();
+        ASSERT_TRUE(waitForServerList());
+        submitLogin(kAccount, kPassword);
+        ASSERT_TRUE(waitForScene(sceneState::City));
+        driver->runFor(6);
+        look("back");
+    }
+
     void createRole()
     {
         launch();
@@ -627,12 +638,7 @@ TEST_F(NewPlayerRoad, ComesBackToTheGuideToTheThirdCopyAfterARelogin)
     driver->runFor(3);
     look("before-leaving");
 
-    launch();
-    ASSERT_TRUE(waitForServerList());
-    submitLogin(kAccount, kPassword);
-    ASSERT_TRUE(waitForScene(sceneState::City));
-    driver->runFor(6);
-    look("back");
+    ASSERT_NO_FATAL_FAILURE(comeBack());
     const auto ringed = [] { return guide().isAt(kAfterMailThirdCopy) && currentRing() && currentRing()->isShown(); };
     ASSERT_TRUE(driver->runUntil(ringed, 10)) << "nothing rung after the relogin\n" << driver->describeScreen();
     EXPECT_TRUE(liesOn(currentRing(), BulidScene::getSingletonPtr())) << "the way out is rung";
@@ -812,16 +818,6 @@ public:
 protected:
     static constexpr std::string_view kSecondLine = "起了大火";
     static constexpr std::string_view kEndingLine = "多谢少侠";
-
-    void comeBack()
-    {
-        launch();
-        ASSERT_TRUE(waitForServerList());
-        submitLogin(kAccount, kPassword);
-        ASSERT_TRUE(waitForScene(sceneState::City));
-        driver->runFor(6);
-        look("back");
-    }
 
     void storyStarts()
     {
