@@ -114,6 +114,7 @@ TEST_F(ItemOverviewPlay, AnEntryThatGoesWithoutAWordLeavesNeitherItsIconNorItsTi
     CItemIcon* icon = firstIcon([](const PackItemInfo& item) { return item.heroId == 0; });
     ASSERT_NE(icon, nullptr);
     const int uid = icon->getUniqueId();
+    const int place = icon->getIndex();
     driver->tap(icon);
     driver->runFor(0.5f);
     ASSERT_TRUE(tab().itemTip()->isVisible());
@@ -125,6 +126,15 @@ TEST_F(ItemOverviewPlay, AnEntryThatGoesWithoutAWordLeavesNeitherItsIconNorItsTi
     EXPECT_EQ(firstIcon([&](const PackItemInfo& item) { return item.uid == uid; }), nullptr);
     EXPECT_FALSE(tab().itemTip()->isVisible());
     EXPECT_EQ(tab().getSelectIndex(), -1);
+
+    // A place without an entry is told, and selects nothing.
+    allowFailedCheck("GetPackItem failed");
+    ASSERT_FALSE(page()->isOccupied(place));
+    tab().setSelectCellIndex(place);
+    driver->step();
+    EXPECT_TRUE(log.contains("GetPackItem failed"));
+    EXPECT_FALSE(tab().itemTip()->isVisible());
+    EXPECT_EQ(tab().getSelectEquip(), 0);
 }
 
 TEST_F(ItemOverviewPlay, SortingWaitsTwentySecondsAndALockedPlaceSellsTheCellsUpToIt)
