@@ -15,6 +15,7 @@
 #include "shell/window/Panels.h"
 #include "shell/window/WindowsShowManager.h"
 #include "tests/play/PlayTest.h"
+#include "toolkit/Layout.h"
 
 namespace wuxia::test {
 namespace {
@@ -117,6 +118,12 @@ TEST_F(Bag, AVeteranPagesTheTabsSellsPartOfAStackBuysCellsAndFindsItAllAfterARel
     EXPECT_TRUE(
         driver->showsText(std::to_string(stack * GoodConfig::instance()->GetGoodConfigData(itemId)->salePrice)));
     shoot("sale-dialog");
+    // The slider's ends stand centred on their points of the frame.
+    for (const auto& [end, at] :
+         {std::pair{dialog->minimumLabel(), Point{81, 250}}, {dialog->maximumLabel(), Point{444, 250}}}) {
+        EXPECT_EQ(end->getPosition(), at) << end->getText();
+        EXPECT_EQ(end->getAnchor(), kCenter) << end->getText();
+    }
     // A tap at a quarter of the track chooses about a quarter of the stack.
     const Rect track = dialog->slider()->getTrack()->getWorldBounds();
     driver->tap({track.x + track.width * 0.25f, track.y + track.height / 2});

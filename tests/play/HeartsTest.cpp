@@ -563,6 +563,18 @@ TEST_F(HeartOverviewPlay, HeartsAreDraggedOntoAHeroLockedMergedAndTidied)
     const int uid = wearableBagHeart(hero);
     ASSERT_NE(uid, 0) << "a bag heart that the hero may wear";
     const XinfaBagItem moved = *hearts().getXinfaBagItem(uid);
+    // Lifted, it is drawn just above the bag and the pages; put back after a while, it stays as it was.
+    const Point home = at(bagSlot(moved.bagPos));
+    driver->touchDown(home);
+    driver->runFor(0.2f);
+    driver->touchMove(home + Point{0, 60});
+    ASSERT_NE(tab().getSprDragingHeartBook(), nullptr);
+    EXPECT_EQ(tab().getSprDragingHeartBook()->getZ(), 1);
+    driver->touchMove(home);
+    driver->touchUp(home);
+    driver->runFor(0.5f);
+    EXPECT_EQ(hearts().getXinfaBagItem(uid)->bagPos, moved.bagPos);
+    EXPECT_EQ(hearts().getXinfaBagItem(uid)->locked, moved.locked);
     driver->drag(at(bagSlot(moved.bagPos)), tab().dropPoint(slot), 12);
     ASSERT_TRUE(waitForUnlock());
     driver->runFor(1);

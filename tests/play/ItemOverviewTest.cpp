@@ -1,3 +1,4 @@
+#include "base/Log.h"
 #include "config/GoodsTables.h"
 #include "config/HeroTables.h"
 #include "data/TraceEventData.h"
@@ -114,6 +115,7 @@ TEST_F(ItemOverviewPlay, AnEntryThatGoesWithoutAWordLeavesNeitherItsIconNorItsTi
     CItemIcon* icon = firstIcon([](const PackItemInfo& item) { return item.heroId == 0; });
     ASSERT_NE(icon, nullptr);
     const int uid = icon->getUniqueId();
+    const int place = icon->getIndex();
     driver->tap(icon);
     driver->runFor(0.5f);
     ASSERT_TRUE(tab().itemTip()->isVisible());
@@ -125,6 +127,15 @@ TEST_F(ItemOverviewPlay, AnEntryThatGoesWithoutAWordLeavesNeitherItsIconNorItsTi
     EXPECT_EQ(firstIcon([&](const PackItemInfo& item) { return item.uid == uid; }), nullptr);
     EXPECT_FALSE(tab().itemTip()->isVisible());
     EXPECT_EQ(tab().getSelectIndex(), -1);
+
+    // A place without an entry is told, and selects nothing.
+    allowFailedCheck("GetPackItem failed");
+    ASSERT_FALSE(page()->isOccupied(place));
+    tab().setSelectCellIndex(place);
+    driver->step();
+    EXPECT_TRUE(log.contains("GetPackItem failed"));
+    EXPECT_FALSE(tab().itemTip()->isVisible());
+    EXPECT_EQ(tab().getSelectEquip(), 0);
 }
 
 TEST_F(ItemOverviewPlay, SortingWaitsTwentySecondsAndALockedPlaceSellsTheCellsUpToIt)
@@ -168,13 +179,35 @@ TEST_F(ItemOverviewPlay, TwoQuickTapsPutEquipmentOnAndASwipeTurnsThePageWithoutL
     });
     ASSERT_NE(icon, nullptr);
     const int uid = icon->getUniqueId();
+    std::vector<std::string> lines;
+    const Subscription watching = observeDebugLog([&](std::string_view line) { lines.emplace_back(line); });
     driver->tap(icon);
     driver->step(2);
     driver->tap(icon);
     ASSERT_TRUE(waitForUnlock());
     ASSERT_EQ(server.received<msg::SetEquipment>().size(), 1u);
+    // The first tap selected the place, as the log tells.
+    EXPECT_THAT(lines, testing::Contains("CPackIcon::onselect"));
     EXPECT_THAT(heroes().GetHeroByID(heroId)->equipUids, testing::Contains(uid));
     driver->runFor(0.5f);
+    // The page still takes taps after the pair.
+    ASSERT_NE(page()->iconAt(4), nullptr);
+    driver->tap(page()->iconAt(4));
+    driver->runFor(0.5f);
+    EXPECT_EQ(tab().getSelectIndex(), 4);
+    EXPECT_TRUE(tab().itemTip()->isVisible());
+    tab().setSelectCellIndex(-1);
+    tab().HideAllItemTip();
+
+    // A short slide that turns no page leaves the page to take taps too.
+    driver->drag(page()->iconAt(4)->getWorldPosition(), page()->iconAt(4)->getWorldPosition() - Point{40, 0}, 3);
+    driver->runFor(1);
+    ASSERT_EQ(tab().getCurrentPage(), 0);
+    driver->tap(page()->iconAt(4));
+    driver->runFor(0.5f);
+    EXPECT_EQ(tab().getSelectIndex(), 4);
+    tab().setSelectCellIndex(-1);
+    tab().HideAllItemTip();
 
     // A quick swipe from the item at the right end to the left turns to the next page.
     ASSERT_NE(page()->iconAt(4), nullptr);
@@ -183,6 +216,12 @@ TEST_F(ItemOverviewPlay, TwoQuickTapsPutEquipmentOnAndASwipeTurnsThePageWithoutL
     driver->runFor(1);
     EXPECT_EQ(tab().getCurrentPage(), 1);
     EXPECT_TRUE(server.received<msg::MoveItem>().empty());
+    // And after the swipe.
+    CItemIcon* next = firstIcon([](const PackItemInfo&) { return true; });
+    ASSERT_NE(next, nullptr);
+    driver->tap(next);
+    driver->runFor(0.5f);
+    EXPECT_EQ(tab().getSelectIndex(), next->getIndex());
 }
 
 TEST_F(ItemOverviewPlay, AHeldItemIsDraggedToAFreePlaceAndAWornPieceIsDraggedOffItsSlot)

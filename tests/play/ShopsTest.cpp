@@ -24,6 +24,7 @@
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
 #include "tests/support/LogCapture.h"
+#include "toolkit/Layout.h"
 
 #include <gmock/gmock.h>
 
@@ -197,6 +198,12 @@ TEST_F(Shops, ACurrencyThatFallsShortBuysNothing)
     setPureNumTypeCount(currency, good->storePrice - 1);
     ASSERT_TRUE(driver->tapText(nameOf(good->ID)));
     driver->runFor(0.5f);
+    // The price follows the currency's icon, which stands at its own point of the frame.
+    const ShopBuyDialog* dialog = findNode<ShopBuyDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->priceLabel()->getPosition(),
+              (Point{257 + sprite(smallIconWithPureNumType(currency))->getWidth(), 146}));
+    EXPECT_EQ(dialog->priceLabel()->getAnchor(), kLeft);
     ASSERT_TRUE(tapKey("querengoumai"));
     EXPECT_TRUE(driver->waitForText(nameWithPureNumType(currency) + text("buzu")));
     EXPECT_TRUE(waitForUnlock());

@@ -26,6 +26,8 @@ protected:
     /// The first item, in drawing order, that can be pressed there.
     virtual MenuItem* itemForTouch(const Touch& touch);
     MenuItem* getPressedItem() const { return m_pressed; }
+    /// Whether the touch now down began on one of its items.
+    bool isTracking() const { return m_tracking; }
     /// Moves the press to another item, or with null lets go without activating.
     void press(MenuItem* item);
 

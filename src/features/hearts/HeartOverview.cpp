@@ -33,6 +33,7 @@ namespace {
 constexpr int kHuntBuilding = 9;
 constexpr int kBookTag = 10000;
 constexpr int kOverTabZ = 9;
+constexpr int kDragZ = 1;
 constexpr Size kBagView{504, 396};
 constexpr float kBagColumn = 102;
 constexpr float kThumbTravel = 3570;
@@ -249,7 +250,7 @@ void HeartOverview::dragHeartBook(int uid, Point world)
     const XinfaBagItem* heart = hearts().getXinfaBagItem(uid);
     if (!heart)
         return;
-    auto* icon = add(create<HeartIcon>(heart->xinfaId), {.at = toLocal(world), .z = kTopmostZ});
+    auto* icon = add(create<HeartIcon>(heart->xinfaId), {.at = toLocal(world), .z = kDragZ});
     if (heart->locked)
         icon->add(sprite("xinfa_suolian_001.png"), {.z = 5});
     setSprDragingHeartBook(icon);

@@ -34,9 +34,8 @@ SaleItemDialog::SaleItemDialog() : Dialog(priority::kSmallDialog)
     const float middle = m_frame->getWidth() / 2;
     m_frame->add(nineSlice("t_zhutikuang_012.png", {447, 307}), {.at = {270, 269}});
     m_frame->add(label(text("saleItem_1"), 25, kDialogText), {.at = {middle, 373}});
-    // The ends stand clear of the thumb, which reaches past the track.
-    m_minimum = m_frame->add(label("", 22, kGoldText), {.at = {81, 250}, .anchor = kRight});
-    m_maximum = m_frame->add(label("", 22, kGoldText), {.at = {449, 250}, .anchor = kLeft});
+    m_minimum = m_frame->add(label("", 22, kGoldText), {.at = {81, 250}});
+    m_maximum = m_frame->add(label("", 22, kGoldText), {.at = {444, 250}});
     const Point box{middle, 200};
     m_frame->add(nineSlice("t_xinxikuang_001.png", {66, 43}), {.at = box});
     m_countLabel = m_frame->add(label("", 22, kGoldText), {.at = box, .z = 1});

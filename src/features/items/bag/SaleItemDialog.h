@@ -26,6 +26,8 @@ public:
 
     int getCount() const { return m_count; }
     Slider* slider() const { return m_slider; }
+    Label* minimumLabel() const { return m_minimum; }
+    Label* maximumLabel() const { return m_maximum; }
 
 private:
     NineSlice* m_frame;

@@ -462,14 +462,16 @@ void CItemOverview::updateSelectIndex()
         m_heroTable->UpdateCellUsed();
         return;
     }
-    const auto page = currentPages().find(m_currentPage);
-    const auto entry = page == currentPages().end() ? decltype(page->second.end()){} : page->second.find(m_selectIndex);
-    if (page == currentPages().end() || entry == page->second.end()) {
+    const sPackItemInfo* found = nullptr;
+    if (const auto page = currentPages().find(m_currentPage); page != currentPages().end())
+        if (const auto entry = page->second.find(m_selectIndex); entry != page->second.end())
+            found = &entry->second;
+    if (!check(found, "GetPackItem failed")) {
         m_selectEquip = 0;
         m_heroTable->UpdateCellUsed();
         return;
     }
-    const sPackItemInfo& item = entry->second;
+    const sPackItemInfo& item = *found;
     m_selectId = item.uniqueId;
     m_selectEquip = item.kind == static_cast<int>(GoodsType::Equipment) ? item.uniqueId : 0;
     m_heroTable->UpdateCellUsed();

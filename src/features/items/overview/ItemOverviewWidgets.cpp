@@ -2,6 +2,7 @@
 
 #include "base/Check.h"
 #include "base/Format.h"
+#include "base/Log.h"
 #include "config/ConfigTables.h"
 #include "config/GoodsTables.h"
 #include "config/HeroTables.h"
@@ -364,6 +365,7 @@ void CItemIcon::activate()
 
 void CItemIcon::onselect()
 {
+    debugLog("CPackIcon::onselect");
     if (CItemOverview* tab = overview())
         tab->setSelectCellIndex(m_index);
     playSound(kSelectSound);
@@ -471,6 +473,8 @@ bool CItemMenu::onTouchBegan(const Touch& touch)
 
 void CItemMenu::onTouchMoved(const Touch& touch)
 {
+    if (!isTracking())
+        debugLog("[Menu onTouchMoved] -- invalid state");
     if (m_doubleTapped)
         return;
     auto* icon = dynamic_cast<CItemIcon*>(getPressedItem());
@@ -500,6 +504,8 @@ void CItemMenu::onTouchMoved(const Touch& touch)
 
 void CItemMenu::onTouchEnded(const Touch& touch)
 {
+    if (!isTracking())
+        debugLog("[Menu onTouchEnded] -- invalid state");
     Node* pages = pageView();
     if (m_tableTook && pages)
         pages->onTouchEnded(touch);
@@ -508,7 +514,8 @@ void CItemMenu::onTouchEnded(const Touch& touch)
     if (m_doubleTapped || m_moved) {
         if (icon && icon->getState() == CItemIcon::State::Dragging)
             icon->unselected();
-        press(nullptr);
+        // Lets go of the icon without activating it, and takes the next touch.
+        Menu::onTouchCancelled(touch);
         return;
     }
     Menu::onTouchEnded(touch);
@@ -583,7 +590,7 @@ bool CEquipMenu::onTouchBegan(const Touch& touch)
 {
     const CItemOverview* tab = overview();
     const Node* heroPages = tab ? tab->heroTable()->getTableView() : nullptr;
-    if (!isEnabled() || !utilUi::getIsReallyVisible(this) || !heroPages ||
+    if (isTracking() || !isEnabled() || !utilUi::getIsReallyVisible(this) || !heroPages ||
         !heroPages->containsWorldPoint(touch.location))
         return false;
     CEquipSetupIcon* icon = iconUnder(touch);
@@ -606,6 +613,8 @@ bool CEquipMenu::onTouchBegan(const Touch& touch)
 
 void CEquipMenu::onTouchMoved(const Touch& touch)
 {
+    if (!isTracking())
+        debugLog("[Menu onTouchMoved] -- invalid state");
     CEquipSetupIcon* icon = m_lastTouched.get();
     CItemOverview* tab = overview();
     if (icon && tab) {
@@ -619,6 +628,8 @@ void CEquipMenu::onTouchMoved(const Touch& touch)
 
 void CEquipMenu::onTouchEnded(const Touch& touch)
 {
+    if (!isTracking())
+        debugLog("[Menu onTouchEnded] -- invalid state");
     CEquipSetupIcon* icon = m_lastTouched.get();
     CItemOverview* tab = overview();
     if (icon && tab) {

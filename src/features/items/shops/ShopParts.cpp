@@ -108,12 +108,10 @@ ShopBuyDialog::ShopBuyDialog(ShopType type, int goodsId, int count, ShopGoodsIte
         frame->add(label(row->name, 18, ResourceData::GetColorByQua(row->quality)), {.at = {131, 167}});
         frame->add(create<CColorLabel>(row->description, 20, 305, 26), {.at = {202, 263}, .anchor = {0, 1}});
     }
-    const float end = addRow(
-        frame, {202, 146},
-        {label(Strprintf("%s:", text("jiage")), 20, kTitleText), sprite(smallIconWithPureNumType(m_price.currency))},
-        5);
-    m_priceLabel =
-        frame->add(label(utilString::resourcenumTostring(m_price.amount), 20), {.at = {end + 2, 146}, .anchor = kLeft});
+    frame->add(label(Strprintf("%s:", text("jiage")), 20, kTitleText), {.at = {202, 146}, .anchor = kLeft});
+    Node* icon = frame->add(sprite(smallIconWithPureNumType(m_price.currency)), {.at = {257, 146}, .anchor = kLeft});
+    m_priceLabel = frame->add(label(utilString::resourcenumTostring(m_price.amount), 20),
+                              {.at = {257 + icon->getWidth(), 146}, .anchor = kLeft});
     schedule("update", 0, [this] { m_priceLabel->setColor(priceColor(m_price)); });
     setTouchEnabled(true);
     popIn();

@@ -38,6 +38,7 @@ public:
 
     void _menu_buy();
     void _menu_exit() { close(); }
+    Label* priceLabel() const { return m_priceLabel; }
 
 private:
     ShopType m_type;
