@@ -259,6 +259,26 @@ TEST_F(BuildPanels, ACardOfWhatOpensNextNamesItAndFitsItsPicture)
     }
 }
 
+TEST_F(BuildPanels, TheUpgradeWindowStacksItsPartsUnderAndOverItsFrame)
+{
+    open(Window::BuildUpgrade, kHall);
+    const Node* panel = BuildUpgradePanel::getSingletonPtr();
+    ASSERT_TRUE(panel);
+    const std::pair<std::string_view, int> parts[] = {
+        {"t_zhutikuang_001.png", -1},        {"t_zhubiaoti_001.png", 0}, {"t_guanbi_001.png", 0},
+        {"t_yuanshencunliangdi_001.png", 1}, {"ico_yuanbao_003.png", 1}, {"t_zhutikuang_007.png", 6},
+    };
+    for (const auto& [picture, z] : parts) {
+        const auto shown = driver->findPicture(picture);
+        ASSERT_TRUE(shown) << picture;
+        const Node* part = shown->node;
+        while (part && part->getParent() != panel)
+            part = part->getParent();
+        ASSERT_TRUE(part) << picture;
+        EXPECT_EQ(part->getZ(), z) << picture;
+    }
+}
+
 TEST_F(BuildPanels, TheDrawerSellsQueuesAndItsOfferGoesWhenTheUpgradeEnds)
 {
     startUpgrade();
