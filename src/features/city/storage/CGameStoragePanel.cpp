@@ -91,7 +91,7 @@ MenuItem* iconButton(std::string_view icon, std::string_view textKey, MenuItem::
 {
     auto* item = button("t_anniu_034.png", std::move(callback));
     item->add(sprite(icon), {.at = {32, 30}, .z = 1});
-    item->add(label(text(textKey), 18, kIvoryText), {.at = {58, 30}, .anchor = kLeft, .z = 1});
+    item->add(label(text(textKey), 18, kAshText), {.at = {58, 30}, .anchor = kLeft, .z = 1});
     return item;
 }
 
