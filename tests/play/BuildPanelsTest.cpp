@@ -1,7 +1,9 @@
 #include "features/city/build/BuildPanels.h"
 
 #include "config/CityTables.h"
+#include "config/HeroTables.h"
 #include "config/MethodTables.h"
+#include "config/SpiritTables.h"
 #include "data/GameData.h"
 #include "data/TraceEventData.h"
 #include "data/UserInfo.h"
@@ -216,6 +218,65 @@ TEST_F(BuildPanels, EachBuildingTellsWhatItsNextLevelBrings)
     open(Window::BuildInfo, building::kInn);
     shoot("info");
     EXPECT_TRUE(driver->showsText(buildingRow(building::kInn).DetailComment));
+}
+
+TEST_F(BuildPanels, ACardOfWhatOpensNextNamesItAndFitsItsPicture)
+{
+    struct Card {
+        int buildingId;
+        std::function<std::pair<std::string, std::string>(int)> nameAndPicture;
+    };
+    const Card cards[] = {
+        {kHall,
+         [](int id) {
+             const MethodConfigData& row = *MethodConfig::instance()->GetMethodConfigData(id);
+             return std::pair(row.Name, "icon_method/" + row.Icon);
+         }},
+        {building::kSpiritHall,
+         [](int id) { return std::pair(MetaConfig::instance()->GetMetaData(id)->Name, std::string()); }},
+        {building::kInvestiture,
+         [](int id) {
+             const XuanRankConfigData& row = *XuanRankConfig::instance()->GetXuanRankConfigData(id);
+             return std::pair(row.Name, "icon_xuanRank/" + row.Icon);
+         }},
+    };
+    for (const auto& [id, nameAndPicture] : cards) {
+        const NextOpening next = nextOpening(id, buildingRecord(id).level);
+        ASSERT_FALSE(next.ids.empty()) << id;
+        open(Window::BuildUpgrade, id);
+        shoot(Strprintf("open-items-%d", id));
+        const auto [name, picture] = nameAndPicture(next.ids.front());
+        const auto named = driver->findText(name);
+        ASSERT_TRUE(named) << name;
+        EXPECT_NEAR(named->bounds.center().y, fromTopLeft(0, 365).y + 45, 1) << name;
+        if (picture.empty())
+            continue;
+        const auto shown = driver->findPicture(picture);
+        ASSERT_TRUE(shown) << picture;
+        const Size size = shown->bounds.size();
+        EXPECT_NEAR(std::max(size.width / 130, size.height / 97), 1, 0.01) << picture;
+        EXPECT_NEAR(shown->bounds.center().y, fromTopLeft(0, 365).y - 10, 1) << picture;
+    }
+}
+
+TEST_F(BuildPanels, TheUpgradeWindowStacksItsPartsUnderAndOverItsFrame)
+{
+    open(Window::BuildUpgrade, kHall);
+    const Node* panel = BuildUpgradePanel::getSingletonPtr();
+    ASSERT_TRUE(panel);
+    const std::pair<std::string_view, int> parts[] = {
+        {"t_zhutikuang_001.png", -1},        {"t_zhubiaoti_001.png", 0}, {"t_guanbi_001.png", 0},
+        {"t_yuanshencunliangdi_001.png", 1}, {"ico_yuanbao_003.png", 1}, {"t_zhutikuang_007.png", 6},
+    };
+    for (const auto& [picture, z] : parts) {
+        const auto shown = driver->findPicture(picture);
+        ASSERT_TRUE(shown) << picture;
+        const Node* part = shown->node;
+        while (part && part->getParent() != panel)
+            part = part->getParent();
+        ASSERT_TRUE(part) << picture;
+        EXPECT_EQ(part->getZ(), z) << picture;
+    }
 }
 
 TEST_F(BuildPanels, TheDrawerSellsQueuesAndItsOfferGoesWhenTheUpgradeEnds)

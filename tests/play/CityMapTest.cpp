@@ -232,6 +232,24 @@ TEST_F(CityMap, TheInnWearsADotWhileADrawIsFree)
     EXPECT_FALSE(hasDot());
 }
 
+TEST_F(CityMap, ABuildingAndTheMerchantLayTheirPlatesOnTheirOwnLayers)
+{
+    enterCity();
+    struct Part {
+        int buildingId;
+        int tag;
+        int z;
+    };
+    const Part parts[] = {
+        {kInn, 7, 1}, {kInn, 8, 2}, {kInn, 9, 1}, {kMerchant, 1, 0}, {kMerchant, 2, 2}, {kMerchant, 3, 0},
+    };
+    for (const auto& [id, tag, z] : parts) {
+        const Node* child = map().findBuilding(id)->findChild(tag);
+        ASSERT_TRUE(child) << id << " " << tag;
+        EXPECT_EQ(child->getZ(), z) << id << " " << tag;
+    }
+}
+
 TEST_F(CityMap, TheMerchantCallsOutAndFallsSilentAgain)
 {
     enterCity();

@@ -108,6 +108,32 @@ TEST_F(CityPanels, AFarmerIsBoughtPutToWorkMovedAndSentHome)
     EXPECT_EQ(countPictures("nongming_1_attack"), 0);
 }
 
+TEST_F(CityPanels, AButtonOfTheStorageAndTheWallsChooserHoldsItsWordsOnItsArt)
+{
+    // The icon and the words of a storage button stand at the button's own points; the chooser's skill button is
+    // shrunk to where its word and skill name still lie on it.
+    openStorage();
+    const auto rob = driver->findText(text("qiangduonongmi"));
+    ASSERT_TRUE(rob);
+    const Node* button = rob->node->getParent();
+    EXPECT_EQ(rob->node->getPosition(), (Point{58, 30}));
+    EXPECT_TRUE(Rect({}, button->getContentSize()).contains(rob->node->getPosition() + Point{rob->bounds.width, 0}));
+
+    auto* chooser = create<ChooseMyHeroLayer>();
+    GetCurScenePanel()->add(chooser, {.z = kTopmostZ});
+    driver->runFor(0.5f);
+    const auto word = driver->findText(Strprintf("%s: ", text("juezhao")));
+    const auto skillButton = driver->findPicture("t_anniu_034.png");
+    ASSERT_TRUE(word && skillButton);
+    const Node* shrunk = skillButton->node;
+    while (shrunk && shrunk->getScaleX() == 1)
+        shrunk = shrunk->getParent();
+    ASSERT_TRUE(shrunk);
+    EXPECT_FLOAT_EQ(shrunk->getScaleX(), 0.85f);
+    EXPECT_FLOAT_EQ(shrunk->getScaleY(), 0.7f);
+    EXPECT_GE(word->bounds.x, skillButton->bounds.x) << "the word starts on the button";
+}
+
 TEST_F(CityPanels, AFullHillAndASoldOutMarketRefuseWithoutARequest)
 {
     openStorage([](demo::Session& session) {

@@ -1,3 +1,4 @@
+#include "config/CityTables.h"
 #include "data/city/CityRecords.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
@@ -58,7 +59,12 @@ Node* singleWindow(ScreenTags& test)
 {
     if (!test.enter(sceneState::City))
         return nullptr;
+    // A description longer than its view, so that the scroll bar shows.
+    auto& description =
+        const_cast<std::string&>(BuildConfig::instance()->GetBuildConfigData(building::kStorage)->DetailComment);
+    const std::string told = std::exchange(description, description + std::string(30, '\n') + "end");
     auto* panel = create<GameBuildingPanel>(building::kStorage, true);
+    description = told;
     GetCurScenePanel()->add(create<PanelContainer>(panel));
     panel->setShown(true);
     test.driver->runFor(1);
@@ -137,12 +143,16 @@ const TagTable kCityTags{
              {"the countdown's back", {}, 10001, is<Sprite>},
              {"the countdown's bar", {}, 10002, is<ProgressTimer>},
              {"the countdown's time", {}, 10003, is<Label>},
+             {"the list's upper arrow", {}, 10004, is<Sprite>},
+             {"the list's lower arrow", {}, 10005, is<Sprite>},
              {"the next level's list", {}, 10006, is<ScrollView>},
          }},
         {"the single window",
          singleWindow,
          {
              {"the description", {}, 10001},
+             {"the scroll track", {}, 10002, is<Sprite>},
+             {"the scroll knob", {}, 10003, is<Sprite>},
              {"the name", {}, 10004, is<Label>},
              {"the menu", {}, 10005, is<Menu>},
              {"the cool-down button", {10005}, 10006, is<MenuItem>},

@@ -62,7 +62,7 @@ void GameBuildBasePanel::buildFrames()
     add(nineSlice("t_zhutikuang_003.png", {590, 214}), {.at = fromTopLeft(344, 73), .anchor = kTopLeft});
     add(nineSlice("t_zhutikuang_002.png", {915, 267}), {.at = fromTopLeft(22, 291), .anchor = kTopLeft});
     add(nineSlice("t_zhutikuang_003.png", {893, 248}), {.at = fromTopLeft(34, 300), .anchor = kTopLeft, .z = 1});
-    addCloseButton(add(menu(kControlPriority), {.z = 7}), [this] { exit(); });
+    addCloseButton(add(menu(kControlPriority)), [this] { exit(); });
 }
 
 void GameBuildBasePanel::buildPicture(const BuildInfo& building)

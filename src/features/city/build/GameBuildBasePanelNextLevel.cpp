@@ -66,25 +66,43 @@ void addColumn(Node& content, Column column, int buildingId, int level)
         content.add(item, {.at = _getBuildInfoItemPos(column, row++, static_cast<int>(items.size()))});
 }
 
+/// Fits a card's picture into the card, enlarging a small one as well.
+Node* cardPicture(const std::string& file)
+{
+    Node* picture = sprite(file);
+    picture->setScale(std::min(130 / std::max(1.f, picture->getWidth()), 97 / std::max(1.f, picture->getHeight())));
+    return picture;
+}
+
 /// The id comes from the table of that building's items.
 Node* _createOpenItemImg(int buildingId, int itemId)
 {
+    constexpr Point kPicturePlace{0, -10};
     Node* card = group();
     Node* ground = card->add(sprite("under_jianzhudi_04.png"));
     ground->setScale(151 / ground->getWidth(), 116 / ground->getHeight());
 
+    std::string name;
     if (buildingId == building::kMethodHall) {
-        card->add(sprite("icon_method/" + MethodConfig::instance()->GetMethodConfigData(itemId)->Icon));
+        const MethodConfigData& method = *MethodConfig::instance()->GetMethodConfigData(itemId);
+        name = method.Name;
+        card->add(cardPicture("icon_method/" + method.Icon), {.at = kPicturePlace, .z = 1});
     } else if (buildingId == building::kSpiritHall) {
-        auto* bottle = card->add(create<CMetaBottleEx>(itemId));
+        name = MetaConfig::instance()->GetMetaData(itemId)->Name;
+        auto* bottle = card->add(create<CMetaBottleEx>(itemId), {.z = 1});
         bottle->setPercent(80);
         bottle->setMethodNum(false);
-        bottle->bobFrom({}, 8);
+        bottle->bobFrom(kPicturePlace, 8);
     } else if (buildingId == building::kInvestiture) {
         const XuanRankConfigData& rank = *XuanRankConfig::instance()->GetXuanRankConfigData(itemId);
-        Node* picture = card->add(sprite(Strprintf("%s%s", "icon_xuanRank/", rank.Icon)));
+        name = rank.Name;
+        Node* picture =
+            card->add(cardPicture(Strprintf("%s%s", "icon_xuanRank/", rank.Icon)), {.at = kPicturePlace, .z = 1});
         picture->add(playLooped("texiao/ui/sftx_pt_01/sftx_pt_01.ani"), {.at = centerOf(picture), .z = 1});
+    } else {
+        return card;
     }
+    card->add(label(name, 18, kPlainText), {.at = {0, 45}, .z = 2});
     return card;
 }
 

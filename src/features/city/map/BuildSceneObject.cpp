@@ -13,12 +13,12 @@ BuildSceneObject::BuildSceneObject(int buildingId, PhysicsWorld* world) : m_phys
 
 void BuildSceneObject::addNamePlate(const Picture& name, Point at, PlateTags tags)
 {
-    add(sprite("jianzhuming_diwen.png"), {.at = at, .z = 1});
-    m_name = add(sprite(name), {.at = at, .z = 1, .tag = tags.name});
+    add(sprite("jianzhuming_diwen.png"), {.at = at, .z = tags.z});
+    m_name = add(sprite(name), {.at = at, .z = tags.z, .tag = tags.name});
     m_padlock = add(sprite("jianzhuming_suoding.png"),
                     {.at = at + Point{-62, 19}, .z = 2, .tag = tags.padlock, .visible = false});
     m_redDot = add(sprite("zhujiemian_hongdian_001.png"),
-                   {.at = at + Point{63, 17}, .z = 1, .tag = tags.redDot, .visible = false});
+                   {.at = at + Point{63, 17}, .z = tags.z, .tag = tags.redDot, .visible = false});
 }
 
 void BuildSceneObject::SetActivate(bool active)

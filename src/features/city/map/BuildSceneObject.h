@@ -24,11 +24,13 @@ protected:
     /// The outline is the one named by the id, in decimal.
     BuildSceneObject(int buildingId, PhysicsWorld* world);
 
-    /// The tags of the plate's parts, by which the buildings and the merchant each know them.
+    /// The tags of the plate's parts, by which the buildings and the merchant each know them, and the layer of the
+    /// plate and its dot; the padlock lies above both.
     struct PlateTags {
         int name;
         int padlock;
         int redDot;
+        int z = 1;
     };
     /// The subclass's constructor calls this once.
     void addNamePlate(const Picture& name, Point at, PlateTags tags);

@@ -20,7 +20,7 @@ ShopBusinessman::ShopBusinessman(PhysicsWorld* world) : BuildSceneObject(buildin
     setContentSize({100, 100});
     m_figure = add(sprite(), {.at = {50, 50}, .tag = 0});
     manRunNormalAction();
-    addNamePlate("shenmishangren_wenzi_shenmishangren.png", {50, -20}, {.name = 1, .padlock = 2, .redDot = 3});
+    addNamePlate("shenmishangren_wenzi_shenmishangren.png", {50, -20}, {.name = 1, .padlock = 2, .redDot = 3, .z = 0});
 
     m_bubble = add(mirroredSprite("t_duihua_01.png"), {.at = {22, 58}, .anchor = kBottomLeft, .visible = false});
     m_bubble->setFlipY(true);

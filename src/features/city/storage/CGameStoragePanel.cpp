@@ -87,13 +87,11 @@ void offerAFarmer()
                   .onRemind = [](bool remind) { settingInfo().setShowBuyFarmerPrompt(remind); }});
 }
 
-/// The button is 130 points wide: the icon, a little smaller, and the words stand further left than on wider art
-/// (icon at 32, words from 58), so that four characters end clear of the frame.
 MenuItem* iconButton(std::string_view icon, std::string_view textKey, MenuItem::Callback callback)
 {
     auto* item = button("t_anniu_034.png", std::move(callback));
-    item->add(sprite(icon), {.at = {25, 27}, .z = 1, .scale = 0.8f});
-    item->add(label(text(textKey), 18, kIvoryText), {.at = {42, 27}, .anchor = kLeft, .z = 1});
+    item->add(sprite(icon), {.at = {32, 30}, .z = 1});
+    item->add(label(text(textKey), 18, kAshText), {.at = {58, 30}, .anchor = kLeft, .z = 1});
     return item;
 }
 

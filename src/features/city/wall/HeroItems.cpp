@@ -17,8 +17,6 @@ namespace wuxia {
 namespace {
 
 constexpr Size kItemSize{442, 113};
-/// Dark enough for the small print on it.
-constexpr Color kSkillButtonTint{110, 90, 90};
 
 int birthQualityOf(int heroId)
 {
@@ -35,9 +33,7 @@ WallHeroItem::WallHeroItem(const Facts& hero) : Node(kItemSize), m_skillId(hero.
 
     auto* buttons = add(rowMenu(), {.z = 1});
     m_skillButton = buttons->add(CControlTools::GetButton("t_anniu_034.png", [this] { _skill(); }), {.at = {266, 28}});
-    // Wide enough to hold the word and a four-character skill name on our 130-point button art.
-    m_skillButton->setScale(1.15f, 0.7f);
-    m_skillButton->setColor(kSkillButtonTint);
+    m_skillButton->setScale(0.85f, 0.7f);
     buttons->add(CControlTools::GetButton("t_gouxuankuang_001.png", [this] { _choose(); }), {.at = {387, 57}});
     m_tick = add(sprite("t_gouxuan_002.png"), {.at = {387, 57}, .z = 2, .tag = 1, .visible = false});
 }
