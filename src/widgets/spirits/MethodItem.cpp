@@ -141,8 +141,7 @@ void MethodItem::UpdateMethodItem()
 void MethodItem::ShowFillMetaEffect()
 {
     const Action brim = act::animate(CMetaBottle::GetMetaFillEnoughFile(1));
-    add(sprite(), {.at = centerOf(this), .scale = 2})
-        ->run(act::sequence(act::repeat(brim, 5), act::removeSelf()));
+    add(sprite(), {.at = centerOf(this), .scale = 2})->run(act::sequence(act::repeat(brim, 5), act::removeSelf()));
 }
 
 } // namespace wuxia
