@@ -1,3 +1,5 @@
+#include "base/PropertyList.h"
+#include "engine/assets/FrameCache.h"
 #include "engine/draw/Image.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/DemoPack.h"
@@ -75,6 +77,36 @@ TEST_F(Buttons, ADisabledOneIsGreyUnderAColouredCaptionThatCanChange)
     EXPECT_EQ(caption->node->getDisplayedColor(), kRed);
     EXPECT_FALSE(caption->node->IsGray());
     EXPECT_TRUE(item->getDisabledImage()->IsGray());
+}
+
+TEST_F(Buttons, AGreyCopyOfAFrameWeighsItsRedGreenAndBlue)
+{
+    Node* stage = driver.show(group(kDesignSize));
+    // The frame on the sheet keeps its colour.
+    const std::pair<Pixel, std::uint8_t> cases[] = {
+        {{0, 0, 255, 255}, 28}, {{0, 255, 0, 255}, 150}, {{255, 0, 0, 255}, 76}, {{90, 200, 40, 255}, 149}};
+    for (const auto& [color, gray] : cases) {
+        const std::string sheet = fmt::format("gray/{}-{}-{}", color.r, color.g, color.b);
+        const std::string dot = sheet + ".dot";
+        ASSERT_TRUE(savePng(Image(1, 1, color), sandbox.resources.write(sheet + ".png", "")));
+        const PlistValue::Dictionary frame{
+            {"frame", "{{0,0},{1,1}}"}, {"offset", "{0,0}"}, {"sourceSize", "{1,1}"}, {"rotated", "false"}};
+        sandbox.resources.write(sheet + ".plist", printPropertyList(PlistValue::Dictionary{
+                                                      {"frames", PlistValue::Dictionary{{dot, frame}}},
+                                                      {"metadata", PlistValue::Dictionary{{"format", "2"}}}}));
+        ASSERT_TRUE(FrameCache::instance()->loadAtlas(sheet + ".plist"));
+
+        Sprite* copy = CControlTools::GetDisableSprite(sheet + ".png", dot);
+        ASSERT_TRUE(copy);
+        stage->add(copy, {.at = {100, 100}, .anchor = kBottomLeft, .scale = 10});
+        stage->add(sprite(dot), {.at = {200, 100}, .anchor = kBottomLeft, .scale = 10});
+        const Image screen = driver.capture();
+        EXPECT_EQ(screen.at(105, screen.height - 105), (Pixel{gray, gray, gray, 255})) << sheet;
+        EXPECT_EQ(screen.at(205, screen.height - 105), color) << sheet;
+        stage->removeAllChildren();
+    }
+    EXPECT_FALSE(CControlTools::GetDisableSprite("gray/none.png", "gray/0-0-255.dot"));
+    EXPECT_FALSE(CControlTools::GetDisableSprite("gray/0-0-255.png", "no such frame"));
 }
 
 } // namespace

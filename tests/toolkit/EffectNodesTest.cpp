@@ -60,6 +60,21 @@ TEST_F(EffectNodes, TheSmallArrowTurnsBackInTheUpperHalf)
     EXPECT_EQ(driver.findPicture("t_dianzheli_001.png")->node->getWorldPosition(), Point(764, 403));
 }
 
+TEST_F(EffectNodes, APriceShowsTheCoinOfItsMoneyType)
+{
+    const std::pair<MoneyType, std::string_view> cases[] = {
+        {MoneyType::Copper, "ico_tongbi_003.png"},
+        {MoneyType::Ingots, "ico_yuanbao_003.png"},
+        {MoneyType::PureCopper, "ico_tongbi_003.png"},
+        {MoneyType::PureIngots, "ico_yuanbao_003.png"},
+    };
+    for (const auto& [type, coin] : cases) {
+        auto* price = stage->add(create<ShowMoneyBoard>(type, "10", false));
+        EXPECT_TRUE(driver.findPicture(coin)) << static_cast<int>(type);
+        price->removeFromParent();
+    }
+}
+
 TEST_F(EffectNodes, AllStandOnOneSheet)
 {
     stage->add(swatch(kDesignSize, {30, 34, 40}), {.at = screenCenter()});

@@ -1,6 +1,9 @@
 #include "toolkit/buttons/CControlTools.h"
 
+#include "base/Files.h"
+#include "engine/assets/FrameCache.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/draw/Image.h"
 #include "toolkit/Layout.h"
 #include "toolkit/utilUi.h"
 
@@ -172,11 +175,27 @@ void FilpButton(ImageMenuItem* item, bool flip, bool horizontal)
 
 Sprite* GetDisableSprite(std::string_view imageFile, std::string_view frameName)
 {
-    if (!TextureCache::instance()->load(imageFile))
+    const std::optional<std::string> bytes = utilFile::getFileData(imageFile);
+    std::optional<Image> image = bytes ? decodeImage(*bytes) : std::nullopt;
+    const SpriteFramePtr frame = FrameCache::instance()->find(frameName);
+    if (!image || !frame)
         return nullptr;
-    auto* gray = sprite(frameName);
-    gray->setGray(true);
-    return gray;
+
+    // Only the frame's own pixels turn grey; its neighbours on the sheet are never shown through it.
+    const Size extent = frame->rotated ? Size{frame->rect.height, frame->rect.width} : frame->rect.size();
+    const int left = std::max(0, static_cast<int>(frame->rect.x));
+    const int top = std::max(0, static_cast<int>(frame->rect.y));
+    const int right = std::min(image->width, static_cast<int>(frame->rect.x + extent.width));
+    const int bottom = std::min(image->height, static_cast<int>(frame->rect.y + extent.height));
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (Pixel& pixel = image->at(x, y); pixel.a != 0)
+                pixel.r = pixel.g = pixel.b =
+                    static_cast<std::uint8_t>(0.3 * pixel.r + 0.59 * pixel.g + 0.11 * pixel.b);
+
+    auto gray = std::make_shared<SpriteFrame>(*frame);
+    gray->texture = std::make_shared<const Texture>(std::move(*image));
+    return sprite(Picture(std::move(gray)));
 }
 
 } // namespace wuxia::CControlTools

@@ -6,7 +6,8 @@ namespace wuxia {
 
 class Label;
 
-enum class MoneyType { Copper = 1, Ingots = 2 };
+/// 3 and 4 show the coins of a bare number, as the goods lists do.
+enum class MoneyType { Copper = 1, Ingots = 2, PureCopper = 3, PureIngots = 4 };
 
 /// A coin and a price, placed by the bottom-left corner.
 class ShowMoneyBoard : public Node {

@@ -105,7 +105,7 @@ bool MetaTipNode::FillHeroMeta()
 
 MethodItem::MethodItem(Callback callback)
     : MenuItemScale(face(), face(kPressedTint), face(kWhite, true), std::move(callback), Press::Still),
-      m_tip(add(create<MetaTipNode>(), {.at = centerOf(this) - Point{10, 5}, .z = 1}))
+      m_tip(add(create<MetaTipNode>(), {.at = centerOf(this) - Point{10, 5}}))
 {
     scheduleUpdate();
 }
@@ -141,8 +141,7 @@ void MethodItem::UpdateMethodItem()
 void MethodItem::ShowFillMetaEffect()
 {
     const Action brim = act::animate(CMetaBottle::GetMetaFillEnoughFile(1));
-    add(sprite(), {.at = centerOf(this), .z = 1, .scale = 2})
-        ->run(act::sequence(act::repeat(brim, 5), act::removeSelf()));
+    add(sprite(), {.at = centerOf(this), .scale = 2})->run(act::sequence(act::repeat(brim, 5), act::removeSelf()));
 }
 
 } // namespace wuxia
