@@ -25,6 +25,8 @@ LeafInfo drawMotion(Random& random)
     leaf.rotation = tilt * 10;
     leaf.scale = below(random, 5) * 0.1f + 0.5f;
     leaf.moveTime = below(random, 6) + 7;
+    // A draw that no longer shapes the petal; it keeps the later draws where they fall.
+    random.next();
     leaf.swingTime = tilt * 0.1f + 1;
     leaf.swingLeft = -(below(random, 5) * 10 + 80);
     leaf.swingRight = below(random, 5) * 10 + 80;
@@ -37,11 +39,11 @@ float opacityFrom(Point start)
     return 150 - std::abs(start.x - 100) / 800 * 149;
 }
 
-/// Layers made in the same microsecond still differ.
+/// Petals drawn in the same microsecond still differ.
 std::int64_t freshSeed()
 {
-    static int s_layersMade = 0;
-    return wallTime().time_since_epoch() / std::chrono::microseconds(1) + s_layersMade++;
+    static int s_petalsDrawn = 0;
+    return wallTime().time_since_epoch() / std::chrono::microseconds(1) + s_petalsDrawn++;
 }
 
 } // namespace
@@ -66,11 +68,17 @@ LeafInfo LeafInfoBuilder2::build(Random& random, Size /*visible*/)
 }
 
 LeafAni::LeafAni(int count, Builder builder, bool shownWhileWaiting)
-    : m_build(builder), m_shownWhileWaiting(shownWhileWaiting), m_random(freshSeed())
+    : m_build(builder), m_shownWhileWaiting(shownWhileWaiting)
 {
     loadAtlas("login/login_scene.plist");
     for (int i = 0; i < count; ++i)
-        addLeafByInfo(m_build(m_random, visibleSize()));
+        addLeafByInfo(drawLeaf());
+}
+
+LeafInfo LeafAni::drawLeaf()
+{
+    m_random = Random(freshSeed());
+    return m_build(m_random, visibleSize());
 }
 
 void LeafAni::addLeafByInfo(const LeafInfo& info)
@@ -100,7 +108,7 @@ void LeafAni::playLeafAnim(Node* leaf, const LeafInfo& info)
 void LeafAni::resetLeaf(Node* leaf)
 {
     leaf->removeFromParent();
-    addLeafByInfo(m_build(m_random, visibleSize()));
+    addLeafByInfo(drawLeaf());
 }
 
 } // namespace wuxia

@@ -43,6 +43,8 @@ protected:
     LeafAni(int count, Builder builder, bool shownWhileWaiting);
 
 private:
+    /// Each petal from a fresh seed.
+    LeafInfo drawLeaf();
     void addLeafByInfo(const LeafInfo& info);
     void playLeafAnim(Node* leaf, const LeafInfo& info);
     void resetLeaf(Node* leaf);
