@@ -18,6 +18,7 @@
 #include "tests/support/LogCapture.h"
 #include "toolkit/Layout.h"
 #include "toolkit/effects/CallBackAnimationManager.h"
+#include "toolkit/resources/utilZelo.h"
 
 #include <fstream>
 
@@ -102,6 +103,46 @@ protected:
 
     Node* stage;
 };
+
+TEST_F(FightPartsTest, AFighterEntersFromBeyondTheScreensExtensionOnEitherSide)
+{
+    // A 1280 by 720 frame shows 1024 by 576, 32 more on either side; a 960 by 720 one 72 more above and below.
+    enum Entrance { Leaps = 1, Runs = 3, SweepsAndDrops = 5 };
+    const struct Case {
+        Size frame;
+        Entrance entrance;
+        FightSide side;
+        int slot;
+        float after;
+        Point body;
+    } cases[] = {
+        {{1280, 720}, Runs, FightSide::Left, 0, 0, {-355 - 32 - 100, 0}},
+        {{1280, 720}, Runs, FightSide::Right, 0, 0, {1024 - 605 + 32 + 100, 0}},
+        {{1280, 720}, Leaps, FightSide::Right, 8, 0, {1024 - 885 + 32 + 100, 180}},
+        {{1280, 720}, SweepsAndDrops, FightSide::Left, 4, 0, {1024 - 215 + 32 + 100, 0}},
+        {{1280, 720}, SweepsAndDrops, FightSide::Right, 4, 0, {-745 - 32 - 100, 0}},
+        // Once swept across, it drops from above the screen.
+        {{960, 720}, SweepsAndDrops, FightSide::Left, 1, -1, {0, 720 - 190 + 72}},
+    };
+    for (const Case& c : cases) {
+        launch({.screen = c.frame});
+        stage = driver->show(dimmer(255));
+        loadBattleAtlases();
+        CharacterData model = *CharacterManager::instance()->GetCharacterDataByModelId(kSwordsman);
+        model.appearType = c.entrance;
+        // A slow fall, so that the drop's start can be seen.
+        model.appearTime = 20;
+        FightCharacter* fighter = stage->add(create<FightCharacter>(model));
+        fighter->SetData(c.side, {.slot = c.slot, .name = "剑客", .career = 2, .blood = 1, .fullBlood = 1});
+        fighter->PlayAppear();
+        if (c.after < 0)
+            driver->runFor(utilZelo::GetAnimationFrameTime(model.bornFile, 1) + 0.05f);
+        const Point body = fighter->findChild<Node>(1)->getPosition();
+        EXPECT_NEAR(body.x, c.body.x, 1) << c.entrance << " on side " << static_cast<int>(c.side);
+        EXPECT_NEAR(body.y, c.body.y, 5) << c.entrance << " on side " << static_cast<int>(c.side);
+        fighter->removeFromParent();
+    }
+}
 
 TEST_F(FightPartsTest, EveryStateEffectShowsForItsRoundsAndLeavesNothingBehind)
 {

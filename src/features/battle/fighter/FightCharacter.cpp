@@ -206,8 +206,11 @@ void FightCharacter::PlayAppear()
 {
     setVisible(true);
     const Size screen = visibleSize();
-    // Just off the screen, as seen from the slot.
-    const PerSide<Point> wings{{-getPosition().x - 100, 0}, {screen.width - getPosition().x + 100, 0}};
+    // Off the screen, reckoned from the slot's place in the design and the screen's extension beyond it.
+    const Point design = slotPosition(m_side, m_slot);
+    const auto extra = static_cast<float>(static_cast<int>((screen.width - kDesignSize.width) / 2));
+    const auto extraY = static_cast<float>(static_cast<int>((screen.height - kDesignSize.height) / 2));
+    const PerSide<Point> wings{{-design.x - extra - 100, 0}, {screen.width - design.x + extra + 100, 0}};
     const Point home;
     const auto born = [this] { return act::animate(m_model->bornFile); };
 
@@ -235,7 +238,7 @@ void FightCharacter::PlayAppear()
         const float sweep = utilZelo::GetAnimationFrameTime(m_model->bornFile, 1);
         const Action across =
             act::spawn(act::moveBy(sweep, {-facing(m_side) * screen.width, 0}), act::fadeTo(sweep, 150));
-        const Action drop = act::sequence(act::place({0, screen.height - getPosition().y}), act::fadeTo(0, 255),
+        const Action drop = act::sequence(act::place({0, screen.height - design.y + extraY}), act::fadeTo(0, 255),
                                           act::moveTo(m_model->appearTime - sweep, home));
         playBodyThenStand(act::spawn(born(), act::sequence(across, drop)));
         return m_body->setPosition(wings[opposite(m_side)]);
