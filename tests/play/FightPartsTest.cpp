@@ -144,6 +144,27 @@ TEST_F(FightPartsTest, AFighterEntersFromBeyondTheScreensExtensionOnEitherSide)
     }
 }
 
+TEST_F(FightPartsTest, ADodgeGoesToSixtyBehindItsPlaceFromWhereverTheBodyStands)
+{
+    for (const auto& [side, behind] : {std::pair{FightSide::Left, -60.f}, {FightSide::Right, 60.f}}) {
+        FightCharacter* fighter = enter(side, 0);
+        driver->runFor(2);
+        const Node& body = *fighter->findChild<Node>(1);
+        fighter->PlayDodge();
+        driver->runFor(0.05f);
+        EXPECT_NEAR(body.getPosition().x, behind / 3, 1) << "a third of the way in its first step";
+
+        // Dodging again halfway, it goes on from there rather than from its place.
+        driver->runFor(0.05f);
+        const float from = body.getPosition().x;
+        fighter->PlayDodge();
+        driver->runFor(0.05f);
+        EXPECT_NEAR(body.getPosition().x, from + (behind - from) / 3, 1);
+        driver->runFor(1);
+        EXPECT_EQ(body.getPosition().x, 0);
+    }
+}
+
 TEST_F(FightPartsTest, EveryStateEffectShowsForItsRoundsAndLeavesNothingBehind)
 {
     std::vector<FightCharacter*> fighters;

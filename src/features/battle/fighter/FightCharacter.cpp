@@ -316,8 +316,9 @@ void FightCharacter::PlayDodge()
 {
     if (m_dead)
         return;
-    // Sixty points back, in five steps that grow shorter.
-    const Point unit(-4 * facing(m_side), 0);
+    // To sixty points behind its place, from wherever the body stands, in five steps that grow shorter.
+    m_body->stopAllActions();
+    const Point unit((-60 * facing(m_side) - m_body->getPosition().x) / 15, 0);
     std::vector<Action> steps;
     for (float length = 5; length >= 1; --length) {
         steps.push_back(act::moveBy(0.05f, unit * length));
@@ -325,7 +326,8 @@ void FightCharacter::PlayDodge()
             steps.push_back(act::call([this] { MakeShadow(); }));
     }
     steps.push_back(act::moveTo(0.05f, {}));
-    playBodyThenStand(act::sequence(std::move(steps)));
+    steps.push_back(act::call([this] { PlayStand(); }));
+    m_body->run(act::sequence(std::move(steps)));
     m_body->run(act::forever(act::animate(m_model->standFile)));
     playSound(kDodgeSound);
 }
