@@ -48,8 +48,10 @@ FightCharacter::FightCharacter(const CharacterData& model) : m_ownModel(model)
 {
     m_aura = add(playLooped("texiao/tx_douqi_01/tx_douqi_01.ani"), {.anchor = {0.5, 0.3}, .z = kAuraZ, .tag = kAuraZ});
     m_body = add(sprite(), {.z = kBodyZ, .tag = kBodyZ});
-    for (int mark = 0; Sprite * &readyMark : m_readyMarks)
-        readyMark = add(playLooped("texiao/zd_jzfd/zd_jzfd.ani"), {.z = kReadyMarkZ + mark++});
+    for (int mark = kReadyMarkZ; Sprite * &readyMark : m_readyMarks) {
+        readyMark = add(playLooped("texiao/zd_jzfd/zd_jzfd.ani"), {.z = mark, .tag = mark});
+        ++mark;
+    }
     m_plate = add(group(), {.z = kPlateZ});
     m_tip = add(create<FightTextTip>(), {.z = kTipZ, .tag = kTipZ});
     SetCharacterData(model);
