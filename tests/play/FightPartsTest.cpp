@@ -341,6 +341,21 @@ TEST_F(FightPartsTest, TheBannersAndFullScreenEffectsFindTheirPictures)
     EXPECT_TRUE(driver->waitForPicture("fullScreenEffect/fullScreenEffect_rail.png"));
 }
 
+TEST_F(FightPartsTest, AFormationsNameFadesAsItFirstFlattens)
+{
+    auto* banner = stage->add(create<FightMethodNameEffect>());
+    banner->Play(2, 0);
+    // It lands by 1.04 s, stays 0.6 s, narrows for 0.12 s and flattens twice, 0.12 s each.
+    driver->runFor(1.8f);
+    const Sprite* name = findIn<Sprite>(banner);
+    ASSERT_NE(name, nullptr);
+    EXPECT_GT(name->getOpacity(), 0);
+    driver->runFor(0.1f);
+    EXPECT_EQ(name->getOpacity(), 0);
+    driver->runFor(0.05f);
+    EXPECT_EQ(name->getOpacity(), 0) << "the second flattening";
+}
+
 TEST_F(FightPartsTest, ABossBarTrailsABlowAndFollowsAHealAtOnce)
 {
     auto* bar = stage->add(create<BossBloodProgress>(), {.at = {300, 200}});
