@@ -18,6 +18,7 @@
 #include "tests/support/LogCapture.h"
 #include "toolkit/Layout.h"
 #include "toolkit/effects/CallBackAnimationManager.h"
+#include "toolkit/resources/utilZelo.h"
 
 #include <fstream>
 
@@ -102,6 +103,67 @@ protected:
 
     Node* stage;
 };
+
+TEST_F(FightPartsTest, AFighterEntersFromBeyondTheScreensExtensionOnEitherSide)
+{
+    // A 1280 by 720 frame shows 1024 by 576, 32 more on either side; a 960 by 720 one 72 more above and below.
+    enum Entrance { Leaps = 1, Runs = 3, SweepsAndDrops = 5 };
+    const struct Case {
+        Size frame;
+        Entrance entrance;
+        FightSide side;
+        int slot;
+        float after;
+        Point body;
+    } cases[] = {
+        {{1280, 720}, Runs, FightSide::Left, 0, 0, {-355 - 32 - 100, 0}},
+        {{1280, 720}, Runs, FightSide::Right, 0, 0, {1024 - 605 + 32 + 100, 0}},
+        {{1280, 720}, Leaps, FightSide::Right, 8, 0, {1024 - 885 + 32 + 100, 180}},
+        {{1280, 720}, SweepsAndDrops, FightSide::Left, 4, 0, {1024 - 215 + 32 + 100, 0}},
+        {{1280, 720}, SweepsAndDrops, FightSide::Right, 4, 0, {-745 - 32 - 100, 0}},
+        // Once swept across, it drops from above the screen.
+        {{960, 720}, SweepsAndDrops, FightSide::Left, 1, -1, {0, 720 - 190 + 72}},
+    };
+    for (const Case& c : cases) {
+        launch({.screen = c.frame});
+        stage = driver->show(dimmer(255));
+        loadBattleAtlases();
+        CharacterData model = *CharacterManager::instance()->GetCharacterDataByModelId(kSwordsman);
+        model.appearType = c.entrance;
+        // A slow fall, so that the drop's start can be seen.
+        model.appearTime = 20;
+        FightCharacter* fighter = stage->add(create<FightCharacter>(model));
+        fighter->SetData(c.side, {.slot = c.slot, .name = "剑客", .career = 2, .blood = 1, .fullBlood = 1});
+        fighter->PlayAppear();
+        if (c.after < 0)
+            driver->runFor(utilZelo::GetAnimationFrameTime(model.bornFile, 1) + 0.05f);
+        const Point body = fighter->findChild<Node>(1)->getPosition();
+        EXPECT_NEAR(body.x, c.body.x, 1) << c.entrance << " on side " << static_cast<int>(c.side);
+        EXPECT_NEAR(body.y, c.body.y, 5) << c.entrance << " on side " << static_cast<int>(c.side);
+        fighter->removeFromParent();
+    }
+}
+
+TEST_F(FightPartsTest, ADodgeGoesToSixtyBehindItsPlaceFromWhereverTheBodyStands)
+{
+    for (const auto& [side, behind] : {std::pair{FightSide::Left, -60.f}, {FightSide::Right, 60.f}}) {
+        FightCharacter* fighter = enter(side, 0);
+        driver->runFor(2);
+        const Node& body = *fighter->findChild<Node>(1);
+        fighter->PlayDodge();
+        driver->runFor(0.05f);
+        EXPECT_NEAR(body.getPosition().x, behind / 3, 1) << "a third of the way in its first step";
+
+        // Dodging again halfway, it goes on from there rather than from its place.
+        driver->runFor(0.05f);
+        const float from = body.getPosition().x;
+        fighter->PlayDodge();
+        driver->runFor(0.05f);
+        EXPECT_NEAR(body.getPosition().x, from + (behind - from) / 3, 1);
+        driver->runFor(1);
+        EXPECT_EQ(body.getPosition().x, 0);
+    }
+}
 
 TEST_F(FightPartsTest, EveryStateEffectShowsForItsRoundsAndLeavesNothingBehind)
 {
@@ -277,6 +339,21 @@ TEST_F(FightPartsTest, TheBannersAndFullScreenEffectsFindTheirPictures)
     stage->add(create<FullScreenEffectRail>());
     stage->add(create<FullScreenEffectLightBar>());
     EXPECT_TRUE(driver->waitForPicture("fullScreenEffect/fullScreenEffect_rail.png"));
+}
+
+TEST_F(FightPartsTest, AFormationsNameFadesAsItFirstFlattens)
+{
+    auto* banner = stage->add(create<FightMethodNameEffect>());
+    banner->Play(2, 0);
+    // It lands by 1.04 s, stays 0.6 s, narrows for 0.12 s and flattens twice, 0.12 s each.
+    driver->runFor(1.8f);
+    const Sprite* name = findIn<Sprite>(banner);
+    ASSERT_NE(name, nullptr);
+    EXPECT_GT(name->getOpacity(), 0);
+    driver->runFor(0.1f);
+    EXPECT_EQ(name->getOpacity(), 0);
+    driver->runFor(0.05f);
+    EXPECT_EQ(name->getOpacity(), 0) << "the second flattening";
 }
 
 TEST_F(FightPartsTest, ABossBarTrailsABlowAndFollowsAHealAtOnce)

@@ -35,7 +35,8 @@ Node* fighterInEffects(ScreenTags& test)
                      {.slot = 4, .metaId = 1, .metaShare = 1, .name = "剑客", .career = 2, .blood = 1, .fullBlood = 2});
     fighter->PlayAppear();
     test.driver->runFor(1);
-    for (const StateEffect effect : {StateEffect::Stun, StateEffect::Burn, StateEffect::Silence, StateEffect::Poison})
+    for (const StateEffect effect : {StateEffect::Stun, StateEffect::Burn, StateEffect::Silence, StateEffect::Poison,
+                                     StateEffect::Ice, StateEffect::FirstBuff, StateEffect::LastBuff})
         fighter->AddEffect(effect, 2);
     fighter->PlayBeAtk();
     fighter->PlayBeforeSkillEffect();
@@ -85,6 +86,8 @@ const TagTable kBattleTags{"battle",
                                     {"a skill icon's pulse", {is<SkillIconNode>}, 6},
                                     {"a fighter's aura", {is<FightCharacter>}, 0, is<Sprite>},
                                     {"a fighter's body", {is<FightCharacter>}, 1, is<Sprite>},
+                                    {"a fighter's mark of a unique skill", {is<FightCharacter>}, 2, is<Sprite>},
+                                    {"a fighter's mark of a combination", {is<FightCharacter>}, 3, is<Sprite>},
                                     {"a fighter's name", {is<FightCharacter>, holding<4>}, 4, is<Label>},
                                     {"a fighter's profession", {is<FightCharacter>, holding<5>}, 5, is<Sprite>},
                                     {"a fighter's blood", {is<FightCharacter>, holding<6>}, 6, is<CStatusSlider>},
@@ -103,6 +106,9 @@ const TagTable kBattleTags{"battle",
                                     {"the burn", {}, 11, is<Sprite>},
                                     {"the silence", {}, 13, is<Sprite>},
                                     {"the poison", {}, 14, is<Sprite>},
+                                    {"the ice", {}, 12, is<Sprite>},
+                                    {"the first buff", {}, 15, is<Sprite>},
+                                    {"the last buff", {}, 22, is<Sprite>},
                                     {"the glow before a skill", {}, 23, is<Sprite>},
                                     {"the combined skill", {}, 24, is<Sprite>},
                                 }},

@@ -54,10 +54,10 @@ void FightMethodNameEffect::stampBanner(std::string_view picture)
 {
     const Action lands = act::sequence(act::spawn(act::moveBy(0.12f, {0, -70}), act::scaleTo(0.12f, 0.91f)),
                                        act::scaleTo(0.08f, 1.06f), act::scaleTo(0.08f, 0.985f), act::scaleTo(0.04f, 1));
-    const Action leaves =
-        act::sequence(act::scaleTo(0.12f, 0.578f, 1),
-                      act::spawn(act::fadeOut(0.24f), act::sequence(act::scaleTo(0.12f, 1.21f, 0.21f),
-                                                                    act::scaleTo(0.12f, 1.314f, 0.067f))));
+    // Gone with the first flattening; the second keeps it gone rather than fading it in full once more.
+    const Action leaves = act::sequence(act::scaleTo(0.12f, 0.578f, 1),
+                                        act::spawn(act::fadeOut(0.12f), act::scaleTo(0.12f, 1.21f, 0.21f)),
+                                        act::spawn(act::fadeTo(0.12f, 0), act::scaleTo(0.12f, 1.314f, 0.067f)));
     add(sprite(picture), {.at = {0, 70}, .scale = 3, .visible = false})
         ->run(act::sequence(act::delay(0.72f), act::show(), lands, act::delay(0.6f), leaves));
 }

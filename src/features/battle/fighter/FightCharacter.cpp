@@ -48,8 +48,10 @@ FightCharacter::FightCharacter(const CharacterData& model) : m_ownModel(model)
 {
     m_aura = add(playLooped("texiao/tx_douqi_01/tx_douqi_01.ani"), {.anchor = {0.5, 0.3}, .z = kAuraZ, .tag = kAuraZ});
     m_body = add(sprite(), {.z = kBodyZ, .tag = kBodyZ});
-    for (int mark = 0; Sprite * &readyMark : m_readyMarks)
-        readyMark = add(playLooped("texiao/zd_jzfd/zd_jzfd.ani"), {.z = kReadyMarkZ + mark++});
+    for (int mark = kReadyMarkZ; Sprite * &readyMark : m_readyMarks) {
+        readyMark = add(playLooped("texiao/zd_jzfd/zd_jzfd.ani"), {.z = mark, .tag = mark});
+        ++mark;
+    }
     m_plate = add(group(), {.z = kPlateZ});
     m_tip = add(create<FightTextTip>(), {.z = kTipZ, .tag = kTipZ});
     SetCharacterData(model);
@@ -206,8 +208,11 @@ void FightCharacter::PlayAppear()
 {
     setVisible(true);
     const Size screen = visibleSize();
-    // Just off the screen, as seen from the slot.
-    const PerSide<Point> wings{{-getPosition().x - 100, 0}, {screen.width - getPosition().x + 100, 0}};
+    // Off the screen, reckoned from the slot's place in the design and the screen's extension beyond it.
+    const Point design = slotPosition(m_side, m_slot);
+    const auto extra = static_cast<float>(static_cast<int>((screen.width - kDesignSize.width) / 2));
+    const auto extraY = static_cast<float>(static_cast<int>((screen.height - kDesignSize.height) / 2));
+    const PerSide<Point> wings{{-design.x - extra - 100, 0}, {screen.width - design.x + extra + 100, 0}};
     const Point home;
     const auto born = [this] { return act::animate(m_model->bornFile); };
 
@@ -235,7 +240,7 @@ void FightCharacter::PlayAppear()
         const float sweep = utilZelo::GetAnimationFrameTime(m_model->bornFile, 1);
         const Action across =
             act::spawn(act::moveBy(sweep, {-facing(m_side) * screen.width, 0}), act::fadeTo(sweep, 150));
-        const Action drop = act::sequence(act::place({0, screen.height - getPosition().y}), act::fadeTo(0, 255),
+        const Action drop = act::sequence(act::place({0, screen.height - design.y + extraY}), act::fadeTo(0, 255),
                                           act::moveTo(m_model->appearTime - sweep, home));
         playBodyThenStand(act::spawn(born(), act::sequence(across, drop)));
         return m_body->setPosition(wings[opposite(m_side)]);
@@ -313,8 +318,9 @@ void FightCharacter::PlayDodge()
 {
     if (m_dead)
         return;
-    // Sixty points back, in five steps that grow shorter.
-    const Point unit(-4 * facing(m_side), 0);
+    // To sixty points behind its place, from wherever the body stands, in five steps that grow shorter.
+    m_body->stopAllActions();
+    const Point unit((-60 * facing(m_side) - m_body->getPosition().x) / 15, 0);
     std::vector<Action> steps;
     for (float length = 5; length >= 1; --length) {
         steps.push_back(act::moveBy(0.05f, unit * length));
@@ -322,7 +328,8 @@ void FightCharacter::PlayDodge()
             steps.push_back(act::call([this] { MakeShadow(); }));
     }
     steps.push_back(act::moveTo(0.05f, {}));
-    playBodyThenStand(act::sequence(std::move(steps)));
+    steps.push_back(act::call([this] { PlayStand(); }));
+    m_body->run(act::sequence(std::move(steps)));
     m_body->run(act::forever(act::animate(m_model->standFile)));
     playSound(kDodgeSound);
 }

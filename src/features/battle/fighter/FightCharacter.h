@@ -85,7 +85,7 @@ public:
     FightTextTip& GetTip() const { return *m_tip; }
 
 private:
-    /// Of the children; each one but the ready marks has its z as its tag.
+    /// Of the children; each one has its z as its tag.
     enum Z {
         kAuraZ,
         kBodyZ,
