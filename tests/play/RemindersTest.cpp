@@ -61,6 +61,27 @@ TEST_F(Reminders, TheHighestNewLevelIsAnnouncedAndATapClosesItAfterTwoSeconds)
     EXPECT_FALSE(driver->showsPicture(kDialog));
 }
 
+TEST_F(Reminders, TheDialogsCaptionEndsWhereItsTextBeginsAndTheFaceStandsUnderTheTitle)
+{
+    reachLevelWithNews();
+    driver->runFor(1);
+    const auto board = driver->findPicture(kDialog);
+    const auto caption = driver->findText("修炼");
+    const auto news = driver->findText("侠客可以提升玄阶了");
+    const auto face = driver->findPicture(user().GetUserIcon());
+    ASSERT_TRUE(board && caption && news && face) << driver->describeScreen();
+    const Point origin = board->bounds.origin();
+    const std::pair<float, float> edges[] = {
+        {caption->bounds.maxX() - origin.x, 178},
+        {news->bounds.x - origin.x, 178},
+        {news->bounds.maxY() - origin.y, 123},
+        {face->bounds.center().x - origin.x, board->bounds.width / 2},
+        {face->bounds.center().y - origin.y, 270},
+    };
+    for (std::size_t index = 0; index < std::size(edges); ++index)
+        EXPECT_NEAR(edges[index].first, edges[index].second, 1) << index;
+}
+
 TEST_F(Reminders, TheDialogClosesByItself)
 {
     reachLevelWithNews();
