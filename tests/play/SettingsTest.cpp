@@ -50,6 +50,21 @@ protected:
     }
 };
 
+TEST_F(SettingsPanel, TheForumAndLogoutButtonsCarryTheirIconsAtTheirLeftAndTheirWordsInTheMiddle)
+{
+    logInAndOpen();
+    for (const auto& [key, icon] :
+         {std::pair{"player_bbs", "xitong_luntan_01.png"}, {"player_logout", "xitong_tuichu_01.png"}}) {
+        const auto words = driver->findText(text(key));
+        const auto mark = driver->findPicture(icon);
+        ASSERT_TRUE(words && mark) << key;
+        const Rect button = mark->node->getParent()->getWorldBounds();
+        EXPECT_NEAR(mark->bounds.center().x - button.x, 25, 1) << key;
+        EXPECT_NEAR(mark->bounds.center().y - button.y, 35, 1) << key;
+        EXPECT_NEAR(words->bounds.center().x, button.center().x, 1) << key;
+    }
+}
+
 TEST_F(SettingsPanel, VolumesAndPromptsSurviveARestart)
 {
     logInAndOpen();
