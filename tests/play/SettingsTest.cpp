@@ -133,6 +133,41 @@ TEST_F(SettingsPanel, ThePagesShowTheirAddressesOnlyWhileOpen)
     }
 }
 
+TEST_F(SettingsPanel, EachSubWindowSetsItsInnerBoardAndTitlePlateAsItIsDrawn)
+{
+    ASSERT_TRUE(logIn());
+    struct Case {
+        EWindowShowId window;
+        std::string_view title;
+        Point inner;
+        Point plate;
+        std::optional<Size> plateSize;
+    };
+    const Case cases[] = {
+        {EWindowShowId::About, "t_wenzi_guanyu.png", {339, 177}, {340, 369}, {}},
+        {EWindowShowId::Questions, "t_wenzi_QA.png", {339, 177}, {340, 369}, {}},
+        {EWindowShowId::BugReport, "t_wenzi_bugjianyi.png", {339, 178}, {338, 370}, Size{187, 49}},
+    };
+    for (const Case& each : cases) {
+        openWindow(each.window);
+        driver->runFor(1);
+        const auto frame = driver->findPicture("t_zhutikuang_001.png");
+        const auto inner = driver->findPicture("t_zhutikuang_002.png");
+        const auto plate = driver->findPicture("t_zhubiaoti_002.png");
+        const auto title = driver->findPicture(each.title);
+        ASSERT_TRUE(frame && inner && plate && title) << each.title << driver->describeScreen();
+        const Point corner = frame->bounds.origin();
+        EXPECT_EQ(inner->bounds.center() - corner, each.inner) << each.title;
+        EXPECT_EQ(plate->bounds.center() - corner, each.plate) << each.title;
+        EXPECT_EQ(title->bounds.center() - corner, each.plate) << each.title;
+        if (each.plateSize) {
+            EXPECT_EQ(plate->bounds.size(), *each.plateSize) << each.title;
+        }
+        driver->tapPicture("t_guanbi_001.png");
+        driver->runFor(1);
+    }
+}
+
 TEST(BugReport, LimitsCountCharacters)
 {
     const auto words = [](int count) {
