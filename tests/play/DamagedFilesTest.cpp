@@ -96,6 +96,21 @@ TEST_F(DamagedFiles, ADamagedTableThatTheGameNeedsStopsItAtTheLoadingScreen)
     EXPECT_EQ(GetCurSceneState(), sceneState::None);
 }
 
+TEST_F(DamagedFiles, ATapBesideTheNoticeOfATableThatTheGameNeedsConfirmsItAndEndsTheGame)
+{
+    allowFailedCheck("config/HeroConfig.xml reading fail");
+    allowFailedCheck("heroConfigData invalide");
+    damage("config/HeroConfig.xml", Damage::CutInHalf);
+    launch();
+    ASSERT_TRUE(waitForServerList());
+    submitLogin("dufu");
+    ASSERT_TRUE(tellsOf("wenjiansunhuai_buneng", "config/HeroConfig.xml"));
+    driver->runFor(10);
+    driver->tap(Point{20, 20});
+    driver->runFor(1);
+    EXPECT_EQ(GetCurSceneState(), sceneState::None) << "a notice that closed unconfirmed would leave the game stuck";
+}
+
 TEST_F(DamagedFiles, AScreenThatItsTablesCannotBuildSaysWhichFileToRestore)
 {
     allowFailedCheck("TowerConfig has no floor");

@@ -12,6 +12,7 @@
 #include "demo/server/Rules.h"
 #include "engine/text/Label.h"
 #include "features/mainui/CGameUi.h"
+#include "features/mainui/OpenUiButtonLayer.h"
 #include "features/mainui/SceneGame.h"
 #include "features/mainui/bar/BarTips.h"
 #include "features/mainui/bar/CGameUiButton.h"
@@ -226,6 +227,13 @@ TEST_F(MenuBar, AnIconThatFliesToABuildingWaitsForTheMap)
     driver->runFor(1);
     const auto icon = [this] { return driver->findPicture("button_kuaijie_17.png"); };
     const Point start = icon()->node->getWorldPosition();
+
+    // Its hint is a node at the origin, with its words and finger along the bottom about the middle.
+    Node* hint = findNode<OpenUiButtonLayer>()->findChild(3);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->getPosition(), Point{});
+    EXPECT_EQ(driver->findPicture(kFlyInHint)->node->getWorldPosition(), Point(screenCenter().x, 88));
+    EXPECT_EQ(driver->findPicture("t_shouzhi_001.png")->node->getWorldPosition(), Point(screenCenter().x + 153, 92));
 
     driver->tap(bar().GetLButtonFairPos());
     driver->runFor(1.8f);

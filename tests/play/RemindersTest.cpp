@@ -61,6 +61,48 @@ TEST_F(Reminders, TheHighestNewLevelIsAnnouncedAndATapClosesItAfterTwoSeconds)
     EXPECT_FALSE(driver->showsPicture(kDialog));
 }
 
+TEST_F(Reminders, TheDialogsCaptionEndsWhereItsTextBeginsAndTheFaceStandsUnderTheTitle)
+{
+    reachLevelWithNews();
+    driver->runFor(1);
+    const auto board = driver->findPicture(kDialog);
+    const auto caption = driver->findText("修炼");
+    const auto news = driver->findText("侠客可以提升玄阶了");
+    const auto face = driver->findPicture(user().GetUserIcon());
+    ASSERT_TRUE(board && caption && news && face) << driver->describeScreen();
+    const Point origin = board->bounds.origin();
+    const std::pair<float, float> edges[] = {
+        {caption->bounds.maxX() - origin.x, 178},  {news->bounds.x - origin.x, 178},
+        {news->bounds.maxY() - origin.y, 123},     {face->bounds.center().x - origin.x, board->bounds.width / 2},
+        {face->bounds.center().y - origin.y, 270},
+    };
+    for (std::size_t index = 0; index < std::size(edges); ++index)
+        EXPECT_NEAR(edges[index].first, edges[index].second, 1) << index;
+}
+
+TEST_F(Reminders, EachBuildingsPictureIsFramedAsItsBoardShowsIt)
+{
+    ASSERT_TRUE(logIn());
+    struct Case {
+        int buildingId;
+        Point anchor;
+        float scale;
+        int tag;
+    };
+    const Case cases[] = {
+        {building::kWall, {0.6f, 0.5f}, 0.65f, 100},           {building::kStorage, {0.5f, 0.5f}, 0.6f, kNoTag},
+        {building::kMethodHall, {0.5f, 0.45f}, 0.65f, kNoTag}, {building::kForge, {0.55f, 0.3f}, 0.65f, kNoTag},
+        {building::kInvestiture, {0.6f, 0.3f}, 0.65f, kNoTag}, {building::kSpiritHall, {0.5f, 0.5f}, 0.65f, kNoTag},
+    };
+    for (const Case& each : cases) {
+        const UpgradeCard card = cardOf(SBuildingUpgradeMsg{each.buildingId, 2});
+        ASSERT_NE(card.icon, nullptr) << each.buildingId;
+        EXPECT_EQ(card.icon->getAnchor(), each.anchor) << each.buildingId;
+        EXPECT_FLOAT_EQ(card.icon->getScale(), each.scale) << each.buildingId;
+        EXPECT_EQ(card.icon->getTag(), each.tag) << each.buildingId;
+    }
+}
+
 TEST_F(Reminders, TheDialogClosesByItself)
 {
     reachLevelWithNews();

@@ -50,6 +50,21 @@ protected:
     }
 };
 
+TEST_F(SettingsPanel, TheForumAndLogoutButtonsCarryTheirIconsAtTheirLeftAndTheirWordsInTheMiddle)
+{
+    logInAndOpen();
+    for (const auto& [key, icon] :
+         {std::pair{"player_bbs", "xitong_luntan_01.png"}, {"player_logout", "xitong_tuichu_01.png"}}) {
+        const auto words = driver->findText(text(key));
+        const auto mark = driver->findPicture(icon);
+        ASSERT_TRUE(words && mark) << key;
+        const Rect button = mark->node->getParent()->getWorldBounds();
+        EXPECT_NEAR(mark->bounds.center().x - button.x, 25, 1) << key;
+        EXPECT_NEAR(mark->bounds.center().y - button.y, 35, 1) << key;
+        EXPECT_NEAR(words->bounds.center().x, button.center().x, 1) << key;
+    }
+}
+
 TEST_F(SettingsPanel, VolumesAndPromptsSurviveARestart)
 {
     logInAndOpen();
@@ -115,6 +130,41 @@ TEST_F(SettingsPanel, ThePagesShowTheirAddressesOnlyWhileOpen)
         driver->tapPicture("t_guanbi_001.png");
         EXPECT_EQ(host.calls.back(), "hideWebView");
         EXPECT_FALSE(windows().isPanelOpen());
+    }
+}
+
+TEST_F(SettingsPanel, EachSubWindowSetsItsInnerBoardAndTitlePlateAsItIsDrawn)
+{
+    ASSERT_TRUE(logIn());
+    struct Case {
+        EWindowShowId window;
+        std::string_view title;
+        Point inner;
+        Point plate;
+        std::optional<Size> plateSize;
+    };
+    const Case cases[] = {
+        {EWindowShowId::About, "t_wenzi_guanyu.png", {339, 177}, {340, 369}, {}},
+        {EWindowShowId::Questions, "t_wenzi_QA.png", {339, 177}, {340, 369}, {}},
+        {EWindowShowId::BugReport, "t_wenzi_bugjianyi.png", {339, 178}, {338, 370}, Size{187, 49}},
+    };
+    for (const Case& each : cases) {
+        openWindow(each.window);
+        driver->runFor(1);
+        const auto frame = driver->findPicture("t_zhutikuang_001.png");
+        const auto inner = driver->findPicture("t_zhutikuang_002.png");
+        const auto plate = driver->findPicture("t_zhubiaoti_002.png");
+        const auto title = driver->findPicture(each.title);
+        ASSERT_TRUE(frame && inner && plate && title) << each.title << driver->describeScreen();
+        const Point corner = frame->bounds.origin();
+        EXPECT_EQ(inner->bounds.center() - corner, each.inner) << each.title;
+        EXPECT_EQ(plate->bounds.center() - corner, each.plate) << each.title;
+        EXPECT_EQ(title->bounds.center() - corner, each.plate) << each.title;
+        if (each.plateSize) {
+            EXPECT_EQ(plate->bounds.size(), *each.plateSize) << each.title;
+        }
+        driver->tapPicture("t_guanbi_001.png");
+        driver->runFor(1);
     }
 }
 

@@ -279,7 +279,9 @@ TEST_F(TowerPlay, TheTowersGuideLeadsFromTheBuildingToTheFirstAttack)
         ASSERT_TRUE(driver->runUntil([&] { return guide().isAt({GuideId::Tower, step}) && ring(); })) << step;
         driver->runFor(3);
         look(Strprintf("guide-%d", step));
-        EXPECT_TRUE(driver->showsPicture("zhiyin_xianv_002.png")) << "the fairy speaks at step " << step;
+        // The fairy speaks as the building and the first storey are pointed at; the chest and the attack have
+        // their rings alone.
+        EXPECT_EQ(driver->showsPicture("zhiyin_xianv_002.png"), step <= 2) << "step " << step;
         driver->tap(ring()->getWorldPosition());
         if (step == 1) {
             ASSERT_TRUE(waitForScene(sceneState::Tower));

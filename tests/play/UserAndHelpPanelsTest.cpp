@@ -122,6 +122,25 @@ TEST_F(HelpPanel, TheBookLoadsThePicturesOfTheFirstPagesAndTheOthersWhenTheyAreT
     EXPECT_EQ(loaded.size(), topics.size());
 }
 
+TEST_F(HelpPanel, TheFirstTitleStandsAtTheTopOfItsColumnAndTheOthersFollowDown)
+{
+    ASSERT_TRUE(logIn());
+    const std::vector<InterfaceConfigData> topics =
+        InterfaceConfig::instance()->GetVecInterfaceConfigWithLevel(user().level);
+    ASSERT_GE(topics.size(), 2U);
+    openWindow(EWindowShowId::Help);
+    driver->runFor(1);
+    const float ground = sprite("t_anniu_036.png")->getHeight();
+    const float columnBottom = fromTopLeft(0, 556).y;
+    for (std::size_t index = 0; index < 2; ++index) {
+        const auto title = driver->findText(topics[index].Name);
+        ASSERT_TRUE(title) << topics[index].Name;
+        EXPECT_NEAR(title->bounds.center().y, columnBottom + 480 - 70 * static_cast<float>(index) + ground / 2 + 2, 1)
+            << topics[index].Name;
+    }
+    driver->screenshot("help-titles");
+}
+
 TEST_F(HelpPanel, TopicsOpenWithTheLevel)
 {
     ASSERT_TRUE(logIn("master", [](demo::Session& s) { s.player.user.level = 1; }));

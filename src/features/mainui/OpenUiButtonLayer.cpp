@@ -94,7 +94,7 @@ void OpenUiButtonLayer::buildEmblem(const char* icon, const char* name)
 
 void OpenUiButtonLayer::buildHint()
 {
-    m_hint = add(tapToGoOnPrompt(), {.at = {screenCenter().x, 0}, .z = 0, .tag = 3});
+    m_hint = add(tapToGoOnPrompt(), {.z = 0, .tag = 3});
 }
 
 bool OpenUiButtonLayer::onTouchBegan(const Touch&)

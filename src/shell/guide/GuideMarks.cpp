@@ -63,11 +63,13 @@ Node* slidingFinger(Point from, Point to)
 
 Node* tapToGoOnPrompt()
 {
+    // The node stands at the origin and its parts along the bottom of the screen, about its middle.
+    const float middle = screenCenter().x;
     Node* prompt = group();
-    prompt->add(sprite("t_wenzi_dianjijingxingxiayibu.png"), {.at = {0, 88}});
-    prompt->add(sprite("t_shouzhi_001.png"), {.at = {153, 92}, .anchor = {0.2f, 0.5f}})
+    prompt->add(sprite("t_wenzi_dianjijingxingxiayibu.png"), {.at = {middle, 88}});
+    prompt->add(sprite("t_shouzhi_001.png"), {.at = {middle + 153, 92}, .anchor = {0.2f, 0.5f}})
         ->run(act::forever(act::sequence(act::rotateBy(0.2f, -15), act::rotateBy(0.2f, 15), act::delay(0.5f))));
-    prompt->add(sprite(), {.at = {143, 118}, .visible = false})
+    prompt->add(sprite(), {.at = {middle + 143, 118}, .visible = false})
         ->run(act::forever(act::sequence(act::delay(0.2f), act::show(),
                                          act::animate("texiao/ui/dianjitexiao_1_tx/dianjitexiao_1_tx.ani"), act::hide(),
                                          act::delay(0.036f))));

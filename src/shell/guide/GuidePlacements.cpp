@@ -152,8 +152,6 @@ constexpr Row kRows[] = {
     {BuyStamina,      1, 1,  staminaPlus, 60},
     {Tower,           1, 1,  inCity<building::kTower>, 100},
     {Tower,           2, 2,  right, 0, area<262, 438, 457, 359>},
-    {Tower,           3, 3,  left},
-    {Tower,           4, 4,  right},
     {Aptitude,        1, 1,  rightToggle, 60},
     {Aptitude,        2, 2,  menuButton<kHeroesButton>, 60},
     {Aptitude,        3, 3,  right, 60, showExpGivers},

@@ -286,7 +286,7 @@ void NewbieGuidePanel::showStoryBoard(const std::vector<SegmentAndColor>& runs)
 
 void NewbieGuidePanel::showTouchScreenPrompt()
 {
-    add(tapToGoOnPrompt(), {.at = {screenCenter().x, 0}});
+    add(tapToGoOnPrompt(), {.z = 0});
 }
 
 void NewbieGuidePanel::update(float)

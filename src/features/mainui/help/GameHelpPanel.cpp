@@ -119,9 +119,10 @@ void GameHelpPanel::buildTitles()
     for (float y = height; const InterfaceConfigData& topic : m_topics) {
         y -= kTitleHeight;
         m_titles.push_back(m_titleView->add(create<HelpTitleItem>(topic, [this](int id) { _titleCallback(id); }),
-                                            {.at = {14, y + 4}}));
+                                            {.at = {14, y + 20}}));
     }
-    m_titleView->scrollToStart();
+    // The first title's top meets the column's top.
+    m_titleView->setContentOffset({0, kTitleHeight * static_cast<float>(8 - topicCount()) - 30});
 }
 
 ScrollView* GameHelpPanel::addPictureView(Size page, float scale, Placement placement, std::vector<Node*>& pages)

@@ -16,11 +16,13 @@ struct Framing {
     int buildingId = 0;
     Point anchor{0.5f, 0.5f};
     float scale = 0.65f;
+    int tag = kNoTag;
 };
 
 constexpr Framing kFramings[] = {
-    {building::kWall, {0.6f, 0.5f}},   {building::kStorage, {0.5f, 0.5f}, 0.6f}, {building::kMethodHall, {0.5f, 0.45f}},
-    {building::kForge, {0.55f, 0.3f}}, {building::kInvestiture, {0.6f, 0.3f}},
+    {building::kWall, {0.6f, 0.5f}, 0.65f, 100}, {building::kStorage, {0.5f, 0.5f}, 0.6f},
+    {building::kMethodHall, {0.5f, 0.45f}},      {building::kForge, {0.55f, 0.3f}},
+    {building::kInvestiture, {0.6f, 0.3f}},
 };
 
 constexpr std::pair<std::string_view, int HeroAttributeData::*> kGainOrder[] = {
@@ -38,6 +40,7 @@ Node* buildingIcon(const BuildDetailConfigData& row)
     Sprite* icon = sprite("gameScene_building/" + row.Pic);
     icon->setAnchor(framing.anchor);
     icon->setScale(framing.scale);
+    icon->setTag(framing.tag);
     return icon;
 }
 

@@ -48,10 +48,11 @@ ColorMultiLabel* congratulation(const UpgradeCard& card)
                      kFontSize);
 }
 
-void addIcon(Node* parent, Node* icon, Point at, Size window)
+/// The icon stands at `at`, seen through a window of that size centred `rise` points above it.
+void addIcon(Node* parent, Node* icon, Point at, Size window, float rise = 0)
 {
     if (icon)
-        parent->add(clippingWindow(window), {.at = at})->add(icon);
+        parent->add(clippingWindow(window), {.at = at + Point{0, rise}})->add(icon, {.at = {0, -rise}});
 }
 
 } // namespace
@@ -147,10 +148,10 @@ void UpgradeRemindPanel::showDlg(const UpgradeCard& card)
     m_dialog->removeAllChildren();
     auto* title = congratulation(card);
     m_dialog->add(title, {.at = {middle - title->getWidth() / 2, 415 + title->getHeight() / 2}});
-    addIcon(m_dialog, card.icon, {middle, 270}, {212, 206});
+    addIcon(m_dialog, card.icon, {middle, 270}, {212, 206}, 10);
 
     const bool hasCaption = !card.news.caption.empty();
-    m_dialog->add(label(card.news.caption, kFontSize, kPlainText), {.at = {172, 123}, .anchor = kTopRight});
+    m_dialog->add(label(card.news.caption, kFontSize, kPlainText), {.at = {178, 123}, .anchor = kTopRight});
     m_dialog->add(boxLabel(card.news.text, kFontSize, kNewsText, {hasCaption ? 160 : 240, 90}),
                   {.at = {hasCaption ? 178 : 90, 123}, .anchor = kTopLeft});
 

@@ -122,8 +122,8 @@ GameSettingPanel::GameSettingPanel()
 
     auto* buttons = board->add(menu(kMenuPriority), {.z = 5});
     const auto addButton = [&](std::string_view key, std::string_view icon, Point at, MenuItem::Callback onPress) {
-        buttons->add(captionButton("t_anniu_054.png", {key, 20, kWhite, {14, 0}}, std::move(onPress)), {.at = at})
-            ->add(sprite(icon), {.at = {29, 36}, .z = 1});
+        buttons->add(captionButton("t_anniu_054.png", {key, 20, kWhite}, std::move(onPress)), {.at = at})
+            ->add(sprite(icon), {.at = {25, 35}, .z = 1});
     };
     addButton("player_bbs", "xitong_luntan_01.png", {150, 70}, [this] { onButtonBSS(); });
     addButton("player_logout", "xitong_tuichu_01.png", {470, 70}, [this] { onButtonLogout(); });

@@ -39,7 +39,8 @@ std::string_view reportComplaint(int category, std::string_view title, std::stri
 
 SettingBug::SettingBug() : m_categoryNames{"BUG", text("jianyi")}
 {
-    addBoard(settingFrame("t_wenzi_bugjianyi.png", kMenuPriority, [this] { _exit(); }));
+    addBoard(settingFrame("t_wenzi_bugjianyi.png", kMenuPriority, [this] { _exit(); },
+                          {.innerAt = {339, 178}, .plateAt = {338, 370}, .plateSize = Size{187, 49}}));
 
     m_title = addInput(create<SingleLineTextEdit>(text("(shurubiaoti)"), Size{219, 31}, 20.f), {296, 52}, {388, 298},
                        {68, 10});

@@ -6,13 +6,16 @@
 
 namespace wuxia {
 
-Node* settingFrame(std::string_view titlePicture, int menuPriority, std::function<void()> onClose)
+Node* settingFrame(std::string_view titlePicture, int menuPriority, std::function<void()> onClose,
+                   const SettingFrameLayout& layout)
 {
     loadAtlas("game_setting.plist");
     auto* frame = nineSlice("t_zhutikuang_001.png", {675, 412});
-    frame->add(nineSlice("t_zhutikuang_002.png", {640, 327}), {.at = {339, 177}});
-    frame->add(sprite("t_zhubiaoti_002.png"), {.at = {339, 369}});
-    frame->add(sprite(titlePicture), {.at = {339, 369}});
+    frame->add(nineSlice("t_zhutikuang_002.png", {640, 327}), {.at = layout.innerAt});
+    frame->add(layout.plateSize ? static_cast<Node*>(nineSlice("t_zhubiaoti_002.png", *layout.plateSize))
+                                : sprite("t_zhubiaoti_002.png"),
+               {.at = layout.plateAt});
+    frame->add(sprite(titlePicture), {.at = layout.plateAt});
     frame->add(menu(menuPriority), {.z = 5})
         ->add(button("t_guanbi_001.png", std::move(onClose)), {.at = {667, 402}, .anchor = kTopRight});
     return frame;
