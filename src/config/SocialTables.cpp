@@ -74,7 +74,7 @@ PartyBurnerData PartyBurner::read(RowReader& row)
 int PartyBurner::getLevelWithExp(int exp) const
 {
     const Row* notReached = findIf([&](const Row& stove) { return stove.BurnerValue > exp; });
-    return notReached ? std::max(notReached->Level - 1, 1) : getHighestLevel();
+    return notReached ? notReached->Level - 1 : getHighestLevel();
 }
 
 int PartyBurner::getNextLevelExp(int level) const

@@ -51,7 +51,7 @@ TEST_F(ProgressTables, LevelsKnowTheirNextStep)
 
     const auto& stove = load<PartyBurner>(
         R"(<Item Level="1" DrugId1="7" DrugNum1="2"/><Item Level="2" BurnerValue="100"/><Item Level="3" BurnerValue="300"/>)");
-    for (const auto& [exp, level] : {std::pair(-1, 1), {150, 2}, {300, 3}, {5000, 3}})
+    for (const auto& [exp, level] : {std::pair(-1, 0), {0, 1}, {150, 2}, {300, 3}, {5000, 3}})
         EXPECT_EQ(stove.getLevelWithExp(exp), level) << exp;
     EXPECT_EQ(stove.getNextLevelExp(1), 100);
     EXPECT_EQ(stove.getNextLevelExp(3), 300);

@@ -219,6 +219,8 @@ void ActivityEntranceInfo::onUpdateMeleeFightInfo()
 
 void ActivityEntranceInfo::onNetworkGetReplaceBaby(bool earlyBoss, bool lateBoss, bool melee)
 {
+    // The server pushes these flags unasked, so the locker that is up belongs to some request still waiting for its
+    // reply: it stays.
     m_dolls = {earlyBoss, lateBoss, melee};
     reportDolls();
 }
