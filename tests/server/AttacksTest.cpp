@@ -1,3 +1,4 @@
+#include "config/CampaignTables.h"
 #include "config/HeroTables.h"
 #include "demo/server/Realm.h"
 #include "demo/server/Rules.h"
@@ -5,6 +6,7 @@
 #include "protocol/messages/Guide.h"
 #include "protocol/messages/Heroes.h"
 #include "protocol/messages/Login.h"
+#include "protocol/messages/Tower.h"
 #include "protocol/messages/User.h"
 #include "tests/server/BareClient.h"
 #include "tests/support/DemoPack.h"
@@ -57,6 +59,18 @@ int dismissedIntoAFullTroop(demo::Session& session)
     return dismissed;
 }
 
+/// Has the first fight of the tower's first floor won, and the highest floor too close above it for a sweep.
+msg::SweepTower sweepTooCloseToTheTop(demo::Session& session)
+{
+    session.player.buildings[demo::building::kTower] = {demo::building::kTower, 1};
+    const int fight = session.table<TowerConfig>().GetTowerConfigData(1)->gates.at(0);
+    msg::TowerProgress& tower = session.player.tower;
+    tower.fightsWon = {fight};
+    tower.fightsWonToday.clear();
+    tower.highestFloor = 1 + kTowerSweepDistance;
+    return {1, fight};
+}
+
 /// The server as it ships, over the demo pack, with a newcomer who has the levels that open everything.
 class Attacks : public Test {
 protected:
@@ -95,6 +109,9 @@ TEST_F(Attacks, WhatTheRequestClaimsBeyondThePlayersOwnStateIsRefusedAndChangesN
         {"paying a dismissed hero to rejoin a full troop",
          [](demo::Session& session) -> demo::Envelope { return msg::RejoinHero{dismissedIntoAFullTroop(session)}; },
          refusedWith<msg::RejoinHeroReply>(demo::kNotAllowed)},
+        {"sweeping a tower fight on a floor too close below the highest",
+         [](demo::Session& session) -> demo::Envelope { return sweepTooCloseToTheTop(session); },
+         refusedWith<msg::SweepTowerReply>(demo::kNotAllowed)},
     };
     for (const Attack& attack : attacks) {
         SCOPED_TRACE(attack.what);
