@@ -3,6 +3,7 @@
 #include "demo/server/Realm.h"
 #include "demo/server/Rules.h"
 #include "demo/server/state/Archive.h"
+#include "protocol/messages/Friends.h"
 #include "protocol/messages/Guide.h"
 #include "protocol/messages/Heroes.h"
 #include "protocol/messages/Login.h"
@@ -71,6 +72,33 @@ msg::SweepTower sweepTooCloseToTheTop(demo::Session& session)
     return {1, fight};
 }
 
+/// Rewrites the player's saved state, as a file of an older game might hold it.
+void editSaved(demo::Session& session, const std::function<void(nlohmann::json&)>& edit)
+{
+    auto saved =
+        nlohmann::json::parse(demo::Archive::save([&](demo::Archive archive) { demo::keep(archive, session.player); }));
+    edit(saved);
+    demo::Archive::load(saved.dump(), [&](demo::Archive archive) { demo::keep(archive, session.player); });
+}
+
+/// Another player, whose list of friends is full, has asked to be the player's friend.
+msg::AcceptFriend askedByOneWithAFullList(demo::Session& session)
+{
+    demo::Session& other = session.realm().createAccount("master of many friends", "secret");
+    const int otherId = other.player.id();
+    editSaved(other, [&](nlohmann::json& saved) {
+        auto friends = nlohmann::json::array();
+        for (int id = 1; id <= session.limits().MaxFriend; ++id)
+            friends.push_back(100'000 + id);
+        saved["features"]["friends"]["friends"] = friends;
+    });
+    editSaved(session, [&](nlohmann::json& saved) {
+        saved["features"]["friends"]["requests"][std::to_string(otherId)] = {
+            {"playerId", otherId}, {"nickname", other.player.user.name}, {"time", 1}};
+    });
+    return {otherId};
+}
+
 /// The server as it ships, over the demo pack, with a newcomer who has the levels that open everything.
 class Attacks : public Test {
 protected:
@@ -112,6 +140,9 @@ TEST_F(Attacks, WhatTheRequestClaimsBeyondThePlayersOwnStateIsRefusedAndChangesN
         {"sweeping a tower fight on a floor too close below the highest",
          [](demo::Session& session) -> demo::Envelope { return sweepTooCloseToTheTop(session); },
          refusedWith<msg::SweepTowerReply>(demo::kNotAllowed)},
+        {"accepting a friend whose list is full, which keeps the request for later",
+         [](demo::Session& session) -> demo::Envelope { return askedByOneWithAFullList(session); },
+         refusedWith<msg::AcceptFriendReply>(msg::kTheirFriendListFull)},
     };
     for (const Attack& attack : attacks) {
         SCOPED_TRACE(attack.what);
