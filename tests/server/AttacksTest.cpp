@@ -1,10 +1,12 @@
 #include "config/CampaignTables.h"
 #include "config/HeroTables.h"
+#include "config/XinfaTables.h"
 #include "demo/server/Realm.h"
 #include "demo/server/Rules.h"
 #include "demo/server/state/Archive.h"
 #include "protocol/messages/Friends.h"
 #include "protocol/messages/Guide.h"
+#include "protocol/messages/Hearts.h"
 #include "protocol/messages/Heroes.h"
 #include "protocol/messages/Login.h"
 #include "protocol/messages/Tower.h"
@@ -99,6 +101,17 @@ msg::AcceptFriend askedByOneWithAFullList(demo::Session& session)
     return {otherId};
 }
 
+/// Below the VIP and player levels that offer the one-key hunt, with its guide passed, and the hill built.
+msg::AutoFindHearts oneKeyHuntNotOffered(demo::Session& session)
+{
+    session.player.buildings[demo::building::kHeartHill] = {demo::building::kHeartHill, 1};
+    session.player.user.level = kOneKeyLevel - 1;
+    session.player.user.vipLevel = kOneKeyVip - 1;
+    session.player.user.copper = 1'000'000;
+    session.player.passedGuides.insert(1029);
+    return {};
+}
+
 /// The server as it ships, over the demo pack, with a newcomer who has the levels that open everything.
 class Attacks : public Test {
 protected:
@@ -143,6 +156,9 @@ TEST_F(Attacks, WhatTheRequestClaimsBeyondThePlayersOwnStateIsRefusedAndChangesN
         {"accepting a friend whose list is full, which keeps the request for later",
          [](demo::Session& session) -> demo::Envelope { return askedByOneWithAFullList(session); },
          refusedWith<msg::AcceptFriendReply>(msg::kTheirFriendListFull)},
+        {"a one-key heart hunt below the levels that offer it",
+         [](demo::Session& session) -> demo::Envelope { return oneKeyHuntNotOffered(session); },
+         refusedWith<msg::AutoFindHeartsReply>(demo::kNotAllowed)},
     };
     for (const Attack& attack : attacks) {
         SCOPED_TRACE(attack.what);
