@@ -144,6 +144,12 @@ constexpr bool canPayTowerSweep(int vigour)
 {
     return vigour >= kTowerSweepVigour;
 }
+/// Floors this far below the highest one offer a sweep of the fights already won.
+inline constexpr int kTowerSweepDistance = 4;
+constexpr bool isTowerFloorSweepable(int floor, int highestFloor)
+{
+    return floor < highestFloor - kTowerSweepDistance;
+}
 
 /// A tower fight, which has one wave.
 struct TowerCopyConfigData : Encounter {

@@ -66,6 +66,14 @@ public:
     int getMinOpenLevel(int count) const;
 };
 
+/// The one-key hunt is offered from a VIP level or a player level, and to the guide that teaches it.
+inline constexpr int kOneKeyVip = 1;
+inline constexpr int kOneKeyLevel = 60;
+constexpr bool oneKeyQualifies(int vipLevel, int playerLevel, bool guided)
+{
+    return guided || vipLevel >= kOneKeyVip || playerLevel >= kOneKeyLevel;
+}
+
 struct XinfaPlaceOpenData {
     int BanneretMin = 0;
     int BanneretMax = 0;

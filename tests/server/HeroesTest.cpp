@@ -138,6 +138,8 @@ TEST_F(HeroServer, ADismissedHeroLeavesTheFormationAndRejoinsAsAFreshRecruit)
         msg::HeroRecord& hero = *addHero(session, 8);
         hero.level = 3;
         session.player.methods.begin()->second.positions[1] = 8;
+        // A place for each of the two.
+        session.player.user.heroLimit = 2;
     });
     EXPECT_EQ(client.ask<msg::DismissHeroReply>(msg::DismissHero{kFirstHero})->result, kNotAllowed)
         << "the first hero stays";

@@ -52,6 +52,12 @@ protected:
         return progress;
     }
 
+    /// Far enough above the first floor that its fights are swept.
+    void climbPastTheFirstFloor()
+    {
+        withLi([](Session& session) { session.player.tower.highestFloor = 2 + kTowerSweepDistance; });
+    }
+
     static msg::TowerFightResult won(int floor, int fightId)
     {
         return {.floor = floor, .towerCopyId = fightId, .won = true, .victory = {1, 1, {{kFirstHero, false, 40, 40}}}};
@@ -115,6 +121,7 @@ TEST_F(TowerServer, AResetOpensTodaysWonFightsToASweepAsOftenAsTheVipLevelAllows
     BareClient& client = loggedIn();
     ASSERT_TRUE(client.ask<msg::AttackTowerReply>(msg::AttackTower{1, kFirstFight}));
     ASSERT_TRUE(client.ask<msg::TowerFightVerdict>(won(1, kFirstFight)));
+    climbPastTheFirstFloor();
     EXPECT_EQ(client.ask<msg::SweepTowerReply>(msg::SweepTower{1, kFirstFight})->result, kNotAllowed);
 
     const auto reset = client.ask<msg::ResetTowerReply>(msg::ResetTower{});
@@ -136,6 +143,7 @@ TEST_F(TowerServer, ASweepCostsTheVigourThatTheScreensAskForAndIsRefusedBelowIt)
     ASSERT_TRUE(client.ask<msg::AttackTowerReply>(msg::AttackTower{1, kFirstFight}));
     ASSERT_TRUE(client.ask<msg::TowerFightVerdict>(won(1, kFirstFight)));
     ASSERT_TRUE(client.ask<msg::ResetTowerReply>(msg::ResetTower{}));
+    climbPastTheFirstFloor();
     ASSERT_FALSE(canPayTowerSweep(kTowerSweepVigour - 1));
 
     withLi([](Session& session) { session.player.tower.vigour = kTowerSweepVigour - 1; });

@@ -211,10 +211,12 @@ void accept(Session& session, const msg::AcceptFriend& request)
 {
     const int maxFriends = session.limits().MaxFriend;
     Session* other = session.realm().peekPlayer(request.playerId);
-    if (!other || !of(session).requests.erase(request.playerId) || std::ssize(of(session).friends) >= maxFriends)
+    if (!other || !of(session).requests.contains(request.playerId) || std::ssize(of(session).friends) >= maxFriends)
         return session.refuse<msg::AcceptFriendReply>(kNotAllowed);
+    // The client keeps the request of one whose list is full, to be accepted once it has room.
     if (std::ssize(of(*other).friends) >= maxFriends)
         return session.refuse<msg::AcceptFriendReply>(msg::kTheirFriendListFull);
+    of(session).requests.erase(request.playerId);
     befriend(session, *other);
     session.send(msg::AcceptFriendReply{.playerId = other->player.id()});
     session.push(recordOf(*other));

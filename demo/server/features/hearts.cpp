@@ -6,6 +6,7 @@
 #include "demo/server/DailyTasks.h"
 #include "demo/server/Handlers.h"
 #include "demo/server/Rules.h"
+#include "demo/server/features/Guides.h"
 
 #include <algorithm>
 
@@ -20,6 +21,8 @@ constexpr int kXiangruiPlace = 4;
 constexpr std::int64_t kXiangruiPrice = 200;
 /// A one-key hunt stops after this many hunts at the latest.
 constexpr int kMostAutoHunts = 100;
+/// The guide that has the player try the one-key hunt before it is offered.
+constexpr int kOneKeyGuide = 1029;
 
 /// The quality of the hearts that each place gives, and the chance in a hundred of a worthless find, of a fragment
 /// and of opening the next place.
@@ -141,7 +144,8 @@ void findHeart(Session& session, const msg::FindHeart& request)
 void autoFindHearts(Session& session, const msg::AutoFindHearts&)
 {
     Player& player = session.player;
-    if (higherPlacesOpen(player) || player.heartHunt.cashMode != 0)
+    if (!oneKeyQualifies(player.user.vipLevel, player.user.level, guideMayRun(session, kOneKeyGuide)) ||
+        higherPlacesOpen(player) || player.heartHunt.cashMode != 0)
         return session.refuse<msg::AutoFindHeartsReply>(kNotAllowed);
 
     msg::AutoFindHeartsReply reply{.usedPlace = 1};

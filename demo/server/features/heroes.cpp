@@ -90,10 +90,18 @@ void stripHero(Session& session, msg::HeroRecord& hero, std::vector<msg::ItemGoo
     }
 }
 
+/// A dismissed hero comes back only into a free place of the troop: the overview offers to buy a place instead.
+bool troopFull(const Session& session)
+{
+    const Player& player = session.player;
+    const auto active = std::ranges::count_if(player.heroes, [](const auto& entry) { return !entry.second.fired; });
+    return active >= player.user.heroLimit;
+}
+
 void inviteBack(Session& session, const msg::InviteBackHero& request)
 {
     msg::HeroRecord* hero = find(session.player.heroes, request.heroId);
-    if (!hero || !hero->fired)
+    if (!hero || !hero->fired || troopFull(session))
         return session.refuse<msg::InviteBackHeroReply>(kNotAllowed);
     hero->fired = false;
     session.player.firedHeroes.erase(hero->id);
@@ -378,7 +386,7 @@ void rejoin(Session& session, const msg::RejoinHero& request)
 {
     Player& player = session.player;
     msg::HeroRecord* hero = find(player.heroes, request.heroId);
-    if (!hero || !hero->fired || !session.table<HeroConfig>().find(hero->id))
+    if (!hero || !hero->fired || !session.table<HeroConfig>().find(hero->id) || troopFull(session))
         return session.refuse<msg::RejoinHeroReply>(kNotAllowed);
     if (!charge(session, PureNumType::Ingots, session.limits().HeroReJoinYuanBao))
         return session.refuse<msg::RejoinHeroReply>(kIngotsShort);

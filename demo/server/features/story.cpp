@@ -2,6 +2,7 @@
 #include "config/GuideTables.h"
 #include "demo/server/Handlers.h"
 #include "demo/server/Rules.h"
+#include "demo/server/features/Guides.h"
 #include "protocol/messages/Guide.h"
 
 #include <algorithm>
@@ -125,6 +126,11 @@ void beginStory(Session& session)
 }
 
 } // namespace
+
+bool guideMayRun(const Session& session, int guideId)
+{
+    return !session.player.passedGuides.contains(guideId) && couldBeDue(session, guideId);
+}
 
 void serveStory(Handlers& handlers)
 {

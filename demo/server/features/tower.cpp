@@ -190,13 +190,14 @@ void reset(Session& session, const msg::ResetTower&)
     session.send(msg::ResetTowerReply{.resetsToday = tower.resetsToday});
 }
 
-/// Only a fight that was won once and not yet today, with its chest and the heroes of the current formation.
+/// Only a fight that was won once and not yet today, on a floor well below the highest, with its chest and the heroes
+/// of the current formation.
 void sweep(Session& session, const msg::SweepTower& request)
 {
     msg::TowerProgress& tower = session.player.tower;
     const TowerCopyConfigData* fight = fightOn(session, request.floor, request.towerCopyId);
     if (!fight || !contains(tower.fightsWon, fight->ID) || contains(tower.fightsWonToday, fight->ID) ||
-        !canPayTowerSweep(tower.vigour))
+        !isTowerFloorSweepable(request.floor, tower.highestFloor) || !canPayTowerSweep(tower.vigour))
         return session.refuse<msg::SweepTowerReply>(kNotAllowed);
     const msg::TowerChest chest = chestOf(*fight);
     tower.vigour -= kTowerSweepVigour;

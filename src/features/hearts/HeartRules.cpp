@@ -155,11 +155,6 @@ bool higherPlacesBusy(const XinfaFindInfo& info)
     return info.placeOpen[3] || info.placeOpen[4] || info.cashMode;
 }
 
-bool oneKeyQualifies(int vipLevel, int playerLevel, bool guided)
-{
-    return guided || vipLevel >= kOneKeyVip || playerLevel >= kOneKeyLevel;
-}
-
 SummonWay summonWay(int freeLeft, int tokens)
 {
     if (freeLeft >= 1)

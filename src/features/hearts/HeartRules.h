@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/XinfaTables.h"
 #include "data/heroes/XinfaManager.h"
 
 #include <vector>
@@ -63,12 +64,9 @@ std::vector<int> changeListOrder(std::vector<int> uids, int heroId, int replaced
 std::vector<int> upgradeListOrder(std::vector<int> uids);
 
 /// Hunting.
-inline constexpr int kOneKeyVip = 1;
-inline constexpr int kOneKeyLevel = 60;
 inline constexpr int kXiangruiIngots = 200;
 /// Places 4 and 5, or a paid chain under way, hold back the one-key hunt and the auspicious call.
 bool higherPlacesBusy(const XinfaFindInfo& info);
-bool oneKeyQualifies(int vipLevel, int playerLevel, bool guided);
 enum class SummonWay { Free, Token, Ingots };
 SummonWay summonWay(int freeLeft, int tokens);
 /// The rows of the found-heart scroll that the view shows when it holds that many hearts: the first cell index to

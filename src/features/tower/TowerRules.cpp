@@ -7,7 +7,7 @@ namespace wuxia::towerRules {
 
 bool canSweep(const TowerState& tower, int fightId, int floor)
 {
-    return std::ranges::find(tower.won, fightId) != tower.won.end() && floor < tower.highestFloor - kSweepDistance;
+    return std::ranges::find(tower.won, fightId) != tower.won.end() && isTowerFloorSweepable(floor, tower.highestFloor);
 }
 
 bool isFloorOpen(int floor, int highestFloor)

@@ -2,6 +2,7 @@
 
 #include "base/Geometry.h"
 #include "base/Goods.h"
+#include "config/CampaignTables.h"
 #include "data/UserInfo.h"
 
 #include <string>
@@ -18,8 +19,7 @@ inline constexpr int kTowerMusic = 1002;
 namespace towerRules {
 
 inline constexpr int kFloors = 36;
-/// Floors this far below the highest one offer a sweep of the fights already won.
-inline constexpr int kSweepDistance = 4;
+inline constexpr int kSweepDistance = kTowerSweepDistance;
 
 /// A cleared fight on a floor well below the highest one is swept in place of fought.
 bool canSweep(const TowerState& tower, int fightId, int floor);
