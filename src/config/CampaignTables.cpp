@@ -109,7 +109,10 @@ GateConfigData GateConfig::read(RowReader& row) const
 {
     Row gate;
     gate.ID = row.integer("ID");
-    gate.headPicture = tables().get<CharacterManager>().GetHeadPictureByMonsterId(row.integer("GI"));
+    const int leader = row.integer("GI");
+    gate.headPicture = tables().get<CharacterManager>().GetHeadPictureByMonsterId(leader);
+    // The registry has told of the missing monster already; the gate tells of its empty head as well.
+    check(tables().get<MonsterConfig>().find(leader), "");
     readEncounter(row, 3, gate);
     gate.staminaCost = row.integer("CT");
     gate.DIP = row.integer("DIP");

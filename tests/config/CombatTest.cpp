@@ -208,6 +208,9 @@ TEST_F(Combat, AMonsterOutOfItsRangesOrAnEmptySlotSoughtIsToldWithoutWords)
     EXPECT_THAT(takeFailures(), IsEmpty());
     gates.find(1)->GetPos(0, 0);
     EXPECT_THAT(takeFailures(), ElementsAre(""));
+
+    EXPECT_EQ(load<GateConfig>(R"(<Item ID="2" GI="9" M11="3"/>)").find(2)->headPicture, "");
+    EXPECT_THAT(takeFailures(), ElementsAre("monsterConfigData invalide", ""));
 }
 
 } // namespace
