@@ -97,7 +97,7 @@ int Encounter::GetTotalGroup() const
 
 int Encounter::GetPos(int wave, int monster) const
 {
-    check(monster != 0, "monster 0 is an empty slot");
+    check(monster != 0, "");
     if (wave < 0 || wave >= std::ssize(waves))
         return -1;
     const auto& monsters = waves[wave].monsters;
@@ -109,7 +109,10 @@ GateConfigData GateConfig::read(RowReader& row) const
 {
     Row gate;
     gate.ID = row.integer("ID");
-    gate.headPicture = tables().get<CharacterManager>().GetHeadPictureByMonsterId(row.integer("GI"));
+    const int leader = row.integer("GI");
+    gate.headPicture = tables().get<CharacterManager>().GetHeadPictureByMonsterId(leader);
+    // The registry has told of the missing monster already; the gate tells of its empty head as well.
+    check(tables().get<MonsterConfig>().find(leader), "");
     readEncounter(row, 3, gate);
     gate.staminaCost = row.integer("CT");
     gate.DIP = row.integer("DIP");
@@ -138,8 +141,8 @@ MonsterConfigData MonsterConfig::read(RowReader& row)
         .skillLevel = row.integer("UL"),
         .attackArea = row.integer("AA", 1),
     };
-    check(isCareer(monster.career), "monster %d has the career %d", monster.ID, monster.career);
-    check(isQuality(monster.quality), "monster %d has the quality %d", monster.ID, monster.quality);
+    check(isCareer(monster.career), "");
+    check(isQuality(monster.quality), "");
     return monster;
 }
 

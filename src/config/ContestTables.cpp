@@ -64,7 +64,7 @@ BossConfigData BossConfig::read(RowReader& row)
         .Hurt_Value = row.integer("Hurt_Value"),
         .Atk_Value = row.integer("Atk_Value"),
     };
-    check(isQuality(boss.Monster_Qua), "boss %d has the quality %d", boss.level, boss.Monster_Qua);
+    check(isQuality(boss.Monster_Qua), "");
     return boss;
 }
 

@@ -185,5 +185,33 @@ TEST_F(Combat, AGateHoldsItsWavesAndTheHeadOfItsLeader)
     EXPECT_THAT(takeFailures(), ElementsAre("GetTotalBlood"));
 }
 
+TEST_F(Combat, AMonsterOutOfItsRangesOrAnEmptySlotSoughtIsToldWithoutWords)
+{
+    struct Case {
+        const char* item;
+        std::size_t failures;
+    };
+    const Case cases[] = {
+        {R"(<Item ID="1" F="5" Q="1"/>)", 0},
+        {R"(<Item ID="1" Q="3"/>)", 1},
+        {R"(<Item ID="1" F="6" Q="0"/>)", 2},
+        {R"(<Item ID="1" F="2" Q="6"/>)", 1},
+    };
+    for (const Case& c : cases) {
+        const auto& monsters = load<MonsterConfig>(c.item);
+        EXPECT_EQ(monsters.find(1)->ID, 1) << c.item;
+        EXPECT_EQ(takeFailures(), std::vector<std::string>(c.failures, "")) << c.item;
+    }
+
+    const auto& gates = load<GateConfig>(R"(<Item ID="1" GI="1" M11="3"/>)");
+    EXPECT_EQ(gates.find(1)->GetPos(0, 3), 0);
+    EXPECT_THAT(takeFailures(), IsEmpty());
+    gates.find(1)->GetPos(0, 0);
+    EXPECT_THAT(takeFailures(), ElementsAre(""));
+
+    EXPECT_EQ(load<GateConfig>(R"(<Item ID="2" GI="9" M11="3"/>)").find(2)->headPicture, "");
+    EXPECT_THAT(takeFailures(), ElementsAre("monsterConfigData invalide", ""));
+}
+
 } // namespace
 } // namespace wuxia::test

@@ -51,5 +51,15 @@ TEST_F(ScheduleTables, AnOnlineBoxCountsOnFromWhatTheServerCounted)
     EXPECT_EQ(boxes.GetCurAwardId(3), 0);
 }
 
+TEST_F(ScheduleTables, ABossOfAQualityOutOfRangeIsToldWithoutWordsAndKept)
+{
+    const std::pair<const char*, int> cases[] = {{"1", 0}, {"5", 0}, {"0", 1}, {"6", 1}};
+    for (const auto& [quality, failures] : cases) {
+        const auto& bosses = load<BossConfig>(std::string(R"(<Item level="3" Monster_Qua=")") + quality + R"("/>)");
+        EXPECT_EQ(bosses.GetBossConfig(3)->Monster_Qua, std::stoi(quality));
+        EXPECT_EQ(takeFailures(), std::vector<std::string>(failures, "")) << quality;
+    }
+}
+
 } // namespace
 } // namespace wuxia::test
