@@ -139,10 +139,11 @@ struct SignInState {
 /// log, which shows where an amount came from, and setStone, setLumber and setBanneret tell the observers. An amount is
 /// written directly only where there is no change to trace: the character record at login, which fills the record for a
 /// new session; the debug dialog's level and prestige, which must not play a level-up; and the few replies that the log
-/// has always left out (the salary's copper, the ingots of a bought build queue and of a hurried method, and the purse
-/// of a shop purchase). Counters without a setter (vigour, fragments, the shop coins, points) are plain fields. For a
-/// currency known by its PureNumType, setAndLogPureNumTypeCount() takes the setter and setPureNumTypeCount() the raw
-/// write.
+/// has always left out (the salary's copper, a sale's copper, the ingots of a bought build queue and of a hurried
+/// method, the purse of a shop purchase, the currencies of a read mail and of an opened daily box, and the arena's
+/// ingots of a bought attempt or a cleared cool-down and its copper of a fight). Counters without a setter (vigour,
+/// fragments, the shop coins, points) are plain fields. For a currency known by its PureNumType,
+/// setAndLogPureNumTypeCount() takes the setter and setPureNumTypeCount() the raw write.
 struct UserInfo {
     /// Stone and lumber set under this tag come from the collection timer itself and do not restart it.
     static constexpr std::string_view kCollectResourceTag = "CollectResource";

@@ -66,6 +66,7 @@ TEST(ItemMessages, BodiesAreTheseBytes)
         is({250, 3}, RefreshShop{2}, "02"),
         is({250, 5}, BuyShopGoods{2, 6}, "02 06"),
         is({250, 7}, BuyStoreGoods{210002}, "52340300"),
+        is({248, 1050}, RequestPayment{6}, "06000000"),
     };
     for (std::size_t row = 0; row < std::size(rows); ++row)
         EXPECT_TRUE(rows[row]) << "row " << row;

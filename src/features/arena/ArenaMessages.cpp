@@ -75,7 +75,8 @@ void OnSUB_S_REP_BUY_PVP_ATTACK(const msg::BuyArenaAttemptsReply& reply)
         return;
     user().arena.attemptsLeft = reply.attemptsLeft;
     user().arena.board.attemptsBought = reply.attemptsBought;
-    user().setCoin1(reply.ingots, __func__);
+    // The arena's purchases have always been left out of the change log.
+    user().ingots = reply.ingots;
     unlockInput();
     attackPendingTarget();
 }
@@ -86,7 +87,7 @@ void OnSUB_S_REP_CLEAN_PVP_ATTACK_TIME(const msg::ClearArenaCoolDownReply& reply
         return;
     user().arena.board.coolDownStamp = 0;
     user().arena.coolDownStamp = 0;
-    user().setCoin1(reply.ingots, __func__);
+    user().ingots = reply.ingots;
     unlockInput();
     attackPendingTarget();
 }
@@ -134,7 +135,8 @@ void OnSUB_S_REP_CHECK_PVP_ATTACK(const msg::ArenaVerdict& verdict)
     ArenaState& arena = user().arena;
     arena.attemptsLeft = verdict.attemptsLeft;
     arena.scoreRewardWaiting = verdict.scoreRewardWaiting;
-    user().setCoin2(verdict.copper, __func__);
+    // The fight's copper has never had a line in the change log.
+    user().copper = verdict.copper;
 
     FightScene* screen = FightScene::getSingletonPtr();
     if (!screen || !screen->isVisible())

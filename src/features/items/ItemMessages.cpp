@@ -106,7 +106,8 @@ void OnSUB_S_REP_GOOD_SELL(const msg::SellItemReply& reply)
         pack().ErasePackItemInfo(reply.uid);
     else if (PackItemInfo* item = pack().GetPackItemInfo(reply.uid); check(item, __func__))
         item->count = reply.remaining;
-    user().setCoin2(reply.copper, __func__);
+    // A sale's copper has always been left out of the change log.
+    user().copper = reply.copper;
     notify(kPackChanged);
     playSound(sound::kCoins);
 }

@@ -5,8 +5,8 @@
 #include "config/RewardTables.h"
 #include "data/GameData.h"
 #include "data/goods/Currency.h"
-#include "data/goods/GoodsManager.h"
 #include "data/heroes/PackManager.h"
+#include "data/heroes/XinfaManager.h"
 #include "data/rewards/TaskManager.h"
 #include "protocol/messages/Tasks.h"
 #include "shell/net/Messages.h"
@@ -65,7 +65,12 @@ void OnSUB_S_TAKE_REWARD(const msg::OpenDailyBoxReply& reply)
     if (!settle(reply, __func__, {.soft = {{msg::kBagFull}, {msg::kHeartBagFull}}, .unlock = Unlock::Always}))
         return;
     dailyTasks().openTreasureBox(reply.boxId);
-    GoodsManager::readAndHandleGoodsListFromNetMsg(reply.goods, __func__);
+    // A box's currencies have always been set without a line in the change log.
+    for (const msg::ValueGoods& value : reply.goods.values)
+        setPureNumTypeCount(PureNumType{value.type}, value.amount);
+    addToBag(reply.goods.items);
+    for (const msg::XinfaGoods& heart : reply.goods.hearts)
+        hearts().gainXinfa(heart.uid, heart.xinfaId, heart.position);
 
     const auto* row = DailyRewardConfig::instance()->GetDailyRewardConfigData(reply.boxId);
     if (!row || GetCurSceneState() != sceneState::City || !windows().findWindow(EWindowShowId::DailyTasks))

@@ -119,14 +119,12 @@ bool inCity()
     return GetCurSceneState() == sceneState::City;
 }
 
-/// New totals of currencies, as any reply that grants them.
-void storeTotals(const std::vector<msg::ValueGoods>& values, const char* handler)
+/// New totals of currencies, written without a line in the change log, as a read mail has always been; a kind that is
+/// no currency changes nothing.
+void storeTotals(const std::vector<msg::ValueGoods>& values)
 {
     for (const auto& [type, amount] : values)
-        if (PureNumType{type} == PureNumType::Prestige)
-            setPureNumTypeCount(PureNumType{type}, amount);
-        else
-            check(setAndLogPureNumTypeCount(PureNumType{type}, amount, handler), "%s: no currency %d", handler, type);
+        setPureNumTypeCount(PureNumType{type}, amount);
 }
 
 void takeIntoBags(const msg::GoodsList& goods)
@@ -190,7 +188,7 @@ void OnSUB_S_READ_MAIL(const msg::ReadMailReply& reply)
     if (!settle(reply, __func__, {.soft = {{msg::kBagFull, "beibaoyiman"}, {msg::kHeartBagFull}, {msg::kMailRefused}}}))
         return;
     mailbox().readMail(reply.mailId);
-    storeTotals(reply.goods.values, __func__);
+    storeTotals(reply.goods.values);
     takeIntoBags(reply.goods);
     const msg::GoodsList& taken = reply.goods;
     if (!taken.values.empty() || !taken.items.empty() || !taken.hearts.empty())

@@ -181,7 +181,8 @@ void OnSUB_S_GET_AWARED_BY_VIGOUR(const msg::SweepTowerReply& reply)
         return;
     addOnce(tower().wonToday, reply.towerCopyId);
     tower().vigour = reply.vigour;
-    user().setCoin2(reply.copper, "GET_AWARED_BY_VIGOUR");
+    // A sweep round's copper is logged under the fight's reply, whose gains it shares.
+    user().setCoin2(reply.copper, "REQ_TOWER_FINISH");
     applyGains(reply.gains, "finish GOODs");
     showResult(reply.towerCopyId, reply.gains);
     notify(kTowerSwept);

@@ -134,9 +134,8 @@ TEST_F(ArenaHandlers, APurchaseLetsTheChallengeThatWaitedForItGoOn)
     EXPECT_THAT(std::tuple(user().arena.coolDownStamp, user().arena.board.coolDownStamp, user().ingots),
                 testing::FieldsAre(0, 0, 290));
     EXPECT_THAT(posted, ElementsAre(kUpdatePvpBoard.name, kPvpAttack.name));
-    // Both changes of the ingots are traced to their replies.
-    EXPECT_TRUE(log.contains("setCoin1 [OnSUB_S_REP_BUY_PVP_ATTACK]"));
-    EXPECT_TRUE(log.contains("setCoin1 [OnSUB_S_REP_CLEAN_PVP_ATTACK_TIME]"));
+    // Neither change of the ingots has a line in the change log.
+    EXPECT_FALSE(log.contains("setCoin1"));
     EXPECT_FALSE(locked());
 
     // Without a pending challenge nothing follows.
@@ -176,7 +175,7 @@ TEST_F(ArenaHandlers, AnOpponentWithNobodyIsBeatenWithoutABattleAndTheWinIsShown
     receive(msg::ArenaVerdict{msg::kSuccess, true, 4, 120, 5000, true});
     EXPECT_THAT(std::tuple(user().arena.attemptsLeft, user().copper, user().arena.scoreRewardWaiting),
                 testing::FieldsAre(4, 5000, true));
-    EXPECT_TRUE(log.contains("setCoin2 [OnSUB_S_REP_CHECK_PVP_ATTACK]"));
+    EXPECT_FALSE(log.contains("setCoin2")) << "the fight's copper has no line in the change log";
     EXPECT_THAT(posted, ElementsAre(kShowPvpWin.name));
 }
 

@@ -74,6 +74,7 @@ TEST_F(ItemHandlers, ASaleKeepsWhatIsLeftOfTheStackAndNothingOfAWholeOne)
         EXPECT_EQ(user().copper, 900);
         EXPECT_FALSE(isLocked());
     }
+    EXPECT_FALSE(log.contains("setCoin2")) << "a sale's copper has no line in the change log";
 }
 
 TEST_F(ItemHandlers, AUseOfAnItemThatTheBagLacksStillAppliesTheRest)

@@ -6,6 +6,7 @@
 #include "features/rewards/RewardMessages.h"
 #include "features/rewards/RewardsFeature.h"
 #include "protocol/messages/Rewards.h"
+#include "protocol/messages/Tasks.h"
 #include "shell/net/Network.h"
 #include "shell/system/CGameSystem.h"
 #include "shell/system/Prompts.h"
@@ -273,6 +274,14 @@ TEST_F(RewardHandlers, TheGrowthFundIsListedBoughtAndPaidOut)
     EXPECT_EQ(fund.endTime, 1800000000);
     EXPECT_TRUE(locked());
     EXPECT_FALSE(log.contains("fatal error"));
+}
+
+TEST_F(RewardHandlers, AnOpenedDailyBoxSetsItsCurrenciesWithoutALineInTheChangeLog)
+{
+    answer(msg::OpenDailyBoxReply{.boxId = 4, .goods = kCopper});
+    EXPECT_EQ(user().copper, 500);
+    EXPECT_FALSE(log.contains("setCoin2"));
+    EXPECT_FALSE(locked());
 }
 
 TEST_F(RewardHandlers, ActivitiesAreAssembledFromTheirPiecesAndTheEndReleasesTheLocker)

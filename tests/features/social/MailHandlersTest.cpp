@@ -135,6 +135,7 @@ TEST_F(MailHandlers, ReadingAMailTakesItsGoodsAndMarksItRead)
     EXPECT_FALSE(locked());
     EXPECT_TRUE(mailbox().getMailInfo(9)->isRead);
     EXPECT_EQ(user().copper, 700);
+    EXPECT_FALSE(log.contains("setCoin2")) << "a read mail's currencies have no line in the change log";
     ASSERT_TRUE(pack().GetPackItemInfo(12));
     EXPECT_EQ(pack().GetPackItemInfo(12)->count, 2);
     EXPECT_EQ(hearts().getMapXinfaBagItem().count(50), 1u);
