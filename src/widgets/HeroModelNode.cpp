@@ -40,9 +40,9 @@ CarriedSpirits spiritsOf(const auto* hero)
 CarriedSpirits spiritsOfViewed(int heroId)
 {
     const HeroViewing& viewing = *HeroViewing::instance();
-    switch (viewing.type) {
+    switch (viewing.m_heroPanelType) {
     case HeroViewing::Type::Own: return spiritsOf(heroes().GetHeroByID(heroId));
-    case HeroViewing::Type::OtherPlayer: return spiritsOf(pvpHeroes().GetHeroInfo(viewing.pvpUserId, heroId));
+    case HeroViewing::Type::OtherPlayer: return spiritsOf(pvpHeroes().GetHeroInfo(viewing.m_pvpUserId, heroId));
     case HeroViewing::Type::NotRecruited: break;
     }
     return {};

@@ -14,15 +14,15 @@ struct CharacterData;
 struct HeroViewing : Service<HeroViewing> {
     enum class Type { Own = 1, OtherPlayer, NotRecruited };
 
-    Type type = Type::Own;
-    int pvpUserId = 0;
+    Type m_heroPanelType = Type::Own;
+    int m_pvpUserId = 0;
     /// The configured hero shown while the type is NotRecruited.
-    int notInviteHeroId = 0;
+    int m_notInviteHeroId = 0;
 
     void reset()
     {
-        type = Type::Own;
-        pvpUserId = notInviteHeroId = 0;
+        m_heroPanelType = Type::Own;
+        m_pvpUserId = m_notInviteHeroId = 0;
     }
 };
 

@@ -197,6 +197,18 @@ TEST_F(Activities, TheOlderListSendsASubstituteForTheBossAndCallsItBack)
         server.withPlayer("master", [&](demo::Session& session) { engaged = session.player.substitutes[0]; });
         return engaged;
     };
+    // The price is the question's cost: a player short of it is offered the recharge page in place of OK.
+    const std::int64_t purse = std::exchange(user().ingots, 0);
+    ASSERT_GT(entrances().getEntranceByIndex(0)->dollPrice, 0);
+    driver->tap(substitute);
+    driver->runFor(1);
+    ASSERT_TRUE(driver->showsText(text("tishenwawa1")));
+    EXPECT_TRUE(driver->showsText(text("chongzhi")));
+    ASSERT_TRUE(tapKey("quxiao"));
+    driver->runFor(1);
+    EXPECT_TRUE(server.received<msg::UseSubstitute>().empty());
+    user().ingots = purse;
+
     ASSERT_NO_FATAL_FAILURE(sendByTaps());
     ASSERT_EQ(server.received<msg::UseSubstitute>().size(), 1U);
     EXPECT_EQ(server.received<msg::UseSubstitute>()[0].kind, 0);

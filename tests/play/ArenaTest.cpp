@@ -261,13 +261,13 @@ TEST_F(ArenaPlay, TheTopPlayersAreListedAndTheirHeroesAskedFor)
     EXPECT_THAT(server.received<msg::GetArenaPlayerHeroes>(), testing::SizeIs(1));
     // The hero screen opens on that player's heroes, not on the player's own.
     ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::Hero); }));
-    EXPECT_EQ(HeroViewing::instance()->type, HeroViewing::Type::OtherPlayer);
-    EXPECT_NE(HeroViewing::instance()->pvpUserId, 0);
+    EXPECT_EQ(HeroViewing::instance()->m_heroPanelType, HeroViewing::Type::OtherPlayer);
+    EXPECT_NE(HeroViewing::instance()->m_pvpUserId, 0);
     driver->runFor(1);
     driver->screenshot("arena_other_players_heroes");
     GameHeroPanel::getSingletonPtr()->HideHeroPanel();
     driver->runFor(0.5f);
-    EXPECT_EQ(HeroViewing::instance()->type, HeroViewing::Type::Own);
+    EXPECT_EQ(HeroViewing::instance()->m_heroPanelType, HeroViewing::Type::Own);
 
     ASSERT_TRUE(tapKey("gengduopaiming"));
     driver->runFor(1);

@@ -202,8 +202,8 @@ TEST_F(Growth, AnotherPlayersHeroIsShownOnItsPathButCannotBeRankedUp)
     theirs.quality = 1;
     theirs.aptitudeLevel = 1;
     pvpHeroes().CreateHeroInfo(kOtherPlayer).push_back(theirs);
-    HeroViewing::instance()->type = HeroViewing::Type::OtherPlayer;
-    HeroViewing::instance()->pvpUserId = kOtherPlayer;
+    HeroViewing::instance()->m_heroPanelType = HeroViewing::Type::OtherPlayer;
+    HeroViewing::instance()->m_pvpUserId = kOtherPlayer;
 
     showPanel(RecordId::Invest, heroId);
     ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::Invest); }));

@@ -98,11 +98,11 @@ TEST_P(HeroScreenGallery, EveryPartOfTheScreenShows)
     driver->runFor(0.5f);
     trace->_menu_info();
     driver->runFor(0.5f);
-    EXPECT_EQ(HeroViewing::instance()->type, HeroViewing::Type::NotRecruited);
+    EXPECT_EQ(HeroViewing::instance()->m_heroPanelType, HeroViewing::Type::NotRecruited);
     shoot("not-recruited");
     screen().HideHeroPanel();
     driver->runFor(0.5f);
-    EXPECT_EQ(HeroViewing::instance()->type, HeroViewing::Type::Own);
+    EXPECT_EQ(HeroViewing::instance()->m_heroPanelType, HeroViewing::Type::Own);
     EXPECT_TRUE(trace->isVisible());
 
     ASSERT_NE(showHeroInfoLayer(stranger), nullptr);

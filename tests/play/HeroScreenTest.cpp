@@ -360,8 +360,8 @@ pvpHeroInfo& lookAtAnotherPlayer(int heroId, int level)
     hero.level = level;
     hero.aptitudeLevel = 1;
     list.push_back(hero);
-    HeroViewing::instance()->type = HeroViewing::Type::OtherPlayer;
-    HeroViewing::instance()->pvpUserId = kOtherPlayer;
+    HeroViewing::instance()->m_heroPanelType = HeroViewing::Type::OtherPlayer;
+    HeroViewing::instance()->m_pvpUserId = kOtherPlayer;
     return list.back();
 }
 
@@ -424,8 +424,8 @@ TEST_F(HeroScreen, AnotherPlayersHeroOfTheIdLastShownIsShownAsTheirsWithoutThePa
     shoot("other-player");
 
     screen().HideHeroPanel();
-    EXPECT_EQ(HeroViewing::instance()->type, HeroViewing::Type::Own);
-    EXPECT_EQ(HeroViewing::instance()->pvpUserId, 0);
+    EXPECT_EQ(HeroViewing::instance()->m_heroPanelType, HeroViewing::Type::Own);
+    EXPECT_EQ(HeroViewing::instance()->m_pvpUserId, 0);
 }
 
 TEST_F(HeroScreen, AnotherPlayersHeartsOpenAtTheLevelOfTheOwn)
@@ -451,8 +451,8 @@ TEST_F(HeroScreen, TheViewGoesBackToTheOwnHeroesWhenTheScreenGoesWithoutClosing)
     // A new scene ends the open screen, as a relogin does.
     TempSceneTo(sceneState::City);
     ASSERT_TRUE(driver->runUntil([] { return !GameHeroPanel::getSingletonPtr(); }));
-    EXPECT_EQ(HeroViewing::instance()->type, HeroViewing::Type::Own);
-    EXPECT_EQ(HeroViewing::instance()->pvpUserId, 0);
+    EXPECT_EQ(HeroViewing::instance()->m_heroPanelType, HeroViewing::Type::Own);
+    EXPECT_EQ(HeroViewing::instance()->m_pvpUserId, 0);
 }
 
 TEST_F(HeroScreen, TheAptitudeGuideKeepsTheFirstHeroWhenNoneHasTheLevel)

@@ -15,6 +15,7 @@
 #include "shell/guide/NewbieGuideHelper.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
+#include "toolkit/text/LineSpacingLabel.h"
 #include "toolkit/views/ScrollView.h"
 
 namespace wuxia::test {
@@ -74,6 +75,10 @@ TEST_F(Mail, AMailsGoodsAreTakenAndTheMailIsDeletedAndStaysSoAfterARelogin)
     driver->tap(rowButton(kGiftMail));
     driver->runFor(0.5f);
     EXPECT_TRUE(driver->showsText("收好这把剑。"));
+    // The body is wrapped with 50 points from line to line, so one line stands 50 high.
+    const auto* body = findIn<LineSpacingLabel>(findNode<MailDialog>());
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->getContentSize(), (Size{461, 50}));
     driver->screenshot("mail/dialog");
     const auto take = driver->findText(text("lingqu"));
     ASSERT_TRUE(take);

@@ -11,6 +11,7 @@
 #include "features/mainui/reminders/UpgradeRemindPanel.h"
 #include "protocol/messages/Notices.h"
 #include "protocol/messages/User.h"
+#include "shell/guide/CGameGuide.h"
 #include "shell/guide/GuideHooks.h"
 #include "shell/host/Cooperation.h"
 #include "shell/loading/SceneBase.h"
@@ -159,6 +160,22 @@ TEST_F(Reminders, TheCampaignShowsOnlyHeroesAndALogoutDropsTheRest)
 
     ReloginFunc::reloginFunc();
     EXPECT_TRUE(upgradeMessages().pending().buildings.empty());
+}
+
+TEST_F(Reminders, TheCampaignStacksItsNoticeUnderTheReminders)
+{
+    ASSERT_TRUE(logIn());
+    TempSceneTo(sceneState::Campaign);
+    ASSERT_TRUE(waitForScene(sceneState::Campaign));
+    const auto zOf = [](auto* kind) {
+        for (const Ref<Node>& child : CFBSceneContainer::getSingletonPtr()->getChildren())
+            if (dynamic_cast<std::remove_pointer_t<decltype(kind)>*>(child.get()))
+                return child->getZ();
+        return -1;
+    };
+    EXPECT_EQ(zOf(static_cast<GameRollingNotice*>(nullptr)), 0);
+    EXPECT_EQ(zOf(static_cast<UpgradeRemindPanel*>(nullptr)), 2);
+    EXPECT_EQ(zOf(static_cast<CGameGuide*>(nullptr)), 8);
 }
 
 class Notices : public PlayTest {

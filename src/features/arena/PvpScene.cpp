@@ -39,8 +39,8 @@ PvpSceneContainer::PvpSceneContainer()
     observe(kCreateCreditLayer, [] { CreditLayer::show(); });
     observe(kShowOtherPlayersHeroes, [](OtherPlayersHeroes shown) {
         HeroViewing& viewing = *HeroViewing::instance();
-        viewing.type = HeroViewing::Type::OtherPlayer;
-        viewing.pvpUserId = shown.userId;
+        viewing.m_heroPanelType = HeroViewing::Type::OtherPlayer;
+        viewing.m_pvpUserId = shown.userId;
         GameHeroPanel::createAndShowPanel(static_cast<int>(OpenHeroPanelType::OtherPlayer));
     });
     m_asObserver = installStateObserver(*this);

@@ -51,7 +51,7 @@ CFBSceneContainer::CFBSceneContainer() : m_maps(add(create<CFBScene>(), {.z = la
     add(create<CFBPanel>(), {.z = layer::kPanels});
     add(create<CFBDialog>(), {.z = layer::kDialogs});
     add(create<CGameGuide>(), {.z = layer::kGuide});
-    add(create<GameRollingNotice>(), {.z = layer::kMainUi});
+    add(create<GameRollingNotice>(), {.z = layer::kMap});
     add(create<UpgradeRemindPanel>(), {.z = layer::kMainUi});
     showBaseWindows();
 

@@ -95,17 +95,17 @@ std::optional<HeroView> viewHero(int heroId)
     if (!row)
         return std::nullopt;
     const HeroViewing& viewing = *HeroViewing::instance();
-    switch (viewing.type) {
+    switch (viewing.m_heroPanelType) {
     case HeroView::Kind::Own:
         if (const HeroInfo* hero = heroes().GetHeroByID(heroId))
             return ofOwn(*hero, *row);
         return std::nullopt;
     case HeroView::Kind::OtherPlayer:
-        if (const pvpHeroInfo* hero = pvpHeroes().GetHeroInfo(viewing.pvpUserId, heroId))
+        if (const pvpHeroInfo* hero = pvpHeroes().GetHeroInfo(viewing.m_pvpUserId, heroId))
             return ofOther(*hero, *row);
         return std::nullopt;
     case HeroView::Kind::NotRecruited:
-        if (heroId == viewing.notInviteHeroId)
+        if (heroId == viewing.m_notInviteHeroId)
             return ofConfigured(*row);
         return std::nullopt;
     }
@@ -116,17 +116,17 @@ std::vector<int> viewHeroIds()
 {
     const HeroViewing& viewing = *HeroViewing::instance();
     std::vector<int> ids;
-    switch (viewing.type) {
+    switch (viewing.m_heroPanelType) {
     case HeroView::Kind::Own:
         for (const HeroInfo* hero : heroes().GetActiveHeros(true))
             ids.push_back(hero->heroId);
         break;
     case HeroView::Kind::OtherPlayer:
-        if (const auto* list = pvpHeroes().GetHeroInfo(viewing.pvpUserId))
+        if (const auto* list = pvpHeroes().GetHeroInfo(viewing.m_pvpUserId))
             for (const pvpHeroInfo& hero : *list)
                 ids.push_back(hero.heroId);
         break;
-    case HeroView::Kind::NotRecruited: ids.push_back(viewing.notInviteHeroId); break;
+    case HeroView::Kind::NotRecruited: ids.push_back(viewing.m_notInviteHeroId); break;
     }
     return ids;
 }

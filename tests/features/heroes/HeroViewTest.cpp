@@ -35,9 +35,9 @@ protected:
     static void view(HeroViewing::Type type)
     {
         HeroViewing& viewing = *HeroViewing::instance();
-        viewing.type = type;
-        viewing.pvpUserId = kPlayer;
-        viewing.notInviteHeroId = kOther;
+        viewing.m_heroPanelType = type;
+        viewing.m_pvpUserId = kPlayer;
+        viewing.m_notInviteHeroId = kOther;
     }
 };
 

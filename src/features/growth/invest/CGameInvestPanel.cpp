@@ -244,7 +244,7 @@ void CGameInvestPanel::buildPieces(Node* frame, Menu* menu)
 
 bool CGameInvestPanel::isOwnHero() const
 {
-    return HeroViewing::instance()->type == HeroViewing::Type::Own;
+    return HeroViewing::instance()->m_heroPanelType == HeroViewing::Type::Own;
 }
 
 int CGameInvestPanel::heroRank() const

@@ -69,7 +69,7 @@ std::map<HeroRightPanelType, HeroRightPanelFactory>& rightFactories()
 
 HeroViewing::Type viewType()
 {
-    return HeroViewing::instance()->type;
+    return HeroViewing::instance()->m_heroPanelType;
 }
 
 const NewOpenLevelConfigData& openLevels()

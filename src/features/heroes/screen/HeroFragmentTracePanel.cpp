@@ -191,8 +191,8 @@ void HeroFragmentTracePanel::_menu_info()
     if (heroes().GetHeroByID(m_heroId))
         return;
     HeroViewing& viewing = *HeroViewing::instance();
-    viewing.notInviteHeroId = m_heroId;
-    viewing.type = HeroViewing::Type::NotRecruited;
+    viewing.m_notInviteHeroId = m_heroId;
+    viewing.m_heroPanelType = HeroViewing::Type::NotRecruited;
     GameHeroPanel::setHeroFragmentTracePanel(this);
     GameHeroPanel::createAndShowPanel(static_cast<int>(OpenHeroPanelType::Attribute));
     setVisible(false);

@@ -27,7 +27,7 @@ HeroLeftBasePanel::HeroLeftBasePanel(HeroLeftPanelType type) : m_type(type)
 
 bool HeroLeftBasePanel::isHome() const
 {
-    const bool notRecruited = HeroViewing::instance()->type == HeroViewing::Type::NotRecruited;
+    const bool notRecruited = HeroViewing::instance()->m_heroPanelType == HeroViewing::Type::NotRecruited;
     return m_type == (notRecruited ? HeroLeftPanelType::Attribute : HeroLeftPanelType::Hero);
 }
 
@@ -56,7 +56,7 @@ void HeroLeftBasePanel::hideBackMenuItem()
 void HeroLeftBasePanel::_menu_back()
 {
     if (GameHeroPanel* screen = GameHeroPanel::getSingletonPtr()) {
-        const bool notRecruited = HeroViewing::instance()->type == HeroViewing::Type::NotRecruited;
+        const bool notRecruited = HeroViewing::instance()->m_heroPanelType == HeroViewing::Type::NotRecruited;
         screen->selectLeftPanel(notRecruited ? HeroLeftPanelType::Attribute : HeroLeftPanelType::Hero);
     }
     playSound(kBackSound);

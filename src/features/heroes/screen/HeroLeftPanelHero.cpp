@@ -33,7 +33,7 @@ constexpr int kArrowBob = 1;
 
 bool otherPlayer()
 {
-    return HeroViewing::instance()->type == HeroViewing::Type::OtherPlayer;
+    return HeroViewing::instance()->m_heroPanelType == HeroViewing::Type::OtherPlayer;
 }
 
 GameHeroPanel* screen()
@@ -46,7 +46,7 @@ std::vector<int> rowIds(bool fragments)
     const GameHeroPanel* panel = screen();
     if (fragments)
         return panel ? panel->notInviteHeroIds() : std::vector<int>{};
-    if (HeroViewing::instance()->type == HeroViewing::Type::Own && panel)
+    if (HeroViewing::instance()->m_heroPanelType == HeroViewing::Type::Own && panel)
         return panel->heroIds();
     return viewHeroIds();
 }

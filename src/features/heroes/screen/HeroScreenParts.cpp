@@ -20,7 +20,7 @@ GameHeroPanel* screen()
 
 HeroViewing::Type viewType()
 {
-    return HeroViewing::instance()->type;
+    return HeroViewing::instance()->m_heroPanelType;
 }
 
 bool ownView()
@@ -62,7 +62,7 @@ SlotPiece slotPiece(int value, int slot, int heroId)
             return {item->itemId, item->count};
         return {};
     case HeroViewing::Type::OtherPlayer:
-        if (const pvpHeroInfo* hero = pvpHeroes().GetHeroInfo(HeroViewing::instance()->pvpUserId, heroId);
+        if (const pvpHeroInfo* hero = pvpHeroes().GetHeroInfo(HeroViewing::instance()->m_pvpUserId, heroId);
             hero && slot >= 1 && slot <= 4)
             return {value, hero->equips[static_cast<std::size_t>(slot - 1)].level};
         return {value, 0};

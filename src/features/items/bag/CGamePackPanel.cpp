@@ -567,8 +567,8 @@ void CGamePackPanel::menu_InfoItem()
     if (ownsHero(heroId))
         return showPanel(RecordId::Hero, OHPT_HERO + heroId);
     HeroViewing& viewing = *HeroViewing::instance();
-    viewing.type = HeroViewing::Type::NotRecruited;
-    viewing.notInviteHeroId = heroId;
+    viewing.m_heroPanelType = HeroViewing::Type::NotRecruited;
+    viewing.m_notInviteHeroId = heroId;
     showPanel(RecordId::Hero, OHPT_ATTRIBUTE);
 }
 

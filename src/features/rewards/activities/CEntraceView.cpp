@@ -6,7 +6,7 @@
 #include "data/UserInfo.h"
 #include "protocol/messages/Boss.h"
 #include "protocol/messages/Contests.h"
-#include "shell/dialogs/CGameMessageDlg.h"
+#include "shell/dialogs/GameCommonDialog.h"
 #include "shell/net/Messages.h"
 #include "shell/system/Prompts.h"
 #include "shell/window/Panels.h"
@@ -158,11 +158,15 @@ void onAutoBtn(const SActivityEntrace& entrance, bool use)
     const int kind = static_cast<int>(entrance.dollType());
     if (!use)
         return sendAndLock(msg::UseSubstitute{kind, false});
-    auto* dialog = CGameMessageDlg::create(true, [kind] { sendAndLock(msg::UseSubstitute{kind, true}); });
-    // The dialog's colour mark is "%c" and six hexadecimal digits.
-    const std::string price = Strprintf("%d%s", entrance.dollPrice, text("yuanbao"));
-    dialog->ShowGameMessageDlg(
-        std::string{"%cbfbdb4"} + text("tishenwawa1") + "%cf39800" + price + "%cbfbdb4" + text("tishenwawa2"), true);
+    // The price is the dialog's own cost: a player who cannot pay it is offered the recharge page instead.
+    askToConfirm(Question{.text = {{text("tishenwawa1"), kPlainText},
+                                   {Strprintf("%d%s", entrance.dollPrice, text("yuanbao")), kValueText},
+                                   {text("tishenwawa2"), kPlainText}},
+                          .onConfirm =
+                              [kind] {
+                                  sendAndLock(msg::UseSubstitute{kind, true});
+                              },
+                          .cost = entrance.dollPrice});
 }
 
 } // namespace wuxia

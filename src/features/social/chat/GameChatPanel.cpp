@@ -164,9 +164,7 @@ void GameChatPanel::buildInput()
     m_input->setTapArea(frame);
 
     auto* buttons = m_slide->add(menu(priority(1)), {.z = 2});
-    buttons->add(button("liaotian_anniu_biaoqing.png",
-                        [this] { add(create<FaceChooseLayer>(FacePanelType::WorldChat), {.z = 9}); }),
-                 {.at = {528, bottom}});
+    buttons->add(button("liaotian_anniu_biaoqing.png", [this] { _face(); }), {.at = {528, bottom}});
     m_sendButton =
         buttons->add(CControlTools::GetButton3("t_anniu_054.png", [this] { _send(); }), {.at = {640, bottom}});
     m_caption = m_sendButton->add(label(text("fasong"), 30, kIvoryText), {.at = centerOf(m_sendButton), .z = 1});
@@ -281,6 +279,11 @@ void GameChatPanel::_send()
     send(msg::SendChatLine{static_cast<int>(m_channel), m_input->getText()});
     m_input->clear();
     m_cooling = chatRules::kSendCooling;
+}
+
+void GameChatPanel::_face()
+{
+    add(create<FaceChooseLayer>(FacePanelType::WorldChat), {.z = 9});
 }
 
 void GameChatPanel::addFace(int face)

@@ -98,6 +98,7 @@ private:
     void _party() { _selectChatChannel(ChatChannel::Guild); }
     void _client() { _selectChatChannel(ChatChannel::Private); }
     void _send();
+    void _face();
     void _exit();
     void placeTabs();
     void _saveMsg();

@@ -60,9 +60,7 @@ FriendChatPanel::FriendChatPanel()
     m_sendButton = buttons->add(CControlTools::GetLabelButton3("t_anniu_054.png", {"fasong", 30, kIvoryText},
                                                                kPressedTint, [this] { _send(); }),
                                 {.at = {500, 42}, .scale = 0.8f});
-    buttons->add(button("liaotian_anniu_biaoqing.png",
-                        [] { GetGameSystemPtr()->add(create<FaceChooseLayer>(FacePanelType::FriendChat)); }),
-                 {.at = {440, 42}});
+    buttons->add(button("liaotian_anniu_biaoqing.png", [this] { _face(); }), {.at = {440, 42}});
     buttons->add(button("xiakecaoz_fanhui_007.png", [this] { _exit(); }), {.at = {540, 500}});
     frame->add(m_view, {.at = {8, 88}});
     observe(kPrivateLineAdded, [this](const FriendChatInfo& line) { addMessageCallback(line); });
@@ -145,6 +143,11 @@ void FriendChatPanel::update(float)
         m_sendButton->setEnabled(!m_input->getText().empty());
 }
 
+void FriendChatPanel::_face()
+{
+    GetGameSystemPtr()->add(create<FaceChooseLayer>(FacePanelType::FriendChat));
+}
+
 void FriendChatPanel::_send()
 {
     if (m_input->getText().empty())
@@ -185,12 +188,7 @@ MessageDialog::MessageDialog(int playerId)
     buttons->add(button("t_guanbi_001.png", [this] { removeFromParent(); }), {.at = origin + Point{640, 452}});
     buttons->add(captionButton("t_anniu_047.png", {"fasong", 22, kIvoryText}, [this] { _send(); }),
                  {.at = origin + Point{565, 48}});
-    buttons->add(button("liaotian_anniu_biaoqing.png",
-                        [this] {
-                            add(create<FaceChooseLayer>(FacePanelType::FriendChat, [this](int face) { addFace(face); }),
-                                {.z = 9});
-                        }),
-                 {.at = origin + Point{445, 48}});
+    buttons->add(button("liaotian_anniu_biaoqing.png", [this] { _face(); }), {.at = origin + Point{445, 48}});
     updateMessageData();
 }
 
@@ -222,6 +220,11 @@ void MessageDialog::addMessage(bool mine, std::int64_t time, const std::string& 
     else
         row->add(bubble, {.at = {10, bubbleSize.height}, .anchor = kTopLeft});
     appendChatLine(m_view, row);
+}
+
+void MessageDialog::_face()
+{
+    add(create<FaceChooseLayer>(FacePanelType::FriendChat, [this](int face) { addFace(face); }), {.z = 9});
 }
 
 void MessageDialog::addFace(int face)

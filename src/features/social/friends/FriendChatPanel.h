@@ -30,6 +30,7 @@ private:
     void _updateChatContent();
     void _addFace(int face);
     void _send();
+    void _face();
     void _exit();
 
     int m_playerId = 0;
@@ -53,6 +54,7 @@ private:
     void updateMessageData();
     void addMessage(bool mine, std::int64_t time, const std::string& text);
     void _send();
+    void _face();
 
     int m_playerId;
     ChatInput* m_input;

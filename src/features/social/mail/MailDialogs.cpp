@@ -27,7 +27,7 @@
 #include "toolkit/Style.h"
 #include "toolkit/buttons/CControlTools.h"
 #include "toolkit/buttons/MenuItemScale.h"
-#include "toolkit/text/CColorLabel.h"
+#include "toolkit/text/LineSpacingLabel.h"
 #include "toolkit/views/ScrollView.h"
 #include "widgets/goods/GoodsColView.h"
 #include "widgets/goods/GoodsTips.h"
@@ -61,8 +61,8 @@ void MailBaseLayer::init(std::string_view title, std::string_view body, std::spa
     Node* content = group({kContentWidth, 0});
     float height = 0;
     if (!body.empty()) {
-        auto* words = create<CColorLabel>(body, 20, 461, 30, "%c");
-        height = words->getLabelSize().height;
+        auto* words = create<LineSpacingLabel>(body, 20, 50, kWhite, 461);
+        height = words->getContentSize().height;
         content->add(words, {.at = {3, height}});
         keepClearOfGuideWords(words);
     }
