@@ -1,3 +1,4 @@
+#include "app/Features.h"
 #include "base/Files.h"
 #include "base/Service.h"
 #include "data/GameData.h"
@@ -12,10 +13,14 @@
 #include "protocol/messages/Tasks.h"
 #include "protocol/messages/User.h"
 #include "shell/net/Network.h"
+#include "shell/window/Panels.h"
 #include "tests/support/DemoPack.h"
 #include "tests/support/LogCapture.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
+#include <set>
 
 namespace wuxia::test {
 namespace {
@@ -92,6 +97,38 @@ TEST_F(OneFeature, TheStorageHearsOfFreedPeasantsWithoutTheLogin)
     EXPECT_THAT(changes, ElementsAre(3));
     EXPECT_EQ(gameData().GetTotalResourceInfo().allPeasants, 9);
     EXPECT_THAT(log.failedChecks(), ElementsAre("GetGameSystemPtr failed")) << "only the locker, which needs a scene";
+}
+
+// Each record opens the window of its panel, and no other record opens one; a panel that exists already is then shown
+// at once rather than loaded again. The weapon conversion stays off the window stack.
+TEST_F(OneFeature, EachRecordOpensItsOwnWindow)
+{
+    registerFeatures();
+    using enum EWindowShowId;
+    const std::map<int, EWindowShowId> windowOf{
+        {7, Market},   {8, Settings},      {9, Shop},        {10, Chat},      {11, DailyTasks},     {12, FindHeart},
+        {13, Friends}, {14, WorldFlowers}, {15, Help},       {16, Inn},       {17, Mail},           {18, Overview},
+        {20, Tower},   {21, Skills},       {22, Equipment},  {23, Invest},    {24, Spirits},        {25, Methods},
+        {26, Storage}, {27, Tasks},        {28, User},       {29, None},      {30, Formation},      {33, MajorCity},
+        {34, Wall},    {35, Rewards},      {36, Activities}, {38, HeroParty}, {39, SkillSettings},  {40, Entrances},
+        {41, PassExp}, {42, Guild},        {43, AllHeroes},  {44, Melee},     {45, OpponentHeroes}, {46, Poem},
+        {47, SignIn},  {48, Hero},         {49, Bag}};
+    // The panels that open themselves after their loading.
+    const std::set<int> selfOpening{31, 32};
+    std::set<int> seen;
+    for (const PanelOpener& opener : panelOpeners()) {
+        const int record = static_cast<int>(opener.record);
+        if (opener.record == RecordId::None || selfOpening.contains(record))
+            continue;
+        const auto found = windowOf.find(record);
+        ASSERT_NE(found, windowOf.end()) << "record " << record << " opens a panel";
+        // A second board may share its record and open a window of its own.
+        if (opener.window == found->second)
+            seen.insert(record);
+    }
+    for (const auto& [record, window] : windowOf)
+        EXPECT_TRUE(seen.contains(record))
+            << "record " << record << " does not open window " << static_cast<int>(window);
 }
 
 } // namespace

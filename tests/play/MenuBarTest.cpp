@@ -22,6 +22,7 @@
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/loading/SceneBase.h"
 #include "shell/net/Messages.h"
+#include "shell/window/WindowsShowManager.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
 #include "widgets/CGameTopInfo.h"
@@ -101,6 +102,32 @@ TEST_F(MenuBar, AVeteranArrivesInACalmCityWithTrueAmountsAndEveryButton)
     toggle(kLeftToggle);
     EXPECT_EQ(onScreen(BarGroup::LeftFan), buttonsOf(BarGroup::LeftFan));
     driver->screenshot("bars/fan");
+}
+
+// Each button of the fan and the row opens its own window, through the loader the first time.
+TEST_F(MenuBar, EachPressOpensTheWindowOfItsButton)
+{
+    ASSERT_TRUE(logIn("master"));
+    driver->runFor(1);
+    bar().SetUIRButtonShrink(false);
+    toggle(kRightToggle);
+    toggle(kLeftToggle);
+    const std::pair<BarButton, EWindowShowId> presses[] = {
+        {BarButton::Settings, EWindowShowId::Settings},   {BarButton::Activities, EWindowShowId::Activities},
+        {BarButton::Entrances, EWindowShowId::Entrances}, {BarButton::Friends, EWindowShowId::Friends},
+        {BarButton::Mail, EWindowShowId::Mail},           {BarButton::SignIn, EWindowShowId::SignIn},
+        {BarButton::Guild, EWindowShowId::Guild},         {BarButton::DailyTasks, EWindowShowId::DailyTasks},
+        {BarButton::Tasks, EWindowShowId::Tasks},         {BarButton::Bag, EWindowShowId::Bag},
+        {BarButton::Formation, EWindowShowId::Formation}, {BarButton::Heroes, EWindowShowId::Hero},
+    };
+    for (const auto& [button, window] : presses) {
+        SCOPED_TRACE(GetButtonFile(button));
+        ASSERT_TRUE(driver->tapPicture(GetButtonFile(button)));
+        driver->runFor(2);
+        EXPECT_TRUE(windows().isVisible(window));
+        windows().hide(window);
+        driver->runFor(0.5f);
+    }
 }
 
 TEST_F(MenuBar, TheUnfoldedRightRowStandsInItsStripOnEveryScreen)
