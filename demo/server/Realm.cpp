@@ -202,14 +202,6 @@ Session* Realm::peekPlayer(int playerId)
     return found != m_accounts.end() && found->second->session.player.hasRole() ? &found->second->session : nullptr;
 }
 
-Session* Realm::findPlayerNamed(std::string_view roleName)
-{
-    Session* session = playerNamed(roleName);
-    if (session)
-        changed(*session);
-    return session;
-}
-
 Session* Realm::peekPlayerNamed(std::string_view roleName)
 {
     return playerNamed(roleName);

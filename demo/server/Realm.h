@@ -32,10 +32,9 @@ public:
     /// Every player who has a role, online or not, by id. Reading them changes nothing: a handler that changes one of
     /// them calls changed() for it.
     std::vector<Session*> players();
-    /// Each gives null when there is none. These count the session that they give as changed, so that a handler may
-    /// change another player than its own.
+    /// Null when there is none. It counts the session that it gives as changed, so that a handler may change another
+    /// player than its own.
     Session* findPlayer(int playerId);
-    Session* findPlayerNamed(std::string_view roleName);
     /// The same for reading only: these count nothing as changed.
     Session* peekPlayer(int playerId);
     Session* peekPlayerNamed(std::string_view roleName);

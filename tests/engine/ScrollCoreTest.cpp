@@ -151,7 +151,7 @@ TEST_F(TableCoreTest, AShortListHangsFromTheTopAndAnEmptyOneAsksForNothing)
 {
     table->setContentOffset({});
     count = 1;
-    table->reloadInPlace();
+    table->reloadData();
     EXPECT_EQ(table->cellAtIndex(0)->getWorldPosition(), Point(0, 100));
     count = 0;
     table->reloadData();

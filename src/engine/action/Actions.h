@@ -79,14 +79,9 @@ Action tween(float seconds, float from, float to, std::function<void(float)> app
 
 /// Runs the action along a curve that maps 0 to 0 and 1 to 1.
 Action ease(Action action, std::function<float(float)> curve);
-Action easeIn(Action action, float rate);
-Action easeOut(Action action, float rate);
 Action easeInOut(Action action, float rate);
 Action easeBackIn(Action action);
 Action easeBackOut(Action action);
-Action easeBackInOut(Action action);
-Action easeElasticIn(Action action, float period = 0.3f);
-Action easeElasticOut(Action action, float period = 0.3f);
 Action easeElasticInOut(Action action, float period = 0.3f);
 
 } // namespace wuxia::act

@@ -264,16 +264,6 @@ Action ease(Action action, std::function<float(float)> curve)
     return Ease(action, std::move(curve));
 }
 
-Action easeIn(Action action, float rate)
-{
-    return Ease(action, power(rate));
-}
-
-Action easeOut(Action action, float rate)
-{
-    return Ease(action, power(1 / rate));
-}
-
 Action easeInOut(Action action, float rate)
 {
     return Ease(action, easingInOut(power(rate)));
@@ -287,22 +277,6 @@ Action easeBackIn(Action action)
 Action easeBackOut(Action action)
 {
     return Ease(action, easingOut(back(kBackOvershoot)));
-}
-
-Action easeBackInOut(Action action)
-{
-    // Each half covers half the way, so it needs a stronger swing for the same tenth.
-    return Ease(action, easingInOut(back(kBackOvershoot * 1.525f)));
-}
-
-Action easeElasticIn(Action action, float period)
-{
-    return Ease(action, elastic(period));
-}
-
-Action easeElasticOut(Action action, float period)
-{
-    return Ease(action, easingOut(elastic(period)));
 }
 
 Action easeElasticInOut(Action action, float period)

@@ -22,12 +22,6 @@ void TableCore::reloadData()
     setContentOffset(startOffset());
 }
 
-void TableCore::reloadInPlace()
-{
-    measure();
-    setContentOffset(clampedOffset(getContentOffset()));
-}
-
 void TableCore::measure()
 {
     dropTouchedCell();

@@ -63,8 +63,6 @@ public:
 
     /// Recycles all cells, asks for the count and sizes, returns to the top or left end and fills the view, at once.
     virtual void reloadData();
-    /// The same where the view stands, as after an insertion or a removal; content that shrank is pulled back in.
-    void reloadInPlace();
     /// Asks anew for one cell, if it is in view.
     void updateCellAtIndex(int index);
 

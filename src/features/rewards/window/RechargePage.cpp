@@ -183,7 +183,7 @@ std::string RechargePage::purchaseText(int productId, bool firstTime)
     const YuanBaoShopConfigData* product = YuanBaoShopConfig::instance()->find(productId);
     if (!product)
         return {};
-    const int bonus = firstTime && product->FirstGift >= 1 ? product->FirstGift : product->NormalGift;
+    const int bonus = rewardRules::rechargeBonus(product->FirstGift, product->NormalGift, !firstTime);
     return Strprintf("%s%d%s, %s:\n%d%s\n%d%s (%s)", text("nichonzhile"), product->Price, text("yuan"), text("huodele"),
                      product->CashCount, text("yuanbao"), bonus, text("yuanbao"), text("zengsong2"));
 }
