@@ -34,11 +34,9 @@ bool CDataStorage::GetData(tagDataHead& head, std::span<std::uint8_t> out)
 
     m_used -= size;
     m_read += size;
-    if (empty()) {
+    if (empty())
         m_read = m_write = m_dataEnd = 0;
-        if (capacity() > kKeptCapacity)
-            Body(kKeptCapacity).swap(m_buffer);
-    } else if (m_read == m_dataEnd) {
+    else if (m_read == m_dataEnd) {
         m_read = 0;
         m_dataEnd = m_write;
     }

@@ -11,13 +11,10 @@ struct tagDataHead {
     std::uint16_t type = 0;
 };
 
-/// A ring of records, each stored in one piece. It grows when it must, and gives back what a burst made it take once
-/// it has been read empty, keeping room enough for a busy connection's frame so that this soon stops allocating.
+/// A ring of records, each stored in one piece. It grows when it must and never shrinks, so that a busy connection
+/// stops allocating after a few frames; the buffer goes with the ring.
 class CDataStorage {
 public:
-    /// The room that an emptied ring keeps.
-    static constexpr std::size_t kKeptCapacity = 64 << 10;
-
     /// False when the data is longer than a head can say.
     bool AddData(std::uint16_t type, BodyView data);
 

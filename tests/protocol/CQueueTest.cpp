@@ -62,16 +62,16 @@ TEST(CDataStorage, KeepsTheOrderThroughWrappingAndGrowth)
     }
 }
 
-TEST_F(Ring, GivesBackWhatABurstTookOnceReadEmpty)
+TEST_F(Ring, KeepsWhatABurstTookOnceReadEmpty)
 {
     add(100, 4094);
-    ASSERT_GT(ring.capacity(), CDataStorage::kKeptCapacity);
+    const std::size_t grown = ring.capacity();
     while (ring.GetData(head, record))
         ASSERT_EQ(head.size, record.size());
-    EXPECT_EQ(ring.capacity(), CDataStorage::kKeptCapacity);
+    EXPECT_EQ(ring.capacity(), grown);
 
-    passThrough(10);
-    EXPECT_EQ(ring.capacity(), CDataStorage::kKeptCapacity) << "a frame's worth fits without a new allocation";
+    add(100, 4094);
+    EXPECT_EQ(ring.capacity(), grown) << "a second burst of the same size fits without a new allocation";
 }
 
 TEST(CDataStorage, ARecordTooLongForTheReaderIsConsumedAsEmpty)
