@@ -21,6 +21,19 @@ namespace {
 /// The game installed with some of the demo pack's files damaged: the damaged copies come first in the search path.
 class DamagedFiles : public PlayTest {
 protected:
+    /// Logs in with the heroes' table cut in half, which the game cannot go without, and waits at the notice.
+    void logInOverADamagedHeroTable()
+    {
+        allowFailedCheck("config/HeroConfig.xml reading fail");
+        allowFailedCheck("heroConfigData invalide");
+        damage("config/HeroConfig.xml", Damage::CutInHalf);
+        launch();
+        ASSERT_TRUE(waitForServerList());
+        submitLogin("dufu");
+        ASSERT_TRUE(tellsOf("wenjiansunhuai_buneng", "config/HeroConfig.xml"));
+        driver->runFor(10);
+    }
+
     enum class Damage { CutInHalf, GarbledMiddle };
 
     void damage(const std::string& name, Damage damage)
@@ -80,14 +93,7 @@ TEST_F(DamagedFiles, ALoginScreenWithADamagedLayoutOrPictureSaysWhichFileToResto
 
 TEST_F(DamagedFiles, ADamagedTableThatTheGameNeedsStopsItAtTheLoadingScreen)
 {
-    allowFailedCheck("config/HeroConfig.xml reading fail");
-    allowFailedCheck("heroConfigData invalide");
-    damage("config/HeroConfig.xml", Damage::CutInHalf);
-    launch();
-    ASSERT_TRUE(waitForServerList());
-    submitLogin("dufu");
-    ASSERT_TRUE(tellsOf("wenjiansunhuai_buneng", "config/HeroConfig.xml"));
-    driver->runFor(10);
+    ASSERT_NO_FATAL_FAILURE(logInOverADamagedHeroTable());
     driver->screenshot("damaged-table");
     EXPECT_EQ(GetCurSceneState(), sceneState::Loading);
 
@@ -98,14 +104,7 @@ TEST_F(DamagedFiles, ADamagedTableThatTheGameNeedsStopsItAtTheLoadingScreen)
 
 TEST_F(DamagedFiles, ATapBesideTheNoticeOfATableThatTheGameNeedsConfirmsItAndEndsTheGame)
 {
-    allowFailedCheck("config/HeroConfig.xml reading fail");
-    allowFailedCheck("heroConfigData invalide");
-    damage("config/HeroConfig.xml", Damage::CutInHalf);
-    launch();
-    ASSERT_TRUE(waitForServerList());
-    submitLogin("dufu");
-    ASSERT_TRUE(tellsOf("wenjiansunhuai_buneng", "config/HeroConfig.xml"));
-    driver->runFor(10);
+    ASSERT_NO_FATAL_FAILURE(logInOverADamagedHeroTable());
     driver->tap(Point{20, 20});
     driver->runFor(1);
     EXPECT_EQ(GetCurSceneState(), sceneState::None) << "a notice that closed unconfirmed would leave the game stuck";
