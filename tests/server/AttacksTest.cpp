@@ -12,6 +12,7 @@
 #include "protocol/messages/Tower.h"
 #include "protocol/messages/User.h"
 #include "tests/server/BareClient.h"
+#include "tests/server/ShippedWorld.h"
 #include "tests/support/DemoPack.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -113,7 +114,7 @@ msg::AutoFindHearts oneKeyHuntNotOffered(demo::Session& session)
 }
 
 /// The server as it ships, over the demo pack, with a newcomer who has the levels that open everything.
-class Attacks : public Test {
+class Attacks : public ShippedWorld {
 protected:
     Attacks()
     {
@@ -130,15 +131,6 @@ protected:
         });
         return text;
     }
-
-    LogCapture m_log;
-    TempDir m_state;
-    demo::DemoServer m_server{{.packFolder = demoPackFolder(),
-                               .stateFolder = m_state.path(),
-                               .clock = [] { return 1'700'020'800; },
-                               .seed = 1,
-                               .log = [](std::string_view) {}}};
-    BareClient m_client{m_server};
 };
 
 TEST_F(Attacks, WhatTheRequestClaimsBeyondThePlayersOwnStateIsRefusedAndChangesNothing)

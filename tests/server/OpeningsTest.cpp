@@ -32,6 +32,7 @@
 #include "protocol/messages/Tower.h"
 #include "protocol/messages/User.h"
 #include "tests/server/BareClient.h"
+#include "tests/server/ShippedWorld.h"
 #include "tests/support/DemoPack.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -314,7 +315,7 @@ std::string nameOf(const Row& row)
 }
 
 /// The server as it ships, over the demo pack, with a newcomer.
-class Openings : public Test {
+class Openings : public ShippedWorld {
 protected:
     Openings()
     {
@@ -377,17 +378,6 @@ protected:
     }
 
     ~Openings() override { EXPECT_THAT(m_log.failedChecks(), IsEmpty()); }
-
-    LogCapture m_log;
-    TempDir m_state;
-    demo::DemoServer m_server{{.packFolder = demoPackFolder(),
-                               .stateFolder = m_state.path(),
-                               .clock = [] { return 1'700'020'800; },
-                               .seed = 1,
-                               // The requests' bodies are empty, which some handlers take as nonsense, and some
-                               // refusals close the link: the complaints of both are expected.
-                               .log = [](std::string_view) {}}};
-    BareClient m_client{m_server};
 };
 
 TEST_F(Openings, EveryRequestOpensAsTheClientOpensItAndIsRefusedBelowThat)
