@@ -320,7 +320,8 @@ TEST_F(Hearts, CombiningAllWithNothingToMergeIntoStillEatsTheBag)
 
 TEST_F(Hearts, HuntingClosesEveryUsedPlaceButTheFirst)
 {
-    hearts().loadXinfaFindInfo({.placeOpen = {true}});
+    hearts().reset();
+    EXPECT_EQ(hearts().getHighestPlaceId(), 1);
     hearts().updatePlaceInfo(1, 3, false);
     EXPECT_EQ(hearts().getHighestPlaceId(), 3);
     hearts().updatePlaceInfo(3, 6, false);

@@ -24,8 +24,8 @@ struct XinfaBagItem {
 /// The state of heart hunting.
 struct XinfaFindInfo {
     int fragments = 0;
-    /// Place n is element n - 1.
-    std::array<bool, 5> placeOpen{};
+    /// Place n is element n - 1. The first place is always open, also before the login stream has told.
+    std::array<bool, 5> placeOpen{true};
     bool cashMode = false;
     int freeHunts = 0;
 };
