@@ -243,6 +243,50 @@ TEST_F(CityPanels, RepliesAboutWorkKeepTheRecords)
     EXPECT_TRUE(guide().isAt({GuideId::BuyStamina, 11}));
 }
 
+TEST_F(CityPanels, ThePushesAndRepliesOfTheMapLeaveTheirLines)
+{
+    allowFailedCheck("GetHillTecData failed");
+    ASSERT_TRUE(logIn());
+    constexpr int kPastTheTable = 99;
+    const struct {
+        std::string_view name;
+        std::function<demo::Envelope()> message;
+        std::string_view line;
+    } cases[] = {
+        {"a building that a level opens",
+         [] {
+             return msg::BuildingsOpened{{{building::kMethodHall, 1}}};
+         },
+         "CreateBuildObject 5"},
+        {"a hill technique raised past its table",
+         [] {
+             return msg::HillTechniquesRaised{{{ResourceInfo::kStone, kPastTheTable}}};
+         },
+         "GetHillTecData failed"},
+        {"a hill's work finished at once past its table",
+         [] {
+             return msg::FinishWorkReply{msg::kSuccess,
+                                         gameData().GetServerTime(),
+                                         msg::WorkKind::HillTechnique,
+                                         ResourceInfo::kStone,
+                                         kPastTheTable,
+                                         user().ingots};
+         },
+         "GetHillTecData failed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [yield, period] = std::pair(quarry().yield, quarry().period);
+        log.clear();
+        receive(c.message());
+        std::vector<std::string> lines = log.debugLines();
+        std::ranges::copy(log.failedChecks(), std::back_inserter(lines));
+        EXPECT_THAT(lines, testing::Contains(c.line));
+        EXPECT_EQ(std::pair(quarry().yield, quarry().period), std::pair(yield, period));
+    }
+    EXPECT_EQ(quarry().level, kPastTheTable);
+}
+
 TEST_F(CityPanels, TheMajorCityFollowsItsBuildingsAndOpensThem)
 {
     ASSERT_TRUE(logIn());

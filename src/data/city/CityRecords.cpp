@@ -59,14 +59,16 @@ ResourceInfo ResourceInfo::create(int id)
     return info;
 }
 
-void ResourceInfo::setLevel(int newLevel)
+bool ResourceInfo::setLevel(int newLevel)
 {
     level = newLevel;
     upgrading = false;
-    if (const auto* row = HillTecConfig::instance()->find(id, level)) {
+    const auto* row = HillTecConfig::instance()->find(id, level);
+    if (row) {
         yield = row->Yield;
         period = row->Period;
     }
+    return row != nullptr;
 }
 
 void ResourceInfo::startUpgrade(std::int64_t end)

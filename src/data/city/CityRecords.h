@@ -84,8 +84,8 @@ struct ResourceInfo {
     /// At level 1, with nobody working.
     static ResourceInfo create(int id);
 
-    /// Ends any upgrade. Yield and period follow the table, or stay when it has no such level.
-    void setLevel(int newLevel);
+    /// Ends any upgrade. Yield and period follow the table, or stay when it has no such level: then false.
+    bool setLevel(int newLevel);
     /// Marks an upgrade as running until `end`, and works out when it began.
     void startUpgrade(std::int64_t end);
 };

@@ -68,7 +68,7 @@ void finishHillTechnique(int id, int level)
 {
     upgradeMessages().setResTecLevelInfo(id, level);
     if (ResourceInfo* hill = ownedHill(id))
-        hill->setLevel(level);
+        check(hill->setLevel(level), "GetHillTecData failed");
 }
 
 void guideOnAfterUpgrade(int buildingId)

@@ -89,7 +89,10 @@ BulidScene::BulidScene() : ScrollCore(visibleSize(), create<ParallaxNode>())
     setVisible(false);
 
     observe(kBuildingChanged, [this](int buildingId) { UpdateBuildImage(buildingId); });
-    observe(kBuildingGranted, [this](const BuildInfo& info) { CreateBuildObject(info); });
+    observe(kBuildingGranted, [this](const BuildInfo& info) {
+        CreateBuildObject(info);
+        debugLog("CreateBuildObject %d", info.buildId);
+    });
 }
 
 void BulidScene::buildLayers()
