@@ -121,7 +121,8 @@ void OnSUB_S_REQ_TOWER_FINISH(const msg::TowerFightVerdict& verdict)
     if (!settle(verdict, __func__, {.unlock = Unlock::Never}))
         return;
     TowerState& state = tower();
-    if (verdict.won) {
+    const bool won = verdict.isWon();
+    if (won) {
         addOnce(state.wonToday, verdict.towerCopyId);
         addOnce(state.won, verdict.towerCopyId);
         // The last floor is never counted as cleared, so that it stays open.
@@ -130,7 +131,7 @@ void OnSUB_S_REQ_TOWER_FINISH(const msg::TowerFightVerdict& verdict)
             state.highestFloor = verdict.floor;
         state.currentFloor = verdict.floor;
     }
-    gameData().addTowerInfo({verdict.floor, verdict.towerCopyId, verdict.won});
+    gameData().addTowerInfo({verdict.floor, verdict.towerCopyId, won});
     state.vigour = verdict.vigour;
     user().setCoin2(verdict.copper, "REQ_TOWER_FINISH");
     applyGains(verdict.gains, "finish goods");

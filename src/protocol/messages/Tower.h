@@ -87,10 +87,13 @@ struct TowerFightVerdict {
     std::int16_t result = kSuccess;
     int floor = 0;
     int towerCopyId = 0;
-    bool won = false;
+    /// 1: won; any other value is a loss.
+    std::int8_t won = 0;
     int vigour = 0;
     std::int64_t copper = 0;
     TowerGains gains;
+
+    bool isWon() const { return won == 1; }
 
     void fields(auto& io)
     {

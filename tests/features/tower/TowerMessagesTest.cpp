@@ -132,16 +132,18 @@ TEST_F(TowerReplies, TheVerdictMovesTheHighestFloorOnlyOneFloorAtATimeAndNeverTo
         const char* what;
         int highest;
         int floor;
-        bool won;
+        /// The byte on the wire: only 1 is a win.
+        std::int8_t won;
         int highestAfter;
         int currentAfter;
     };
     const Case cases[] = {
-        {"the next floor won", 3, 4, true, 4, 4},
-        {"a floor beyond the next won", 3, 5, true, 3, 5},
-        {"a floor below won", 3, 2, true, 3, 2},
-        {"the top floor won", kTopFloor - 1, kTopFloor, true, kTopFloor - 1, kTopFloor},
-        {"the next floor lost", 3, 4, false, 3, 1},
+        {"the next floor won", 3, 4, 1, 4, 4},
+        {"a floor beyond the next won", 3, 5, 1, 3, 5},
+        {"a floor below won", 3, 2, 1, 3, 2},
+        {"the top floor won", kTopFloor - 1, kTopFloor, 1, kTopFloor - 1, kTopFloor},
+        {"the next floor lost", 3, 4, 0, 3, 1},
+        {"the next floor with a flag of 2", 3, 4, 2, 3, 1},
     };
     for (const Case& c : cases) {
         gameData().Reset();
@@ -152,13 +154,13 @@ TEST_F(TowerReplies, TheVerdictMovesTheHighestFloorOnlyOneFloorAtATimeAndNeverTo
 
         EXPECT_EQ(tower().highestFloor, c.highestAfter) << c.what;
         EXPECT_EQ(tower().currentFloor, c.currentAfter) << c.what;
-        const std::vector<int> won = c.won ? std::vector{fightOf(c.floor, 2)} : std::vector<int>{};
+        const std::vector<int> won = c.won == 1 ? std::vector{fightOf(c.floor, 2)} : std::vector<int>{};
         EXPECT_EQ(tower().wonToday, won) << c.what;
         EXPECT_EQ(tower().won, won) << c.what;
         ASSERT_EQ(gameData().getVecTowerInfo().size(), 1u) << c.what;
         const TowerInfo& history = gameData().getVecTowerInfo()[0];
         EXPECT_EQ(std::tuple(history.floor, history.fightId, history.won),
-                  std::tuple(c.floor, fightOf(c.floor, 2), c.won))
+                  std::tuple(c.floor, fightOf(c.floor, 2), c.won == 1))
             << c.what;
     }
 }
