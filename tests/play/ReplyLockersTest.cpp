@@ -80,7 +80,7 @@ protected:
         prepare(row);
         holdOnce();
         const Body bytes = hex(body);
-        if (row.inParts)
+        if (row.sentInParts)
             sendInParts(bytes, [&](BodyView part) {
                 network().OnReceiveData(row.id, part);
                 return true;
