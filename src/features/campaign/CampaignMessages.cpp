@@ -8,6 +8,7 @@
 #include "features/mainui/MainUiHooks.h"
 #include "features/mainui/reminders/UpgradeMsgManager.h"
 #include "shell/net/Messages.h"
+#include "shell/scene/Scenes.h"
 #include "shell/system/Prompts.h"
 
 namespace wuxia {
@@ -29,7 +30,7 @@ void OnSUB_S_REQ_DAY_COPY_CREAM_INFO(const msg::EliteCopiesRenewed&)
 
 void OnSUB_S_REP_CREAM_COPY_RESET(const msg::ResetEliteCopyReply& reply)
 {
-    if (!settle(reply, __func__))
+    if (!settle(reply, __func__, {.unlock = Unlock::Never}))
         return;
     if (CreamCopyInfo* today = gameData().GetCreamCopyInfo(reply.copyId); check(today, "GetCreamCopyInfo failed")) {
         ++today->resets;
@@ -37,6 +38,9 @@ void OnSUB_S_REP_CREAM_COPY_RESET(const msg::ResetEliteCopyReply& reply)
     }
     user().setCoin1(reply.ingots, __func__);
     showRenewedAttempts();
+    // The reset is asked for on the campaign's screens; elsewhere the answer leaves the locker as it is.
+    if (GetCurSceneState() == sceneState::Campaign)
+        unlockInput();
     if (const auto& againCopy = mainUiHooks().againCopy)
         againCopy();
 }

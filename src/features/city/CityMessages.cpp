@@ -6,11 +6,13 @@
 #include "data/UserInfo.h"
 #include "features/city/CityGuideSteps.h"
 #include "features/city/harvest/CollectResManager.h"
+#include "features/city/map/BulidScene.h"
 #include "features/mainui/reminders/UpgradeMsgManager.h"
 #include "protocol/messages/Build.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/net/Messages.h"
 #include "shell/scene/Scenes.h"
+#include "shell/system/Prompts.h"
 
 namespace wuxia {
 namespace {
@@ -100,9 +102,16 @@ void OnSUB_S_BUY_UPGRADE_BUILD_COUNT(const msg::BuyBuildQueueReply& reply)
     user().ingots = reply.ingots;
 }
 
+/// The work was asked for on the city map's panels: its answer releases their hold where the map stands.
+void releaseOnTheMap()
+{
+    if (BulidScene::getSingletonPtr())
+        unlockInput();
+}
+
 void OnSUB_S_BUILD_CREATE(const msg::CreateBuildingReply& reply)
 {
-    if (!settle(reply, __func__))
+    if (!settle(reply, __func__, {.unlock = Unlock::Never}))
         return;
     storeStock(reply, "BUILD_CREATE");
     if (reply.buildingId == building::kStorage)
@@ -113,11 +122,12 @@ void OnSUB_S_BUILD_CREATE(const msg::CreateBuildingReply& reply)
         gameData().autoAppearElement(reply.buildingId);
         notify(kBuildingChanged, reply.buildingId);
     }
+    releaseOnTheMap();
 }
 
 void OnSUB_S_BUILD_LEVEL_UP(const msg::UpgradeBuildingReply& reply)
 {
-    if (!settle(reply, __func__))
+    if (!settle(reply, __func__, {.unlock = Unlock::Never}))
         return;
     storeStock(reply, "BUILD_LEVEL_UP");
     if (BuildInfo* info = ownedBuilding(reply.buildingId)) {
@@ -125,6 +135,7 @@ void OnSUB_S_BUILD_LEVEL_UP(const msg::UpgradeBuildingReply& reply)
         info->usesQueue = reply.queued > 0;
         notify(kBuildingChanged, reply.buildingId);
     }
+    releaseOnTheMap();
 }
 
 void OnSUB_S_BUILD_LEVEL_UP_FINISH(const msg::BuildingsUpgraded& push)

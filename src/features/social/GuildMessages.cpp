@@ -16,6 +16,8 @@ namespace {
 using msg::kGuildDissolved;
 
 const SoftCode kDissolved{kGuildDissolved, "gaibangpaiyijiesan"};
+/// A guild screen's request holds the locker until its answer, whatever that says.
+const ReplyRule kAnswer{.unlock = Unlock::Always};
 
 int ownId()
 {
@@ -46,11 +48,11 @@ void announceStoveLevel(int stoveExp)
 void OnSUB_S_GET_MY_PARTY_INFO(const msg::MyGuild& reply)
 {
     if (reply.result == msg::kNoGuild) {
-        settle(reply, __func__, tolerating({msg::kNoGuild}));
+        settle(reply, __func__, tolerating({msg::kNoGuild}, Unlock::Always));
         gang().setMyGangInfo(false, {});
         return notify(kUpdateGangPanel);
     }
-    if (!settle(reply, __func__))
+    if (!settle(reply, __func__, kAnswer))
         return;
     joinedGuild(reply.info, reply.signedIn);
     gang().setIsAskedMyGangInfo(true);
@@ -92,7 +94,7 @@ void OnSUB_S_GET_MY_PARTY_NOTICE_FINISH(const msg::StoveLogFinish&)
 
 void OnSUB_S_GET_PARTY_LIST(const msg::GuildList& reply)
 {
-    if (!settle(reply, __func__))
+    if (!settle(reply, __func__, kAnswer))
         return;
     std::vector<GangBriefInfo> guilds;
     for (const auto& [gangId, name, level, memberCount, rank] : reply.guilds)
@@ -104,7 +106,7 @@ void OnSUB_S_GET_PARTY_LIST(const msg::GuildList& reply)
 
 void OnSUB_S_GET_PARTY_INFO(const msg::GuildLook& reply)
 {
-    if (!settle(reply, __func__, {.soft = {kDissolved}}))
+    if (!settle(reply, __func__, {.soft = {kDissolved}, .unlock = Unlock::Always}))
         return;
     gang().setLookGangInfo(reply.info);
     notify(kShowGangLook);
@@ -112,7 +114,7 @@ void OnSUB_S_GET_PARTY_INFO(const msg::GuildLook& reply)
 
 void OnSUB_S_CREATE_PARTY(const msg::FoundGuildReply& reply)
 {
-    if (!settle(reply, __func__))
+    if (!settle(reply, __func__, kAnswer))
         return;
     joinedGuild(reply.info, reply.signedIn);
     user().setCoin2(reply.copper, "OnSUB_S_CREATE_PARTY");
@@ -122,7 +124,7 @@ void OnSUB_S_CREATE_PARTY(const msg::FoundGuildReply& reply)
 
 void OnSUB_S_QUIT_PARTY(const msg::LeaveGuildReply& reply)
 {
-    if (!settle(reply, __func__))
+    if (!settle(reply, __func__, kAnswer))
         return;
     gang().setMyGangInfo(false, {});
     gang().reset();
@@ -132,7 +134,7 @@ void OnSUB_S_QUIT_PARTY(const msg::LeaveGuildReply& reply)
 
 void OnSUB_S_REQUEST_PARTY(const msg::AskToJoinReply& reply)
 {
-    if (!settle(reply, __func__, {.soft = {kDissolved}}))
+    if (!settle(reply, __func__, {.soft = {kDissolved}, .unlock = Unlock::Always}))
         return;
     gang().addRequestedGangId(reply.gangId);
     showMessage("join_gang_1");
@@ -140,7 +142,7 @@ void OnSUB_S_REQUEST_PARTY(const msg::AskToJoinReply& reply)
 
 void OnSUB_S_NEW_MEMBER(const msg::NewMember& reply)
 {
-    if (!settle(reply, __func__))
+    if (!settle(reply, __func__, kAnswer))
         return;
     gang().addNewMember(reply.playerId, reply.nickname, reply.level);
     gang().deleteJoinRequest(reply.playerId);
@@ -150,7 +152,7 @@ void OnSUB_S_NEW_MEMBER(const msg::NewMember& reply)
 
 void OnSUB_S_DELETE_REQUEST(const msg::RefuseMemberReply& reply)
 {
-    if (!settle(reply, __func__))
+    if (!settle(reply, __func__, kAnswer))
         return;
     gang().deleteJoinRequest(reply.playerId);
     notify(kUpdateGangManage);
@@ -184,7 +186,7 @@ void OnSUB_S_GET_MY_PARTY_NEW_REQUEST_INFO(const msg::NewJoinRequests& list)
 template <class Reply>
 void changeOffice(const Reply& reply, const char* handler)
 {
-    if (!settle(reply, handler))
+    if (!settle(reply, handler, kAnswer))
         return;
     gang().setPlayerOccupation(reply.playerId, reply.occupation);
     notify(kUpdateMyGang);
@@ -202,7 +204,7 @@ void OnSUB_S_DEL_JOB(const msg::DemoteReply& reply)
 
 void OnSUB_S_KICKOUT_MEMBER(const msg::ExpelReply& reply)
 {
-    if (!settle(reply, __func__))
+    if (!settle(reply, __func__, kAnswer))
         return;
     gang().deleteMember(reply.playerId);
     notify(kUpdateMyGang);
@@ -233,7 +235,7 @@ void OnSUB_S_GET_PARTY_CHANGE_INFO(const msg::GuildChanged& change)
 
 void OnSUB_S_SIGN_IN(const msg::GuildSignInReply& reply)
 {
-    if (!settle(reply, __func__))
+    if (!settle(reply, __func__, kAnswer))
         return;
     user().setCoin2(reply.copper, "OnSUB_S_SIGN_IN");
     gang().setBanggong(ownId(), reply.banggong);
@@ -247,7 +249,7 @@ void OnSUB_S_SIGN_IN(const msg::GuildSignInReply& reply)
 
 void OnSUB_S_TAKE_DRUG(const msg::TakePillReply& reply)
 {
-    if (!settle(reply, __func__))
+    if (!settle(reply, __func__, kAnswer))
         return;
     const GoodConfigData* pill = GoodConfig::instance()->find(reply.drugId);
     check(pill, "GoodConfig has no pill %d", reply.drugId);
@@ -273,11 +275,11 @@ void OnSUB_S_REFRESH_DRUG(const msg::StoveRefreshed& refresh)
 void OnSUB_S_BLAST(const msg::BlastReply& reply)
 {
     if (reply.result == msg::kPositionTaken) {
-        settle(reply, __func__, tolerating({msg::kPositionTaken}));
+        settle(reply, __func__, tolerating({msg::kPositionTaken}, Unlock::Always));
         gang().setBlastInfo(reply.position, blasterOf(reply.taker));
         return notify(kUpdateBlastInfo, reply.position);
     }
-    if (!settle(reply, __func__))
+    if (!settle(reply, __func__, kAnswer))
         return;
     gang().setBlastInfo(reply.position, {ownId(), user().face, user().sex, user().name, reply.time});
     const bool rose = gang().setStoveExp(reply.stoveExp);
@@ -299,7 +301,7 @@ void OnSUB_S_OTHER_BLAST(const msg::OtherBlast& blast)
 
 void OnSUB_S_ADD_FIRE(const msg::AddFirewoodReply& reply)
 {
-    if (!settle(reply, __func__))
+    if (!settle(reply, __func__, kAnswer))
         return;
     if (gang().setStoveExp(reply.stoveExp))
         announceStoveLevel(reply.stoveExp);

@@ -159,9 +159,10 @@ bool sameLowBits(int a, int b)
     return static_cast<std::int16_t>(a) == static_cast<std::int16_t>(b);
 }
 
+// The mail screen's answers release their request's hold whatever they say.
 void OnSUB_S_DEL_MAIL(const msg::DeleteMailReply& reply)
 {
-    if (!settle(reply, __func__))
+    if (!settle(reply, __func__, {.unlock = Unlock::Always}))
         return;
     const int mailId = deletedMailId(reply.mailId);
     g_requestedDeletion = 0;
@@ -185,7 +186,9 @@ void OnSUB_S_DEL_ALL_MAIL(const msg::AllMailsDeleted& push)
 
 void OnSUB_S_READ_MAIL(const msg::ReadMailReply& reply)
 {
-    if (!settle(reply, __func__, {.soft = {{msg::kBagFull, "beibaoyiman"}, {msg::kHeartBagFull}, {msg::kMailRefused}}}))
+    if (!settle(reply, __func__,
+                {.soft = {{msg::kBagFull, "beibaoyiman"}, {msg::kHeartBagFull}, {msg::kMailRefused}},
+                 .unlock = Unlock::Always}))
         return;
     mailbox().readMail(reply.mailId);
     storeTotals(reply.goods.values);
@@ -198,7 +201,8 @@ void OnSUB_S_READ_MAIL(const msg::ReadMailReply& reply)
 
 void OnSUB_S_PICK_TEMP_BAG(const msg::PickTempBagReply& reply)
 {
-    if (!settle(reply, __func__, {.soft = {{msg::kBagFull, "beibaoyiman"}, {msg::kHeartBagFull}}}))
+    if (!settle(reply, __func__,
+                {.soft = {{msg::kBagFull, "beibaoyiman"}, {msg::kHeartBagFull}}, .unlock = Unlock::Always}))
         return;
     mailbox().pickTempBag();
     for (const auto& [type, amount] : reply.goods.values)
