@@ -118,6 +118,11 @@ TEST_F(CityPanels, AButtonOfTheStorageAndTheWallsChooserHoldsItsWordsOnItsArt)
     const Node* button = rob->node->getParent();
     EXPECT_EQ(rob->node->getPosition(), (Point{58, 30}));
     EXPECT_TRUE(Rect({}, button->getContentSize()).contains(rob->node->getPosition() + Point{rob->bounds.width, 0}));
+    // The farmers' plate is the plain picture at its own size.
+    const auto plate = driver->findPicture("t_shuzhiditu_001.png");
+    ASSERT_TRUE(plate);
+    EXPECT_TRUE(dynamic_cast<const Sprite*>(plate->node));
+    EXPECT_EQ(plate->node->getPosition(), fromTopLeft(691, 101));
 
     auto* chooser = create<ChooseMyHeroLayer>();
     GetCurScenePanel()->add(chooser, {.z = kTopmostZ});
@@ -420,6 +425,12 @@ TEST_F(CityPanels, TheWallsTabsOpenTheirWindowsOnATapOnly)
 
     tapKey("chourenliebiao");
     EXPECT_TRUE(waitForKey("fuchou"));
+    // The title plate hangs from its top-left corner, and the title stands over its middle.
+    const auto plate = driver->findPicture("t_zhubiaoti_002.png");
+    ASSERT_TRUE(plate);
+    EXPECT_EQ(plate->node->getPosition(), fromTopLeft(399, 79));
+    EXPECT_EQ(plate->node->getAnchor(), kTopLeft);
+    EXPECT_FLOAT_EQ(plate->bounds.center().x, fromTopLeft(480, 0).x);
     shoot("wall-enemies");
     driver->tapPicture("t_guanbi_001.png");
 

@@ -130,7 +130,8 @@ TEST_F(MenuBar, EachPressOpensTheWindowOfItsButton)
     }
 }
 
-TEST_F(MenuBar, TheUnfoldedRightRowStandsInItsStripOnEveryScreen)
+// The row steps 80 points down from the toggle and the strip 88 a button, also where it runs off a short screen.
+TEST_F(MenuBar, TheUnfoldedRightRowAndItsStripKeepTheirStepsOnEveryScreen)
 {
     for (const Size screen : {Size{960, 576}, Size{1280, 720}, Size{1024, 768}}) {
         SCOPED_TRACE(Strprintf("%gx%g", screen.width, screen.height));
@@ -139,18 +140,21 @@ TEST_F(MenuBar, TheUnfoldedRightRowStandsInItsStripOnEveryScreen)
         driver->runFor(1);
         bar().SetUIRButtonExpand(false);
         driver->step();
+        const Size view = visibleSize();
+        const float top = view.height - std::max(0.f, (view.height - 640) / 2);
+        const Rect toggle = driver->findPicture(kRightToggle)->node->getWorldBounds();
+        EXPECT_EQ(bar().GetRButtonFairPos(), Point(view.width - 49, top - 45));
         const auto strip = driver->findPicture(kRightStrip);
         ASSERT_TRUE(strip);
-        const Rect behind = strip->node->getWorldBounds();
-        EXPECT_GE(behind.y, 0) << "the strip ends on the screen";
+        EXPECT_EQ(strip->node->getContentSize(), Size(88, toggle.height / 2 + 88 * 6));
+        EXPECT_FLOAT_EQ(strip->node->getWorldBounds().maxY(), top - 45);
         ASSERT_THAT(onScreen(BarGroup::RightRow), testing::SizeIs(6));
-        for (const BarButton id : buttonsOf(BarGroup::RightRow)) {
-            const Rect button = driver->findPicture(GetButtonFile(id))->node->getWorldBounds();
-            EXPECT_TRUE(behind.x <= button.x && button.maxX() <= behind.maxX()) << GetButtonFile(id);
-            EXPECT_GE(button.y, behind.y) << GetButtonFile(id);
-        }
-        const Rect lowest = driver->findPicture(GetButtonFile(Guild))->node->getWorldBounds();
-        EXPECT_LE(lowest.y - behind.y, 10) << "and little below the lowest button";
+        const Buttons row = buttonsOf(BarGroup::RightRow);
+        for (std::size_t index = 0; index < row.size(); ++index)
+            EXPECT_EQ(bar().GetUIButton(row[index])->getPosition(),
+                      Point(view.width - 49, top - 50 - 80 * static_cast<float>(6 - index)))
+                << GetButtonFile(row[index]);
+        driver->screenshot(Strprintf("bars/right-row-%gx%g", screen.width, screen.height));
     }
 }
 

@@ -1,3 +1,5 @@
+#include "engine/director/Director.h"
+#include "engine/nodes/ColorLayer.h"
 #include "shell/net/Messages.h"
 #include "shell/net/Network.h"
 #include "shell/system/CGameLocker.h"
@@ -137,6 +139,34 @@ TEST_F(SystemLayer, ARequestWithoutALinkOffersReloginAndDoesNotLock)
     sendAndLock(msg::Empty<3, 28>{});
     EXPECT_TRUE(GetGameSystemPtr()->isAskingToRelogin());
     EXPECT_FALSE(GetGameSystemPtr()->isLocked());
+}
+
+// The dialog stands on its board over the scene as it was, and its words keep out of the floating message's way.
+TEST_F(SystemLayer, TheReloginDialogDimsNothingAndKeepsItsWordsOffTheMessagesWay)
+{
+    GetGameSystemPtr()->ShowReloginDlg();
+    showText("A");
+    driver.runFor(0.5f);
+    std::vector<const Node*> dims;
+    const std::function<void(const Node*)> walk = [&](const Node* node) {
+        if (dynamic_cast<const ColorLayer*>(node) && node->isShown())
+            dims.push_back(node);
+        for (const auto& child : node->getChildren())
+            walk(child.get());
+    };
+    walk(director().getRunningScene());
+    EXPECT_THAT(dims, testing::IsEmpty());
+
+    // The message's strip rises from 40 points below the middle to 40 above it.
+    const auto strip = driver.findPicture("t_tishixinxi_001.png");
+    ASSERT_TRUE(strip);
+    const Rect way{strip->bounds.x, screenCenter().y - 40 - strip->bounds.height / 2, strip->bounds.width,
+                   80 + strip->bounds.height};
+    for (const auto key : {"relogin", "menuCertain"}) {
+        const auto words = driver.findText(text(key));
+        ASSERT_TRUE(words) << key;
+        EXPECT_FALSE(words->bounds.intersects(way)) << key;
+    }
 }
 
 TEST_F(SystemLayer, ASoftCodeShowsItsTextAndAnyOtherIsFatal)

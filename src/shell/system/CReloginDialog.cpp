@@ -15,11 +15,13 @@ MenuItem* wordButton(std::string_view key, MenuItem::Callback callback)
 
 } // namespace
 
-CReloginDialog::CReloginDialog() : Dialog(priority::kRelogin)
+CReloginDialog::CReloginDialog() : ModalLayer(priority::kRelogin)
 {
+    setTouchEnabled(true);
     // On a board of its own, so that it reads as a dialog and not as part of the scene below.
     add(dialogBoard({720, 330}), {.at = screenCenter()});
-    // Clear of the middle, where the floating message that tells the reason passes.
+    // Clear of the way of the floating message that tells the reason, which rises from 40 points below the middle to
+    // 40 above it.
     add(label(text("relogin"), 50), {.at = fromCenter(0, 100)});
     auto* buttons = add(menu(priority::kReloginMenu));
     buttons->add(wordButton("menuCertain", [this] { menuOk(); }), {.at = fromCenter(0, -95)});

@@ -4,8 +4,8 @@
 
 namespace wuxia {
 
-/// Says that the connection is lost. Its one way out leads to the login scene.
-class CReloginDialog : public Dialog {
+/// Says that the connection is lost, over the scene as it stands. Its one way out leads to the login scene.
+class CReloginDialog : public ModalLayer {
 public:
     CReloginDialog();
 

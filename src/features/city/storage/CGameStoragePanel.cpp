@@ -164,7 +164,7 @@ void CGameStoragePanel::buildSite(Site& site, const SiteLayout& layout)
 
 void CGameStoragePanel::buildYard()
 {
-    add(nineSlice("t_shuzhiditu_001.png", {150, 30}), {.at = fromTopLeft(691, 101)});
+    add(sprite("t_shuzhiditu_001.png"), {.at = fromTopLeft(691, 101)});
     add(label(text("nongming:"), 20, kValueText), {.at = fromTopLeft(656, 101)});
     m_idleCount = add(label("", 20, kAshText), {.at = fromTopLeft(688, 101), .anchor = kLeft});
     for (int seat = 0; seat < kYardSeats; ++seat)

@@ -33,7 +33,7 @@ EnemyListPanel::EnemyListPanel() : ModalLayer(wallPriority::kWindow)
 {
     add(dimmer(), {.z = -2});
     addFramedBoard(this, areaFromTopLeft(139, 70, {682, 436}), 5);
-    add(sprite("t_zhubiaoti_002.png"), {.at = fromTopLeft(480, 79), .anchor = kTop});
+    add(sprite("t_zhubiaoti_002.png"), {.at = fromTopLeft(399, 79), .anchor = kTopLeft});
     add(sprite("t_wenzi_chourenliebiao.png"), {.at = fromTopLeft(480, 103), .z = 1});
     add(menu(wallPriority::kWindowMenu), {.z = 3})
         ->add(button("t_guanbi_001.png", [this] { _exit(); }), {.at = fromTopLeft(813, 78), .anchor = kTopRight});

@@ -172,7 +172,7 @@ void CGameUiButton::R_Button_Expand(bool animate)
                               act::moveTo(kSettleSeconds, end)));
     }
     FilpRExpandButton(true);
-    m_rightBackground->setContentSize({88, GetRButtonFairPos().y - GetRExpandStripBottom(count)});
+    m_rightBackground->setContentSize({88, GetRExpandStripHeight(m_rightToggle->getHeight(), count)});
     fadeTrim(m_rightBackground, true, animate);
     m_rightUnfolded = true;
 }

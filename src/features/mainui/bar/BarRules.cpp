@@ -31,9 +31,6 @@ constexpr float kFanStep = 25;
 /// The right row's buttons, downwards from the top of the bars: the first a step below this, each next a step lower.
 constexpr float kRightRowStart = 50;
 constexpr float kRightRowStep = 80;
-constexpr float kRightButtonHeight = 78;
-/// How far the strip behind the row reaches below its lowest button.
-constexpr float kStripBelowRow = 8;
 
 bool always()
 {
@@ -205,23 +202,14 @@ float GetLExpandTime(float from, float to)
     return std::abs(to - from) * 0.3f / 150;
 }
 
-/// Closer than usual where the bars are too short for the row and its strip.
-float rightRowStep(int count)
-{
-    const float room =
-        visibleSize().height - 2 * barMargin() - kRightRowStart - kRightButtonHeight / 2 - kStripBelowRow;
-    return count > 0 ? std::min(kRightRowStep, room / static_cast<float>(count)) : kRightRowStep;
-}
-
 Point GetRExpandEndPos(int count, int index)
 {
-    return fromBarTop(visibleSize().width - 49,
-                      kRightRowStart + rightRowStep(count) * static_cast<float>(count - index));
+    return fromBarTop(visibleSize().width - 49, kRightRowStart + kRightRowStep * static_cast<float>(count - index));
 }
 
-float GetRExpandStripBottom(int count)
+float GetRExpandStripHeight(float toggleHeight, int count)
 {
-    return GetRExpandEndPos(count, 0).y - kRightButtonHeight / 2 - kStripBelowRow;
+    return toggleHeight / 2 + 88 * static_cast<float>(count);
 }
 
 Point GetTaskButtonPos(int index)

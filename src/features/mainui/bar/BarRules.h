@@ -55,8 +55,8 @@ float GetLExpandEndAngle(int count, int index);
 float GetLExpandBeganAngel(int count, int index);
 float GetLExpandTime(float from, float to);
 Point GetRExpandEndPos(int count, int index);
-/// Where the strip behind the unfolded right row ends, a little below its lowest button and within the bars.
-float GetRExpandStripBottom(int count);
+/// How far the strip behind the unfolded right row hangs from the middle of its toggle.
+float GetRExpandStripHeight(float toggleHeight, int count);
 Point GetTaskButtonPos(int index);
 
 } // namespace wuxia
