@@ -1,15 +1,21 @@
 #include "protocol/messages/Guide.h"
 
 #include "config/GuideTables.h"
+#include "config/PlayerTables.h"
 #include "data/UserInfo.h"
 #include "data/heroes/PackManager.h"
+#include "demo/server/Rules.h"
 #include "demo/server/Session.h"
+#include "features/campaign/CampaignGuideSteps.h"
+#include "features/mainui/MainUiGuideSteps.h"
+#include "features/mainui/OpenUiButtonLayer.h"
 #include "shell/dialogs/CGameMessageDlg.h"
 #include "shell/guide/CGameGuide.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/guide/NewbieGuidePanel.h"
 #include "shell/guide/SpeechLayout.h"
 #include "shell/loading/SceneBase.h"
+#include "shell/loading/SceneInit.h"
 #include "shell/scene/Scenes.h"
 #include "shell/window/WindowsShowManager.h"
 #include "tests/play/PlayTest.h"
@@ -268,6 +274,65 @@ TEST_F(Guide, ThePointersAndTheLeadingFairyHaveTheirPictures)
     driver->screenshot("guide/extras");
     driver->runFor(1);
     EXPECT_EQ(layer->getChildren().size(), idle);
+}
+
+/// A veteran who gains a level wherever they stand: the guide that the level makes due starts there, and only the city
+/// announces a feature that the level opens.
+class LevelUpGuide : public PlayTest {};
+
+TEST_F(LevelUpGuide, ALevelGainedAnywhereStartsWhatIsDueAndOnlyTheCityAnnounces)
+{
+    struct Case {
+        std::string_view name;
+        int level;
+        bool equipPassed;
+        sceneState where;
+        GuideStep shown;
+        bool announced;
+    };
+    // The equipment guide comes due at level 4; the friends' button opens at 14, and no guide waits there.
+    const Case cases[] = {
+        {"equipment-on-the-map", 3, false, sceneState::Campaign, kEquipCampaignHeroes, false},
+        {"equipment-in-the-city", 3, false, sceneState::City, kEquipCityHeroes, false},
+        {"friends-on-the-map", 13, true, sceneState::Campaign, {}, false},
+        {"friends-in-the-city", 13, true, sceneState::City, {}, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        if (driver)
+            quit();
+        ASSERT_TRUE(logIn("master", [&](demo::Session& session) {
+            session.player.user.level = each.level;
+            session.player.user.prestige = 0;
+            if (each.equipPassed)
+                session.player.passedGuides.insert(static_cast<int>(GuideId::Equip));
+            else
+                session.player.passedGuides.erase(static_cast<int>(GuideId::Equip));
+        }));
+        if (each.where == sceneState::Campaign) {
+            InitSceneTo(SceneInitType::Campaign);
+            ASSERT_TRUE(waitForScene(sceneState::Campaign));
+        }
+        driver->runFor(2);
+        ASSERT_TRUE(guide().isAt(GuideId::None));
+        ASSERT_EQ(findNode<OpenUiButtonLayer>(), nullptr);
+
+        server.withPlayer("master", [](demo::Session& session) {
+            demo::addPrestige(session,
+                              session.table<BanneretConfig>().find(session.player.user.level + 1)->LevelPrestige);
+        });
+        driver->runFor(2);
+        ASSERT_EQ(user().level, each.level + 1);
+        EXPECT_TRUE(guide().isAt(each.shown))
+            << static_cast<int>(guide().getCurrentId()) << "," << guide().getCurrentStep();
+        if (each.shown.id != GuideId::None) {
+            const Node* button = guide().getButtonWithIdStep(each.shown);
+            ASSERT_NE(button, nullptr);
+            EXPECT_TRUE(button->findChild(NewbieGuideHelper::kMarkTag) && button->isShown());
+        }
+        EXPECT_EQ(findNode<OpenUiButtonLayer>() != nullptr, each.announced);
+        driver->screenshot("guide/level-up-" + std::string(each.name));
+    }
 }
 
 } // namespace

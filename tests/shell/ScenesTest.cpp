@@ -1,6 +1,12 @@
+#include "data/GameData.h"
+#include "data/UserInfo.h"
+#include "data/city/CityRecords.h"
+#include "data/heroes/MethodManager.h"
 #include "engine/assets/FrameCache.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/nodes/Sprite.h"
 #include "shell/loading/PreloadLists.h"
+#include "shell/loading/SceneChangeTemp.h"
 #include "shell/loading/SceneInit.h"
 #include "tests/shell/ConnectedShellFixture.h"
 #include "tests/shell/ShellFixture.h"
@@ -28,9 +34,8 @@ TEST_F(Scenes, ASwitchClosesTheCurtainLoadsAndOpensIt)
     EXPECT_THAT(static_cast<BareCity*>(currentScene())->hooks, testing::ElementsAre("enter start", "enter finish"));
 }
 
-TEST_F(Scenes, TheLoadingPreparesTheListOfTheTargetsEntryAndKeepsWhatFeaturesKeep)
+TEST_F(Scenes, TheLoadingPreparesTheListOfTheTargetsEntryAndKeepsTheCommonFiles)
 {
-    registerKeptResources([](PerLoadData& data) { data.atlases.emplace_back("select_role.plist"); });
     registerScene(sceneState::Campaign,
                   {.make = [] { return create<SceneBase>(sceneState::Campaign); },
                    .preload =
@@ -40,13 +45,92 @@ TEST_F(Scenes, TheLoadingPreparesTheListOfTheTargetsEntryAndKeepsWhatFeaturesKee
     const auto loadedAfterSwitchTo = [&](SceneInitType type, sceneState state) {
         InitSceneTo(type);
         EXPECT_TRUE(driver.runUntil([&] { return GetCurSceneState() == state; }));
-        return std::array{FrameCache::instance()->isLoaded("select_role.plist"),
+        return std::array{FrameCache::instance()->isLoaded("gameSystem.plist"),
                           FrameCache::instance()->isLoaded("fbScene_scene.plist"),
                           TextureCache::instance()->contains("hero_xuanze_01.jpg")};
     };
 
     EXPECT_THAT(loadedAfterSwitchTo(SceneInitType::Campaign, sceneState::Campaign), testing::Each(true));
     EXPECT_THAT(loadedAfterSwitchTo(SceneInitType::City, sceneState::City), testing::ElementsAre(true, false, false));
+}
+
+/// The common files in their order, and after the login the player's between the head frames and the rest.
+TEST_F(Scenes, TheKeepListHoldsTheCommonFilesInOrderAndThePlayersAfterTheHeadFrames)
+{
+    const std::vector<std::string> heads = {"head/zhandou_touxiangkuang_001.png", "head/zhandou_touxiangkuang_002.png",
+                                            "head/zhandou_touxiangkuang_003.png", "head/zhandou_touxiangkuang_004.png",
+                                            "head/zhandou_touxiangkuang_005.png"};
+    const std::vector<std::string> firstAtlases = {"gameSystem.plist", "commonResource.plist", "scale9sprite.plist",
+                                                   "texiao/ui/metabottle_tx02/metabottle_tx02.plist",
+                                                   "buzhen_panel.plist"};
+    const std::vector<std::string> lastAtlases = {"gameScene_buildingName.plist", "gamescene_ui.plist",
+                                                  "vip_world.plist", "fbScene_ui.plist", "fightscene_scene.plist"};
+    const std::vector<std::string> lastImages = {
+        "gradation03.jpg", "gradation03_2.png",        "gradation03_1.png",   "gradation02.png", "gradation02_1.png",
+        "gradation01.png", "zhujiemian_shuzi_001.png", "font/word_zd_29.png", "t_shuzi_001.png", "tx_lianyu.png"};
+    const std::vector<std::string> lastAnimations = {"texiao/ui/chenggong_tx_01/chenggong_tx_01.ani",
+                                                     "cjtexio/tx_chuangjianghu_01/tx_chuangjianghu_01.ani",
+                                                     "cjtexio/tx_lunjian_01/tx_lunjian_01.ani",
+                                                     "cjtexio/tx_lunjian_02/tx_lunjian_02.ani",
+                                                     "cjtexio/tx_shilianta_01/tx_shilianta_01.ani",
+                                                     "cjtexio/tx_xiuzhentai_01/tx_xiuzhentai.ani",
+                                                     "gameScene_building/kezhan/kezhan.ani",
+                                                     "cjtexio/pubu_01/pubu_01.ani",
+                                                     "cjtexio/pubu_02/pubu_02.ani",
+                                                     "characterModel/zcrw_dushuren_01/zcrw_dushuren_stand.ani",
+                                                     "characterModel/zcrw_dushuren_01/zcrw_dushuren_walk.ani",
+                                                     "characterModel/zcrw_jiugui_01/jiugui_stand_02.ani",
+                                                     "texiao/ui/zctx_yuan_01/zctx_yuan_01.ani"};
+    const auto joined = [](std::vector<std::string> first, const std::vector<std::string>& second) {
+        first.insert(first.end(), second.begin(), second.end());
+        return first;
+    };
+
+    const PerLoadData before = KeepCommonRes();
+    EXPECT_EQ(before.atlases, joined(firstAtlases, lastAtlases));
+    EXPECT_EQ(before.images, joined(heads, lastImages));
+    EXPECT_EQ(before.animations, lastAnimations);
+
+    constexpr int kHero = 120001;
+    gameData().SetLoginFinish(true);
+    for (const int id : {building::kMerchant, building::kForge, building::kMethodHall})
+        gameData().GetBuildInfos()[id] = {.buildId = id, .level = 1};
+    HoldMethodInfo method{.methodId = 1};
+    method.positions[4] = kHero;
+    methods().LoadMethod(1, std::array{method});
+    PerLoadData hero;
+    hero.AddHeroModel(kHero);
+    ASSERT_FALSE(hero.images.empty());
+
+    const PerLoadData after = KeepCommonRes();
+    EXPECT_EQ(after.atlases, joined(joined(firstAtlases, hero.atlases), lastAtlases));
+    EXPECT_EQ(after.images,
+              joined(joined(joined(heads, hero.images), {user().GetUserIcon(), "gameScene_building/build_5.png"}),
+                     lastImages));
+    EXPECT_EQ(
+        after.animations,
+        joined(joined(hero.animations, {"gameScene_building/shenmishangren/shenmishangren.ani"}), lastAnimations));
+}
+
+TEST_F(Scenes, TheTransitionShowsItsStillHalfAPointUpAndAPanelsStillAtTheOrigin)
+{
+    const auto stillOf = [](const Scene* scene) -> const Node* {
+        for (const Ref<Node>& child : scene->getChildren())
+            if (child->getZ() == layer::kMap - 1 && dynamic_cast<const Sprite*>(child.get()))
+                return child.get();
+        return nullptr;
+    };
+    sceneShowScreenshot(false);
+    const Node* panelStill = stillOf(city);
+    ASSERT_NE(panelStill, nullptr);
+    EXPECT_EQ(panelStill->getPosition(), Point(0, 0));
+
+    TempSceneTo(sceneState::City);
+    ASSERT_TRUE(driver.runUntil([] { return dynamic_cast<SceneChangeTemp*>(runningScene()) != nullptr; }));
+    const Node* transitionStill = stillOf(runningScene());
+    ASSERT_NE(transitionStill, nullptr);
+    EXPECT_EQ(transitionStill->getPosition(), Point(0, 0.5f));
+    EXPECT_EQ(transitionStill->getAnchor(), kBottomLeft);
 }
 
 TEST_F(Scenes, TheLoadingMakesItsTargetInAFrameOfItsOwnAndShowsItInTheNext)

@@ -6,14 +6,12 @@
 #include "features/battle/result/GateMessages.h"
 #include "features/mainui/MainUiHooks.h"
 #include "shell/guide/NewbieGuideHelper.h"
-#include "shell/loading/PreloadLists.h"
 #include "shell/net/Messages.h"
 
 namespace wuxia {
 
 void registerBattle()
 {
-    registerKeptResources(keepFightRes);
     onMessage(OnSUB_S_REQ_COPY_START);
     onMessage(OnSUB_S_REP_COPY_GATE_FINISH);
 

@@ -10,11 +10,6 @@ void PushSceneFightRes(PerLoadData& data)
     data.append({.atlases = {"fightscene_scene.plist", "world_atr.plist"}});
 }
 
-void keepFightRes(PerLoadData& data)
-{
-    data.atlases.emplace_back("fightscene_scene.plist");
-}
-
 void PushScenePvpRes(PerLoadData& data)
 {
     PushSceneFightRes(data);

@@ -6,8 +6,6 @@ struct PerLoadData;
 
 /// What a scene with a battle screen prepares for it. The campaign's list starts with it.
 void PushSceneFightRes(PerLoadData& data);
-/// What stays loaded through every scene for the battle screen.
-void keepFightRes(PerLoadData& data);
 
 // The preload lists of the scenes whose features give their fights to this one. Each is for the `preload` of its
 // scene's entry: the arena's, the tower's (PushSceneFightRes alone), the boss's, and the melee's of the contests.

@@ -8,7 +8,7 @@
 #include "features/campaign/map/MapHooks.h"
 #include "features/story/StoryResources.h"
 #include "shell/guide/NewbieGuideHelper.h"
-#include "shell/loading/PreloadLists.h"
+#include "shell/loading/PerLoadData.h"
 
 namespace wuxia {
 namespace {
@@ -18,12 +18,6 @@ void PushSceneFbRes(PerLoadData& data)
     PushSceneFightRes(data);
     pushStoryDialogueRes(data);
     data.append({.atlases = {"fbScene_ui.plist", "fbScene_scene.plist"}});
-}
-
-void keepCampaignRes(PerLoadData& data)
-{
-    data.atlases.emplace_back("fbScene_ui.plist");
-    data.images.emplace_back("tx_lianyu.png");
 }
 
 } // namespace
@@ -38,7 +32,6 @@ void registerCampaign()
                                                         .facePicker = priority::kCampaignFacePicker,
                                                         .friendFacePicker = priority::kCampaignFacePicker,
                                                         .chat = priority::kCampaignChat}});
-    registerKeptResources(keepCampaignRes);
     registerPanel<CFBXuanGuan>([](CFBXuanGuan& panel, int copyId) { panel.ShowXuanGuanPanel(copyId); });
     mapHooks().showGates = CFBXuanGuan::showPanelPerUiLoading;
     registerCampaignMessages();

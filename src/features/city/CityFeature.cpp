@@ -1,7 +1,6 @@
 #include "features/city/CityFeature.h"
 
 #include "features/city/CityMessages.h"
-#include "features/city/CityResources.h"
 #include "features/city/build/BuildPanels.h"
 #include "features/city/majorcity/GameMajorCityPanel.h"
 #include "features/city/map/MapLink.h"
@@ -9,14 +8,12 @@
 #include "features/city/storage/CGameStoragePanel.h"
 #include "features/city/storage/StorageMessages.h"
 #include "features/city/wall/GameWallPanel.h"
-#include "shell/loading/PreloadLists.h"
 
 namespace wuxia {
 
 void registerCity()
 {
     MapLink::instance();
-    registerKeptResources(keepCityRes);
     registerCityMessages();
     registerStorageMessages();
     registerPanel(&GameMajorCityPanel::ShowMajorCityPanel);

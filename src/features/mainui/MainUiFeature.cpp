@@ -15,7 +15,6 @@
 #include "features/mainui/user/CGameUserPanel.h"
 #include "features/mainui/user/UserMessages.h"
 #include "shell/guide/NewbieGuideHelper.h"
-#include "shell/loading/PreloadLists.h"
 
 namespace wuxia {
 namespace {
@@ -58,7 +57,6 @@ void registerMainUi()
                                                     .facePicker = priority::kCityFacePicker,
                                                     .friendFacePicker = priority::kCityFriendFacePicker,
                                                     .chat = priority::kCityChat}});
-    registerKeptResources(keepMainUiRes);
     registerBarMessages();
     fillGuideHooks(guide().hooks);
     upgradeMessages().followPlayer();

@@ -15,11 +15,4 @@ void PushSceneCityRes(PerLoadData& data)
                  .animations = {"texiao/ui/zctx_yuan_01/zctx_yuan_01.ani"}});
 }
 
-void keepMainUiRes(PerLoadData& data)
-{
-    data.append({.atlases = {"gamescene_ui.plist", "vip_world.plist"},
-                 .images = {"zhujiemian_shuzi_001.png"},
-                 .animations = {"texiao/ui/zctx_yuan_01/zctx_yuan_01.ani"}});
-}
-
 } // namespace wuxia

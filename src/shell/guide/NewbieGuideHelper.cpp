@@ -316,8 +316,7 @@ void NewbieGuideHelper::putOffCurrent()
 
 void NewbieGuideHelper::onLevelChanged(int)
 {
-    if (GetCurSceneState() == sceneState::City)
-        showGuidePanelWithLevel();
+    showGuidePanelWithLevel();
 }
 
 void NewbieGuideHelper::removeCurrentPanel()

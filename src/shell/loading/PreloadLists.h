@@ -5,11 +5,8 @@
 
 namespace wuxia {
 
-/// Adds a feature's part to what stays loaded through every scene. The parts run at each loading, in the order of
-/// their registration, after what the shell itself keeps.
-void registerKeptResources(void (*push)(PerLoadData&));
-
-/// What stays loaded through every scene; after the login also the player's icon.
+/// What stays loaded through every scene: the shared interface, the city's scenery, the campaign's and the battle's
+/// atlases, and after the login also the formation's heroes, the player's icon and buildings.
 PerLoadData KeepCommonRes();
 /// What one scene needs besides: the preload list of its entry.
 PerLoadData sceneResources(sceneState state);

@@ -87,10 +87,11 @@ void SceneBase::PlayEnter()
     add(create<InitLayer>())->showOpenEffect([this] { onEnterAniFinish(); });
 }
 
-Sprite* SceneBase::takeStill()
+Sprite* SceneBase::takeStill(Point at)
 {
     auto* still = sprite(director().captureTexture());
     still->setAnchor(kBottomLeft);
+    still->setPosition(at);
     still->setZ(layer::kMap - 1);
     return still;
 }

@@ -36,8 +36,8 @@ protected:
     virtual void onExitAniStart() {}
     virtual void onExitAniFinish() {}
 
-    /// A sprite of the running scene as it stands, covering the visible area.
-    static Sprite* takeStill();
+    /// A sprite of the running scene as it stands, covering the visible area from `at`.
+    static Sprite* takeStill(Point at = {});
 
 private:
     void Enter(bool withEffect);

@@ -10,7 +10,7 @@ namespace wuxia {
 
 SceneChangeTemp::SceneChangeTemp() : SceneBase(sceneState::None)
 {
-    add(takeStill());
+    add(takeStill({0, 0.5f}));
     auto* loading = add(create<LoadingUiLayer>(LoadingUiLayer::Look::Ring), {.z = 0});
     loading->SetKeepData(KeepCommonRes());
     loading->StartLoading([this] { LoadFinishCallBack(); });
