@@ -16,7 +16,7 @@ namespace {
 void PushSceneFbRes(PerLoadData& data)
 {
     PushSceneFightRes(data);
-    pushStoryDialogueRes(data);
+    PushStoryDialogueRes(data);
     data.append({.atlases = {"fbScene_ui.plist", "fbScene_scene.plist"}});
 }
 

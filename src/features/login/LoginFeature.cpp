@@ -10,6 +10,9 @@
 namespace wuxia {
 namespace {
 
+/// The login draws only what the loading keeps for every scene.
+void PushSceneLoginRes(PerLoadData&) {}
+
 void PushSceneSelectRes(PerLoadData& data)
 {
     data.append({.atlases = {"select_role.plist"}, .images = {"hero_xuanze_01.jpg"}});
@@ -23,7 +26,8 @@ void registerLogin()
 {
     registerLoginMessages();
     registerRoleMessages();
-    registerScene(sceneState::Login, {[] { return sceneLoginMgr::instance()->createLoginScene(); }});
+    registerScene(sceneState::Login,
+                  {.make = [] { return sceneLoginMgr::instance()->createLoginScene(); }, .preload = PushSceneLoginRes});
     registerScene(sceneState::RoleCreation, {.make = makeScene<SceneSelect>, .preload = PushSceneSelectRes});
 }
 

@@ -10,7 +10,10 @@ namespace wuxia {
 void PushSceneCityRes(PerLoadData& data)
 {
     if (utilUserDefault::instance()->getBoolForKey(kCityStorySetting))
-        pushStoryDialogueRes(data);
+    {
+        PushStoryDialogueRes(data);
+        PushStoryAniRes(data);
+    }
     data.append({.atlases = {"gameScene_buildingName.plist", "gamescene_ui.plist", "vip_world.plist"},
                  .animations = {"texiao/ui/zctx_yuan_01/zctx_yuan_01.ani"}});
 }

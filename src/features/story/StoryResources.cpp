@@ -6,10 +6,12 @@
 
 namespace wuxia {
 
-void pushStoryDialogueRes(PerLoadData& data)
+void PushStoryDialogueRes(PerLoadData& data)
 {
     if (gameData().GetLoginFinish())
         data.images.push_back(user().GetUserIcon());
 }
+
+void PushStoryAniRes(PerLoadData&) {}
 
 } // namespace wuxia

@@ -5,6 +5,8 @@ namespace wuxia {
 struct PerLoadData;
 
 /// What the dialogues of a story show: after the login, the player's portrait.
-void pushStoryDialogueRes(PerLoadData& data);
+void PushStoryDialogueRes(PerLoadData& data);
+/// What a story's animations need ahead: nothing, since each is read as its step plays it.
+void PushStoryAniRes(PerLoadData& data);
 
 } // namespace wuxia

@@ -6,12 +6,21 @@
 #include "features/tower/TowerMessages.h"
 
 namespace wuxia {
+namespace {
+
+/// The tower fights as the battle does, with nothing of its own loaded ahead.
+void PushSceneTowerRes(PerLoadData& data)
+{
+    PushSceneFightRes(data);
+}
+
+} // namespace
 
 void registerTower()
 {
     registerScene(sceneState::Tower, {.make = makeScene<SceneTower>,
                                       .panelLayer = findSingleton<TowerPanel>,
-                                      .preload = PushSceneFightRes,
+                                      .preload = PushSceneTowerRes,
                                       .priorities = {.formation = priority::kTowerFormation}});
     registerPanel(&GameShilianLayer::showShilianLayer);
     registerTowerMessages();
