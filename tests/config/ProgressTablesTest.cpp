@@ -97,20 +97,20 @@ TEST_F(ProgressTables, RewardsAreReadWithMissingNumbersAsZero)
 /// Each column by the name that the files use, from rows that carry all of them.
 TEST_F(ProgressTables, TheTaskGuideAndRewardTablesReadEveryColumnByItsName)
 {
-    const TaskConfigData& task = *load<TaskConfig>(
+    const auto& tasks = load<TaskConfig>(
         R"(<Item TaskID="3" Task_Type="2" Task_Name="n" Icon="i.png" Task_Desc="d" Is_First="1" Is_Notice="1"
         Next_TaskID="4:5" Banner_Limit="6" Copy_ID="7" Gate_ID="8" Des="5" Reward="3:501:2" OpenCopy="9"/>
-        <Item TaskID="3" Task_Name="second"/>)")
-                                   .find(3);
+        <Item TaskID="3" Task_Name="second"/>)");
+    const TaskConfigData& task = *tasks.GetTaskConfigData(3);
     EXPECT_EQ(std::tie(task.Task_Type, task.Task_Name, task.Icon, task.Task_Desc, task.Is_First, task.Is_Notice),
               std::tuple(2, "n", "i.png", "d", 1, 1));
     EXPECT_EQ(std::tie(task.Banner_Limit, task.Copy_ID, task.Gate_ID, task.desKind, task.desValue, task.OpenCopy),
               std::tuple(6, 7, 8, 0, 0, 9));
     EXPECT_THAT(task.Reward, ElementsAre(Rewards{GoodsKind::Xinfa, 501, 2}));
 
-    const DailyTaskConfigData& chore = *load<DailyTaskConfig>(
-        R"(<Item TaskID="1001" TaskParam="50" TaskNum="2" TaskInfo="t" DestID="1" AddLiveness="10"/>)")
-                                           .GetDailyTaskConfigData(1001);
+    const auto& chores = load<DailyTaskConfig>(
+        R"(<Item TaskID="1001" TaskParam="50" TaskNum="2" TaskInfo="t" DestID="1" AddLiveness="10"/>)");
+    const DailyTaskConfigData& chore = *chores.GetDailyTaskConfigData(1001);
     EXPECT_EQ(std::tie(chore.TaskParam, chore.TaskNum, chore.TaskInfo, chore.DestID, chore.AddLiveness),
               std::tuple(50, 2, "t", 1, 10));
 
@@ -141,22 +141,22 @@ TEST_F(ProgressTables, TheTaskGuideAndRewardTablesReadEveryColumnByItsName)
     EXPECT_EQ(*texts.GetTextData(4), "first");
     EXPECT_EQ(texts.GetTextData(5), nullptr);
 
-    const DailyRewardConfigData& box =
+    const DailyRewardConfig::Rows boxes =
         load<DailyRewardConfig>(R"(<Item RewardID="2" RewardName="r" CanTakeIcon="c.png" TakenIcon="t.png"
         NeedLiveness="20" RewardList="1:3:5"/>)")
-            .GetDailyRewardConfigDatas()
-            .at(2);
+            .GetDailyRewardConfigDatas();
+    const DailyRewardConfigData& box = boxes.at(2);
     EXPECT_EQ(std::tie(box.RewardName, box.CanTakeIcon, box.TakenIcon, box.NeedLiveness),
               std::tuple("r", "c.png", "t.png", 20));
-    const OnlineBoxConfigData& online = *load<OnlineBoxConf>(R"(<Item Id="1" NeedTime="5" CopperCoin="1" YuanBao="2"
-        Lumber="3" Stone="4" Good6="8" Good6_Num="9" Name="m"/>)")
-                                             .GetOnlineBoxConfData(1);
+    const auto& onlineBoxes = load<OnlineBoxConf>(R"(<Item Id="1" NeedTime="5" CopperCoin="1" YuanBao="2" Lumber="3"
+        Stone="4" Good6="8" Good6_Num="9" Name="m"/>)");
+    const OnlineBoxConfigData& online = *onlineBoxes.GetOnlineBoxConfData(1);
     EXPECT_EQ(std::tie(online.NeedTime, online.CopperCoin, online.YuanBao, online.Lumber, online.Stone, online.Name),
               std::tuple(5, 1, 2, 3, 4, "m"));
     EXPECT_EQ(online.goods[5], (RewardItem{8, 9}));
-    const GrowUpMoneyConfData& fund = *load<GrowUpMoneyConf>(
-        R"(<Item Id="1" BuyCost="5" TakeNum10="1" TakeNum30="2" TakeNum50="3" TakeNum70="4"/>)")
-                                           .GetGrowUpMoneyConfData(1);
+    const auto& funds =
+        load<GrowUpMoneyConf>(R"(<Item Id="1" BuyCost="5" TakeNum10="1" TakeNum30="2" TakeNum50="3" TakeNum70="4"/>)");
+    const GrowUpMoneyConfData& fund = *funds.GetGrowUpMoneyConfData(1);
     EXPECT_EQ(std::tie(fund.BuyCost, fund.TakeNum10, fund.TakeNum30, fund.TakeNum50, fund.TakeNum70),
               std::tuple(5, 1, 2, 3, 4));
     const auto& chapters = load<TwelfthConf>(R"(<Item ID="1" Icon="i" Name="n" Finish_Copy="3" Good1="7" Map_ID="0"
@@ -167,10 +167,9 @@ TEST_F(ProgressTables, TheTaskGuideAndRewardTablesReadEveryColumnByItsName)
               std::tuple("i", "n", 3, 5, 6, "c"));
     EXPECT_THAT(chapter.goods, ElementsAre(7, 0, 0, 0));
     EXPECT_THAT(chapters.GetTwelfthConfData(2)->goods, ElementsAre(0, 8, 0, 0));
-    const UpgradeRewardConfigData& upgrade =
-        *load<UpgradeRewardConfig>(R"(<Item Banneret="5" Theme="t" Content="c" Rewards="2:1001:1"/>
-        <Item Banneret="5" Theme="later"/>)")
-             .GetUpgradeRewardConfigData(5);
+    const auto& upgrades = load<UpgradeRewardConfig>(R"(<Item Banneret="5" Theme="t" Content="c" Rewards="2:1001:1"/>
+        <Item Banneret="5" Theme="later"/>)");
+    const UpgradeRewardConfigData& upgrade = *upgrades.GetUpgradeRewardConfigData(5);
     EXPECT_EQ(std::tie(upgrade.Theme, upgrade.Content), std::tuple("t", "c"));
     EXPECT_THAT(upgrade.rewards, ElementsAre(Rewards{GoodsKind::Item, 1001, 1}));
 }
