@@ -80,7 +80,12 @@ public:
     static constexpr std::string_view kPath = "config/Text.xml";
     static Row read(RowReader& row);
 
-    const Row* GetTextData(int id) const { return find(id); }
+    /// The text, or null.
+    const std::string* GetTextData(int id) const
+    {
+        const Row* row = find(id);
+        return row ? &row->Text : nullptr;
+    }
 };
 
 } // namespace wuxia

@@ -25,7 +25,8 @@ public:
     static Row read(RowReader& row);
 
     const Row* GetDailyRewardConfigData(int id) const { return find(id); }
-    const Rows& GetDailyRewardConfigDatas() const { return rows(); }
+    /// A copy of every box, in the order of their ids.
+    Rows GetDailyRewardConfigDatas() const { return rows(); }
     /// How many hearts the box holds.
     int getXinfaCountWithId(int id) const;
 };

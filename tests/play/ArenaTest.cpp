@@ -1,9 +1,11 @@
 #include "protocol/messages/Arena.h"
 
+#include "base/Files.h"
 #include "base/Format.h"
 #include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
 #include "demo/server/Session.h"
+#include "engine/draw/Image.h"
 #include "engine/nodes/ClippingNode.h"
 #include "features/arena/CGameAthletePanel.h"
 #include "features/arena/CHeroListPanel.h"
@@ -18,6 +20,7 @@
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/window/WindowsShowManager.h"
 #include "tests/play/PlayTest.h"
+#include "tests/support/DemoPack.h"
 #include "toolkit/Layout.h"
 #include "toolkit/text/CColorLabel.h"
 #include "widgets/HeroModelNode.h"
@@ -379,6 +382,37 @@ TEST_F(ArenaPlay, AnOpponentsCardAndATopPlayersPlaceLayTheirPartsOutAsDrawn)
     auto* first = findIn<CHeroListNode>(CHeroListPanel::getSingletonPtr(false));
     ASSERT_TRUE(first);
     const float height = first->getContentSize().height;
+    // The lower places' windows show a face only when they reach from the figure's top down past its chin, which is
+    // about half way down these figures: the share shown from the top, of the figure's opaque height.
+    std::vector<std::string> lowerFaces;
+    CHeroListPanel::getSingletonPtr(false)->forEachInTree([&](Node& node) {
+        auto* place = dynamic_cast<CHeroListNode*>(&node);
+        if (!place || place->getContentSize().height != 298)
+            return;
+        place->forEachInTree([&](Node& inner) {
+            auto* clip = dynamic_cast<ClippingNode*>(&inner);
+            if (!clip || clip->getChildren().empty())
+                return;
+            const Node* face = clip->getChildren().front();
+            const auto bytes = readFile(demoPackFolder() + "/" + std::string(face->shownPicture()));
+            const std::optional<Image> picture = bytes ? decodeImage(*bytes) : std::nullopt;
+            if (!picture)
+                return lowerFaces.push_back("no picture");
+            int top = picture->height, bottom = -1;
+            for (int y = 0; y < picture->height; ++y)
+                for (int x = 0; x < picture->width; ++x)
+                    if (picture->at(x, y).a > 128) {
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+            // From the picture's rows, top first, to the place's height.
+            const float imageBottom = face->getBounds().y;
+            const auto placed = [&](int row) { return imageBottom + static_cast<float>(picture->height - row); };
+            const float windowBottom = clip->getStencil()->getBounds().y;
+            const float share = (placed(top) - windowBottom) / (placed(top) - placed(bottom));
+            lowerFaces.push_back(share >= 0.5f ? "half or more" : Strprintf("%.0f%%", 100 * share));
+        });
+    });
     std::string fightCentre = "none";
     first->forEachInTree([&](Node& node) {
         if (auto* fight = dynamic_cast<CColorLabel*>(&node))
@@ -407,6 +441,8 @@ TEST_F(ArenaPlay, AnOpponentsCardAndATopPlayersPlaceLayTheirPartsOutAsDrawn)
         {"podium: the name", placeIn<Label>(first, [](Label& name) { return name.getColor() == kGoldText; }),
          "(93, 64) x1.00"},
         {"podium: the fight line's middle", fightCentre, "44"},
+        {"podium, places 4 and 5: the figures shown from their tops", fmt::format("{}", fmt::join(lowerFaces, ", ")),
+         "half or more, half or more"},
     };
     for (const auto& [what, shown, expected] : laidOut)
         EXPECT_EQ(shown, expected) << what;

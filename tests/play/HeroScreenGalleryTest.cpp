@@ -1,8 +1,10 @@
 #include "config/HeroTables.h"
+#include "config/SkillTables.h"
 #include "config/XinfaTables.h"
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/XinfaManager.h"
 #include "demo/server/Rules.h"
+#include "engine/text/Label.h"
 #include "features/heroes/HeroView.h"
 #include "features/heroes/overview/HeroInfoLayer.h"
 #include "features/heroes/screen/GameHeroPanel.h"
@@ -100,6 +102,25 @@ TEST_P(HeroScreenGallery, EveryPartOfTheScreenShows)
     driver->runFor(0.5f);
     EXPECT_EQ(HeroViewing::instance()->m_heroPanelType, HeroViewing::Type::NotRecruited);
     shoot("not-recruited");
+    {
+        // The skill buttons name the first skill of each chain, the active one at level 1.
+        const HeroConfigData& row = *HeroConfig::instance()->GetHeroConfig(stranger);
+        auto* equip =
+            dynamic_cast<HeroRightPanelEquip*>(screen().findChild(static_cast<int>(HeroRightPanelType::Equip) + 1));
+        ASSERT_NE(equip, nullptr);
+        std::vector<std::string> lines;
+        equip->forEachInTree([&](Node& node) {
+            if (auto* line = dynamic_cast<Label*>(&node); line && line->getFontSize() == 18 && node.isVisible())
+                lines.push_back(line->getText());
+        });
+        const auto nameOf = [](const std::vector<int>& chain) {
+            const UniConfigData* skill =
+                chain.empty() ? nullptr : UniConfig::instance()->GetUniConfigData(chain.front());
+            return skill ? skill->name : text("wupingwu");
+        };
+        EXPECT_THAT(lines,
+                    testing::IsSupersetOf({nameOf(row.Hero_SkillID), std::string("lv1"), nameOf(row.Special_Uni_ID)}));
+    }
     screen().HideHeroPanel();
     driver->runFor(0.5f);
     EXPECT_EQ(HeroViewing::instance()->m_heroPanelType, HeroViewing::Type::Own);

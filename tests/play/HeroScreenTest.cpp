@@ -156,6 +156,43 @@ TEST_F(HeroScreen, AVeteranOpensItFromTheRightRowAndPagesThroughTheHeroes)
     EXPECT_EQ(screen().getHeroId(), order[1]);
 }
 
+/// The three bars of the equipment side: each trough stands unscaled by its top left corner at (17, 40), and the
+/// count, the skill's name and its level stand on the line 24 inside it.
+TEST_F(HeroScreen, TheEquipmentSidesBarsHoldTheirLinesInsideTheirTroughs)
+{
+    ASSERT_TRUE(logIn("master1"));
+    ASSERT_TRUE(tapBarButton(BarButton::Heroes, EWindowShowId::Hero));
+    driver->runFor(0.5f);
+    std::vector<Node*> troughs;
+    equipSide().forEachInTree([&](Node& node) {
+        if (node.shownPicture() == "xiakacaoz_suip_01.png")
+            troughs.push_back(&node);
+    });
+    ASSERT_EQ(troughs.size(), 3U) << "the fragment bar and the two skills";
+
+    const auto said = [](Point at) { return Strprintf("(%.0f, %.0f)", at.x, at.y); };
+    std::vector<std::tuple<std::string, std::string, std::string>> laidOut;
+    for (Node* trough : troughs) {
+        const Rect ground = trough->getBounds();
+        laidOut.emplace_back("trough",
+                             said(ground.origin() + Point{0, ground.height}) + Strprintf(" x%.2f", trough->getScaleX()),
+                             "(17, 40) x1.00");
+        for (Node* sibling : trough->getParent()->getChildren()) {
+            const auto* line = dynamic_cast<Label*>(sibling);
+            if (!line || line->getFontSize() != 18 || line->getText().empty())
+                continue;
+            const Rect box = line->getBounds();
+            const bool inside = ground.contains(box.origin()) && ground.contains(box.origin() + Point{0, box.height});
+            laidOut.emplace_back(line->getText(),
+                                 Strprintf("y %.0f, %s", line->getPosition().y, inside ? "inside" : "out"),
+                                 "y 24, inside");
+        }
+    }
+    EXPECT_GE(laidOut.size(), 3U + 4);
+    for (const auto& [what, shown, expected] : laidOut)
+        EXPECT_EQ(shown, expected) << what;
+}
+
 // Both screens name a skill's side and range without a failed check; one that does no damage names those of its
 // first effect, as a skill that only stuns and weakens its enemies does.
 TEST_F(HeroScreen, EverySkillOfThePackDescribesItsReachAndEffects)

@@ -98,6 +98,36 @@ TEST_F(TowerPlay, AVeteranClimbsSweepsBuysVigourResetsAndFindsItAllAgainAfterARe
     ASSERT_NO_FATAL_FAILURE(enterTower());
     look("floor-1");
     EXPECT_EQ(layer().getMCurrent(), 1);
+    {
+        // The vigour bar: its trough and its fill stand unscaled by their top left corners at (53, 37), and the count
+        // stands inside the trough, clear of the word beside it.
+        const auto word = driver->findText(text("yuanqi"));
+        ASSERT_TRUE(word);
+        Node* item = word->node->getParent();
+        const auto part = [&](std::string_view picture) {
+            for (Node* child : item->getChildren())
+                if (child->shownPicture() == picture)
+                    return child;
+            return static_cast<Node*>(nullptr);
+        };
+        Node* trough = part("xiakacaoz_suip_01.png");
+        Node* fill = part("xiake_jingyantiao_01.png");
+        const auto numbers = driver->findText("60/100");
+        ASSERT_TRUE(trough && fill && numbers);
+        const auto corner = [](Node* node) {
+            const Rect box = node->getBounds();
+            return Strprintf("(%.0f, %.0f) x%.2f", box.x, box.maxY(), node->getScaleX());
+        };
+        const Rect ground = trough->getBounds();
+        const std::tuple<const char*, std::string, std::string> laidOut[] = {
+            {"trough", corner(trough), "(53, 37) x1.00"},
+            {"fill", corner(fill), "(53, 37) x1.00"},
+            {"count inside the trough", ground.contains(numbers->node->getBounds().center()) ? "yes" : "no", "yes"},
+            {"word clear of the trough", ground.intersects(word->node->getBounds()) ? "no" : "yes", "yes"},
+        };
+        for (const auto& [what, shown, expected] : laidOut)
+            EXPECT_EQ(shown, expected) << what;
+    }
     EXPECT_TRUE(driver->showsText(text("cengyixiakezhijielingqu", kHighest - 4)));
 
     // The first fight: the gate window, the battle and the board of the win.
@@ -228,6 +258,7 @@ TEST_F(TowerPlay, AVeteranClimbsSweepsBuysVigourResetsAndFindsItAllAgainAfterARe
     ASSERT_TRUE(driver->tapPicture("xiakecaoz_fanhui_007.png"));
     driver->runFor(0.5f);
     EXPECT_FALSE(layer().gateMessage());
+    look("worn-gate");
     ASSERT_TRUE(driver->tapPicture("t_anniu_055.png"));
     EXPECT_TRUE(waitForScene(sceneState::City));
 }

@@ -84,9 +84,9 @@ PvpHelpLayer::PvpHelpLayer() : Dialog(priority::kArenaWindow)
     content->add(label(std::to_string(board.bestRank), 25, kRankText),
                  {.at = {52 + best->getContentSize().width + 52, 591}, .anchor = {0, 0.5f}});
 
-    const TextData* rules = Text::instance()->GetTextData(kRulesText);
+    const std::string* rules = Text::instance()->GetTextData(kRulesText);
     auto* rulesText =
-        content->add(create<ColorMultiLabel>(NewStepTextConfig::getVecSegByString(rules ? rules->Text : ""), 20, 480.f),
+        content->add(create<ColorMultiLabel>(NewStepTextConfig::getVecSegByString(rules ? *rules : ""), 20, 480.f),
                      {.at = {52, 556}, .anchor = {0, 1}});
     float y = kContentHeight - (rulesText->getContentSize().height + 219);
     for (int n = 1; n <= 10; ++n, y -= 40) {

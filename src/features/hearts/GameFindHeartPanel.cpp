@@ -443,9 +443,9 @@ void GameFindHeartPanel::setCashModeCallback(int /*place*/)
 
 void GameFindHeartPanel::_help()
 {
-    const TextData* help = Text::instance()->GetTextData(kHelpText);
+    const std::string* help = Text::instance()->GetTextData(kHelpText);
     if (CGameSystem* system = GetGameSystemPtr())
-        system->add(create<GameTipPanel>(help ? help->Text : ""));
+        system->add(create<GameTipPanel>(help ? *help : ""));
 }
 
 void GameFindHeartPanel::_duihuan()

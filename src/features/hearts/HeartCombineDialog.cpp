@@ -132,9 +132,9 @@ FindHeartHelpPanel::FindHeartHelpPanel() : Dialog(priority::kSmallDialog)
     add(label(text("find_heart_help_title"), 30, kLemonText), {.at = fromTopLeft(498, 138), .z = 2});
     auto* view = add(create<ScrollView>(kView, ScrollDirection::Vertical, priority::kSmallDialog - 1),
                      {.at = fromTopLeft(285, 399), .z = 2});
-    const TextData* help = Text::instance()->GetTextData(10000);
+    const std::string* help = Text::instance()->GetTextData(10000);
     auto* words =
-        create<ColorMultiLabel>(NewStepTextConfig::getVecSegByString(help ? help->Text : ""), 22, kView.width);
+        create<ColorMultiLabel>(NewStepTextConfig::getVecSegByString(help ? *help : std::string()), 22, kView.width);
     const float height = std::max(words->getContentSize().height, kView.height);
     view->setContentSize({kView.width, height});
     view->getContainer()->add(words, {.at = {0, height}, .anchor = kTopLeft});

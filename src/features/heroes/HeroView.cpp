@@ -42,8 +42,11 @@ HeroView ofOther(const pvpHeroInfo& hero, const HeroConfigData& row)
     return view;
 }
 
+/// A hero not yet recruited shows the first skill of each of its chains, at level 1.
 HeroView ofConfigured(const HeroConfigData& row)
 {
+    const auto first = [](const std::vector<int>& chain) { return chain.empty() ? 0 : chain.front(); };
+    const int passive = first(row.Special_Uni_ID);
     return {.kind = HeroView::Kind::NotRecruited,
             .heroId = row.Hero_ID,
             .row = &row,
@@ -51,7 +54,10 @@ HeroView ofConfigured(const HeroConfigData& row)
             .level = 1,
             .aptitudeLevel = row.Aptitude,
             .fightNum = heroes().getInitialFightNum(row.Hero_ID),
-            .skillId = row.P_auto_skill};
+            .skillId = first(row.Hero_SkillID),
+            .skillLevel = 1,
+            .passiveSkillId = passive,
+            .passiveSkillLevel = passive != 0 ? 1 : 0};
 }
 
 } // namespace

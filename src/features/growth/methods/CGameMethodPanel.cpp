@@ -163,10 +163,10 @@ void CGameMethodPanel::menu_CloseItem()
 
 void CGameMethodPanel::menu_DetailItem()
 {
-    const TextData* help = Text::instance()->GetTextData(kHelpText);
+    const std::string* help = Text::instance()->GetTextData(kHelpText);
     check(help, "GetTextData failed");
     if (CGameSystem* system = GetGameSystemPtr())
-        system->add(create<GameTipPanel>(help ? help->Text : ""));
+        system->add(create<GameTipPanel>(help ? *help : ""));
 }
 
 void CGameMethodPanel::menu_buzhen()

@@ -44,8 +44,8 @@ namespace {
 constexpr Size kSlot{81, 81};
 constexpr Size kBar{246, 73};
 constexpr Color kInk{57, 54, 49};
-/// The line inside the trough, whose top stands at 40.
-constexpr float kTroughLine = 32;
+/// The line of the count and of the skill's name, inside the trough whose top stands at 40.
+constexpr float kTroughLine = 24;
 constexpr Color kEmptyWord{183, 168, 147};
 constexpr Color kButtonText = kIvoryText;
 constexpr int kButtonSound = 5051;
@@ -90,18 +90,6 @@ std::vector<RewardItem> skillNeeds(int skillId, int level, int nextId)
         for (const auto& [id, count] : next->G)
             items.push_back({id, count});
     return items;
-}
-
-/// The hero list's trough is wider than these buttons: it is narrowed to end inside them, and its bar with it.
-void fitTrough(Node* trough, Node* bar)
-{
-    const float room = kBar.width - 17 - 10;
-    if (trough->getWidth() > room)
-        trough->setScale(room / trough->getWidth(), 1);
-    if (bar) {
-        bar->setScale(trough->getScaleX(), 1);
-        bar->setPosition(trough->getBounds().center());
-    }
 }
 
 int starCount(int skillId)
@@ -299,8 +287,8 @@ HeroRightPanelEquip::HeroRightPanelEquip()
     m_fragmentContent = m_fragmentButton->add(group(kBar));
     m_fragmentName = m_fragmentContent->add(label("", 20, kInk), {.at = {31, 53}, .anchor = kLeft});
     Node* trough = m_fragmentContent->add(sprite("xiakacaoz_suip_01.png"), {.at = {17, 40}, .anchor = kTopLeft});
-    m_fragmentBar = m_fragmentContent->add(create<ProgressTimer>(Picture("xiakacaoz_suip_02.png")), {.z = 1});
-    fitTrough(trough, m_fragmentBar);
+    m_fragmentBar = m_fragmentContent->add(create<ProgressTimer>(Picture("xiakacaoz_suip_02.png")),
+                                           {.at = trough->getBounds().center(), .z = 1});
     m_fragmentCount = m_fragmentContent->add(label("", 18), {.at = {28, kTroughLine}, .anchor = kLeft, .z = 2});
     m_fragmentBadge =
         m_fragmentContent->add(sprite("zhujiemian_zengjia_004.png"), {.at = {206, 34}, .z = 3, .visible = false});
@@ -333,7 +321,7 @@ HeroRightPanelEquip::SkillButton HeroRightPanelEquip::buildSkillButton(std::stri
         create<MenuItemScale>(nineSlice("xiakecaoz_suipian_01.png", kBar), pressed, nullptr, std::move(callback)),
         {.at = at, .anchor = kTopLeft, .z = 5});
     skill.button->add(label(text(title), 20, kInk), {.at = {31, 53}, .anchor = kLeft});
-    fitTrough(skill.button->add(sprite("xiakacaoz_suip_01.png"), {.at = {17, 40}, .anchor = kTopLeft}), nullptr);
+    skill.button->add(sprite("xiakacaoz_suip_01.png"), {.at = {17, 40}, .anchor = kTopLeft});
     skill.name = skill.button->add(label("", 18), {.at = {28, kTroughLine}, .anchor = kLeft, .z = 1});
     skill.level = skill.button->add(label("", 18), {.at = {28, kTroughLine}, .anchor = kLeft, .z = 1});
     for (std::size_t i = 0; i < skill.stars.size(); ++i)

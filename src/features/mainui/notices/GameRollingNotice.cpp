@@ -56,12 +56,12 @@ Segments noticeRuns(const SystemMsg& notice)
 
 Segments noticeRuns(const SystemMsg& notice, Color templateColor)
 {
-    const TextData* row = Text::instance()->GetTextData(notice.promptInfoId);
-    if (!row)
+    const std::string* format = Text::instance()->GetTextData(notice.promptInfoId);
+    if (!format)
         return {};
     Segments runs;
     auto value = notice.items.begin();
-    for (const StringItem& piece : ChatManager::parseString(row->Text)) {
+    for (const StringItem& piece : ChatManager::parseString(*format)) {
         if (piece.code == 0)
             runs.push_back({piece.text, templateColor});
         else if (value != notice.items.end())

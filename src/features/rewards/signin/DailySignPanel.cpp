@@ -321,9 +321,9 @@ void DailySignPanel::UpdateIphoneTip()
 
 void DailySignPanel::menu_RewardItem()
 {
-    const TextData* help = Text::instance()->GetTextData(kHelpTextId);
+    const std::string* help = Text::instance()->GetTextData(kHelpTextId);
     if (CGameSystem* system = GetGameSystemPtr())
-        system->add(create<GameTipPanel>(help ? help->Text : ""));
+        system->add(create<GameTipPanel>(help ? *help : ""));
 }
 
 void DailySignPanel::menu_SignItem()
