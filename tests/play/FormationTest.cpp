@@ -117,6 +117,30 @@ TEST_F(Formation, TheNamesOnTheBoardStandClearOfEachOther)
 {
     ASSERT_TRUE(logIn());
     openFormation();
+    int columns = 0;
+    for (const Sighting& seen : driver->texts()) {
+        const auto* hero = dynamic_cast<const CFBHeroItem*>(seen.node->getParent());
+        const auto* name = dynamic_cast<const Label*>(seen.node);
+        if (!hero || !name || seen.name.starts_with("lv"))
+            continue;
+        ++columns;
+        const Rect column = name->getBounds();
+        std::string level = "none", flag = "none";
+        for (const Node* part : hero->getChildren())
+            if (const auto* label = dynamic_cast<const Label*>(part); label && label->getText().starts_with("lv"))
+                level = Strprintf("%g below", column.y - part->getPosition().y);
+            else if (dynamic_cast<const Sprite*>(part) && part->getPosition().y > column.maxY())
+                flag = Strprintf("%g above at x %g", part->getPosition().y - column.maxY(), part->getPosition().x);
+        const std::tuple<const char*, std::string, std::string> laidOut[] = {
+            {"the name's size", Strprintf("%g", name->getFontSize()), "18"},
+            {"the name's place", Strprintf("(%g, %g)", name->getPosition().x, name->getPosition().y), "(0, 135)"},
+            {"the level's middle under the name", level, "15 below"},
+            {"the type flag's middle over the name", flag, "20 above at x 0"},
+        };
+        for (const auto& [what, shown, expected] : laidOut)
+            EXPECT_EQ(shown, expected) << seen.name << ": " << what;
+    }
+    EXPECT_GE(columns, 4);
     std::vector<std::pair<const Node*, Rect>> marks;
     // Their names, levels and type flags.
     std::vector<Sighting> seen = driver->texts();
