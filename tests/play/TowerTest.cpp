@@ -23,6 +23,7 @@
 #include "widgets/spirits/MethodItem.h"
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <ranges>
 
@@ -98,6 +99,14 @@ TEST_F(TowerPlay, AVeteranClimbsSweepsBuysVigourResetsAndFindsItAllAgainAfterARe
     ASSERT_NO_FATAL_FAILURE(enterTower());
     look("floor-1");
     EXPECT_EQ(layer().getMCurrent(), 1);
+    // The vigour bar lies on its trough, both from the same corner, between the plus sign and the word.
+    std::map<std::string, std::string> vigourBar;
+    for (const Sighting& seen : driver->pictures())
+        if (const Node* part = seen.node; part->getParent() && part->getParent()->getContentSize() == Size{257, 43})
+            vigourBar[seen.name] = Strprintf("(%g, %g) anchor (%g, %g) x%g", part->getPosition().x, part->getPosition().y,
+                                          part->getAnchor().x, part->getAnchor().y, part->getScale());
+    EXPECT_EQ(vigourBar["xiakacaoz_suip_01.png"], "(53, 37) anchor (0, 1) x1");
+    EXPECT_EQ(vigourBar["xiake_jingyantiao_01.png"], "(53, 37) anchor (0, 1) x1");
     EXPECT_TRUE(driver->showsText(text("cengyixiakezhijielingqu", kHighest - 4)));
 
     // The first fight: the gate window, the battle and the board of the win.
@@ -216,6 +225,7 @@ TEST_F(TowerPlay, AVeteranClimbsSweepsBuysVigourResetsAndFindsItAllAgainAfterARe
     ASSERT_TRUE(driver->tapPicture("xiakecaoz_fanhui_007.png"));
     driver->runFor(2);
     EXPECT_TRUE(layer().isShown());
+    look("worn-floor");
     tapSlot(3);
     ASSERT_TRUE(layer().gateMessage());
     look("worn");

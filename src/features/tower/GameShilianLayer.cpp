@@ -126,11 +126,8 @@ TowerVigourBar::TowerVigourBar(Node* menu, std::function<void()> onBuy)
                                                                  [onBuy = std::move(onBuy)] { onBuy(); }),
                            {.at = fromBarTop(740, 28)});
     item->add(sprite("zhujiemian_zengjia_001.png"), {.at = {25, 22}});
-    // The bar fits between the plus sign and the word.
-    constexpr float kBarScale = 0.6f;
-    item->add(sprite("xiakacaoz_suip_01.png"), {.at = {53, 37}, .anchor = kTopLeft, .scale = kBarScale});
-    m_bar = item->add(create<ProgressTimer>("xiake_jingyantiao_01.png"),
-                      {.at = {55, 35}, .anchor = kTopLeft, .scale = kBarScale});
+    item->add(sprite("xiakacaoz_suip_01.png"), {.at = {53, 37}, .anchor = kTopLeft});
+    m_bar = item->add(create<ProgressTimer>("xiake_jingyantiao_01.png"), {.at = {53, 37}, .anchor = kTopLeft});
     m_numbers = item->add(label("", 15), {.at = {126, 22}, .z = 2});
     m_numbers->setOutline(1);
     item->add(label(text("yuanqi"), 20), {.at = {228, 22}});
