@@ -1,5 +1,3 @@
-#include <set>
-
 #include "base/Strings.h"
 #include "config/ContestTables.h"
 #include "data/TraceEventData.h"
@@ -21,6 +19,8 @@
 #include "toolkit/Layout.h"
 #include "toolkit/TouchPriorities.h"
 #include "toolkit/text/ColorMultiLabel.h"
+
+#include <set>
 
 namespace wuxia::test {
 namespace {

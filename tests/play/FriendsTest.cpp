@@ -3,12 +3,12 @@
 #include "config/LimitTables.h"
 #include "config/SocialTables.h"
 #include "data/UserInfo.h"
-#include "engine/ui/MenuItem.h"
 #include "data/city/CityRecords.h"
 #include "data/goods/Currency.h"
 #include "data/social/FriendManager.h"
 #include "data/social/MailManager.h"
 #include "demo/server/Session.h"
+#include "engine/ui/MenuItem.h"
 #include "features/mainui/bar/CGameUiButton.h"
 #include "features/social/chat/ChatInput.h"
 #include "features/social/chat/GameChatPanel.h"
@@ -227,7 +227,8 @@ TEST_F(FriendsPlay, AskedFromTheChatTheyBecomeFriendsTalkPrivatelyGiveFlowersAnd
     for (const std::string_view face : {"biaoqing_003_frame", "biaoqing_008_frame"})
         EXPECT_NE(driver->describeScreen().find(face), std::string::npos) << face;
     driver->screenshot("friends/private-page");
-    EXPECT_THAT(chatLayout(*GameFriendPanel::getSingletonPtr()->chatPage()), testing::ElementsAre("lines 555x431", "input 408x58"));
+    EXPECT_THAT(chatLayout(*GameFriendPanel::getSingletonPtr()->chatPage()),
+                testing::ElementsAre("lines 555x431", "input 408x58"));
 
     // Flowers each way, given from the friends' flower board behind the friends window's rose.
     ASSERT_TRUE(driver->tapPicture("xiakecaoz_fanhui_007.png"));

@@ -103,8 +103,9 @@ TEST_F(TowerPlay, AVeteranClimbsSweepsBuysVigourResetsAndFindsItAllAgainAfterARe
     std::map<std::string, std::string> vigourBar;
     for (const Sighting& seen : driver->pictures())
         if (const Node* part = seen.node; part->getParent() && part->getParent()->getContentSize() == Size{257, 43})
-            vigourBar[seen.name] = Strprintf("(%g, %g) anchor (%g, %g) x%g", part->getPosition().x, part->getPosition().y,
-                                          part->getAnchor().x, part->getAnchor().y, part->getScale());
+            vigourBar[seen.name] =
+                Strprintf("(%g, %g) anchor (%g, %g) x%g", part->getPosition().x, part->getPosition().y,
+                          part->getAnchor().x, part->getAnchor().y, part->getScale());
     EXPECT_EQ(vigourBar["xiakacaoz_suip_01.png"], "(53, 37) anchor (0, 1) x1");
     EXPECT_EQ(vigourBar["xiake_jingyantiao_01.png"], "(53, 37) anchor (0, 1) x1");
     EXPECT_TRUE(driver->showsText(text("cengyixiakezhijielingqu", kHighest - 4)));
