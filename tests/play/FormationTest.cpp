@@ -5,7 +5,9 @@
 #include "config/CharacterManager.h"
 #include "data/UserInfo.h"
 #include "data/heroes/PackManager.h"
+#include "engine/text/DigitLabel.h"
 #include "features/formation/board/CFBHeroItem.h"
+#include "features/formation/settings/HeroItem.h"
 #include "protocol/messages/CoolDowns.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/loading/SceneBase.h"
@@ -206,6 +208,22 @@ TEST_F(Formation, SkillSettingsAreDraggedIntoOrderAndFoundAgain)
     drag(tileOf(heroes[4]), fromBottomLeft(148, 200));
     EXPECT_THAT(driver->visibleTexts(), testing::IsSupersetOf({"1", "2"}));
     driver->screenshot("formation/skill-settings");
+    // A tile's name and level keep below the middle of its head, where the face is; its number stands on a corner.
+    int tiles = 0;
+    for (const Sighting& seen : driver->texts())
+        if (auto* tile = seen.node->findAncestor<HeroItem>(); tile && !dynamic_cast<DigitLabel*>(seen.node)) {
+            std::optional<Point> head;
+            tile->forEachInTree([&](Node& node) {
+                const auto* face = dynamic_cast<const Sprite*>(&node);
+                if (face && face->getPicture().name().starts_with("head/") &&
+                    !face->getPicture().name().starts_with("head/zhandou"))
+                    head = face->getWorldBounds().center();
+            });
+            ASSERT_TRUE(head) << seen.name;
+            ++tiles;
+            EXPECT_LT(seen.bounds.maxY(), head->y) << seen.name;
+        }
+    EXPECT_GE(tiles, 2 * 5);
     closeTopWindow();
     closeTopWindow();
 
