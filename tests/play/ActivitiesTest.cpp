@@ -18,6 +18,9 @@
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
 #include "toolkit/TouchPriorities.h"
+#include "toolkit/text/ColorMultiLabel.h"
+
+#include <set>
 
 namespace wuxia::test {
 namespace {
@@ -153,6 +156,17 @@ TEST_F(Activities, TheNoticeBoardAsksOnceAConnectionAndShowsEveryActivity)
     EXPECT_TRUE(driver->showsText(activityManager().activities().front().title));
     EXPECT_TRUE(driver->showsText(text("jianglilingqu")));
     EXPECT_EQ(server.received<msg::GetActivities>().size(), 1U);
+    // Each row's heading stands at x 30 and its text at x 112, wrapped short enough to end inside the 510-wide view.
+    std::set<std::string> headings, texts;
+    for (const Node* block : board.blocks())
+        for (const Node* part : block->getChildren())
+            if (const auto* words = dynamic_cast<const ColorMultiLabel*>(part))
+                texts.insert(Strprintf("at x %g, %s", words->getPosition().x,
+                                       words->getBounds().maxX() <= 510 ? "inside" : "past the view"));
+            else if (const auto* heading = dynamic_cast<const Label*>(part); heading && heading->getPosition().x < 100)
+                headings.insert(Strprintf("at x %g", heading->getPosition().x));
+    EXPECT_THAT(headings, testing::ElementsAre("at x 30"));
+    EXPECT_THAT(texts, testing::ElementsAre("at x 112, inside"));
 
     // Closed and opened again: what came is shown, nothing is asked.
     driver->tapPicture("t_anniu_055.png");

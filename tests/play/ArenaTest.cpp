@@ -367,6 +367,10 @@ std::string placeIn(
 TEST_F(ArenaPlay, AnOpponentsCardAndATopPlayersPlaceLayTheirPartsOutAsDrawn)
 {
     enterArena();
+    const auto base = driver->findPicture("neili_ditu_01.png");
+    const auto help = driver->findPicture("njjc_anniu_01.png");
+    ASSERT_TRUE(base && help);
+    const std::string baseAndHelp = base->bounds.intersects(help->bounds) ? "overlap" : "apart";
     PvpEnemyNode* card = board().enemies().front();
     std::optional<Point> detailAt;
     for (const Sighting& seen : driver->pictures())
@@ -435,6 +439,7 @@ TEST_F(ArenaPlay, AnOpponentsCardAndATopPlayersPlaceLayTheirPartsOutAsDrawn)
         {"score rewards: the rules' anchor", Strprintf("(%g, %g)", rules->getAnchor().x, rules->getAnchor().y),
          "(0, 0)"},
         {"card: the detail button, 10 in from the right edge", said(*detailAt), "(146, 325)"},
+        {"board: the formation button's base and the help button", baseAndHelp, "apart"},
         {"podium: the face in its window",
          placeIn<Sprite>(first, [](Sprite& face) { return dynamic_cast<ClippingNode*>(face.getParent()) != nullptr; }),
          Strprintf("(93, %.0f) x1.00", height - 230)},

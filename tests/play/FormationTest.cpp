@@ -5,7 +5,9 @@
 #include "config/CharacterManager.h"
 #include "data/UserInfo.h"
 #include "data/heroes/PackManager.h"
+#include "engine/text/DigitLabel.h"
 #include "features/formation/board/CFBHeroItem.h"
+#include "features/formation/settings/HeroItem.h"
 #include "protocol/messages/CoolDowns.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/loading/SceneBase.h"
@@ -117,6 +119,30 @@ TEST_F(Formation, TheNamesOnTheBoardStandClearOfEachOther)
 {
     ASSERT_TRUE(logIn());
     openFormation();
+    int columns = 0;
+    for (const Sighting& seen : driver->texts()) {
+        const auto* hero = dynamic_cast<const CFBHeroItem*>(seen.node->getParent());
+        const auto* name = dynamic_cast<const Label*>(seen.node);
+        if (!hero || !name || seen.name.starts_with("lv"))
+            continue;
+        ++columns;
+        const Rect column = name->getBounds();
+        std::string level = "none", flag = "none";
+        for (const Node* part : hero->getChildren())
+            if (const auto* label = dynamic_cast<const Label*>(part); label && label->getText().starts_with("lv"))
+                level = Strprintf("%g below", column.y - part->getPosition().y);
+            else if (dynamic_cast<const Sprite*>(part) && part->getPosition().y > column.maxY())
+                flag = Strprintf("%g above at x %g", part->getPosition().y - column.maxY(), part->getPosition().x);
+        const std::tuple<const char*, std::string, std::string> laidOut[] = {
+            {"the name's size", Strprintf("%g", name->getFontSize()), "18"},
+            {"the name's place", Strprintf("(%g, %g)", name->getPosition().x, name->getPosition().y), "(0, 135)"},
+            {"the level's middle under the name", level, "15 below"},
+            {"the type flag's middle over the name", flag, "20 above at x 0"},
+        };
+        for (const auto& [what, shown, expected] : laidOut)
+            EXPECT_EQ(shown, expected) << seen.name << ": " << what;
+    }
+    EXPECT_GE(columns, 4);
     std::vector<std::pair<const Node*, Rect>> marks;
     // Their names, levels and type flags.
     std::vector<Sighting> seen = driver->texts();
@@ -182,6 +208,22 @@ TEST_F(Formation, SkillSettingsAreDraggedIntoOrderAndFoundAgain)
     drag(tileOf(heroes[4]), fromBottomLeft(148, 200));
     EXPECT_THAT(driver->visibleTexts(), testing::IsSupersetOf({"1", "2"}));
     driver->screenshot("formation/skill-settings");
+    // A tile's name and level keep below the middle of its head, where the face is; its number stands on a corner.
+    int tiles = 0;
+    for (const Sighting& seen : driver->texts())
+        if (auto* tile = seen.node->findAncestor<HeroItem>(); tile && !dynamic_cast<DigitLabel*>(seen.node)) {
+            std::optional<Point> head;
+            tile->forEachInTree([&](Node& node) {
+                const auto* face = dynamic_cast<const Sprite*>(&node);
+                if (face && face->getPicture().name().starts_with("head/") &&
+                    !face->getPicture().name().starts_with("head/zhandou"))
+                    head = face->getWorldBounds().center();
+            });
+            ASSERT_TRUE(head) << seen.name;
+            ++tiles;
+            EXPECT_LT(seen.bounds.maxY(), head->y) << seen.name;
+        }
+    EXPECT_GE(tiles, 2 * 5);
     closeTopWindow();
     closeTopWindow();
 

@@ -8,6 +8,7 @@
 #include "data/social/FriendManager.h"
 #include "data/social/MailManager.h"
 #include "demo/server/Session.h"
+#include "engine/ui/MenuItem.h"
 #include "features/mainui/bar/CGameUiButton.h"
 #include "features/social/chat/ChatInput.h"
 #include "features/social/chat/GameChatPanel.h"
@@ -42,6 +43,36 @@ struct Player {
 };
 
 /// The game's player and a second one on the same server, who speaks the protocol by hand.
+/// The sizes of a chat's line view and input frame, then each button that covers the input or a line's words.
+std::vector<std::string> chatLayout(Node& screen)
+{
+    ScrollView* lines = nullptr;
+    std::vector<const MenuItem*> buttons;
+    screen.forEachInTree([&](Node& node) {
+        if (auto* view = dynamic_cast<ScrollView*>(&node);
+            view && (!lines || view->getViewSize().height > lines->getViewSize().height))
+            lines = view;
+        if (const auto* button = dynamic_cast<const MenuItem*>(&node); button && button->isShown())
+            buttons.push_back(button);
+    });
+    const Node* input = findIn<ChatInput>(&screen)->getParent();
+    if (!lines)
+        return {"no line view"};
+    std::vector<std::string> laidOut{Strprintf("lines %gx%g", lines->getViewSize().width, lines->getViewSize().height),
+                                     Strprintf("input %gx%g", input->getWidth(), input->getHeight())};
+    std::vector<std::pair<std::string, Rect>> covered{{"the input", input->getWorldBounds()}};
+    lines->getContainer()->forEachInTree([&](Node& node) {
+        if (const auto* words = dynamic_cast<const Label*>(&node); words && !words->getText().empty())
+            covered.emplace_back(words->getText(), words->getWorldBounds());
+    });
+    for (const MenuItem* button : buttons)
+        for (const auto& [what, bounds] : covered)
+            if (!button->getWorldBounds().intersection(bounds).empty())
+                laidOut.push_back(Strprintf("a button at %.0f,%.0f covers %s", button->getWorldPosition().x,
+                                            button->getWorldPosition().y, what));
+    return laidOut;
+}
+
 class FriendsPlay : public PlayTest {
 protected:
     void SetUp() override
@@ -196,6 +227,8 @@ TEST_F(FriendsPlay, AskedFromTheChatTheyBecomeFriendsTalkPrivatelyGiveFlowersAnd
     for (const std::string_view face : {"biaoqing_003_frame", "biaoqing_008_frame"})
         EXPECT_NE(driver->describeScreen().find(face), std::string::npos) << face;
     driver->screenshot("friends/private-page");
+    EXPECT_THAT(chatLayout(*GameFriendPanel::getSingletonPtr()->chatPage()),
+                testing::ElementsAre("lines 555x431", "input 408x58"));
 
     // Flowers each way, given from the friends' flower board behind the friends window's rose.
     ASSERT_TRUE(driver->tapPicture("xiakecaoz_fanhui_007.png"));
@@ -508,6 +541,8 @@ TEST_F(FriendsPlay, TheMessageDialogOfTheBoardTakesItsOwnFacesAndSends)
     driver->runFor(0.5f);
     MessageDialog* dialog = findNode<MessageDialog>();
     ASSERT_TRUE(dialog);
+    driver->screenshot("friends/message-dialog");
+    EXPECT_THAT(chatLayout(*dialog), testing::ElementsAre("lines 609x304", "input 445x45"));
 
     ASSERT_TRUE(driver->tapPicture("liaotian_anniu_biaoqing.png"));
     driver->runFor(0.5f);

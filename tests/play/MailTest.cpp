@@ -71,6 +71,14 @@ TEST_F(Mail, AMailsGoodsAreTakenAndTheMailIsDeletedAndStaysSoAfterARelogin)
     ASSERT_TRUE(tapBarButton(BarButton::Mail, EWindowShowId::Mail));
     EXPECT_EQ(rowIds(), (std::vector<int>{kGiftMail, kLetter}));
     driver->screenshot("mail/list");
+    const Node* button = rowButton(kGiftMail);
+    const std::tuple<const char*, const Node*, int> priorities[] = {
+        {"the list", findIn<ScrollView>(&panel()), 120},
+        {"the rows' menu", button->findAncestor<MailItemLayer>()->getParent(), 121},
+        {"a row's button", button->getParent(), 121},
+    };
+    for (const auto& [what, node, expected] : priorities)
+        EXPECT_EQ(node->getTouchPriority(), expected) << what;
 
     driver->tap(rowButton(kGiftMail));
     driver->runFor(0.5f);

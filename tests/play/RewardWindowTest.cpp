@@ -183,12 +183,12 @@ TEST_F(RewardScreens, AVeteranSignsInMakesUpADayAndDrawsTheLottery)
     DailySignPanel* panel = DailySignPanel::getSingletonPtr();
     ASSERT_TRUE(panel && panel->isShown());
     look("signed");
-    // The notices' tab stands clear of the days' cards.
+    // The notices' tab stands clear of the days' cards and of the line through their numbers, which scroll past it.
     const auto tab = driver->findPicture("chongzhi_biaoqian_001.png");
     ASSERT_TRUE(tab);
     for (const Sighting& picture : driver->pictures())
         if (picture.name == "yingxiongbang_dengjidi_01.png" || picture.name == "t_xinxikuang_001.png" ||
-            picture.name == "jl_di_01.png") {
+            picture.name == "jl_di_01.png" || picture.name == "huakuai_wulianshan_01.png") {
             EXPECT_TRUE(picture.bounds.intersection(tab->bounds).empty()) << picture.name;
         }
     const int first = user().signIn.today;

@@ -22,6 +22,7 @@ namespace {
 constexpr Size kRowSize{840, 135};
 constexpr Size kViewSize{900, 420};
 constexpr Size kSlotSize{81, 81};
+/// The fifth slot takes the next step to the right: at the fourth's place it would cover it.
 constexpr float kSlotX[] = {242, 335, 428, 521, 614};
 constexpr int kMenuPriority = priority::kArenaScore;
 constexpr int kListPriority = priority::kArenaScore - 1;

@@ -14,9 +14,10 @@
 namespace wuxia {
 namespace {
 
-constexpr float kNameSize = 16;
+constexpr float kNameSize = 18;
+// The heroes of the neighbouring rows stand 27 beside this column: the level stays as narrow as the name's column, so
+// that it never runs into theirs.
 constexpr float kLevelSize = 14;
-constexpr float kLevelGap = 2;
 
 } // namespace
 
@@ -47,17 +48,13 @@ void CFBHeroItem::buildName(const HeroInfo& hero)
     if (!check(row, "GetHeroConfig failed"))
         return;
     const Color color = ResourceData::GetColorByQua(hero.quality);
-    // The heroes of the rows before and behind stand close beside this column: it is as short as it can be read,
-    // with the type flag beside the name's top rather than over it, so that no column reaches into the next row's.
     auto* name = add(strokeLabel(row->Hero_Name, kNameSize, color), {.at = {0, 135}});
     // One character wide, so that it reads downwards.
     name->setDimensions({25, 0});
     name->setHorizontalAlignment(HAlign::Center);
     const Rect bounds = name->getBounds();
-    auto* level = add(strokeLabel(Strprintf("lv%d", hero.level), kLevelSize, color), {.anchor = {0.5f, 1}});
-    level->setPosition({0, bounds.y - kLevelGap});
-    auto* flag = add(sprite(ResourceData::GetHeroTypeFlagSmall(row->Hero_Type)), {.anchor = {1, 1}});
-    flag->setPosition({bounds.x, bounds.maxY()});
+    add(strokeLabel(Strprintf("lv%d", hero.level), kLevelSize, color), {.at = {0, bounds.y - 15}});
+    add(sprite(ResourceData::GetHeroTypeFlagSmall(row->Hero_Type)), {.at = {0, bounds.maxY() + 20}});
 }
 
 } // namespace wuxia

@@ -16,6 +16,7 @@ constexpr Size kTitleStrip{495, 40};
 constexpr float kZoomSeconds = 0.4f;
 constexpr float kArrowSway = 10;
 constexpr float kArrowSeconds = 0.5f;
+// The texts wrap at the width they are finally given: laid out wider, from x 112 they would run past the view.
 constexpr float kTextWidth = 358;
 constexpr float kTextLine = 24;
 constexpr float kRowGap = 18;
@@ -99,11 +100,8 @@ Node* GameActivityPanel::buildBlock(const msg::SActivity& activity, float width)
                         {"jianglilingqu", activity.reward, kReward}};
     float y = -kBlockTop - (kTitleStrip.height + 20);
     for (const Row& row : rows) {
-        auto* heading = block->add(label(text(row.heading), 20, kHeading), {.at = {30, y}, .anchor = {0, 1}});
-        // A heading longer than its column pushes its text to the right rather than under it.
-        const float x = std::max(112.f, 30 + heading->getContentSize().width + 2);
-        auto* body =
-            block->add(richLabel({{row.body, row.colour}}, 20, kTextWidth - (x - 112), kTextLine), {.at = {x, y}});
+        block->add(label(text(row.heading), 20, kHeading), {.at = {30, y}, .anchor = {0, 1}});
+        auto* body = block->add(richLabel({{row.body, row.colour}}, 20, kTextWidth, kTextLine), {.at = {112, y}});
         y -= body->getContentSize().height + kRowGap;
     }
     block->setContentSize({width, -y});

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kPagePriority = priority::kFriendChatPage;
 constexpr float kPageWidth = 616;
-constexpr Size kLineView{555, 395};
+constexpr Size kLineView{555, 431};
 constexpr Size kMessageView{609, 304};
 constexpr Color kBubbleText = kPlainText;
 constexpr Color kBubbleName{247, 179, 30};
@@ -53,15 +53,17 @@ FriendChatPanel::FriendChatPanel()
     auto* frame = add(nineSlice("liaotian_kuang_03.png", {574, 529}), {.at = corner, .anchor = kTopLeft, .z = -2});
     frame->add(nineSlice("liaotian_kuang_01.png", {563, 519}), {.at = centerOf(frame), .z = -1});
     frame->add(nineSlice("liaotian_kuang_02.png", {573, 84}), {.at = {0, 0}, .anchor = kBottomLeft});
-    auto* input = frame->add(nineSlice("liaotianshurukuang_01.png", {408, 58}), {.at = {12, 42}, .anchor = kLeft});
+    auto* input = frame->add(nineSlice("liaotianshurukuang_01.png", {408, 58}), {.at = {8, 42}, .anchor = kLeft});
     input->add(m_input, {.at = {8, 0}});
     m_input->setTapArea(input);
     auto* buttons = frame->add(menu(kPagePriority - 1), {.z = 2});
     m_sendButton = buttons->add(CControlTools::GetLabelButton3("t_anniu_054.png", {"fasong", 30, kIvoryText},
                                                                kPressedTint, [this] { _send(); }),
-                                {.at = {500, 42}, .scale = 0.8f});
-    buttons->add(button("liaotian_anniu_biaoqing.png", [this] { _face(); }), {.at = {440, 42}});
-    buttons->add(button("xiakecaoz_fanhui_007.png", [this] { _exit(); }), {.at = {540, 500}});
+                                {.at = {519, 42}, .scale = 0.68f});
+    // The face and send buttons share what the input frame leaves of the band.
+    buttons->add(button("liaotian_anniu_biaoqing.png", [this] { _face(); }), {.at = {444, 42}, .scale = 0.75f});
+    // On the frame's corner, right of where the lines end their times.
+    buttons->add(button("xiakecaoz_fanhui_007.png", [this] { _exit(); }), {.at = {574, 520}});
     frame->add(m_view, {.at = {8, 88}});
     observe(kPrivateLineAdded, [this](const FriendChatInfo& line) { addMessageCallback(line); });
     observe(kFriendChatFacePicked, [this](int face) { addFaceCallback(face); });
@@ -180,15 +182,17 @@ MessageDialog::MessageDialog(int playerId)
     auto* title = add(sprite("t_zhubiaoti_002.png"), {.at = screenCenter() + Point{0, 233}, .z = 7, .scale = 1.15f});
     title->add(sprite("t_wenzi_liuyanchakan.png"), {.at = centerOf(title)});
     frame->add(m_view, {.at = {23, 100}});
-    auto* input = frame->add(nineSlice("t_zhutikuang_003.png", {380, 45}), {.at = {30, 48}, .anchor = kLeft});
+    auto* input = frame->add(nineSlice("t_zhutikuang_003.png", {445, 45}), {.at = {16, 48}, .anchor = kLeft});
     input->add(m_input, {.at = {6, 0}});
     m_input->setTapArea(input);
     auto* buttons = add(menu(kDialogPriority - 1), {.z = 6});
     const Point origin = frame->getPosition() - Point{655.f / 2, 467.f / 2};
     buttons->add(button("t_guanbi_001.png", [this] { removeFromParent(); }), {.at = origin + Point{640, 452}});
     buttons->add(captionButton("t_anniu_047.png", {"fasong", 22, kIvoryText}, [this] { _send(); }),
-                 {.at = origin + Point{565, 48}});
-    buttons->add(button("liaotian_anniu_biaoqing.png", [this] { _face(); }), {.at = origin + Point{445, 48}});
+                 {.at = origin + Point{583, 48}, .scale = 0.9f});
+    // Beside the input frame, smaller, so that both buttons find room before the frame's rim.
+    buttons->add(button("liaotian_anniu_biaoqing.png", [this] { _face(); }),
+                 {.at = origin + Point{494, 48}, .scale = 0.875f});
     updateMessageData();
 }
 

@@ -47,8 +47,8 @@ MailItemLayer::MailItemLayer(int mailId, bool isBottom) : m_mailId(mailId)
     add(nineSlice("renwu_xinxidi_001.png", {312, 36}), {.at = {112, 63}, .anchor = kBottomLeft, .z = 1});
     add(label(mail->title, 20, kTitleColor), {.at = {119, 82}, .anchor = kLeft, .z = 2})->setOutline(1);
     add(label(arrivalDate(mail->time), 20), {.at = {393, 28}, .z = 2});
-    // Asked before the list's menu, which holds the row itself.
-    auto* buttons = add(create<ScrollMenu>(priority::kMailMenus - 1), {.at = {0, 0}, .z = 3});
+    // At the rows' own number: it enters after the list's menu, which holds the row, and so is asked first.
+    auto* buttons = add(create<ScrollMenu>(priority::kMailMenus), {.at = {0, 0}, .z = 3});
     m_button = buttons->add(button(read ? "youjian_shanchu.png" : "youjian_chakan.png",
                                    [this] {
                                        GameMailPanel* panel = GameMailPanel::getSingletonPtr();
