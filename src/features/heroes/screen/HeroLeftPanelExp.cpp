@@ -107,7 +107,8 @@ void CHeroExpCell::UseExp()
     // Experience above the player's level waits, so a hero at that level is asked about first.
     if (hero->level < user().level)
         return menu_UseExpCertain();
-    askFirst("exp_use_tip_1", [this] { menu_UseExpCertain(); }, this);
+    askFirst(
+        "exp_use_tip_1", [this] { menu_UseExpCertain(); }, this);
 }
 
 void CHeroExpCell::menu_UseExpCertain()
@@ -128,7 +129,8 @@ void CHeroExpCell::BuyExp()
         return;
     if (hero->level < user().level)
         return menu_BuyExpConfirm();
-    askFirst("exp_use_tip_2", [this] { menu_BuyExpConfirm(); }, this);
+    askFirst(
+        "exp_use_tip_2", [this] { menu_BuyExpConfirm(); }, this);
 }
 
 void CHeroExpCell::menu_BuyExpConfirm()
