@@ -24,11 +24,22 @@ bool faceExists(int number)
     return fileExists(faceAnimationFile(number));
 }
 
-/// The list comes just before the layer, and the slots just before the list.
-int layerPriority(FacePanelType type)
+/// The touch priorities of the picker's slots, its list and itself.
+struct PickerPriorities {
+    int slots = 0;
+    int list = 0;
+    int layer = 0;
+};
+
+/// Where the scene gives the picker a height, the list comes just before the layer, and the slots just before the
+/// list. Elsewhere all three share 0, and are asked in the order of their registration, the slots first.
+PickerPriorities pickerPriorities(FacePanelType type)
 {
     const ScenePriorities& scene = currentScenePriorities();
-    return (type == FacePanelType::FriendChat ? scene.friendFacePicker : scene.facePicker).value_or(0);
+    const std::optional<int> layer = type == FacePanelType::FriendChat ? scene.friendFacePicker : scene.facePicker;
+    if (!layer)
+        return {};
+    return {.slots = *layer - 2, .list = *layer - 1, .layer = *layer};
 }
 
 Point frameCorner(FacePanelType type)
@@ -90,7 +101,7 @@ void FaceChooseCell::onUpdateViewCell(int page)
     }
 }
 
-FaceChooseTable::FaceChooseTable(int touchPriority)
+FaceChooseTable::FaceChooseTable(int touchPriority, int slotPriority)
 {
     const auto faces = static_cast<int>(std::ranges::count_if(std::views::iota(0, kFaceNumbers), faceExists));
     init({.view = kPage,
@@ -98,17 +109,18 @@ FaceChooseTable::FaceChooseTable(int touchPriority)
           .count = faces / FaceChooseCell::kSlots + 1,
           .priority = touchPriority,
           .paged = true,
-          .makeCell = [touchPriority] { return create<FaceChooseCell>(touchPriority - 1); }});
+          .makeCell = [slotPriority] { return create<FaceChooseCell>(slotPriority); }});
 }
 
 FaceChooseLayer::FaceChooseLayer(FacePanelType type, std::function<void(int faceId)> onPick)
     : m_type(type), m_onPick(std::move(onPick))
 {
-    setTouchPriority(layerPriority(type));
+    const PickerPriorities priorities = pickerPriorities(type);
+    setTouchPriority(priorities.layer);
     setTouchEnabled(true);
     auto* frame = add(nineSlice("t_zhutikuang_011.png", {638, 378}), {.at = frameCorner(type), .anchor = kTopLeft});
     frame->add(nineSlice("t_zhutikuang_012.png", {558, 291}), {.at = centerOf(frame)});
-    frame->add(create<FaceChooseTable>(getTouchPriority() - 1), {.at = {48, 52}, .z = 1});
+    frame->add(create<FaceChooseTable>(priorities.list, priorities.slots), {.at = {48, 52}, .z = 1});
 }
 
 void FaceChooseLayer::pick(int faceId)

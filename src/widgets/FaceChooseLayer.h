@@ -50,7 +50,7 @@ private:
 /// The pages of all the faces that have an animation file.
 class FaceChooseTable : public CTableViewLayer {
 public:
-    explicit FaceChooseTable(int touchPriority);
+    FaceChooseTable(int touchPriority, int slotPriority);
 };
 
 /// The box of emoticons over a chat input. It removes itself after a pick, or a tap outside its pages.

@@ -1,3 +1,4 @@
+#include "base/Log.h"
 #include "base/Strings.h"
 #include "config/GoodsTables.h"
 #include "data/UserInfo.h"
@@ -242,6 +243,33 @@ TEST_F(Equipment, APieceIsCombinedWithItsScrollAndTheNewOneStays)
     relogin();
     ASSERT_NE(pack().GetPackItemInfo(made), nullptr);
     EXPECT_EQ(pack().GetPackItemInfo(made)->itemId, result);
+}
+
+TEST_F(Equipment, APieceWithoutARecipeShowsOnlyItselfAndSaysSoInTheLog)
+{
+    int lone = 0;
+    ASSERT_TRUE(logIn("master", [&](demo::Session& session) {
+        for (const auto& [id, row] : session.table<GoodConfig>().rows())
+            if (row.type == GoodsType::Equipment &&
+                !session.table<EquipCombineConfig>().GetEquipCombineConfigDataByEquipId(id)) {
+                lone = id;
+                break;
+            }
+        if (lone != 0)
+            demo::grant(session, {SGoods::item(lone, 1)});
+    }));
+    ASSERT_NE(lone, 0);
+    const std::vector<PackItemInfo> held = pack().GetPackItemInfoById(lone);
+    ASSERT_FALSE(held.empty());
+    std::vector<std::string> logged;
+    const Subscription watching = observeDebugLog([&](std::string_view line) { logged.emplace_back(line); });
+    ASSERT_NE(CEquipCombineLayer::create(held.front().uid), nullptr);
+    driver->runFor(0.5f);
+    EXPECT_THAT(logged, testing::Contains("GetEquipCombineConfigDataByEquipId failed"));
+    EXPECT_TRUE(driver->showsText(text("strong_string_2")));
+    shoot("combine-lone");
+    ASSERT_TRUE(tapKey("pack_string_2"));
+    EXPECT_TRUE(waitForKey("cizhuangbeibunenghecheng"));
 }
 
 TEST_F(Equipment, AWeaponIsConvertedIntoAnotherOfItsLevel)

@@ -34,12 +34,16 @@
 #include "protocol/messages/Heroes.h"
 #include "protocol/messages/Inn.h"
 #include "protocol/messages/Items.h"
+#include "shell/dialogs/CGameMessageDlg.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/loading/SceneBase.h"
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
+#include "toolkit/text/CColorLabel.h"
 #include "toolkit/views/CTableViewLayer.h"
 #include "widgets/HeroModelNode.h"
+
+#include <set>
 
 namespace wuxia::test {
 namespace {
@@ -563,8 +567,23 @@ TEST_F(HeroScreen, AHeroAtThePlayersLevelIsFedOrBoughtForOnlyAfterAQuestion)
             shown += line;
         return shown.find(text(key)) != std::string::npos;
     };
+    // The sizes of the letters of the question, and whether it reads "#" as its colour flag.
+    const auto letters = [](std::string_view key) {
+        std::set<float> sizes;
+        CGameMessageDlg* dialog = findNode<CGameMessageDlg>();
+        if (dialog)
+            dialog->forEachInTree([&](Node& node) {
+                if (auto* words = dynamic_cast<Label*>(&node);
+                    words && !words->getText().empty() && text(key).find(words->getText()) != std::string::npos)
+                    sizes.insert(words->getFontSize());
+            });
+        const auto* flagged = dialog ? findIn<CColorLabel>(dialog) : nullptr;
+        return std::pair{sizes, flagged && flagged->getColorFlag() == "#"};
+    };
     tapAndSettle(pills->view()->cellAtIndex(0));
     EXPECT_TRUE(asks("exp_use_tip_1")) << driver->describeScreen();
+    EXPECT_EQ(letters("exp_use_tip_1"), std::pair(std::set<float>{20}, true));
+    shoot("pill-question");
     EXPECT_THAT(server.received<msg::UseItem>(), testing::IsEmpty());
     ASSERT_TRUE(tapKey("queding"));
     ASSERT_TRUE(waitForUnlock());
@@ -573,6 +592,7 @@ TEST_F(HeroScreen, AHeroAtThePlayersLevelIsFedOrBoughtForOnlyAfterAQuestion)
 
     tapAndSettle(pills->view()->cellAtIndex(0));
     EXPECT_TRUE(asks("exp_use_tip_2")) << driver->describeScreen();
+    EXPECT_EQ(letters("exp_use_tip_2"), std::pair(std::set<float>{20}, true));
     EXPECT_FALSE(driver->showsText(text("bingshiyongdaoxiake")));
     ASSERT_TRUE(tapKey("queding"));
     driver->runFor(0.5f);

@@ -311,6 +311,13 @@ TEST_F(RewardScreens, AVeteranRechargesRisesInVipTakesTheGiftsAndRedeemsACodeOnc
     driver->runFor(1);
     EXPECT_EQ(window->currentPage(), rewardRules::kGiftPage);
     GiftRewardPage* gift = GiftRewardPage::getSingletonPtr();
+    expectLaidOut("gift page", {{"a tap at the end of the field's box",
+                                 [&] {
+                                     const Rect box = gift->field()->getParent()->getWorldBounds();
+                                     driver->tap(box.origin() + Point{box.width - 8, box.height / 2});
+                                     return gift->field()->hasKeyboard() ? "takes the keyboard" : "no keyboard";
+                                 },
+                                 "takes the keyboard"}});
     for (const std::string_view expected : {"huode", "libaoyijinglingquguole"}) {
         driver->tap(static_cast<const Node*>(gift->field()));
         driver->type("JIANGHU");

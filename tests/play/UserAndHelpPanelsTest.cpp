@@ -1,6 +1,7 @@
 #include "base/Strings.h"
 #include "config/PlayerTables.h"
 #include "data/UserInfo.h"
+#include "data/city/CityRecords.h"
 #include "data/rewards/TaskManager.h"
 #include "demo/server/DailyTasks.h"
 #include "engine/assets/AssetWatch.h"
@@ -206,6 +207,38 @@ TEST_F(FacePicker, APickGoesToTheOpener)
     EXPECT_THAT(world, ElementsAre(9));
     EXPECT_THAT(friends, ElementsAre(30));
     EXPECT_EQ(inDialog, 3);
+}
+
+TEST_F(FacePicker, TakesTheTouchHeightsOfItsScene)
+{
+    struct Case {
+        sceneState scene;
+        FacePanelType type;
+        int slots, list, layer;
+    };
+    // A scene that gives the picker no height of its own puts all three at 0.
+    const Case cases[] = {
+        {sceneState::City, FacePanelType::WorldChat, 123, 124, 125},
+        {sceneState::City, FacePanelType::FriendChat, 130, 131, 132},
+        {sceneState::Arena, FacePanelType::WorldChat, 0, 0, 0},
+        {sceneState::Arena, FacePanelType::FriendChat, 0, 0, 0},
+    };
+    ASSERT_TRUE(logIn("master"));
+    driver->runFor(1);
+    for (const Case& c : cases) {
+        if (GetCurSceneState() != c.scene) {
+            ASSERT_TRUE(tapBuilding(building::kArena, c.scene));
+        }
+        open(c.type);
+        FaceChooseLayer* picker = FaceChooseLayer::getSingletonPtr();
+        ASSERT_TRUE(picker);
+        EXPECT_EQ(findIn<FaceItem>(picker)->getTouchPriority(), c.slots) << static_cast<int>(c.type);
+        EXPECT_EQ(findIn<FaceChooseTable>(picker)->getTableView()->getTouchPriority(), c.list)
+            << static_cast<int>(c.type);
+        EXPECT_EQ(picker->getTouchPriority(), c.layer) << static_cast<int>(c.type);
+        driver->tap(slot(0));
+        EXPECT_TRUE(closes()) << "a pick closes it";
+    }
 }
 
 } // namespace

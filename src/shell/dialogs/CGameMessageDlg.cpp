@@ -27,7 +27,7 @@ CGameMessageDlg* CGameMessageDlg::create(bool removeOnClose, std::function<void(
     return runningScene()->add(dialog, {.z = layer::kDialogs});
 }
 
-CGameMessageDlg::CGameMessageDlg(bool removeOnClose) : m_removeOnClose(removeOnClose)
+CGameMessageDlg::CGameMessageDlg(bool removeOnClose) : m_removeOnClose(removeOnClose), m_fontSize(kFontSize)
 {
     add(dialogBoard(), {.at = screenCenter()});
     auto* well = add(nineSlice("t_xinxikuang_001.png", kWell), {.at = fromTopLeft(480, 233)});
@@ -74,7 +74,7 @@ void CGameMessageDlg::ShowGameMessageDlg(std::string_view text, bool animated)
 {
     m_label->setString(text);
     // A long text, as a notice that names several files, takes smaller letters rather than spill over the board.
-    for (float font = kFontSize; font >= kSmallestFontSize; --font) {
+    for (float font = m_fontSize; font >= std::min(m_fontSize, kSmallestFontSize); --font) {
         m_label->setFontSize(font);
         m_label->setLineHeight(kLineHeight * font / kFontSize);
         if (m_label->getLabelSize().height <= kWell.height - 10)

@@ -23,6 +23,8 @@ public:
     void SetItemVisible(bool ok, bool cancel);
 
     void setColorFlag(std::string_view flag);
+    /// The size of the text for the next show; a text too long for the well still takes smaller letters.
+    void setFontSize(float size) { m_fontSize = size; }
     /// Puts another word on the OK button.
     void setOkCaption(std::string_view caption);
     void ShowGameMessageDlg(std::string_view text, bool animated);
@@ -38,6 +40,7 @@ private:
     bool m_owned = false;
     WeakRef<Node> m_owner;
     bool m_animated = false;
+    float m_fontSize;
     std::function<void()> m_onOk;
     std::function<void()> m_onClose;
     Node* m_ok;

@@ -20,6 +20,7 @@ public:
     void setLineWidth(float width);
     float getLineHeight() const { return m_lineHeight; }
     void setLineHeight(float height);
+    const std::string& getColorFlag() const { return m_colorFlag; }
     void setColorFlag(std::string_view flag);
 
     int getLineNum() const { return m_lineCount; }

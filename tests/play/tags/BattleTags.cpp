@@ -1,3 +1,5 @@
+#include "config/CampaignTables.h"
+#include "data/UserInfo.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/text/Label.h"
@@ -7,6 +9,7 @@
 #include "features/battle/FightScene.h"
 #include "features/battle/FightSceneLayer.h"
 #include "features/battle/FightStroyLayer.h"
+#include "features/battle/PerFightLoading.h"
 #include "features/battle/effects/FullScreenEffects.h"
 #include "features/battle/fighter/CharacterModels.h"
 #include "features/battle/fighter/FightCharacter.h"
@@ -15,6 +18,7 @@
 #include "features/battle/hud/AngerSkillNode.h"
 #include "features/battle/hud/FightSideInfoLayer.h"
 #include "features/battle/hud/SkillIconNode.h"
+#include "features/story/StorySystem.h"
 #include "shell/scene/Scenes.h"
 #include "tests/play/ScreenTags.h"
 #include "toolkit/controls/CStatusSlider.h"
@@ -43,6 +47,24 @@ Node* fighterInEffects(ScreenTags& test)
     fighter->PlayAssistCombineSkill();
     test.driver->step();
     return fighter;
+}
+
+/// The stage of the gate whose story is told before its fight: the player's side on the left, its shadow in the
+/// second place on the right.
+Node* gateStory(ScreenTags& test)
+{
+    constexpr int kStoryCopy = 3, kStoryGate = 5;
+    if (!test.enter(sceneState::Campaign))
+        return nullptr;
+    user().gateStory = {};
+    user().campaign = {kStoryCopy, kNormalCopy,
+                       CopyConfig::instance()->GetCopyConfigData(kStoryCopy)->gates[kStoryGate - 1], kStoryGate};
+    user().fightType = FightType::Gate;
+    PerFightLoading::start();
+    if (!test.driver->runUntil(StorySystem::IsStorySystemRunning))
+        return nullptr;
+    test.driver->runFor(1);
+    return &FightScene::getSingletonPtr()->storyStage();
 }
 
 Node* dyingFighter(ScreenTags& test)
@@ -97,6 +119,13 @@ const TagTable kBattleTags{"battle",
                                     {"a spirit's glow", {is<FightSceneMeta>}, 3, is<Sprite>},
                                     {"a fighter's words", {is<FightCharacter>}, 25, is<FightTextTip>},
                                     {"the story's background", {is<FightStroyLayer>}, 0, is<Sprite>},
+                                }},
+                               {"a gate's story",
+                                gateStory,
+                                {
+                                    {"the background", {}, 0, is<Sprite>},
+                                    {"the shadow, second on the right", {holding<201>}, 201, is<Sprite>},
+                                    {"a hero in the middle on the left", {holding<104>}, 104, is<Sprite>},
                                 }},
                                {"a fighter in the battle's effects",
                                 fighterInEffects,

@@ -43,6 +43,17 @@ bool copperPill(const GoodConfigData& goods)
     return goods.storeCurrency == 1;
 }
 
+/// Both questions of a pill read "#" as their colour flag, in letters of 20.
+constexpr float kQuestionFontSize = 20;
+
+void askFirst(std::string_view key, std::function<void()> onOk, Node* owner)
+{
+    CGameMessageDlg* dialog = CGameMessageDlg::create(true, std::move(onOk), owner);
+    dialog->setColorFlag("#");
+    dialog->setFontSize(kQuestionFontSize);
+    dialog->ShowGameMessageDlg(text(key), true);
+}
+
 } // namespace
 
 CHeroExpCell::CHeroExpCell()
@@ -96,9 +107,8 @@ void CHeroExpCell::UseExp()
     // Experience above the player's level waits, so a hero at that level is asked about first.
     if (hero->level < user().level)
         return menu_UseExpCertain();
-    CGameMessageDlg::create(
-        true, [this] { menu_UseExpCertain(); }, this)
-        ->ShowGameMessageDlg(text("exp_use_tip_1"), true);
+    askFirst(
+        "exp_use_tip_1", [this] { menu_UseExpCertain(); }, this);
 }
 
 void CHeroExpCell::menu_UseExpCertain()
@@ -119,9 +129,8 @@ void CHeroExpCell::BuyExp()
         return;
     if (hero->level < user().level)
         return menu_BuyExpConfirm();
-    CGameMessageDlg::create(
-        true, [this] { menu_BuyExpConfirm(); }, this)
-        ->ShowGameMessageDlg(text("exp_use_tip_2"), true);
+    askFirst(
+        "exp_use_tip_2", [this] { menu_BuyExpConfirm(); }, this);
 }
 
 void CHeroExpCell::menu_BuyExpConfirm()

@@ -1,6 +1,7 @@
 #include "features/items/equipment/CEquipCombineLayer.h"
 
 #include "base/Check.h"
+#include "base/Log.h"
 #include "base/Strings.h"
 #include "config/CampaignTables.h"
 #include "config/PlayerTables.h"
@@ -201,6 +202,8 @@ void CEquipCombineLayer::UpdateCombineLayer(int uid)
 
     const EquipCombineConfigData* recipe = recipeOf(piece);
     if (!recipe) {
+        // A piece at the top of its line has no recipe: said in the log, and shown.
+        debugLog("GetEquipCombineConfigDataByEquipId failed");
         m_content->add(label(text("strong_string_2"), 25, kGoldText), {.at = {150, kH - 424}, .anchor = kLeft});
         return;
     }

@@ -74,6 +74,8 @@ bool GiftRewardPage::init()
         box->add(EditTextField::textFieldWithPlaceHolder(text("qingshuruxinshouzhanghao"), 18), {.at = centerOf(box)});
     m_field->setColor(kPlainText);
     m_field->setTouchPriority(kPageMenuPriority);
+    // The field is as large as its box: a tap anywhere in it takes the keyboard.
+    m_field->setTapArea(box);
     add(menu(kPageMenuPriority))
         ->add(captionButton("t_anniu_054.png", {"lingqu", 25, kTakeCaption}, [this] { menu_receiveBtn(); }),
               {.at = {c.x, bottom + 96}});
