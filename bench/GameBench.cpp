@@ -51,7 +51,6 @@ constexpr float kWindowSeconds = 1;
 constexpr float kClosingSeconds = 0.5f;
 constexpr float kLongestFight = 900;
 constexpr int kLongestFightFrames = 30'000;
-constexpr int kFloorTurns = 2;
 constexpr int kFramesPerGlance = 30;
 constexpr int kSettledRound = 5;
 constexpr int kLastRound = 50;
@@ -163,18 +162,22 @@ double percentile(std::vector<double> values, std::size_t percent)
 struct ScreenFrames {
     std::string name;
     std::vector<double> ms;
+    /// With pixels, of each frame: the one-call frame drawn right after it. The machine's speed wanders from moment
+    /// to moment (a neighbour's work slows every frame for a while), and a floor drawn beside each frame is slowed
+    /// alike, where one drawn as the screen opened was not.
+    std::vector<double> floorMs;
     /// Of each frame: which visit to the screen it belongs to, from 1, and its place in that visit, from 0.
     std::vector<std::pair<int, int>> places;
     /// Of each frame: whether it is the first after a launch made the GL context.
     std::vector<bool> firstAfterLaunch;
     int visits = 0;
     int drawCalls = 0;
-    double floorMs = HUGE_VAL;
 };
 
-/// What one screen costs, or the worst of several. The ratio and the processor time are the 99th percentile of the
-/// screen's frames, which leaves out the few that decode a new picture; the longest frame counts those, and the
-/// longest after the launch all but the first frame after a launch made the GL context, which compiles its shaders.
+/// What one screen costs, or the worst of several. The ratio, each frame's time over the floor's beside it, and the
+/// processor time are the 99th percentile of the screen's frames, which leaves out the few that decode a new picture;
+/// the longest frame counts those, and the longest after the launch all but the first frame after a launch made the GL
+/// context, which compiles its shaders.
 struct FrameCost {
     double ratio = 0;
     int drawCalls = 0;
@@ -265,6 +268,7 @@ private:
                         fmt::print(stderr, " {} {:.1f} ms", screen.name, screen.ms[i]);
             fmt::print(stderr, "\n");
             printLongestFrames(withoutPixels);
+            printWorstRatios(withPixels);
         }
         printScreens(runs);
 
@@ -370,12 +374,44 @@ private:
         fmt::print(stderr, "frames over 1 ms:{}\n", overAMillisecond);
     }
 
+    /// The frames with pixels that stand furthest above the floor beside them, with their screen, visit and place.
+    static void printWorstRatios(const std::vector<ScreenFrames>& screens)
+    {
+        struct Frame {
+            double ratio;
+            double ms;
+            double floorMs;
+            const ScreenFrames* screen;
+            std::pair<int, int> place;
+        };
+        std::vector<Frame> frames;
+        for (const ScreenFrames& screen : screens)
+            for (std::size_t i = 0; i < screen.ms.size(); ++i)
+                frames.push_back(
+                    {screen.ms[i] / screen.floorMs[i], screen.ms[i], screen.floorMs[i], &screen, screen.places[i]});
+        const auto shown = std::min<std::ptrdiff_t>(kShownFrames, std::ssize(frames));
+        std::ranges::partial_sort(frames, frames.begin() + shown, std::greater{}, &Frame::ratio);
+        std::vector<double> floors;
+        for (const ScreenFrames& screen : screens)
+            floors.insert(floors.end(), screen.floorMs.begin(), screen.floorMs.end());
+        fmt::print(stderr, "the floors beside the frames: best {:.2f} ms, median {:.2f} ms\n", percentile(floors, 0),
+                   percentile(floors, 50));
+        fmt::print(stderr, "frames furthest above their floor:\n");
+        for (const Frame& frame : std::span(frames).first(shown))
+            fmt::print(stderr, "  {:5.2f}  {:6.2f} ms over {:5.2f}  {}, visit {} of {}, frame {}\n", frame.ratio,
+                       frame.ms, frame.floorMs, frame.screen->name, frame.place.first, frame.screen->visits,
+                       frame.place.second);
+    }
+
     static RunCosts costsOf(const std::vector<ScreenFrames>& withPixels, const std::vector<ScreenFrames>& withoutPixels)
     {
         RunCosts costs;
         for (const ScreenFrames& screen : withPixels) {
             FrameCost& cost = costs.emplace_back(screen.name, FrameCost{}).second;
-            cost.ratio = percentile(screen.ms, 99) / screen.floorMs;
+            std::vector<double> ratios;
+            for (std::size_t i = 0; i < screen.ms.size(); ++i)
+                ratios.push_back(screen.ms[i] / screen.floorMs[i]);
+            cost.ratio = percentile(ratios, 99);
             cost.drawCalls = screen.drawCalls;
         }
         for (const ScreenFrames& screen : withoutPixels) {
@@ -542,6 +578,8 @@ private:
                     glFinish();
                 ScreenFrames& screen = m_screens->at(m_screen);
                 screen.ms.push_back(ms + std::exchange(m_pendingMs, 0));
+                if (m_pixels)
+                    screen.floorMs.push_back(m_floor->floorMilliseconds(1));
                 screen.places.emplace_back(screen.visits, m_framesOfVisit++);
                 screen.firstAfterLaunch.push_back(std::exchange(m_firstAfterLaunch, false));
                 screen.drawCalls = std::max(screen.drawCalls, director().getRenderer().drawCalls());
@@ -549,8 +587,7 @@ private:
             true);
     }
 
-    /// The frames from here on belong to this screen; with pixels, the floor is measured afresh. Outside a tour it
-    /// does nothing.
+    /// The frames from here on belong to this screen. Outside a tour it does nothing.
     void enter(std::string_view name)
     {
         if (!m_screens)
@@ -561,8 +598,6 @@ private:
         m_screen = found - m_screens->begin();
         ++found->visits;
         m_framesOfVisit = 0;
-        if (m_pixels)
-            found->floorMs = std::min(found->floorMs, m_floor->floorMilliseconds(kFloorTurns));
     }
 
     /// Pulls the map to and fro, by no whole number of points: a painting that lies between pixels costs more.

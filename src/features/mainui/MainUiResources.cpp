@@ -9,8 +9,7 @@ namespace wuxia {
 
 void PushSceneCityRes(PerLoadData& data)
 {
-    if (utilUserDefault::instance()->getBoolForKey(kCityStorySetting))
-    {
+    if (utilUserDefault::instance()->getBoolForKey(kCityStorySetting)) {
         PushStoryDialogueRes(data);
         PushStoryAniRes(data);
     }
