@@ -3,13 +3,16 @@
 #include "base/Format.h"
 #include "config/CampaignTables.h"
 #include "config/HeroTables.h"
+#include "config/LimitTables.h"
 #include "data/GameData.h"
 #include "data/UserInfo.h"
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/MethodManager.h"
 #include "data/heroes/PackManager.h"
+#include "engine/nodes/ProgressTimer.h"
 #include "features/formation/CFBBuZhen.h"
 #include "features/tower/GameShilianLayer.h"
+#include "features/tower/TowerMessages.h"
 #include "features/tower/TowerRules.h"
 #include "protocol/messages/Formation.h"
 #include "protocol/messages/Tower.h"
@@ -205,8 +208,11 @@ GameShilianPanel::GameShilianPanel() : m_highest(tower().highestFloor)
     add(label(text("lingshisuipian"), 18), {.at = fromTopLeft(90, 64), .anchor = kLeft});
     m_stones = add(label("", 18, kGoldText), {.at = fromTopLeft(170, 64), .anchor = kLeft});
 
+    auto* trough = add(sprite("under_tili_02.png"), {.at = fromTopLeft(740, 28)});
+    m_vigour = trough->add(create<ProgressTimer>("under_tili_01.png"), {.at = centerOf(trough)});
+    m_vigourNumbers = trough->add(label("", 16), {.at = centerOf(trough), .z = 1});
+    m_vigourNumbers->setOutline(1);
     auto* buttons = add(menu(kPriority - 1), {.z = 2});
-    m_vigour = std::make_unique<TowerVigourBar>(buttons, [this] { _recover(); });
     buttons->add(button("shilianzhen_buchong_001.png", [this] { _recover(); }), {.at = fromTopLeft(900, 28)});
     add(label(Strprintf("%s  06:00:00", text("yuanqihuifu")), 16), {.at = fromTopLeft(740, 62)});
     m_showIntro = buttons->add(button("shilianzhen_wenzi_shilianjieshao.png", [this] { _toggleIntroduction(); }),
@@ -232,6 +238,8 @@ GameShilianPanel::GameShilianPanel() : m_highest(tower().highestFloor)
     setSwallowsTouches(true);
     setTouchEnabled(true);
     scheduleUpdate();
+    // The fights of a level asked for come with their drops.
+    observe(kTowerFightsChanged, [this] { updateEntrance(); });
     musicPlayer().playMusic(kTowerMusic);
     m_level = std::max(1, std::min(m_highest + 1, towerRules::kFloors));
     _updateLevel();
@@ -415,7 +423,9 @@ void GameShilianPanel::update(float)
 {
     m_books->setText(std::to_string(user().bookFragments));
     m_stones->setText(std::to_string(user().stoneFragments));
-    m_vigour->updateYuanqi();
+    const int ceiling = AttributeLimitConfig::instance()->GetAttributeLimitConfigData().YuanQiBase;
+    m_vigour->setPercentage(towerRules::percentOf(tower().vigour, ceiling));
+    m_vigourNumbers->setText(Strprintf("%d/%d", tower().vigour, ceiling));
 }
 
 } // namespace wuxia
