@@ -355,5 +355,30 @@ TEST_F(TowerPlay, TheLevelByLevelScreenShowsItsVigourOnItsOwnBarAndItsEntrancesA
         EXPECT_EQ(value.reads(), value.expected) << value.what;
 }
 
+TEST_F(TowerPlay, TheLevelByLevelScreensRulesBoardTakesTheTouchesOfWhatItCovers)
+{
+    ASSERT_TRUE(logIn("master", veteran));
+    enterTower();
+    auto* panel = GetCurScenePanel()->add(create<GameShilianPanel>(), {.z = 5});
+    panel->ShowShilianPanel();
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    // The entrance at the upper right, which the board covers.
+    const Point entrance = panel->entrances()[1]->getWorldPosition();
+
+    ASSERT_TRUE(driver->tapPicture("shilianzhen_wenzi_shilianjieshao.png"));
+    driver->runFor(1);
+    look("levels-rules");
+    driver->tap(entrance);
+    driver->runFor(0.5f);
+    EXPECT_THAT(server.received<msg::AttackTower>(), IsEmpty()) << "a tap on the board";
+
+    ASSERT_TRUE(driver->tapPicture("shilianzhen_wenzi_guanbijieshao.png"));
+    driver->runFor(0.5f);
+    driver->tap(entrance);
+    driver->runFor(0.5f);
+    EXPECT_EQ(server.received<msg::AttackTower>().size(), 1u) << "the same tap without the board";
+}
+
 } // namespace
 } // namespace wuxia::test

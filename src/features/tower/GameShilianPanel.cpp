@@ -147,12 +147,21 @@ void ShilianEntranceLayer::_startAttack()
 
 ShilianInfoLayer::ShilianInfoLayer()
 {
-    add(nineSlice("wupin_zuiditoumingkuang_01.png", {350, 440}), {.at = fromTopLeft(715, 320)});
+    m_board = add(nineSlice("wupin_zuiditoumingkuang_01.png", {350, 440}), {.at = fromTopLeft(715, 320)});
     add(sprite("t_wenzi_youxiguize.png"), {.at = fromTopLeft(700, 120)});
     add(boxLabel(text("shilian_help"), 18, kPlainText, {300, 0}), {.at = fromTopLeft(560, 140), .anchor = kTopLeft});
-    m_history = add(create<ScrollView>(kHistorySize, ScrollDirection::Vertical, kPriority - 2),
+    m_history = add(create<ScrollView>(kHistorySize, ScrollDirection::Vertical, kPriority - 5),
                     {.at = fromTopLeft(550, 320 + kHistorySize.height)});
+    // The board covers entrances and a level button: a touch on it goes no further.
+    setTouchPriority(kPriority - 4);
+    setSwallowsTouches(true);
+    setTouchEnabled(true);
     refresh();
+}
+
+bool ShilianInfoLayer::onTouchBegan(const Touch& touch)
+{
+    return utilUi::getIsReallyVisible(this) && m_board->getWorldBounds().contains(touch.location);
 }
 
 void ShilianInfoLayer::refresh()
@@ -215,15 +224,19 @@ GameShilianPanel::GameShilianPanel() : m_highest(tower().highestFloor)
     auto* buttons = add(menu(kPriority - 1), {.z = 2});
     buttons->add(button("shilianzhen_buchong_001.png", [this] { _recover(); }), {.at = fromTopLeft(900, 28)});
     add(label(Strprintf("%s  06:00:00", text("yuanqihuifu")), 16), {.at = fromTopLeft(740, 62)});
-    m_showIntro = buttons->add(button("shilianzhen_wenzi_shilianjieshao.png", [this] { _toggleIntroduction(); }),
-                               {.at = fromTopLeft(860, 520)});
-    m_hideIntro = buttons->add(button("shilianzhen_wenzi_guanbijieshao.png", [this] { _toggleIntroduction(); }),
-                               {.at = fromTopLeft(860, 520)});
+    // Over the corner of the rules' board, and first to its touches.
+    auto* toggle = add(menu(kPriority - 6), {.z = 2});
+    m_showIntro = toggle->add(button("shilianzhen_wenzi_shilianjieshao.png", [this] { _toggleIntroduction(); }),
+                              {.at = fromTopLeft(860, 520)});
+    m_hideIntro = toggle->add(button("shilianzhen_wenzi_guanbijieshao.png", [this] { _toggleIntroduction(); }),
+                              {.at = fromTopLeft(860, 520)});
     m_hideIntro->setVisible(false);
     buttons->add(button("t_anniu_055.png", [this] { _exit(); }), {.at = fromTopLeft(920, 110)});
     buttons->add(create<MethodItem>([this] { _buzhen(); }), {.at = fromTopLeft(100, 520)});
-    m_left = buttons->add(create<ShilianLevelMit>([this] { _leftLevel(); }), {.at = fromTopLeft(120, 300)});
-    m_right = buttons->add(create<ShilianLevelMit>([this] { _rightLevel(); }), {.at = fromTopLeft(860, 300)});
+    // Under the rules' board, which may cover one of them.
+    auto* levels = add(menu(kPriority - 1), {.z = 1});
+    m_left = levels->add(create<ShilianLevelMit>([this] { _leftLevel(); }), {.at = fromTopLeft(120, 300)});
+    m_right = levels->add(create<ShilianLevelMit>([this] { _rightLevel(); }), {.at = fromTopLeft(860, 300)});
     m_caption = add(label("", 26, kGoldText), {.at = fromTopLeft(493, 110)});
 
     m_hero = add(create<Node>(), {.at = fromTopLeft(493, 300)});

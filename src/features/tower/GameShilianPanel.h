@@ -62,7 +62,10 @@ public:
     ShilianInfoLayer();
     void refresh();
 
+    bool onTouchBegan(const Touch& touch) override;
+
 private:
+    Node* m_board;
     ScrollView* m_history;
 };
 
