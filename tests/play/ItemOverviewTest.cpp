@@ -5,6 +5,7 @@
 #include "data/UserInfo.h"
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/PackManager.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/text/Label.h"
 #include "features/items/overview/CItemOverview.h"
 #include "features/items/overview/ItemOverviewWidgets.h"
@@ -302,6 +303,39 @@ TEST_F(ItemOverviewPlay, AnEmptyWeaponSlotOffersTheGateWhereOneIsFound)
     const HeroConfigData& row = *HeroConfig::instance()->GetHeroConfig(bare->heroId);
     EXPECT_EQ(traceEvents().getEvent(eTraceEventType::Gate)->id,
               ProfessInfoConfig::instance()->GetProfessInfoConfigData(row.Hero_Type)->WeaponFindRoadID);
+}
+
+TEST_F(ItemOverviewPlay, AHeroPagesComparisonArrowsStandWhereTheyAreDrawn)
+{
+    CItemIcon* icon = firstIcon([](const PackItemInfo& item) { return item.isEquip() && item.heroId == 0; });
+    ASSERT_NE(icon, nullptr) << "the veteran holds a piece that nobody wears";
+    driver->tap(icon);
+    driver->runFor(0.5f);
+    ASSERT_EQ(tab().getSelectEquip(), icon->getUniqueId());
+    auto* cell = tab().heroTable()->cellAtIndex<CEquipOverviewCell>(tab().heroTable()->getPageIndex());
+    ASSERT_NE(cell, nullptr);
+    const auto drawn = [cell](std::string_view picture) -> std::string {
+        const Sprite* arrow = nullptr;
+        cell->forEachInTree([&](Node& node) {
+            if (auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->shownPicture() == picture)
+                arrow = sprite;
+        });
+        if (!arrow)
+            return "missing";
+        const Point at = arrow->getPosition() - Point{0, OverviewBaseTable::kPage.height};
+        return Strprintf("%s%s at (%.0f, %.0f)", arrow->isFlipX() ? "mirrored, " : "",
+                         arrow->isFlipY() ? "upside down" : "upright", at.x, at.y);
+    };
+    struct Arrow {
+        std::string_view picture;
+        std::string_view expected;
+    };
+    for (const Arrow& arrow :
+         std::initializer_list<Arrow>{{"t_zhanlixiajiang_001.png", "upright at (242, -384)"},
+                                      {"t_zhanlishangsheng_001.png", "upside down at (242, -384)"}})
+        EXPECT_EQ(drawn(arrow.picture), arrow.expected) << arrow.picture;
+    EXPECT_TRUE(driver->showsPicture("t_zhanlixiajiang_001.png") || driver->showsPicture("t_zhanlishangsheng_001.png"));
+    shoot("comparison");
 }
 
 // The monkey used an aptitude pill and a cauldron from their tips, which the bag offers no use for.

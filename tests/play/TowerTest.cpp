@@ -1,16 +1,19 @@
 #include "protocol/messages/Tower.h"
 
 #include "config/CampaignTables.h"
+#include "config/LimitTables.h"
 #include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
 #include "data/heroes/MethodManager.h"
 #include "demo/pack/world/Numbers.h"
 #include "demo/server/Session.h"
+#include "engine/nodes/ProgressTimer.h"
 #include "features/battle/FightScene.h"
 #include "features/city/map/BuildObject.h"
 #include "features/tower/BaoxiangDetail.h"
 #include "features/tower/GameShilianGateMessage.h"
 #include "features/tower/GameShilianLayer.h"
+#include "features/tower/GameShilianPanel.h"
 #include "features/tower/GameShilianScrollView.h"
 #include "features/tower/ShilianResultLayer.h"
 #include "protocol/messages/FightResults.h"
@@ -327,6 +330,85 @@ TEST_F(TowerPlay, TheTowersGuideLeadsFromTheBuildingToTheFirstAttack)
     for (const msg::FinishGuide& request : server.received<msg::FinishGuide>())
         reported = reported || request.guideId == static_cast<int>(GuideId::Tower);
     EXPECT_TRUE(reported);
+}
+
+TEST_F(TowerPlay, TheLevelByLevelScreenShowsItsVigourOnItsOwnBarAndItsEntrancesAtRest)
+{
+    ASSERT_TRUE(logIn("master", veteran));
+    enterTower();
+    auto* panel = GetCurScenePanel()->add(create<GameShilianPanel>(), {.z = 5});
+    panel->ShowShilianPanel();
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    look("levels");
+
+    Node* trough = nullptr;
+    panel->forEachInTree([&](Node& node) {
+        if (!trough && node.shownPicture() == "under_tili_02.png")
+            trough = &node;
+    });
+    const auto bar = [&]() -> const ProgressTimer* { return trough ? findIn<ProgressTimer>(trough) : nullptr; };
+    const auto angles = [panel] {
+        std::string said;
+        for (const ShilianEntranceLayer* entrance : panel->entrances())
+            said += Strprintf("%s%.0f", said.empty() ? "" : " ", entrance->angle());
+        return said;
+    };
+    const auto fights = [panel] {
+        std::string said;
+        for (const ShilianEntranceLayer* entrance : panel->entrances())
+            said += Strprintf("%s%d", said.empty() ? "" : " ", entrance->fightId());
+        return said;
+    };
+    std::string gates;
+    for (const int id : TowerConfig::instance()->GetTowerConfigData(panel->currentLevel())->gates | std::views::take(4))
+        gates += Strprintf("%s%d", gates.empty() ? "" : " ", id);
+    const int ceiling = AttributeLimitConfig::instance()->GetAttributeLimitConfigData().YuanQiBase;
+    struct Value {
+        std::string_view what;
+        std::function<std::string()> reads;
+        std::string expected;
+    };
+    const std::vector<Value> values{
+        {"the vigour bar's trough", [&] { return trough && trough->isShown() ? "shown" : "missing"; }, "shown"},
+        {"the vigour bar", [&] { return bar() ? std::string(bar()->shownPicture()) : "none"; }, "under_tili_01.png"},
+        {"the vigour bar's fill", [&] { return bar() ? Strprintf("%.0f", bar()->getPercentage()) : "none"; },
+         Strprintf("%.0f", 100.f * 60 / static_cast<float>(ceiling))},
+        {"the vigour in figures", [&] { return driver->showsText(Strprintf("60/%d", ceiling)) ? "shown" : "hidden"; },
+         "shown"},
+        {"the replenish button",
+         [&] { return driver->showsPicture("shilianzhen_buchong_001.png") ? "shown" : "hidden"; }, "shown"},
+        {"the touch priority", [panel] { return std::to_string(panel->getTouchPriority()); }, "19"},
+        {"the entrances at rest", angles, "145 35 215 325"},
+        {"the entrances' fights, once the level's drops came", fights, gates},
+    };
+    for (const Value& value : values)
+        EXPECT_EQ(value.reads(), value.expected) << value.what;
+}
+
+TEST_F(TowerPlay, TheLevelByLevelScreensRulesBoardTakesTheTouchesOfWhatItCovers)
+{
+    ASSERT_TRUE(logIn("master", veteran));
+    enterTower();
+    auto* panel = GetCurScenePanel()->add(create<GameShilianPanel>(), {.z = 5});
+    panel->ShowShilianPanel();
+    ASSERT_TRUE(waitForUnlock());
+    driver->runFor(1);
+    // The entrance at the upper right, which the board covers.
+    const Point entrance = panel->entrances()[1]->getWorldPosition();
+
+    ASSERT_TRUE(driver->tapPicture("shilianzhen_wenzi_shilianjieshao.png"));
+    driver->runFor(1);
+    look("levels-rules");
+    driver->tap(entrance);
+    driver->runFor(0.5f);
+    EXPECT_THAT(server.received<msg::AttackTower>(), IsEmpty()) << "a tap on the board";
+
+    ASSERT_TRUE(driver->tapPicture("shilianzhen_wenzi_guanbijieshao.png"));
+    driver->runFor(0.5f);
+    driver->tap(entrance);
+    driver->runFor(0.5f);
+    EXPECT_EQ(server.received<msg::AttackTower>().size(), 1u) << "the same tap without the board";
 }
 
 } // namespace

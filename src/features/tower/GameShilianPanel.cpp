@@ -3,13 +3,16 @@
 #include "base/Format.h"
 #include "config/CampaignTables.h"
 #include "config/HeroTables.h"
+#include "config/LimitTables.h"
 #include "data/GameData.h"
 #include "data/UserInfo.h"
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/MethodManager.h"
 #include "data/heroes/PackManager.h"
+#include "engine/nodes/ProgressTimer.h"
 #include "features/formation/CFBBuZhen.h"
 #include "features/tower/GameShilianLayer.h"
+#include "features/tower/TowerMessages.h"
 #include "features/tower/TowerRules.h"
 #include "protocol/messages/Formation.h"
 #include "protocol/messages/Tower.h"
@@ -144,12 +147,21 @@ void ShilianEntranceLayer::_startAttack()
 
 ShilianInfoLayer::ShilianInfoLayer()
 {
-    add(nineSlice("wupin_zuiditoumingkuang_01.png", {350, 440}), {.at = fromTopLeft(715, 320)});
+    m_board = add(nineSlice("wupin_zuiditoumingkuang_01.png", {350, 440}), {.at = fromTopLeft(715, 320)});
     add(sprite("t_wenzi_youxiguize.png"), {.at = fromTopLeft(700, 120)});
     add(boxLabel(text("shilian_help"), 18, kPlainText, {300, 0}), {.at = fromTopLeft(560, 140), .anchor = kTopLeft});
-    m_history = add(create<ScrollView>(kHistorySize, ScrollDirection::Vertical, kPriority - 2),
+    m_history = add(create<ScrollView>(kHistorySize, ScrollDirection::Vertical, kPriority - 5),
                     {.at = fromTopLeft(550, 320 + kHistorySize.height)});
+    // The board covers entrances and a level button: a touch on it goes no further.
+    setTouchPriority(kPriority - 4);
+    setSwallowsTouches(true);
+    setTouchEnabled(true);
     refresh();
+}
+
+bool ShilianInfoLayer::onTouchBegan(const Touch& touch)
+{
+    return utilUi::getIsReallyVisible(this) && m_board->getWorldBounds().contains(touch.location);
 }
 
 void ShilianInfoLayer::refresh()
@@ -205,19 +217,26 @@ GameShilianPanel::GameShilianPanel() : m_highest(tower().highestFloor)
     add(label(text("lingshisuipian"), 18), {.at = fromTopLeft(90, 64), .anchor = kLeft});
     m_stones = add(label("", 18, kGoldText), {.at = fromTopLeft(170, 64), .anchor = kLeft});
 
+    auto* trough = add(sprite("under_tili_02.png"), {.at = fromTopLeft(740, 28)});
+    m_vigour = trough->add(create<ProgressTimer>("under_tili_01.png"), {.at = centerOf(trough)});
+    m_vigourNumbers = trough->add(label("", 16), {.at = centerOf(trough), .z = 1});
+    m_vigourNumbers->setOutline(1);
     auto* buttons = add(menu(kPriority - 1), {.z = 2});
-    m_vigour = std::make_unique<TowerVigourBar>(buttons, [this] { _recover(); });
     buttons->add(button("shilianzhen_buchong_001.png", [this] { _recover(); }), {.at = fromTopLeft(900, 28)});
     add(label(Strprintf("%s  06:00:00", text("yuanqihuifu")), 16), {.at = fromTopLeft(740, 62)});
-    m_showIntro = buttons->add(button("shilianzhen_wenzi_shilianjieshao.png", [this] { _toggleIntroduction(); }),
-                               {.at = fromTopLeft(860, 520)});
-    m_hideIntro = buttons->add(button("shilianzhen_wenzi_guanbijieshao.png", [this] { _toggleIntroduction(); }),
-                               {.at = fromTopLeft(860, 520)});
+    // Over the corner of the rules' board, and first to its touches.
+    auto* toggle = add(menu(kPriority - 6), {.z = 2});
+    m_showIntro = toggle->add(button("shilianzhen_wenzi_shilianjieshao.png", [this] { _toggleIntroduction(); }),
+                              {.at = fromTopLeft(860, 520)});
+    m_hideIntro = toggle->add(button("shilianzhen_wenzi_guanbijieshao.png", [this] { _toggleIntroduction(); }),
+                              {.at = fromTopLeft(860, 520)});
     m_hideIntro->setVisible(false);
     buttons->add(button("t_anniu_055.png", [this] { _exit(); }), {.at = fromTopLeft(920, 110)});
     buttons->add(create<MethodItem>([this] { _buzhen(); }), {.at = fromTopLeft(100, 520)});
-    m_left = buttons->add(create<ShilianLevelMit>([this] { _leftLevel(); }), {.at = fromTopLeft(120, 300)});
-    m_right = buttons->add(create<ShilianLevelMit>([this] { _rightLevel(); }), {.at = fromTopLeft(860, 300)});
+    // Under the rules' board, which may cover one of them.
+    auto* levels = add(menu(kPriority - 1), {.z = 1});
+    m_left = levels->add(create<ShilianLevelMit>([this] { _leftLevel(); }), {.at = fromTopLeft(120, 300)});
+    m_right = levels->add(create<ShilianLevelMit>([this] { _rightLevel(); }), {.at = fromTopLeft(860, 300)});
     m_caption = add(label("", 26, kGoldText), {.at = fromTopLeft(493, 110)});
 
     m_hero = add(create<Node>(), {.at = fromTopLeft(493, 300)});
@@ -232,6 +251,8 @@ GameShilianPanel::GameShilianPanel() : m_highest(tower().highestFloor)
     setSwallowsTouches(true);
     setTouchEnabled(true);
     scheduleUpdate();
+    // The fights of a level asked for come with their drops.
+    observe(kTowerFightsChanged, [this] { updateEntrance(); });
     musicPlayer().playMusic(kTowerMusic);
     m_level = std::max(1, std::min(m_highest + 1, towerRules::kFloors));
     _updateLevel();
@@ -415,7 +436,9 @@ void GameShilianPanel::update(float)
 {
     m_books->setText(std::to_string(user().bookFragments));
     m_stones->setText(std::to_string(user().stoneFragments));
-    m_vigour->updateYuanqi();
+    const int ceiling = AttributeLimitConfig::instance()->GetAttributeLimitConfigData().YuanQiBase;
+    m_vigour->setPercentage(towerRules::percentOf(tower().vigour, ceiling));
+    m_vigourNumbers->setText(Strprintf("%d/%d", tower().vigour, ceiling));
 }
 
 } // namespace wuxia

@@ -5,16 +5,15 @@
 #include "shell/Singleton.h"
 
 #include <array>
-#include <memory>
 
 namespace wuxia {
 
 class DigitLabel;
 class Label;
 class Menu;
+class ProgressTimer;
 class ScrollView;
 class Sprite;
-class TowerVigourBar;
 
 /// A level button of the level-by-level tower: it shows the neighbouring level's caption.
 class ShilianLevelMit : public MenuItem {
@@ -63,7 +62,10 @@ public:
     ShilianInfoLayer();
     void refresh();
 
+    bool onTouchBegan(const Touch& touch) override;
+
 private:
+    Node* m_board;
     ScrollView* m_history;
 };
 
@@ -127,7 +129,8 @@ private:
     MenuItem* m_showIntro;
     MenuItem* m_hideIntro;
     ShilianInfoLayer* m_info;
-    std::unique_ptr<TowerVigourBar> m_vigour;
+    ProgressTimer* m_vigour;
+    Label* m_vigourNumbers;
 };
 
 } // namespace wuxia

@@ -225,8 +225,7 @@ void CEquipOverviewCell::onCreateViewCell(int index)
     }
     m_selection = add(sprite("t_tubiaoxuanze_001.png"), {.z = 4, .visible = false});
     m_better = add(sprite("t_zhanlixiajiang_001.png"), {.at = corner + Point{242, -384}, .z = 4, .visible = false});
-    m_worse =
-        add(mirroredSprite("t_zhanlishangsheng_001.png"), {.at = corner + Point{242, -384}, .z = 4, .visible = false});
+    m_worse = add(sprite("t_zhanlishangsheng_001.png"), {.at = corner + Point{242, -384}, .z = 4, .visible = false});
     m_worse->setFlipY(true);
     HeroInfoBaseCell::onCreateViewCell(index);
     setHeroModelPriority(itemOverviewPriority::kHeroTable);
