@@ -77,7 +77,7 @@ Node* ownHeroInfo(ScreenTags& test)
 {
     if (!test.enter(sceneState::City))
         return nullptr;
-    Node* page = showHeroInfoLayer(firstHero());
+    Node* page = showHeroInfoLayer(firstHero(), GetCurScenePanel());
     test.driver->runFor(1);
     return page;
 }
