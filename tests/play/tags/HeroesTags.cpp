@@ -364,6 +364,7 @@ const TagTable kHeroesTags{
          made([] { return PassExpChoosePanel::create(0); }),
          {
              {"the scroll bar", {}, 1, is<ScrollBar>},
+             {"the scroll bar's thumb", {1}, 1},
              {"the table", {}, 2, is<CTableViewLayer>},
              {"the prompt", {}, 3, is<Label>},
              {"a hero's name", {is<PassExpChooseCell>}, 1, is<Label>},
