@@ -489,6 +489,13 @@ TEST_F(FriendsPlay, TheOlderTabsTilesAndDialogWorkWhenOpened)
     driver->tap(row);
     driver->runFor(0.3f);
     EXPECT_EQ(tab->selectedFriend(), them.id);
+    std::vector<Point> bouquets;
+    for (Node* child : tab->getChildren())
+        if (dynamic_cast<FlowerKindNode*>(child))
+            bouquets.push_back(child->getPosition());
+    ASSERT_EQ(bouquets.size(), 3u);
+    EXPECT_EQ(distance(bouquets[0], bouquets[1]), 131);
+    EXPECT_EQ(distance(bouquets[1], bouquets[2]), 131);
     FlowerKindNode* bouquet = findIn<FlowerKindNode>(tab);
     ASSERT_TRUE(bouquet);
     driver->tap(bouquet);

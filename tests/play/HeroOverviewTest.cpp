@@ -1,10 +1,12 @@
 #include "features/heroes/overview/HeroOverview.h"
 
+#include "config/CharacterManager.h"
 #include "config/HeroTables.h"
 #include "config/LimitTables.h"
 #include "config/SkillTables.h"
 #include "config/SocialTables.h"
 #include "config/SpiritTables.h"
+#include "data/UserInfo.h"
 #include "data/heroes/HeroManager.h"
 #include "demo/server/Session.h"
 #include "engine/nodes/ColorLayer.h"
@@ -14,11 +16,13 @@
 #include "features/heroes/overview/HeroPartyPanel.h"
 #include "features/heroes/overview/InviteBackOverview.h"
 #include "protocol/messages/Heroes.h"
+#include "shell/dialogs/GameCommonDialog.h"
 #include "shell/guide/GuideHooks.h"
 #include "shell/net/Messages.h"
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
+#include "toolkit/resources/ResPerInitManager.h"
 
 #include <algorithm>
 
@@ -282,6 +286,30 @@ TEST_F(HeroOverviewPlay, TheCatalogueIsEmptyButShowsAHeroThatRejoins)
     EXPECT_TRUE(driver->showsText(HeroConfig::instance()->GetHeroConfig(heroId)->Hero_Name));
     driver->runFor(1);
     driver->screenshot("catalogue-rejoined");
+
+    // A hero's figure, which changes with the choice, stays out of what the catalogue loads beforehand.
+    const auto stranger = std::ranges::find_if(HeroConfig::instance()->rows(), [](const auto& entry) {
+        return !heroes().getIsHeroRecruited(entry.first) &&
+               CharacterManager::instance()->GetCharacterDataByHeroId(entry.first);
+    });
+    ASSERT_NE(stranger, HeroConfig::instance()->rows().end());
+    {
+        const RecordingScope recording(RecordId::AllHeroes);
+        catalogue->selectHero(stranger->first);
+        driver->runFor(0.5f);
+    }
+    const std::string figure = CharacterManager::instance()->GetCharacterDataByHeroId(stranger->first)->standFile;
+    EXPECT_FALSE(ResPerInitManager::instance()->GetResPerInitData(43).aniFiles.contains(figure)) << figure;
+    catalogue->selectHero(heroId);
+
+    // The look button opens the hero's page in the catalogue itself.
+    ASSERT_TRUE(tapKey("chakan"));
+    driver->runFor(1);
+    const HeroInfoLayer* info = findIn<HeroInfoLayer>(runningScene());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->getParent(), catalogue);
+    EXPECT_EQ(info->getZ(), 9);
+    driver->screenshot("catalogue-hero-info");
 }
 
 } // namespace
@@ -337,7 +365,31 @@ TEST_F(HeroOverviewPlay, ADismissedHerosHeadShowsTheHerosDetails)
     driver->tap(head->findChild(1)->getWorldPosition());
     driver->runFor(1);
     EXPECT_EQ(infoPages(), 1);
+    const HeroInfoLayer* info = findIn<HeroInfoLayer>(runningScene());
+    EXPECT_EQ(info->getParent(), GetCurScenePanel());
+    EXPECT_EQ(info->getZ(), 9);
     driver->screenshot("invite-back-head-info");
+}
+
+TEST_F(HeroOverviewPlay, AnInviteBackWithoutAPlaceOffersOneInThePage)
+{
+    // A dismissal drops the hero's record, so one is marked as dismissed here to fill the page.
+    ASSERT_FALSE(active().empty());
+    active().back()->fired = true;
+    OverviewPanel* window = OverviewPanel::getSingletonPtr();
+    window->currentTab()->hidePanel();
+    auto* page = window->add(create<InviteBackOverview>(), {.z = 5});
+    page->showPanel();
+    driver->runFor(1);
+    user().heroLimit = static_cast<int>(active().size());
+    ASSERT_TRUE(tapKey("guidui"));
+    driver->runFor(1);
+    const GameCommonDialog* offer = findIn<GameCommonDialog>(runningScene());
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->getParent(), page);
+    EXPECT_EQ(offer->getZ(), 9);
+    EXPECT_TRUE(driver->showsText(text("buy_hero_max_1")));
+    driver->screenshot("invite-back-place-offer");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, InviteBackPage, testing::Values(Size{960, 576}, Size{1280, 720}, Size{1024, 768}),

@@ -126,7 +126,7 @@ TEST_P(HeroScreenGallery, EveryPartOfTheScreenShows)
     EXPECT_EQ(HeroViewing::instance()->m_heroPanelType, HeroViewing::Type::Own);
     EXPECT_TRUE(trace->isVisible());
 
-    ASSERT_NE(showHeroInfoLayer(stranger), nullptr);
+    ASSERT_NE(showHeroInfoLayer(stranger, GetCurScenePanel()), nullptr);
     shoot("info");
     EXPECT_TRUE(driver->showsText(HeroConfig::instance()->GetHeroConfig(stranger)->Hero_Name));
 }

@@ -263,6 +263,22 @@ TEST_F(Inn, OverTheCampaignMapTheGridsOkClosesItAndTheDrawButtonsBehindItSpendNo
     EXPECT_TRUE(windows().isVisible(EWindowShowId::Inn));
 }
 
+TEST_F(Inn, OnlyTheScenesWithALookOfTheInnMakeIt)
+{
+    ASSERT_TRUE(logIn("master"));
+    allowFailedCheck("registerWithTouchDispatcher failed");
+    // The melee's scene, entered without a replay to show, stands empty.
+    allowFailedCheck("nothing to load for a fight");
+    TempSceneTo(sceneState::Melee);
+    ASSERT_TRUE(waitForScene(sceneState::Melee));
+    ASSERT_NE(GetCurScenePanel(), nullptr);
+    openWindow(EWindowShowId::Inn);
+    driver->runFor(0.5f);
+    EXPECT_EQ(GameInnPanel::getSingletonPtr(), nullptr);
+    EXPECT_FALSE(windows().isVisible(EWindowShowId::Inn));
+    EXPECT_TRUE(log.contains("init failed"));
+}
+
 TEST_F(Inn, AGridOfNothingOffersItsOkAtOnce)
 {
     ASSERT_TRUE(logIn("master"));

@@ -112,6 +112,13 @@ TEST_F(Dialogs, AnArenaCoolDownCostsTenAndCountsDownFiveMinutesFromItsStamp)
     user().arena.coolDownStamp = 0;
     driver.runFor(0.5f);
     EXPECT_FALSE(driver.showsText(text("querenhuafei")));
+
+    // Another id of the kind keeps the plain words.
+    user().arena.coolDownStamp = static_cast<int>(gameData().GetServerTime());
+    CBuyCoolTime::show(BuyCoolType::Arena, 2);
+    driver.runFor(0.5f);
+    EXPECT_TRUE(driver.showsText(text("yuanbaoqingchulengqueshijianma")));
+    EXPECT_FALSE(driver.showsText(text("pvp_cool_time_01")));
 }
 
 TEST_F(Dialogs, OneLevelNoticeAtATimeAndAnotherOnceItHasGone)

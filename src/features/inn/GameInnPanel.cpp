@@ -69,6 +69,16 @@ GameInnPanel::GameInnPanel() : m_look(lookOfThisScene())
     scheduleUpdate();
 }
 
+GameInnPanel* GameInnPanel::getSingletonPtr(bool build)
+{
+    if (build && !Panel::getSingletonPtr() && !innSceneLook(GetCurSceneState())) {
+        failCheck("registerWithTouchDispatcher failed");
+        debugLog("init failed");
+        return nullptr;
+    }
+    return Panel::getSingletonPtr(build);
+}
+
 void GameInnPanel::ShowInnPanel()
 {
     loadAtlas("inn_panel.plist");

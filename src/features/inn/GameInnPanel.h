@@ -20,6 +20,9 @@ public:
 
     GameInnPanel();
 
+    /// Made only over the scenes that have a look of the inn; elsewhere nothing is made, and its openers do nothing.
+    static GameInnPanel* getSingletonPtr(bool build = false);
+
     void ShowInnPanel();
     void HideInnPanel() { close(); }
     /// Both places re-read their records.

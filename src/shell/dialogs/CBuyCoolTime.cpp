@@ -50,10 +50,11 @@ int priceOf(BuyCoolType kind, std::int64_t end)
     return kind == BuyCoolType::Arena ? kArenaPrice : static_cast<int>(gameData().GetCoolIngot(end));
 }
 
-std::vector<SegmentAndColor> offerText(BuyCoolType kind, std::int64_t end, int cost)
+std::vector<SegmentAndColor> offerText(BuyCoolType kind, int id, std::int64_t end, int cost)
 {
     const SegmentAndColor spend{text("querenhuafei"), kPlainText}, price{std::to_string(cost), kValueText};
-    if (kind != BuyCoolType::Arena)
+    // The arena's own words and clock belong to its one cool-down, which has the id 1.
+    if (kind != BuyCoolType::Arena || id != 1)
         return {spend, price, {text("yuanbaoqingchulengqueshijianma"), kPlainText}};
     return {{text("pvp_cool_time_01"), kPlainText},
             {utilString::timeTostring(gameData().GetRestTime(end)), kValueText},
@@ -83,7 +84,7 @@ void CBuyCoolTime::update(float)
     m_cost = priceOf(m_kind, end);
     if (m_cost == 0)
         return removeFromParent();
-    setText(offerText(m_kind, end, m_cost));
+    setText(offerText(m_kind, m_id, end, m_cost));
     setNeedYuanbao(m_cost);
 }
 

@@ -118,8 +118,12 @@ void GameCommonDialog::cancelDlg()
 
 GameCommonDialog* askToConfirm(Question question)
 {
-    CGameSystem* system = GetGameSystemPtr();
-    return system ? system->add(create<GameCommonDialog>(std::move(question))) : nullptr;
+    return askToConfirmIn(GetGameSystemPtr(), 0, std::move(question));
+}
+
+GameCommonDialog* askToConfirmIn(Node* parent, int z, Question question)
+{
+    return parent ? parent->add(create<GameCommonDialog>(std::move(question)), {.z = z}) : nullptr;
 }
 
 } // namespace wuxia

@@ -52,5 +52,7 @@ private:
 
 /// Puts the dialog on the running scene's system layer; null while no scene runs.
 GameCommonDialog* askToConfirm(Question question);
+/// Puts the dialog into a screen of the caller's, at a z of the caller's; null without the screen.
+GameCommonDialog* askToConfirmIn(Node* parent, int z, Question question);
 
 } // namespace wuxia

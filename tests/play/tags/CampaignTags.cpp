@@ -89,6 +89,7 @@ const TagTable kCampaignTags{
          {
              {"the first floor's arrow", {is<BaoxiangDetailCell>, is<Menu>}, 1, is<MenuItem>},
              {"a floor's drop icon", {is<BaoxiangDetailCell>, holding<99>}, 99},
+             {"the count of a floor's drop", {is<BaoxiangDetailCell>, holding<98>}, 98},
          }},
         {"a story",
          story,

@@ -77,7 +77,7 @@ Node* ownHeroInfo(ScreenTags& test)
 {
     if (!test.enter(sceneState::City))
         return nullptr;
-    Node* page = showHeroInfoLayer(firstHero());
+    Node* page = showHeroInfoLayer(firstHero(), GetCurScenePanel());
     test.driver->runFor(1);
     return page;
 }
@@ -364,6 +364,7 @@ const TagTable kHeroesTags{
          made([] { return PassExpChoosePanel::create(0); }),
          {
              {"the scroll bar", {}, 1, is<ScrollBar>},
+             {"the scroll bar's thumb", {1}, 1},
              {"the table", {}, 2, is<CTableViewLayer>},
              {"the prompt", {}, 3, is<Label>},
              {"a hero's name", {is<PassExpChooseCell>}, 1, is<Label>},

@@ -42,6 +42,8 @@ Node* guildWindow(ScreenTags& test)
     gang().setIsAskedMyGangInfo(true);
     gang().setIsReceivedGangPlayInfo(true);
     gang().setIsAskedGangPlayerInfo(true);
+    // A member fans at the stove's first place.
+    gang().setBlastInfo(0, {.playerId = 90001, .head = 1, .nickname = "侠客1"});
     openWindow(EWindowShowId::Guild);
     test.driver->runFor(1);
     return GameGangPanel::getSingletonPtr();
@@ -105,6 +107,11 @@ const TagTable kSocialTags{
              {"the fourth tab", {1}, 4, is<MenuItem>},
              {"my guild", {}, 1001, is<MyGangPanel>},
              {"the stove", {}, 1002, is<GangPlayPanel>},
+             {"the pickings left", {1002}, 1, is<Label>},
+             {"the stove's log", {1002}, 2, is<ScrollView>},
+             {"the pill store", {1002}, 3, is<ScrollView>},
+             {"the stove's level", {1002}, 4, is<Label>},
+             {"a fanning place's time", {1002, is<BlastPositionNode>}, 1, is<Label>},
              {"the guild list", {}, 1003, is<GangListPanel>},
              {"the management", {}, 1004, is<GangManagePanel>},
              {"my guild's members", {1001}, 1, is<ScrollView>},

@@ -15,10 +15,12 @@
 #include "protocol/messages/Heroes.h"
 #include "shell/dialogs/GameCommonDialog.h"
 #include "shell/net/Messages.h"
+#include "shell/scene/Scenes.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"
 #include "toolkit/Style.h"
+#include "toolkit/resources/ResPerInitManager.h"
 #include "toolkit/resources/utilZelo.h"
 #include "toolkit/text/ColorMultiLabel.h"
 #include "toolkit/views/ScrollView.h"
@@ -34,6 +36,7 @@ constexpr int kScrollBarTag = 3;
 constexpr float kRowHeight = 152;
 constexpr Size kListView{321, 456};
 constexpr int kLockedLevel = 120;
+constexpr int kDialogZ = 9;
 
 Node* placeBacking(Node* parent)
 {
@@ -94,12 +97,15 @@ HeroBriefInfoNode::HeroBriefInfoNode(int heroId) : m_heroId(heroId)
     if (!check(row && model, "GetHeroConfig failed"))
         return;
     add(sprite("t_shuzhiditu_001.png"), {.at = {709, -313}});
+    // The figure changes with every hero chosen, so the catalogue's next opening does not load it beforehand.
+    ResPerInitManager::instance()->StartIgnoreRes();
     auto* figure = add(sprite(utilZelo::getAnimationSpriteFrameByIndex(model->standFile, 0)),
                        {.at = {706, -231}, .anchor = Point{0.5f, model->standRatio}, .z = 4});
     if (heroes().getIsHeroRecruited(heroId))
         figure->run(act::forever(act::animate(model->standFile)));
     else
         figure->setGray(true);
+    ResPerInitManager::instance()->EndIgnoreRes();
     add(sprite(Strprintf("tx_pingzhi_01/tx_pingzhi_01_%d.png", row->Hero_Qua)), {.at = {706, -121}, .z = 3});
     auto* glow = add(sprite(), {.at = {701, -172}, .z = 5, .scale = 0.8f});
     const std::string effect = Strprintf("texiao/ui/pinzhitx_%02d/pinzhitx_%02d.ani", row->Hero_Qua, row->Hero_Qua);
@@ -129,7 +135,7 @@ HeroBriefInfoNode::HeroBriefInfoNode(int heroId) : m_heroId(heroId)
 
 void HeroBriefInfoNode::_look() const
 {
-    showHeroInfoLayer(m_heroId);
+    showHeroInfoLayer(m_heroId, AllHeroLayer::getSingletonPtr());
 }
 
 void HeroBriefInfoNode::_inviteBack()
@@ -138,11 +144,12 @@ void HeroBriefInfoNode::_inviteBack()
     if (!heroes().IsTotalHeroFull() || !heroes().IsActiveHeroFull())
         return;
     const int cost = AttributeLimitConfig::instance()->record().HeroReJoinYuanBao;
-    askToConfirm({.text = {{text("guiduixuyaoxiaohao"), ResourceData::GetColorByQua(1)},
-                           {std::to_string(cost), ResourceData::GetColorByQua(5)},
-                           {text("yuanbao"), ResourceData::GetColorByQua(1)}},
-                  .onConfirm = [heroId = m_heroId] { _confirmInviteBack(heroId); },
-                  .cost = cost});
+    askToConfirmIn(GetCurScenePanel(), kDialogZ,
+                   {.text = {{text("guiduixuyaoxiaohao"), ResourceData::GetColorByQua(1)},
+                             {std::to_string(cost), ResourceData::GetColorByQua(5)},
+                             {text("yuanbao"), ResourceData::GetColorByQua(1)}},
+                    .onConfirm = [heroId = m_heroId] { _confirmInviteBack(heroId); },
+                    .cost = cost});
 }
 
 void HeroBriefInfoNode::_confirmInviteBack(int heroId)

@@ -9,7 +9,6 @@
 #include "data/heroes/HeroManager.h"
 #include "features/battle/fighter/CharacterModels.h"
 #include "shell/scene/Scenes.h"
-#include "shell/system/CGameSystem.h"
 #include "toolkit/Layout.h"
 #include "toolkit/Style.h"
 #include "toolkit/TouchPriorities.h"
@@ -27,6 +26,7 @@ namespace {
 
 constexpr Size kList{337, 276};
 constexpr float kRow = 92;
+constexpr int kInfoZ = 9;
 
 Node* plate(Node* parent, Point at, int z = 0)
 {
@@ -193,12 +193,11 @@ void HeroInfoLayer::_skillActionFinish()
             skill->setEnabled(true);
 }
 
-HeroInfoLayer* showHeroInfoLayer(int heroId)
+HeroInfoLayer* showHeroInfoLayer(int heroId, Node* parent)
 {
-    if (heroId == 0)
+    if (heroId == 0 || !parent)
         return nullptr;
-    CGameSystem* system = GetGameSystemPtr();
-    return system ? system->add(create<HeroInfoLayer>(heroId)) : nullptr;
+    return parent->add(create<HeroInfoLayer>(heroId), {.z = kInfoZ});
 }
 
 } // namespace wuxia

@@ -31,7 +31,8 @@ private:
     int m_heroId;
 };
 
-/// Null for hero 0; on the running scene's system layer otherwise.
-HeroInfoLayer* showHeroInfoLayer(int heroId);
+/// Null for hero 0 or no parent; in the parent at z 9 otherwise: the catalogue's look button puts it in the catalogue,
+/// the heads of the invite-back page in the scene's panel layer.
+HeroInfoLayer* showHeroInfoLayer(int heroId, Node* parent);
 
 } // namespace wuxia

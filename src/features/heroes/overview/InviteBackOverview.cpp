@@ -13,6 +13,7 @@
 #include "protocol/messages/Heroes.h"
 #include "shell/dialogs/GameCommonDialog.h"
 #include "shell/net/Messages.h"
+#include "shell/scene/Scenes.h"
 #include "toolkit/Layout.h"
 #include "toolkit/effects/FlyStar.h"
 
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int kHeadPriority = 0;
 constexpr int kStarZ = 7;
+constexpr int kDialogZ = 9;
 
 int firedCount()
 {
@@ -62,7 +64,7 @@ void HeroHeadClickLayer::onTouchMoved(const Touch& touch)
 void HeroHeadClickLayer::onTouchEnded(const Touch&)
 {
     if (std::exchange(m_isTap, false) && m_heroId > 0)
-        showHeroInfoLayer(m_heroId);
+        showHeroInfoLayer(m_heroId, GetCurScenePanel());
 }
 
 // --- a page
@@ -98,21 +100,23 @@ void InviteBackOverviewCell::_inviteBack()
         return;
     case InviteBack::OfferPlace: {
         const std::int64_t price = heroes().heroPlacePrice();
-        askToConfirm({.text = {{text("buy_hero_max_3"), kPlainText},
-                               {text("buy_hero_max_1"), kPlainText},
-                               {std::to_string(price), kValueText},
-                               {text("buy_hero_max_2"), kPlainText}},
-                      .onConfirm = [] { heroes().buyHeroPlace(); }});
+        askToConfirmIn(InviteBackOverview::getSingletonPtr(), kDialogZ,
+                       {.text = {{text("buy_hero_max_3"), kPlainText},
+                                 {text("buy_hero_max_1"), kPlainText},
+                                 {std::to_string(price), kValueText},
+                                 {text("buy_hero_max_2"), kPlainText}},
+                        .onConfirm = [] { heroes().buyHeroPlace(); }});
         return;
     }
     case InviteBack::TeamFull:
-        askToConfirm({.text = {{text("dangqianduiwuweizhiyiman"), kPlainText},
-                               {Strprintf("%d/%d", limits.FinalMaxHeroNum, limits.FinalMaxHeroNum), kLackText},
-                               {text("qingrangxiakelidui2"), kPlainText}},
-                      .onConfirm = [] {
-                          if (OverviewPanel* window = OverviewPanel::getSingletonPtr())
-                              window->selectItem(static_cast<int>(OverviewPanelItem::Heroes));
-                      }});
+        askToConfirmIn(OverviewPanel::getSingletonPtr(), kDialogZ,
+                       {.text = {{text("dangqianduiwuweizhiyiman"), kPlainText},
+                                 {Strprintf("%d/%d", limits.FinalMaxHeroNum, limits.FinalMaxHeroNum), kLackText},
+                                 {text("qingrangxiakelidui2"), kPlainText}},
+                        .onConfirm = [] {
+                            if (OverviewPanel* window = OverviewPanel::getSingletonPtr())
+                                window->selectItem(static_cast<int>(OverviewPanelItem::Heroes));
+                        }});
         return;
     }
 }

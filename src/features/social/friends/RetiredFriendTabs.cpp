@@ -39,6 +39,7 @@ constexpr Size kList{580, 330};
 constexpr Color kAskText = kPlainText;
 constexpr Color kAskName = kAmberText;
 constexpr int kFriendBoardPage = 2;
+constexpr float kFlowerPitch = 131;
 
 int friendLimit()
 {
@@ -196,9 +197,12 @@ FriendPanelFriend::FriendPanelFriend() : m_view(addList(this, -140))
                                    openWindow(EWindowShowId::FriendFlowers, kFriendBoardPage);
                                }),
                  {.at = footAt(100)});
-    for (int i = 0; i < 3; ++i)
-        add(create<FlowerKindNode>(i + 1),
-            {.at = screenCenter() + Point{165 + 90.f * static_cast<float>(i), -60}, .z = 1, .scale = 0.5f});
+    // A column beside the list, the bouquets 131 apart; a layer is scaled about its middle.
+    for (int i = 0; i < 3; ++i) {
+        auto* bouquet = add(create<FlowerKindNode>(i + 1), {.z = 1, .scale = 0.45f});
+        bouquet->setPosition(screenCenter() + Point{305, 141 - kFlowerPitch * static_cast<float>(i)} -
+                             bouquet->getContentSize().center());
+    }
     observe(kUpdateOldFriendTab, [this] { updateFriendScroll(); });
     updateFriendScroll();
 }
