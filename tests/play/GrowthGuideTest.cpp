@@ -1,7 +1,9 @@
 #include "demo/server/Session.h"
+#include "engine/graph/TouchDispatcher.h"
 #include "features/formation/board/FormationBoard.h"
 #include "protocol/messages/Formation.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/window/WindowsShowManager.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
 
@@ -25,10 +27,20 @@ TEST_F(GrowthGuide, TheMethodsGuideIsFollowedByTapsFromTheCityToItsEnd)
         Node* ringed = guide().getButtonWithIdStep({GuideId::Methods, step});
         ASSERT_TRUE(ringed) << "step " << step;
         driver->screenshot(Strprintf("growth/methods-guide-%d", step));
-        if (step >= 7)
+        if (step >= 7) {
             driver->drag(fromTopLeft(482, 91), FormationBoard::GetCirclePosition(step == 7 ? 7 : 4));
-        else
+        } else if (step == 4) {
+            // The formation button leads into the formation screen, and the next step rings a place of it: the step
+            // waits until the screen shows, also in the frame of the tap.
+            const Point button = ringed->getWorldBounds().center();
+            driver->touchDown(button);
+            touchDispatcher().end(0, button);
+            EXPECT_TRUE(guide().isAt({GuideId::Methods, 4}) || windows().isVisible(EWindowShowId::Formation));
+            ASSERT_TRUE(driver->runUntil([] { return guide().isAt({GuideId::Methods, 5}); }));
+            EXPECT_TRUE(windows().isVisible(EWindowShowId::Formation));
+        } else {
             driver->tap(ringed);
+        }
     }
     driver->runFor(1);
     EXPECT_TRUE(guide().getIsIdPassed(GuideId::Methods));

@@ -5,6 +5,7 @@
 #include "engine/assets/TextureCache.h"
 #include "engine/director/Director.h"
 #include "engine/draw/Renderer.h"
+#include "shell/loading/CutDoor2.h"
 #include "shell/loading/LoadingUiLayer.h"
 #include "tests/shell/ShellFixture.h"
 
@@ -13,7 +14,9 @@
 namespace wuxia::test {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Pair;
 using testing::UnorderedElementsAre;
 
 class Loading : public ShellFixture {
@@ -39,6 +42,18 @@ protected:
         return frames;
     }
 };
+
+/// The doors and their lines share one layer of the curtain, the lines drawn last, over the seam of both doors.
+TEST_F(Loading, TheDoorsLinesLieOverBothDoors)
+{
+    const auto* doors = city->add(create<CutDoor2>());
+    std::vector<std::pair<std::string, int>> drawn;
+    for (const Node* child : doors->getChildren())
+        drawn.emplace_back(child->shownPicture(), child->getZ());
+    constexpr std::string_view door = "changSeneEffect/jiemianqiehuan_shang_001.jpg";
+    constexpr std::string_view line = "changSeneEffect/jiemianqiehuan_xian_001.png";
+    EXPECT_THAT(drawn, ElementsAre(Pair(door, 1), Pair(door, 1), Pair(line, 1), Pair(line, 1)));
+}
 
 TEST_F(Loading, DecodesThePicturesItLoadsYetFreesThemWithTheCaches)
 {

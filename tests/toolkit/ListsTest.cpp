@@ -72,6 +72,12 @@ TEST_F(Lists, ReloadsKeepThePlaceWithinTheNewContent)
     CTableViewLayer* list = rows(0);
     EXPECT_TRUE(list->SetTableViewCellNum(10, true));
     EXPECT_THAT(driver.visibleTexts(), ElementsAre("0", "1", "2"));
+    // A bare row numbers itself in the system font, in its middle.
+    const auto* number = list->cellAtIndex(0)->findChild<Label>(114);
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->getStyle().font, "Helvetica");
+    EXPECT_EQ(number->getFontSize(), 30);
+    EXPECT_EQ(number->getPosition(), (Point{150, 50}));
 
     list->scrollToCell(4);
     EXPECT_FALSE(list->SetTableViewCellNum(10, false));

@@ -12,6 +12,10 @@ constexpr float kDoorHeight = 640;
 
 CutDoor2::CutDoor2() : m_wings{buildWing(-1), buildWing(1)}
 {
+    // After both doors, so that the lines run over the seam.
+    for (Wing& wing : m_wings)
+        wing.line = add(sprite("changSeneEffect/jiemianqiehuan_xian_001.png"),
+                        {.at = screenCenter(), .anchor = kLeft, .z = 1, .rotation = -90 * wing.side, .visible = false});
     listenToTouches({.priority = priority::kLoading, .began = [](const Touch&) { return true; }});
 }
 
@@ -23,10 +27,8 @@ CutDoor2::Wing CutDoor2::buildWing(float side)
     door->setFlipX(!left);
     auto* ornament = door->add(sprite("changSeneEffect/jiemianqiehuan_huawen_001.png"),
                                {.at = {left ? door->getWidth() - 41 : 41, door->getHeight() / 2 + 24}, .anchor = kTop});
-    auto* line = add(sprite("changSeneEffect/jiemianqiehuan_xian_001.png"),
-                     {.at = screenCenter(), .anchor = kLeft, .z = 2, .rotation = -90 * side, .visible = false});
     utilUi::setAllCascadeOpacityEnabled(door);
-    return {side, door, ornament, line};
+    return {side, door, ornament, nullptr};
 }
 
 void CutDoor2::showCloseDoorEffect(std::function<void()> onClosed)

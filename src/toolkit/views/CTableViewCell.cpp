@@ -22,7 +22,8 @@ void CTableViewCell::onUpdateViewCell(int index)
 {
     auto* number = findChild<Label>(kNumberTag);
     if (!number)
-        number = add(label("", 30), {.at = getContentSize().center(), .tag = kNumberTag});
+        number = add(create<Label>("", TextStyle{.size = 30, .font = "Helvetica"}),
+                     {.at = getContentSize().center(), .tag = kNumberTag});
     number->setText(std::to_string(index));
 }
 

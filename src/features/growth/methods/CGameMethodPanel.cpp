@@ -171,7 +171,8 @@ void CGameMethodPanel::menu_DetailItem()
 
 void CGameMethodPanel::menu_buzhen()
 {
-    guide().advance(kMethodsFormation);
+    // The next step rings a place of the formation screen, which shows only once its files are loaded.
+    guide().advance(kMethodsFormation, EWindowShowId::Formation);
     HideMethodPanel();
     showPanel(RecordId::Formation);
 }
