@@ -4,6 +4,7 @@
 #include "data/UserInfo.h"
 #include "data/heroes/PackManager.h"
 #include "demo/server/Rules.h"
+#include "engine/nodes/ColorLayer.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Slider.h"
 #include "features/items/bag/CGamePackPanel.h"
@@ -205,6 +206,10 @@ TEST_F(Bag, WithFewCellsLeftTheSliderStopsAtThemAndASecondConfirmBuysThemAll)
     driver->runFor(0.5f);
     OpenBagGrad& dialog = *bag().bagGradDialog();
     EXPECT_EQ(dialog.slider()->getMaximum(), 10);
+    const auto dim = std::ranges::find_if(dialog.getChildren(),
+                                          [](const auto& child) { return dynamic_cast<ColorLayer*>(child.get()); });
+    ASSERT_NE(dim, dialog.getChildren().end());
+    EXPECT_EQ((*dim)->getZ(), -1) << "the dimmer lies just under the board";
     // Moved to the far end, the slider stops at the five that remain; back at its start it gives one.
     const Rect track = dialog.slider()->getTrack()->getWorldBounds();
     driver->tap({track.maxX() - 2, track.y + track.height / 2});

@@ -228,6 +228,11 @@ TEST_F(CityMap, TheInnWearsADotWhileADrawIsFree)
     EXPECT_FALSE(hasDot());
     inn().setPlace_2(0, true);
     EXPECT_TRUE(hasDot());
+    // Once the inn's record has been seen, its places alone decide.
+    const BuildInfo record = *gameData().GetBuildInfo(kInn);
+    gameData().GetBuildInfos().erase(kInn);
+    EXPECT_TRUE(hasDot());
+    gameData().CreateBuildInfo(kInn) = record;
     user().level = 4;
     EXPECT_FALSE(hasDot());
 }

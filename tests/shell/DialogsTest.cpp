@@ -2,6 +2,7 @@
 #include "base/Text.h"
 #include "data/GameData.h"
 #include "data/UserInfo.h"
+#include "engine/ui/Menu.h"
 #include "shell/debug/GainMoneyDialog.h"
 #include "shell/dialogs/CBuyCoolTime.h"
 #include "shell/dialogs/CFillMetaDialog.h"
@@ -55,6 +56,30 @@ TEST_F(Dialogs, TheTickIsReportedFirstAndADoubleTapConfirmsOnce)
     dialog->confirmDlg();
     dialog->confirmDlg();
     EXPECT_THAT(events, ElementsAre("off", "confirmed"));
+}
+
+/// The board lies above the dimmer, and the reminder's box, its tick and the menu that ticks it above the text.
+TEST_F(Dialogs, TheCommonDialogStacksItsParts)
+{
+    auto* dialog = askToConfirm({.text = {{"?"}}, .onRemind = [](bool) {}});
+    ASSERT_TRUE(dialog);
+    Node* board = dialog->findChild(10001);
+    ASSERT_TRUE(board);
+    Node* tickMenu = nullptr;
+    for (const auto& child : board->getChildren())
+        if (auto* buttons = dynamic_cast<Menu*>(child.get()); buttons && buttons->getChildren().size() == 1)
+            tickMenu = buttons;
+    ASSERT_TRUE(tickMenu);
+    const std::pair<const char*, std::pair<Node*, int>> parts[] = {
+        {"board", {board, -1}},
+        {"text", {board->findChild(10002), 1}},
+        {"tick", {board->findChild(10003), 2}},
+        {"tick's menu", {tickMenu, 2}},
+    };
+    for (const auto& [what, part] : parts) {
+        ASSERT_TRUE(part.first) << what;
+        EXPECT_EQ(part.first->getZ(), part.second) << what;
+    }
 }
 
 TEST_F(Dialogs, AMessageWithOneButtonTakesATapAnywhereOnceItHasOpened)

@@ -18,7 +18,7 @@ GameCommonDialog::GameCommonDialog(Question question)
     : m_question(std::move(question)), m_owned(m_question.owner), m_owner(m_question.owner)
 {
     m_question.owner = nullptr;
-    auto* board = addBoard(dialogBoard(), {.tag = 10001});
+    auto* board = addBoard(dialogBoard(), {.z = -1, .tag = 10001});
     board->add(nineSlice("t_xinxikuang_001.png", kWell), {.at = centerOf(board) + Point{0, 55}});
     m_text = board->add(richLabel({}, 20, kWell.width - 20), {.z = 1, .tag = 10002});
     if (m_question.onRemind)
@@ -34,7 +34,7 @@ void GameCommonDialog::buildRemindBox()
     board()->add(label(text("consumeprompt"), 20, kGoldText), {.at = {198, 155}, .z = 2});
     m_tick = board()->add(sprite("t_gouxuan_002.png"), {.at = {90, 160}, .z = 2, .tag = 10003, .visible = false});
     board()
-        ->add(menu(priority::kDialogMenu))
+        ->add(menu(priority::kDialogMenu), {.z = 2})
         ->add(tapArea({80, 80}, [this] { m_tick->setVisible(!m_tick->isVisible()); }),
               {.at = {48, 138}, .anchor = kBottomLeft});
 }

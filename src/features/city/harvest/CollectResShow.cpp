@@ -7,9 +7,18 @@
 
 namespace wuxia {
 
+namespace {
+
+DigitLabel* gainDigits(std::string_view text)
+{
+    return digitLabel(text, "font/word_zd_29.png", {19, 24}, '+');
+}
+
+} // namespace
+
 DigitLabel* gainLabel(int amount)
 {
-    return digitLabel(Strprintf("%+d", amount), "font/word_zd_29.png", {19, 24}, '+');
+    return gainDigits(Strprintf("%+d", amount));
 }
 
 CollectResShow::CollectResShow()
@@ -24,7 +33,7 @@ CollectResShow::Gain CollectResShow::addGain(std::string_view icon)
     Node* node = add(group(), {.visible = false});
     node->setCascadeOpacityEnabled(true);
     node->add(sprite(icon), {.anchor = kBottomLeft});
-    return {node, node->add(gainLabel(0), {.at = {34, 0}})};
+    return {node, node->add(gainDigits("0"), {.at = {34, 0}})};
 }
 
 void CollectResShow::showAddResEffect(int kind)

@@ -38,8 +38,10 @@ void CanOperateShow::updateCheckCanOperate()
 void CanOperateShow::getCanOperateInfo()
 {
     m_free.clear();
-    if (!gameData().GetBuildInfo(building::kInn))
+    // Once the inn has been seen it stays: its places decide from then on.
+    if (!m_innSeen && !gameData().GetBuildInfo(building::kInn))
         return;
+    m_innSeen = true;
     if (inn().getIsPlace_1_free())
         m_free.push_back(ETypeCanOperate::InnNormalDraw);
     if (inn().getIsPlace_2_free())

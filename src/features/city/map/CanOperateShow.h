@@ -24,6 +24,7 @@ private:
     void updateShow() const;
 
     std::vector<ETypeCanOperate> m_free;
+    bool m_innSeen = false;
 };
 
 } // namespace wuxia

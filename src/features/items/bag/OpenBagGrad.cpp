@@ -45,6 +45,7 @@ bool OpenBagGrad::isFull()
 
 OpenBagGrad::OpenBagGrad() : Dialog(priority::kSmallDialog)
 {
+    dim()->setZ(-1);
     loadAtlas("commonResource.plist");
     m_frame = addBoard(nineSlice("t_zhutikuang_011.png", {531, 461}));
     popIn();
