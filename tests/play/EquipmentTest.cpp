@@ -257,6 +257,16 @@ TEST_F(Equipment, AWeaponIsConvertedIntoAnotherOfItsLevel)
     driver->runFor(0.6f);
     CEquipChangePanel& panel = *CEquipChangePanel::getSingletonPtr();
     ASSERT_FALSE(panel.weapons().empty());
+    // Each weapon's name plate is the picture as it is, within the weapon's box of 167.
+    int plates = 0;
+    for (const Sighting& seen : driver->pictures()) {
+        if (seen.name != "smsd_di_01.png" || !dynamic_cast<const CEquipChangeCell*>(seen.node->getParent()->getParent()))
+            continue;
+        ++plates;
+        EXPECT_EQ(seen.node->getScaleX(), 1);
+        EXPECT_LE(seen.node->getWidth(), 167);
+    }
+    EXPECT_GT(plates, 0);
 
     // Confirming with nothing chosen explains what to do.
     ASSERT_TRUE(tapKey("querenzhuanhua"));

@@ -163,9 +163,7 @@ void CEquipChangePanel::fillRow(Node& cell, int row)
         Node* node = cell.add(group(), {.at = {third * static_cast<float>(column), 0}});
         const float x = kCell.width / 6;
         node->add(nineSlice("yingxiongbang_dengjidi_01.png", {167, 221}), {.at = {x, kCell.height / 2}});
-        auto* plate = node->add(sprite("smsd_di_01.png"), {.at = {x, 204}});
-        // The plate keeps within its column's box.
-        plate->setScaleX(std::min(150 / std::max(plate->getWidth(), 1.f), 1.f));
+        node->add(sprite("smsd_di_01.png"), {.at = {x, 204}});
         node->add(sprite("t_tubiaodi_001.png"), {.at = {x, 143}});
         node->add(nineSlice("t_xinxikuang_001.png", {129, 73}), {.at = {x, 62}});
         if (const GoodConfigData* goods = goodsRow(weapon.itemId)) {
