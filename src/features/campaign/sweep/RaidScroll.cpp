@@ -67,12 +67,13 @@ void RaidScroll::append(std::string_view entry)
     const float offset = getContentOffset().y;
     const bool moving = isScrollingByItself();
     UpdateRaidScroll();
-    // The shift that leaves the older entries where they were.
-    const float growth = std::min(heightOf(m_entries.back()), -minContainerOffset().y);
+    // The shift that leaves the older entries where they were; the scroll takes as long as the entry is high.
+    const float height = heightOf(m_entries.back());
+    const float growth = std::min(height, -minContainerOffset().y);
     stopScrolling();
     setContentOffset({0, moving ? 0 : offset - growth});
     if (!moving && offset == 0)
-        setContentOffsetInDuration({}, growth * kScrollSecondsPerPoint);
+        setContentOffsetInDuration({}, height * kScrollSecondsPerPoint);
 }
 
 void RaidScroll::UpdateRaidScroll()
