@@ -260,7 +260,8 @@ TEST_F(Equipment, AWeaponIsConvertedIntoAnotherOfItsLevel)
     // Each weapon's name plate is the picture as it is, within the weapon's box of 167.
     int plates = 0;
     for (const Sighting& seen : driver->pictures()) {
-        if (seen.name != "smsd_di_01.png" || !dynamic_cast<const CEquipChangeCell*>(seen.node->getParent()->getParent()))
+        if (seen.name != "smsd_di_01.png" ||
+            !dynamic_cast<const CEquipChangeCell*>(seen.node->getParent()->getParent()))
             continue;
         ++plates;
         EXPECT_EQ(seen.node->getScaleX(), 1);
