@@ -1,6 +1,7 @@
 #include "features/campaign/sweep/RaidScroll.h"
 
 #include "base/Color.h"
+#include "base/Text.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/DemoPack.h"
 #include "tests/support/LogCapture.h"
@@ -33,6 +34,17 @@ TEST(RaidScroll, FollowsEachNewEntryForAsLongAsTheEntryIsHigh)
     EXPECT_EQ(results->getContentOffset().y, 0);
     EXPECT_NEAR(frames / 40.f, entryHeight * 0.003f, 2 / 40.f);
     EXPECT_THAT(log.failedChecks(), testing::IsEmpty());
+}
+
+TEST(RaidScroll, NamesEachEndOfASweepAndNoOtherNumber)
+{
+    const Sandbox sandbox;
+    LogCapture log;
+    useDemoPack();
+    EXPECT_EQ(raidEndText(RaidEnd::Stopped), text("shaodangtishi_3"));
+    EXPECT_EQ(raidEndText(RaidEnd::NoStamina), text("shaodangtishi_4"));
+    EXPECT_EQ(raidEndText(RaidEnd{5}), "");
+    EXPECT_THAT(log.failedChecks(), testing::ElementsAre("FinishRaid failed"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "features/campaign/sweep/RaidScroll.h"
 
+#include "base/Check.h"
 #include "base/Format.h"
 #include "base/Text.h"
 #include "data/goods/GoodsInfo.h"
@@ -28,7 +29,10 @@ std::string describeGain(std::string_view key, int amount, std::string_view endi
 std::string raidEndText(RaidEnd end)
 {
     constexpr std::string_view kKeys[] = {"shaodangtishi_1", "shaodangtishi_2", "shaodangtishi_3", "shaodangtishi_4"};
-    return std::string(text(kKeys[static_cast<int>(end) - 1]));
+    const int number = static_cast<int>(end);
+    if (!check(number >= 1 && number <= std::ssize(kKeys), "FinishRaid failed"))
+        return {};
+    return std::string(text(kKeys[number - 1]));
 }
 
 std::string raidRun(Color color, std::string_view words)
