@@ -282,6 +282,9 @@ TEST_F(Equipment, AWeaponIsConvertedIntoAnotherOfItsLevel)
     ASSERT_GT(target, 0);
     ASSERT_TRUE(driver->tapText(GoodConfig::instance()->GetGoodConfigData(target)->name));
     EXPECT_EQ(panel.selectedTarget(), target);
+    // The marker runs round the second target's icon, 26 above the middle of its box at (829, 371).
+    EXPECT_TRUE(panel.marker()->isVisible());
+    EXPECT_EQ(panel.marker()->getPosition(), Point(829, 397));
 
     // Another weapon drops the chosen target, so a confirm at once explains again and sends nothing.
     const auto other =

@@ -99,6 +99,11 @@ CEquipChangePanel::CEquipChangePanel()
     });
 }
 
+const Node* CEquipChangePanel::marker() const
+{
+    return m_marker;
+}
+
 void CEquipChangePanel::ShowEquipChangePanel(int goodsUid)
 {
     open([this, goodsUid] {
@@ -226,7 +231,7 @@ void CEquipChangePanel::SetSelectEquipIdOne(int uid)
 void CEquipChangePanel::menu_EquipItem(int slot)
 {
     const Point at = kTargets[static_cast<std::size_t>(slot)] + Point{0, 26};
-    m_marker->setPosition(at - Point{40, 40});
+    m_marker->setPosition(at);
     m_marker->setVisible(true);
     m_selectedTarget = m_targetIds[static_cast<std::size_t>(slot)];
     const PackItemInfo* weapon = pack().GetPackItemInfo(m_selectedWeapon);
