@@ -271,7 +271,8 @@ void CEquipChangePanel::ShowChangeEffect(int goodsId)
 
 void CEquipChangePanel::callbackChangeEquip()
 {
-    // The blocker stays while the window goes; the next opening takes it away.
+    // Popping out stills the window's controls, so nothing is touched while it goes.
+    m_blocker->setVisible(false);
     HideEquipChangePanel();
 }
 
