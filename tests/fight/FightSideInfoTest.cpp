@@ -82,6 +82,13 @@ TEST_F(FightSideInfoTest, PicksTargetsByRange)
     log.clear();
 }
 
+TEST_F(FightSideInfoTest, TheRowAfterTheBackOrNoRowIsTheFront)
+{
+    const std::pair<int, int> cases[] = {{-1, 0}, {0, 1}, {1, 2}, {2, 0}, {3, 0}, {-5, 0}};
+    for (const auto& [row, next] : cases)
+        EXPECT_EQ(FightSideInfo::NextRow(row), next) << row;
+}
+
 TEST_F(FightSideInfoTest, BuildsMonstersAndTheBossFromTheirRows)
 {
     tables.add<MonsterConfig>(

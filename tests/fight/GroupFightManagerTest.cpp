@@ -112,6 +112,11 @@ TEST_F(GroupFightManagerTest, AStunWithoutDamageWeakensOnlyThoseItStuns)
         EXPECT_EQ(fight->right().GetFighterPhyAttack(8), attack);
         EXPECT_EQ(fight->right().fighters[8].Check(FighterCheck::Stunned), chance != 0);
     }
+
+    start(side({{0, caster({.stunRange = 14, .stunChance = 10000, .stunRounds = 1})}}), side({{0, hero()}}));
+    EXPECT_THAT(step().bufs, IsEmpty());
+    EXPECT_THAT(log.failedChecks(), ElementsAre("rangeType invalide", "targetCount invalide"));
+    log.clear();
 }
 
 TEST_F(GroupFightManagerTest, FullBloodBuffsRaiseTheBloodOnlyByWhatIsNew)

@@ -285,6 +285,17 @@ TEST_F(Equipment, AWeaponIsConvertedIntoAnotherOfItsLevel)
     driver->runFor(0.6f);
     CEquipChangePanel& panel = *CEquipChangePanel::getSingletonPtr();
     ASSERT_FALSE(panel.weapons().empty());
+    // Each weapon's name plate is the picture as it is, within the weapon's box of 167.
+    int plates = 0;
+    for (const Sighting& seen : driver->pictures()) {
+        if (seen.name != "smsd_di_01.png" ||
+            !dynamic_cast<const CEquipChangeCell*>(seen.node->getParent()->getParent()))
+            continue;
+        ++plates;
+        EXPECT_EQ(seen.node->getScaleX(), 1);
+        EXPECT_LE(seen.node->getWidth(), 167);
+    }
+    EXPECT_GT(plates, 0);
 
     // Confirming with nothing chosen explains what to do.
     ASSERT_TRUE(tapKey("querenzhuanhua"));
@@ -299,6 +310,9 @@ TEST_F(Equipment, AWeaponIsConvertedIntoAnotherOfItsLevel)
     ASSERT_GT(target, 0);
     ASSERT_TRUE(driver->tapText(GoodConfig::instance()->GetGoodConfigData(target)->name));
     EXPECT_EQ(panel.selectedTarget(), target);
+    // The marker runs round the second target's icon, 26 above the middle of its box at (829, 371).
+    EXPECT_TRUE(panel.marker()->isVisible());
+    EXPECT_EQ(panel.marker()->getPosition(), Point(829, 397));
 
     // Another weapon drops the chosen target, so a confirm at once explains again and sends nothing.
     const auto other =

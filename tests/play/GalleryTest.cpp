@@ -15,6 +15,7 @@
 #include "data/social/GangManager.h"
 #include "data/social/MailManager.h"
 #include "demo/server/Session.h"
+#include "engine/ui/Menu.h"
 #include "features/arena/CGameAthletePanel.h"
 #include "features/arena/CreditLayer.h"
 #include "features/arena/PvpHelpLayer.h"
@@ -343,6 +344,21 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
         PvpHeroPanel::getSingletonPtr()->menu_EquipItem();
     });
     EXPECT_TRUE(windows().isVisible(EWindowShowId::OpponentHeroes));
+
+    // Outside the city and the arena the window, its menu and its pages all take the number 0, and say why.
+    log.clear();
+    exhibit("opponent-heroes-elsewhere", Boss, showOpponent);
+    EXPECT_THAT(log.failedChecks(),
+                testing::UnorderedElementsAre("PvpHeroPanel::registerWithTouchDispatcher err", "PvpHeroPanel::init err",
+                                              "PvpHeroPanel::rebuildHeroView err"));
+    log.clear();
+    std::vector<int> priorities;
+    PvpHeroPanel::getSingletonPtr()->forEachInTree([&](Node& node) {
+        if (dynamic_cast<PvpHeroPanel*>(&node) || dynamic_cast<Menu*>(&node) || dynamic_cast<ScrollView*>(&node))
+            priorities.push_back(node.getTouchPriority());
+    });
+    EXPECT_THAT(priorities, testing::Each(0));
+    EXPECT_GE(priorities.size(), 3U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Gallery, testing::Values(Size{960, 576}, Size{1280, 720}, Size{1024, 768}),

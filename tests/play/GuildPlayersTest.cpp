@@ -125,7 +125,7 @@ TEST_F(GuildPlayers, FoundedByTheDialogJoinedByAnotherTheyFanTheStoveAndTheLeade
     auto* dialog = onSystemLayer<GangCreateDialog>();
     ASSERT_TRUE(dialog);
     // The list came with the dialog: the other guild's name is crossed.
-    driver->tap(static_cast<const Node*>(dialog->nameField()->getParent()));
+    driver->tap(static_cast<const Node*>(dialog->nameField()));
     driver->type("白鹤");
     driver->runFor(0.2f);
     EXPECT_TRUE(dialog->cross()->isVisible());

@@ -97,10 +97,7 @@ int PvpHeroView::page() const
 
 PvpHeroPanel::PvpHeroPanel()
 {
-    if (GetCurSceneState() == sceneState::Arena)
-        setTouchPriority(priority::kOpponentHeroesOverArena);
-    else if (!check(GetCurSceneState() == sceneState::City, "PvpHeroPanel::init err"))
-        setTouchPriority(0);
+    setTouchPriority(scenePriority(0, "PvpHeroPanel::registerWithTouchDispatcher err"));
     add(nineSlice("t_zhutikuang_001.png", {960, 576}), {.at = screenCenter()});
     add(nineSlice("t_zhutikuang_002.png", {542, 484}), {.at = fromTopLeft(394, 75), .anchor = {0, 1}});
     auto* title = add(sprite("t_zhubiaoti_001.png"), {.at = fromTopLeft(140, 30)});
@@ -115,7 +112,7 @@ PvpHeroPanel::PvpHeroPanel()
     m_leftArrow->run(act::forever(act::sequence(act::moveBy(0.5f, {-20, 0}), act::moveBy(0.5f, {20, 0}))));
     m_rightArrow->run(act::forever(act::sequence(act::moveBy(0.5f, {20, 0}), act::moveBy(0.5f, {-20, 0}))));
 
-    auto* buttons = add(menu(ownPriority() - 1), {.z = 3});
+    auto* buttons = add(menu(scenePriority(1, "PvpHeroPanel::init err")), {.z = 3});
     // The captions stand on the tabs themselves, whose frames change with the selection.
     const auto addTab = [&](std::string_view key, float x, void (PvpHeroPanel::*choose)()) {
         auto* tab = buttons->add(button("t_cibiaoti_003.png", [this, choose] { (this->*choose)(); }),
@@ -133,12 +130,12 @@ PvpHeroPanel::PvpHeroPanel()
     add(nineSlice("t_zhutikuang_007.png", {960, 576}), {.at = screenCenter(), .z = 4});
 }
 
-int PvpHeroPanel::ownPriority() const
+int PvpHeroPanel::scenePriority(int below, CheckMessage failure) const
 {
     switch (GetCurSceneState()) {
-    case sceneState::Arena: return priority::kOpponentHeroesOverArena;
-    case sceneState::City: return kTraits.touchPriority;
-    default: check(false, "PvpHeroPanel::registerWithTouchDispatcher err"); return 0;
+    case sceneState::Arena: return priority::kOpponentHeroesOverArena - below;
+    case sceneState::City: return kTraits.touchPriority - below;
+    default: failCheck(failure); return 0;
     }
 }
 
@@ -209,7 +206,7 @@ void PvpHeroPanel::rebuildHeroView()
     const std::vector<pvpHeroInfo>* heroes = pvpHeroes().GetHeroInfo(m_userId);
     if (!check(heroes, "PvpHeroPanel::rebuildHeroView err"))
         return;
-    m_view = add(create<PvpHeroView>(*heroes, ownPriority() - 2,
+    m_view = add(create<PvpHeroView>(*heroes, scenePriority(2, "PvpHeroPanel::rebuildHeroView err"),
                                      [this] {
                                          UpdatePageLabel();
                                          UpdateHeroLayer();

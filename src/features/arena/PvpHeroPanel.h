@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Check.h"
 #include "data/contests/PvpHeroManager.h"
 #include "shell/window/Panel.h"
 #include "toolkit/views/ScrollView.h"
@@ -50,7 +51,8 @@ public:
     int shownHeroId() const { return m_shownHero; }
 
 private:
-    int ownPriority() const;
+    /// That many below the window's number in the running scene; 0 in any scene but the city and the arena.
+    int scenePriority(int below, CheckMessage failure) const;
     void rebuildHeroView();
     void buildAttributes(Node* layer);
     void buildEquipment(Node* layer);

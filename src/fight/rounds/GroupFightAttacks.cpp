@@ -162,7 +162,7 @@ void GroupFightManager::strikeWithSkill(FightDescribed& action, const SkillEffec
 SlotList GroupFightManager::stunWithSkill(FightDescribed& action, const SkillEffect& skill)
 {
     SlotList stunned;
-    for (int target : enemyTargets(TargetRange{skill.stunRange}, action.attacker)) {
+    for (int target : stunTargets(TargetRange{skill.stunRange}, action.attacker)) {
         if (tryStun(action, skill, target, lines().stunAlone))
             stunned.add(target);
     }

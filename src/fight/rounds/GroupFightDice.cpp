@@ -89,6 +89,13 @@ SlotList GroupFightManager::ownTargets(TargetRange range, int actor)
     return GetAtkSideInfo().GetTarget(range, actor, m_random);
 }
 
+SlotList GroupFightManager::stunTargets(TargetRange range, int actor)
+{
+    const SlotList targets = enemyTargets(range, actor);
+    check(!targets.empty(), "targetCount invalide");
+    return targets;
+}
+
 TriggerState GroupFightManager::GetTriggerState(const FightDescribed& action, int target)
 {
     const FightSideInfo& own = GetAtkSideInfo();

@@ -82,6 +82,8 @@ protected:
     virtual int plainTarget(int actor);
     virtual SlotList enemyTargets(TargetRange range, int actor);
     virtual SlotList ownTargets(TargetRange range, int actor);
+    /// Those whom a stun without damage may stun; a record lists only those it stunned, and may list none.
+    virtual SlotList stunTargets(TargetRange range, int actor);
     /// Who gets the debuffs of a skill that stunned these.
     virtual SlotList debuffedWith(SlotList stunned) { return stunned; }
     virtual TriggerState GetTriggerState(const FightDescribed& action, int target);

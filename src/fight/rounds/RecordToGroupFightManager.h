@@ -23,6 +23,7 @@ private:
     int plainTarget(int /*actor*/) override { return recordedEnemies()[0]; }
     SlotList enemyTargets(TargetRange /*range*/, int /*actor*/) override { return recordedEnemies(); }
     SlotList ownTargets(TargetRange /*range*/, int /*actor*/) override { return entry().ownTouched; }
+    SlotList stunTargets(TargetRange /*range*/, int /*actor*/) override { return recordedEnemies(); }
     SlotList debuffedWith(SlotList /*stunned*/) override { return recordedEnemies(); }
     TriggerState GetTriggerState(const FightDescribed& action, int target) override;
     bool stuns(int target, int /*chance*/) override { return enemyAt(target).stunned; }

@@ -75,7 +75,8 @@ public:
     int ChangeByAnger(int delta);
 
     static constexpr int GetLineByPos(int slot) { return slot % kLineCount; }
-    static constexpr int NextRow(int row) { return (row + 1) % kRowCount; }
+    /// The row after `row`: the front one after the last, and also where `row` names none.
+    static constexpr int NextRow(int row) { return row + 1 < 0 || row + 1 >= kRowCount ? 0 : row + 1; }
 
     // Queries find living fighters, in slot order. Those for one fighter give kNoSlot when there is none.
     SlotList GetAll() const;

@@ -11,6 +11,7 @@
 #include "features/social/guild/GangManageRules.h"
 #include "shell/system/CGameSystem.h"
 #include "tests/features/social/SocialFixture.h"
+#include "toolkit/Layout.h"
 #include "toolkit/buttons/MenuItemScale.h"
 #include "toolkit/text/EditTextField.h"
 #include "toolkit/views/ScrollView.h"
@@ -169,6 +170,16 @@ TEST_F(GuildPages, TheFoundingDialogCrossesAListedNameAndTicksAFreeOne)
 {
     auto* dialog = GetGameSystemPtr()->add(create<GangCreateDialog>());
     driver.step();
+    // The name field is of the name box's size with its lower left corner at (338, 245), and shows its text centred.
+    const std::tuple<const char*, const Node*, Point> places[] = {
+        {"the name", dialog->nameField(), fromTopLeft(338 + 269.f / 2, 245 - 43.f / 2)},
+        {"the tick", dialog->tick(), fromTopLeft(646, 223)},
+        {"the cross", dialog->cross(), fromTopLeft(648, 224)},
+    };
+    for (const auto& [what, node, at] : places) {
+        EXPECT_EQ(node->getParent(), dialog) << what;
+        EXPECT_EQ(node->getPosition(), at) << what;
+    }
     EXPECT_FALSE(dialog->confirmButton()->isEnabled());
     EXPECT_FALSE(dialog->tick()->isVisible());
     EXPECT_FALSE(dialog->cross()->isVisible());

@@ -1,5 +1,6 @@
 #include "features/campaign/sweep/RaidScroll.h"
 
+#include "base/Check.h"
 #include "base/Format.h"
 #include "base/Text.h"
 #include "data/goods/GoodsInfo.h"
@@ -28,7 +29,10 @@ std::string describeGain(std::string_view key, int amount, std::string_view endi
 std::string raidEndText(RaidEnd end)
 {
     constexpr std::string_view kKeys[] = {"shaodangtishi_1", "shaodangtishi_2", "shaodangtishi_3", "shaodangtishi_4"};
-    return std::string(text(kKeys[static_cast<int>(end) - 1]));
+    const int number = static_cast<int>(end);
+    if (!check(number >= 1 && number <= std::ssize(kKeys), "FinishRaid failed"))
+        return {};
+    return std::string(text(kKeys[number - 1]));
 }
 
 std::string raidRun(Color color, std::string_view words)
@@ -67,12 +71,13 @@ void RaidScroll::append(std::string_view entry)
     const float offset = getContentOffset().y;
     const bool moving = isScrollingByItself();
     UpdateRaidScroll();
-    // The shift that leaves the older entries where they were.
-    const float growth = std::min(heightOf(m_entries.back()), -minContainerOffset().y);
+    // The shift that leaves the older entries where they were; the scroll takes as long as the entry is high.
+    const float height = heightOf(m_entries.back());
+    const float growth = std::min(height, -minContainerOffset().y);
     stopScrolling();
     setContentOffset({0, moving ? 0 : offset - growth});
     if (!moving && offset == 0)
-        setContentOffsetInDuration({}, growth * kScrollSecondsPerPoint);
+        setContentOffsetInDuration({}, height * kScrollSecondsPerPoint);
 }
 
 void RaidScroll::UpdateRaidScroll()

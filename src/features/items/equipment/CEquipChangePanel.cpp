@@ -99,6 +99,11 @@ CEquipChangePanel::CEquipChangePanel()
     });
 }
 
+const Node* CEquipChangePanel::marker() const
+{
+    return m_marker;
+}
+
 void CEquipChangePanel::ShowEquipChangePanel(int goodsUid)
 {
     open([this, goodsUid] {
@@ -163,9 +168,7 @@ void CEquipChangePanel::fillRow(Node& cell, int row)
         Node* node = cell.add(group(), {.at = {third * static_cast<float>(column), 0}});
         const float x = kCell.width / 6;
         node->add(nineSlice("yingxiongbang_dengjidi_01.png", {167, 221}), {.at = {x, kCell.height / 2}});
-        auto* plate = node->add(sprite("smsd_di_01.png"), {.at = {x, 204}});
-        // The plate keeps within its column's box.
-        plate->setScaleX(std::min(150 / std::max(plate->getWidth(), 1.f), 1.f));
+        node->add(sprite("smsd_di_01.png"), {.at = {x, 204}});
         node->add(sprite("t_tubiaodi_001.png"), {.at = {x, 143}});
         node->add(nineSlice("t_xinxikuang_001.png", {129, 73}), {.at = {x, 62}});
         if (const GoodConfigData* goods = goodsRow(weapon.itemId)) {
@@ -228,7 +231,7 @@ void CEquipChangePanel::SetSelectEquipIdOne(int uid)
 void CEquipChangePanel::menu_EquipItem(int slot)
 {
     const Point at = kTargets[static_cast<std::size_t>(slot)] + Point{0, 26};
-    m_marker->setPosition(at - Point{40, 40});
+    m_marker->setPosition(at);
     m_marker->setVisible(true);
     m_selectedTarget = m_targetIds[static_cast<std::size_t>(slot)];
     const PackItemInfo* weapon = pack().GetPackItemInfo(m_selectedWeapon);
@@ -268,7 +271,8 @@ void CEquipChangePanel::ShowChangeEffect(int goodsId)
 
 void CEquipChangePanel::callbackChangeEquip()
 {
-    // The blocker stays while the window goes; the next opening takes it away.
+    // Popping out stills the window's controls, so nothing is touched while it goes.
+    m_blocker->setVisible(false);
     HideEquipChangePanel();
 }
 

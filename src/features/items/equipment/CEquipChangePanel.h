@@ -59,6 +59,7 @@ public:
     int selectedWeapon() const { return m_selectedWeapon; }
     int selectedTarget() const { return m_selectedTarget; }
     const std::array<int, 4>& targets() const { return m_targetIds; }
+    const Node* marker() const;
 
     /// What the rows of the list show, and a tap on one.
     void fillRow(Node& cell, int row);

@@ -42,7 +42,11 @@ GangCreateDialog::GangCreateDialog() : Dialog(kPriority)
 
     auto* box =
         add(nineSlice("t_zhutikuang_003.png", kNameBox), {.at = fromTopLeft(337, 203), .anchor = kTopLeft, .z = 1});
-    m_name = box->add(create<EditTextField>(text("qingshurubangpaimingcheng"), 20), {.at = centerOf(box), .z = 1});
+    // The text stands in the middle of a field of the box's size, whose lower left corner lies a point right of and
+    // above the box's.
+    const Point fieldCorner = fromTopLeft(338, 245);
+    m_name = add(create<EditTextField>(text("qingshurubangpaimingcheng"), 20),
+                 {.at = fieldCorner + Point{kNameBox.width / 2, kNameBox.height / 2}, .z = 2});
     m_name->setColor(kPlainText);
     m_name->setPlaceholderColor(kPlainText);
     m_name->setTouchPriority(kPriority - 1);
