@@ -26,6 +26,7 @@
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
+#include "toolkit/text/ColorMultiLabel.h"
 #include "toolkit/utilUi.h"
 #include "widgets/hearts/HeartCards.h"
 #include "widgets/hearts/HeartIcon.h"
@@ -430,6 +431,29 @@ TEST_F(HeartsPlay, TheChangeAndTheUpgradeRefuseWhatTheyCannotDoAndSendNothing)
     EXPECT_TRUE(upgrade->chosen().empty());
 }
 
+TEST_F(HeartsPlay, TheColourChoosersWordsStandInTheMiddleOfTheirButtons)
+{
+    ASSERT_TRUE(enter());
+    auto* upgrade = GetCurScenePanel()->add(create<HeartUpgradePanel>(bagHeart(), false), {.z = 50});
+    upgrade->_menu_autoChoose();
+    driver->runFor(0.5f);
+    auto* chooser = upgrade->findChild<HeartChooseColorPanel>(3);
+    ASSERT_TRUE(chooser);
+    std::vector<const ColorMultiLabel*> captions;
+    chooser->forEachInTree([&](Node& node) {
+        if (const auto* caption = dynamic_cast<const ColorMultiLabel*>(&node))
+            captions.push_back(caption);
+    });
+    ASSERT_EQ(captions.size(), 3u);
+    for (const ColorMultiLabel* caption : captions) {
+        // The runs hang below the label's origin.
+        const Point middle = caption->toWorld({caption->getWidth() / 2, -caption->getHeight() / 2});
+        const Point button = caption->getParent()->getWorldBounds().center();
+        EXPECT_NEAR(middle.x, button.x, 1);
+        EXPECT_NEAR(middle.y, button.y, 1);
+    }
+}
+
 /// Every cell of the bag holds a heart.
 void fillTheBag(demo::Session& session)
 {
@@ -722,6 +746,12 @@ TEST_P(HeartsGallery, EveryHeartScreenOpens)
     OverviewPanel::getSingletonPtr()->HideOverviewPanel();
     for (auto& [name, make] : std::vector<std::pair<std::string, std::function<Node*()>>>{
              {"heart-upgrade", [&] { return create<HeartUpgradePanel>(heart, false); }},
+             {"heart-upgrade-colours",
+              [&] {
+                  auto* upgrade = create<HeartUpgradePanel>(heart, false);
+                  upgrade->_menu_autoChoose();
+                  return upgrade;
+              }},
              {"heart-change", [&] { return create<HeartChangePanel>(1, 0, hero); }},
              {"heart-shop", [] { return create<HeartShopLayer>(); }},
              {"heart-shop-dialog",

@@ -3,12 +3,14 @@
 #include "data/UserInfo.h"
 #include "demo/server/Session.h"
 #include "features/battle/StoryFight.h"
+#include "features/story/StoryLayer.h"
 #include "features/story/StorySystem.h"
 #include "protocol/messages/FightResults.h"
 #include "protocol/messages/Guide.h"
 #include "protocol/messages/Opponents.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "tests/play/PlayTest.h"
+#include "toolkit/text/ColorMultiLabel.h"
 
 namespace wuxia::test {
 namespace {
@@ -109,6 +111,19 @@ TEST_F(Story, VideosAndAnimationsGoOnByThemselves)
     for (const msg::StoryMark& request : server.received<msg::StoryMark>())
         marks.push_back(request.mark);
     EXPECT_THAT(marks, testing::ElementsAre(5, 4));
+}
+
+TEST_F(Story, ASpeakerOnTheRightHasTheWholeBoxOfWordsBesideTheHead)
+{
+    ASSERT_TRUE(logIn());
+    ConfigTables::instance()->add<DialogueConfig>({.id = 999, .side = 1, .content = {0}});
+    tell({{Dialogue, 999}});
+    driver->tap(kAnywhere);
+    const auto* words = findIn<ColorMultiLabel>(findIn<StoryLayer>(runningScene()));
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(words->getPosition(), Point(visibleSize().width - 195 - 412, 120)) << "a name alone is short";
+    driver->screenshot("story/right-short");
+    tapThrough();
 }
 
 TEST_F(Story, AnEmptyStoryEndsAtOnce)

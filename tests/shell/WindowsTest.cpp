@@ -255,6 +255,16 @@ TEST_F(Windows, OnlyTheSettingsWindowsAreBuiltByALookup)
     EXPECT_TRUE(log.contains("WindowsShowManager::getWindowNodeById err"));
 }
 
+TEST_F(Windows, AContainerWithoutAPanelIsAFailedCheckAndStandsEmpty)
+{
+    auto* container = city->add(create<PanelContainer>(nullptr));
+    EXPECT_EQ(container->GetPanel(), nullptr);
+    container->SetMarkVisible(true);
+    EXPECT_EQ(container->getChildren().size(), 1u);
+    EXPECT_EQ(log.failedChecks().size(), 1u);
+    log.clear();
+}
+
 TEST_F(Windows, PanelsLeaveTheStackWithTheirScene)
 {
     openWindow(EWindowShowId::Hero);

@@ -77,8 +77,10 @@ TEST_F(Carousel, ALongStripSlidesToTheNewCellFirst)
 {
     auto* picker = stage->add(create<Picker>(12));
     ASSERT_TRUE(picker->addArcTableView(8));
+    EXPECT_FALSE(log.contains("stoppedAnimatedScroll"));
     driver.runFor(0.3f);
     EXPECT_EQ(picker->getTableView()->getContentOffset().x, -5 * 128);
+    EXPECT_TRUE(log.contains("stoppedAnimatedScroll"));
     EXPECT_FALSE(picker->cell(8)->isVisible());
     EXPECT_TRUE(picker->isBusy());
     driver.runFor(0.5f);

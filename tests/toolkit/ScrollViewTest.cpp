@@ -93,6 +93,18 @@ TEST_F(ScrollViews, ATouchStopsASnapWhereItIs)
     EXPECT_EQ(view->getContentOffset().x, caught);
 }
 
+TEST_F(ScrollViews, ACellSnapStepsSixtyTimesASecondWhateverTheFrameRate)
+{
+    const float usual = director().getFrameInterval();
+    director().setFrameInterval(1.f / 120);
+    ScrollView* view = strip();
+    view->setAutoAdapt(true, 100);
+    view->setAdaptToCellNum(3, true, 10);
+    driver.step(12);
+    director().setFrameInterval(usual);
+    EXPECT_NEAR(view->getContentOffset().x, -60, 10);
+}
+
 TEST_F(ScrollViews, KeepHidingWhatIsOutOfViewAfterASnap)
 {
     auto* view = stage->add(create<ScrollView>(Size{200, 200}, ScrollDirection::Vertical));

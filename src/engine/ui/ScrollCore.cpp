@@ -126,6 +126,7 @@ void ScrollCore::animateTo(std::string_view timer, Point offset, float seconds, 
             return moveContainer(from + (offset - from) * static_cast<float>(time.seconds() / seconds));
         unschedule(timer);
         moveContainer(offset);
+        stoppedAnimatedScroll();
         if (onArrival)
             onArrival();
     });

@@ -74,6 +74,8 @@ protected:
     virtual void onScrolled();
     /// The finger that dragged the content was lifted; starts the glide.
     virtual void onDragReleased(const Touch& touch);
+    /// An animated move or a spring-back has reached its offset.
+    virtual void stoppedAnimatedScroll() {}
     /// Glides on at the speed of the last drag step, and then springs back.
     void startGlide();
 

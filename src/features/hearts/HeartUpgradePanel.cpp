@@ -180,11 +180,12 @@ MenuItem* HeartChooseColorPanel::_createMenuItem(int quality, std::function<void
     constexpr Size kButton{250, 69.318184f};
     auto* item = button(ButtonFace{"t_anniu_054.png", kButton}, std::move(selector), Press::Still);
     item->setScale(0.88f);
-    item->add(richLabel({{text("suoyou"), kIvoryText},
-                         {ResourceData::GetStrByQua(quality), ResourceData::GetColorByQua(quality)},
-                         {text("xinfa"), kIvoryText}},
-                        25),
-              {.at = centerOf(item)});
+    auto* caption = richLabel({{text("suoyou"), kIvoryText},
+                               {ResourceData::GetStrByQua(quality), ResourceData::GetColorByQua(quality)},
+                               {text("xinfa"), kIvoryText}},
+                              25, 1000);
+    // The runs hang from the label's top-left corner.
+    item->add(caption, {.at = centerOf(item) + Point{-caption->getWidth() / 2, caption->getHeight() / 2}});
     return item;
 }
 

@@ -10,6 +10,8 @@ namespace {
 
 /// In place of the id of a head, a name or a text.
 constexpr int kPlayer = 0;
+/// The box of the words: they wrap at its width, and on the right it stands at that width from the head.
+constexpr Size kWords{412, 102};
 
 std::string headOf(const DialogueConfigData& line)
 {
@@ -54,8 +56,8 @@ void StoryDialogueLayer::PlayDialogue(int dialogueId)
 
     Segments runs;
     std::ranges::transform(line.content, std::back_inserter(runs), runOf);
-    m_words = richLabel(std::move(runs), 25, 412);
-    add(m_words, {.at = {atRight ? width - 195 - m_words->getWidth() : 195, 120}});
+    m_words = richLabel(std::move(runs), 25, kWords.width);
+    add(m_words, {.at = {atRight ? width - 195 - kWords.width : 195, 120}});
     m_allShown = false;
     m_words->showContentGradually([this] { m_allShown = true; });
 }

@@ -168,6 +168,9 @@ private:
         if (action.turnEffects.empty())
             return time;
         for (const FightBufEffect& effect : action.turnEffects) {
+            if (!check(effect.kind == BufKind::Blood || effect.kind == BufKind::Anger, "no turn effect of kind %d",
+                       effect.kind))
+                continue;
             showNumber(time, m_own, action.attacker, effect.kind, effect.value, false);
             if (effect.kind == BufKind::Blood && effect.value > 0)
                 showEffect(time, m_own, action.attacker, kHealEffect, 0);
@@ -201,9 +204,10 @@ private:
         showSound(time, GetPhyAtkSoundEffectId(m_group.GetAtkFighterInfo(actor).base.career));
         if (approach == Approach::InPlace && namesFile(model.beatEffectFile))
             showEffect(time, m_other, blow.target, model.beatEffectFile, model.beatEffectPos);
-        showBlow(time, blow);
+        showLanding(time, blow);
         showAnger(time, m_own, action.attackAnger);
         showAnger(time, m_other, action.otherAnger);
+        showBlowNumber(time, blow);
 
         const float reeling = blow.dodged() ? kDodgeTime : modelOf(m_other, blow.target).beatTime;
         time += std::max(model.attackTime - model.attackHitTime + kRunTime, reeling);
@@ -362,14 +366,28 @@ private:
 
     void showBlow(float time, const FightHurtData& blow)
     {
+        showLanding(time, blow);
+        showBlowNumber(time, blow);
+    }
+
+    /// The target dodges, or is hit and bleeds.
+    void showLanding(float time, const FightHurtData& blow)
+    {
+        if (!blow.dodged()) {
+            add({time, FightCue::Hit, m_other, blow.target});
+            showBlood(time, m_other, blow.target, blow.after);
+        } else if (std::ranges::none_of(m_batch,
+                                        [&](const FightDescribed& member) { return member.hits(blow.target); })) {
+            add({time, FightCue::Dodge, m_other, blow.target});
+        }
+    }
+
+    void showBlowNumber(float time, const FightHurtData& blow)
+    {
         if (blow.dodged()) {
-            if (std::ranges::none_of(m_batch, [&](const FightDescribed& member) { return member.hits(blow.target); }))
-                add({time, FightCue::Dodge, m_other, blow.target});
             add({time, FightCue::Number, m_other, blow.target}).valueA = kDodgeNumber;
             return;
         }
-        add({time, FightCue::Hit, m_other, blow.target});
-        showBlood(time, m_other, blow.target, blow.after);
         add({.time = time,
              .type = FightCue::Number,
              .side = m_other,

@@ -1,11 +1,15 @@
 #include "shell/window/Panel.h"
 
+#include "base/Check.h"
 #include "toolkit/Layout.h"
 
 namespace wuxia {
 
 PanelContainer::PanelContainer(Node* panel) : m_mark(add(dimmer(0), {.visible = false})), m_panel(panel)
 {
+    // Without a panel the container still stands, empty.
+    if (!check(panel, ""))
+        return;
     setZ(panel->getZ());
     add(panel, {.z = 1});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Log.h"
 #include "toolkit/views/ScrollViewEx.h"
 
 namespace wuxia {
@@ -25,6 +26,12 @@ protected:
         const float x = this->getContentOffset().x;
         if (this->getViewRect().contains(touch.location) || x <= this->minInset().x || x >= this->maxInset().x)
             this->startGlide();
+    }
+
+    void stoppedAnimatedScroll() override
+    {
+        debugLog("stoppedAnimatedScroll");
+        Core::stoppedAnimatedScroll();
     }
 
 private:

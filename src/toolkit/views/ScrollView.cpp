@@ -9,6 +9,8 @@ namespace {
 constexpr float kSnapDelaySeconds = 0.02f;
 constexpr std::string_view kSnapDelayTimer = "ScrollView::snapDelay";
 constexpr std::string_view kSnapTimer = "ScrollView::snap";
+/// A snap to a cell moves its speed this often; one to a page moves it every frame.
+constexpr float kCellSnapInterval = 1.f / 60;
 
 } // namespace
 
@@ -92,7 +94,7 @@ void ScrollView::setAdaptToCellNum(int cell, bool animated, float speed)
         m_currentSnapSpeed = speed;
     const float target = static_cast<float>(-cell) * m_snapWidth;
     if (animated)
-        startSnap(target);
+        startSnap(target, kCellSnapInterval);
     else
         setContentOffset(offsetAt(target));
 }
@@ -148,7 +150,7 @@ void ScrollView::update(float)
     if (!waitsToSnap || getDirection() == ScrollDirection::Both || isScheduled(kSnapTimer))
         return;
     if (const auto target = dueSnapTarget())
-        startSnap(along(clampedOffset(offsetAt(*target))));
+        startSnap(along(clampedOffset(offsetAt(*target))), m_snapsToPages ? 0 : kCellSnapInterval);
     m_lastOffset = axisOffset();
 }
 
@@ -179,10 +181,10 @@ std::optional<float> ScrollView::dueSnapTarget() const
     return std::min(std::max(nearest, startPage - m_snapWidth), startPage + m_snapWidth);
 }
 
-void ScrollView::startSnap(float target)
+void ScrollView::startSnap(float target, float interval)
 {
     stopScrolling();
-    schedule(kSnapTimer, 0, [this, target] { stepSnap(target); });
+    schedule(kSnapTimer, interval, [this, target] { stepSnap(target); });
 }
 
 void ScrollView::stepSnap(float target)

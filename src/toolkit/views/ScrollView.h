@@ -57,7 +57,8 @@ private:
     Point offsetAt(float axisOffset) const;
     void hideInvisibleNodes();
     std::optional<float> dueSnapTarget() const;
-    void startSnap(float target);
+    /// Moves towards the target by the snap speed every `interval` seconds, or every frame for 0.
+    void startSnap(float target, float interval);
     void stepSnap(float target);
 
     bool m_hidesInvisibleNodes = false;

@@ -24,6 +24,7 @@ void EffectYiyangzhi::showEffect(bool fromRight)
     std::vector<Action> throbs{act::delay(0.2f)};
     for (const Point scale : kBeamThrobs)
         throbs.push_back(act::scaleTo(0.05f, scale.x, scale.y));
+    throbs.push_back(act::removeSelf());
     beam->run(act::sequence(std::move(throbs)));
     beam->run(act::sequence(act::delay(0.05f), act::moveBy(0.2f, way), act::delay(0.35f), act::moveBy(0.15f, way)));
     run(act::sequence(act::delay(0.8f), act::removeSelf()));
