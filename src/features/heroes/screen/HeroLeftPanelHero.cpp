@@ -196,7 +196,7 @@ public:
         m_bar = gauge.bar;
         m_count = gauge.numbers;
         m_invite = add(menu(heroScreen::kMenus), {.z = 2, .tag = 5})
-                       ->add(button("t_anniu_054.png", [this] { recruit(); }), {.at = {170, 40}, .tag = 6});
+                       ->add(button("t_anniu_054.png", [this] { _click(); }), {.at = {170, 40}, .tag = 6});
         m_invite->setScale(kButtonScale);
         m_invite->add(label(text("yaoqing"), 25, heroScreen::kButtonText),
                       {.at = centerOf(m_invite), .z = 2, .scale = 1 / kButtonScale});
@@ -213,7 +213,7 @@ public:
     void onSelectViewCell() override
     {
         CTableViewCell::onSelectViewCell();
-        recruit();
+        _click();
     }
 
     void onEnter() override
@@ -250,7 +250,7 @@ private:
         }
     }
 
-    void recruit()
+    void _click()
     {
         const HeroConfigData* row = HeroConfig::instance()->GetHeroConfig(m_heroId);
         if (!row)
