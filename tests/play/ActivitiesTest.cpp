@@ -82,7 +82,7 @@ TEST_F(Activities, TheBossCardLightsUpAtEitherBossTimeAndEntersTheBossByTaps)
         ASSERT_TRUE(waitForScene(sceneState::Boss));
         ASSERT_TRUE(driver->runUntil(
             [] { return CBossPlayPanel::getSingletonPtr() && CBossPlayPanel::getSingletonPtr()->isShown(); }));
-        EXPECT_EQ(server.received<msg::JoinBoss>().size(), joins + 1);
+        EXPECT_EQ(server.received<msg::JoinBoss>().size(), joins) << "the card goes to the scene by itself";
         launch();
     }
 }

@@ -299,7 +299,9 @@ TEST_F(HeroScreen, AHeroIsRecruitedFromItsFragmentsAndIsThereAfterARelogin)
     const std::size_t waiting = screen().notInviteHeroIds().size();
     ASSERT_TRUE(driver->tapPicture("xiakacaoz_suipian.png"));
     driver->runFor(0.5f);
-    EXPECT_TRUE(driver->showsText(text("yaoqing")));
+    const std::optional<Sighting> invite = driver->findText(text("yaoqing"));
+    ASSERT_TRUE(invite);
+    EXPECT_EQ(invite->node->getColor(), (Color{235, 235, 201}));
     shoot("recruitable");
     ASSERT_TRUE(driver->tapText(HeroConfig::instance()->GetHeroConfig(heroId)->Hero_Name));
     ASSERT_TRUE(waitForUnlock());

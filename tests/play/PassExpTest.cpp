@@ -4,6 +4,7 @@
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/PackManager.h"
 #include "demo/server/Rules.h"
+#include "engine/nodes/ColorLayer.h"
 #include "features/growth/passing/ExpSendDialog.h"
 #include "features/growth/passing/GamePassExpPanel.h"
 #include "features/growth/passing/PassExpAnimationLayer.h"
@@ -221,6 +222,8 @@ TEST_F(PassExp, TheWindowWithModesPassesThroughItsRecordAndAgainAfterARelogin)
         driver->step();
         ExpSendDialog* dialog = firstChild<ExpSendDialog>(&window);
         ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(firstChild<ColorLayer>(dialog), nullptr);
+        EXPECT_EQ(firstChild<ColorLayer>(dialog)->getOpacity(), 0) << "the bubble leaves the window in sight";
         driver->runFor(1);
         driver->screenshot(Strprintf("passing/confirm-%d", visit));
         const std::int64_t ingots = user().ingots;

@@ -22,9 +22,11 @@
 #include "features/rewards/window/RechargePage.h"
 #include "features/rewards/window/RewardPages.h"
 #include "features/rewards/window/RewardRules.h"
+#include "protocol/messages/City.h"
 #include "protocol/messages/Mail.h"
 #include "protocol/messages/Rewards.h"
 #include "protocol/messages/Shop.h"
+#include "shell/dialogs/GameBuyThew.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/host/Cooperation.h"
 #include "tests/play/PlayTest.h"
@@ -822,6 +824,40 @@ TEST_F(RewardScreens, TheDailyTasksWriteBlackOnTheirRowsAndAGoToNowhereClosesThe
     leading.DestID = destination;
     EXPECT_TRUE(log.contains("DailyTaskDestId destId invalid"));
     EXPECT_FALSE(panel->isShown());
+}
+
+// A finished task's mark is drawn in its own colours though it takes no tap; the stamina task offers the purchase and
+// buys nothing by itself.
+TEST_F(RewardScreens, AFinishedTasksMarkIsNotGreyAndTheStaminaTaskAsksBeforeBuying)
+{
+    ASSERT_TRUE(logIn(
+        "master", [](demo::Session& session) { demo::countDailyTask(session, demo::DailyTask::SpendIngots, 1000); }));
+    driver->runFor(1);
+    ASSERT_TRUE(tapBarButton(BarButton::DailyTasks));
+    driver->runFor(1);
+    GameDailyTaskPanel* panel = GameDailyTaskPanel::getSingletonPtr();
+    ASSERT_TRUE(panel && panel->isShown());
+    DailyTaskItem* finished = nullptr;
+    DailyTaskItem* open = nullptr;
+    panel->forEachInTree([&](Node& node) {
+        if (auto* row = dynamic_cast<DailyTaskItem*>(&node); row && row->finished())
+            finished = row;
+        else if (row && !open && row->followButton()->isEnabled())
+            open = row;
+    });
+    ASSERT_TRUE(finished && open);
+    look("daily-finished");
+    EXPECT_FALSE(finished->followButton()->isEnabled());
+    EXPECT_FALSE(finished->followButton()->IsGray());
+
+    auto& row = const_cast<DailyTaskConfigData&>(*DailyTaskConfig::instance()->find(open->taskId()));
+    const int destination = std::exchange(row.DestID, 22);
+    driver->tap(open->followButton());
+    driver->runFor(1);
+    row.DestID = destination;
+    EXPECT_FALSE(panel->isShown());
+    EXPECT_NE(findNode<GameBuyThew>(), nullptr);
+    EXPECT_TRUE(server.received<msg::BuyStamina>().empty());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "tests/toolkit/ViewFixture.h"
 #include "toolkit/text/CColorLabel.h"
 #include "toolkit/text/CRollNumber.h"
+#include "toolkit/text/ColorMultiLabel.h"
 #include "toolkit/text/FaceLabel.h"
 #include "toolkit/text/LightLabel.h"
 #include "toolkit/text/LineSpacingLabel.h"
@@ -220,6 +221,15 @@ TEST_F(Labels, AScrollingTextGrowsAndStartsAtItsTop)
     dragSlowly({200, 105}, {0, 80});
     driver.runFor(1);
     EXPECT_EQ(box->getScrollPercentage(), 1);
+}
+
+TEST_F(Labels, ScrollingRunsAreSetInWholePoints)
+{
+    auto* box = stage->add(create<ScrollColorLabel>(Segments{{"abc", kWhite}}, 18.7f, Size{300, 100}));
+    const auto* runs =
+        dynamic_cast<const ColorMultiLabel*>(box->getScrollView()->getContainer()->getChildren().front().get());
+    ASSERT_NE(runs, nullptr);
+    EXPECT_EQ(runs->getFontSize(), 18);
 }
 
 TEST_F(Labels, AllStandOnOneSheet)

@@ -22,6 +22,7 @@ public:
     void setVecSegment(Segments segments);
     void setFontName(std::string_view font);
     void setFontSize(float size);
+    float getFontSize() const { return m_fontSize; }
     /// Only the width counts.
     void setDimensions(Size dimensions);
     /// Underlines the runs that have a click kind.

@@ -5,6 +5,8 @@
 #include "toolkit/text/LineSpacingLabel.h"
 #include "toolkit/views/ScrollView.h"
 
+#include <cmath>
+
 namespace wuxia {
 namespace {
 
@@ -88,7 +90,9 @@ void ScrollLabelEx::setString(std::string_view text)
 
 ScrollColorLabel::ScrollColorLabel(Segments segments, float fontSize, Size viewSize)
     : ScrollingText(create<ScrollView>(viewSize)),
-      m_label(getScrollView()->getContainer()->add(richLabel(std::move(segments), fontSize, viewSize.width)))
+      // The runs are set in whole points.
+      m_label(
+          getScrollView()->getContainer()->add(richLabel(std::move(segments), std::trunc(fontSize), viewSize.width)))
 {
     updateScroll(m_label);
 }

@@ -169,6 +169,7 @@ const TagTable kHeroesTags{
              {"a hero row's selection", {601, 4, is<CTableViewCell>}, 1},
              {"a hero row's head frame", {601, 4, is<CTableViewCell>}, 2, is<Sprite>},
              {"a hero row's head", {601, 4, is<CTableViewCell>}, 3, is<Sprite>},
+             {"a hero row's corner mark", {601, 4, is<CTableViewCell>}, 4, is<Sprite>},
              {"a hero row's red point", {601, 4, is<CTableViewCell>}, 5, is<Sprite>},
              {"a hero row's name", {601, 4, is<CTableViewCell>}, 6, is<Label>},
              {"a hero row's level", {601, 4, is<CTableViewCell>}, 7, is<Label>},

@@ -34,6 +34,7 @@ Color value()
 } // namespace
 
 // With the dialogs' number, not ahead of them: the prompt to recharge that its OK may open over it takes its own taps.
+// Only the titled copy darkens what lies behind it; the bubble leaves the window in sight.
 ExpSendDialog::ExpSendDialog(int senderId, int receiverId, int mode)
     : ExpSendDialog(senderId, receiverId, mode, priority::kDialog, false)
 {
@@ -41,7 +42,7 @@ ExpSendDialog::ExpSendDialog(int senderId, int receiverId, int mode)
 }
 
 ExpSendDialog::ExpSendDialog(int senderId, int receiverId, int mode, int touchPriority, bool titled)
-    : Dialog(touchPriority), m_senderId(senderId), m_receiverId(receiverId), m_mode(mode)
+    : Dialog(touchPriority, titled ? kDeepDim : 0), m_senderId(senderId), m_receiverId(receiverId), m_mode(mode)
 {
     build(titled);
 }

@@ -49,7 +49,7 @@ constexpr int kWindowTag = 200;
 constexpr int kLockTag = 100;
 constexpr int kGuidedHero = 140009;
 constexpr float kSquareScale = 0.83f;
-constexpr Color kButtonText{235, 235, 201};
+using heroScreen::kButtonText;
 constexpr float kSlide = 0.3f;
 constexpr float kSlideWidth = 304;
 

@@ -38,6 +38,8 @@ inline constexpr int kRiseDialogMenu = priority::kHeroScreen - 4;
 /// The popups over the screen: the worn piece, the heart, the fragment trace.
 inline constexpr int kPopup = priority::kHeroScreen - 3;
 inline constexpr int kPopupMenu = priority::kHeroScreen - 4;
+/// The captions of the screen's square buttons and tabs.
+inline constexpr Color kButtonText{235, 235, 201};
 inline constexpr int kPopupList = priority::kHeroScreen - 5;
 } // namespace heroScreen
 

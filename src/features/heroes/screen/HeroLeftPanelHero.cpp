@@ -67,18 +67,13 @@ struct Gauge {
     Label* numbers;
 };
 
-/// A trough with its bar and numbers, from `left` at `y`; one that would run past the row's right edge is narrowed.
+/// A trough with its bar and numbers, its bottom-left corner at `at`.
 Gauge addGauge(Node* cell, Point at, float fontSize, int firstTag)
 {
     Node* ground = cell->add(sprite("xiakacaoz_suip_01.png"), {.at = at, .anchor = kBottomLeft, .tag = firstTag});
-    auto* bar = cell->add(create<ProgressTimer>(Picture("xiakacaoz_suip_02.png")), {.z = 1, .tag = firstTag + 1});
-    const float room = kCell.width - at.x - 6;
-    if (ground->getWidth() > room) {
-        ground->setScaleX(room / ground->getWidth());
-        bar->setScaleX(room / ground->getWidth());
-    }
     const Point middle = ground->getBounds().center();
-    bar->setPosition(middle);
+    auto* bar =
+        cell->add(create<ProgressTimer>(Picture("xiakacaoz_suip_02.png")), {.at = middle, .z = 1, .tag = firstTag + 1});
     auto* numbers = cell->add(label("", fontSize), {.at = middle, .z = 2, .tag = firstTag + 2});
     return {ground, bar, numbers};
 }
@@ -90,6 +85,7 @@ public:
     {
         m_frame = add(sprite(), {.at = {62, 59}, .tag = 2});
         m_head = add(sprite(), {.at = {62, 59}, .z = 1, .tag = 3, .scale = 0.7f});
+        add(sprite(), {.at = {19, 96}, .z = 6, .tag = 4});
         m_redPoint = add(sprite("zhujiemian_hongdian_001.png"), {.at = {25, 90}, .z = 6, .tag = 5, .visible = false});
         m_name = add(label("", 20), {.at = {115, 89}, .anchor = kLeft, .tag = 6});
         m_level = add(label("", 20, kLevelText), {.at = {210, 89}, .anchor = kLeft, .tag = 7});
@@ -200,9 +196,9 @@ public:
         m_bar = gauge.bar;
         m_count = gauge.numbers;
         m_invite = add(menu(heroScreen::kMenus), {.z = 2, .tag = 5})
-                       ->add(button("t_anniu_054.png", [this] { recruit(); }), {.at = {170, 40}, .tag = 6});
+                       ->add(button("t_anniu_054.png", [this] { _click(); }), {.at = {170, 40}, .tag = 6});
         m_invite->setScale(kButtonScale);
-        m_invite->add(label(text("yaoqing"), 25, kIvoryText),
+        m_invite->add(label(text("yaoqing"), 25, heroScreen::kButtonText),
                       {.at = centerOf(m_invite), .z = 2, .scale = 1 / kButtonScale});
     }
 
@@ -217,7 +213,7 @@ public:
     void onSelectViewCell() override
     {
         CTableViewCell::onSelectViewCell();
-        recruit();
+        _click();
     }
 
     void onEnter() override
@@ -254,7 +250,7 @@ private:
         }
     }
 
-    void recruit()
+    void _click()
     {
         const HeroConfigData* row = HeroConfig::instance()->GetHeroConfig(m_heroId);
         if (!row)

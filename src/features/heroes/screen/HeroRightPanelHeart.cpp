@@ -31,7 +31,7 @@ using namespace heroParts;
 namespace {
 
 constexpr Color kEmptyWord{183, 168, 147};
-constexpr Color kButtonText{235, 235, 201};
+using heroScreen::kButtonText;
 constexpr int kContentTag = 1;
 constexpr int kRingTag = 2;
 constexpr int kTakeOffSound = 5022;

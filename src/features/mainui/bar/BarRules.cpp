@@ -110,6 +110,7 @@ constexpr Rule kRules[] = {
     {SignIn, "zhujiemian_ico_007.png", always,
         [] { return user().signIn.signState != msg::SignInCalendar::kSignedBefore; }},
 
+    // Nothing else opens the guild, and the announcement of its opening flies to this button.
     {Guild, "zhujiemian_ico_002.png", isOpen<Feature::Gang>},
     {DailyTasks, "zhujiemian_ico_010.png", isOpen<Feature::Daily>, [] { return dailyTasks().getIsCanOpenBox(); }},
     {Tasks, "zhujiemian_ico_009.png", always, [] { return tasks().GetTaskToShow() > 0; }},

@@ -1,9 +1,8 @@
 #include "features/rewards/activities/CEntracePanel.h"
 
 #include "base/Check.h"
-#include "protocol/messages/Boss.h"
 #include "shell/guide/NewbieGuideHelper.h"
-#include "shell/net/Messages.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"
@@ -88,8 +87,8 @@ void ActivityEntranceNode::_menu_click()
     case ActivityType::WorldBoss:
         if (!entranceRules::isBossEntranceActive(states))
             return showMessage("BossCanNotEnter");
-        // The server counts the player in, and its answer switches to the boss's scene.
-        return sendAndLock(msg::JoinBoss{});
+        // The boss's scene asks the server to let the player in as it opens.
+        return TempSceneTo(sceneState::Boss);
     case ActivityType::Melee: return showPanel(RecordId::Melee);
     case ActivityType::ComingSoon: return;
     }

@@ -34,6 +34,7 @@
 #include "toolkit/views/ScrollBar.h"
 #include "toolkit/views/ScrollMenu.h"
 #include "toolkit/views/ScrollView.h"
+#include "widgets/CGameTopInfo.h"
 #include "widgets/CItemNumNode.h"
 #include "widgets/goods/GoodsIcons.h"
 
@@ -104,7 +105,8 @@ DailyTaskItem::DailyTaskItem(int taskId) : m_taskId(taskId)
                      {.at = {585, 51}});
     const bool enabled = !m_finished && row && row->DestID != 1;
     m_follow->setEnabled(enabled);
-    m_follow->setGray(!enabled);
+    // Only the go-to picture has a grey copy; a finished task's mark shows as it is.
+    m_follow->setGray(!enabled && !m_finished);
 }
 
 void DailyTaskItem::_follow()
@@ -133,7 +135,7 @@ void DailyTaskItem::_follow()
     case Chat: showPanel(RecordId::Chat); break;
     case Methods: showPanel(RecordId::Methods); break;
     case Poem: showPanel(RecordId::Poem); break;
-    case Stamina: CGameUiButton::confirmBuyThew(); break;
+    case Stamina: BuyThew(); break;
     case Invalid: check(false, "DailyTaskDestId destId invalid"); break;
     default: break;
     }
