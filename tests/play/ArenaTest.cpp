@@ -12,12 +12,14 @@
 #include "features/arena/CreditLayer.h"
 #include "features/arena/PvpMainPanel.h"
 #include "features/arena/PvpReportLayer.h"
+#include "features/arena/PvpScene.h"
 #include "features/battle/FightScene.h"
 #include "features/heroes/screen/GameHeroPanel.h"
 #include "protocol/messages/CoolDowns.h"
 #include "protocol/messages/FightResults.h"
 #include "protocol/messages/Formation.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/system/CGameSystem.h"
 #include "shell/window/WindowsShowManager.h"
 #include "tests/play/PlayTest.h"
 #include "tests/support/DemoPack.h"
@@ -249,6 +251,19 @@ TEST_F(ArenaPlay, AReportIsReplayedAndTheBoardComesBackAfterIt)
     ASSERT_TRUE(driver->tapPicture("jjc_huifang_01.png"));
     ASSERT_TRUE(fightAndComeBack());
     EXPECT_EQ(user().fightType, FightType::ArenaReplay);
+}
+
+TEST_F(ArenaPlay, ATaskFinishedDuringAChallengeIsCelebratedOverTheBattle)
+{
+    enterArena();
+    user().SetAutoSkill(true);
+    challengeFirst();
+    ASSERT_TRUE(driver->runUntil([] { return screen().isVisible(); }));
+    ASSERT_FALSE(PvpSceneContainer::getSingletonPtr()->isVisible());
+    // Only the campaign holds the effect back while its map is hidden; the arena's battle does not.
+    GetGameSystemPtr()->ShowTaskComplete();
+    EXPECT_TRUE(driver->waitForPicture("renwuwancheng_2_tx.png", 3));
+    driver->screenshot("arena_task_complete");
 }
 
 TEST_F(ArenaPlay, TheTopPlayersAreListedAndTheirHeroesAskedFor)

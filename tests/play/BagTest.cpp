@@ -85,6 +85,15 @@ TEST_F(Bag, AVeteranPagesTheTabsSellsPartOfAStackBuysCellsAndFindsItAllAfterARel
     ASSERT_TRUE(tapBarButton(BarButton::Bag, EWindowShowId::Bag));
     EXPECT_EQ(bag().getCurrentTab(), BagTab::Others);
     shoot("others");
+    // An unselected tab greys its title only, on both its images; the selected one keeps its colours.
+    for (const BagTab tab : {BagTab::Materials, BagTab::Equipment, BagTab::Fragments, BagTab::Others}) {
+        const MenuItemScale* button = bag().tabButton(tab);
+        for (const Node* image : {button->getNormalImage(), button->getSelectedImage()}) {
+            EXPECT_FALSE(image->IsGray()) << static_cast<int>(tab);
+            ASSERT_FALSE(image->getChildren().empty());
+            EXPECT_EQ(image->getChildren().front()->IsGray(), tab != BagTab::Others) << static_cast<int>(tab);
+        }
+    }
 
     // Every tab lists exactly the entries of its kinds, and nothing stays selected across tabs.
     for (const BagTab tab : {BagTab::Equipment, BagTab::Fragments, BagTab::Materials}) {

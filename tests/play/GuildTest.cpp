@@ -134,6 +134,9 @@ TEST_F(GuildPlay, AVeteranSignsInAppointsAMateAndWorksTheStoveAndFindsItAllAfter
     driver->tap(row(mate));
     driver->runFor(0.2f);
     EXPECT_TRUE(myGang().highlight()->isShown());
+    // Drawn as tall as a row and squeezed to 60.
+    EXPECT_EQ(myGang().highlight()->getContentSize(), (Size{573, 76}));
+    EXPECT_FLOAT_EQ(myGang().highlight()->getContentSize().height * myGang().highlight()->getScaleY(), 60);
     EXPECT_EQ(controlButtons(), (std::vector<bool>{true, false, true, true}));
     driver->screenshot("guild/member-control");
     driver->tap(myGang().control()->button(MyGangControlButton::kPromote));

@@ -229,6 +229,15 @@ TEST_F(HeroOverviewPlay, TheSectBadgeOpensItsSectWhoseHeroesTakeTurnsToSpeak)
     if (sect == ring.front()->Party_ID) {
         EXPECT_EQ(panel->currentParty(), ring.back()->Party_ID);
     }
+    // An animated change of sect ends with the incoming scene in the shown one's place.
+    const int incoming = PartyConfig::instance()->getPrevId(panel->currentParty());
+    Node* scene = panel->add(panel->createSceneNode(incoming, true), {.tag = 5});
+    panel->_sceneMoveActionFinish();
+    EXPECT_EQ(panel->currentParty(), incoming);
+    EXPECT_EQ(panel->findChild<Node>(4), scene);
+    EXPECT_EQ(panel->findChild<Node>(5), nullptr);
+    EXPECT_EQ(panel->heroItems().size(), PartyConfig::instance()->GetPartyData(incoming)->heroes.size());
+
     ASSERT_TRUE(driver->tapPicture("t_anniu_020.png"));
     driver->step();
     EXPECT_FALSE(panel->isShown());

@@ -8,6 +8,7 @@
 #include "data/heroes/PackManager.h"
 #include "data/heroes/XinfaManager.h"
 #include "demo/server/Rules.h"
+#include "engine/ui/Menu.h"
 #include "features/inn/GameInnPanel.h"
 #include "features/inn/GetNewHeroLayer.h"
 #include "features/inn/InnGuideSteps.h"
@@ -21,6 +22,8 @@
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/buttons/MenuItemScale.h"
+#include "toolkit/text/ColorMultiLabel.h"
+#include "toolkit/text/StrokeLabel.h"
 
 #include <set>
 
@@ -277,6 +280,34 @@ TEST_F(Inn, OnlyTheScenesWithALookOfTheInnMakeIt)
     EXPECT_EQ(GameInnPanel::getSingletonPtr(), nullptr);
     EXPECT_FALSE(windows().isVisible(EWindowShowId::Inn));
     EXPECT_TRUE(log.contains("init failed"));
+}
+
+TEST_F(Inn, AHeroAlreadyHeldIsPresentedWithItsNameOnThePlateAndItsNoteAboveAll)
+{
+    ASSERT_TRUE(logIn("master"));
+    GetNewHeroLayer::create({GetNewHeroKind::OwnedHero, 110001, 1, 0, 0});
+    driver->runFor(1.5f);
+    GetNewHeroLayer* layer = shown<GetNewHeroLayer>();
+    ASSERT_NE(layer, nullptr);
+    driver->screenshot("inn/owned-hero");
+    // The depth of each part among the layer's children.
+    const auto depthOf = [layer](const std::function<bool(const Node&)>& is) {
+        for (const Node* child : layer->getChildren())
+            if (is(*child))
+                return child->getZ();
+        return INT_MIN;
+    };
+    const struct {
+        std::string_view part;
+        std::function<bool(const Node&)> is;
+        int z;
+    } kParts[] = {
+        {"name", [](const Node& node) { return dynamic_cast<const ColorMultiLabel*>(&node) != nullptr; }, 1},
+        {"note", [](const Node& node) { return dynamic_cast<const StrokeLabel*>(&node) != nullptr; }, 3},
+        {"ok", [](const Node& node) { return dynamic_cast<const Menu*>(&node) != nullptr; }, 2},
+    };
+    for (const auto& part : kParts)
+        EXPECT_EQ(depthOf(part.is), part.z) << part.part;
 }
 
 TEST_F(Inn, AGridOfNothingOffersItsOkAtOnce)

@@ -30,9 +30,20 @@ protected:
 
 TEST_F(SystemLayer, FloatingMessagesQueueAndDropOnlyDirectRepeats)
 {
-    for (const auto* text : {"A", "A", "B", "A"})
-        showText(text);
-    EXPECT_THAT(textsShownIn(6), testing::ElementsAre("A", "B", "A"));
+    // "task" queues the task-complete effect, which stands between two texts as an entry of its own.
+    const struct {
+        std::vector<std::string_view> calls;
+        std::vector<std::string> shown;
+    } kCases[] = {
+        {{"A", "A", "B", "A"}, {"A", "B", "A"}},
+        {{"A", "task", "A"}, {"A", "A"}},
+        {{"A", "task", "task", "B", "B"}, {"A", "B"}},
+    };
+    for (const auto& c : kCases) {
+        for (const std::string_view call : c.calls)
+            call == "task" ? GetGameSystemPtr()->ShowTaskComplete() : showText(call);
+        EXPECT_THAT(textsShownIn(8), testing::ElementsAreArray(c.shown)) << testing::PrintToString(c.calls);
+    }
 }
 
 TEST_F(SystemLayer, TheTaskEffectWaitsForEveryQueuedTextAndIsQueuedOnce)

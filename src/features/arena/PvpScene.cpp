@@ -58,8 +58,9 @@ void PvpSceneContainer::Reset()
     CPvpPanel::Reset();
 }
 
-ScenePvp::ScenePvp() : SceneBase(sceneState::Arena), m_container(add(create<PvpSceneContainer>()))
+ScenePvp::ScenePvp() : SceneBase(sceneState::Arena)
 {
+    add(create<PvpSceneContainer>());
     add(create<FightScene>());
 }
 

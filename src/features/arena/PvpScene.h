@@ -33,12 +33,8 @@ class ScenePvp : public SceneBase, public Singleton<ScenePvp> {
 public:
     ScenePvp();
 
-    bool allowsTaskEffect() const override { return m_container->isVisible(); }
-
 private:
     void onEnterAniFinish() override;
-
-    PvpSceneContainer* m_container;
 };
 
 } // namespace wuxia

@@ -178,7 +178,7 @@ void GetNewHeroLayer::showHeroFigure()
         runs.push_back({Strprintf(" %s", text("suipian")), kWhite});
         runs.push_back({Strprintf("%s%d", text("chenghao"), row->InviteNum), kFragmentCount});
     }
-    auto* name = add(richLabel(std::move(runs), 20, 1000), {.z = 2});
+    auto* name = add(richLabel(std::move(runs), 20, 1000), {.z = 1});
     name->setPosition({middle.x - name->getWidth() / 2, up - 361 + name->getHeight() / 2});
     if (owned) {
         auto* note = add(strokeLabel(Strprintf("%s%s%s%s%d", text("yiyongyougaixiakezhuanhuawei"), row->Hero_Name,

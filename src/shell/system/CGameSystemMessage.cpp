@@ -5,24 +5,33 @@
 #include "toolkit/MusicPlayer.h"
 #include "toolkit/StockEffects.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace wuxia {
 namespace {
 
-struct SystemMessageInfo {
-    std::string text;
-    float seconds = 0;
+/// The entries that wait, shared by the strips of every scene.
+struct MessageList : Service<MessageList> {
+    std::deque<SystemMessageInfo> entries;
 };
 
-struct MessageQueue : Service<MessageQueue> {
-    std::deque<SystemMessageInfo> texts;
-    bool taskComplete = false;
-};
-
-MessageQueue& queue()
+std::deque<SystemMessageInfo>& g_hMessageList()
 {
-    return *MessageQueue::instance();
+    return MessageList::instance()->entries;
+}
+
+const SystemMessageInfo* firstOf(SystemMessageInfo::Kind kind)
+{
+    const auto& entries = g_hMessageList();
+    const auto found = std::ranges::find(entries, kind, &SystemMessageInfo::kind);
+    return found == entries.end() ? nullptr : &*found;
+}
+
+void erase(const SystemMessageInfo* entry)
+{
+    auto& entries = g_hMessageList();
+    entries.erase(entries.begin() + (entry - &entries.front()));
 }
 
 } // namespace
@@ -45,31 +54,44 @@ CGameSystemMessage::CGameSystemMessage()
 
 void CGameSystemMessage::ShowSystemMessage(std::string_view text, float seconds)
 {
-    auto& texts = queue().texts;
-    if (text != (texts.empty() ? m_label->getText() : texts.back().text))
-        texts.push_back({std::string(text), seconds});
+    auto& entries = g_hMessageList();
+    if (text != (entries.empty() ? m_label->getText() : entries.back().text))
+        entries.push_back({SystemMessageInfo::Normal, std::string(text), seconds});
 }
 
 void CGameSystemMessage::ShowTaskComplete()
 {
-    queue().taskComplete = true;
+    if (!isHaveTaskComplete())
+        g_hMessageList().push_back({.kind = SystemMessageInfo::TaskComplete});
 }
 
 bool CGameSystemMessage::isHaveTaskComplete() const
 {
-    return queue().taskComplete;
+    return GetFirstTask() != nullptr;
+}
+
+const SystemMessageInfo* CGameSystemMessage::GetFirstNormal()
+{
+    return firstOf(SystemMessageInfo::Normal);
+}
+
+const SystemMessageInfo* CGameSystemMessage::GetFirstTask()
+{
+    return firstOf(SystemMessageInfo::TaskComplete);
 }
 
 void CGameSystemMessage::update(float)
 {
     if (!m_enabled)
         return;
-    if (auto& texts = queue().texts; !texts.empty()) {
-        _showSystemMsg(texts.front().text, texts.front().seconds);
-        texts.pop_front();
-    } else if (isHaveTaskComplete() && findAncestor<SystemLayerScene>()->allowsTaskEffect()) {
+    // Texts go first, whenever they were queued.
+    if (const SystemMessageInfo* text = GetFirstNormal()) {
+        _showSystemMsg(text->text, text->seconds);
+        erase(text);
+    } else if (const SystemMessageInfo* task = GetFirstTask();
+               task && findAncestor<SystemLayerScene>()->allowsTaskEffect()) {
         _showTaskComplete();
-        queue().taskComplete = false;
+        erase(task);
     }
 }
 

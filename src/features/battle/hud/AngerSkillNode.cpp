@@ -54,6 +54,7 @@ AngerFireSprite::AngerFireSprite() : ProgressTimer("zhandou_nuqitiao_001.png")
 
 void AngerFireSprite::update(float dt)
 {
+    // In fractions of a point: whole points a frame would leave the fill still at sixty frames a second.
     setPercentage(std::clamp(m_anger, getPercentage() - 100 * dt, getPercentage() + 50 * dt));
 }
 

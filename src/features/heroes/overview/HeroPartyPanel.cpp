@@ -23,6 +23,8 @@ namespace {
 
 constexpr float kSceneScale = 1.25f;
 constexpr int kSceneTag = 4;
+/// The scene of the sect that an animated change brings in.
+constexpr int kIncomingSceneTag = 5;
 constexpr int kBubbleZ = 5;
 constexpr Size kBubbleText{244, 200};
 
@@ -133,10 +135,10 @@ HeroPartyPanel::HeroPartyPanel()
 
     auto* buttons = add(menu(partyPriority::kControls), {.z = 1});
     buttons->add(button("t_anniu_020.png", [this] { _exit(); }), {.at = {window.width - 55, window.height - 55}});
-    buttons->add(tintedButton("party_panel/menpai_shangyige.png", [this] { _prevParty(); }),
-                 {.at = fromTopLeft(100, 390)});
-    buttons->add(tintedButton("party_panel/menpai_xiayige.png", [this] { _nextParty(); }),
-                 {.at = fromTopLeft(860, 390)});
+    m_sectButtons[0] = buttons->add(tintedButton("party_panel/menpai_shangyige.png", [this] { _prevParty(); }),
+                                    {.at = fromTopLeft(100, 390)});
+    m_sectButtons[1] = buttons->add(tintedButton("party_panel/menpai_xiayige.png", [this] { _nextParty(); }),
+                                    {.at = fromTopLeft(860, 390)});
 }
 
 void HeroPartyPanel::ShowHeroPartyPanel(int sectId)
@@ -158,7 +160,15 @@ void HeroPartyPanel::releaseScene()
 {
     _removeAllDialogs();
     _releaseHeroModel();
+    releaseIncoming();
     _releaseBackgroundImg();
+}
+
+void HeroPartyPanel::releaseIncoming()
+{
+    m_incomingItems.clear();
+    if (Node* incoming = findChild<Node>(kIncomingSceneTag))
+        incoming->removeFromParent();
 }
 
 void HeroPartyPanel::_releaseHeroModel()
@@ -190,10 +200,28 @@ void HeroPartyPanel::_setPartyId(int id)
 {
     releaseScene();
     m_partyId = id;
-    m_scene = add(createSceneNode(id), {.z = 0, .tag = kSceneTag});
+    m_scene = add(createSceneNode(id, false), {.z = 0, .tag = kSceneTag});
 }
 
-Node* HeroPartyPanel::createSceneNode(int id)
+void HeroPartyPanel::_setButtonEnabled(bool enabled)
+{
+    for (MenuItem* button : m_sectButtons)
+        button->setEnabled(enabled);
+}
+
+void HeroPartyPanel::_sceneMoveActionFinish()
+{
+    _setButtonEnabled(true);
+    _releaseHeroModel();
+    _releaseBackgroundImg();
+    m_scene = findChild<Node>(kIncomingSceneTag);
+    if (m_scene)
+        m_scene->setTag(kSceneTag);
+    m_items = std::exchange(m_incomingItems, {});
+    m_partyId = m_targetPartyId;
+}
+
+Node* HeroPartyPanel::createSceneNode(int id, bool incoming)
 {
     auto* scene = create<Node>();
     const PartyConfigData* sect = PartyConfig::instance()->GetPartyData(id);
@@ -215,8 +243,11 @@ Node* HeroPartyPanel::createSceneNode(int id)
     motto->setScale(3, 2);
     scene->add(label(sect->Desc, 18), {.at = motto->getPosition(), .z = 2});
 
+    if (incoming)
+        m_targetPartyId = id;
+    std::vector<PartyHeroItem*>& items = incoming ? m_incomingItems : m_items;
     for (std::size_t i = 0; i < sect->heroes.size() && i < m_standPoints.size(); ++i)
-        m_items.push_back(scene->add(create<PartyHeroItem>(sect->heroes[i]), {.at = m_standPoints[i], .z = 3}));
+        items.push_back(scene->add(create<PartyHeroItem>(sect->heroes[i]), {.at = m_standPoints[i], .z = 3}));
     return scene;
 }
 

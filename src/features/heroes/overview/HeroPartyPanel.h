@@ -4,6 +4,7 @@
 #include "features/items/overview/PartyLabel.h"
 #include "shell/window/Panel.h"
 
+#include <array>
 #include <vector>
 
 namespace wuxia {
@@ -57,27 +58,37 @@ public:
 
     void update(float dt) override;
 
+    /// The scene of a sect with its heroes; an incoming one collects its heroes apart and makes its sect the target.
+    Node* createSceneNode(int id, bool incoming);
+    /// Ends an animated change of sect: the incoming scene, tagged 5, takes the place of the shown one. Nothing in the
+    /// game starts such a change; the sect buttons change at once.
+    void _sceneMoveActionFinish();
+
 private:
     void _exit() { HideHeroPartyPanel(); }
     void _prevParty();
     void _nextParty();
     void _setPartyId(int id);
-    Node* createSceneNode(int id);
+    void _setButtonEnabled(bool enabled);
     void _showDialog();
     void _removeDialog(Node* bubble);
     void _removeAllDialogs();
     void _releaseHeroModel();
     void _releaseBackgroundImg() const;
     void releaseScene();
+    void releaseIncoming();
 
     int m_partyId = 0;
     std::vector<Point> m_standPoints;
     std::vector<PartyHeroItem*> m_items;
+    std::vector<PartyHeroItem*> m_incomingItems;
     float m_speechTimer = 0;
     float m_topEdge = 0;
     int m_lastSpeaker = 0;
     std::vector<Node*> m_bubbles;
     Node* m_scene = nullptr;
+    std::array<MenuItem*, 2> m_sectButtons{};
+    int m_targetPartyId = 0;
 };
 
 } // namespace wuxia

@@ -231,8 +231,10 @@ CGamePackPanel::CGamePackPanel()
             CControlTools::GetSpriteButton2("wupin_xuanzhong_01.png", kTabTitles[tab], choose, Press::Shrinks, {8, 0}),
             {.at = at, .anchor = kRight});
         auto* other = CControlTools::GetSpriteButton2("wupin_weixuanzhong_01.png", kTabTitles[tab], choose);
-        utilUi::setNodeGrayScale(other->getNormalImage());
-        utilUi::setNodeGrayScale(other->getSelectedImage());
+        // Only the title turns grey; the tab's own picture keeps its colours.
+        for (Node* image : {other->getNormalImage(), other->getSelectedImage()})
+            for (Node* title : image->getChildren())
+                utilUi::setNodeGrayScale(title);
         m_unselectedTabs[tab] = buttons->add(other, {.at = at, .anchor = kRight});
     }
 

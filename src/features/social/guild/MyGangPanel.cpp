@@ -297,8 +297,10 @@ void MyGangPanel::buildList()
                  {.at = fromTopLeft(313, 545), .z = 1, .tag = kView});
     m_view->setAutoAdapt(true, MyGangScrollItem::kHeight);
     add(create<GangScrollThumb>(m_view, 901, 275, 206), {.z = 2, .tag = kThumb});
-    m_highlight = m_view->getContainer()->add(nineSlice("t_tiaomuwaikuang_001.png", {573, 60}),
+    m_highlight = m_view->getContainer()->add(nineSlice("t_tiaomuwaikuang_001.png", {573, 76}),
                                               {.anchor = kLeft, .z = -1, .visible = false});
+    // Drawn at its full height and squeezed to that of a row's text.
+    m_highlight->setScaleY(60.f / 76);
 }
 
 void MyGangPanel::updateScrollView()
