@@ -233,6 +233,22 @@ TEST_F(FightPartsTest, AnEffectGivenNoRoundsOutlastsEveryRound)
     EXPECT_TRUE(driver->showsPicture("81003"));
 }
 
+TEST_F(FightPartsTest, AHoldThatLandsWhileAFighterActsKeepsItsPlateHidden)
+{
+    for (const StateEffect hold : {StateEffect::Ice, StateEffect::FixedBody}) {
+        FightCharacter* fighter = enter(FightSide::Left, 4);
+        driver->runFor(2);
+        fighter->SetUiState(FightCharacter::UiState::Busy);
+        fighter->AddEffect(hold, 2);
+        driver->step();
+        EXPECT_FALSE(driver->showsText("剑客")) << "held by " << static_cast<int>(hold);
+        fighter->SetUiState(FightCharacter::UiState::Idle);
+        driver->step();
+        EXPECT_TRUE(driver->showsText("剑客")) << "held by " << static_cast<int>(hold);
+        fighter->removeFromParent();
+    }
+}
+
 TEST_F(FightPartsTest, AStoredSkillNeitherShowsNorHidesAMark)
 {
     using enum FightCharacter::SkillMark;

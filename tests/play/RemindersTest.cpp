@@ -81,6 +81,34 @@ TEST_F(Reminders, TheDialogsCaptionEndsWhereItsTextBeginsAndTheFaceStandsUnderTh
         EXPECT_NEAR(edges[index].first, edges[index].second, 1) << index;
 }
 
+TEST_F(Reminders, ALongNameTakesASecondLineOfTheTitle)
+{
+    ASSERT_TRUE(logIn("master", [](demo::Session& s) {
+        s.player.user.level = demo::opens::kRanks - 1;
+        s.player.user.name = "云山雾海剑影刀光侠客行";
+    }));
+    server.push(msg::PrestigeChanged{.level = demo::opens::kRanks});
+    ASSERT_TRUE(driver->waitForPicture(kDialog));
+    driver->runFor(1);
+    const auto board = driver->findPicture(kDialog);
+    ASSERT_TRUE(board);
+    const auto onDialog = [&](const Node* node) {
+        while (node && node != board->node)
+            node = node->getParent();
+        return node != nullptr;
+    };
+    // The title's lines stand above the face's window, which reaches 383 points over the dialog's foot.
+    float left = board->bounds.maxX(), right = board->bounds.x;
+    for (const Sighting& text : driver->texts())
+        if (onDialog(text.node) && text.bounds.y - board->bounds.y > 383) {
+            left = std::min(left, text.bounds.x);
+            right = std::max(right, text.bounds.maxX());
+        }
+    EXPECT_LE(right - left, 236);
+    EXPECT_TRUE(driver->showsText(Strprintf("lv%d", demo::opens::kRanks))) << driver->describeScreen();
+    driver->screenshot("reminder-long-name");
+}
+
 TEST_F(Reminders, EachBuildingsPictureIsFramedAsItsBoardShowsIt)
 {
     ASSERT_TRUE(logIn());

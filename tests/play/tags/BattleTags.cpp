@@ -22,11 +22,18 @@
 #include "shell/scene/Scenes.h"
 #include "tests/play/ScreenTags.h"
 #include "toolkit/controls/CStatusSlider.h"
+#include "toolkit/text/StrokeLabel.h"
 
 namespace wuxia::test {
 namespace {
 
 constexpr int kSwordsman = 140009;
+
+/// A label drawn without an outline.
+bool plainLabel(const Node& node)
+{
+    return is<Label>(node) && !is<StrokeLabel>(node);
+}
 
 /// A fighter alone on the stage, as the battle's effects leave it at one moment.
 Node* fighterInEffects(ScreenTags& test)
@@ -110,7 +117,7 @@ const TagTable kBattleTags{"battle",
                                     {"a fighter's body", {is<FightCharacter>}, 1, is<Sprite>},
                                     {"a fighter's mark of a unique skill", {is<FightCharacter>}, 2, is<Sprite>},
                                     {"a fighter's mark of a combination", {is<FightCharacter>}, 3, is<Sprite>},
-                                    {"a fighter's name", {is<FightCharacter>, holding<4>}, 4, is<Label>},
+                                    {"a fighter's name", {is<FightCharacter>, holding<4>}, 4, plainLabel},
                                     {"a fighter's profession", {is<FightCharacter>, holding<5>}, 5, is<Sprite>},
                                     {"a fighter's blood", {is<FightCharacter>, holding<6>}, 6, is<CStatusSlider>},
                                     {"a fighter's spirit", {is<FightCharacter>, holding<7>}, 7, is<FightSceneMeta>},

@@ -16,7 +16,6 @@
 #include "toolkit/StockEffects.h"
 #include "toolkit/controls/CStatusSlider.h"
 #include "toolkit/resources/utilZelo.h"
-#include "toolkit/text/StrokeLabel.h"
 
 namespace wuxia {
 namespace {
@@ -86,8 +85,8 @@ void FightCharacter::SetData(FightSide side, const AppearCharacter& character)
 void FightCharacter::buildPlate(const AppearCharacter& character)
 {
     const float forward = facing(m_side);
-    const auto* name = m_plate->add(strokeLabel(character.name, 18, ResourceData::GetColorByQua(m_quality)),
-                                    {.at = {0, -20}, .tag = 4});
+    const auto* name =
+        m_plate->add(label(character.name, 18, ResourceData::GetColorByQua(m_quality)), {.at = {0, -20}, .tag = 4});
     m_plate->add(sprite(ResourceData::GetHeroTypeFlagSmall(character.career)),
                  {.at = {-forward * (name->getWidth() / 2 + 13), -20}, .tag = 5});
 

@@ -93,7 +93,10 @@ void FightCharacter::SetShowEffect(StateEffect effect, bool on)
     switch (effect) {
     case StateEffect::Ice: return SetShowIce(on);
     case StateEffect::Transformed: return SetShowMonster(on);
-    case StateEffect::FixedBody: m_body->setGray(on); return PlayStand();
+    case StateEffect::FixedBody:
+        m_body->setGray(on);
+        // Held, it keeps whatever it shows above its head; freed, it stands idle again.
+        return on ? PlayFixedBody() : PlayStand();
     case StateEffect::Stun:
         if (on)
             playSound(kStunSound);
@@ -152,7 +155,10 @@ void FightCharacter::SetShowIce(bool on)
         showOverlay(StateEffect::Ice, false);
         add(playOnce("texiao/10040_fxs/zdtx_binshuang_01.ani"), {.z = kIceZ, .scale = 2});
     }
-    PlayStand();
+    if (on)
+        PlayFixedBody();
+    else
+        PlayStand();
 }
 
 void FightCharacter::SetShowMonster(bool on)

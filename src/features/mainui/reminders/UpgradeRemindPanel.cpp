@@ -22,6 +22,8 @@ namespace {
 constexpr int kTouchPriority = priority::kUpgradeNews;
 constexpr Color kNewsText = kSkyText;
 constexpr float kFontSize = 18;
+/// A longer congratulation goes on in a second line.
+constexpr float kTitleWidth = 236;
 
 constexpr float kTickSeconds = 0.1f;
 constexpr float kDialogSeconds = 10;
@@ -45,7 +47,7 @@ ColorMultiLabel* congratulation(const UpgradeCard& card)
                       {card.name, kValueText},
                       {text("tishengzhi"), kPlainText},
                       {Strprintf("lv%d", card.level), kValueText}},
-                     kFontSize);
+                     kFontSize, kTitleWidth);
 }
 
 /// The icon stands at `at`, seen through a window of that size centred `rise` points above it.
