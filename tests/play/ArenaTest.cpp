@@ -7,6 +7,7 @@
 #include "demo/server/Session.h"
 #include "engine/draw/Image.h"
 #include "engine/nodes/ClippingNode.h"
+#include "engine/text/Label.h"
 #include "features/arena/CGameAthletePanel.h"
 #include "features/arena/CHeroListPanel.h"
 #include "features/arena/CreditLayer.h"
@@ -24,6 +25,7 @@
 #include "tests/play/PlayTest.h"
 #include "tests/support/DemoPack.h"
 #include "toolkit/Layout.h"
+#include "toolkit/Style.h"
 #include "toolkit/text/CColorLabel.h"
 #include "widgets/HeroModelNode.h"
 
@@ -349,7 +351,24 @@ TEST_F(ArenaPlay, TheHelpListsTheRewardsOfTheRanks)
     ASSERT_TRUE(waitForKey("paimingguize"));
     driver->runFor(0.5f);
     driver->screenshot("arena_help");
-    EXPECT_TRUE(driver->showsText(text("nidelishizuigaopaiming")));
+    const auto caption = driver->findText(text("nidelishizuigaopaiming"));
+    ASSERT_TRUE(caption);
+    const Node* said = caption->node;
+    const Label* best = nullptr;
+    for (const Node* sibling : said->getParent()->getChildren())
+        if (const auto* number = dynamic_cast<const Label*>(sibling);
+            number && number->getText() == std::to_string(user().arena.board.bestRank) &&
+            number->getColor() == kTitleText)
+            best = number;
+    ASSERT_TRUE(best) << "the best rank";
+
+    const std::tuple<const char*, std::string, std::string> laidOut[] = {
+        {"best rank: 52 past the width of its caption", Strprintf("%.0f", best->getPosition().x - said->getWidth()),
+         "52"},
+        {"best rank: its line", Strprintf("%.0f", best->getPosition().y), "591"},
+    };
+    for (const auto& [what, shown, expected] : laidOut)
+        EXPECT_EQ(shown, expected) << what;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "data/TraceEventData.h"
 #include "data/UserInfo.h"
 #include "data/heroes/HeroManager.h"
@@ -236,6 +237,22 @@ TEST_F(CampaignPlay, AGateIsSweptUntilTheStaminaEnds)
     openGates(kVillage);
     tapUnderFirstGate();
     driver->screenshot("campaign/sweep-ready");
+    {
+        const auto at = [](Point point) { return Strprintf("(%.0f, %.0f)", point.x, point.y); };
+        std::vector<std::string> stars;
+        for (const Sighting& seen : driver->pictures())
+            if (seen.name == "ico_star_big_01_1.png" || seen.name == "ico_star_big_02_1.png")
+                stars.push_back(at(seen.bounds.center()));
+        std::ranges::sort(stars);
+        const auto name = driver->findText(gateRow(demo::gateId(kVillage, 1))->name);
+        const std::tuple<const char*, std::string, std::string> laidOut[] = {
+            {"the swept gate's stars", fmt::format("{}", fmt::join(stars, " ")),
+             fmt::format("{} {} {}", at(fromTopLeft(844, 348)), at(fromTopLeft(866, 348)), at(fromTopLeft(888, 348)))},
+            {"the swept gate's name", name ? at(name->bounds.center()) : "none", at(fromTopLeft(866, 370))},
+        };
+        for (const auto& [what, shown, expected] : laidOut)
+            EXPECT_EQ(shown, expected) << what;
+    }
     {
         // The results are written on a dark board, not over the battle background that shows through the frame.
         const Image frame = driver->capture();

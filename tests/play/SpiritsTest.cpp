@@ -14,7 +14,9 @@
 namespace wuxia::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// What a hero of the lowest rank carries, and what a store starts with.
@@ -110,6 +112,14 @@ TEST_F(Spirits, ArePutOnReplacedByADragAndTakenOff)
     EXPECT_EQ(server.received<msg::AssignSpirit>().size(), 1u);
     drag(storeBottle(2), figure);
     EXPECT_EQ(std::tuple(hero.metaId, store(1).stock), std::tuple(2, kFirstStock));
+
+    // A bottle still flying home from its last drop is not picked up again: that touch is no drag.
+    allowFailedCheck("dragMetaBottle_began failed");
+    driver->drag(storeBottle(1), fromTopLeft(480, 100));
+    driver->drag(storeBottle(1), figure);
+    driver->runFor(1);
+    EXPECT_EQ(hero.metaId, 2);
+    EXPECT_THAT(log.failedChecks(), Contains(HasSubstr("dragMetaBottle_began failed")));
 
     tapAndWait(figure);
     driver->runFor(1);

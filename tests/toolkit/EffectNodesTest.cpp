@@ -1,3 +1,5 @@
+#include "engine/nodes/MotionStreak.h"
+#include "engine/nodes/ParticleSystem.h"
 #include "tests/toolkit/ViewFixture.h"
 #include "toolkit/effects/AngerFireNode.h"
 #include "toolkit/effects/FlyStar.h"
@@ -5,6 +7,7 @@
 #include "toolkit/effects/ParticleRun.h"
 #include "toolkit/effects/ShowMoneyBoard.h"
 #include "toolkit/effects/Star.h"
+#include "toolkit/effects/StarParticle.h"
 #include "toolkit/effects/Sword.h"
 
 namespace wuxia::test {
@@ -73,6 +76,26 @@ TEST_F(EffectNodes, APriceShowsTheCoinOfItsMoneyType)
         EXPECT_TRUE(driver.findPicture(coin)) << static_cast<int>(type);
         price->removeFromParent();
     }
+}
+
+TEST_F(EffectNodes, TheFingerTrailHangsItsSparksAndRibbonOnItselfWhileTheFingerIsDown)
+{
+    auto* trail = stage->add(create<StarParticle>(), {.at = {100, 50}});
+    trail->setParticleFile("texiao/ui/lizigensui_tx01/star.plist");
+    trail->setStreakFile("texiao/ui/lizigensui_tx01/streak.png");
+    const auto parts = [trail] {
+        return std::pair(trail->findChild<ParticleSystem>(10) != nullptr,
+                         trail->findChild<MotionStreak>(11) != nullptr);
+    };
+
+    EXPECT_TRUE(trail->onTouchBegan({.location = {300, 250}}));
+    EXPECT_EQ(parts(), std::pair(true, true));
+    trail->onTouchMoved({.location = {400, 150}});
+    EXPECT_EQ(trail->findChild(10)->getPosition(), Point(300, 100));
+    EXPECT_EQ(trail->findChild(11)->getPosition(), Point(300, 100));
+    trail->onTouchEnded({.location = {400, 150}});
+    EXPECT_EQ(parts(), std::pair(false, false));
+    EXPECT_EQ(trail->getChildren().size(), 1u) << "the burst where the finger left";
 }
 
 TEST_F(EffectNodes, AllStandOnOneSheet)

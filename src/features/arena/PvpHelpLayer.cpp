@@ -82,7 +82,7 @@ PvpHelpLayer::PvpHelpLayer() : Dialog(priority::kArenaWindow)
     content->add(create<PvpRewardNode>(board.rank), {.at = {52, 629}});
     auto* best = content->add(label(text("nidelishizuigaopaiming"), 20), {.at = {52, 591}, .anchor = {0, 0.5f}});
     content->add(label(std::to_string(board.bestRank), 25, kRankText),
-                 {.at = {52 + best->getContentSize().width + 52, 591}, .anchor = {0, 0.5f}});
+                 {.at = {best->getContentSize().width + 52, 591}, .anchor = {0, 0.5f}});
 
     const std::string* rules = Text::instance()->GetTextData(kRulesText);
     auto* rulesText =

@@ -28,17 +28,18 @@ T* addFace(Node* parent, T* face)
 
 } // namespace
 
-GatePortrait::GatePortrait(const GateConfigData& gate, int stars)
+GatePortrait::GatePortrait(const GateConfigData& gate, int stars, GateRows rows)
 {
     setAnchor(kCenter);
     addFace(this, sprite("under_tubiao_02.png"));
     const float middle = getWidth() / 2;
+    const float base = rows.fromMiddle ? getHeight() / 2 : 0;
     m_picture = add(sprite(gate.headPicture), {.at = centerOf(this) + Point{0, 12}});
-    add(nineSlice("t_shuzhiditu_001.png", {144, 28}), {.at = {middle, 5}});
+    add(nineSlice("t_shuzhiditu_001.png", {144, 28}), {.at = {middle, base + rows.name}});
     for (int star = 0; star < kAllStars; ++star)
         add(sprite(star < stars ? "ico_star_big_01_1.png" : "ico_star_big_02_1.png"),
-            {.at = {middle + 22 * (star - 1), 25}, .scale = 0.4f});
-    add(label(gate.name, 20, kIvoryText), {.at = {middle, 5}});
+            {.at = {middle + 22 * (star - 1), base + rows.stars}, .scale = 0.4f});
+    add(label(gate.name, 20, kIvoryText), {.at = {middle, base + rows.name}});
 }
 
 CGateItem::CGateItem(const CopyConfigData& copy, int number, int menuPriority, Callbacks callbacks)

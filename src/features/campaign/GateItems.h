@@ -7,10 +7,18 @@ namespace wuxia {
 
 class Label;
 
+/// Where the row of stars and the name of a gate's frame stand: from the frame's bottom, or, in the sweep view, from
+/// its middle.
+struct GateRows {
+    float stars = 25;
+    float name = 5;
+    bool fromMiddle = false;
+};
+
 /// A gate's frame with its picture, stars and name.
 class GatePortrait : public Node {
 public:
-    GatePortrait(const GateConfigData& gate, int stars);
+    GatePortrait(const GateConfigData& gate, int stars, GateRows rows = {});
 
     void setGray(bool gray) override { m_picture->setGray(gray); }
 

@@ -12,21 +12,27 @@ StarParticle::StarParticle()
     setSwallowsTouches(false);
 }
 
+namespace {
+
+constexpr int kSparksTag = 10;
+constexpr int kRibbonTag = 11;
+
+} // namespace
+
 bool StarParticle::onTouchBegan(const Touch& touch)
 {
     removeTrail();
-    m_trail = add(group());
-    m_trail->add(create<MotionStreak>(1.f, 0.f, 60.f, kWhite, m_streakFile), {.z = 0, .tag = 11});
+    const Point at = toLocal(touch.location);
+    add(create<MotionStreak>(1.f, 0.f, 60.f, kWhite, m_streakFile), {.at = at, .z = 0, .tag = kRibbonTag});
     if (ParticleSystem* sparks = utilZelo::createParticleSystemQuad(m_particleFile))
-        m_trail->add(sparks, {.z = 1, .tag = 10})->setDuration(ParticleSettings::kEndless);
-    onTouchMoved(touch);
+        add(sparks, {.at = at, .z = 1, .tag = kSparksTag})->setDuration(ParticleSettings::kEndless);
     return true;
 }
 
 void StarParticle::onTouchMoved(const Touch& touch)
 {
-    if (m_trail)
-        for (Node* part : m_trail->getChildren())
+    for (const int tag : {kSparksTag, kRibbonTag})
+        if (Node* part = findChild<Node>(tag))
             part->setPosition(toLocal(touch.location));
 }
 
@@ -39,8 +45,8 @@ void StarParticle::onTouchEnded(const Touch& touch)
 
 void StarParticle::removeTrail()
 {
-    if (m_trail)
-        removeChild(std::exchange(m_trail, nullptr));
+    for (const int tag : {kSparksTag, kRibbonTag})
+        removeChildByTag(tag);
 }
 
 } // namespace wuxia

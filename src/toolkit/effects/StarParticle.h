@@ -27,7 +27,6 @@ private:
 
     std::string m_particleFile;
     std::string m_streakFile;
-    Node* m_trail = nullptr;
 };
 
 } // namespace wuxia

@@ -10,6 +10,7 @@
 #include "engine/ui/MenuItem.h"
 #include "features/growth/aptitude/UpAptitudeExpPanel.h"
 #include "features/growth/passing/GamePassExpPanel.h"
+#include "features/growth/passing/PassExpAnimationLayer.h"
 #include "features/growth/passing/PassExpChoosePanel.h"
 #include "features/growth/passing/PassExpPanel.h"
 #include "features/growth/skills/GameSkillPanel.h"
@@ -50,6 +51,7 @@
 #include "widgets/HeroModelNode.h"
 #include "widgets/hearts/HeartCards.h"
 #include "widgets/hearts/HeartIcon.h"
+#include "widgets/hearts/HeartPositionSprite.h"
 
 namespace wuxia::test {
 namespace {
@@ -385,6 +387,25 @@ const TagTable kHeroesTags{
              {"the sender's level", {1}, 2, is<Label>},
              {"the sender's rank", {1}, 3},
              {"the sender's figure", {1}, 4, is<HeroModelNode>},
+         }},
+        {"the passing's animation",
+         over(made([] {
+                  const int sender = heroes().GetSenderHeros(true).front()->heroId;
+                  return PassExpPanel::create(sender, heroes().GetReceiverHeros(sender, true).front()->heroId, 0);
+              }),
+              []() -> Node* {
+                  const int sender = heroes().GetSenderHeros(true).front()->heroId;
+                  return create<PassExpAnimationLayer>(sender, heroes().GetReceiverHeros(sender, true).front()->heroId);
+              }),
+         {
+             {"the sender's figure", {}, 1, is<HeroModelNode>},
+             {"the receiver's figure", {}, 2, is<HeroModelNode>},
+         }},
+        {"a heart's place",
+         made([] { return create<HeartPositionSprite>(true); }),
+         {
+             {"the lock", {}, 1, is<Sprite>},
+             {"the level that opens it", {}, 2, is<Label>},
          }},
         {"the passing window",
          window<GamePassExpPanel>(EWindowShowId::PassExp),

@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::string_view kRaidTimer = "callbackRaidFb";
 constexpr float kRoundSeconds = 0.5f;
+/// The swept gate's stars and name stand 38 and 60 below the middle of its picture.
+constexpr GateRows kSweptGateRows{.stars = -38, .name = -60, .fromMiddle = true};
 
 /// A frame with a dark board inside it, so that the lines written in it read over the battle background.
 void boardedFrame(Node* parent, Size size, Point at)
@@ -73,7 +75,7 @@ void RaidLayer::SetShaoDangGate(int gateId)
 {
     m_portrait->removeAllChildren();
     if (const auto* gate = GateConfig::instance()->GetGateConfigData(gateId); check(gate, "SetShaoDangGate failed"))
-        m_portrait->add(create<GatePortrait>(*gate, starsOf(m_copyId, m_gateNumber)));
+        m_portrait->add(create<GatePortrait>(*gate, starsOf(m_copyId, m_gateNumber), kSweptGateRows));
 }
 
 void RaidLayer::ResetFBRaidNumView()

@@ -1,5 +1,6 @@
 #include "features/formation/spirits/CGameMetaPanel.h"
 
+#include "base/Check.h"
 #include "base/Strings.h"
 #include "config/SpiritTables.h"
 #include "data/GameData.h"
@@ -11,6 +12,7 @@
 #include "features/formation/spirits/CMetaStoreView.h"
 #include "features/formation/spirits/CMetaTableCell.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/scene/Scenes.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
 #include "toolkit/StockEffects.h"
@@ -111,12 +113,9 @@ void CGameMetaPanel::buildLists()
         MetaConfig::instance()->spiritToShow(id);
     for (const HeroInfo* hero : heroes().GetActiveHeros(true))
         m_visit.heroIds.push_back(hero->heroId);
-    m_heroView = add(listView({.view = {840, 340},
-                               .cell = CMetaTableCell::kSize,
-                               .direction = ScrollDirection::Horizontal,
-                               .count = static_cast<int>(m_visit.heroIds.size()),
-                               .priority = getTouchPriority() - 2,
-                               .makeCell = [this] { return create<CMetaTableCell>(*this, getTouchPriority() - 3); }}),
+    // The views take the touch priorities of the scene that the panel was made for.
+    check(currentScenePriorities().formation.has_value(), "setTouchPriority failed");
+    m_heroView = add(create<CMetaTableView>(*this, static_cast<int>(m_visit.heroIds.size()), getTouchPriority() - 2),
                      {.at = fromTopLeft(60, 394), .z = kListZ});
 
     m_storeView = add(create<CMetaStoreView>(*this, static_cast<int>(m_visit.kinds.size()), getTouchPriority() - 1),
@@ -282,8 +281,11 @@ void CGameMetaPanel::updateHeroButtons()
         cell->updateControlItem(true);
 }
 
-void CGameMetaPanel::dragMetaBottle_began(CMetaStoreCell& cell)
+bool CGameMetaPanel::dragMetaBottle_began(CMetaStoreCell& cell)
 {
+    // The bottle of the last drag is still on its way back.
+    if (!check(!m_dragBottle->isVisible(), "dragMetaBottle_began failed"))
+        return false;
     setSelectMeta(nullptr, false);
     setSelectHero(0);
     copyLook(*cell.bottle(), *m_dragBottle);
@@ -291,6 +293,7 @@ void CGameMetaPanel::dragMetaBottle_began(CMetaStoreCell& cell)
     m_dragBottle->setVisible(true);
     cell.unschedule("bottleBack");
     cell.bottle()->setVisible(false);
+    return true;
 }
 
 void CGameMetaPanel::dragMetaBottle_moved(Point to)

@@ -40,7 +40,8 @@ public:
     void setSelectMeta(CMetaStoreCell* cell, bool animated);
     void setSelectHero(int heroId);
 
-    void dragMetaBottle_began(CMetaStoreCell& cell);
+    /// False, and the touch is no drag, while the bottle of the last drag is still flying back.
+    bool dragMetaBottle_began(CMetaStoreCell& cell);
     void dragMetaBottle_moved(Point to);
     void dropMetaBottle(Point at);
     void dragMetaBottle_ended(CMetaStoreCell& cell);

@@ -46,8 +46,11 @@ public:
         if (!m_gripped)
             return CTableViewControl::onTouchMoved(touch);
         if (!m_carrying && utilZelo::CheckDistanceFromPointToInch(touch.delta())) {
-            m_carrying = true;
-            m_panel.dragMetaBottle_began(*m_gripped);
+            m_carrying = m_panel.dragMetaBottle_began(*m_gripped);
+            if (!m_carrying) {
+                m_gripped = nullptr;
+                return CTableViewControl::onTouchMoved(touch);
+            }
         }
         if (m_carrying)
             m_panel.dragMetaBottle_moved(touch.location);

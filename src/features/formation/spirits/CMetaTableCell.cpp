@@ -128,6 +128,16 @@ void CMetaTableCell::updateControlItem(bool animated)
     }
 }
 
+CMetaTableView::CMetaTableView(CGameMetaPanel& panel, int count, int touchPriority)
+{
+    init({.view = {840, 340},
+          .cell = CMetaTableCell::kSize,
+          .direction = ScrollDirection::Horizontal,
+          .count = count,
+          .priority = touchPriority,
+          .makeCell = [&panel, touchPriority] { return create<CMetaTableCell>(panel, touchPriority - 1); }});
+}
+
 void CMetaTableCell::menu_ControlItem(HeroAction action)
 {
     if (action == HeroAction::TakeOff)

@@ -2,6 +2,7 @@
 
 #include "features/formation/spirits/SpiritStore.h"
 #include "toolkit/views/CTableViewCell.h"
+#include "toolkit/views/CTableViewLayer.h"
 
 namespace wuxia {
 
@@ -45,6 +46,13 @@ private:
     CMetaBottleEx* m_bottle;
     /// By HeroAction.
     std::array<Node*, 4> m_buttons{};
+};
+
+/// The row of the player's active heroes, each with its spirit.
+class CMetaTableView : public CTableViewLayer {
+public:
+    /// The heroes' buttons take the touches before the row.
+    CMetaTableView(CGameMetaPanel& panel, int count, int touchPriority);
 };
 
 } // namespace wuxia
