@@ -350,9 +350,9 @@ TEST_F(CityPanels, TheMajorCityTellsWhichBuildingsCanRiseFurther)
     EXPECT_EQ(shown("cityprompt4"), 1) << "at the top level";
     EXPECT_EQ(shown("cityprompt3"), 1) << "upgrading";
     EXPECT_EQ(shown("cityprompt2"), 2) << "can be upgraded";
-    // The method hall's entry, with no method to raise, says how many the player has learnt.
+    // The method hall's entry says nothing while no method can be raised.
     EXPECT_FALSE(methods().HasSomeMethodCanLevelUp());
-    EXPECT_TRUE(driver->showsText(text("cityprompt8", static_cast<int>(methods().GetHoldMethodInfo().size()))));
+    EXPECT_EQ(shown("cityprompt"), 0);
     shoot("major-city-levels");
 }
 
