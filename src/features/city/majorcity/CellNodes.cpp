@@ -186,7 +186,7 @@ SpiritCellNode::Bottle SpiritCellNode::drawBottle(int kind)
         return {};
     const Placement hidden{.at = *place, .z = 1, .visible = false};
     Bottle bottle{.fullGlow = add(sprite(Strprintf("icon_zd_yuanshen_%d.png", kind)), hidden),
-                        .liquid = add(sprite(), hidden)};
+                  .liquid = add(sprite(), hidden)};
     add(sprite("icon_zd_yuanshen_null.png"), {.at = *place, .z = 1});
     bottle.level = addFigure(*place - Point{0, 30});
     return bottle;

@@ -61,7 +61,10 @@ void HeroChooser::showSkillBoard(int skillId, Point point)
         return;
 
     m_skillBoard = add(group(), {.at = point + Point{74, -22}, .z = 6, .tag = 1});
-    m_skillBoard->add(nineSlice("t_tubiaoxuanze_001.png", {150, 43}), {.anchor = kBottomRight, .z = 1});
+    // The selection frame keeps its own height and is squeezed to 43 points.
+    Node* frame = m_skillBoard->add(nineSlice("t_tubiaoxuanze_001.png"), {.anchor = kBottomRight, .z = 1});
+    frame->setContentSize({150, frame->getHeight()});
+    frame->setScaleY(43 / frame->getHeight());
     m_skillBoard->add(sprite("t_tubiaoxiangxixinxi_001.png"), {.anchor = kBottomLeft});
     m_skillBoard->add(label(skill->name, 20, kNameText), {.at = {107, 88}, .z = 1});
     m_skillBoard->add(boxLabel(skill->description, 15, kPlainText, {200, 102}),
