@@ -433,6 +433,15 @@ TEST_F(CityPanels, TheWallsTabsOpenTheirWindowsOnATapOnly)
         driver->drag(fromTopLeft(240, 540), fromTopLeft(240, 150));
     driver->runFor(2);
     shoot("wall-allies");
+    // The add-friend row lies on its own board, and on no stripe of the list besides.
+    const auto addFriend = driver->findText(text("tianjiahaoyou"));
+    ASSERT_TRUE(addFriend);
+    EXPECT_EQ(std::ranges::count_if(driver->pictures(),
+                                    [&](const Sighting& board) {
+                                        return board.name == "t_zhutikuang_003.png" &&
+                                               board.bounds.contains(addFriend->bounds.center());
+                                    }),
+              1);
     tapKey("tianjiahaoyou");
     EXPECT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::Friends); }));
     driver->runFor(0.5f);

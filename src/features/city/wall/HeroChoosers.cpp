@@ -39,15 +39,19 @@ HeroChooser::HeroChooser(std::string_view titleKey, float left) : ModalLayer(wal
     setTouchEnabled(true);
 }
 
-void HeroChooser::setItems(const std::vector<Node*>& items)
+void HeroChooser::setItems(const std::vector<Node*>& heroes, Node* lastRow)
 {
     std::vector<Node*> rows;
-    for (Node* item : items) {
+    for (Node* item : heroes) {
         Node* row = group(kRowSize);
         if (rows.size() % 2 == 0)
             row->add(nineSlice("t_zhutikuang_003.png", kRowSize), {.anchor = kBottomLeft});
         row->add(item);
         rows.push_back(row);
+    }
+    if (lastRow) {
+        rows.push_back(group(kRowSize));
+        rows.back()->add(lastRow);
     }
     m_list->setRows(rows);
 }
@@ -93,8 +97,7 @@ ChooseFriendHeroLayer::ChooseFriendHeroLayer() : HeroChooser("youjunliebiao", 20
         return create<FriendHeroItem>(111, knownId<HeroConfig>(kSampleHero), 10000, 100,
                                       knownId<UniConfig>(kSampleSkill));
     });
-    items.push_back(create<AddFriendItem>());
-    setItems(items);
+    setItems(items, create<AddFriendItem>());
     add(create<ChooseFriendHeroLayerReplyer>());
 }
 
