@@ -1,6 +1,5 @@
 #include "features/city/wall/HeroChoosers.h"
 
-#include "config/HeroTables.h"
 #include "config/SkillTables.h"
 #include "data/heroes/HeroManager.h"
 #include "features/city/wall/HeroItems.h"
@@ -13,14 +12,6 @@ namespace {
 
 constexpr int kSampleRows = 10;
 constexpr int kSampleHero = 50002, kSampleSkill = 400411;
-
-/// The id, or the table's first when it has no such row.
-template <class Table>
-int knownId(int id)
-{
-    const auto& rows = Table::instance()->rows();
-    return rows.contains(id) || rows.empty() ? id : rows.begin()->first;
-}
 
 } // namespace
 
@@ -93,10 +84,7 @@ ChooseMyHeroLayer::ChooseMyHeroLayer() : HeroChooser("wodexiake", 20)
 ChooseFriendHeroLayer::ChooseFriendHeroLayer() : HeroChooser("youjunliebiao", 206)
 {
     std::vector<Node*> items(kSampleRows);
-    std::ranges::generate(items, [] {
-        return create<FriendHeroItem>(111, knownId<HeroConfig>(kSampleHero), 10000, 100,
-                                      knownId<UniConfig>(kSampleSkill));
-    });
+    std::ranges::generate(items, [] { return create<FriendHeroItem>(111, kSampleHero, 10000, 100, kSampleSkill); });
     setItems(items, create<AddFriendItem>());
     add(create<ChooseFriendHeroLayerReplyer>());
 }
