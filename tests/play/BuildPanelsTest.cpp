@@ -8,6 +8,7 @@
 #include "data/TraceEventData.h"
 #include "data/UserInfo.h"
 #include "demo/server/Session.h"
+#include "engine/nodes/NineSlice.h"
 #include "features/city/build/BuildRules.h"
 #include "features/city/build/BuyBuildCoolingDialog.h"
 #include "features/city/build/CGamePromptPanel.h"
@@ -318,6 +319,11 @@ TEST_F(BuildPanels, TheSingleWindowEndsAnUpgradeAtAFixedPrice)
 
     driver->tapPicture("button_shuaxin_002.png");
     shoot("cooling-layer");
+    // The texts and the buttons lie over the cooling layer's inner frames.
+    const auto board = driver->findPicture("under_cijikuang_01.png");
+    ASSERT_TRUE(board);
+    for (const Node* part : board->node->getChildren())
+        EXPECT_EQ(part->getZ(), dynamic_cast<const NineSlice*>(part) ? 0 : 1) << part->shownPicture();
     driver->tapPicture("button_queding_01.png");
     EXPECT_TRUE(driver->waitForPicture("button_shengji_002.png", 1));
     EXPECT_EQ(hall().level, 2);

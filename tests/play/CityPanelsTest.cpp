@@ -4,6 +4,8 @@
 #include "data/UserInfo.h"
 #include "data/heroes/MethodManager.h"
 #include "demo/server/Session.h"
+#include "engine/nodes/NineSlice.h"
+#include "engine/text/Label.h"
 #include "features/city/CityMessages.h"
 #include "features/city/majorcity/CellNodes.h"
 #include "features/city/majorcity/GameMajorCityPanel.h"
@@ -350,9 +352,9 @@ TEST_F(CityPanels, TheMajorCityTellsWhichBuildingsCanRiseFurther)
     EXPECT_EQ(shown("cityprompt4"), 1) << "at the top level";
     EXPECT_EQ(shown("cityprompt3"), 1) << "upgrading";
     EXPECT_EQ(shown("cityprompt2"), 2) << "can be upgraded";
-    // The method hall's entry, with no method to raise, says how many the player has learnt.
+    // The method hall's entry says nothing while no method can be raised.
     EXPECT_FALSE(methods().HasSomeMethodCanLevelUp());
-    EXPECT_TRUE(driver->showsText(text("cityprompt8", static_cast<int>(methods().GetHoldMethodInfo().size()))));
+    EXPECT_EQ(shown("cityprompt"), 0);
     shoot("major-city-levels");
 }
 
@@ -369,6 +371,16 @@ TEST_F(CityPanels, TheSpiritHallsEntryFillsEachBottleAsFarAsItsStore)
     EXPECT_EQ(countPictures("icon_zd_yuanshen_1.png"), 1) << "a full store shows the full bottle";
     EXPECT_EQ(countPictures("icon_zd_yuanshen_2.png"), 0);
     EXPECT_EQ(countPictures("icon_zd_yuanshen_null.png"), static_cast<std::ptrdiff_t>(stores.size()));
+    // A bottle's level is written over its glass.
+    const auto glass = driver->findPicture("icon_zd_yuanshen_null.png");
+    ASSERT_TRUE(glass);
+    const auto& parts = glass->node->getParent()->getChildren();
+    const auto at = [&](const auto& match) { return std::ranges::find_if(parts, match) - parts.begin(); };
+    EXPECT_GT(
+        at([&](const Node* part) {
+            return dynamic_cast<const Label*>(part) && part->getPosition() == glass->node->getPosition() - Point{0, 30};
+        }),
+        at([&](const Node* part) { return part == glass->node; }));
     shoot("major-city-spirits");
 
     // Kind 1 full, kind 2 between 40 and 60 percent, kind 3 empty.
@@ -403,6 +415,13 @@ TEST_F(CityPanels, TheWallsTabsOpenTheirWindowsOnATapOnly)
     EXPECT_EQ(countPictures("t_gouxuan_002"), 1);
     driver->tap(fromTopLeft(288, 347));
     EXPECT_TRUE(driver->showsPicture("t_tubiaoxiangxixinxi_001.png"));
+    // The board's frame keeps its picture's height and is squeezed to 43 points.
+    const auto frame = driver->findPicture("t_tubiaoxuanze_001.png");
+    ASSERT_TRUE(frame);
+    const auto* squeezed = dynamic_cast<const NineSlice*>(frame->node);
+    ASSERT_TRUE(squeezed);
+    EXPECT_EQ(squeezed->getContentSize(), Size(150, squeezed->getPicture().size().height));
+    EXPECT_FLOAT_EQ(squeezed->getHeight() * squeezed->getScaleY(), 43);
     shoot("wall-own-heroes");
     driver->tap(allyColumn);
     EXPECT_FALSE(driver->showsPicture("t_tubiaoxiangxixinxi_001.png"));
@@ -414,6 +433,15 @@ TEST_F(CityPanels, TheWallsTabsOpenTheirWindowsOnATapOnly)
         driver->drag(fromTopLeft(240, 540), fromTopLeft(240, 150));
     driver->runFor(2);
     shoot("wall-allies");
+    // The add-friend row lies on its own board, and on no stripe of the list besides.
+    const auto addFriend = driver->findText(text("tianjiahaoyou"));
+    ASSERT_TRUE(addFriend);
+    EXPECT_EQ(std::ranges::count_if(driver->pictures(),
+                                    [&](const Sighting& board) {
+                                        return board.name == "t_zhutikuang_003.png" &&
+                                               board.bounds.contains(addFriend->bounds.center());
+                                    }),
+              1);
     tapKey("tianjiahaoyou");
     EXPECT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::Friends); }));
     driver->runFor(0.5f);

@@ -1,5 +1,6 @@
 #include "config/CityTables.h"
 #include "data/city/CityRecords.h"
+#include "data/heroes/HeroManager.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/text/Label.h"
@@ -22,6 +23,7 @@
 #include "shell/scene/Scenes.h"
 #include "shell/window/Panels.h"
 #include "tests/play/ScreenTags.h"
+#include "toolkit/Layout.h"
 #include "toolkit/views/ScrollView.h"
 #include "widgets/CTimeSlider.h"
 #include "widgets/HeroModelNode.h"
@@ -53,6 +55,22 @@ Node* operationRow(ScreenTags& test)
     dynamic_cast<BuildControlBtn*>(row)->SetBuild(building::kInn);
     test.driver->runFor(1);
     return row;
+}
+
+Node* buildingAtWork(ScreenTags& test)
+{
+    Node* layer = layerOf(building::kInn)(test);
+    auto* inn = layer ? layer->findChild<BuildObject>(building::kInn) : nullptr;
+    if (inn)
+        inn->ShowLevelUpEffect();
+    return inn;
+}
+
+Node* skillBoard()
+{
+    auto* chooser = create<ChooseMyHeroLayer>();
+    chooser->showSkillBoard(heroes().GetActiveHeros(true).front()->skillId, screenCenter());
+    return chooser;
 }
 
 Node* singleWindow(ScreenTags& test)
@@ -91,6 +109,11 @@ const TagTable kCityTags{
              {"his name", {building::kMerchant}, 1, is<Sprite>},
              {"his padlock", {building::kMerchant}, 2, is<Sprite>},
              {"his red dot", {building::kMerchant}, 3, is<Sprite>},
+         }},
+        {"a building at work",
+         buildingAtWork,
+         {
+             {"its build animation", {}, 1, is<Sprite>},
          }},
         {"a cloud strip",
          made([] { return create<BuildSceneCloud>(); }),
@@ -136,6 +159,11 @@ const TagTable kCityTags{
          {
              {"the list", {}, 2, is<ScrollView>},
              {"a hero's tick", {2, is<MyHeroItem>}, 1, is<Sprite>},
+         }},
+        {"the skill board of the wall's hero chooser",
+         onWall(skillBoard),
+         {
+             {"the skill board", {}, 1},
          }},
         {"the upgrade window",
          window<BuildUpgradePanel>(EWindowShowId::BuildUpgrade),

@@ -47,22 +47,22 @@ void GameBuildBasePanel::setBuildId(int buildingId)
 
     loadAtlas("build_panel.plist");
     const BuildInfo building = buildingRecord(buildingId);
-    buildFrames();
+    addFramedBoard(this, areaFromTopLeft(0, 0, kDesignSize));
     addBuildingTitle(this, m_buildId, building.level);
     m_resources = addResourceStrip(this);
     m_resources.showAmounts();
+    addCloseButton(add(menu(kControlPriority)), [this] { exit(); });
     buildPicture(building);
+    buildFrames();
     _showNextLevelInfo(building);
     buildCountdown();
 }
 
 void GameBuildBasePanel::buildFrames()
 {
-    addFramedBoard(this, areaFromTopLeft(0, 0, kDesignSize));
     add(nineSlice("t_zhutikuang_003.png", {590, 214}), {.at = fromTopLeft(344, 73), .anchor = kTopLeft});
     add(nineSlice("t_zhutikuang_002.png", {915, 267}), {.at = fromTopLeft(22, 291), .anchor = kTopLeft});
     add(nineSlice("t_zhutikuang_003.png", {893, 248}), {.at = fromTopLeft(34, 300), .anchor = kTopLeft, .z = 1});
-    addCloseButton(add(menu(kControlPriority)), [this] { exit(); });
 }
 
 void GameBuildBasePanel::buildPicture(const BuildInfo& building)

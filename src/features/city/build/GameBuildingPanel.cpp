@@ -127,11 +127,11 @@ BuyCoolingLayer::BuyCoolingLayer(int buildingId)
     auto* board = addBoard(nineSlice("under_cijikuang_01.png", {469, 185}));
     board->add(nineSlice("under_kuangxian_01.png", {443, 163}), {.at = {13, 11}, .anchor = kBottomLeft});
     board->add(nineSlice("under_dikuang_01.png", {430, 153}), {.at = {19, 17}, .anchor = kBottomLeft});
-    board->add(label(text("buy_resource_1"), 25), {.at = {97, 119}});
-    board->add(label(std::to_string(m_price), 25, kPriceText), {.at = {191, 119}});
-    board->add(label(text("buy_cooling"), 25), {.at = {338, 119}});
+    board->add(label(text("buy_resource_1"), 25), {.at = {97, 119}, .z = 1});
+    board->add(label(std::to_string(m_price), 25, kPriceText), {.at = {191, 119}, .z = 1});
+    board->add(label(text("buy_cooling"), 25), {.at = {338, 119}, .z = 1});
 
-    Menu* buttons = board->add(menu(kCoolingPriority - 1));
+    Menu* buttons = board->add(menu(kCoolingPriority - 1), {.z = 1});
     buttons->add(button(
                      "button_guanbi_01.png", [this] { _cancel(); }, Press::Still),
                  {.at = {438, 173}});

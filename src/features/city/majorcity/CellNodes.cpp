@@ -121,10 +121,7 @@ PlatformCellNode::PlatformCellNode(int buildingId, float pictureScale)
 
 void PlatformCellNode::updateFigures()
 {
-    // With nothing to raise, the card still tells what the hall holds rather than stand empty.
-    m_prompt->setText(methods().HasSomeMethodCanLevelUp()
-                          ? text("cityprompt")
-                          : text("cityprompt8", static_cast<int>(methods().GetHoldMethodInfo().size())));
+    m_prompt->setText(methods().HasSomeMethodCanLevelUp() ? text("cityprompt") : "");
 }
 
 StockCellNode::StockCellNode(int buildingId, float pictureScale, std::array<std::string_view, 2> icons)
@@ -188,10 +185,10 @@ SpiritCellNode::Bottle SpiritCellNode::drawBottle(int kind)
     if (!check(place, "GetMetaBottleFile failed"))
         return {};
     const Placement hidden{.at = *place, .z = 1, .visible = false};
-    const Bottle bottle{.fullGlow = add(sprite(Strprintf("icon_zd_yuanshen_%d.png", kind)), hidden),
-                        .liquid = add(sprite(), hidden),
-                        .level = addFigure(*place - Point{0, 30})};
+    Bottle bottle{.fullGlow = add(sprite(Strprintf("icon_zd_yuanshen_%d.png", kind)), hidden),
+                  .liquid = add(sprite(), hidden)};
     add(sprite("icon_zd_yuanshen_null.png"), {.at = *place, .z = 1});
+    bottle.level = addFigure(*place - Point{0, 30});
     return bottle;
 }
 

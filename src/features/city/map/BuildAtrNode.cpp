@@ -88,11 +88,16 @@ void runBuildAtr(int buildingId, std::span<const BuildAtrInfo> infos)
     if (infos.empty() || !layer || !check(record, "GetBuildInfo failed"))
         return;
     loadAtlas("world_atr.plist");
+    const Point site = centerOf(layer) + record->GetPos();
     float wait = 0;
     for (const BuildAtrInfo& info : infos) {
+        Node* word = makeWord(info);
+        // Centred on the building, on a whole point.
         layer
-            ->add(makeWord(info),
-                  {.at = centerOf(layer) + record->GetPos(), .anchor = kBottom, .z = kTopmostZ, .visible = false})
+            ->add(word, {.at = {std::trunc(site.x - word->getWidth() / 2), site.y},
+                         .anchor = kBottomLeft,
+                         .z = kTopmostZ,
+                         .visible = false})
             ->run(act::sequence(act::delay(wait), act::show(), act::moveBy(1, {0, 200}), act::removeSelf()));
         wait += 0.3f;
     }

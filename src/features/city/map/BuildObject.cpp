@@ -39,6 +39,7 @@ void BuildObject::setSelect(bool selected)
     if (selected && m_picture->isRunningAction(kHopAction))
         return;
     const Point home = centerOf(this);
+    // A new hop also drops the glow of the last one, which would otherwise pulse twice over, out of step.
     m_picture->stopAction(kHopAction);
     m_picture->stopAction(kSignAction);
     m_picture->setColor(kWhite);

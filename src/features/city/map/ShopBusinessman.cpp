@@ -19,6 +19,7 @@ ShopBusinessman::ShopBusinessman(PhysicsWorld* world) : BuildSceneObject(buildin
 {
     setContentSize({100, 100});
     m_figure = add(sprite(), {.at = {50, 50}, .tag = 0});
+    m_figure->setContentSize({100, 100});
     manRunNormalAction();
     addNamePlate("shenmishangren_wenzi_shenmishangren.png", {50, -20}, {.name = 1, .padlock = 2, .redDot = 3, .z = 0});
 

@@ -1,6 +1,5 @@
 #include "features/city/wall/HeroChoosers.h"
 
-#include "config/HeroTables.h"
 #include "config/SkillTables.h"
 #include "data/heroes/HeroManager.h"
 #include "features/city/wall/HeroItems.h"
@@ -13,14 +12,6 @@ namespace {
 
 constexpr int kSampleRows = 10;
 constexpr int kSampleHero = 50002, kSampleSkill = 400411;
-
-/// The id, or the table's first when it has no such row.
-template <class Table>
-int knownId(int id)
-{
-    const auto& rows = Table::instance()->rows();
-    return rows.contains(id) || rows.empty() ? id : rows.begin()->first;
-}
 
 } // namespace
 
@@ -39,15 +30,19 @@ HeroChooser::HeroChooser(std::string_view titleKey, float left) : ModalLayer(wal
     setTouchEnabled(true);
 }
 
-void HeroChooser::setItems(const std::vector<Node*>& items)
+void HeroChooser::setItems(const std::vector<Node*>& heroes, Node* lastRow)
 {
     std::vector<Node*> rows;
-    for (Node* item : items) {
+    for (Node* item : heroes) {
         Node* row = group(kRowSize);
         if (rows.size() % 2 == 0)
             row->add(nineSlice("t_zhutikuang_003.png", kRowSize), {.anchor = kBottomLeft});
         row->add(item);
         rows.push_back(row);
+    }
+    if (lastRow) {
+        rows.push_back(group(kRowSize));
+        rows.back()->add(lastRow);
     }
     m_list->setRows(rows);
 }
@@ -61,7 +56,10 @@ void HeroChooser::showSkillBoard(int skillId, Point point)
         return;
 
     m_skillBoard = add(group(), {.at = point + Point{74, -22}, .z = 6, .tag = 1});
-    m_skillBoard->add(nineSlice("t_tubiaoxuanze_001.png", {150, 43}), {.anchor = kBottomRight, .z = 1});
+    // The selection frame keeps its own height and is squeezed to 43 points.
+    Node* frame = m_skillBoard->add(nineSlice("t_tubiaoxuanze_001.png"), {.anchor = kBottomRight, .z = 1});
+    frame->setContentSize({150, frame->getHeight()});
+    frame->setScaleY(43 / frame->getHeight());
     m_skillBoard->add(sprite("t_tubiaoxiangxixinxi_001.png"), {.anchor = kBottomLeft});
     m_skillBoard->add(label(skill->name, 20, kNameText), {.at = {107, 88}, .z = 1});
     m_skillBoard->add(boxLabel(skill->description, 15, kPlainText, {200, 102}),
@@ -86,12 +84,8 @@ ChooseMyHeroLayer::ChooseMyHeroLayer() : HeroChooser("wodexiake", 20)
 ChooseFriendHeroLayer::ChooseFriendHeroLayer() : HeroChooser("youjunliebiao", 206)
 {
     std::vector<Node*> items(kSampleRows);
-    std::ranges::generate(items, [] {
-        return create<FriendHeroItem>(111, knownId<HeroConfig>(kSampleHero), 10000, 100,
-                                      knownId<UniConfig>(kSampleSkill));
-    });
-    items.push_back(create<AddFriendItem>());
-    setItems(items);
+    std::ranges::generate(items, [] { return create<FriendHeroItem>(111, kSampleHero, 10000, 100, kSampleSkill); });
+    setItems(items, create<AddFriendItem>());
     add(create<ChooseFriendHeroLayerReplyer>());
 }
 

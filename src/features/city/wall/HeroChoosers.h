@@ -19,8 +19,8 @@ public:
 protected:
     HeroChooser(std::string_view titleKey, float left);
 
-    /// Every other one lies on a stripe.
-    void setItems(const std::vector<Node*>& items);
+    /// Every other hero lies on a stripe; the last row, if any, brings its own board.
+    void setItems(const std::vector<Node*>& heroes, Node* lastRow = nullptr);
 
 private:
     void _exit() { removeFromParent(); }
