@@ -10,6 +10,12 @@ CTimeSlider::CTimeSlider(const Picture& background, const Picture& progress, Men
     : ProgressBar(background, progress), m_timeLeft(withLabel ? addCaption("", 20) : nullptr), m_button(button)
 {}
 
+void CTimeSlider::needsLayout()
+{
+    ProgressBar::needsLayout();
+    getThumb()->setX(getFraction() * getFullWidth());
+}
+
 void CTimeSlider::UpdateTimeSlider()
 {
     if (!isVisible())

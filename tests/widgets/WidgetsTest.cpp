@@ -175,6 +175,9 @@ TEST_F(Widgets, ACountdownFillsItsBarAndGovernsItsButton)
     // The time left is drawn smaller once the job runs.
     EXPECT_EQ(timeLeft->getFontSize(), 15);
     EXPECT_EQ(timeLeft->getColor(), kWhite);
+    // The fill is centred in the wider background, and the thumb is placed from the left edge all the same.
+    ASSERT_GT(bar->getWidth(), bar->getFullWidth());
+    EXPECT_FLOAT_EQ(bar->getThumb()->getPosition().x, 0.5f * bar->getFullWidth());
     EXPECT_TRUE(hurry->isEnabled());
 
     bar->InitTimeSlider({});
