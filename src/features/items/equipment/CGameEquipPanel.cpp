@@ -153,10 +153,9 @@ void CGameEquipPanel::buildFrame()
     Menu* buttons = add(menu(kMenu), {.z = 3});
     buttons->add(button("t_guanbi_001.png", [this] { menu_CloseItem(); }), {.at = fromTopLeft(900, 42)});
     const auto tab = [&](std::string_view key, float x, std::function<void()> pick) {
-        return buttons->add(
-            CControlTools::GetLabelButton2(Picture(kTabOff), Picture(kTabOn), {key, 25, kTabCaption, {0, 2}},
-                                           std::move(pick)),
-            {.at = fromTopLeft(x, 42)});
+        return buttons->add(CControlTools::GetLabelButton2(Picture(kTabOff), Picture(kTabOn),
+                                                           {key, 25, kTabCaption, {0, 2}}, std::move(pick)),
+                            {.at = fromTopLeft(x, 42)});
     };
     m_strengthenButton = tab("qianghua", 500, [this] { menu_IntensifyItem(); });
     m_combineButton = tab("hecheng", 688, [this] { menu_CompoundItem(); });
