@@ -7,8 +7,14 @@
 namespace wuxia {
 
 CTimeSlider::CTimeSlider(const Picture& background, const Picture& progress, MenuItem* button, bool withLabel)
-    : ProgressBar(background, progress), m_timeLeft(withLabel ? addCaption("", 15) : nullptr), m_button(button)
+    : ProgressBar(background, progress), m_timeLeft(withLabel ? addCaption("", 20) : nullptr), m_button(button)
 {}
+
+void CTimeSlider::needsLayout()
+{
+    ProgressBar::needsLayout();
+    getThumb()->setX(getFraction() * getFullWidth());
+}
 
 void CTimeSlider::UpdateTimeSlider()
 {
@@ -21,8 +27,11 @@ void CTimeSlider::UpdateTimeSlider()
         const std::int64_t secondsLeft = gameData().GetRestTime(m_job.endTime);
         setRange(0, static_cast<double>(m_job.endTime - m_job.startTime));
         setValue(getMaximum() - static_cast<double>(secondsLeft));
-        if (m_timeLeft)
+        if (m_timeLeft) {
+            m_timeLeft->setColor(kWhite);
+            m_timeLeft->setFontSize(15);
             m_timeLeft->setText(utilString::timeTostring(secondsLeft));
+        }
     }
     if (m_button)
         m_button->setEnabled(m_job.running);

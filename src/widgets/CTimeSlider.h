@@ -24,6 +24,10 @@ public:
     void ShowTimeSlider() { setVisible(true); }
     void HideTimeSlider() { setVisible(false); }
 
+protected:
+    /// The thumb stands at the end of the fill as measured from the bar's left edge, whatever the fill's offset.
+    void needsLayout() override;
+
 private:
     Label* m_timeLeft;
     WeakRef<MenuItem> m_button;

@@ -386,6 +386,49 @@ TEST_F(Equipment, TheForgesWindowStrengthensAndCombinesTheSelectedPiece)
     EXPECT_EQ(pack().GetPackItemInfo(uid), nullptr);
 }
 
+TEST_F(Equipment, TheForgesWindowsButtonsTurnToTheirOwnPressedFacesAndItsSlotsKeepTheirBackground)
+{
+    ASSERT_TRUE(logInWithRecipe());
+    driver->runFor(1);
+    openForge();
+    // Each button, found by what it wears, and the face it shows while pressed.
+    const auto itemOf = [](const Node* mark) {
+        for (const Node* node = mark; node; node = node->getParent())
+            if (const auto* item = dynamic_cast<const ImageMenuItem*>(node))
+                return item;
+        return static_cast<const ImageMenuItem*>(nullptr);
+    };
+    // The tab's caption stands above the tab's own button of the same text.
+    const auto upper = [&](std::string_view caption) {
+        std::optional<Sighting> highest;
+        for (const Sighting& seen : driver->texts())
+            if (seen.name == caption && (!highest || seen.bounds.center().y > highest->bounds.center().y))
+                highest = seen;
+        return highest;
+    };
+    const struct {
+        std::optional<Sighting> mark;
+        std::string_view pressed;
+    } cases[] = {
+        {upper(text("qianghua")), "t_cibiaoti_004.png"},
+        {upper(text("hecheng")), "t_cibiaoti_004.png"},
+        {driver->findPicture("qilianchi_zhuangbeitubiao_001.png"), "qilianchi_biaoqian_001.png"},
+        {driver->findPicture("qilianchi_xiaketubiao_001.png"), "qilianchi_biaoqian_001.png"},
+    };
+    for (const auto& [mark, pressed] : cases) {
+        ASSERT_TRUE(mark) << pressed;
+        const ImageMenuItem* item = itemOf(mark->node);
+        ASSERT_TRUE(item) << mark->name;
+        EXPECT_EQ(item->getSelectedImage()->shownPicture(), pressed) << mark->name;
+        EXPECT_EQ(item->getSelectedImage()->getDisplayedColor(), kWhite) << mark->name;
+    }
+
+    // Worn, empty or locked, each of the hero's four slots stands on one background.
+    const std::vector<std::string> shown = driver->visiblePictures();
+    EXPECT_EQ(std::ranges::count(shown, "t_tubiaodi_001.png"), 4);
+    EXPECT_EQ(std::ranges::count(shown, "t_tubiaokuang_001.png"), 4);
+}
+
 TEST_F(Equipment, TheStrengthenGuideLeadsFromTheWornArmourToTheFightInTheSecondCopy)
 {
     ASSERT_TRUE(logInWithRecipe({1006}));

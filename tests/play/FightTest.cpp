@@ -214,6 +214,26 @@ TEST_F(FightTest, AGateOfThreeWavesIsWonByTappingSkills)
     EXPECT_EQ(results[0].victory.waves, 3);
 }
 
+TEST_F(FightTest, TheShadeBehindASkillsArtIsTheFieldsFirstChildAndAMissingOneIsTold)
+{
+    enterCampaign();
+    chooseGate(kEasyCopy, kBossGate);
+    start(FightType::Gate);
+    FightSceneLayer& field = *FightSceneLayer::getSingletonPtr();
+    Node* dark = field.GetDarkLayer();
+    ASSERT_EQ(dark, field.findChild(1));
+    EXPECT_EQ(dark->getZ(), 1);
+    field.SetDark(true);
+    EXPECT_TRUE(dark->isVisible());
+    field.SetDark(false);
+    EXPECT_FALSE(dark->isVisible());
+
+    allowFailedCheck("GetDarkLayer");
+    dark->removeFromParent();
+    field.SetDark(true);
+    EXPECT_THAT(log.failedChecks(), testing::Contains("GetDarkLayer"));
+}
+
 TEST_F(FightTest, OnAutomaticTheHeroesUseTheirSkillsAndTheChoiceIsKept)
 {
     enterCampaign();

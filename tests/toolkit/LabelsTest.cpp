@@ -80,7 +80,7 @@ TEST_F(Labels, EachRuleWrapsInItsOwnWay)
             << "rule " << static_cast<int>(rule);
 }
 
-TEST_F(Labels, TheColourAndTheSpacedLabelsBreakAtWhicheverCharacterFillsALine)
+TEST_F(Labels, TheTextLabelsBreakAtWhicheverCharacterFillsALine)
 {
     const auto lines = [](const Node* text) {
         std::vector<std::string> shown;
@@ -92,6 +92,8 @@ TEST_F(Labels, TheColourAndTheSpacedLabelsBreakAtWhicheverCharacterFillsALine)
     EXPECT_THAT(lines(create<CColorLabel>("一二45000", 20, width)), ElementsAre("一二4", "5000"));
     EXPECT_THAT(lines(create<CColorLabel>("一二三，四", 20, width)), ElementsAre("一二三", "，四"));
     EXPECT_THAT(lines(create<LineSpacingLabel>("一二45000", 20, 30, kWhite, width)), ElementsAre("一二4", "5000"));
+    EXPECT_THAT(lines(richLabel({{"一二45000"}}, 20, width)), ElementsAre("一二4", "5000"));
+    EXPECT_THAT(lines(create<ColorMultiLabel2>(Segments{{"一二45000"}}, 20, width)), ElementsAre("一二4", "5000"));
 }
 
 TEST_F(Labels, ColourCodesStartRunsAndBrokenOnesAreText)

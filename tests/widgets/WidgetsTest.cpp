@@ -164,11 +164,20 @@ TEST_F(Widgets, ACountdownFillsItsBarAndGovernsItsButton)
 {
     const Ref<MenuItem> hurry = tapArea({}, {});
     auto* bar = stage->add(create<CTimeSlider>("under_cd_02.png", "under_cd_01.png", hurry), {.at = screenCenter()});
+    const auto* timeLeft = dynamic_cast<const Label*>(bar->getChildren().back().get());
+    ASSERT_TRUE(timeLeft);
+    EXPECT_EQ(timeLeft->getFontSize(), 20);
     gameData().SetSeverTime(130);
     bar->InitTimeSlider({true, 100, 160});
     bar->UpdateTimeSlider();
     EXPECT_EQ(bar->getFraction(), 0.5f);
     EXPECT_THAT(driver.visibleTexts(), ElementsAre("00:00:30"));
+    // The time left is drawn smaller once the job runs.
+    EXPECT_EQ(timeLeft->getFontSize(), 15);
+    EXPECT_EQ(timeLeft->getColor(), kWhite);
+    // The fill is centred in the wider background, and the thumb is placed from the left edge all the same.
+    ASSERT_GT(bar->getWidth(), bar->getFullWidth());
+    EXPECT_FLOAT_EQ(bar->getThumb()->getPosition().x, 0.5f * bar->getFullWidth());
     EXPECT_TRUE(hurry->isEnabled());
 
     bar->InitTimeSlider({});

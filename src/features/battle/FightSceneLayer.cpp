@@ -27,6 +27,7 @@
 namespace wuxia {
 namespace {
 
+constexpr int kDarkLayerTag = 1;
 constexpr int kFirstBattleSound = 5039;
 constexpr int kLastBattleSound = 5049;
 
@@ -65,7 +66,7 @@ FightSceneLayer::FightSceneLayer(FightScene& screen) : m_screen(screen)
     // Oversized, so that a shake uncovers nothing.
     add(dimmer(255), {.at = {-20, -20}, .scale = 1.2f});
     m_background = add(sprite(), {.z = 0, .tag = 0});
-    m_darkLayer = add(dimmer(200), {.at = {-20, -20}, .z = 1, .tag = 1, .scale = 1.2f, .visible = false});
+    add(dimmer(200), {.at = {-20, -20}, .z = 1, .tag = kDarkLayerTag, .scale = 1.2f, .visible = false});
 
     for (int sound = kFirstBattleSound; sound <= kLastBattleSound; ++sound)
         musicPlayer().preloadEffect(sound);
@@ -87,6 +88,19 @@ void FightSceneLayer::Reset()
     showBattlefield(*m_background, m_visit.type);
     if (m_visit.manager)
         m_visit.manager->Reset(this);
+}
+
+Node* FightSceneLayer::GetDarkLayer() const
+{
+    Node* dark = findChild(kDarkLayerTag);
+    check(dark, "GetDarkLayer");
+    return dark;
+}
+
+void FightSceneLayer::SetDark(bool dark)
+{
+    if (Node* layer = GetDarkLayer())
+        layer->setVisible(dark);
 }
 
 void FightSceneLayer::RemoveAllCharacter(FightSide side)

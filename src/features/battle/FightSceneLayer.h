@@ -48,6 +48,10 @@ public:
     /// Slow motion for that many seconds of the battle's clock.
     void PlaySpeed(float seconds);
 
+    /// The shade behind a skill's full-screen art; null, and told, when it is gone.
+    Node* GetDarkLayer() const;
+    void SetDark(bool dark);
+
     void SetShowReadyForSkill(FightSide side, int slot) override;
     void SetShowReadyForSpeSkill(FightSide side, int slot) override;
     void ChangeAngerValue(int delta) override;
@@ -76,7 +80,6 @@ private:
     int _getCurrentBlood(FightSide side) const;
 
     void Shaky();
-    void SetDark(bool dark) { m_darkLayer->setVisible(dark); }
     void PlayFullScreenAni(FightSide side, int skillId);
     void StopFullScreenAni();
     void PlayFullTeamEffect(FightSide side, std::string_view file);
@@ -93,7 +96,6 @@ private:
 
     FightScene& m_screen;
     Sprite* m_background;
-    Node* m_darkLayer;
     PerSide<std::array<FightCharacter*, kSlotCount>> m_fighters;
     /// One fight, from Reset() on, which starts it afresh as a whole.
     struct Visit {

@@ -90,7 +90,11 @@ std::vector<Rect> ColorMultiLabel::placeRuns()
 
 RunLayoutOptions ColorMultiLabel::layoutOptions() const
 {
-    return {.fontSize = m_fontSize, .width = m_width, .rule = m_rule, .cellWidth = characterCell(m_fontSize).width};
+    return {.fontSize = m_fontSize,
+            .width = m_width,
+            .rule = m_rule,
+            .cellWidth = characterCell(m_fontSize).width,
+            .breaksAnywhere = true};
 }
 
 std::vector<Rect> ColorMultiLabel::stackLines(const RunLayout& layout, std::span<const float> heights) const

@@ -153,13 +153,15 @@ void CGameEquipPanel::buildFrame()
     Menu* buttons = add(menu(kMenu), {.z = 3});
     buttons->add(button("t_guanbi_001.png", [this] { menu_CloseItem(); }), {.at = fromTopLeft(900, 42)});
     const auto tab = [&](std::string_view key, float x, std::function<void()> pick) {
-        return buttons->add(captionButton(kTabOff, {key, 25, kTabCaption, {0, 2}}, std::move(pick)),
+        return buttons->add(CControlTools::GetLabelButton2(Picture(kTabOff), Picture(kTabOn),
+                                                           {key, 25, kTabCaption, {0, 2}}, std::move(pick)),
                             {.at = fromTopLeft(x, 42)});
     };
     m_strengthenButton = tab("qianghua", 500, [this] { menu_IntensifyItem(); });
     m_combineButton = tab("hecheng", 688, [this] { menu_CompoundItem(); });
     const auto listButton = [&](std::string_view icon, float x, std::function<void()> pick) {
-        auto* item = buttons->add(button(kListOff, std::move(pick)), {.at = fromTopLeft(x, 524)});
+        auto* item = buttons->add(CControlTools::GetButton(Picture(kListOff), Picture(kListOn), std::move(pick)),
+                                  {.at = fromTopLeft(x, 524)});
         item->add(sprite(icon), {.at = centerOf(item)});
         return item;
     };
@@ -392,7 +394,7 @@ CEquipPackItem::CEquipPackItem(const PackItemInfo& piece, bool withName)
     const auto* row = GoodConfig::instance()->GetGoodConfigData(piece.itemId);
     if (!check(row, "GetGoodConfigData failed"))
         return;
-    add(sprite("itemIcon/" + row->icon), {.at = centerOf(this)});
+    setPicture(Picture("itemIcon/" + row->icon));
     auto* badge = add(create<CItemNumNode>(), {.at = {getWidth() - 5, 5}, .z = 2});
     badge->setNum(true, piece.count);
     m_badge = badge;
@@ -489,13 +491,17 @@ void CGameEquipPanel::fillHeroPage(Node& page, int index)
     for (int slot = 0; slot < HeroInfo::kEquipSlots; ++slot) {
         const Point at = slotOfHero(slot);
         page.add(sprite("t_tubiaokuang_001.png"), {.at = at});
+        // An empty or a locked slot keeps the icon's background.
         if (!equipRules::slotOpen(slot, hero.level, limits.EquipPos3OpenLevel, limits.EquipPos4OpenLevel)) {
+            page.add(sprite("t_tubiaodi_001.png"), {.at = at});
             page.add(sprite("t_tubiaosuo_001.png"), {.at = at});
             continue;
         }
         const int uid = hero.equipUids[static_cast<std::size_t>(slot)];
         if (const PackItemInfo* piece = uid > 0 ? pack().GetPackItemInfo(uid) : nullptr)
             addPiece(page, *piece, at, false);
+        else
+            page.add(sprite("t_tubiaodi_001.png"), {.at = at});
     }
 }
 
