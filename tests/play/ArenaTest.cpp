@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/Format.h"
+#include "data/GameData.h"
 #include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
 #include "demo/server/Session.h"
@@ -469,7 +470,24 @@ TEST_F(ArenaPlay, AnOpponentsCardAndATopPlayersPlaceLayTheirPartsOutAsDrawn)
         rules = rules->getParent();
     ASSERT_TRUE(rules) << "the rules text, tag 5";
 
+    // A report row of a lost defence, whose rank fell.
+    PvpPaperInfo report{.reportId = 7, .time = gameData().GetServerTime() - 60, .attackerWon = true};
+    report.players[0] = {.userId = user().userId + 1, .name = "Rival", .rankBefore = 9, .rankAfter = 4, .level = 31};
+    report.players[1] = {.userId = user().userId, .name = user().name, .rankBefore = 4, .rankAfter = 9, .level = 30};
+    const Ref<PvpReportItem> row = makeRef<PvpReportItem>(report);
+    std::string strip = "none", level = "none";
+    row->forEachInTree([&](Node& node) {
+        if (node.shownPicture() == "renwu_xinxidi_001.png")
+            strip = Strprintf("%.0fx%.0f", node.getBounds().width, node.getBounds().height);
+        if (auto* words = dynamic_cast<Label*>(&node); words && words->getText() == "lv31")
+            level = said(words->getBounds().center());
+    });
+    const Ref<Sprite> ownSize = makeRef<Sprite>("renwu_xinxidi_001.png");
+
     const std::tuple<const char*, std::string, std::string> laidOut[] = {
+        {"report: the name's strip, its picture stretched to 223 wide", strip,
+         Strprintf("223x%.0f", ownSize->getContentSize().height)},
+        {"report: the opponent's level, centred on its place", level, "(212, 67)"},
         {"score rewards: the rules' anchor", Strprintf("(%g, %g)", rules->getAnchor().x, rules->getAnchor().y),
          "(0, 0)"},
         {"card: the detail button, 10 in from the right edge", said(*detailAt), "(146, 325)"},

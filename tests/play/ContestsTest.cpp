@@ -224,6 +224,21 @@ TEST_F(Contests, AVeteranJoinsAMeleeAndSeesItsMatchesAfterARelogin)
             picture.name.starts_with("qunyinzhan_wenzi_") || picture.name == "t_touxiangkuang_002.png";
         EXPECT_FALSE(ofAPlace && picture.bounds.intersects(title->bounds)) << picture.name;
     }
+    // A place's rewards show in tips, which any touch puts away, also one that a button of the panel takes.
+    const auto tipsShown = [this] {
+        for (int place = 1; place <= 3; ++place)
+            if (driver->showsText(text("dijiminglibao", place)))
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(driver->tapPicture("button_kuaijie_11.png"));
+    driver->runFor(0.2f);
+    EXPECT_TRUE(tipsShown());
+    driver->screenshot("melee_reward_tips");
+    ASSERT_TRUE(driver->tapPicture("t_anniu_017.png"));
+    driver->runFor(0.2f);
+    EXPECT_FALSE(tipsShown());
+    ASSERT_TRUE(waitForUnlock());
 
     launch();
     ASSERT_TRUE(logIn("master"));

@@ -610,6 +610,11 @@ TEST_F(HeartOverviewPlay, HeartsAreDraggedOntoAHeroLockedMergedAndTidied)
     ASSERT_NE(other, 0);
     driver->drag(at(bagSlot(hearts().getXinfaBagItem(other)->bagPos)),
                  at(bagSlot(hearts().getXinfaBagItem(first)->bagPos)), 12);
+    // The dialog stands at its full size from its first frame: it does not pop in.
+    driver->runFor(0.05f);
+    const auto mergeFrame = driver->findPicture("t_zhutikuang_006.png");
+    ASSERT_TRUE(mergeFrame);
+    EXPECT_EQ(mergeFrame->bounds.size(), (Size{514, 277}));
     driver->runFor(1);
     EXPECT_TRUE(driver->showsText(text("jiangtunshi")));
     driver->screenshot("hearts-merge-dialog");

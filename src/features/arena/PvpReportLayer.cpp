@@ -13,6 +13,8 @@
 #include "toolkit/views/ScrollBar.h"
 #include "toolkit/views/ScrollView.h"
 
+#include <algorithm>
+
 namespace wuxia {
 namespace {
 
@@ -20,6 +22,8 @@ constexpr Size kFrameSize{634, 528};
 constexpr Size kViewSize{590, 487};
 constexpr Size kRowSize{584, 99};
 constexpr float kRowStep = 111;
+/// The name's strip is its picture, stretched to this width.
+constexpr float kStripWidth = 223;
 constexpr int kMenuPriority = priority::kArenaWindow - 1;
 constexpr int kListPriority = priority::kArenaWindow - 2;
 
@@ -33,9 +37,10 @@ PvpReportItem::PvpReportItem(const PvpPaperInfo& report) : m_reportId(report.rep
 
     add(nineSlice("renwu_dikuang_001.png", kRowSize, {114, 48, 2, 3}), {.at = {0, 0}, .anchor = {0, 0}});
     add(sprite(sides.playerWon ? "jjc_shengli_01.png" : "jjc_shibai_01.png"), {.at = {35, 70}, .rotation = -30});
-    add(nineSlice("renwu_xinxidi_001.png", {223, 30}), {.at = {145, 67}});
+    auto* strip = add(sprite("renwu_xinxidi_001.png"), {.at = {145, 67}});
+    strip->setScaleX(kStripWidth / std::max(1.f, strip->getWidth()));
     add(label(sides.opponent.name, 20, kGoldText), {.at = {126, 67}})->setOutline(1);
-    add(label(Strprintf("lv%d", sides.opponent.level), 18), {.at = {212, 67}, .anchor = {0, 0.5f}});
+    add(label(Strprintf("lv%d", sides.opponent.level), 18), {.at = {212, 67}});
     auto* when = add(nineSlice("t_xinxikuang_001.png", {171, 33}), {.at = {156, 28}});
     const std::int64_t now = gameData().GetServerTime();
     when->add(label(reportAge(report.time, now, text("tianqian"), utilString::ServertimeTostring2(report.time)), 18),

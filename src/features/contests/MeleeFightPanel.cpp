@@ -71,12 +71,21 @@ PlayerInfoBtn::PlayerInfoBtn(int touchPriority, std::function<void(int userId)> 
     add(menu(touchPriority))->add(button("t_anniu_017.png", [this, onTap] { onTap(m_userId); }));
 }
 
-MeleeRewardTips::MeleeRewardTips()
+MeleeRewardTips::MeleeRewardTips(int touchPriority)
 {
     loadAtlas("gameSystem.plist");
     m_back = add(nineSlice("t_tubiaoxiangxixinxi_002.png", {260, 120}));
     m_content = m_back->add(group());
     setVisible(false);
+    setTouchPriority(touchPriority);
+    setSwallowsTouches(false);
+    setTouchEnabled(true);
+}
+
+bool MeleeRewardTips::onTouchBegan(const Touch&)
+{
+    setVisible(false);
+    return false;
 }
 
 void MeleeRewardTips::showTips(int place)
@@ -209,7 +218,8 @@ void MeleeFightPanel::buildBoard()
                          {.at = {209, 30}, .tag = i});
     }
     frame->add(nineSlice("t_zhutikuang_007.png", {960, 576}, {40, 40, 20, 20}), {.at = {480, 288}, .z = 4});
-    m_tips = add(create<MeleeRewardTips>(), {.z = 6});
+    // The tips come before the list, which comes before the menus.
+    m_tips = add(create<MeleeRewardTips>(menuPriority() - 2), {.z = 6});
 }
 
 void MeleeFightPanel::ShowMeleeFightPanel()

@@ -30,9 +30,11 @@ private:
 /// The rewards of a place of the streak board, beside it; any touch puts them away.
 class MeleeRewardTips : public Node {
 public:
-    MeleeRewardTips();
+    /// Asked for touches before the panel's menus, it puts itself away at any touch and lets the touch go on.
+    explicit MeleeRewardTips(int touchPriority);
 
     void showTips(int place);
+    bool onTouchBegan(const Touch& touch) override;
 
 private:
     void _buildShow(int place);

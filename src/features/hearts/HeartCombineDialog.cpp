@@ -61,7 +61,6 @@ HeartCombineDialog::HeartCombineDialog(bool combineAll, int draggedUid, int targ
     choice("queding", 342, [this] { _confirm(); });
     choice("quxiao", 25, [this] { _cancel(); });
     buildLines(targetUid);
-    popIn();
 }
 
 void HeartCombineDialog::buildLines(int targetUid)

@@ -137,6 +137,8 @@ SkillAttributeNode::SkillAttributeNode(int skillId, int level)
     const bool damaging = effect.damageRange != 0;
     const std::string side = damaging ? text("difang") : text(skillSideKey(first.side));
     const std::string range = text(skillRangeKey(damaging ? effect.damageRange : first.range));
+    // The lines under the range line start at their points as it does: centred there, a long attack or effect line
+    // would run out of the frame on the left.
     node->add(label(Strprintf("%s : %s%s", text("juezhaofanwei"), side, range), 18, kPlainText),
               {.at = fromTopLeft(675, 215), .anchor = kLeft, .z = kLinesZ});
     if (effect.damageRange != 0)

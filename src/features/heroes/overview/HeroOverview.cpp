@@ -127,6 +127,8 @@ void HeroOverview::buildSkill()
 {
     m_heroText = add(richLabel({}, 18, 509), {.at = fromTopLeft(408, 94), .tag = 1});
     add(sprite("t_fengexian_002.png"), {.at = fromTopLeft(664, 181), .scale = 1.5f, .rotation = 90});
+    // The skill's line starts at its points: centred on them, its heading would stand over the frame's left edge and
+    // the name would run into the heading.
     add(label(Strprintf("%s: ", text("juezhaoxinxi")), 18, kPlainText), {.at = fromTopLeft(408, 212), .anchor = kLeft});
     m_skillName = add(label("", 18, kValueText), {.at = fromTopLeft(509, 212), .anchor = kLeft, .tag = 2});
     m_skillLevel = add(label("", 18, kPlainText), {.at = fromTopLeft(617, 212), .anchor = kLeft, .tag = 3});

@@ -76,6 +76,8 @@ void HeroInfoBaseCell::onCreateViewCell(int index)
     m_fightNum =
         add(label("", 18, kValueText), {.at = {b.x + 180, b.y - 373}, .anchor = kTopLeft, .z = 1, .tag = 10007});
 
+    // The frame stays where it is, as on a page without a hero: moved with the rest, the frames of filled pages would
+    // stand off those of empty ones.
     if (m_isFiredHeros)
         for (std::size_t child = firstMoved; child < getChildren().size(); ++child)
             getChildren()[child]->setPosition(getChildren()[child]->getPosition() + Point{4, -8});
