@@ -36,6 +36,8 @@ Site siteOf(int building)
 BuildConfigData BuildConfig::read(RowReader& row)
 {
     const int id = row.integer("BuildID");
+    // The file gives each building a position of its own, yet the map places it at the built-in one.
+    row.point("buildPos");
     return {
         .BuildID = id,
         .BuildName = row.text("BuildName"),

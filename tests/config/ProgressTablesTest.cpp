@@ -25,6 +25,9 @@ TEST_F(ProgressTables, OnlySomePointsCarryOverFromTheRowBefore)
     EXPECT_EQ(second.BuildingAniPos, Point(3, -4));
     EXPECT_EQ(second.spaceOffset, Point(6, 0));
     EXPECT_EQ(second.position, Point(708, -35));
+    // Read though unused, so that the game's own file is held to carry it.
+    load<BuildConfig>(R"(<Item BuildID="4"/>)");
+    EXPECT_THAT(tables.columnsNeverFound(), testing::Contains("config/BuildConfig.xml: buildPos"));
 
     const auto& copies =
         load<CopyConfig>(R"(<Item CopyID="3" CopyType="1"/><Item CopyID="2" CopyType="2" TextPos="5,6"/>

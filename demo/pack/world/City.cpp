@@ -58,6 +58,7 @@ void writeBuilding(World& world, const Building& building)
               {"DetailComment", building.detail},
               {"BriefComment", building.brief},
               {"buildLayer", building.layer},
+              {"buildPos", "0,0"},
               {"spaceOffset", building.offset},
               {"levelPos", "0,-60"},
               {"BuildingAniPos", "0,-60"},
