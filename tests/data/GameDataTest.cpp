@@ -198,6 +198,17 @@ TEST_F(Contests, WindowsMayBeginTheDayBefore)
     EXPECT_EQ(lateBoss().dollPrice, 25);
 }
 
+TEST_F(Contests, AnEntranceOfNoKnownKindKeepsItsDollButton)
+{
+    // The fixture's table lacks the prices of some dolls.
+    log.clear();
+    entrances().addEntrance({.kind = EntranceKind{3}, .hour = 23});
+    entrances().onNetworkGetReplaceBaby(true, true, true);
+    EXPECT_EQ(entrances().getEntranceByIndex(4)->autoState, AutoState::Unavailable);
+    EXPECT_EQ(lateBoss().autoState, AutoState::On);
+    EXPECT_THAT(log.failedChecks(), ElementsAre("ActivityEntranceInfo::updateReplaceBabyStateToAutoBtn err"));
+}
+
 TEST_F(Contests, ABossEntranceFollowsTheServerOnlyWithinItsTime)
 {
     using enum EntranceState;

@@ -167,6 +167,22 @@ TEST_F(SavedFile, AReadConversationStaysReadAtTheNextLogin)
     EXPECT_THAT(column(friends().getVecFriendshipInfo(), &FriendshipInfo::playerId), ElementsAre(2, 1));
 }
 
+TEST_F(SavedFile, AConversationHeldTwiceGrowsInItsLastCopy)
+{
+    saveFile(UserFile::path(), R"(<Root><FriendMsg><BigMessage playerId="1"><Message chatMsgId="1"/></BigMessage>)"
+                               R"(<BigMessage playerId="1"><Message chatMsgId="2"/></BigMessage></FriendMsg></Root>)");
+    logIn(7);
+    friends().loadFriendChatInfo({.playerId = 1, .chatMsgId = 1});
+    friends().loadFriendChatInfo({.playerId = 1, .chatMsgId = 3});
+    const auto ids = [](XmlNode conversation) {
+        return column(conversation.children(), [](XmlNode message) { return message.GetIntProperty("chatMsgId"); });
+    };
+    const auto conversations = UserFile().section(UserFile::kFriendMsg).children();
+    ASSERT_EQ(conversations.size(), 2u);
+    EXPECT_THAT(ids(conversations[0]), ElementsAre(1));
+    EXPECT_THAT(ids(conversations[1]), ElementsAre(3, 1, 2));
+}
+
 TEST_F(SavedFile, DropsTheOldestMessagesConversationsAndFlowers)
 {
     for (int id = 1; id <= 31; ++id) {
@@ -230,6 +246,12 @@ TEST_F(Social, FlowerBoardsBeginWithThePlayer)
     friends().updateDayFlowerBoard({{.playerId = 4, .flowers = 9}, {.playerId = 7, .flowers = 3}, {.playerId = 5}});
     EXPECT_THAT(column(friends().getVecFriendFlowerBoardInfo(), &FlowerBoardInfo::playerId), ElementsAre(7, 3, 1, 2));
     EXPECT_THAT(column(friends().getVecDayFlowerBoardInfo(), &FlowerBoardInfo::playerId), ElementsAre(7, 4));
+
+    // A ranked friend that is swapped forward leaves the unranked one it displaced behind the others.
+    friends().reset();
+    for (const auto& [id, rank] : {std::pair{1, 0}, {2, 0}, {3, 1}})
+        friends().loadFriendInfo({.playerId = id, .flowerRank = rank});
+    EXPECT_THAT(column(friends().getVecFriendFlowerBoardInfo(), &FlowerBoardInfo::playerId), ElementsAre(7, 3, 2, 1));
 }
 
 TEST_F(Social, UnreadMailComesFirst)

@@ -247,9 +247,10 @@ void ActivityEntranceInfo::switchDollOff(const SActivityEntrace& entrance)
 void ActivityEntranceInfo::updateReplaceBabyStateToAutoBtn()
 {
     for (SActivityEntrace& entrance : m_entrances) {
+        const bool known = entrance.kind == EntranceKind::Boss || entrance.kind == EntranceKind::Melee;
         if (entrance.isOpen())
             entrance.autoState = AutoState::Unavailable;
-        else
+        else if (check(known, "ActivityEntranceInfo::updateReplaceBabyStateToAutoBtn err"))
             entrance.autoState = getReplaceBabyState(entrance.dollType()) ? AutoState::On : AutoState::Off;
     }
 }

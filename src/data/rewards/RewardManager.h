@@ -39,6 +39,8 @@ public:
         std::vector<SGoods> goods;
     };
 
+    /// Forgets the VIP states and the recharge record too: the login sends the new account's afresh, and a product
+    /// that another account bought must not cost this one its first-time bonus.
     void Reset() { m_gifts = {}; }
 
     /// Each request locks the input.

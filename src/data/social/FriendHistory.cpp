@@ -69,6 +69,16 @@ bool complete(XmlNode prompt)
     return prompt.children().size() != before;
 }
 
+/// A damaged file may hold a friend's conversation twice; new messages go to the last of them.
+XmlNode lastConversationWith(XmlNode section, int playerId)
+{
+    XmlNode found;
+    for (const XmlNode conversation : section.children())
+        if (conversation.GetIntProperty("playerId") == playerId)
+            found = conversation;
+    return found;
+}
+
 void removeFromFile(std::string_view section, std::string_view attribute, int value)
 {
     const UserFile file;
@@ -110,7 +120,7 @@ void FriendManager::loadFriendChatInfo(const FriendChatInfo& message)
 
     const UserFile file;
     XmlNode section = file.section(UserFile::kFriendMsg);
-    XmlNode conversation = childWith(section, "playerId", message.playerId);
+    XmlNode conversation = lastConversationWith(section, message.playerId);
     if (!section || childWith(conversation, "chatMsgId", message.chatMsgId))
         return;
     if (!conversation) {

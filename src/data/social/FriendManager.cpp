@@ -145,7 +145,15 @@ std::vector<FlowerBoardInfo> FriendManager::getVecFriendFlowerBoardInfo() const
     std::vector<FlowerBoardInfo> rows;
     for (const auto& [id, info] : m_friends)
         rows.push_back({id, info.nickname, info.head, info.flowerRank, info.flowers, info.sex});
-    std::ranges::stable_sort(rows, {}, [](const FlowerBoardInfo& row) { return std::pair(row.rank == 0, row.rank); });
+    // Ranked rows rise to the front by ascending rank, each position taking any later row that beats it; the
+    // unranked ones fall behind in whatever order the swaps leave them.
+    const auto beats = [](const FlowerBoardInfo& later, const FlowerBoardInfo& held) {
+        return later.rank != 0 && (held.rank == 0 || later.rank < held.rank);
+    };
+    for (std::size_t position = 0; position < rows.size(); ++position)
+        for (std::size_t later = position + 1; later < rows.size(); ++later)
+            if (beats(rows[later], rows[position]))
+                std::swap(rows[position], rows[later]);
     rows.insert(rows.begin(), m_day.ownRow());
     return rows;
 }
