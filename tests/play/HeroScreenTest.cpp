@@ -352,6 +352,17 @@ TEST_F(HeroScreen, TheTraceOfAnEmptyWeaponSlotLeadsFromTheCityToItsGate)
     EXPECT_EQ(traceEvents().getEvent(eTraceEventType::Gate)->id, copyId);
 }
 
+TEST_F(HeroScreen, TheTraceOfAnEmptyThirdSlotLeadsFromTheCityIntoTheTrialTower)
+{
+    ASSERT_TRUE(logIn("master1"));
+    ASSERT_TRUE(tapBarButton(BarButton::Heroes, EWindowShowId::Hero));
+    screen().TraceEquip(3);
+    driver->runFor(0.5f);
+    EXPECT_TRUE(driver->showsText(text("shilianzhen")));
+    ASSERT_TRUE(tapKey("queding"));
+    EXPECT_TRUE(waitForScene(sceneState::Tower));
+}
+
 TEST_F(HeroScreen, PuttingOnAPieceNamesItAndFloatsTheAttributesThatChange)
 {
     ASSERT_TRUE(logIn("master1"));

@@ -670,7 +670,7 @@ void GameHeroPanel::callbackTraceEquip()
         if (!gameData().CheckBuildOpen(building::kTower))
             return showText(text("shoufengtaizhuizhong", openLevels().ShiLianZhen));
         if (scene == sceneState::City) {
-            traceEvents().registerEvent(eTraceEventType::MoveToBuilding)->id = building::kTower;
+            traceEvents().registerEvent(eTraceEventType::OpenBuilding)->id = building::kTower;
             notify(kTraceBuilding, building::kTower);
         } else if (scene == sceneState::Campaign) {
             InitSceneTo(SceneInitType::Tower);
