@@ -420,7 +420,7 @@ void GameHeroPanel::selectLeftPanel(HeroLeftPanelType type)
     next->showBackMenuItem();
     next->stopAllActions();
     next->run(sequence(show(), place({kSlideWidth, 0}), moveTo(kSlide, {0, 0}),
-                       call(this, [this] { m_visit.moving = false; })));
+                       call(this, [this] { _leftPanelFinishMoving(); })));
     next->updateData();
 }
 
