@@ -39,6 +39,7 @@
 #include "shell/loading/SceneBase.h"
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
+#include "toolkit/effects/Star.h"
 #include "toolkit/text/CColorLabel.h"
 #include "toolkit/views/CTableViewLayer.h"
 #include "widgets/HeroModelNode.h"
@@ -265,6 +266,24 @@ TEST_F(HeroScreen, AQualityRiseShowsTheRiseDialogAndATapEndsItsStaging)
     EXPECT_FALSE(driver->showsPicture("xkcz_pinzhitisheng_01.png"));
 }
 
+TEST_F(HeroScreen, AnAptitudeRisePopsTheStarsOfItsLevelsOnTheScreenOverItsSides)
+{
+    ASSERT_TRUE(logIn("master1"));
+    ASSERT_TRUE(tapBarButton(BarButton::Heroes, EWindowShowId::Hero));
+    HeroInfo* hero = heroes().GetHeroByID(screen().getHeroId());
+    ASSERT_NE(hero, nullptr);
+    hero->aptitudeLevel = 2;
+    notify(kAptitudeRose);
+    // One star every half second, each on the screen at z 9 above the first-tier place of its level.
+    driver->runFor(0.6f);
+    std::vector<Point> stars;
+    for (const Ref<Node>& child : screen().getChildren())
+        if (dynamic_cast<Star*>(child.get()) && child->getZ() == 9)
+            stars.push_back(child->getPosition());
+    EXPECT_EQ(stars.size(), 2U);
+    shoot("aptitude-stars");
+}
+
 TEST_F(HeroScreen, TheFragmentsTabListsWhoCanBeRecruited)
 {
     ASSERT_TRUE(logIn("master1"));
@@ -333,6 +352,17 @@ TEST_F(HeroScreen, TheTraceOfAnEmptyWeaponSlotLeadsFromTheCityToItsGate)
     EXPECT_FALSE(windows().isVisible(EWindowShowId::Hero));
     ASSERT_NE(traceEvents().getEvent(eTraceEventType::Gate), nullptr);
     EXPECT_EQ(traceEvents().getEvent(eTraceEventType::Gate)->id, copyId);
+}
+
+TEST_F(HeroScreen, TheTraceOfAnEmptyThirdSlotLeadsFromTheCityIntoTheTrialTower)
+{
+    ASSERT_TRUE(logIn("master1"));
+    ASSERT_TRUE(tapBarButton(BarButton::Heroes, EWindowShowId::Hero));
+    screen().TraceEquip(3);
+    driver->runFor(0.5f);
+    EXPECT_TRUE(driver->showsText(text("shilianzhen")));
+    ASSERT_TRUE(tapKey("queding"));
+    EXPECT_TRUE(waitForScene(sceneState::Tower));
 }
 
 TEST_F(HeroScreen, PuttingOnAPieceNamesItAndFloatsTheAttributesThatChange)

@@ -251,6 +251,7 @@ const TagTable kHeroesTags{
              {"the exchange button", {3}, 4, is<MenuItem>},
              {"the one-key button", {3}, 5, is<MenuItem>},
              {"the found hearts", {}, 6, is<FindHeartScroll>},
+             {"a found heart's icon", {6, is<FindHeartScrollItem>}, 1, is<HeartIcon>},
              {"the screen lock", {}, 7},
              {"the price board", {}, 11},
              {"the price board's amount", {11}, 1, is<Label>},

@@ -420,7 +420,7 @@ void GameHeroPanel::selectLeftPanel(HeroLeftPanelType type)
     next->showBackMenuItem();
     next->stopAllActions();
     next->run(sequence(show(), place({kSlideWidth, 0}), moveTo(kSlide, {0, 0}),
-                       call(this, [this] { m_visit.moving = false; })));
+                       call(this, [this] { _leftPanelFinishMoving(); })));
     next->updateData();
 }
 
@@ -670,7 +670,7 @@ void GameHeroPanel::callbackTraceEquip()
         if (!gameData().CheckBuildOpen(building::kTower))
             return showText(text("shoufengtaizhuizhong", openLevels().ShiLianZhen));
         if (scene == sceneState::City) {
-            traceEvents().registerEvent(eTraceEventType::MoveToBuilding)->id = building::kTower;
+            traceEvents().registerEvent(eTraceEventType::OpenBuilding)->id = building::kTower;
             notify(kTraceBuilding, building::kTower);
         } else if (scene == sceneState::Campaign) {
             InitSceneTo(SceneInitType::Tower);

@@ -117,6 +117,7 @@ private:
     void firstHero();
     void applyGuide();
 
+    void _leftPanelFinishMoving() { m_visit.moving = false; }
     void _selectRightPanel(HeroRightPanelType type);
     void _updateLeftPanel(HeroLeftPanelType type);
     void _updateLeftPanels(std::initializer_list<HeroLeftPanelType> types);

@@ -37,6 +37,7 @@ namespace {
 constexpr int kCauldronGoods = 210002;
 constexpr Color kInkText{45, 38, 32};
 constexpr float kStarScale = 0.6f;
+constexpr int kRiseStarZ = 9;
 
 const PackItemInfo* findCauldron()
 {
@@ -209,7 +210,8 @@ void HeroBaseInfoNode::upAptitudeEffect()
                              {HeroAtrType::Dodge, a.dodge - b.dodge},
                              {HeroAtrType::Tenacity, a.tenacity - b.tenacity}});
 
-    // The stars of the levels reached pop one after another over the bars.
+    // The stars of the levels reached pop one after another over the bars, on the screen itself so that they stand
+    // above its sides.
     const int n = hero->aptitudeLevel;
     for (std::size_t i = 0; i < m_firstTier.size(); ++i) {
         m_secondTier[i]->setVisible(false);
@@ -221,9 +223,12 @@ void HeroBaseInfoNode::upAptitudeEffect()
         const bool firstTier = i < 5;
         ProgressTimer* place =
             firstTier ? m_firstTier[static_cast<std::size_t>(i)] : m_secondTier[static_cast<std::size_t>(i - 5)];
-        run(sequence(delay(wait), call(this, [this, place, firstTier] {
-                         auto* star = add(create<Star>(), {.z = 9, .scale = kStarScale});
-                         star->runStar(place->getPosition(), firstTier);
+        run(sequence(delay(wait), call(this, [place, firstTier] {
+                         GameHeroPanel* stage = GameHeroPanel::getSingletonPtr();
+                         if (!stage)
+                             return;
+                         auto* star = stage->add(create<Star>(), {.z = kRiseStarZ, .scale = kStarScale});
+                         star->runStar(stage->toLocal(place->getWorldPosition()), firstTier);
                          star->run(sequence(delay(4), removeSelf()));
                      })));
     }

@@ -43,63 +43,91 @@ HeroAttributeData atQuality(const HeroConfigData& row, int level, int quality)
 
 } // namespace
 
-void DialogNodeActionManager::addScaleIn(Node* node, float delaySeconds)
+std::shared_ptr<DialogNodeActionItem> DialogNodeActionItem::create(Node* node, float delaySeconds)
 {
-    auto item = std::make_shared<Item>(Item{.node = node,
-                                            .scale = {node->getScaleX(), node->getScaleY()},
-                                            .anchor = node->getAnchor(),
-                                            .position = node->getPosition()});
+    auto item = std::make_shared<DialogNodeActionItem>();
+    item->m_node = node;
+    item->m_scale = {node->getScaleX(), node->getScaleY()};
+    item->m_anchor = node->getAnchor();
+    item->m_position = node->getPosition();
+    // The pop runs round the middle of the picture, which stays where it was.
     const Size size = node->getContentSize();
     node->setAnchor(kCenter);
-    node->setPosition(item->position + Point{(0.5f - item->anchor.x) * size.width * item->scale.x,
-                                             (0.5f - item->anchor.y) * size.height * item->scale.y});
+    node->setPosition(item->m_position + Point{(0.5f - item->m_anchor.x) * size.width * item->m_scale.x,
+                                               (0.5f - item->m_anchor.y) * size.height * item->m_scale.y});
     node->stopAllActions();
     node->setScale(1.2f);
-    node->run(sequence(hide(), delay(delaySeconds), show(), scaleTo(0.1f, 1.3f * item->scale.x, 1.3f * item->scale.y),
-                       scaleTo(0.1f, item->scale.x, item->scale.y), call(node, [item] { finish(*item); })));
-    m_items.push_back(std::move(item));
+    node->run(sequence(hide(), delay(delaySeconds), show(),
+                       scaleTo(0.1f, 1.3f * item->m_scale.x, 1.3f * item->m_scale.y),
+                       scaleTo(0.1f, item->m_scale.x, item->m_scale.y), call(node, [item] { item->_scaleFinish(); })));
+    return item;
 }
 
-void DialogNodeActionManager::addRoll(Label* node, float delaySeconds, std::int64_t from, std::int64_t to)
+std::shared_ptr<DialogNodeActionItem> DialogNodeActionItem::create(Label* node, float delaySeconds, std::int64_t from,
+                                                                   std::int64_t to)
 {
-    auto item = std::make_shared<Item>(Item{.node = node, .scales = false, .to = to});
-    node->run(sequence(hide(), delay(delaySeconds), show(), call(node, [item, node, from, to] {
-                           auto* roll = node->add(create<CRollNumber>());
-                           roll->RollScore(
-                               from, to, 1.0f, [node](std::int64_t value) { node->setText(std::to_string(value)); },
-                               [item] { finish(*item); });
-                       })));
-    m_items.push_back(std::move(item));
+    auto item = std::make_shared<DialogNodeActionItem>();
+    item->m_node = node;
+    item->m_scales = false;
+    item->m_from = from;
+    item->m_to = to;
+    node->run(sequence(hide(), delay(delaySeconds), show(), call(node, [item] { item->_rollNumStart(); })));
+    return item;
 }
 
-void DialogNodeActionManager::finish(Item& item)
+void DialogNodeActionItem::finish()
 {
-    if (!item.running)
+    if (!m_running)
         return;
-    item.running = false;
-    Node* node = item.node.get();
+    m_scales ? _scaleFinish() : _rollNumFinish();
+}
+
+void DialogNodeActionItem::_scaleFinish()
+{
+    if (!std::exchange(m_running, false))
+        return;
+    Node* node = m_node.get();
     node->stopAllActions();
     node->setVisible(true);
-    if (item.scales) {
-        node->setScale(item.scale.x, item.scale.y);
-        node->setAnchor(item.anchor);
-        node->setPosition(item.position);
-    } else {
-        node->removeAllChildren();
-        if (auto* text = dynamic_cast<Label*>(node))
-            text->setText(std::to_string(item.to));
-    }
+    node->setScale(m_scale.x, m_scale.y);
+    node->setAnchor(m_anchor);
+    node->setPosition(m_position);
+}
+
+void DialogNodeActionItem::_rollNumStart()
+{
+    auto* roll = m_node->add(wuxia::create<CRollNumber>());
+    roll->RollScore(
+        m_from, m_to, 1.0f, [self = shared_from_this()](std::int64_t value) { self->_rollNumSetNum(value); },
+        [self = shared_from_this()] { self->_rollNumFinish(); });
+}
+
+void DialogNodeActionItem::_rollNumSetNum(std::int64_t value)
+{
+    if (auto* text = dynamic_cast<Label*>(m_node.get()))
+        text->setText(std::to_string(value));
+}
+
+void DialogNodeActionItem::_rollNumFinish()
+{
+    if (!std::exchange(m_running, false))
+        return;
+    Node* node = m_node.get();
+    node->removeAllChildren();
+    node->stopAllActions();
+    node->setVisible(true);
+    _rollNumSetNum(m_to);
 }
 
 bool DialogNodeActionManager::getIsRunningAction() const
 {
-    return std::ranges::any_of(m_items, [](const auto& item) { return item->running; });
+    return std::ranges::any_of(m_items, [](const auto& item) { return item->isRunning(); });
 }
 
 void DialogNodeActionManager::itemsFinishAction()
 {
     for (const auto& item : m_items)
-        finish(*item);
+        item->finish();
     m_items.clear();
 }
 
