@@ -44,7 +44,10 @@ public:
     const Row* GetCopyConfigData(int id) const { return find(id); }
     /// For the campaign's screens, which show the copies that the player has reached: a missing one, or a map
     /// without copies, is told as a damaged table.
-    const Row* copyToShow(int id) const { return needed(find(id), "CopyConfig has no copy %d", id); }
+    const Row* copyToShow(int id) const
+    {
+        return needed(find(id), "GetCopyConfigData failed: CopyConfig has no copy %d", id);
+    }
     std::vector<const Row*> copiesToShow(int type, int map) const;
     const Rows& GetCopyConfigDatas() const { return rows(); }
     std::vector<const Row*> GetCopyConfigDatByTypeLocal(int type, int map) const;

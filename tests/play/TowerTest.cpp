@@ -8,6 +8,7 @@
 #include "demo/pack/world/Numbers.h"
 #include "demo/server/Session.h"
 #include "engine/nodes/ProgressTimer.h"
+#include "engine/text/DigitLabel.h"
 #include "features/battle/FightScene.h"
 #include "features/city/map/BuildObject.h"
 #include "features/tower/BaoxiangDetail.h"
@@ -23,6 +24,7 @@
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
 #include "toolkit/views/CTableViewLayer.h"
+#include "toolkit/views/ScrollMenu.h"
 #include "widgets/spirits/MethodItem.h"
 
 #include <algorithm>
@@ -264,6 +266,36 @@ TEST_F(TowerPlay, AVeteranClimbsSweepsBuysVigourResetsAndFindsItAllAgainAfterARe
     look("worn-gate");
     ASSERT_TRUE(driver->tapPicture("t_anniu_055.png"));
     EXPECT_TRUE(waitForScene(sceneState::City));
+}
+
+/// Each open floor's number stands in its frame, the floor's sign two thirds of the number's width after it.
+TEST_F(TowerPlay, AFloorsSignFollowsItsNumber)
+{
+    ASSERT_TRUE(logIn("master", veteran));
+    driver->runFor(1);
+    ASSERT_NO_FATAL_FAILURE(enterTower());
+    Node* platforms = findIn<ScrollMenu>(layer().getScrollview());
+    ASSERT_TRUE(platforms);
+
+    struct Case {
+        int floor;
+        std::string numeral;
+        float numberX, signX;
+    };
+    // The digits' glyphs are 29 wide, before the number's scale.
+    const Case cases[] = {
+        {1, "1", 30, 30 + 29 * 2 / 3.f}, {10, ":", 30, 30 + 29 * 2 / 3.f}, {11, ":1", 18, 18 + 58 * 2 / 3.f}};
+    for (const auto& [floor, numeral, numberX, signX] : cases) {
+        SCOPED_TRACE(floor);
+        const Node* frame = platforms->findChild(floor)->findChild(1003);
+        ASSERT_TRUE(frame && frame->isVisible());
+        const auto* number = frame->findChild<DigitLabel>(999);
+        ASSERT_TRUE(number);
+        EXPECT_EQ(number->getText(), numeral);
+        EXPECT_FLOAT_EQ(number->getPosition().x, numberX);
+        EXPECT_NEAR(frame->findChild(998)->getPosition().x, signX, 0.01f);
+    }
+    look("floor-numbers");
 }
 
 /// Another method keeps a lineup of its own: choosing one with nobody on it says so, and the tower then starts no

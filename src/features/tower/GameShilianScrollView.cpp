@@ -187,7 +187,7 @@ void GameShilianScrollView::updateText()
         digits->setText(towerRules::floorNumeral(floor));
         const float middle = frame->getHeight() / 2;
         digits->setPosition({floor < 11 ? 30.f : 18.f, middle});
-        sign->setPosition({digits->getPosition().x + digits->getWidth() * digits->getScale() * 2 / 3, middle});
+        sign->setPosition({digits->getPosition().x + digits->getWidth() * 2 / 3, middle});
     }
 }
 

@@ -3,6 +3,7 @@
 #include "config/LimitTables.h"
 #include "config/PlayerTables.h"
 #include "tests/data/PlayerState.h"
+#include "tests/support/LogCapture.h"
 
 namespace wuxia::test {
 namespace {
@@ -65,6 +66,13 @@ TEST_F(Campaign, ACopyNeedsItsLevelItsPredecessorsAndItsTask)
     EXPECT_FALSE(CheckOpenFB(50));
     gameData().AddCopyOpen(50);
     EXPECT_TRUE(CheckOpenFB(50));
+}
+
+TEST_F(Campaign, ACopyMissingFromItsTableIsClosedAndNamedInTheLog)
+{
+    const LogCapture log;
+    EXPECT_FALSE(CheckOpenFB(999, true));
+    EXPECT_TRUE(log.contains("GetCopyConfigData failed")) << testing::PrintToString(log.failedChecks());
 }
 
 TEST_F(Campaign, OneChapterAheadCanBeSeenButTheSecondHardMapDecidesForItself)
