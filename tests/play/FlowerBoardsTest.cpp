@@ -68,7 +68,8 @@ TEST_F(FlowerBoards, EachTabShowsOnlyItsOwnListWithThePlayerFirstAndSelectsByATa
     EXPECT_EQ(world().getSelectedId(), user().userId);
     EXPECT_FALSE(world().giveFlowersButton()->isEnabled());
     ASSERT_NE(world().giveFlowersButton()->getDisabledImage(), nullptr);
-    EXPECT_TRUE(world().giveFlowersButton()->getDisabledImage()->isVisible()) << "a disabled button shows its grey copy";
+    EXPECT_TRUE(world().giveFlowersButton()->getDisabledImage()->isVisible())
+        << "a disabled button shows its grey copy";
     driver->tap(rows[1]);
     driver->runFor(0.3f);
     EXPECT_EQ(world().getSelectedId(), 90003);

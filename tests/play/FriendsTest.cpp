@@ -30,8 +30,8 @@
 #include "tests/play/PlayTest.h"
 #include "tests/server/BareClient.h"
 #include "toolkit/Layout.h"
-#include "toolkit/text/FaceLabel.h"
 #include "toolkit/text/EditTextField.h"
+#include "toolkit/text/FaceLabel.h"
 #include "toolkit/views/ScrollView.h"
 #include "widgets/FaceChooseLayer.h"
 
@@ -233,7 +233,8 @@ TEST_F(FriendsPlay, AskedFromTheChatTheyBecomeFriendsTalkPrivatelyGiveFlowersAnd
     {
         // The day's date heads the conversation as a line of its own, laid out as every other line.
         const Node* dateLine = nullptr;
-        for (const auto& node : GameFriendPanel::getSingletonPtr()->chatPage()->lineView()->getContainer()->getChildren())
+        for (const auto& node :
+             GameFriendPanel::getSingletonPtr()->chatPage()->lineView()->getContainer()->getChildren())
             if (!dateLine || node->getPosition().y > dateLine->getPosition().y)
                 dateLine = node.get();
         ASSERT_TRUE(dateLine);

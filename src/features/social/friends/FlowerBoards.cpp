@@ -148,9 +148,9 @@ MenuItemScale* FlowerBoardBase::addBoardButton(std::string_view key, float left,
 {
     Menu* holder = add(menu(priority::kFlowerBoardMenu), {.at = {0, 0}, .z = 6});
     // A grey copy shows while there is nobody to give flowers to or chat with.
-    return holder->add(CControlTools::GetLabelButton3("t_anniu_047.png", {key, 20, kButtonColor}, kPressedTint,
-                                                      std::move(callback)),
-                       {.at = fromTopLeft(left, 512), .anchor = kTopLeft});
+    return holder->add(
+        CControlTools::GetLabelButton3("t_anniu_047.png", {key, 20, kButtonColor}, kPressedTint, std::move(callback)),
+        {.at = fromTopLeft(left, 512), .anchor = kTopLeft});
 }
 
 void FlowerBoardBase::setButtonsEnabled(bool enabled)
