@@ -46,6 +46,9 @@ inline constexpr int kFirstRechargeGift = 0;
 inline constexpr int kInnOverBoss = 1;
 /// A small dialog over a panel: the debug purse, the spirit filler, a help text, a building's cooling.
 inline constexpr int kSmallDialog = 1;
+/// A mail, the temporary bag and a chapter's star award: their grid of goods, at 0, is asked before them, and their
+/// buttons are just below them.
+inline constexpr int kMailDialog = 1;
 /// The resource market, over the city; its buttons are just below it.
 inline constexpr int kMarket = 1;
 /// The guild's founding dialog and another guild's view; their menus, field and list are just below them.
@@ -231,6 +234,8 @@ inline constexpr int kMelee = 204;
 inline constexpr int kSignIn = 208;
 /// The poem pavilion; its tiles and buttons are just below it.
 inline constexpr int kPoem = 212;
+/// The online reward box, over the city's menu bar that opens it; its buttons are just below it.
+inline constexpr int kOnlineBox = 213;
 /// The city's menu bar and top bar, and the row of a building's operations.
 inline constexpr int kCityBar = 214;
 /// The build queue: its toggle, its rows and its list.

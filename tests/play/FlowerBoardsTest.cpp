@@ -67,6 +67,9 @@ TEST_F(FlowerBoards, EachTabShowsOnlyItsOwnListWithThePlayerFirstAndSelectsByATa
     driver->runFor(0.3f);
     EXPECT_EQ(world().getSelectedId(), user().userId);
     EXPECT_FALSE(world().giveFlowersButton()->isEnabled());
+    ASSERT_NE(world().giveFlowersButton()->getDisabledImage(), nullptr);
+    EXPECT_TRUE(world().giveFlowersButton()->getDisabledImage()->isVisible())
+        << "a disabled button shows its grey copy";
     driver->tap(rows[1]);
     driver->runFor(0.3f);
     EXPECT_EQ(world().getSelectedId(), 90003);
@@ -84,6 +87,8 @@ TEST_F(FlowerBoards, EachTabShowsOnlyItsOwnListWithThePlayerFirstAndSelectsByATa
     const FriendFlowerBoard& board = *FriendFlowerBoard::getSingletonPtr();
     EXPECT_EQ(names(*board.getScroll()).front(), user().name);
     EXPECT_FALSE(board.chatButton()->isEnabled());
+    ASSERT_NE(board.chatButton()->getDisabledImage(), nullptr);
+    EXPECT_TRUE(board.chatButton()->getDisabledImage()->isVisible());
     driver->screenshot("flowers/friends");
     driver->tapPicture("t_guanbi_001.png");
     ASSERT_TRUE(driver->runUntil([] { return WorldFlowerBoard::ifVisible() != nullptr; }));

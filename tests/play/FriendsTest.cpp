@@ -31,6 +31,7 @@
 #include "tests/server/BareClient.h"
 #include "toolkit/Layout.h"
 #include "toolkit/text/EditTextField.h"
+#include "toolkit/text/FaceLabel.h"
 #include "toolkit/views/ScrollView.h"
 #include "widgets/FaceChooseLayer.h"
 
@@ -229,6 +230,19 @@ TEST_F(FriendsPlay, AskedFromTheChatTheyBecomeFriendsTalkPrivatelyGiveFlowersAnd
     driver->screenshot("friends/private-page");
     EXPECT_THAT(chatLayout(*GameFriendPanel::getSingletonPtr()->chatPage()),
                 testing::ElementsAre("lines 555x431", "input 408x58"));
+    {
+        // The day's date heads the conversation as a line of its own, laid out as every other line.
+        const Node* dateLine = nullptr;
+        for (const auto& node :
+             GameFriendPanel::getSingletonPtr()->chatPage()->lineView()->getContainer()->getChildren())
+            if (!dateLine || node->getPosition().y > dateLine->getPosition().y)
+                dateLine = node.get();
+        ASSERT_TRUE(dateLine);
+        const FaceLabel* date = findIn<FaceLabel>(const_cast<Node*>(dateLine));
+        ASSERT_TRUE(date);
+        EXPECT_EQ(dateLine->getHeight(), std::max(date->getHeight() + 60, 80.f));
+        EXPECT_EQ(date->getPosition(), (Point{19, dateLine->getHeight() - 38}));
+    }
 
     // Flowers each way, given from the friends' flower board behind the friends window's rose.
     ASSERT_TRUE(driver->tapPicture("xiakecaoz_fanhui_007.png"));

@@ -17,6 +17,8 @@
 #include "toolkit/Layout.h"
 #include "toolkit/text/LineSpacingLabel.h"
 #include "toolkit/views/ScrollView.h"
+#include "widgets/goods/GoodsColView.h"
+#include "widgets/goods/GoodsTips.h"
 
 namespace wuxia::test {
 namespace {
@@ -88,6 +90,29 @@ TEST_F(Mail, AMailsGoodsAreTakenAndTheMailIsDeletedAndStaysSoAfterARelogin)
     ASSERT_TRUE(body);
     EXPECT_EQ(body->getContentSize(), (Size{461, 50}));
     driver->screenshot("mail/dialog");
+    {
+        // The dialog swallows at 1 and its buttons come just before it; the goods, at 0, before them, so that a tap
+        // on one shows what it is.
+        const auto* dialog = findNode<MailDialog>();
+        const std::tuple<const char*, int, int> dialogPriorities[] = {
+            {"the dialog", dialog->getTouchPriority(), 1},
+            {"its buttons", dialog->okButton()->getParent()->getTouchPriority(), 0},
+        };
+        for (const auto& [what, actual, expected] : dialogPriorities)
+            EXPECT_EQ(actual, expected) << what;
+        const auto* grid = findIn<GoodsColView>(const_cast<MailDialog*>(dialog));
+        ASSERT_TRUE(grid);
+        const SGoodsIConShow* sword = grid->getGoodsIconShow(0);
+        ASSERT_TRUE(sword);
+        driver->tap(sword->icon->getWorldBounds().center());
+        driver->runFor(0.3f);
+        const auto* tips = findIn<GoodsTips>(const_cast<MailDialog*>(dialog));
+        ASSERT_TRUE(tips);
+        EXPECT_TRUE(tips->isVisible()) << "a tap on the sword shows its tips";
+        driver->screenshot("mail/dialog-tips");
+        driver->tap(Point{20, 20});
+        driver->runFor(0.3f);
+    }
     const auto take = driver->findText(text("lingqu"));
     ASSERT_TRUE(take);
     driver->tap(take->bounds.center());
@@ -267,6 +292,7 @@ TEST_F(Mail, TheOnlineBoxShowsItsStoneAsStoneAndNotAsStamina)
     driver->runFor(1);
     // While the box's time runs, its OK is disabled and looks it.
     EXPECT_FALSE(box->okButton()->isEnabled());
+    EXPECT_EQ(box->getTouchPriority(), 213) << "just before the city's menu bar that opened it";
     ASSERT_NE(box->okButton()->getDisabledImage(), nullptr);
     EXPECT_TRUE(box->okButton()->getDisabledImage()->isVisible());
     EXPECT_TRUE(driver->showsPicture("ico_shi_003.png"));

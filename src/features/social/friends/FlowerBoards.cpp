@@ -13,6 +13,7 @@
 #include "shell/window/Panels.h"
 #include "toolkit/Layout.h"
 #include "toolkit/Style.h"
+#include "toolkit/buttons/CControlTools.h"
 #include "toolkit/buttons/MenuItemScale.h"
 #include "toolkit/utilUi.h"
 
@@ -146,8 +147,10 @@ FlowerBoardBase::FlowerBoardBase(const PanelTraits& traits, FlowerBoardLook look
 MenuItemScale* FlowerBoardBase::addBoardButton(std::string_view key, float left, std::function<void()> callback)
 {
     Menu* holder = add(menu(priority::kFlowerBoardMenu), {.at = {0, 0}, .z = 6});
-    return holder->add(captionButton("t_anniu_047.png", {key, 20, kButtonColor}, std::move(callback)),
-                       {.at = fromTopLeft(left, 512), .anchor = kTopLeft});
+    // A grey copy shows while there is nobody to give flowers to or chat with.
+    return holder->add(
+        CControlTools::GetLabelButton3("t_anniu_047.png", {key, 20, kButtonColor}, kPressedTint, std::move(callback)),
+        {.at = fromTopLeft(left, 512), .anchor = kTopLeft});
 }
 
 void FlowerBoardBase::setButtonsEnabled(bool enabled)

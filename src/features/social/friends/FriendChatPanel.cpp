@@ -94,23 +94,24 @@ void FriendChatPanel::_updateChatContent()
 
 void FriendChatPanel::addMessage(bool mine, std::int64_t time, const std::string& text)
 {
-    if (chatRules::needsDateLine(m_lastTime, time)) {
-        auto* date = group({kLineView.width, 40});
-        date->add(label(chatRules::dateText(time), 20, ResourceData::GetColorByQua(5)),
-                  {.at = {18, 20}, .anchor = kLeft});
-        appendChatLine(m_view, date);
-    }
+    if (chatRules::needsDateLine(m_lastTime, time))
+        addChatContent({{chatRules::dateText(time), ResourceData::GetColorByQua(5)}}, "", 0);
     m_lastTime = time;
-    auto* line = create<FaceLabel>(chatRules::lineRuns(text, vipOf(mine, m_playerId), user().wordFilterOn), 20, 408);
+    const std::string nickname = mine ? user().name : friends().getNicknameWithId(m_playerId);
+    addChatContent(chatRules::lineRuns(text, vipOf(mine, m_playerId), user().wordFilterOn), nickname, time);
+}
+
+void FriendChatPanel::addChatContent(const Segments& runs, const std::string& name, std::int64_t time)
+{
+    auto* line = create<FaceLabel>(runs, 20, 408);
     const float height = std::max(line->getHeight() + 60, 80.f);
     auto* node = group({kLineView.width, height});
     const Point at{19, height - 38};
     node->add(line, {.at = at});
-    const Point name{18, at.y + 21};
-    const std::string nickname = mine ? user().name : friends().getNicknameWithId(m_playerId);
-    node->add(label(nickname, 20, ResourceData::GetColorByQua(5)), {.at = name, .anchor = kLeft});
+    const Point nameAt{18, at.y + 21};
+    node->add(label(name, 20, ResourceData::GetColorByQua(5)), {.at = nameAt, .anchor = kLeft});
     if (time > 0)
-        node->add(label(utilString::ServertimeTostring(time), 20), {.at = name + Point{479, -8}});
+        node->add(label(utilString::ServertimeTostring(time), 20), {.at = nameAt + Point{479, -8}});
     node->add(nineSlice("liaotian_fengexian_01.png", {kLineView.width, 2}), {.at = {0, 0}, .anchor = kBottomLeft});
     appendChatLine(m_view, node);
 }

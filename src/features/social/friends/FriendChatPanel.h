@@ -3,6 +3,7 @@
 #include "data/social/FriendManager.h"
 #include "engine/scene/Layer.h"
 #include "shell/Singleton.h"
+#include "toolkit/text/RunLayout.h"
 
 namespace wuxia {
 
@@ -28,6 +29,8 @@ public:
 
 private:
     void _updateChatContent();
+    /// One line node: the runs, the name over them and the time beside it; a date line has neither.
+    void addChatContent(const Segments& runs, const std::string& name, std::int64_t time);
     void _addFace(int face);
     void _send();
     void _face();

@@ -153,7 +153,7 @@ bool MailBaseLayer::checkIsBagFull() const
     return false;
 }
 
-MailDialog::MailDialog(int mailId) : MailBaseLayer(priority::kDialog), m_mailId(mailId)
+MailDialog::MailDialog(int mailId) : MailBaseLayer(priority::kMailDialog), m_mailId(mailId)
 {
     const MailInfo* mail = mailbox().getMailInfo(mailId);
     if (!mail) {
@@ -190,7 +190,7 @@ void MailDialog::getOKCallback()
     }
 }
 
-AwardDialog::AwardDialog(int awardId) : MailBaseLayer(priority::kDialog), m_awardId(awardId)
+AwardDialog::AwardDialog(int awardId) : MailBaseLayer(priority::kOnlineBox), m_awardId(awardId)
 {
     const OnlineBoxConfigData* row = OnlineBoxConf::instance()->GetOnlineBoxConfData(awardId);
     if (!row) {
@@ -234,7 +234,7 @@ void AwardDialog::getOKCallback()
     sendAndLock(msg::TakeOnlineReward{});
 }
 
-FBAwardDialog::FBAwardDialog(int chapterAwardId) : MailBaseLayer(priority::kDialog), m_awardId(chapterAwardId)
+FBAwardDialog::FBAwardDialog(int chapterAwardId) : MailBaseLayer(priority::kMailDialog), m_awardId(chapterAwardId)
 {
     const TwelfthConfData* row = TwelfthConf::instance()->find(chapterAwardId);
     if (!row) {
@@ -267,7 +267,7 @@ void FBAwardDialog::getOKCallback()
     sendAndLock(msg::TakeChapterAward{m_awardId});
 }
 
-TempBagDialog::TempBagDialog() : MailBaseLayer(priority::kDialog)
+TempBagDialog::TempBagDialog() : MailBaseLayer(priority::kMailDialog)
 {
     init(text("linshibeibao"), "%cdb070e" + text("temp_bag_prompt"), mailbox().getVecTempBag(), 0, 0);
 }
