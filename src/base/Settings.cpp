@@ -63,7 +63,8 @@ void utilUserDefault::load()
     for (const XmlNode item : document.root().children("item")) {
         const std::string key = item.GetStringProperty("key");
         const std::string value = item.GetStringProperty("value");
-        check(!key.empty(), "a setting without a key");
+        // The item is still taken, under the empty key.
+        check(!key.empty(), "");
         switch (const auto type = static_cast<ItemType>(item.GetIntProperty("type"))) {
         case ItemType::Bool: set(key, utilString::ToInt(value) == 1); break;
         case ItemType::Int: set(key, utilString::ToInt(value)); break;

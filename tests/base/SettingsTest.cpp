@@ -50,11 +50,13 @@ TEST(Settings, AnUnknownTypeIsSkippedAndAnUnchangedStoreIsNotWritten)
     Sandbox sandbox;
     const LogCapture log;
     const std::string file = R"(<Root><item key="x" type="7" value="1"/><item key="n" type="1" value="1"/>
-                                <item key="n" type="1" value="2"/></Root>)";
+                                <item key="n" type="1" value="2"/><item type="3" value="kept"/></Root>)";
     sandbox.storage.write(kFile, file);
     utilUserDefault settings;
-    EXPECT_EQ(log.failedChecks().size(), 1u);
+    EXPECT_THAT(log.failedChecks(), testing::ElementsAre("setting x has the unknown type 7", ""));
+    EXPECT_EQ(settings.getIntegerForKey("x", -1), -1);
     EXPECT_EQ(settings.getIntegerForKey("n"), 2);
+    EXPECT_EQ(settings.getStringForKey(""), "kept");
     settings.setIntegerForKey("n", 2);
     settings.flush();
     EXPECT_EQ(sandbox.storage.read(kFile), file);
