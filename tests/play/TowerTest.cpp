@@ -80,6 +80,17 @@ protected:
         driver->runFor(1);
     }
 
+    /// The level-by-level screen over the veteran's tower, once the shown level's drops came.
+    void openLevelByLevel(GameShilianPanel*& panel)
+    {
+        ASSERT_TRUE(logIn("master", veteran));
+        ASSERT_NO_FATAL_FAILURE(enterTower());
+        panel = GetCurScenePanel()->add(create<GameShilianPanel>(), {.z = 5});
+        panel->ShowShilianPanel();
+        ASSERT_TRUE(waitForUnlock());
+        driver->runFor(1);
+    }
+
     void tapSlot(int slot)
     {
         driver->tap(layer().gateButton(slot));
@@ -366,12 +377,8 @@ TEST_F(TowerPlay, TheTowersGuideLeadsFromTheBuildingToTheFirstAttack)
 
 TEST_F(TowerPlay, TheLevelByLevelScreenShowsItsVigourOnItsOwnBarAndItsEntrancesAtRest)
 {
-    ASSERT_TRUE(logIn("master", veteran));
-    enterTower();
-    auto* panel = GetCurScenePanel()->add(create<GameShilianPanel>(), {.z = 5});
-    panel->ShowShilianPanel();
-    ASSERT_TRUE(waitForUnlock());
-    driver->runFor(1);
+    GameShilianPanel* panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openLevelByLevel(panel));
     look("levels");
 
     Node* trough = nullptr;
@@ -420,12 +427,8 @@ TEST_F(TowerPlay, TheLevelByLevelScreenShowsItsVigourOnItsOwnBarAndItsEntrancesA
 
 TEST_F(TowerPlay, TheLevelByLevelScreensRulesBoardTakesTheTouchesOfWhatItCovers)
 {
-    ASSERT_TRUE(logIn("master", veteran));
-    enterTower();
-    auto* panel = GetCurScenePanel()->add(create<GameShilianPanel>(), {.z = 5});
-    panel->ShowShilianPanel();
-    ASSERT_TRUE(waitForUnlock());
-    driver->runFor(1);
+    GameShilianPanel* panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openLevelByLevel(panel));
     // The entrance at the upper right, which the board covers.
     const Point entrance = panel->entrances()[1]->getWorldPosition();
 
