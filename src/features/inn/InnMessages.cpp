@@ -54,7 +54,7 @@ std::vector<GetNewHeroParams> presentationsOf(const std::vector<msg::InnDrawResu
                              .quality = startingQuality(result.id)});
             break;
         }
-        default: failCheck("OnSUB_S_INN_REFRESH: resultType invalid"); shown.push_back({.kind = GetNewHeroKind::None});
+        default: failCheck("OnSUB_S_INN_REFRESH"); shown.push_back({.kind = GetNewHeroKind::None});
         }
     }
     return shown;

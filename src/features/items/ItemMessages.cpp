@@ -143,8 +143,8 @@ void OnSUB_S_REP_GOOD_USE(const msg::UseItemReply& reply)
                            card->Hero_Name));
     notify(kPackChanged);
     notify(kExpItemsChanged);
-    if (type == GoodsType::Conversion)
-        notify(kWeaponConverted, reply.secondValue);
+    // The conversion panel, while it is visible, shows its effect whatever the bag knew of the used entry.
+    notify(kWeaponConverted, reply.secondValue);
 }
 
 void OnSUB_S_REP_GOOD_POS(const msg::MoveItemReply& reply)

@@ -118,7 +118,7 @@ TEST_F(InnHandlers, OneResultHasTheSingleLayerAndNoneTheEmptyGrid)
 TEST_F(InnHandlers, AResultOfAnUnknownKindIsAFailedCheckAndPresentsNothing)
 {
     receive(msg::InnDrawReply{.results = {{InnResultKind{7}, 5, 5}, {InnResultKind::Goods, kGirlPieces, 1}}});
-    EXPECT_THAT(log.failedChecks(), ElementsAre("OnSUB_S_INN_REFRESH: resultType invalid"));
+    EXPECT_THAT(log.failedChecks(), ElementsAre("OnSUB_S_INN_REFRESH"));
     ASSERT_THAT(grids, SizeIs(1));
     EXPECT_EQ(grids[0][0], GetNewHeroParams{Kind::None});
 }

@@ -79,7 +79,10 @@ TEST_F(ItemHandlers, ASaleKeepsWhatIsLeftOfTheStackAndNothingOfAWholeOne)
 
 TEST_F(ItemHandlers, AUseOfAnItemThatTheBagLacksStillAppliesTheRest)
 {
+    std::vector<int> converted;
+    const auto watching = record(kWeaponConverted, converted);
     answer(msg::UseItemReply{.uid = 99,
+                             .secondValue = 10101,
                              .amounts = {.copper = 1, .ingots = 2, .stamina = 30, .vigour = 4, .heartFragments = 6},
                              .heroes = {{kHero, 12, 7}},
                              .items = {{8, kIron, 3, 1}}});
@@ -88,6 +91,8 @@ TEST_F(ItemHandlers, AUseOfAnItemThatTheBagLacksStillAppliesTheRest)
     EXPECT_EQ(hearts().getXinfafindInfo().fragments, 6);
     EXPECT_EQ(std::pair(heroes().GetHeroByID(kHero)->level, heroes().GetHeroByID(kHero)->exp), std::pair(12, 7));
     EXPECT_EQ(entry(8), std::tuple(kIron, 3, 1, 0));
+    // The conversion panel hears of every use, and shows its effect only while it is visible.
+    EXPECT_THAT(converted, ElementsAre(10101));
     EXPECT_FALSE(isLocked());
 }
 
