@@ -1,8 +1,10 @@
 #include "engine/director/Director.h"
 #include "engine/nodes/ColorLayer.h"
+#include "toolkit/controls/PanelContainer.h"
 #include "shell/net/Messages.h"
 #include "shell/net/Network.h"
 #include "shell/system/CGameLocker.h"
+#include "shell/system/CReloginDialog.h"
 #include "shell/system/CGameSystem.h"
 #include "tests/shell/ShellFixture.h"
 #include "toolkit/Layout.h"
@@ -160,13 +162,29 @@ TEST_F(SystemLayer, TheReloginDialogDimsNothingAndKeepsItsWordsOffTheMessagesWay
     driver.runFor(0.5f);
     std::vector<const Node*> dims;
     const std::function<void(const Node*)> walk = [&](const Node* node) {
-        if (dynamic_cast<const ColorLayer*>(node) && node->isShown())
+        if (dynamic_cast<const ColorLayer*>(node) && node->isShown() && node->getOpacity() > 0)
             dims.push_back(node);
         for (const auto& child : node->getChildren())
             walk(child.get());
     };
     walk(director().getRunningScene());
     EXPECT_THAT(dims, testing::IsEmpty());
+
+    // It stands in a panel's container, whose clear mark comes and goes with it.
+    const PanelContainer* container = nullptr;
+    for (const auto& child : GetGameSystemPtr()->getChildren())
+        if (const auto* wrap = dynamic_cast<const PanelContainer*>(child.get());
+            wrap && dynamic_cast<const CReloginDialog*>(wrap->GetPanel()))
+            container = wrap;
+    ASSERT_TRUE(container);
+    EXPECT_EQ(container->getZ(), 1);
+    const auto markShown = [container] {
+        for (const auto& child : container->getChildren())
+            if (dynamic_cast<const ColorLayer*>(child.get()))
+                return child->isVisible();
+        return false;
+    };
+    EXPECT_TRUE(markShown());
 
     // The message's strip rises from 40 points below the middle to 40 above it.
     const auto strip = driver.findPicture("t_tishixinxi_001.png");
@@ -178,6 +196,8 @@ TEST_F(SystemLayer, TheReloginDialogDimsNothingAndKeepsItsWordsOffTheMessagesWay
         ASSERT_TRUE(words) << key;
         EXPECT_FALSE(words->bounds.intersects(way)) << key;
     }
+    GetGameSystemPtr()->HideReloginDlg();
+    EXPECT_FALSE(markShown());
 }
 
 TEST_F(SystemLayer, ASoftCodeShowsItsTextAndAnyOtherIsFatal)

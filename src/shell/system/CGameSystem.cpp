@@ -9,6 +9,7 @@
 #include "shell/system/CReloginDialog.h"
 #include "shell/system/GameConfirmMessage.h"
 #include "toolkit/Layout.h"
+#include "toolkit/controls/PanelContainer.h"
 #include "toolkit/controls/TouchControl.h"
 
 namespace wuxia {
@@ -30,7 +31,8 @@ CGameSystem::CGameSystem(Node* scene)
 {
     loadAtlases({"gameSystem.plist", "scale9sprite.plist"});
     m_masks.initGameMask(scene);
-    m_relogin = add(create<CReloginDialog>(), {.z = 1});
+    m_relogin = create<CReloginDialog>();
+    add(create<PanelContainer>(m_relogin), {.z = 1});
     m_messages = add(create<CGameSystemMessage>(), {.z = 2});
     m_confirmMessage = add(create<GameConfirmMessage>(), {.z = 2});
     m_locker = add(create<CGameLocker>(), {.z = 4});
