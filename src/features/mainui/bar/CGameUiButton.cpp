@@ -153,7 +153,11 @@ void CGameUiButton::buildGroup(BarGroup kind)
         if (!CheckButtonVisible(id))
             continue;
         const int index = static_cast<int>(buttons.size());
-        MenuItemScale* item = m_buttonMenu->add(makeButton(id));
+        MenuItemScale* item = makeButton(id);
+        // The fan turns its buttons by their angles, which only a fan button has.
+        if (kind == BarGroup::LeftFan && !check(dynamic_cast<LUiButton*>(item), "eUIButton_BottomLeft failed"))
+            continue;
+        m_buttonMenu->add(item);
         if (kind == BarGroup::TopRow)
             item->setPosition(topRowPosition(id, index));
         for (const auto& [guided, at] : kGuidedButtons)
