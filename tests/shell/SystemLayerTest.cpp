@@ -139,6 +139,10 @@ TEST_F(SystemLayer, TheExitDialogClosesOnATapBesideItsBoardButNotOnIt)
     ExitGameDlg();
     ASSERT_TRUE(driver.waitForPicture("tuichuyouxi_01.png", 1));
     driver.runFor(0.5f);
+    // The board stands between the dialog's dim and its own parts.
+    const Node* board = driver.findPicture("tuichuyouxi_01.png")->node->getParent();
+    EXPECT_EQ(board->getZ(), -1);
+    EXPECT_EQ(board->getTag(), 1);
     driver.tap(screenCenter());
     driver.runFor(0.5f);
     EXPECT_TRUE(driver.showsPicture("tuichuyouxi_01.png"));
