@@ -134,6 +134,37 @@ TEST_F(SystemLayer, TheLockersDotsGoOnWhereTheLastLockerLeftThemInAnyScene)
     EXPECT_EQ(third, (first + 2) % 6);
 }
 
+// Each level dims the scene's layers up to its own: the map and main UI, then the panels, then the dialogs.
+TEST_F(SystemLayer, EachMaskDimsTheSceneUpToItsLevelAndNoOtherLevelIsMade)
+{
+    const auto shownMasks = [] {
+        std::vector<int> depths;
+        for (const auto& child : runningScene()->getChildren())
+            if (const auto* dim = dynamic_cast<const ColorLayer*>(child.get()); dim && dim->isVisible()) {
+                EXPECT_EQ(dim->getOpacity(), 204);
+                EXPECT_EQ(dim->getColor(), (Color{0, 0, 0}));
+                depths.push_back(dim->getZ());
+            }
+        return depths;
+    };
+    CGameSystem& system = *GetGameSystemPtr();
+    EXPECT_THAT(shownMasks(), testing::IsEmpty());
+    const std::pair<EM_GAMEMASK_LEVEL, int> levels[] = {
+        {EM_GAMEMASK_LEVEL::MainUi, 3}, {EM_GAMEMASK_LEVEL::Panels, 5}, {EM_GAMEMASK_LEVEL::Dialogs, 7}};
+    for (const auto& [level, depth] : levels) {
+        system.ShowGameMask(level);
+        EXPECT_THAT(shownMasks(), testing::ElementsAre(depth));
+        system.HideGameMask(level);
+    }
+    system.ShowGameMask(static_cast<EM_GAMEMASK_LEVEL>(3));
+    EXPECT_THAT(shownMasks(), testing::IsEmpty());
+
+    CGameMask unmade;
+    unmade.initGameMask(nullptr);
+    unmade.ShowGameMask(EM_GAMEMASK_LEVEL::Panels);
+    unmade.HideGameMask(EM_GAMEMASK_LEVEL::Panels);
+}
+
 TEST_F(SystemLayer, TheExitDialogClosesOnATapBesideItsBoardButNotOnIt)
 {
     ExitGameDlg();

@@ -16,6 +16,9 @@ namespace wuxia {
 
 void CGameMask::initGameMask(Node* scene)
 {
+    // Without a scene the masks stay unmade, and showing or hiding one does nothing.
+    if (!scene)
+        return;
     constexpr std::array kDimmedLayers{layer::kMainUi, layer::kPanels, layer::kDialogs};
     for (std::size_t level = 0; level < m_masks.size(); ++level)
         m_masks[level] = scene->add(dimmer(), {.z = kDimmedLayers[level] + 1, .visible = false});
@@ -23,7 +26,7 @@ void CGameMask::initGameMask(Node* scene)
 
 void CGameMask::setVisible(EM_GAMEMASK_LEVEL level, bool visible)
 {
-    if (const auto index = static_cast<std::size_t>(level); index < m_masks.size())
+    if (const auto index = static_cast<std::size_t>(level); index < m_masks.size() && m_masks[index])
         m_masks[index]->setVisible(visible);
 }
 
