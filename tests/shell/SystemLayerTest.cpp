@@ -1,13 +1,13 @@
 #include "engine/director/Director.h"
 #include "engine/nodes/ColorLayer.h"
-#include "toolkit/controls/PanelContainer.h"
 #include "shell/net/Messages.h"
 #include "shell/net/Network.h"
 #include "shell/system/CGameLocker.h"
-#include "shell/system/CReloginDialog.h"
 #include "shell/system/CGameSystem.h"
+#include "shell/system/CReloginDialog.h"
 #include "tests/shell/ShellFixture.h"
 #include "toolkit/Layout.h"
+#include "toolkit/controls/PanelContainer.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,5 @@
 #include "shell/window/Panel.h"
 
-
 namespace wuxia {
 
 PanelBase::PanelBase(const PanelTraits& traits)
