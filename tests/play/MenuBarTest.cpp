@@ -95,6 +95,19 @@ TEST_F(MenuBar, AVeteranArrivesInACalmCityWithTrueAmountsAndEveryButton)
     EXPECT_FALSE(driver->showsPicture(kFlyInHint));
     EXPECT_THAT(onScreen(BarGroup::TopRow), testing::IsSupersetOf({OnlineBox, Recharge}));
 
+    // The head's parts stand in the order they are laid: the frame over its background and the bar, the face over the
+    // frame.
+    const auto drawnAt = [this](std::string_view name, bool picture) {
+        const std::vector<Sighting> drawn = picture ? driver->pictures() : driver->texts();
+        const auto found = std::ranges::find(drawn, name, &Sighting::name);
+        return found == drawn.end() ? -1 : static_cast<int>(found - drawn.begin());
+    };
+    const int frame = drawnAt("zhujiemian_touxiang_001.png", true);
+    ASSERT_GE(frame, 0);
+    EXPECT_LT(drawnAt("zhujiemian_touxiang_002.png", true), frame);
+    EXPECT_LT(drawnAt("zhujiemian_jingyantiao_001.png", true), frame);
+    EXPECT_GT(drawnAt(user().GetUserIcon(), true), frame);
+
     bar().SetUIRButtonShrink(false);
     toggle(kRightToggle);
     EXPECT_THAT(onScreen(BarGroup::RightRow), ElementsAre(Guild, DailyTasks, Tasks, Bag, Formation, Heroes));

@@ -62,7 +62,14 @@ TEST_F(SettingsPanel, TheForumAndLogoutButtonsCarryTheirIconsAtTheirLeftAndTheir
         EXPECT_NEAR(mark->bounds.center().x - button.x, 25, 1) << key;
         EXPECT_NEAR(mark->bounds.center().y - button.y, 35, 1) << key;
         EXPECT_NEAR(words->bounds.center().x, button.center().x, 1) << key;
+        EXPECT_EQ(mark->node->getParent()->getParent()->getZ(), 0) << key;
     }
+    // The close button has a menu of its own, over the board's other parts.
+    const auto close = driver->findPicture("t_anniu_055.png");
+    ASSERT_TRUE(close);
+    const Node* closeMenu = close->node->getParent()->getParent();
+    EXPECT_EQ(closeMenu->getZ(), 5);
+    EXPECT_EQ(closeMenu->getChildren().size(), 1U);
 }
 
 TEST_F(SettingsPanel, VolumesAndPromptsSurviveARestart)

@@ -55,6 +55,19 @@ TEST_F(UserPanel, ItTellsWhatTheNextLevelsBringUntilThereAreNone)
     EXPECT_TRUE(driver->showsText(text("jikeshangzhen")));
     driver->runFor(1);
     driver->screenshot("user-beginner");
+    // The salary block's captions end before what follows them on their lines.
+    const auto salaryIcon = [this] {
+        for (const Sighting& picture : driver->pictures())
+            if (picture.name == "ico_tongbi_003.png")
+                return std::optional(picture);
+        return std::optional<Sighting>();
+    }();
+    const auto salaryCaption = driver->findText(text("jichufenglu"));
+    const auto bonusCaption = driver->findText(text("fenglvjiacheng"));
+    const auto bonus = driver->findText("%");
+    ASSERT_TRUE(salaryIcon && salaryCaption && bonusCaption && bonus);
+    EXPECT_LT(salaryCaption->bounds.maxX(), salaryIcon->bounds.x);
+    EXPECT_LT(bonusCaption->bounds.maxX(), bonus->bounds.x);
 
     user().level = BanneretConfig::instance()->GetMaxLevel();
     user().vipLevel = VipConfig::instance()->GetMaxVipLevel();

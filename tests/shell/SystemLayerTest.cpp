@@ -4,8 +4,10 @@
 #include "shell/net/Network.h"
 #include "shell/system/CGameLocker.h"
 #include "shell/system/CGameSystem.h"
+#include "shell/system/CReloginDialog.h"
 #include "tests/shell/ShellFixture.h"
 #include "toolkit/Layout.h"
+#include "toolkit/controls/PanelContainer.h"
 
 #include <gmock/gmock.h>
 
@@ -132,11 +134,46 @@ TEST_F(SystemLayer, TheLockersDotsGoOnWhereTheLastLockerLeftThemInAnyScene)
     EXPECT_EQ(third, (first + 2) % 6);
 }
 
+// Each level dims the scene's layers up to its own: the map and main UI, then the panels, then the dialogs.
+TEST_F(SystemLayer, EachMaskDimsTheSceneUpToItsLevelAndNoOtherLevelIsMade)
+{
+    const auto shownMasks = [] {
+        std::vector<int> depths;
+        for (const auto& child : runningScene()->getChildren())
+            if (const auto* dim = dynamic_cast<const ColorLayer*>(child.get()); dim && dim->isVisible()) {
+                EXPECT_EQ(dim->getOpacity(), 204);
+                EXPECT_EQ(dim->getColor(), (Color{0, 0, 0}));
+                depths.push_back(dim->getZ());
+            }
+        return depths;
+    };
+    CGameSystem& system = *GetGameSystemPtr();
+    EXPECT_THAT(shownMasks(), testing::IsEmpty());
+    const std::pair<EM_GAMEMASK_LEVEL, int> levels[] = {
+        {EM_GAMEMASK_LEVEL::MainUi, 3}, {EM_GAMEMASK_LEVEL::Panels, 5}, {EM_GAMEMASK_LEVEL::Dialogs, 7}};
+    for (const auto& [level, depth] : levels) {
+        system.ShowGameMask(level);
+        EXPECT_THAT(shownMasks(), testing::ElementsAre(depth));
+        system.HideGameMask(level);
+    }
+    system.ShowGameMask(static_cast<EM_GAMEMASK_LEVEL>(3));
+    EXPECT_THAT(shownMasks(), testing::IsEmpty());
+
+    CGameMask unmade;
+    unmade.initGameMask(nullptr);
+    unmade.ShowGameMask(EM_GAMEMASK_LEVEL::Panels);
+    unmade.HideGameMask(EM_GAMEMASK_LEVEL::Panels);
+}
+
 TEST_F(SystemLayer, TheExitDialogClosesOnATapBesideItsBoardButNotOnIt)
 {
     ExitGameDlg();
     ASSERT_TRUE(driver.waitForPicture("tuichuyouxi_01.png", 1));
     driver.runFor(0.5f);
+    // The board stands between the dialog's dim and its own parts.
+    const Node* board = driver.findPicture("tuichuyouxi_01.png")->node->getParent();
+    EXPECT_EQ(board->getZ(), -1);
+    EXPECT_EQ(board->getTag(), 1);
     driver.tap(screenCenter());
     driver.runFor(0.5f);
     EXPECT_TRUE(driver.showsPicture("tuichuyouxi_01.png"));
@@ -160,13 +197,29 @@ TEST_F(SystemLayer, TheReloginDialogDimsNothingAndKeepsItsWordsOffTheMessagesWay
     driver.runFor(0.5f);
     std::vector<const Node*> dims;
     const std::function<void(const Node*)> walk = [&](const Node* node) {
-        if (dynamic_cast<const ColorLayer*>(node) && node->isShown())
+        if (dynamic_cast<const ColorLayer*>(node) && node->isShown() && node->getOpacity() > 0)
             dims.push_back(node);
         for (const auto& child : node->getChildren())
             walk(child.get());
     };
     walk(director().getRunningScene());
     EXPECT_THAT(dims, testing::IsEmpty());
+
+    // It stands in a panel's container, whose clear mark comes and goes with it.
+    const PanelContainer* container = nullptr;
+    for (const auto& child : GetGameSystemPtr()->getChildren())
+        if (const auto* wrap = dynamic_cast<const PanelContainer*>(child.get());
+            wrap && dynamic_cast<const CReloginDialog*>(wrap->GetPanel()))
+            container = wrap;
+    ASSERT_TRUE(container);
+    EXPECT_EQ(container->getZ(), 1);
+    const auto markShown = [container] {
+        for (const auto& child : container->getChildren())
+            if (dynamic_cast<const ColorLayer*>(child.get()))
+                return child->isVisible();
+        return false;
+    };
+    EXPECT_TRUE(markShown());
 
     // The message's strip rises from 40 points below the middle to 40 above it.
     const auto strip = driver.findPicture("t_tishixinxi_001.png");
@@ -178,6 +231,8 @@ TEST_F(SystemLayer, TheReloginDialogDimsNothingAndKeepsItsWordsOffTheMessagesWay
         ASSERT_TRUE(words) << key;
         EXPECT_FALSE(words->bounds.intersects(way)) << key;
     }
+    GetGameSystemPtr()->HideReloginDlg();
+    EXPECT_FALSE(markShown());
 }
 
 TEST_F(SystemLayer, ASoftCodeShowsItsTextAndAnyOtherIsFatal)

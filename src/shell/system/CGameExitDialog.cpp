@@ -8,7 +8,7 @@ namespace wuxia {
 
 CGameExitDialog::CGameExitDialog() : Dialog(priority::kExit, kLightDim)
 {
-    auto* board = addBoard(nineSlice("t_zhutikuang_011.png", {638, 448}), {.tag = 1});
+    auto* board = addBoard(nineSlice("t_zhutikuang_011.png", {638, 448}), {.z = -1, .tag = 1});
     board->add(nineSlice("t_zhutikuang_012.png", {506, 252}), {.at = {319, 290}});
     board->add(sprite("tuichuyouxi_01.png"), {.at = {70, 300}, .z = 3});
     board->add(label(text("exitTip_3"), 40, kGoldText), {.at = {198, 308}, .anchor = kLeft});

@@ -9,12 +9,16 @@
 #include "shell/system/CReloginDialog.h"
 #include "shell/system/GameConfirmMessage.h"
 #include "toolkit/Layout.h"
+#include "toolkit/controls/PanelContainer.h"
 #include "toolkit/controls/TouchControl.h"
 
 namespace wuxia {
 
 void CGameMask::initGameMask(Node* scene)
 {
+    // Without a scene the masks stay unmade, and showing or hiding one does nothing.
+    if (!scene)
+        return;
     constexpr std::array kDimmedLayers{layer::kMainUi, layer::kPanels, layer::kDialogs};
     for (std::size_t level = 0; level < m_masks.size(); ++level)
         m_masks[level] = scene->add(dimmer(), {.z = kDimmedLayers[level] + 1, .visible = false});
@@ -22,7 +26,7 @@ void CGameMask::initGameMask(Node* scene)
 
 void CGameMask::setVisible(EM_GAMEMASK_LEVEL level, bool visible)
 {
-    if (const auto index = static_cast<std::size_t>(level); index < m_masks.size())
+    if (const auto index = static_cast<std::size_t>(level); index < m_masks.size() && m_masks[index])
         m_masks[index]->setVisible(visible);
 }
 
@@ -30,7 +34,8 @@ CGameSystem::CGameSystem(Node* scene)
 {
     loadAtlases({"gameSystem.plist", "scale9sprite.plist"});
     m_masks.initGameMask(scene);
-    m_relogin = add(create<CReloginDialog>(), {.z = 1});
+    m_relogin = create<CReloginDialog>();
+    add(create<PanelContainer>(m_relogin), {.z = 1});
     m_messages = add(create<CGameSystemMessage>(), {.z = 2});
     m_confirmMessage = add(create<GameConfirmMessage>(), {.z = 2});
     m_locker = add(create<CGameLocker>(), {.z = 4});

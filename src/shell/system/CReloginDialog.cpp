@@ -4,6 +4,7 @@
 #include "shell/scene/Scenes.h"
 #include "toolkit/Layout.h"
 #include "toolkit/controls/DialogParts.h"
+#include "toolkit/controls/PanelContainer.h"
 
 namespace wuxia {
 namespace {
@@ -27,6 +28,12 @@ CReloginDialog::CReloginDialog() : ModalLayer(priority::kRelogin)
     buttons->add(wordButton("menuCertain", [this] { menuOk(); }), {.at = fromCenter(0, -95)});
     buttons->add(wordButton("menuCancel", [this] { hideDialog(); }), {.at = fromCenter(60, -95), .visible = false});
     hideDialog();
+}
+
+void CReloginDialog::setShown(bool shown)
+{
+    setVisible(shown);
+    setContainerMarkVisible(*this, shown);
 }
 
 void CReloginDialog::menuOk()

@@ -9,10 +9,11 @@ class CReloginDialog : public ModalLayer {
 public:
     CReloginDialog();
 
-    void showDialog() { setVisible(true); }
-    void hideDialog() { setVisible(false); }
+    void showDialog() { setShown(true); }
+    void hideDialog() { setShown(false); }
 
 private:
+    void setShown(bool shown);
     void menuOk();
 };
 

@@ -1,18 +1,6 @@
 #include "shell/window/Panel.h"
 
-#include "base/Check.h"
-#include "toolkit/Layout.h"
-
 namespace wuxia {
-
-PanelContainer::PanelContainer(Node* panel) : m_mark(add(dimmer(0), {.visible = false})), m_panel(panel)
-{
-    // Without a panel the container still stands, empty.
-    if (!check(panel, ""))
-        return;
-    setZ(panel->getZ());
-    add(panel, {.z = 1});
-}
 
 PanelBase::PanelBase(const PanelTraits& traits)
     : ModalLayer(traits.touchPriority), m_traits(traits), m_window(traits.window, this)
@@ -56,8 +44,7 @@ void PanelBase::setShown(bool shown)
 {
     setVisible(shown);
     setTouchEnabled(shown);
-    if (auto* container = dynamic_cast<PanelContainer*>(getParent()))
-        container->SetMarkVisible(shown);
+    setContainerMarkVisible(*this, shown);
 }
 
 } // namespace wuxia

@@ -5,6 +5,7 @@
 #include "shell/window/Panels.h"
 #include "shell/window/WindowsShowManager.h"
 #include "toolkit/controls/ModalLayer.h"
+#include "toolkit/controls/PanelContainer.h"
 #include "toolkit/resources/ResPerInitManager.h"
 
 /// A panel is built on its first opening, in the running scene's panel layer, and lives on hidden until the scene
@@ -30,19 +31,6 @@ struct PanelTraits {
     bool takesScreenshot = true;
     /// Among the panels of the scene.
     int z = 1;
-};
-
-/// Wraps a panel, above a clear mark that shows while the panel does.
-class PanelContainer : public Layer {
-public:
-    explicit PanelContainer(Node* panel);
-
-    Node* GetPanel() const { return m_panel; }
-    void SetMarkVisible(bool visible) { m_mark->setVisible(visible); }
-
-private:
-    Node* m_mark;
-    Node* m_panel;
 };
 
 class PanelBase : public ModalLayer {

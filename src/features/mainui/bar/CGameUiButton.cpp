@@ -95,7 +95,7 @@ void CGameUiButton::buildPlayerInfo()
     m_info = add(create<Layer>());
     m_info->add(sprite("zhujiemian_touxiang_002.png"), {.at = fromBarTop(144, 60)});
     m_experience = m_info->add(create<ProgressTimer>("zhujiemian_jingyantiao_001.png"), {.at = fromBarTop(148, 62)});
-    m_info->add(sprite("zhujiemian_touxiang_001.png"), {.at = fromBarTop(50, 54), .z = 1});
+    m_info->add(sprite("zhujiemian_touxiang_001.png"), {.at = fromBarTop(50, 54)});
 
     auto* face = sprite(user().GetUserIcon());
     auto* head = m_info->add(menu(kTouchPriority))
@@ -106,7 +106,7 @@ void CGameUiButton::buildPlayerInfo()
     m_vipLevel = m_info->add(digitLabel("0", "zhujiemian_shuzi_001.png", {17, 25}),
                              {.at = fromBarTop(148, 86), .anchor = kLeft});
     m_name = m_info->add(strokeLabel("", 18), {.at = fromBarTop(160, 38)});
-    m_level = m_info->add(strokeLabel("", 18), {.at = fromBarTop(23, 23), .z = 1});
+    m_level = m_info->add(strokeLabel("", 18), {.at = fromBarTop(23, 23)});
 }
 
 void CGameUiButton::buildToggles()
@@ -153,7 +153,11 @@ void CGameUiButton::buildGroup(BarGroup kind)
         if (!CheckButtonVisible(id))
             continue;
         const int index = static_cast<int>(buttons.size());
-        MenuItemScale* item = m_buttonMenu->add(makeButton(id));
+        MenuItemScale* item = makeButton(id);
+        // The fan turns its buttons by their angles, which only a fan button has.
+        if (kind == BarGroup::LeftFan && !check(dynamic_cast<LUiButton*>(item), "eUIButton_BottomLeft failed"))
+            continue;
+        m_buttonMenu->add(item);
         if (kind == BarGroup::TopRow)
             item->setPosition(topRowPosition(id, index));
         for (const auto& [guided, at] : kGuidedButtons)

@@ -120,14 +120,14 @@ GameSettingPanel::GameSettingPanel()
     board->add(nineSlice("t_zhutikuang_012.png", {506, 262}), {.at = {319, 129}, .anchor = kBottom});
     m_list = board->add(create<SettingScrollView>(), {.at = {80, 133}});
 
-    auto* buttons = board->add(menu(kMenuPriority), {.z = 5});
+    auto* buttons = board->add(menu(kMenuPriority));
     const auto addButton = [&](std::string_view key, std::string_view icon, Point at, MenuItem::Callback onPress) {
         buttons->add(captionButton("t_anniu_054.png", {key, 20, kWhite}, std::move(onPress)), {.at = at})
             ->add(sprite(icon), {.at = {25, 35}, .z = 1});
     };
     addButton("player_bbs", "xitong_luntan_01.png", {150, 70}, [this] { onButtonBSS(); });
     addButton("player_logout", "xitong_tuichu_01.png", {470, 70}, [this] { onButtonLogout(); });
-    buttons->add(button("t_anniu_055.png", [this] { _exit(); }), {.at = {630, 425}});
+    board->add(menu(kMenuPriority), {.z = 5})->add(button("t_anniu_055.png", [this] { _exit(); }), {.at = {630, 425}});
 }
 
 void GameSettingPanel::ShowSettingPanel()

@@ -98,6 +98,9 @@ void CGameUserPanel::buildSalary(Node* frame)
 {
     frame->add(nineSlice("t_zhutikuang_012.png", {490, 111}), {.at = {37, 108}, .anchor = kBottomLeft});
 
+    // The captions here are a size smaller than above: at 23 points the salary's caption runs into its copper icon and
+    // the bonus's caption into its value, which stand only 90 to 105 points after them.
+
     m_nextLevelCaption = addCaption(frame, "zhangmentishengzhi", {69, 186}, 20);
     m_nextLevel = addValue(frame, {189, 186});
     addCaption(frame, "jichufenglu", {296, 186}, 20);
