@@ -27,21 +27,22 @@ MutexHandle::MutexHandle(Mutex& mutex, bool lockNow) : m_mutex(mutex)
 
 MutexHandle::~MutexHandle()
 {
-    Release();
+    while (m_count > 0)
+        Release();
 }
 
 void MutexHandle::Acquire()
 {
-    if (!m_held)
-        m_mutex.lock();
-    m_held = true;
+    m_mutex.lock();
+    ++m_count;
 }
 
 void MutexHandle::Release()
 {
-    if (m_held)
-        m_mutex.unlock();
-    m_held = false;
+    if (m_count == 0)
+        return;
+    --m_count;
+    m_mutex.unlock();
 }
 
 CServiceThread::~CServiceThread()

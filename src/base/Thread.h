@@ -8,10 +8,10 @@
 
 namespace wuxia {
 
-/// Not recursive: code that holds it calls nothing that takes it again.
-using Mutex = std::mutex;
+/// Recursive, so that code which holds it may call code that takes it too.
+using Mutex = std::recursive_mutex;
 
-/// A scoped lock that may be given up and taken again; it gives the mutex up at its end if it still holds it.
+/// A scoped lock that counts how often it holds its mutex, and gives up at its end as often as it still holds it.
 class MutexHandle {
 public:
     explicit MutexHandle(Mutex& mutex, bool lockNow = true);
@@ -19,14 +19,14 @@ public:
     MutexHandle& operator=(const MutexHandle&) = delete;
     ~MutexHandle();
 
-    /// Takes the mutex unless the handle holds it already.
+    /// Takes the mutex once more.
     void Acquire();
-    /// Gives the mutex up if the handle holds it.
+    /// Gives up one of the holds, if the handle has any.
     void Release();
 
 private:
+    int m_count = 0;
     Mutex& m_mutex;
-    bool m_held = false;
 };
 
 /// A worker that repeats RepetitionRun() until that returns false or the worker is stopped. It can be started again.

@@ -248,8 +248,11 @@ void GameData::autoAppearElement(int buildingId)
     } else if (buildingId == building::kSpiritHall) {
         const MetaConfig& table = *MetaConfig::instance();
         for (const int id :
-             table.GetAutoAppearMeta(m_managers->user.level, [&](int held) { return m_metas.contains(held); }))
-            m_metas[id] = {.metaId = id, .level = 1, .stock = table.GetMetaData(id)->InitNum};
+             table.GetAutoAppearMeta(m_managers->user.level, [&](int held) { return m_metas.contains(held); })) {
+            MetaInfo& meta = CreateMetaInfo(id) = {.metaId = id, .level = 1};
+            if (const auto* row = table.GetMetaData(id); check(row, "GetMetaData failed"))
+                meta.stock = row->InitNum;
+        }
     }
 }
 

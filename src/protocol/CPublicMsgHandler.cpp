@@ -9,10 +9,14 @@
 namespace wuxia {
 namespace {
 
-// An accept record holds one byte, a read record the message id and the body, a close record nothing.
+// An accept record holds one byte, a read record the body's length, the message id and the body, a close record
+// nothing.
 constexpr std::uint16_t kAccept = 1, kRead = 2, kClose = 3;
 
-using Record = std::array<std::uint8_t, sizeof(MessageId) + kMaxPacketBody>;
+constexpr std::size_t kReadHead = sizeof(std::uint16_t) + sizeof(MessageId);
+/// Room for any record, with some to spare.
+constexpr std::size_t kDrainBufferSize = 10240;
+static_assert(kReadHead + kMaxPacketBody <= kDrainBufferSize);
 
 } // namespace
 
@@ -30,24 +34,30 @@ void CPublicMsgHandler::PostSocketReadEvent(MessageId id, BodyView body)
 {
     if (body.size() > kMaxPacketBody)
         return;
-    Record record;
-    std::memcpy(record.data(), &id, sizeof id);
-    std::ranges::copy(body, &record[sizeof id]);
-    m_queue.PushObject(kRead, {record.data(), sizeof id + body.size()});
+    std::array<std::uint8_t, kReadHead + kMaxPacketBody> record;
+    const auto length = static_cast<std::uint16_t>(body.size());
+    std::memcpy(record.data(), &length, sizeof length);
+    std::memcpy(&record[sizeof length], &id, sizeof id);
+    std::ranges::copy(body, &record[kReadHead]);
+    m_queue.PushObject(kRead, {record.data(), kReadHead + body.size()});
 }
 
 void CPublicMsgHandler::update()
 {
     tagDataHead head;
-    Record record;
+    std::array<std::uint8_t, kDrainBufferSize> record;
     while (m_queue.PopObject(head, record)) {
         const BodyView data(record.data(), head.size);
         utilNet::MessageIn in(data);
         switch (head.type) {
         case kAccept: m_listener.OnConnected(in.readUint8() != 0); break;
-        case kRead:
-            m_listener.OnReceiveData({in.readUint16(), in.readUint16()}, data.subspan(sizeof(MessageId)));
+        case kRead: {
+            const std::uint16_t length = in.readUint16();
+            const MessageId id{in.readUint16(), in.readUint16()};
+            if (!in.overrun() && length == in.remaining())
+                m_listener.OnReceiveData(id, data.subspan(kReadHead));
             break;
+        }
         case kClose: m_listener.OnDeconnected(); break;
         }
     }

@@ -59,7 +59,7 @@ TEST(ServiceThread, StoppingCutsASleepShort)
     EXPECT_EQ(worker.stops, 1);
 }
 
-TEST(MutexHandle, HoldsOnceAndGivesUpWhatItHoldsAtItsEnd)
+TEST(MutexHandle, CountsItsHoldsAndGivesUpWhatItStillHoldsAtItsEnd)
 {
     Mutex mutex;
     const auto isFree = [&] {
@@ -68,9 +68,18 @@ TEST(MutexHandle, HoldsOnceAndGivesUpWhatItHoldsAtItsEnd)
     };
     {
         MutexHandle handle(mutex);
-        handle.Acquire(); // held already: a second lock of a plain mutex would never return
+        handle.Acquire();
+        {
+            // The same thread may take the mutex again while it holds it.
+            const MutexHandle inner(mutex);
+        }
+        handle.Release();
+        EXPECT_FALSE(isFree());
         handle.Release();
         EXPECT_TRUE(isFree());
+        handle.Release();
+        EXPECT_TRUE(isFree());
+        handle.Acquire();
         handle.Acquire();
         EXPECT_FALSE(isFree());
     }

@@ -82,10 +82,11 @@ TEST_F(UserRecord, ListsLandInTheFieldsThatLookAlike)
     receive(msg::MethodList{9, {{.id = 9, .level = 1, .priorityRow = {1}, .normalRow = {2}, .bannedRow = {3}}}});
     EXPECT_EQ(methods().GetCurMethod()->setting, (SBuzhenSetting{.normal = {2}, .priority = {1}, .forbidden = {3}}));
 
-    receive(msg::HeroList{{{.id = 110001, .level = 1, .xuanRank = 2, .quality = 3}}});
+    receive(msg::HeroList{{{.id = 110001, .level = 1, .xuanRank = 2, .quality = 3, .spare = 4}}});
     receive(msg::HeartList{{{.uid = 77, .heartId = 1, .heroId = 110001, .slot = 2}}});
     const HeroInfo& hero = *heroes().GetHeroByID(110001);
-    EXPECT_EQ(std::tuple(hero.xuanRank, hero.quality, hero.heartUids[1]), std::tuple(2, 3, 77));
+    EXPECT_EQ(std::tuple(hero.xuanRank, hero.quality, hero.spareFlag, hero.heartUids[1]),
+              std::tuple(2, 3, std::int8_t{4}, 77));
 
     receive(msg::HeartHuntInfo{.placeFlags = {0, 1, 0, 1}});
     EXPECT_THAT(hearts().getXinfafindInfo().placeOpen, ElementsAre(true, false, true, false, true));

@@ -3,6 +3,7 @@
 #include "config/HeroFormula.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ struct HeroInfo {
     int aptitudeExp = 0;
     bool receivedExp = false;
     bool passedExp = false;
+    /// Kept as the server's hero list gives it; nothing here reads it.
+    std::int8_t spareFlag = 0;
     int receivedFrom = 0;
     int passedTo = 0;
     /// Unique ids of the bag items and hearts worn, 0 for none. Slots count from 1: slot n is element n - 1.

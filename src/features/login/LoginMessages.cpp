@@ -173,6 +173,7 @@ void OnSUB_S_HERO_LIST(const msg::HeroList& list)
             .aptitudeExp = hero.aptitudeExp,
             .receivedExp = hero.received,
             .passedExp = hero.passed,
+            .spareFlag = hero.spare,
             .receivedFrom = hero.receivedFrom,
             .passedTo = hero.passedTo,
             .equipUids = hero.equipment,
