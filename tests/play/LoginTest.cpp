@@ -283,15 +283,16 @@ private:
     std::jthread m_thread;
 };
 
-TEST_F(Login, AServerListThatTricklesShowsTheWaitAtOnceAndThePlayerMayAskAgain)
+TEST_F(Login, AServerListThatTricklesShowsTheWaitAfterTwoSecondsAndThePlayerMayAskAgain)
 {
     const std::string list = httplib::Client(server.serverListBase()).Get("/serverList.xml")->body;
     BrokenListSite site(BrokenListSite::Fault::TrickleOnce, list);
     launch({.settings = {{"updateVersionWeb", site.base()}}});
-    EXPECT_TRUE(driver->showsText(text("zhengzailianjie")));
+    driver->runFor(1.9f);
+    EXPECT_FALSE(driver->showsText(text("zhengzailianjie")));
     EXPECT_FALSE(driver->showsText(text("chongshi")));
+    driver->runFor(0.2f);
     ASSERT_TRUE(runUntilReally([&] { return site.requests == 1; }));
-    driver->runFor(2.5f);
     driver->screenshot("login-server-list-trickles");
     EXPECT_TRUE(driver->showsText(text("zhengzailianjie")));
     ASSERT_TRUE(tapKey("chongshi"));
