@@ -4,6 +4,7 @@
 #include "base/LogUpload.h"
 #include "config/ConfigTables.h"
 #include "data/GameData.h"
+#include "features/login/sceneLoginMgr.h"
 #include "features/login/servers/ServerInfo.h"
 #include "protocol/messages/User.h"
 #include "shell/host/Cooperation.h"
@@ -207,6 +208,15 @@ TEST_F(Login, AnOldMainVersionOffersTheUpdateAndAnOldSubVersionAMessageBox)
     driver->runFor(1);
     EXPECT_THAT(host.calls, ElementsAre("updateFullApk", "showMessageBox 版本更新 子版本号不对请联系开发人员更新"));
     EXPECT_FALSE(asksToRelogin());
+
+    // Past the login scene the account road's box still tells, and the update dialog went with the scene.
+    ASSERT_TRUE(logIn("dufu"));
+    host.calls.clear();
+    sceneLoginMgr::instance()->subversionErr();
+    sceneLoginMgr::instance()->mainversionErr();
+    driver->runFor(0.5f);
+    EXPECT_THAT(host.calls, ElementsAre("showMessageBox 版本更新 子版本号不对请联系开发人员更新"));
+    EXPECT_FALSE(driver->showsText(text("banbengengxin")));
 }
 
 TEST_F(Login, KeepsAskingForAServerListThatIsUnreachableOrBroken)
