@@ -1,7 +1,7 @@
 #include "features/contests/SceneQunYing.h"
 
 #include "features/battle/FightScene.h"
-#include "features/battle/PerFightLoading.h"
+#include "features/battle/FightSceneLayer.h"
 #include "toolkit/MusicPlayer.h"
 
 namespace wuxia {
@@ -14,13 +14,16 @@ SceneQunYing::SceneQunYing() : SceneBase(sceneState::Melee)
 
 void SceneQunYing::onEnterAniStart()
 {
-    // The replay's own loading leaves the music to its scene.
+    // The loading scene has brought both sides: the replay is set up under the opening curtain.
     musicPlayer().playMusic(sound::kBigFightMusic);
+    FightScene* screen = FightScene::getSingletonPtr();
+    screen->setVisible(true);
+    screen->Reset();
 }
 
 void SceneQunYing::onEnterAniFinish()
 {
-    PerFightLoading::start();
+    FightScene::getSingletonPtr()->field().FightLogic();
 }
 
 } // namespace wuxia
