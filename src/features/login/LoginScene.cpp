@@ -142,6 +142,8 @@ void LoginScene::onError(EasyDownload::ErrorCode error)
 void LoginScene::onSuccess(const std::string& storageFile, bool isPackage)
 {
     debugLog("onSuccess:%s,%d", storageFile, isPackage);
+    if (m_loaded)
+        return;
     m_loaded = ServerListConfig::instance()->loadServerListConfig(kServerListFile);
     if (!m_loaded)
         retryServerList();
