@@ -7,6 +7,7 @@
 #include "data/heroes/MethodManager.h"
 #include "demo/server/Rules.h"
 #include "demo/server/Session.h"
+#include "features/battle/FightScene.h"
 #include "features/battle/result/FightBalancePanel2.h"
 #include "features/contests/CGamePoemPanel.h"
 #include "features/contests/MeleeFightPanel.h"
@@ -254,6 +255,10 @@ TEST_F(Contests, AVeteranJoinsAMeleeAndSeesItsMatchesAfterARelogin)
     ASSERT_TRUE(waitForScene(sceneState::Melee));
     EXPECT_THAT(server.received<msg::GetMeleeFightDetail>(), SizeIs(1));
     EXPECT_EQ(user().fightType, FightType::MeleeReplay);
+    // The loading scene brought both sides: the replay stands ready under the opening curtain, with no loading of its
+    // own to follow.
+    driver->runFor(0.05f);
+    EXPECT_TRUE(FightScene::getSingletonPtr()->isVisible());
     user().SetAutoSkill(true);
     ASSERT_TRUE(driver->waitForPicture("xiakecaoz_fanhui_007.png", 900));
     ASSERT_NE(FightBalancePanel2::getSingletonPtr(), nullptr);

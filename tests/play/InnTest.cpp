@@ -271,7 +271,7 @@ TEST_F(Inn, OnlyTheScenesWithALookOfTheInnMakeIt)
     ASSERT_TRUE(logIn("master"));
     allowFailedCheck("registerWithTouchDispatcher failed");
     // The melee's scene, entered without a replay to show, stands empty.
-    allowFailedCheck("nothing to load for a fight");
+    allowFailedCheck("nothing to replay for a fight");
     TempSceneTo(sceneState::Melee);
     ASSERT_TRUE(waitForScene(sceneState::Melee));
     ASSERT_NE(GetCurScenePanel(), nullptr);

@@ -4,6 +4,7 @@
 #include "base/LogUpload.h"
 #include "config/ConfigTables.h"
 #include "data/GameData.h"
+#include "features/login/sceneLoginMgr.h"
 #include "features/login/servers/ServerInfo.h"
 #include "protocol/messages/User.h"
 #include "shell/host/Cooperation.h"
@@ -207,6 +208,15 @@ TEST_F(Login, AnOldMainVersionOffersTheUpdateAndAnOldSubVersionAMessageBox)
     driver->runFor(1);
     EXPECT_THAT(host.calls, ElementsAre("updateFullApk", "showMessageBox 版本更新 子版本号不对请联系开发人员更新"));
     EXPECT_FALSE(asksToRelogin());
+
+    // Past the login scene the account road's box still tells, and the update dialog went with the scene.
+    ASSERT_TRUE(logIn("dufu"));
+    host.calls.clear();
+    sceneLoginMgr::instance()->subversionErr();
+    sceneLoginMgr::instance()->mainversionErr();
+    driver->runFor(0.5f);
+    EXPECT_THAT(host.calls, ElementsAre("showMessageBox 版本更新 子版本号不对请联系开发人员更新"));
+    EXPECT_FALSE(driver->showsText(text("banbengengxin")));
 }
 
 TEST_F(Login, KeepsAskingForAServerListThatIsUnreachableOrBroken)
@@ -283,15 +293,16 @@ private:
     std::jthread m_thread;
 };
 
-TEST_F(Login, AServerListThatTricklesShowsTheWaitAtOnceAndThePlayerMayAskAgain)
+TEST_F(Login, AServerListThatTricklesShowsTheWaitAfterTwoSecondsAndThePlayerMayAskAgain)
 {
     const std::string list = httplib::Client(server.serverListBase()).Get("/serverList.xml")->body;
     BrokenListSite site(BrokenListSite::Fault::TrickleOnce, list);
     launch({.settings = {{"updateVersionWeb", site.base()}}});
-    EXPECT_TRUE(driver->showsText(text("zhengzailianjie")));
+    driver->runFor(1.9f);
+    EXPECT_FALSE(driver->showsText(text("zhengzailianjie")));
     EXPECT_FALSE(driver->showsText(text("chongshi")));
+    driver->runFor(0.2f);
     ASSERT_TRUE(runUntilReally([&] { return site.requests == 1; }));
-    driver->runFor(2.5f);
     driver->screenshot("login-server-list-trickles");
     EXPECT_TRUE(driver->showsText(text("zhengzailianjie")));
     ASSERT_TRUE(tapKey("chongshi"));

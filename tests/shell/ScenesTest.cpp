@@ -5,6 +5,7 @@
 #include "engine/assets/FrameCache.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/nodes/Sprite.h"
+#include "shell/loading/InitLayer.h"
 #include "shell/loading/PreloadLists.h"
 #include "shell/loading/SceneChangeTemp.h"
 #include "shell/loading/SceneInit.h"
@@ -32,6 +33,29 @@ TEST_F(Scenes, ASwitchClosesTheCurtainLoadsAndOpensIt)
     ASSERT_TRUE(driver.runUntil([] { return GetCurSceneState() == sceneState::City; }));
     driver.runFor(0.3f);
     EXPECT_THAT(static_cast<BareCity*>(currentScene())->hooks, testing::ElementsAre("enter start", "enter finish"));
+}
+
+TEST_F(Scenes, ACurtainWaitsSmallAndClearAndFadesOverTheWholeWindow)
+{
+    for (const bool opening : {true, false}) {
+        SCOPED_TRACE(opening ? "open" : "close");
+        auto* curtain = currentScene()->add(create<InitLayer>());
+        EXPECT_EQ(curtain->getContentSize(), (Size{200, 200}));
+        EXPECT_EQ(curtain->getOpacity(), 0);
+        EXPECT_EQ(curtain->getColor(), kBlack);
+        EXPECT_EQ(curtain->getZ(), 12);
+        int calls = 0;
+        if (opening)
+            curtain->showOpenEffect([&] { ++calls; });
+        else
+            curtain->showCloseEffect([&] { ++calls; });
+        EXPECT_EQ(curtain->getContentSize(), visibleSize());
+        EXPECT_EQ(curtain->getOpacity(), opening ? 255 : 0);
+        driver.runFor(0.1f);
+        EXPECT_EQ(calls, 0);
+        driver.runFor(0.2f);
+        EXPECT_EQ(calls, 1);
+    }
 }
 
 TEST_F(Scenes, TheLoadingPreparesTheListOfTheTargetsEntryAndKeepsTheCommonFiles)

@@ -21,7 +21,7 @@ namespace wuxia {
 namespace {
 
 constexpr std::string_view kServerListFile = "/serverList.xml";
-/// How long the server list may take before the player is offered to ask again at once.
+/// How long the server list may take before the player hears that the game waits for it, and may ask again at once.
 constexpr float kPatientWait = 2;
 /// The pause before asking again for a server list that failed, doubled at each failure up to the longest.
 constexpr float kFirstRetryPause = 0.5f;
@@ -53,10 +53,15 @@ LoginScene::LoginScene(Point logoOffset) : SceneBase(sceneState::Login)
     m_retry->setVisible(false);
 
     observe(kServerSelected, [this] { updateSvrSelect(); });
-    // A site that trickles may hold the list for a long while: the player sees at once that the game waits for it,
-    // and soon may ask again without waiting for the fetch to give up.
-    showNotice(text("zhengzailianjie"));
-    scheduleOnce("patience", kPatientWait, [this] { m_retry->setVisible(!m_loaded); });
+    // A list that is late is waited for with a word, unless a failure has been told already. A site that trickles may
+    // hold it for a long while: the player may then ask again without waiting for the fetch to give up.
+    scheduleOnce("patience", kPatientWait, [this] {
+        if (m_loaded)
+            return;
+        if (!m_notice->isVisible())
+            showNotice(text("zhengzailianjie"));
+        m_retry->setVisible(true);
+    });
     scheduleUpdate();
     m_download.setDelegate(this);
     downloadServerList();
@@ -137,6 +142,8 @@ void LoginScene::onError(EasyDownload::ErrorCode error)
 void LoginScene::onSuccess(const std::string& storageFile, bool isPackage)
 {
     debugLog("onSuccess:%s,%d", storageFile, isPackage);
+    if (m_loaded)
+        return;
     m_loaded = ServerListConfig::instance()->loadServerListConfig(kServerListFile);
     if (!m_loaded)
         retryServerList();

@@ -21,8 +21,6 @@ public:
     void socketConnectSuccess();
     virtual void socketConnectFailed() { setStatus({}); }
     virtual void socketDisconnect() { setStatus({}); }
-    /// The server has refused this build's minor version.
-    virtual void showSubVersionErr() = 0;
 
     void updateSvrSelect();
     void update(float dt) override;

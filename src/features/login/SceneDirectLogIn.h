@@ -16,7 +16,7 @@ public:
     void socketConnectFailed() override;
     void socketDisconnect() override;
     /// Blocks the scene for good: only a new package helps.
-    void showSubVersionErr() override;
+    void showSubVersionErr();
 
 private:
     void onStartPressed() override;

@@ -11,7 +11,8 @@ class SceneLogIn : public LoginScene {
 public:
     SceneLogIn();
 
-    void showSubVersionErr() override;
+    /// The server has refused this build's minor version: the system's message box says so, whatever scene runs.
+    static void showSubVersionErr();
 
 private:
     EditTextField* addField(std::string_view placeholder, float up);

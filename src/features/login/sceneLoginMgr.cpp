@@ -56,7 +56,11 @@ void sceneLoginMgr::mainversionErr()
 
 void sceneLoginMgr::subversionErr()
 {
-    forward(&LoginScene::showSubVersionErr);
+    const CooperationType road = Cooperation::instance()->type();
+    if (road == CooperationType::Account)
+        SceneLogIn::showSubVersionErr();
+    else if (road == CooperationType::PlatformKit)
+        forward(&SceneDirectLogIn::showSubVersionErr);
 }
 
 } // namespace wuxia

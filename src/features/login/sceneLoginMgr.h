@@ -10,7 +10,7 @@ namespace wuxia {
 class SceneBase;
 
 /// Makes the login scene of this build's road, and hands it the socket's events, the platform kit's answers and the
-/// version errors. While there is no login scene they are dropped.
+/// version errors. While there is no login scene they are dropped, but for the account road's message box.
 class sceneLoginMgr : public Service<sceneLoginMgr> {
 public:
     sceneLoginMgr();

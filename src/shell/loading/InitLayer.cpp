@@ -7,10 +7,12 @@ namespace wuxia {
 namespace {
 
 constexpr float kFadeSeconds = 0.2f;
+// Transparent and small until its fade starts; the fade spreads it over the whole window.
+constexpr Size kIdleSize{200, 200};
 
 } // namespace
 
-InitLayer::InitLayer()
+InitLayer::InitLayer() : ColorLayer(kBlack, 0, kIdleSize)
 {
     setZ(layer::kLoading);
     listenToTouches({.priority = priority::kLoading, .began = [](const Touch&) { return true; }});
@@ -19,11 +21,13 @@ InitLayer::InitLayer()
 void InitLayer::showOpenEffect(std::function<void()> onOpen)
 {
     setOpacity(255);
+    setContentSize(visibleSize());
     fade(act::fadeOut(kFadeSeconds), std::move(onOpen));
 }
 
 void InitLayer::showCloseEffect(std::function<void()> onClosed)
 {
+    setContentSize(visibleSize());
     fade(act::fadeIn(kFadeSeconds), std::move(onClosed));
 }
 
