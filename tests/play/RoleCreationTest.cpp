@@ -43,6 +43,18 @@ TEST_F(RoleCreation, EachFigureStandsForItsRoleAndOnlyItsOutlineSelectsIt)
     EXPECT_EQ(rollDice(), std::pair(false, 0));
 }
 
+TEST_F(RoleCreation, TheDiceLookTheSameUnderTheFinger)
+{
+    ASSERT_TRUE(driver->waitForPicture("sezi_01.png"));
+    const Rect resting = driver->findPicture("sezi_01.png")->bounds;
+    driver->touchDown(resting.center());
+    driver->runFor(0.3f);
+    const auto pressed = driver->findPicture("sezi_01.png");
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(pressed->bounds, resting);
+    driver->touchUp(resting.center());
+}
+
 TEST_F(RoleCreation, AnAcceptedRoleSetsOutForTheCampaign)
 {
     tapFigure("js_changjing_003.png");

@@ -1,5 +1,6 @@
 #include "engine/director/Director.h"
 #include "engine/nodes/ColorLayer.h"
+#include "shell/debug/TestUnit.h"
 #include "shell/net/Messages.h"
 #include "shell/net/Network.h"
 #include "shell/system/CGameLocker.h"
@@ -180,6 +181,20 @@ TEST_F(SystemLayer, TheExitDialogClosesOnATapBesideItsBoardButNotOnIt)
     driver.tap(Point{4, 4});
     driver.runFor(0.5f);
     EXPECT_FALSE(driver.showsPicture("tuichuyouxi_01.png"));
+}
+
+// A trace is cut where its buffer ends, but never inside a character, which would show as garbage.
+TEST_F(SystemLayer, ATraceLineKeepsItsFirstTenThousandBytesAndNoHalfCharacter)
+{
+    TestUnit::instance()->showNetworkDebugLayer(city);
+    const std::string kept(10'238, 'a');
+    TestUnit::instance()->outputDebugString(kept + "\u4E00tail");
+    const auto texts = driver.texts();
+    const auto trace =
+        std::ranges::find_if(texts, [](const Sighting& text) { return text.name.find("aaaa") != std::string::npos; });
+    ASSERT_NE(trace, texts.end());
+    EXPECT_TRUE(trace->name.ends_with(")" + kept + "\r\n"));
+    TestUnit::freeInstance();
 }
 
 TEST_F(SystemLayer, ARequestWithoutALinkOffersReloginAndDoesNotLock)

@@ -1,11 +1,13 @@
 #include "base/Files.h"
 #include "base/LogUpload.h"
 #include "engine/audio/Audio.h"
+#include "tests/support/DemoPack.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Sandbox.h"
 #include "toolkit/MusicPlayer.h"
 #include "toolkit/resources/ResPerInitManager.h"
+#include "toolkit/resources/utilZelo.h"
 
 #include <gmock/gmock.h>
 
@@ -45,6 +47,20 @@ TEST(ResourceRecords, AreSavedPerUserAtMostEveryFiveMinutesAndComeBackWithoutMis
                 ElementsAre("first.png", "second.png"));
     userId = 8;
     EXPECT_TRUE(ResPerInitManager::instance()->GetResPerInitData(8).textureFiles.empty());
+}
+
+TEST(ResourceRecords, APictureIsRecordedWhenAskedForAndLoggedOnlyWhenLoaded)
+{
+    const Sandbox sandbox;
+    useDemoPack();
+    const LogCapture log;
+    {
+        const RecordingScope panel(9);
+        ASSERT_TRUE(utilZelo::addImage("baoxiang_01.png"));
+        ASSERT_TRUE(utilZelo::addImage("baoxiang_01.png"));
+    }
+    EXPECT_EQ(std::ranges::count(log.debugLines(), "addImage:baoxiang_01.png"), 1);
+    EXPECT_THAT(ResPerInitManager::instance()->GetResPerInitData(9).textureFiles, ElementsAre("baoxiang_01.png"));
 }
 
 TEST(MusicPlayer, PlaysTheLastRowOfAnIdAndANewTuneEndsTheDucking)

@@ -15,6 +15,8 @@ constexpr int kMostDigits = 13;
 constexpr std::int64_t kTopLevel = 120;
 constexpr std::int64_t kTopVipLevel = 10;
 
+/// Read in 64 bits: a field takes 13 digits, which in 32 bits would wrap round to another sum than the one typed, and
+/// turn a huge level into a low one before it is clamped.
 std::int64_t numberIn(const EditTextField* field)
 {
     return utilString::ToInt64(field->getString());

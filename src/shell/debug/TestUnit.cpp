@@ -9,6 +9,22 @@
 #include "toolkit/text/ScrollLabel.h"
 
 namespace wuxia {
+namespace {
+
+constexpr std::size_t kLongestTrace = 10'240;
+
+/// A trace's first 10,240 bytes, without a character cut in two.
+std::string_view shortened(std::string_view line)
+{
+    if (line.size() <= kLongestTrace)
+        return line;
+    std::size_t end = kLongestTrace;
+    while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80)
+        --end;
+    return line.substr(0, end);
+}
+
+} // namespace
 
 NetworkDebugLayer::NetworkDebugLayer()
 {
@@ -51,7 +67,7 @@ void TestUnit::outputDebugString(std::string_view line)
     if (!m_layer)
         return;
     const std::tm now = deviceLocalTime();
-    m_layer->setString(Strprintf("(%d:%d:%d)%s\r\n", now.tm_hour, now.tm_min, now.tm_sec, line));
+    m_layer->setString(Strprintf("(%d:%d:%d)%s\r\n", now.tm_hour, now.tm_min, now.tm_sec, shortened(line)));
 }
 
 DebugLayer::DebugLayer()

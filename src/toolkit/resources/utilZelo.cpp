@@ -1,6 +1,5 @@
 #include "toolkit/resources/utilZelo.h"
 
-#include "base/Log.h"
 #include "base/LogUpload.h"
 #include "engine/action/Animate.h"
 #include "engine/assets/AnimationCache.h"
@@ -29,8 +28,6 @@ public:
 
 TexturePtr addImage(std::string_view file)
 {
-    if (!TextureCache::instance()->contains(file))
-        debugLog("addImage:%s", file);
     return TextureCache::instance()->load(file);
 }
 

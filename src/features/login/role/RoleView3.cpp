@@ -36,6 +36,7 @@ RoleObject* addFigure(Node& view, const Slot& slot, PhysicsWorld* world)
 
     auto* shade = create<PhysicsSprite>(slot.shade);
     shade->setFlipX(slot.mirrored);
+    // Turned with its frame, which it has to cover: it is cut to the frame, and its outline to the shade.
     shade->setRotation(slot.rotation);
     shade->setOutline(world, slot.outline);
     return view.add(create<RoleObject>(shade), {.at = position});

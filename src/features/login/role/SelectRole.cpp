@@ -82,7 +82,9 @@ void SelectRole::buildButtons()
 {
     auto* buttons = add(menu());
     m_dice = sprite("sezi_01.png");
-    buttons->add(create<MenuItemScale>(m_dice, nullptr, nullptr, [this] { onClickedShaizi(); }),
+    // Pressed, the dice look as they lie: only the roll moves them.
+    buttons->add(create<MenuItemScale>(
+                     m_dice, sprite("sezi_01.png"), nullptr, [this] { onClickedShaizi(); }, Press::Still),
                  {.at = onRolePage(628, 551)});
     buttons->add(button("denglu_kaishi_001.png", [this] { onEnterGame(); }), {.at = onRolePage(840, 543)});
 }
