@@ -76,6 +76,10 @@ struct FixedWidth {
 template <class Wire>
 struct Unused {};
 
+struct OnlyOne {
+    bool& flag;
+};
+
 template <class Wire, class T>
 struct Trailing {
     std::optional<T>& value;
@@ -117,6 +121,14 @@ private:
     void field(Trailing<Wire, T>& trailing)
     {
         self().trailing(trailing);
+    }
+
+    void field(OnlyOne& one)
+    {
+        std::int8_t byte = one.flag ? 1 : 0;
+        carry<std::int8_t>(byte);
+        if constexpr (Self::kReading)
+            one.flag = byte == 1;
     }
 
     template <class Wire>
@@ -321,6 +333,12 @@ void resultThen(Io& io, std::int16_t& result, Fields&&... fields)
 inline detail::FixedWidth fixedWidth(std::string& text, int width)
 {
     return {text, width};
+}
+
+/// A flag byte that is set by the value 1 only, where a plain bool takes any non-zero byte.
+inline detail::OnlyOne onlyOne(bool& flag)
+{
+    return {flag};
 }
 
 /// A field that means nothing: skipped when reading, zero when writing.

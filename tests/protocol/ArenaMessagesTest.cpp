@@ -116,5 +116,19 @@ TEST(ArenaMessages, AnAttackReplyReadsNoMoreThanTwoSides)
     EXPECT_EQ(reply.sides[1].userId, 1002);
 }
 
+TEST(ArenaMessages, TheirFlagsAreSetByTheValueOneOnly)
+{
+    for (const std::int8_t byte : {1, 2, -1}) {
+        const std::string flag = test::toHex(Body{static_cast<std::uint8_t>(byte)});
+        const auto verdict = decode<ArenaVerdict>(test::hex("e803" + flag + "04 78000000 8813000000000000 01"));
+        const auto report = decode<ArenaReport>(test::hex("0700000000000000" + flag + "00f1536500000000" + flag));
+        const auto info = decode<ArenaInfo>(test::hex("e803 05 01" + flag));
+        const bool set = byte == 1;
+        EXPECT_EQ(verdict.won, set) << int{byte};
+        EXPECT_EQ(std::pair(report.flag, report.attackerWon), std::pair(set, set)) << int{byte};
+        EXPECT_EQ(info.flag, set) << int{byte};
+    }
+}
+
 } // namespace
 } // namespace wuxia::msg

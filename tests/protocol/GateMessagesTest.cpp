@@ -8,6 +8,12 @@ TEST(GateMessages, TheStartReplyListsCarriedAndStoredSpirits)
 {
     EXPECT_TRUE(isOnWire(msg::AttackGateReply{.stamina = 115, .heroes = {{0x0222e9, 3, 40}}, .stocks = {{3, 500}}},
                          "e803 7300 | 0100 e9220200 0300 28000000 | 0100 0300 f4010000"));
+    // Each list travels by columns: all ids, then all spirit ids, then all counts.
+    EXPECT_TRUE(isOnWire(msg::AttackGateReply{.stamina = 115,
+                                              .heroes = {{0x0222e9, 3, 40}, {0x0222ea, 4, 50}},
+                                              .stocks = {{3, 500}, {4, 600}}},
+                         "e803 7300 | 0200 e9220200 ea220200 | 0300 0400 | 28000000 32000000"
+                         "| 0200 0300 0400 | f4010000 58020000"));
     EXPECT_TRUE(isOnWire(msg::AttackGateReply{.result = 1001}, "e903"));
 }
 

@@ -11,6 +11,8 @@ namespace wuxia {
 using PvpUserInfo = msg::ArenaPlayer;
 /// A battle report.
 using PvpPaperInfo = msg::ArenaReport;
+/// One of a report's two players.
+using PvpPaperUserInfo = msg::ReportPlayer;
 
 /// What the arena's board shows, as the server's last answers left it. Only the arena scene's answers write it.
 struct ArenaBoard {

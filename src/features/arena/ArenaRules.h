@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Geometry.h"
-#include "protocol/messages/Arena.h"
+#include "data/contests/ArenaBoard.h"
 
 #include <cstdint>
 #include <string>
@@ -45,8 +45,8 @@ bool canAttack(int attemptsLeft, std::int64_t rest);
 /// One report as the player sees it.
 struct ReportSides {
     bool playerWon = false;
-    msg::ReportPlayer own;
-    msg::ReportPlayer opponent;
+    PvpPaperUserInfo own;
+    PvpPaperUserInfo opponent;
 };
 ReportSides sortReport(const msg::ArenaReport& report, int ownUserId);
 

@@ -42,8 +42,12 @@ struct MailTexts {
 
 MailTexts arenaTexts(int place)
 {
-    const std::string which = place >= 1 && place <= 3 ? std::to_string(place) : "over_3";
-    return {text("lunjian_" + which + "_title"), text("lunjian_" + which + "_content")};
+    switch (place) {
+    case 1: return {text("lunjian_1_title"), text("lunjian_1_content")};
+    case 2: return {text("lunjian_2_title"), text("lunjian_2_content")};
+    case 3: return {text("lunjian_3_title"), text("lunjian_3_content")};
+    default: return {text("lunjian_over_3_title"), text("lunjian_over_3_content")};
+    }
 }
 
 MailTexts bossTexts(int kind, const Values& t)

@@ -41,7 +41,7 @@ struct ArenaReport {
     /// The attacker first.
     std::array<ReportPlayer, 2> players{};
 
-    void fields(auto& io) { io(reportId, flag, time, attackerWon, players); }
+    void fields(auto& io) { io(reportId, onlyOne(flag), time, onlyOne(attackerWon), players); }
 };
 
 using GetArenaInfo = Empty<245, 1050>;
@@ -66,7 +66,7 @@ struct ArenaInfo {
         io(result);
         if (result != kSuccess)
             return;
-        io(as<std::int8_t>(attemptsLeft), as<std::int8_t>(attemptsBought), flag, rank, bestRank, value);
+        io(as<std::int8_t>(attemptsLeft), as<std::int8_t>(attemptsBought), onlyOne(flag), rank, bestRank, value);
         io(coolDownStamp, scoreRewardWaiting, counted<std::int8_t>(reports), counted<std::int8_t>(opponents));
     }
 };
@@ -171,7 +171,7 @@ struct ArenaVerdict {
     {
         io(result);
         if (hasBody())
-            io(won, as<std::int8_t>(attemptsLeft), coins, copper, scoreRewardWaiting);
+            io(onlyOne(won), as<std::int8_t>(attemptsLeft), coins, copper, scoreRewardWaiting);
     }
 };
 
