@@ -136,7 +136,7 @@ std::string GetFileNameExceptExtension(std::string_view path)
 {
     const std::string name = GetFileName(path);
     const auto point = name.rfind('.');
-    return point == name.npos ? std::string() : name.substr(0, point);
+    return point == name.npos ? name : name.substr(0, point);
 }
 
 std::string resourcenumTostring(std::int64_t amount)

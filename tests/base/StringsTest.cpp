@@ -73,7 +73,7 @@ TEST(Strings, Utf8SplitsIntoCharactersEvenWhenDamaged)
 TEST(Strings, FileNamesLoseFoldersAndExtensions)
 {
     EXPECT_EQ(GetFileNameExceptExtension("a/b\\hero.1.plist"), "hero.1");
-    EXPECT_EQ(GetFileNameExceptExtension("a.b/hero"), "");
+    EXPECT_EQ(GetFileNameExceptExtension("a.b/hero"), "hero");
 }
 
 TEST(Strings, AmountsAndTimesAreShownInTheirShortForms)
