@@ -36,7 +36,7 @@ protected:
                                           .heroId = id,
                                           .slot = 1};
         }));
-        openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::Default));
+        openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OHPT_DEFAULT));
         driver->runFor(0.5f);
         ASSERT_NE(GameHeroPanel::getSingletonPtr(), nullptr);
         screen().selectHeroId(m_hearted);

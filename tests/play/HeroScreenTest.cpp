@@ -77,7 +77,7 @@ protected:
     /// Opens the hero screen on a hero and turns to its hearts side.
     HeroRightPanelHeart* openHeartsOf(int heroId)
     {
-        openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::HeroIdBase) + heroId);
+        openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OHPT_HERO_ID_BASE) + heroId);
         driver->runFor(0.5f);
         if (!tapKey("xinfa2"))
             return nullptr;
@@ -448,7 +448,7 @@ TEST_F(HeroScreen, LockedButtonsAndSlotsNameTheLevelThatOpensThem)
             session.player.bag.erase(std::exchange(hero.equipment[2], 0));
         }
     }));
-    GameHeroPanel::createAndShowPanel(static_cast<int>(OpenHeroPanelType::Default));
+    GameHeroPanel::createAndShowPanel(static_cast<int>(OpenHeroPanelType::OHPT_DEFAULT));
     driver->runFor(1);
     const NewOpenLevelConfigData& opens = NewOpenLevelConfig::instance()->GetNewOpenLevelConfigData();
     const auto says = [this](const std::string& words) {
@@ -485,7 +485,7 @@ TEST_F(HeroScreen, AnotherPlayersHeroOfTheIdLastShownIsShownAsTheirsWithoutThePa
     screen().HideHeroPanel();
 
     const pvpHeroInfo& theirs = lookAtAnotherPlayer(heroId, gameLimits().SendPowerOpenLevel + 1);
-    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OtherPlayer));
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OHPT_OTHER_PLAYER));
     driver->runFor(0.5f);
     EXPECT_EQ(screen().getHeroId(), heroId);
     EXPECT_TRUE(driver->showsText(std::to_string(theirs.getHeroFightNum())));
@@ -505,7 +505,7 @@ TEST_F(HeroScreen, AnotherPlayersHeartsOpenAtTheLevelOfTheOwn)
 {
     ASSERT_TRUE(logIn("master1", [](demo::Session& session) { session.player.user.level = 11; }));
     lookAtAnotherPlayer(heroes().GetActiveHeros(true).front()->heroId, 30);
-    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OtherPlayer));
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OHPT_OTHER_PLAYER));
     driver->runFor(0.5f);
     ASSERT_TRUE(tapKey("xinfa2"));
     driver->runFor(0.3f);
@@ -519,7 +519,7 @@ TEST_F(HeroScreen, TheViewGoesBackToTheOwnHeroesWhenTheScreenGoesWithoutClosing)
     ASSERT_TRUE(logIn("master1"));
     ASSERT_TRUE(tapBarButton(BarButton::Heroes, EWindowShowId::Hero));
     lookAtAnotherPlayer(screen().heroIds().front(), 10);
-    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OtherPlayer));
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OHPT_OTHER_PLAYER));
     driver->step();
     // A new scene ends the open screen, as a relogin does.
     TempSceneTo(sceneState::City);
@@ -537,7 +537,7 @@ TEST_F(HeroScreen, TheAptitudeGuideKeepsTheFirstHeroWhenNoneHasTheLevel)
     }));
     allowFailedCheck("none hero over 60");
     guide().showNewbieGuidePanel(kAptitudeButton);
-    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::Default));
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OHPT_DEFAULT));
     driver->step();
     ASSERT_FALSE(screen().heroIds().empty());
     EXPECT_EQ(screen().getHeroId(), screen().heroIds().front());
@@ -692,7 +692,7 @@ TEST_F(HeroScreen, ASkillIsUpgradedAndTheNextOneLearntByTapsAndBothStayAfterARel
         demo::grant(session, materials);
     }));
     ASSERT_NE(heroId, 0);
-    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::HeroIdBase) + heroId);
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OHPT_HERO_ID_BASE) + heroId);
     driver->runFor(0.5f);
     ASSERT_EQ(screen().getHeroId(), heroId);
     ASSERT_TRUE(tapKey("zhudongjuezhao"));
@@ -743,7 +743,7 @@ TEST_F(HeroScreen, TheFragmentTraceLeavesForAGateAndIsGoneAtTheNextOpening)
     EXPECT_FALSE(windows().isVisible(EWindowShowId::Hero));
     ASSERT_NE(traceEvents().getEvent(eTraceEventType::Gate), nullptr);
 
-    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::Default));
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OHPT_DEFAULT));
     driver->runFor(0.5f);
     EXPECT_FALSE(driver->showsPicture("renwu_zhuizong_001.png"));
 }
@@ -932,7 +932,7 @@ TEST_F(HeroScreen, TracingToAClosedMapSaysSoAndTakesTheTracePanelAlong)
     EXPECT_TRUE(driver->showsText(text("dituweikaifang")));
     EXPECT_FALSE(windows().isVisible(EWindowShowId::Hero));
     EXPECT_EQ(watched.get(), nullptr);
-    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::Default));
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OHPT_DEFAULT));
     driver->runFor(0.5f);
     EXPECT_FALSE(driver->showsText(text("gaixiakebuyoufubenchanchu")));
 }
@@ -991,7 +991,7 @@ TEST_F(HeroScreen, AnotherPlayersPieceShowsInThePopupWhoseButtonsDoNothing)
     const PackItemInfo& mine = *pack().GetPackItemInfo(heroes().GetHeroByID(heroId)->equipUids[0]);
     pvpHeroInfo& theirs = lookAtAnotherPlayer(heroId, 30);
     theirs.equips[0] = {mine.itemId, 7};
-    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OtherPlayer));
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OHPT_OTHER_PLAYER));
     driver->runFor(0.5f);
     ASSERT_TRUE(tapKey("zhuanbei"));
     driver->runFor(0.3f);

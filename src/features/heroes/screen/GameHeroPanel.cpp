@@ -350,7 +350,7 @@ void GameHeroPanel::HideHeroPanel()
     if (Ref<Node> back = m_heroFragmentTracePanel.get()) {
         m_heroFragmentTracePanel = nullptr;
         back->setVisible(true);
-        createAndShowPanel(static_cast<int>(OpenHeroPanelType::Default));
+        createAndShowPanel(static_cast<int>(OpenHeroPanelType::OHPT_DEFAULT));
     }
 }
 

@@ -16,14 +16,14 @@ struct Point;
 
 /// How the hero screen opens: which left and right panels, and then which hero.
 enum class OpenHeroPanelType {
-    Default = 1,
-    Heart = 2,
-    Exp = 3,
-    Fragment = 4,
-    OtherPlayer = 5,
-    Attribute = 6,
+    OHPT_DEFAULT = 1,
+    OHPT_HEART = 2,
+    OHPT_EXP = 3,
+    OHPT_FRAGMENT = 4,
+    OHPT_OTHER_PLAYER = 5,
+    OHPT_ATTRIBUTE = 6,
     /// Plus a hero id: the hero list and the equipment, then that hero.
-    HeroIdBase = 7,
+    OHPT_HERO_ID_BASE = 7,
 };
 
 /// The six left panels; a panel's child tag is 600 + its number. 0: none chosen yet.
