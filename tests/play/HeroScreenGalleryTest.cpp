@@ -62,10 +62,10 @@ TEST_P(HeroScreenGallery, EveryPartOfTheScreenShows)
     driver->tap(equip->slotItem(1));
     shoot("equipped-popup");
     driver->tap(fromTopLeft(600, 20));
-    for (const auto& [type, name] : {std::pair{HeroLeftPanelType::Equip, "equipment-list"},
-                                     {HeroLeftPanelType::Exp, "pills"},
-                                     {HeroLeftPanelType::SkillActive, "active-skill"},
-                                     {HeroLeftPanelType::SkillPassive, "passive-skill"}}) {
+    for (const auto& [type, name] : {std::pair{HeroLeftPanelType::HLPT_EQUIP, "equipment-list"},
+                                     {HeroLeftPanelType::HLPT_EXP, "pills"},
+                                     {HeroLeftPanelType::HLPT_SKILL_ACTIVE, "active-skill"},
+                                     {HeroLeftPanelType::HLPT_SKILL_PASSIVE, "passive-skill"}}) {
         screen().selectLeftPanel(type);
         shoot(name);
         EXPECT_EQ(screen().GetCurrLeftType(), type);

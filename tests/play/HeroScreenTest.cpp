@@ -117,9 +117,9 @@ protected:
         if (!tapBarButton(BarButton::Heroes, EWindowShowId::Hero) || !tapKey("jingyandan"))
             return nullptr;
         driver->runFor(0.5f);
-        if (screen().GetCurrLeftType() != HeroLeftPanelType::Exp)
+        if (screen().GetCurrLeftType() != HeroLeftPanelType::HLPT_EXP)
             return nullptr;
-        return dynamic_cast<HeroLeftPanelExp*>(screen().leftPanel(HeroLeftPanelType::Exp));
+        return dynamic_cast<HeroLeftPanelExp*>(screen().leftPanel(HeroLeftPanelType::HLPT_EXP));
     }
 
     /// How a row of the hero list shows a fight number.
@@ -140,7 +140,7 @@ TEST_F(HeroScreen, AVeteranOpensItFromTheRightRowAndPagesThroughTheHeroes)
     const std::vector<int> order = screen().heroIds();
     ASSERT_GE(order.size(), 2u);
     EXPECT_EQ(screen().getHeroId(), order.front());
-    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::Hero);
+    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::HLPT_HERO);
     EXPECT_TRUE(driver->showsText(HeroConfig::instance()->GetHeroConfig(order.front())->Hero_Name));
     shoot("list");
 
@@ -154,7 +154,7 @@ TEST_F(HeroScreen, AVeteranOpensItFromTheRightRowAndPagesThroughTheHeroes)
     EXPECT_EQ(screen().getHeroId(), order.back());
 
     // Tapping a row of the list selects its hero.
-    auto* list = dynamic_cast<HeroLeftPanelHero*>(screen().leftPanel(HeroLeftPanelType::Hero));
+    auto* list = dynamic_cast<HeroLeftPanelHero*>(screen().leftPanel(HeroLeftPanelType::HLPT_HERO));
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(driver->tapText(HeroConfig::instance()->GetHeroConfig(order[1])->Hero_Name));
     driver->step();
@@ -236,12 +236,12 @@ TEST_F(HeroScreen, TheAttributeSheetAndTheProfessionChartOpenAndClose)
     ASSERT_TRUE(tapBarButton(BarButton::Heroes, EWindowShowId::Hero));
     ASSERT_TRUE(tapKey("shuxing"));
     driver->runFor(0.5f);
-    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::Attribute);
+    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::HLPT_ATTRIBUTE);
     EXPECT_TRUE(driver->showsText(text("xiakeshuxing")));
     shoot("attributes");
     ASSERT_TRUE(tapKey("shuxing"));
     driver->runFor(0.5f);
-    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::Hero);
+    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::HLPT_HERO);
 
     const auto& career = HeroConfig::instance()->GetHeroConfig(screen().getHeroId())->Hero_Type;
     (void)career;
@@ -291,7 +291,7 @@ TEST_F(HeroScreen, TheFragmentsTabListsWhoCanBeRecruited)
     ASSERT_FALSE(screen().notInviteHeroIds().empty());
     ASSERT_TRUE(driver->tapPicture("xiakacaoz_suipian.png"));
     driver->runFor(0.5f);
-    auto* list = dynamic_cast<HeroLeftPanelHero*>(screen().leftPanel(HeroLeftPanelType::Hero));
+    auto* list = dynamic_cast<HeroLeftPanelHero*>(screen().leftPanel(HeroLeftPanelType::HLPT_HERO));
     EXPECT_FALSE(list->showsOwnHeroes());
     const int first = screen().notInviteHeroIds().front();
     EXPECT_TRUE(driver->showsText(HeroConfig::instance()->GetHeroConfig(first)->Hero_Name));
@@ -471,7 +471,7 @@ TEST_F(HeroScreen, LockedButtonsAndSlotsNameTheLevelThatOpensThem)
     EXPECT_EQ(third->getEquipment(), 0);
     driver->tap(third);
     EXPECT_TRUE(says(Strprintf("%s%d%s", text("gaizhuanbeiweizhi"), gameLimits().EquipPos3OpenLevel, text("jikaiqi"))));
-    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::Hero);
+    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::HLPT_HERO);
 }
 
 TEST_F(HeroScreen, AnotherPlayersHeroOfTheIdLastShownIsShownAsTheirsWithoutThePassing)
@@ -568,8 +568,8 @@ TEST_F(HeroScreen, APieceIsTakenOffAndPutOnAgainByTapsAndStaysSoAfterARelogin)
     EXPECT_EQ(heroes().GetHeroByID(heroId)->equipUids[0], 0);
     // The empty slot with a piece to wear opens the list, whose first row puts it on.
     tapAndSettle(equipSide().slotItem(1));
-    ASSERT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::Equip);
-    auto* list = dynamic_cast<HeroLeftPanelEquip*>(screen().leftPanel(HeroLeftPanelType::Equip));
+    ASSERT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::HLPT_EQUIP);
+    auto* list = dynamic_cast<HeroLeftPanelEquip*>(screen().leftPanel(HeroLeftPanelType::HLPT_EQUIP));
     ASSERT_NE(list, nullptr);
     const std::vector<int> pieces = list->view()->equipList();
     ASSERT_THAT(pieces, testing::Contains(uid));
@@ -697,14 +697,14 @@ TEST_F(HeroScreen, ASkillIsUpgradedAndTheNextOneLearntByTapsAndBothStayAfterARel
     ASSERT_EQ(screen().getHeroId(), heroId);
     ASSERT_TRUE(tapKey("zhudongjuezhao"));
     driver->runFor(0.5f);
-    ASSERT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::SkillActive);
+    ASSERT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::HLPT_SKILL_ACTIVE);
     shoot("skill-upgrade");
     ASSERT_TRUE(tapKey("shengji"));
     ASSERT_TRUE(waitForUnlock());
     EXPECT_EQ(heroes().GetHeroByID(heroId)->skillLevel, UniEffectConfig::GetUniMaxLevel());
     driver->runFor(0.5f);
     // At the top the page shows the next skill, to be learnt.
-    auto* page = dynamic_cast<HeroLeftPanelSkill*>(screen().leftPanel(HeroLeftPanelType::SkillActive));
+    auto* page = dynamic_cast<HeroLeftPanelSkill*>(screen().leftPanel(HeroLeftPanelType::HLPT_SKILL_ACTIVE));
     EXPECT_EQ(page->shownSkill(), nextId);
     shoot("skill-learn");
     ASSERT_TRUE(tapKey("xuexi"));
@@ -775,7 +775,7 @@ TEST_F(HeroScreen, TheSkillUpgradeGuideLeadsByTapsFromTheCityToTheUpgrade)
     driver->runFor(0.5f);
     tapAndSettle(guide().getButtonWithIdStep(kSkillUpgradeButton));
     ASSERT_TRUE(guide().isAt(kSkillUpgradeConfirm));
-    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::SkillActive);
+    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::HLPT_SKILL_ACTIVE);
     const int heroId = screen().getHeroId();
     shoot("skill-guide");
     tapAndSettle(guide().getButtonWithIdStep(kSkillUpgradeConfirm));
@@ -821,7 +821,7 @@ TEST_F(HeroScreen, TheEquipGuideLeadsByTapsFromTheCampaignToTheArmourPutOn)
     ASSERT_EQ(guide().getButtonWithIdStep(kEquipSlot), equipSide().slotItem(2));
     tapAndSettle(guide().getButtonWithIdStep(kEquipSlot));
     ASSERT_TRUE(guide().isAt(kEquipListFirst));
-    ASSERT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::Equip);
+    ASSERT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::HLPT_EQUIP);
     shoot("equip-guide");
     tapAndSettle(guide().getButtonWithIdStep(kEquipListFirst));
     ASSERT_TRUE(waitForUnlock());
@@ -849,7 +849,7 @@ TEST_F(HeroScreen, AHeartIsTakenOffByTapsAndStaysInTheBagAfterARelogin)
     ASSERT_NE(hearts, nullptr);
     ASSERT_EQ(hearts->icon(0)->getHeartUniId(), heartUid);
     // The hero list beside shows the hero's row.
-    auto* list = dynamic_cast<HeroLeftPanelHero*>(screen().leftPanel(HeroLeftPanelType::Hero));
+    auto* list = dynamic_cast<HeroLeftPanelHero*>(screen().leftPanel(HeroLeftPanelType::HLPT_HERO));
     ASSERT_NE(list, nullptr);
     const std::vector<HeroInfo*> listed = heroes().GetActiveHeros(true);
     const auto row = std::ranges::find(listed, heroes().GetHeroByID(heroId)) - listed.begin();
@@ -1006,7 +1006,7 @@ TEST_F(HeroScreen, AnotherPlayersPieceShowsInThePopupWhoseButtonsDoNothing)
     ASSERT_TRUE(tapKey("pack_string_5"));
     driver->runFor(0.3f);
     EXPECT_TRUE(server.received<msg::SetEquipment>().empty());
-    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::Hero);
+    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::HLPT_HERO);
 }
 
 } // namespace

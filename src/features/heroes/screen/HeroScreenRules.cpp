@@ -32,9 +32,9 @@ HeroScreenOpening openingOf(int type)
     case OpenHeroPanelType::OHPT_DEFAULT:
     case OpenHeroPanelType::OHPT_OTHER_PLAYER: break;
     case OpenHeroPanelType::OHPT_HEART: opening.right = HeroRightPanelType::Heart; break;
-    case OpenHeroPanelType::OHPT_EXP: opening.left = HeroLeftPanelType::Exp; break;
+    case OpenHeroPanelType::OHPT_EXP: opening.left = HeroLeftPanelType::HLPT_EXP; break;
     case OpenHeroPanelType::OHPT_FRAGMENT: opening.fragments = true; break;
-    case OpenHeroPanelType::OHPT_ATTRIBUTE: opening.left = HeroLeftPanelType::Attribute; break;
+    case OpenHeroPanelType::OHPT_ATTRIBUTE: opening.left = HeroLeftPanelType::HLPT_ATTRIBUTE; break;
     default: opening.heroId = type - static_cast<int>(OpenHeroPanelType::OHPT_HERO_ID_BASE); break;
     }
     return opening;

@@ -29,18 +29,18 @@ enum class OpenHeroPanelType {
 /// The six left panels; a panel's child tag is 600 + its number. 0: none chosen yet.
 enum class HeroLeftPanelType {
     None = 0,
-    Hero = 1,
-    Equip = 2,
-    Exp = 3,
-    SkillActive = 4,
-    SkillPassive = 5,
-    Attribute = 6
+    HLPT_HERO = 1,
+    HLPT_EQUIP = 2,
+    HLPT_EXP = 3,
+    HLPT_SKILL_ACTIVE = 4,
+    HLPT_SKILL_PASSIVE = 5,
+    HLPT_ATTRIBUTE = 6
 };
 /// The two right panels. 0: none chosen yet.
 enum class HeroRightPanelType { None = 0, Equip = 1, Heart = 2 };
 
 struct HeroScreenOpening {
-    HeroLeftPanelType left = HeroLeftPanelType::Hero;
+    HeroLeftPanelType left = HeroLeftPanelType::HLPT_HERO;
     HeroRightPanelType right = HeroRightPanelType::Equip;
     /// The hero list's fragments tab.
     bool fragments = false;
