@@ -57,7 +57,7 @@ protected:
 TEST_P(HeroScreenGallery, EveryPartOfTheScreenShows)
 {
     auto* equip =
-        dynamic_cast<HeroRightPanelEquip*>(screen().findChild(static_cast<int>(HeroRightPanelType::Equip) + 1));
+        dynamic_cast<HeroRightPanelEquip*>(screen().findChild(static_cast<int>(HeroRightPanelType::HRPT_EQUIP) + 1));
     ASSERT_NE(equip, nullptr);
     driver->tap(equip->slotItem(1));
     shoot("equipped-popup");
@@ -74,7 +74,7 @@ TEST_P(HeroScreenGallery, EveryPartOfTheScreenShows)
     ASSERT_TRUE(driver->tapText(text("xinfa2")));
     shoot("hearts");
     auto* hearts =
-        dynamic_cast<HeroRightPanelHeart*>(screen().findChild(static_cast<int>(HeroRightPanelType::Heart) + 1));
+        dynamic_cast<HeroRightPanelHeart*>(screen().findChild(static_cast<int>(HeroRightPanelType::HRPT_HEART) + 1));
     ASSERT_NE(hearts, nullptr);
     ASSERT_GT(hearts->icon(0)->getHeartUniId(), 0);
     driver->tap(hearts->icon(0)->button());
@@ -105,8 +105,8 @@ TEST_P(HeroScreenGallery, EveryPartOfTheScreenShows)
     {
         // The skill buttons name the first skill of each chain, the active one at level 1.
         const HeroConfigData& row = *HeroConfig::instance()->GetHeroConfig(stranger);
-        auto* equip =
-            dynamic_cast<HeroRightPanelEquip*>(screen().findChild(static_cast<int>(HeroRightPanelType::Equip) + 1));
+        auto* equip = dynamic_cast<HeroRightPanelEquip*>(
+            screen().findChild(static_cast<int>(HeroRightPanelType::HRPT_EQUIP) + 1));
         ASSERT_NE(equip, nullptr);
         std::vector<std::string> lines;
         equip->forEachInTree([&](Node& node) {

@@ -63,7 +63,8 @@ protected:
 
     static HeroRightPanelEquip& equipSide()
     {
-        return *dynamic_cast<HeroRightPanelEquip*>(screen().findChild(static_cast<int>(HeroRightPanelType::Equip) + 1));
+        return *dynamic_cast<HeroRightPanelEquip*>(
+            screen().findChild(static_cast<int>(HeroRightPanelType::HRPT_EQUIP) + 1));
     }
 
     /// Taps a node and lets the slide of a left panel end.
@@ -82,7 +83,8 @@ protected:
         if (!tapKey("xinfa2"))
             return nullptr;
         driver->runFor(0.3f);
-        return dynamic_cast<HeroRightPanelHeart*>(screen().findChild(static_cast<int>(HeroRightPanelType::Heart) + 1));
+        return dynamic_cast<HeroRightPanelHeart*>(
+            screen().findChild(static_cast<int>(HeroRightPanelType::HRPT_HEART) + 1));
     }
 
     void relogin()
@@ -461,7 +463,7 @@ TEST_F(HeroScreen, LockedButtonsAndSlotsNameTheLevelThatOpensThem)
 
     ASSERT_TRUE(tapKey("xinfa2"));
     EXPECT_TRUE(says(opensAt(opens.Xinfa)));
-    EXPECT_EQ(screen().GetCurrRightType(), HeroRightPanelType::Equip);
+    EXPECT_EQ(screen().GetCurrRightType(), HeroRightPanelType::HRPT_EQUIP);
     ASSERT_TRUE(tapKey("liangong"));
     EXPECT_TRUE(says(opensAt(opens.Exercise)));
     EXPECT_FALSE(windows().isVisible(EWindowShowId::Invest));
@@ -493,7 +495,7 @@ TEST_F(HeroScreen, AnotherPlayersHeroOfTheIdLastShownIsShownAsTheirsWithoutThePa
     EXPECT_TRUE(driver->showsText(Strprintf("lv%d", theirs.level)));
     EXPECT_FALSE(driver->showsPicture(kPassExpButton));
     // Theirs open as the own do, on the equipment side.
-    EXPECT_EQ(screen().GetCurrRightType(), HeroRightPanelType::Equip);
+    EXPECT_EQ(screen().GetCurrRightType(), HeroRightPanelType::HRPT_EQUIP);
     shoot("other-player");
 
     screen().HideHeroPanel();
@@ -511,7 +513,7 @@ TEST_F(HeroScreen, AnotherPlayersHeartsOpenAtTheLevelOfTheOwn)
     driver->runFor(0.3f);
     const int opensAt = NewOpenLevelConfig::instance()->GetNewOpenLevelConfigData().Xinfa;
     EXPECT_TRUE(driver->showsText(Strprintf("%s%d%s", text("zhangmeng"), opensAt, text("jikaifang"))));
-    EXPECT_EQ(screen().GetCurrRightType(), HeroRightPanelType::Equip);
+    EXPECT_EQ(screen().GetCurrRightType(), HeroRightPanelType::HRPT_EQUIP);
 }
 
 TEST_F(HeroScreen, TheViewGoesBackToTheOwnHeroesWhenTheScreenGoesWithoutClosing)

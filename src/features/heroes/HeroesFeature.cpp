@@ -28,12 +28,12 @@ void registerHeroes()
     registerHeroLeftPanel(HeroLeftPanelType::HLPT_EXP, [] { return create<HeroLeftPanelExp>(); });
     registerHeroLeftPanel(HeroLeftPanelType::HLPT_SKILL_ACTIVE, [] { return create<HeroLeftPanelSkill>(true); });
     registerHeroLeftPanel(HeroLeftPanelType::HLPT_SKILL_PASSIVE, [] { return create<HeroLeftPanelSkill>(false); });
-    registerHeroRightPanel(HeroRightPanelType::Equip, [] { return create<HeroRightPanelEquip>(); });
-    registerHeroRightPanel(HeroRightPanelType::Heart, [] { return create<HeroRightPanelHeart>(); });
+    registerHeroRightPanel(HeroRightPanelType::HRPT_EQUIP, [] { return create<HeroRightPanelEquip>(); });
+    registerHeroRightPanel(HeroRightPanelType::HRPT_HEART, [] { return create<HeroRightPanelHeart>(); });
     heroScreenHooks().makeFragmentTrace = makeHeroFragmentTrace;
     guide().hooks.showsHeroEquipment = [] {
         const GameHeroPanel* screen = GameHeroPanel::getSingletonPtr();
-        return screen && screen->isVisible() && screen->GetCurrRightType() == HeroRightPanelType::Equip;
+        return screen && screen->isVisible() && screen->GetCurrRightType() == HeroRightPanelType::HRPT_EQUIP;
     };
     registerPanel(&GameHeroPanel::ShowHeroPanel);
     registerOverviewTab(OverviewPanelItem::Heroes, [] { return create<HeroOverview>(); });

@@ -469,10 +469,10 @@ void GameHeroPanel::updateInfo()
 void GameHeroPanel::updateRight(bool equip, bool heartsDirty)
 {
     if (equip)
-        if (const auto found = m_rightPanels.find(HeroRightPanelType::Equip); found != m_rightPanels.end())
+        if (const auto found = m_rightPanels.find(HeroRightPanelType::HRPT_EQUIP); found != m_rightPanels.end())
             found->second->updateData();
     if (heartsDirty)
-        if (const auto found = m_rightPanels.find(HeroRightPanelType::Heart); found != m_rightPanels.end())
+        if (const auto found = m_rightPanels.find(HeroRightPanelType::HRPT_HEART); found != m_rightPanels.end())
             found->second->setIsDirty(true);
 }
 
@@ -606,7 +606,7 @@ void GameHeroPanel::_menu_aptitude()
 void GameHeroPanel::_menu_equip()
 {
     playSound(kButtonSound);
-    _selectRightPanel(HeroRightPanelType::Equip);
+    _selectRightPanel(HeroRightPanelType::HRPT_EQUIP);
 }
 
 void GameHeroPanel::_menu_heart()
@@ -616,7 +616,7 @@ void GameHeroPanel::_menu_heart()
     playSound(kButtonSound);
     if (user().level < openLevels().Xinfa)
         return showLockedMessage(openLevels().Xinfa);
-    _selectRightPanel(HeroRightPanelType::Heart);
+    _selectRightPanel(HeroRightPanelType::HRPT_HEART);
 }
 
 void GameHeroPanel::showProfessionPanel()

@@ -31,7 +31,7 @@ HeroScreenOpening openingOf(int type)
     switch (static_cast<OpenHeroPanelType>(type)) {
     case OpenHeroPanelType::OHPT_DEFAULT:
     case OpenHeroPanelType::OHPT_OTHER_PLAYER: break;
-    case OpenHeroPanelType::OHPT_HEART: opening.right = HeroRightPanelType::Heart; break;
+    case OpenHeroPanelType::OHPT_HEART: opening.right = HeroRightPanelType::HRPT_HEART; break;
     case OpenHeroPanelType::OHPT_EXP: opening.left = HeroLeftPanelType::HLPT_EXP; break;
     case OpenHeroPanelType::OHPT_FRAGMENT: opening.fragments = true; break;
     case OpenHeroPanelType::OHPT_ATTRIBUTE: opening.left = HeroLeftPanelType::HLPT_ATTRIBUTE; break;

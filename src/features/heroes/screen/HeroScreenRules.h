@@ -37,11 +37,11 @@ enum class HeroLeftPanelType {
     HLPT_ATTRIBUTE = 6
 };
 /// The two right panels. 0: none chosen yet.
-enum class HeroRightPanelType { None = 0, Equip = 1, Heart = 2 };
+enum class HeroRightPanelType { None = 0, HRPT_EQUIP = 1, HRPT_HEART = 2 };
 
 struct HeroScreenOpening {
     HeroLeftPanelType left = HeroLeftPanelType::HLPT_HERO;
-    HeroRightPanelType right = HeroRightPanelType::Equip;
+    HeroRightPanelType right = HeroRightPanelType::HRPT_EQUIP;
     /// The hero list's fragments tab.
     bool fragments = false;
     /// A hero to select once the panels stand.
