@@ -41,7 +41,7 @@ TEST_F(Player, ASecondAccountSeesNothingOfTheFirst)
     EXPECT_EQ(outlets.music, 0.5f);
     EXPECT_TRUE(settingInfo().isShowConsumePrompt());
     EXPECT_FALSE(rewards().getRechargeRecord(1));
-    EXPECT_EQ(rewards().getCurrReward(), PendingReward::None);
+    EXPECT_EQ(rewards().getCurrReward(), EGetRewardType::None);
     EXPECT_EQ(mailbox().getNotReadMailCount(), 0);
     EXPECT_EQ(gang().getBlasterInfo(0).playerId, 0);
     EXPECT_EQ(gameData().GetTotalResourceInfo().allPeasants, 0);

@@ -208,15 +208,15 @@ TEST_F(Gifts, ThePlayerIsPointedToTheFirstRechargeThenVipThenTheFund)
     user().level = 35;
     user().growthFund.takenLevels[1] = {10, 30};
     rewards().onSetVipRewardState(2, false);
-    EXPECT_EQ(rewards().getCurrReward(), PendingReward::None);
+    EXPECT_EQ(rewards().getCurrReward(), EGetRewardType::None);
     user().growthFund.takenLevels[1] = {10};
-    EXPECT_EQ(rewards().getCurrReward(), PendingReward::GrowthFund);
+    EXPECT_EQ(rewards().getCurrReward(), EGetRewardType::GrowthFund);
     user().vipLevel = 3;
     rewards().checkLastVipLevelToVipReward(1);
     EXPECT_EQ(rewards().getVipRewardStateByLevel(1), GiftState::Unknown);
-    EXPECT_EQ(rewards().getCurrReward(), PendingReward::Vip);
+    EXPECT_EQ(rewards().getCurrReward(), EGetRewardType::Vip);
     rewards().onFirstRecharge();
-    EXPECT_EQ(rewards().getCurrReward(), PendingReward::FirstRecharge);
+    EXPECT_EQ(rewards().getCurrReward(), EGetRewardType::FirstRecharge);
 }
 
 TEST_F(Gifts, ADayOutsideTheWeekIsIgnored)

@@ -105,7 +105,7 @@ protected:
     {
         ASSERT_TRUE(tapBarButton(BarButton::Heroes, Window::Hero));
         const auto* side = dynamic_cast<HeroRightPanelEquip*>(
-            GameHeroPanel::getSingletonPtr()->findChild(static_cast<int>(HeroRightPanelType::Equip) + 1));
+            GameHeroPanel::getSingletonPtr()->findChild(static_cast<int>(HeroRightPanelType::HRPT_EQUIP) + 1));
         ASSERT_NE(side, nullptr);
         driver->tap(side->slotItem(1));
         driver->runFor(0.5f);

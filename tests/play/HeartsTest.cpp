@@ -294,7 +294,7 @@ TEST_F(HeartsPlay, AHeartsChangeClosesWithTheHeroScreen)
 {
     ASSERT_TRUE(enter());
     const auto openHearts = [this] {
-        GameHeroPanel::createAndShowPanel(static_cast<int>(OpenHeroPanelType::Heart));
+        GameHeroPanel::createAndShowPanel(static_cast<int>(OpenHeroPanelType::OHPT_HEART));
         driver->runFor(1);
     };
     openHearts();
@@ -373,7 +373,7 @@ TEST_F(HeartsPlay, TheChangeAndTheUpgradeRefuseWhatTheyCannotDoAndSendNothing)
         highQuality = kind->XinfaQua;
         wornName = kind->XinfaName;
     }));
-    GameHeroPanel::createAndShowPanel(static_cast<int>(OpenHeroPanelType::Heart));
+    GameHeroPanel::createAndShowPanel(static_cast<int>(OpenHeroPanelType::OHPT_HEART));
     driver->runFor(1);
     GameHeroPanel& screen = *GameHeroPanel::getSingletonPtr();
     ASSERT_NE(heroes().GetHeroByID(screen.getHeroId())->heartUids[0], 0);

@@ -36,7 +36,7 @@ protected:
                                           .heroId = id,
                                           .slot = 1};
         }));
-        openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::Default));
+        openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OHPT_DEFAULT));
         driver->runFor(0.5f);
         ASSERT_NE(GameHeroPanel::getSingletonPtr(), nullptr);
         screen().selectHeroId(m_hearted);
@@ -57,15 +57,15 @@ protected:
 TEST_P(HeroScreenGallery, EveryPartOfTheScreenShows)
 {
     auto* equip =
-        dynamic_cast<HeroRightPanelEquip*>(screen().findChild(static_cast<int>(HeroRightPanelType::Equip) + 1));
+        dynamic_cast<HeroRightPanelEquip*>(screen().findChild(static_cast<int>(HeroRightPanelType::HRPT_EQUIP) + 1));
     ASSERT_NE(equip, nullptr);
     driver->tap(equip->slotItem(1));
     shoot("equipped-popup");
     driver->tap(fromTopLeft(600, 20));
-    for (const auto& [type, name] : {std::pair{HeroLeftPanelType::Equip, "equipment-list"},
-                                     {HeroLeftPanelType::Exp, "pills"},
-                                     {HeroLeftPanelType::SkillActive, "active-skill"},
-                                     {HeroLeftPanelType::SkillPassive, "passive-skill"}}) {
+    for (const auto& [type, name] : {std::pair{HeroLeftPanelType::HLPT_EQUIP, "equipment-list"},
+                                     {HeroLeftPanelType::HLPT_EXP, "pills"},
+                                     {HeroLeftPanelType::HLPT_SKILL_ACTIVE, "active-skill"},
+                                     {HeroLeftPanelType::HLPT_SKILL_PASSIVE, "passive-skill"}}) {
         screen().selectLeftPanel(type);
         shoot(name);
         EXPECT_EQ(screen().GetCurrLeftType(), type);
@@ -74,7 +74,7 @@ TEST_P(HeroScreenGallery, EveryPartOfTheScreenShows)
     ASSERT_TRUE(driver->tapText(text("xinfa2")));
     shoot("hearts");
     auto* hearts =
-        dynamic_cast<HeroRightPanelHeart*>(screen().findChild(static_cast<int>(HeroRightPanelType::Heart) + 1));
+        dynamic_cast<HeroRightPanelHeart*>(screen().findChild(static_cast<int>(HeroRightPanelType::HRPT_HEART) + 1));
     ASSERT_NE(hearts, nullptr);
     ASSERT_GT(hearts->icon(0)->getHeartUniId(), 0);
     driver->tap(hearts->icon(0)->button());
@@ -105,8 +105,8 @@ TEST_P(HeroScreenGallery, EveryPartOfTheScreenShows)
     {
         // The skill buttons name the first skill of each chain, the active one at level 1.
         const HeroConfigData& row = *HeroConfig::instance()->GetHeroConfig(stranger);
-        auto* equip =
-            dynamic_cast<HeroRightPanelEquip*>(screen().findChild(static_cast<int>(HeroRightPanelType::Equip) + 1));
+        auto* equip = dynamic_cast<HeroRightPanelEquip*>(
+            screen().findChild(static_cast<int>(HeroRightPanelType::HRPT_EQUIP) + 1));
         ASSERT_NE(equip, nullptr);
         std::vector<std::string> lines;
         equip->forEachInTree([&](Node& node) {

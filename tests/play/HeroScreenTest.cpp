@@ -63,7 +63,8 @@ protected:
 
     static HeroRightPanelEquip& equipSide()
     {
-        return *dynamic_cast<HeroRightPanelEquip*>(screen().findChild(static_cast<int>(HeroRightPanelType::Equip) + 1));
+        return *dynamic_cast<HeroRightPanelEquip*>(
+            screen().findChild(static_cast<int>(HeroRightPanelType::HRPT_EQUIP) + 1));
     }
 
     /// Taps a node and lets the slide of a left panel end.
@@ -77,12 +78,13 @@ protected:
     /// Opens the hero screen on a hero and turns to its hearts side.
     HeroRightPanelHeart* openHeartsOf(int heroId)
     {
-        openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::HeroIdBase) + heroId);
+        openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OHPT_HERO_ID_BASE) + heroId);
         driver->runFor(0.5f);
         if (!tapKey("xinfa2"))
             return nullptr;
         driver->runFor(0.3f);
-        return dynamic_cast<HeroRightPanelHeart*>(screen().findChild(static_cast<int>(HeroRightPanelType::Heart) + 1));
+        return dynamic_cast<HeroRightPanelHeart*>(
+            screen().findChild(static_cast<int>(HeroRightPanelType::HRPT_HEART) + 1));
     }
 
     void relogin()
@@ -117,9 +119,9 @@ protected:
         if (!tapBarButton(BarButton::Heroes, EWindowShowId::Hero) || !tapKey("jingyandan"))
             return nullptr;
         driver->runFor(0.5f);
-        if (screen().GetCurrLeftType() != HeroLeftPanelType::Exp)
+        if (screen().GetCurrLeftType() != HeroLeftPanelType::HLPT_EXP)
             return nullptr;
-        return dynamic_cast<HeroLeftPanelExp*>(screen().leftPanel(HeroLeftPanelType::Exp));
+        return dynamic_cast<HeroLeftPanelExp*>(screen().leftPanel(HeroLeftPanelType::HLPT_EXP));
     }
 
     /// How a row of the hero list shows a fight number.
@@ -140,7 +142,7 @@ TEST_F(HeroScreen, AVeteranOpensItFromTheRightRowAndPagesThroughTheHeroes)
     const std::vector<int> order = screen().heroIds();
     ASSERT_GE(order.size(), 2u);
     EXPECT_EQ(screen().getHeroId(), order.front());
-    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::Hero);
+    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::HLPT_HERO);
     EXPECT_TRUE(driver->showsText(HeroConfig::instance()->GetHeroConfig(order.front())->Hero_Name));
     shoot("list");
 
@@ -154,7 +156,7 @@ TEST_F(HeroScreen, AVeteranOpensItFromTheRightRowAndPagesThroughTheHeroes)
     EXPECT_EQ(screen().getHeroId(), order.back());
 
     // Tapping a row of the list selects its hero.
-    auto* list = dynamic_cast<HeroLeftPanelHero*>(screen().leftPanel(HeroLeftPanelType::Hero));
+    auto* list = dynamic_cast<HeroLeftPanelHero*>(screen().leftPanel(HeroLeftPanelType::HLPT_HERO));
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(driver->tapText(HeroConfig::instance()->GetHeroConfig(order[1])->Hero_Name));
     driver->step();
@@ -236,12 +238,12 @@ TEST_F(HeroScreen, TheAttributeSheetAndTheProfessionChartOpenAndClose)
     ASSERT_TRUE(tapBarButton(BarButton::Heroes, EWindowShowId::Hero));
     ASSERT_TRUE(tapKey("shuxing"));
     driver->runFor(0.5f);
-    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::Attribute);
+    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::HLPT_ATTRIBUTE);
     EXPECT_TRUE(driver->showsText(text("xiakeshuxing")));
     shoot("attributes");
     ASSERT_TRUE(tapKey("shuxing"));
     driver->runFor(0.5f);
-    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::Hero);
+    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::HLPT_HERO);
 
     const auto& career = HeroConfig::instance()->GetHeroConfig(screen().getHeroId())->Hero_Type;
     (void)career;
@@ -291,7 +293,7 @@ TEST_F(HeroScreen, TheFragmentsTabListsWhoCanBeRecruited)
     ASSERT_FALSE(screen().notInviteHeroIds().empty());
     ASSERT_TRUE(driver->tapPicture("xiakacaoz_suipian.png"));
     driver->runFor(0.5f);
-    auto* list = dynamic_cast<HeroLeftPanelHero*>(screen().leftPanel(HeroLeftPanelType::Hero));
+    auto* list = dynamic_cast<HeroLeftPanelHero*>(screen().leftPanel(HeroLeftPanelType::HLPT_HERO));
     EXPECT_FALSE(list->showsOwnHeroes());
     const int first = screen().notInviteHeroIds().front();
     EXPECT_TRUE(driver->showsText(HeroConfig::instance()->GetHeroConfig(first)->Hero_Name));
@@ -448,7 +450,7 @@ TEST_F(HeroScreen, LockedButtonsAndSlotsNameTheLevelThatOpensThem)
             session.player.bag.erase(std::exchange(hero.equipment[2], 0));
         }
     }));
-    GameHeroPanel::createAndShowPanel(static_cast<int>(OpenHeroPanelType::Default));
+    GameHeroPanel::createAndShowPanel(static_cast<int>(OpenHeroPanelType::OHPT_DEFAULT));
     driver->runFor(1);
     const NewOpenLevelConfigData& opens = NewOpenLevelConfig::instance()->GetNewOpenLevelConfigData();
     const auto says = [this](const std::string& words) {
@@ -461,7 +463,7 @@ TEST_F(HeroScreen, LockedButtonsAndSlotsNameTheLevelThatOpensThem)
 
     ASSERT_TRUE(tapKey("xinfa2"));
     EXPECT_TRUE(says(opensAt(opens.Xinfa)));
-    EXPECT_EQ(screen().GetCurrRightType(), HeroRightPanelType::Equip);
+    EXPECT_EQ(screen().GetCurrRightType(), HeroRightPanelType::HRPT_EQUIP);
     ASSERT_TRUE(tapKey("liangong"));
     EXPECT_TRUE(says(opensAt(opens.Exercise)));
     EXPECT_FALSE(windows().isVisible(EWindowShowId::Invest));
@@ -471,7 +473,7 @@ TEST_F(HeroScreen, LockedButtonsAndSlotsNameTheLevelThatOpensThem)
     EXPECT_EQ(third->getEquipment(), 0);
     driver->tap(third);
     EXPECT_TRUE(says(Strprintf("%s%d%s", text("gaizhuanbeiweizhi"), gameLimits().EquipPos3OpenLevel, text("jikaiqi"))));
-    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::Hero);
+    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::HLPT_HERO);
 }
 
 TEST_F(HeroScreen, AnotherPlayersHeroOfTheIdLastShownIsShownAsTheirsWithoutThePassing)
@@ -485,7 +487,7 @@ TEST_F(HeroScreen, AnotherPlayersHeroOfTheIdLastShownIsShownAsTheirsWithoutThePa
     screen().HideHeroPanel();
 
     const pvpHeroInfo& theirs = lookAtAnotherPlayer(heroId, gameLimits().SendPowerOpenLevel + 1);
-    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OtherPlayer));
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OHPT_OTHER_PLAYER));
     driver->runFor(0.5f);
     EXPECT_EQ(screen().getHeroId(), heroId);
     EXPECT_TRUE(driver->showsText(std::to_string(theirs.getHeroFightNum())));
@@ -493,7 +495,7 @@ TEST_F(HeroScreen, AnotherPlayersHeroOfTheIdLastShownIsShownAsTheirsWithoutThePa
     EXPECT_TRUE(driver->showsText(Strprintf("lv%d", theirs.level)));
     EXPECT_FALSE(driver->showsPicture(kPassExpButton));
     // Theirs open as the own do, on the equipment side.
-    EXPECT_EQ(screen().GetCurrRightType(), HeroRightPanelType::Equip);
+    EXPECT_EQ(screen().GetCurrRightType(), HeroRightPanelType::HRPT_EQUIP);
     shoot("other-player");
 
     screen().HideHeroPanel();
@@ -505,13 +507,13 @@ TEST_F(HeroScreen, AnotherPlayersHeartsOpenAtTheLevelOfTheOwn)
 {
     ASSERT_TRUE(logIn("master1", [](demo::Session& session) { session.player.user.level = 11; }));
     lookAtAnotherPlayer(heroes().GetActiveHeros(true).front()->heroId, 30);
-    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OtherPlayer));
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OHPT_OTHER_PLAYER));
     driver->runFor(0.5f);
     ASSERT_TRUE(tapKey("xinfa2"));
     driver->runFor(0.3f);
     const int opensAt = NewOpenLevelConfig::instance()->GetNewOpenLevelConfigData().Xinfa;
     EXPECT_TRUE(driver->showsText(Strprintf("%s%d%s", text("zhangmeng"), opensAt, text("jikaifang"))));
-    EXPECT_EQ(screen().GetCurrRightType(), HeroRightPanelType::Equip);
+    EXPECT_EQ(screen().GetCurrRightType(), HeroRightPanelType::HRPT_EQUIP);
 }
 
 TEST_F(HeroScreen, TheViewGoesBackToTheOwnHeroesWhenTheScreenGoesWithoutClosing)
@@ -519,7 +521,7 @@ TEST_F(HeroScreen, TheViewGoesBackToTheOwnHeroesWhenTheScreenGoesWithoutClosing)
     ASSERT_TRUE(logIn("master1"));
     ASSERT_TRUE(tapBarButton(BarButton::Heroes, EWindowShowId::Hero));
     lookAtAnotherPlayer(screen().heroIds().front(), 10);
-    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OtherPlayer));
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OHPT_OTHER_PLAYER));
     driver->step();
     // A new scene ends the open screen, as a relogin does.
     TempSceneTo(sceneState::City);
@@ -537,7 +539,7 @@ TEST_F(HeroScreen, TheAptitudeGuideKeepsTheFirstHeroWhenNoneHasTheLevel)
     }));
     allowFailedCheck("none hero over 60");
     guide().showNewbieGuidePanel(kAptitudeButton);
-    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::Default));
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OHPT_DEFAULT));
     driver->step();
     ASSERT_FALSE(screen().heroIds().empty());
     EXPECT_EQ(screen().getHeroId(), screen().heroIds().front());
@@ -568,8 +570,8 @@ TEST_F(HeroScreen, APieceIsTakenOffAndPutOnAgainByTapsAndStaysSoAfterARelogin)
     EXPECT_EQ(heroes().GetHeroByID(heroId)->equipUids[0], 0);
     // The empty slot with a piece to wear opens the list, whose first row puts it on.
     tapAndSettle(equipSide().slotItem(1));
-    ASSERT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::Equip);
-    auto* list = dynamic_cast<HeroLeftPanelEquip*>(screen().leftPanel(HeroLeftPanelType::Equip));
+    ASSERT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::HLPT_EQUIP);
+    auto* list = dynamic_cast<HeroLeftPanelEquip*>(screen().leftPanel(HeroLeftPanelType::HLPT_EQUIP));
     ASSERT_NE(list, nullptr);
     const std::vector<int> pieces = list->view()->equipList();
     ASSERT_THAT(pieces, testing::Contains(uid));
@@ -692,19 +694,19 @@ TEST_F(HeroScreen, ASkillIsUpgradedAndTheNextOneLearntByTapsAndBothStayAfterARel
         demo::grant(session, materials);
     }));
     ASSERT_NE(heroId, 0);
-    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::HeroIdBase) + heroId);
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OHPT_HERO_ID_BASE) + heroId);
     driver->runFor(0.5f);
     ASSERT_EQ(screen().getHeroId(), heroId);
     ASSERT_TRUE(tapKey("zhudongjuezhao"));
     driver->runFor(0.5f);
-    ASSERT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::SkillActive);
+    ASSERT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::HLPT_SKILL_ACTIVE);
     shoot("skill-upgrade");
     ASSERT_TRUE(tapKey("shengji"));
     ASSERT_TRUE(waitForUnlock());
     EXPECT_EQ(heroes().GetHeroByID(heroId)->skillLevel, UniEffectConfig::GetUniMaxLevel());
     driver->runFor(0.5f);
     // At the top the page shows the next skill, to be learnt.
-    auto* page = dynamic_cast<HeroLeftPanelSkill*>(screen().leftPanel(HeroLeftPanelType::SkillActive));
+    auto* page = dynamic_cast<HeroLeftPanelSkill*>(screen().leftPanel(HeroLeftPanelType::HLPT_SKILL_ACTIVE));
     EXPECT_EQ(page->shownSkill(), nextId);
     shoot("skill-learn");
     ASSERT_TRUE(tapKey("xuexi"));
@@ -743,7 +745,7 @@ TEST_F(HeroScreen, TheFragmentTraceLeavesForAGateAndIsGoneAtTheNextOpening)
     EXPECT_FALSE(windows().isVisible(EWindowShowId::Hero));
     ASSERT_NE(traceEvents().getEvent(eTraceEventType::Gate), nullptr);
 
-    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::Default));
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OHPT_DEFAULT));
     driver->runFor(0.5f);
     EXPECT_FALSE(driver->showsPicture("renwu_zhuizong_001.png"));
 }
@@ -775,7 +777,7 @@ TEST_F(HeroScreen, TheSkillUpgradeGuideLeadsByTapsFromTheCityToTheUpgrade)
     driver->runFor(0.5f);
     tapAndSettle(guide().getButtonWithIdStep(kSkillUpgradeButton));
     ASSERT_TRUE(guide().isAt(kSkillUpgradeConfirm));
-    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::SkillActive);
+    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::HLPT_SKILL_ACTIVE);
     const int heroId = screen().getHeroId();
     shoot("skill-guide");
     tapAndSettle(guide().getButtonWithIdStep(kSkillUpgradeConfirm));
@@ -821,7 +823,7 @@ TEST_F(HeroScreen, TheEquipGuideLeadsByTapsFromTheCampaignToTheArmourPutOn)
     ASSERT_EQ(guide().getButtonWithIdStep(kEquipSlot), equipSide().slotItem(2));
     tapAndSettle(guide().getButtonWithIdStep(kEquipSlot));
     ASSERT_TRUE(guide().isAt(kEquipListFirst));
-    ASSERT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::Equip);
+    ASSERT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::HLPT_EQUIP);
     shoot("equip-guide");
     tapAndSettle(guide().getButtonWithIdStep(kEquipListFirst));
     ASSERT_TRUE(waitForUnlock());
@@ -849,7 +851,7 @@ TEST_F(HeroScreen, AHeartIsTakenOffByTapsAndStaysInTheBagAfterARelogin)
     ASSERT_NE(hearts, nullptr);
     ASSERT_EQ(hearts->icon(0)->getHeartUniId(), heartUid);
     // The hero list beside shows the hero's row.
-    auto* list = dynamic_cast<HeroLeftPanelHero*>(screen().leftPanel(HeroLeftPanelType::Hero));
+    auto* list = dynamic_cast<HeroLeftPanelHero*>(screen().leftPanel(HeroLeftPanelType::HLPT_HERO));
     ASSERT_NE(list, nullptr);
     const std::vector<HeroInfo*> listed = heroes().GetActiveHeros(true);
     const auto row = std::ranges::find(listed, heroes().GetHeroByID(heroId)) - listed.begin();
@@ -932,7 +934,7 @@ TEST_F(HeroScreen, TracingToAClosedMapSaysSoAndTakesTheTracePanelAlong)
     EXPECT_TRUE(driver->showsText(text("dituweikaifang")));
     EXPECT_FALSE(windows().isVisible(EWindowShowId::Hero));
     EXPECT_EQ(watched.get(), nullptr);
-    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::Default));
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OHPT_DEFAULT));
     driver->runFor(0.5f);
     EXPECT_FALSE(driver->showsText(text("gaixiakebuyoufubenchanchu")));
 }
@@ -991,7 +993,7 @@ TEST_F(HeroScreen, AnotherPlayersPieceShowsInThePopupWhoseButtonsDoNothing)
     const PackItemInfo& mine = *pack().GetPackItemInfo(heroes().GetHeroByID(heroId)->equipUids[0]);
     pvpHeroInfo& theirs = lookAtAnotherPlayer(heroId, 30);
     theirs.equips[0] = {mine.itemId, 7};
-    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OtherPlayer));
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OHPT_OTHER_PLAYER));
     driver->runFor(0.5f);
     ASSERT_TRUE(tapKey("zhuanbei"));
     driver->runFor(0.3f);
@@ -1006,7 +1008,7 @@ TEST_F(HeroScreen, AnotherPlayersPieceShowsInThePopupWhoseButtonsDoNothing)
     ASSERT_TRUE(tapKey("pack_string_5"));
     driver->runFor(0.3f);
     EXPECT_TRUE(server.received<msg::SetEquipment>().empty());
-    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::Hero);
+    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::HLPT_HERO);
 }
 
 } // namespace

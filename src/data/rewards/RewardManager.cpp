@@ -155,13 +155,13 @@ bool RewardManager::IsGetGrowReward() const
     });
 }
 
-PendingReward RewardManager::getCurrReward() const
+EGetRewardType RewardManager::getCurrReward() const
 {
     if (m_gifts.firstRecharge.state == GiftState::Ready)
-        return PendingReward::FirstRecharge;
+        return EGetRewardType::FirstRecharge;
     if (_isVipReward())
-        return PendingReward::Vip;
-    return IsGetGrowReward() ? PendingReward::GrowthFund : PendingReward::None;
+        return EGetRewardType::Vip;
+    return IsGetGrowReward() ? EGetRewardType::GrowthFund : EGetRewardType::None;
 }
 
 } // namespace wuxia

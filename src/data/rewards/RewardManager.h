@@ -14,7 +14,7 @@ namespace wuxia {
 enum class GiftState { Unknown = -1, NotEarned, Ready, Taken };
 
 /// The reward to point the player to.
-enum class PendingReward { None, FirstRecharge, Vip, GrowthFund };
+enum class EGetRewardType { None, FirstRecharge, Vip, GrowthFund };
 
 class IRewardListener {
 public:
@@ -93,7 +93,7 @@ public:
 
     bool _isVipReward() const;
     bool IsGetGrowReward() const;
-    PendingReward getCurrReward() const;
+    EGetRewardType getCurrReward() const;
 
 private:
     struct Gifts {

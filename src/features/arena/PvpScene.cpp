@@ -41,7 +41,7 @@ PvpSceneContainer::PvpSceneContainer()
         HeroViewing& viewing = *HeroViewing::instance();
         viewing.m_heroPanelType = HeroViewing::Type::OtherPlayer;
         viewing.m_pvpUserId = shown.userId;
-        GameHeroPanel::createAndShowPanel(static_cast<int>(OpenHeroPanelType::OtherPlayer));
+        GameHeroPanel::createAndShowPanel(static_cast<int>(OpenHeroPanelType::OHPT_OTHER_PLAYER));
     });
     m_asObserver = installStateObserver(*this);
 }

@@ -456,7 +456,7 @@ void GameFindHeartPanel::_duihuan()
 void GameFindHeartPanel::_goToHeartPanel()
 {
     HideFindHeartPanel();
-    GameHeroPanel::createAndShowPanel(static_cast<int>(OpenHeroPanelType::Heart));
+    GameHeroPanel::createAndShowPanel(static_cast<int>(OpenHeroPanelType::OHPT_HEART));
     guide().advance(kHuntToHeroesButton);
 }
 

@@ -22,18 +22,18 @@ namespace wuxia {
 void registerHeroes()
 {
     registerHeroMessages();
-    registerHeroLeftPanel(HeroLeftPanelType::Hero, [] { return create<HeroLeftPanelHero>(); });
-    registerHeroLeftPanel(HeroLeftPanelType::Attribute, [] { return create<HeroLeftPanelAttribute>(); });
-    registerHeroLeftPanel(HeroLeftPanelType::Equip, [] { return create<HeroLeftPanelEquip>(); });
-    registerHeroLeftPanel(HeroLeftPanelType::Exp, [] { return create<HeroLeftPanelExp>(); });
-    registerHeroLeftPanel(HeroLeftPanelType::SkillActive, [] { return create<HeroLeftPanelSkill>(true); });
-    registerHeroLeftPanel(HeroLeftPanelType::SkillPassive, [] { return create<HeroLeftPanelSkill>(false); });
-    registerHeroRightPanel(HeroRightPanelType::Equip, [] { return create<HeroRightPanelEquip>(); });
-    registerHeroRightPanel(HeroRightPanelType::Heart, [] { return create<HeroRightPanelHeart>(); });
+    registerHeroLeftPanel(HeroLeftPanelType::HLPT_HERO, [] { return create<HeroLeftPanelHero>(); });
+    registerHeroLeftPanel(HeroLeftPanelType::HLPT_ATTRIBUTE, [] { return create<HeroLeftPanelAttribute>(); });
+    registerHeroLeftPanel(HeroLeftPanelType::HLPT_EQUIP, [] { return create<HeroLeftPanelEquip>(); });
+    registerHeroLeftPanel(HeroLeftPanelType::HLPT_EXP, [] { return create<HeroLeftPanelExp>(); });
+    registerHeroLeftPanel(HeroLeftPanelType::HLPT_SKILL_ACTIVE, [] { return create<HeroLeftPanelSkill>(true); });
+    registerHeroLeftPanel(HeroLeftPanelType::HLPT_SKILL_PASSIVE, [] { return create<HeroLeftPanelSkill>(false); });
+    registerHeroRightPanel(HeroRightPanelType::HRPT_EQUIP, [] { return create<HeroRightPanelEquip>(); });
+    registerHeroRightPanel(HeroRightPanelType::HRPT_HEART, [] { return create<HeroRightPanelHeart>(); });
     heroScreenHooks().makeFragmentTrace = makeHeroFragmentTrace;
     guide().hooks.showsHeroEquipment = [] {
         const GameHeroPanel* screen = GameHeroPanel::getSingletonPtr();
-        return screen && screen->isVisible() && screen->GetCurrRightType() == HeroRightPanelType::Equip;
+        return screen && screen->isVisible() && screen->GetCurrRightType() == HeroRightPanelType::HRPT_EQUIP;
     };
     registerPanel(&GameHeroPanel::ShowHeroPanel);
     registerOverviewTab(OverviewPanelItem::Heroes, [] { return create<HeroOverview>(); });

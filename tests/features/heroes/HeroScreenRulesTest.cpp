@@ -53,11 +53,13 @@ TEST(HeroScreenOpening, EachTypeChoosesItsPanels)
         bool fragments;
         int heroId;
     };
-    for (const Case& c :
-         {Case{1, Hero, HeroRightPanelType::Equip, false, 0}, Case{2, Hero, HeroRightPanelType::Heart, false, 0},
-          Case{3, Exp, HeroRightPanelType::Equip, false, 0}, Case{4, Hero, HeroRightPanelType::Equip, true, 0},
-          Case{5, Hero, HeroRightPanelType::Equip, false, 0}, Case{6, Attribute, HeroRightPanelType::Equip, false, 0},
-          Case{7 + 140009, Hero, HeroRightPanelType::Equip, false, 140009}}) {
+    for (const Case& c : {Case{1, HLPT_HERO, HeroRightPanelType::HRPT_EQUIP, false, 0},
+                          Case{2, HLPT_HERO, HeroRightPanelType::HRPT_HEART, false, 0},
+                          Case{3, HLPT_EXP, HeroRightPanelType::HRPT_EQUIP, false, 0},
+                          Case{4, HLPT_HERO, HeroRightPanelType::HRPT_EQUIP, true, 0},
+                          Case{5, HLPT_HERO, HeroRightPanelType::HRPT_EQUIP, false, 0},
+                          Case{6, HLPT_ATTRIBUTE, HeroRightPanelType::HRPT_EQUIP, false, 0},
+                          Case{7 + 140009, HLPT_HERO, HeroRightPanelType::HRPT_EQUIP, false, 140009}}) {
         const HeroScreenOpening opening = openingOf(c.type);
         EXPECT_EQ(opening.left, c.left) << c.type;
         EXPECT_EQ(opening.right, c.right) << c.type;

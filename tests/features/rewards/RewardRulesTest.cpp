@@ -13,22 +13,22 @@ TEST(RewardRules, OpenTypesSelectTheirPagesAndTheWaitingRewardDecidesTypeSix)
     using namespace rewardRules;
     struct Case {
         int openType;
-        PendingReward pending;
+        EGetRewardType pending;
         std::optional<int> page;
     };
     const Case cases[] = {
-        {kOpenRecharge, PendingReward::Vip, kRechargePage},
-        {kOpenGrowth, PendingReward::None, kGrowthPage},
-        {kOpenGift, PendingReward::None, kGiftPage},
-        {kOpenVip, PendingReward::None, kVipPage},
-        {kOpenFirstRecharge, PendingReward::None, kRechargePage},
-        {kOpenPending, PendingReward::FirstRecharge, kRechargePage},
-        {kOpenPending, PendingReward::Vip, kVipPage},
+        {kOpenRecharge, EGetRewardType::Vip, kRechargePage},
+        {kOpenGrowth, EGetRewardType::None, kGrowthPage},
+        {kOpenGift, EGetRewardType::None, kGiftPage},
+        {kOpenVip, EGetRewardType::None, kVipPage},
+        {kOpenFirstRecharge, EGetRewardType::None, kRechargePage},
+        {kOpenPending, EGetRewardType::FirstRecharge, kRechargePage},
+        {kOpenPending, EGetRewardType::Vip, kVipPage},
         // A growth payment or nothing waiting keeps the page shown last.
-        {kOpenPending, PendingReward::GrowthFund, std::nullopt},
-        {kOpenPending, PendingReward::None, std::nullopt},
-        {0, PendingReward::None, std::nullopt},
-        {7, PendingReward::Vip, std::nullopt},
+        {kOpenPending, EGetRewardType::GrowthFund, std::nullopt},
+        {kOpenPending, EGetRewardType::None, std::nullopt},
+        {0, EGetRewardType::None, std::nullopt},
+        {7, EGetRewardType::Vip, std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(pageOfOpenType(c.openType, c.pending), c.page) << c.openType << " " << static_cast<int>(c.pending);

@@ -4,7 +4,7 @@
 namespace wuxia::test {
 
 const ExhibitList kHeroesExhibits{
-    {EWindowShowId::Hero, sceneState::City, static_cast<int>(OpenHeroPanelType::Default)},
+    {EWindowShowId::Hero, sceneState::City, static_cast<int>(OpenHeroPanelType::OHPT_DEFAULT)},
 };
 
 } // namespace wuxia::test

@@ -137,43 +137,45 @@ GameHeroPanel::GameHeroPanel()
         resetHeroList();
         updateInfo();
         updateRight(true, false);
-        _updateLeftPanels({HeroLeftPanelType::Hero, HeroLeftPanelType::Attribute});
+        _updateLeftPanels({HeroLeftPanelType::HLPT_HERO, HeroLeftPanelType::HLPT_ATTRIBUTE});
         _updateMenuState();
     });
     // The list's rows show each hero's fight number, which every change of a hero may move.
     observe(kPassExpInfoDirty, [this] {
-        _updateLeftPanels({HeroLeftPanelType::Hero, HeroLeftPanelType::Attribute, HeroLeftPanelType::SkillActive,
-                           HeroLeftPanelType::SkillPassive});
+        _updateLeftPanels({HeroLeftPanelType::HLPT_HERO, HeroLeftPanelType::HLPT_ATTRIBUTE,
+                           HeroLeftPanelType::HLPT_SKILL_ACTIVE, HeroLeftPanelType::HLPT_SKILL_PASSIVE});
         _updateMenuState();
     });
     observe(kInvestInfoDirty, [this] {
         updateInfo();
-        _updateLeftPanels({HeroLeftPanelType::Hero, HeroLeftPanelType::Attribute, HeroLeftPanelType::SkillActive,
-                           HeroLeftPanelType::SkillPassive});
+        _updateLeftPanels({HeroLeftPanelType::HLPT_HERO, HeroLeftPanelType::HLPT_ATTRIBUTE,
+                           HeroLeftPanelType::HLPT_SKILL_ACTIVE, HeroLeftPanelType::HLPT_SKILL_PASSIVE});
     });
     observe(kExpItemsChanged, [this] {
         updateInfo();
         updateRight(true, true);
-        _updateLeftPanels({HeroLeftPanelType::Hero, HeroLeftPanelType::Attribute, HeroLeftPanelType::Exp});
+        _updateLeftPanels(
+            {HeroLeftPanelType::HLPT_HERO, HeroLeftPanelType::HLPT_ATTRIBUTE, HeroLeftPanelType::HLPT_EXP});
         _updateMenuState();
     });
     observe(kEquipChanged, [this] {
         updateInfo();
         updateRight(true, false);
-        _updateLeftPanels({HeroLeftPanelType::Hero, HeroLeftPanelType::Attribute, HeroLeftPanelType::Equip,
-                           HeroLeftPanelType::SkillActive, HeroLeftPanelType::SkillPassive});
+        _updateLeftPanels({HeroLeftPanelType::HLPT_HERO, HeroLeftPanelType::HLPT_ATTRIBUTE,
+                           HeroLeftPanelType::HLPT_EQUIP, HeroLeftPanelType::HLPT_SKILL_ACTIVE,
+                           HeroLeftPanelType::HLPT_SKILL_PASSIVE});
     });
     observe(kSkillInfoDirty, [this] {
         updateInfo();
         updateRight(true, false);
-        _updateLeftPanels({HeroLeftPanelType::Hero, HeroLeftPanelType::Attribute, HeroLeftPanelType::SkillActive,
-                           HeroLeftPanelType::SkillPassive});
+        _updateLeftPanels({HeroLeftPanelType::HLPT_HERO, HeroLeftPanelType::HLPT_ATTRIBUTE,
+                           HeroLeftPanelType::HLPT_SKILL_ACTIVE, HeroLeftPanelType::HLPT_SKILL_PASSIVE});
     });
     observe(kHeartInfoDirty, [this] {
         updateInfo();
         updateRight(false, true);
-        _updateLeftPanels({HeroLeftPanelType::Hero, HeroLeftPanelType::Attribute, HeroLeftPanelType::SkillActive,
-                           HeroLeftPanelType::SkillPassive});
+        _updateLeftPanels({HeroLeftPanelType::HLPT_HERO, HeroLeftPanelType::HLPT_ATTRIBUTE,
+                           HeroLeftPanelType::HLPT_SKILL_ACTIVE, HeroLeftPanelType::HLPT_SKILL_PASSIVE});
     });
     observe(kShowLevelUpAttribute, [this](const EquipSwap& swap) { ShowLevelUpAttribute(swap.oldUid, swap.newUid); });
     observe(kRememberFightNum, [this](int fightNum) { m_oldFightNum = fightNum; });
@@ -296,7 +298,7 @@ void GameHeroPanel::ShowHeroPanel(int type)
         selectLeftPanel(opening.left);
         _selectRightPanel(opening.right);
         if (opening.fragments)
-            if (auto* list = dynamic_cast<HeroLeftPanelHero*>(leftPanel(HeroLeftPanelType::Hero)))
+            if (auto* list = dynamic_cast<HeroLeftPanelHero*>(leftPanel(HeroLeftPanelType::HLPT_HERO)))
                 list->selectPanel(false);
         if (opening.heroId > 0)
             selectHeroId(opening.heroId);
@@ -350,7 +352,7 @@ void GameHeroPanel::HideHeroPanel()
     if (Ref<Node> back = m_heroFragmentTracePanel.get()) {
         m_heroFragmentTracePanel = nullptr;
         back->setVisible(true);
-        createAndShowPanel(static_cast<int>(OpenHeroPanelType::Default));
+        createAndShowPanel(static_cast<int>(OpenHeroPanelType::OHPT_DEFAULT));
     }
 }
 
@@ -396,12 +398,13 @@ void GameHeroPanel::selectLeftPanel(HeroLeftPanelType type)
 {
     // A kind that no feature has brought yet gives way to the view's home panel, rather than leave the left empty.
     if (!leftPanel(type))
-        type = viewType() == HeroViewing::Type::NotRecruited ? HeroLeftPanelType::Attribute : HeroLeftPanelType::Hero;
+        type = viewType() == HeroViewing::Type::NotRecruited ? HeroLeftPanelType::HLPT_ATTRIBUTE
+                                                             : HeroLeftPanelType::HLPT_HERO;
     if (type == m_visit.left) {
-        if (type == HeroLeftPanelType::Hero)
+        if (type == HeroLeftPanelType::HLPT_HERO)
             if (auto* list = dynamic_cast<HeroLeftPanelHero*>(m_visit.leftPanel))
                 list->selectPanel(true);
-        if (type == HeroLeftPanelType::Hero || type == HeroLeftPanelType::Equip)
+        if (type == HeroLeftPanelType::HLPT_HERO || type == HeroLeftPanelType::HLPT_EQUIP)
             if (m_visit.leftPanel)
                 m_visit.leftPanel->updateData();
         return;
@@ -442,7 +445,7 @@ void GameHeroPanel::selectHeroId(int heroId)
     _updateMenuState();
     for (const auto& [kind, panel] : m_rightPanels)
         panel->setHeroId(heroId);
-    if (m_visit.leftPanel && m_visit.left != HeroLeftPanelType::Hero)
+    if (m_visit.leftPanel && m_visit.left != HeroLeftPanelType::HLPT_HERO)
         m_visit.leftPanel->updateData();
 }
 
@@ -466,10 +469,10 @@ void GameHeroPanel::updateInfo()
 void GameHeroPanel::updateRight(bool equip, bool heartsDirty)
 {
     if (equip)
-        if (const auto found = m_rightPanels.find(HeroRightPanelType::Equip); found != m_rightPanels.end())
+        if (const auto found = m_rightPanels.find(HeroRightPanelType::HRPT_EQUIP); found != m_rightPanels.end())
             found->second->updateData();
     if (heartsDirty)
-        if (const auto found = m_rightPanels.find(HeroRightPanelType::Heart); found != m_rightPanels.end())
+        if (const auto found = m_rightPanels.find(HeroRightPanelType::HRPT_HEART); found != m_rightPanels.end())
             found->second->setIsDirty(true);
 }
 
@@ -550,8 +553,9 @@ void GameHeroPanel::_menu_attribute()
         return;
     playSound(kButtonSound);
     const bool notRecruited = viewType() == HeroViewing::Type::NotRecruited;
-    selectLeftPanel(m_visit.left == HeroLeftPanelType::Attribute && !notRecruited ? HeroLeftPanelType::Hero
-                                                                                  : HeroLeftPanelType::Attribute);
+    selectLeftPanel(m_visit.left == HeroLeftPanelType::HLPT_ATTRIBUTE && !notRecruited
+                        ? HeroLeftPanelType::HLPT_HERO
+                        : HeroLeftPanelType::HLPT_ATTRIBUTE);
 }
 
 void GameHeroPanel::_menu_expDrug()
@@ -559,7 +563,8 @@ void GameHeroPanel::_menu_expDrug()
     if (viewType() != HeroViewing::Type::Own || m_visit.moving)
         return;
     playSound(kButtonSound);
-    selectLeftPanel(m_visit.left == HeroLeftPanelType::Exp ? HeroLeftPanelType::Hero : HeroLeftPanelType::Exp);
+    selectLeftPanel(m_visit.left == HeroLeftPanelType::HLPT_EXP ? HeroLeftPanelType::HLPT_HERO
+                                                                : HeroLeftPanelType::HLPT_EXP);
 }
 
 void GameHeroPanel::_menu_investiture()
@@ -601,7 +606,7 @@ void GameHeroPanel::_menu_aptitude()
 void GameHeroPanel::_menu_equip()
 {
     playSound(kButtonSound);
-    _selectRightPanel(HeroRightPanelType::Equip);
+    _selectRightPanel(HeroRightPanelType::HRPT_EQUIP);
 }
 
 void GameHeroPanel::_menu_heart()
@@ -611,7 +616,7 @@ void GameHeroPanel::_menu_heart()
     playSound(kButtonSound);
     if (user().level < openLevels().Xinfa)
         return showLockedMessage(openLevels().Xinfa);
-    _selectRightPanel(HeroRightPanelType::Heart);
+    _selectRightPanel(HeroRightPanelType::HRPT_HEART);
 }
 
 void GameHeroPanel::showProfessionPanel()

@@ -194,7 +194,7 @@ void HeroFragmentTracePanel::_menu_info()
     viewing.m_notInviteHeroId = m_heroId;
     viewing.m_heroPanelType = HeroViewing::Type::NotRecruited;
     GameHeroPanel::setHeroFragmentTracePanel(this);
-    GameHeroPanel::createAndShowPanel(static_cast<int>(OpenHeroPanelType::Attribute));
+    GameHeroPanel::createAndShowPanel(static_cast<int>(OpenHeroPanelType::OHPT_ATTRIBUTE));
     setVisible(false);
 }
 

@@ -28,7 +28,7 @@ HeroLeftBasePanel::HeroLeftBasePanel(HeroLeftPanelType type) : m_type(type)
 bool HeroLeftBasePanel::isHome() const
 {
     const bool notRecruited = HeroViewing::instance()->m_heroPanelType == HeroViewing::Type::NotRecruited;
-    return m_type == (notRecruited ? HeroLeftPanelType::Attribute : HeroLeftPanelType::Hero);
+    return m_type == (notRecruited ? HeroLeftPanelType::HLPT_ATTRIBUTE : HeroLeftPanelType::HLPT_HERO);
 }
 
 bool HeroLeftBasePanel::isCurrent() const
@@ -57,7 +57,7 @@ void HeroLeftBasePanel::_menu_back()
 {
     if (GameHeroPanel* screen = GameHeroPanel::getSingletonPtr()) {
         const bool notRecruited = HeroViewing::instance()->m_heroPanelType == HeroViewing::Type::NotRecruited;
-        screen->selectLeftPanel(notRecruited ? HeroLeftPanelType::Attribute : HeroLeftPanelType::Hero);
+        screen->selectLeftPanel(notRecruited ? HeroLeftPanelType::HLPT_ATTRIBUTE : HeroLeftPanelType::HLPT_HERO);
     }
     playSound(kBackSound);
 }

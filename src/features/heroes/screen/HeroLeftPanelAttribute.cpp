@@ -56,7 +56,7 @@ Segments attributeLine(std::string_view key, int basic, int bonus, bool rate)
             {Strprintf("%d", bonus), ResourceData::GetColorByQua(2)}};
 }
 
-HeroLeftPanelAttribute::HeroLeftPanelAttribute() : HeroLeftBasePanel(HeroLeftPanelType::Attribute)
+HeroLeftPanelAttribute::HeroLeftPanelAttribute() : HeroLeftBasePanel(HeroLeftPanelType::HLPT_ATTRIBUTE)
 {
     m_page = add(create<ScrollView>(kView, ScrollDirection::Vertical, heroScreen::kTables),
                  {.at = fromTopLeft(31, 558), .tag = 1});

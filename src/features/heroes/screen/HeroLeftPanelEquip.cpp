@@ -177,7 +177,7 @@ void CHeroEquipCell::EquipControl(int uniqueId)
     playSound(kWearSound);
 }
 
-HeroLeftPanelEquip::HeroLeftPanelEquip() : HeroLeftBasePanel(HeroLeftPanelType::Equip)
+HeroLeftPanelEquip::HeroLeftPanelEquip() : HeroLeftBasePanel(HeroLeftPanelType::HLPT_EQUIP)
 {
     m_empty = add(label(text("pack_string_8"), 20), {.at = fromTopLeft(168, 308)});
     updateData();

@@ -165,7 +165,7 @@ CHeroExpView::CHeroExpView()
     add(create<ScrollBar>(Point{kView.width, kView.height}, 484), {.z = 1})->follow(getTableView());
 }
 
-HeroLeftPanelExp::HeroLeftPanelExp() : HeroLeftBasePanel(HeroLeftPanelType::Exp)
+HeroLeftPanelExp::HeroLeftPanelExp() : HeroLeftBasePanel(HeroLeftPanelType::HLPT_EXP)
 {
     m_view = add(create<CHeroExpView>(), {.at = fromTopLeft(31, 558)});
 }

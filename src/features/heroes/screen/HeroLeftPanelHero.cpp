@@ -332,7 +332,7 @@ void HeroListNode::update(float /*dt*/)
     (void)appeared;
 }
 
-HeroLeftPanelHero::HeroLeftPanelHero() : HeroLeftBasePanel(HeroLeftPanelType::Hero)
+HeroLeftPanelHero::HeroLeftPanelHero() : HeroLeftBasePanel(HeroLeftPanelType::HLPT_HERO)
 {
     const auto tab = [](MenuItem::Callback callback) {
         auto* pressed = nineSlice("chongzhi_biaoqian_004.png", {122, 57});

@@ -220,7 +220,8 @@ HeroLeftPanelSkillItem::HeroLeftPanelSkillItem(const std::vector<RewardItem>& it
 }
 
 HeroLeftPanelSkill::HeroLeftPanelSkill(bool active)
-    : HeroLeftBasePanel(active ? HeroLeftPanelType::SkillActive : HeroLeftPanelType::SkillPassive), m_active(active)
+    : HeroLeftBasePanel(active ? HeroLeftPanelType::HLPT_SKILL_ACTIVE : HeroLeftPanelType::HLPT_SKILL_PASSIVE),
+      m_active(active)
 {
     m_scroll = add(create<ScrollView>(kView, ScrollDirection::Vertical, heroScreen::kTables),
                    {.at = fromTopLeft(31, 558), .tag = 1});

@@ -246,7 +246,7 @@ void HeroInfoPanel::menu_ChangeItem()
     endStrengthenGuide();
     if (GameHeroPanel* panel = screen()) {
         panel->m_selectEquipPos = m_slot;
-        panel->selectLeftPanel(HeroLeftPanelType::Equip);
+        panel->selectLeftPanel(HeroLeftPanelType::HLPT_EQUIP);
     }
     removeFromParent();
     playSound(kButtonSound);
@@ -472,7 +472,7 @@ void HeroRightPanelEquip::update(float /*dt*/)
         return;
     const GameHeroPanel* panel = screen();
     bool shown = false;
-    if (panel && (findChild(kPopupTag) || panel->GetCurrLeftType() == HeroLeftPanelType::Equip))
+    if (panel && (findChild(kPopupTag) || panel->GetCurrLeftType() == HeroLeftPanelType::HLPT_EQUIP))
         if (const HeroEquipItem* item = slotItem(panel->m_selectEquipPos)) {
             m_marker->setPosition(item->getPosition());
             shown = true;
@@ -503,7 +503,7 @@ void HeroRightPanelEquip::_menu_equipItem(HeroEquipItem* item)
     const bool wearable = !pack().GetEquipAssignList(m_heroId, slot, 0, false).empty();
     if (wearable || (slot <= 2 && user().level >= 20)) {
         panel->m_selectEquipPos = slot;
-        panel->selectLeftPanel(HeroLeftPanelType::Equip);
+        panel->selectLeftPanel(HeroLeftPanelType::HLPT_EQUIP);
     } else {
         panel->TraceEquip(slot);
     }
@@ -515,10 +515,10 @@ void HeroRightPanelEquip::_menu_activeSkill()
     if (!panel || panel->getIsLeftPanelMoving())
         return;
     guide().advance(kSkillUpgradeButton);
-    const HeroLeftPanelType home =
-        viewType() == HeroViewing::Type::NotRecruited ? HeroLeftPanelType::Attribute : HeroLeftPanelType::Hero;
-    panel->selectLeftPanel(panel->GetCurrLeftType() == HeroLeftPanelType::SkillActive ? home
-                                                                                      : HeroLeftPanelType::SkillActive);
+    const HeroLeftPanelType home = viewType() == HeroViewing::Type::NotRecruited ? HeroLeftPanelType::HLPT_ATTRIBUTE
+                                                                                 : HeroLeftPanelType::HLPT_HERO;
+    panel->selectLeftPanel(
+        panel->GetCurrLeftType() == HeroLeftPanelType::HLPT_SKILL_ACTIVE ? home : HeroLeftPanelType::HLPT_SKILL_ACTIVE);
 }
 
 void HeroRightPanelEquip::_menu_passiveSkill()
@@ -526,12 +526,12 @@ void HeroRightPanelEquip::_menu_passiveSkill()
     GameHeroPanel* panel = screen();
     if (!panel || panel->getIsLeftPanelMoving())
         return;
-    const HeroLeftPanelType home =
-        viewType() == HeroViewing::Type::NotRecruited ? HeroLeftPanelType::Attribute : HeroLeftPanelType::Hero;
-    if (panel->GetCurrLeftType() == HeroLeftPanelType::SkillPassive)
+    const HeroLeftPanelType home = viewType() == HeroViewing::Type::NotRecruited ? HeroLeftPanelType::HLPT_ATTRIBUTE
+                                                                                 : HeroLeftPanelType::HLPT_HERO;
+    if (panel->GetCurrLeftType() == HeroLeftPanelType::HLPT_SKILL_PASSIVE)
         return panel->selectLeftPanel(home);
     if (const std::optional<HeroView> hero = viewHero(m_heroId); hero && hero->passiveSkillId != 0)
-        panel->selectLeftPanel(HeroLeftPanelType::SkillPassive);
+        panel->selectLeftPanel(HeroLeftPanelType::HLPT_SKILL_PASSIVE);
 }
 
 void HeroRightPanelEquip::_menu_heroFragment()

@@ -40,7 +40,8 @@ constexpr Size kDialog{342, 301};
 HeroRightPanelHeart* heartPanel()
 {
     GameHeroPanel* panel = screen();
-    return panel ? dynamic_cast<HeroRightPanelHeart*>(panel->findChild(static_cast<int>(HeroRightPanelType::Heart) + 1))
+    return panel ? dynamic_cast<HeroRightPanelHeart*>(
+                       panel->findChild(static_cast<int>(HeroRightPanelType::HRPT_HEART) + 1))
                  : nullptr;
 }
 

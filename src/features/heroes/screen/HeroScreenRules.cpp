@@ -29,13 +29,13 @@ HeroScreenOpening openingOf(int type)
 {
     HeroScreenOpening opening;
     switch (static_cast<OpenHeroPanelType>(type)) {
-    case OpenHeroPanelType::Default:
-    case OpenHeroPanelType::OtherPlayer: break;
-    case OpenHeroPanelType::Heart: opening.right = HeroRightPanelType::Heart; break;
-    case OpenHeroPanelType::Exp: opening.left = HeroLeftPanelType::Exp; break;
-    case OpenHeroPanelType::Fragment: opening.fragments = true; break;
-    case OpenHeroPanelType::Attribute: opening.left = HeroLeftPanelType::Attribute; break;
-    default: opening.heroId = type - static_cast<int>(OpenHeroPanelType::HeroIdBase); break;
+    case OpenHeroPanelType::OHPT_DEFAULT:
+    case OpenHeroPanelType::OHPT_OTHER_PLAYER: break;
+    case OpenHeroPanelType::OHPT_HEART: opening.right = HeroRightPanelType::HRPT_HEART; break;
+    case OpenHeroPanelType::OHPT_EXP: opening.left = HeroLeftPanelType::HLPT_EXP; break;
+    case OpenHeroPanelType::OHPT_FRAGMENT: opening.fragments = true; break;
+    case OpenHeroPanelType::OHPT_ATTRIBUTE: opening.left = HeroLeftPanelType::HLPT_ATTRIBUTE; break;
+    default: opening.heroId = type - static_cast<int>(OpenHeroPanelType::OHPT_HERO_ID_BASE); break;
     }
     return opening;
 }

@@ -16,32 +16,32 @@ struct Point;
 
 /// How the hero screen opens: which left and right panels, and then which hero.
 enum class OpenHeroPanelType {
-    Default = 1,
-    Heart = 2,
-    Exp = 3,
-    Fragment = 4,
-    OtherPlayer = 5,
-    Attribute = 6,
+    OHPT_DEFAULT = 1,
+    OHPT_HEART = 2,
+    OHPT_EXP = 3,
+    OHPT_FRAGMENT = 4,
+    OHPT_OTHER_PLAYER = 5,
+    OHPT_ATTRIBUTE = 6,
     /// Plus a hero id: the hero list and the equipment, then that hero.
-    HeroIdBase = 7,
+    OHPT_HERO_ID_BASE = 7,
 };
 
 /// The six left panels; a panel's child tag is 600 + its number. 0: none chosen yet.
 enum class HeroLeftPanelType {
     None = 0,
-    Hero = 1,
-    Equip = 2,
-    Exp = 3,
-    SkillActive = 4,
-    SkillPassive = 5,
-    Attribute = 6
+    HLPT_HERO = 1,
+    HLPT_EQUIP = 2,
+    HLPT_EXP = 3,
+    HLPT_SKILL_ACTIVE = 4,
+    HLPT_SKILL_PASSIVE = 5,
+    HLPT_ATTRIBUTE = 6
 };
 /// The two right panels. 0: none chosen yet.
-enum class HeroRightPanelType { None = 0, Equip = 1, Heart = 2 };
+enum class HeroRightPanelType { None = 0, HRPT_EQUIP = 1, HRPT_HEART = 2 };
 
 struct HeroScreenOpening {
-    HeroLeftPanelType left = HeroLeftPanelType::Hero;
-    HeroRightPanelType right = HeroRightPanelType::Equip;
+    HeroLeftPanelType left = HeroLeftPanelType::HLPT_HERO;
+    HeroRightPanelType right = HeroRightPanelType::HRPT_EQUIP;
     /// The hero list's fragments tab.
     bool fragments = false;
     /// A hero to select once the panels stand.

@@ -100,7 +100,7 @@ constexpr Rule kRules[] = {
     {OnlineBox, "zhujiemian_ico_015.png", [] { return user().onlineReward.GetCurAwardId() > 0; },
         [] { return secondsToOnlineBox() < 0; }, [] { return countdown(secondsToOnlineBox(), "kelingqu"); }},
     {FreeStamina, "zhujiemian_ico_jitui.png", CheckTiliButton},
-    {Recharge, "zhujiemian_ico_013.png", always, [] { return rewards().getCurrReward() != PendingReward::None; }},
+    {Recharge, "zhujiemian_ico_013.png", always, [] { return rewards().getCurrReward() != EGetRewardType::None; }},
 
     {Settings, "zhujiemian_ico_020.png", always},
     {Activities, "zhujiemian_ico_014.png", always},

@@ -6,16 +6,16 @@
 
 namespace wuxia::rewardRules {
 
-int RewardType2OpenType(PendingReward reward)
+int RewardType2OpenType(EGetRewardType reward)
 {
     switch (reward) {
-    case PendingReward::FirstRecharge: return kOpenFirstRecharge;
-    case PendingReward::Vip: return kOpenVip;
+    case EGetRewardType::FirstRecharge: return kOpenFirstRecharge;
+    case EGetRewardType::Vip: return kOpenVip;
     default: return 0;
     }
 }
 
-std::optional<int> pageOfOpenType(int openType, PendingReward pending)
+std::optional<int> pageOfOpenType(int openType, EGetRewardType pending)
 {
     if (openType == kOpenPending)
         openType = RewardType2OpenType(pending);

@@ -14,9 +14,9 @@ namespace wuxia::rewardRules {
 enum ERewardPanelPage { kRechargePage = 0, kGiftPage = 1, kVipPage = 2, kGrowthPage = 4 };
 
 /// What kOpenPending becomes: the page of the reward that waits.
-int RewardType2OpenType(PendingReward reward);
+int RewardType2OpenType(EGetRewardType reward);
 /// The page an open type selects; none for the types that keep the last page.
-std::optional<int> pageOfOpenType(int openType, PendingReward pending);
+std::optional<int> pageOfOpenType(int openType, EGetRewardType pending);
 
 /// The VIP bar: how far the experience has come towards the next level, in percent.
 float vipPercent(int exp, int needed);
