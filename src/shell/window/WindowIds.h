@@ -75,6 +75,18 @@ enum ERewardPanelOpenType {
     kOpenPending = 6,
 };
 
+/// How the hero screen opens, the argument of its record: which left and right panels, and then which hero.
+enum class OpenHeroPanelType {
+    OHPT_DEFAULT = 1,
+    OHPT_HEART = 2,
+    OHPT_EXP = 3,
+    OHPT_FRAGMENT = 4,
+    OHPT_OTHER_PLAYER = 5,
+    OHPT_ATTRIBUTE = 6,
+    /// Plus a hero id: the hero list and the equipment, then that hero.
+    OHPT_HERO_ID_BASE = 7,
+};
+
 /// Names a panel's resource record, and opens the panel through the loader. The numbers are in saved file names.
 enum class RecordId {
     None = 0,

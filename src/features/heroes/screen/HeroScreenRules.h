@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/HeroFormula.h"
+#include "shell/window/WindowIds.h"
 
 #include <array>
 #include <map>
@@ -13,18 +14,6 @@ namespace wuxia {
 
 struct HeroConfigData;
 struct Point;
-
-/// How the hero screen opens: which left and right panels, and then which hero.
-enum class OpenHeroPanelType {
-    OHPT_DEFAULT = 1,
-    OHPT_HEART = 2,
-    OHPT_EXP = 3,
-    OHPT_FRAGMENT = 4,
-    OHPT_OTHER_PLAYER = 5,
-    OHPT_ATTRIBUTE = 6,
-    /// Plus a hero id: the hero list and the equipment, then that hero.
-    OHPT_HERO_ID_BASE = 7,
-};
 
 /// The six left panels; a panel's child tag is 600 + its number. 0: none chosen yet.
 enum class HeroLeftPanelType {

@@ -24,6 +24,7 @@
 #include "shell/scene/Scenes.h"
 #include "shell/system/CGameSystem.h"
 #include "shell/system/Prompts.h"
+#include "shell/window/WindowIds.h"
 #include "toolkit/Layout.h"
 #include "toolkit/MusicPlayer.h"
 #include "toolkit/Style.h"
@@ -42,12 +43,6 @@ namespace wuxia {
 namespace {
 
 constexpr int kSelectSound = 5051;
-// How the hero screen opens, as its opener takes them: on the experience page, on the fragments, on a hero not yet
-// recruited, or on an own hero (this plus its id).
-constexpr int OHPT_EXP = 3;
-constexpr int OHPT_FRAGMENT = 4;
-constexpr int OHPT_ATTRIBUTE = 6;
-constexpr int OHPT_HERO = 7;
 constexpr float kUseWidth = 304;
 constexpr float kUseHeight = 528;
 constexpr Color kAttributeName = kGoldText;
@@ -527,7 +522,7 @@ void CGamePackPanel::UserItem(int uniqueId)
     case GoodsType::ExpPill:
         if (goods->exp > 0) {
             hidePackPanel();
-            return showPanel(RecordId::Hero, OHPT_EXP);
+            return showPanel(RecordId::Hero, static_cast<int>(OpenHeroPanelType::OHPT_EXP));
         }
         return sendUse();
     case GoodsType::Conversion: return showPanel(RecordId::EquipChange, uniqueId);
@@ -556,7 +551,8 @@ void CGamePackPanel::UserScrap(int uniqueId)
         return;
     const int heroId = heroOfFragment(*goods);
     hidePackPanel();
-    showPanel(RecordId::Hero, ownsHero(heroId) ? OHPT_HERO + heroId : OHPT_FRAGMENT);
+    showPanel(RecordId::Hero, ownsHero(heroId) ? static_cast<int>(OpenHeroPanelType::OHPT_HERO_ID_BASE) + heroId
+                                               : static_cast<int>(OpenHeroPanelType::OHPT_FRAGMENT));
 }
 
 void CGamePackPanel::menu_InfoItem()
@@ -567,11 +563,11 @@ void CGamePackPanel::menu_InfoItem()
         return;
     const int heroId = heroOfFragment(*goods);
     if (ownsHero(heroId))
-        return showPanel(RecordId::Hero, OHPT_HERO + heroId);
+        return showPanel(RecordId::Hero, static_cast<int>(OpenHeroPanelType::OHPT_HERO_ID_BASE) + heroId);
     HeroViewing& viewing = *HeroViewing::instance();
     viewing.m_heroPanelType = HeroViewing::Type::NotRecruited;
     viewing.m_notInviteHeroId = heroId;
-    showPanel(RecordId::Hero, OHPT_ATTRIBUTE);
+    showPanel(RecordId::Hero, static_cast<int>(OpenHeroPanelType::OHPT_ATTRIBUTE));
 }
 
 void CGamePackPanel::menu_StrongItem()
