@@ -177,7 +177,8 @@ TEST_F(SavedFile, AConversationHeldTwiceGrowsInItsLastCopy)
     const auto ids = [](XmlNode conversation) {
         return column(conversation.children(), [](XmlNode message) { return message.GetIntProperty("chatMsgId"); });
     };
-    const auto conversations = UserFile().section(UserFile::kFriendMsg).children();
+    const UserFile file;
+    const auto conversations = file.section(UserFile::kFriendMsg).children();
     ASSERT_EQ(conversations.size(), 2u);
     EXPECT_THAT(ids(conversations[0]), ElementsAre(1));
     EXPECT_THAT(ids(conversations[1]), ElementsAre(3, 1, 2));
