@@ -5,10 +5,12 @@
 #include "tests/server/SmallWorld.h"
 #include "tests/support/Waiting.h"
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <nlohmann/json.hpp>
 #include <poll.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -498,6 +500,57 @@ TEST_F(Saving, EveryChangeThatAReplyOrAPushToldOfOutlivesADeathAmidABusyStream)
         stopServer();
     }
     EXPECT_GT(told, kDeaths * 20) << "too few messages to catch the server between a reply and its save";
+}
+
+TEST_F(Saving, AStateFolderIsOneServersAndASecondOneSaysSoAndStops)
+{
+    BareClient li(server());
+    ASSERT_TRUE(li.logIn("li"));
+    ASSERT_TRUE(li.ask<KnockReply>(Knock{}));
+    const std::vector<std::string> files = m_folder.files();
+    const std::string account = m_folder.read("state/accounts/1001.json");
+    const std::string taken = fmt::format("the state folder {} is in use by another server (process {})",
+                                          m_options.stateFolder.string(), ::getpid());
+
+    // Here, as a test or the desktop would start one.
+    EXPECT_THAT([&] { demo::DemoServer second(m_options); }, ThrowsMessage<demo::FolderInUse>(taken));
+
+    // And as a program of its own.
+    const std::string pack = m_options.packFolder.string(), state = m_options.stateFolder.string();
+    const std::string said = m_folder.path("said"), told = m_folder.path("told");
+    const char* arguments[] = {WUXIA_DEMO_SERVER_PROGRAM,
+                               "--assets",
+                               pack.c_str(),
+                               "--state",
+                               state.c_str(),
+                               "--port",
+                               "0",
+                               "--web-port",
+                               "0",
+                               nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, told.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t program = 0;
+    ASSERT_EQ(::posix_spawn(&program, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (!eventually([&] { return ::waitpid(program, &status, WNOHANG) == program; }, std::chrono::seconds(20))) {
+        ::kill(program, SIGKILL);
+        ::waitpid(program, &status, 0);
+        FAIL() << "a second server serves: " << m_folder.read("said");
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << "status " << status;
+    EXPECT_THAT(m_folder.read("told"), HasSubstr(taken.substr(0, taken.find(" (process"))));
+    EXPECT_THAT(m_folder.read("said"), IsEmpty());
+
+    // The first has gone on, and nothing of its folder has changed.
+    std::vector<std::string> now = m_folder.files();
+    std::erase_if(now, [](const std::string& file) { return file == "said" || file == "told"; });
+    EXPECT_EQ(now, files);
+    EXPECT_TRUE(m_folder.read("state/accounts/1001.json") == account);
+    EXPECT_TRUE(li.ask<KnockReply>(Knock{}));
 }
 
 } // namespace
