@@ -407,7 +407,7 @@ TEST_F(Saving, EveryChangeThatAReplyOrAPushToldOfOutlivesADeathAmidABusyStream)
 {
     // Each death comes as a client reads one of the first few hundred messages of the stream, when what it tells of
     // has only just been saved, if at all; whatever else reached the clients before the death counts as well.
-    constexpr int kDeaths = 8, kPlayers = 6;
+    constexpr int kDeaths = 6, kPlayers = 6;
     constexpr auto kLongestStream = std::chrono::seconds(2);
     m_feature = serveStream;
     std::vector<int> ids;

@@ -62,7 +62,7 @@ public:
             return true;
         const BodyView bytes = m_stream.seal(id, body);
         m_backlog.insert(m_backlog.end(), bytes.begin(), bytes.end());
-        if (m_backlog.size() + m_released.size() + m_writing.size() > kMaxBacklog)
+        if (m_backlog.size() + m_released.size() > kMaxBacklog)
             drop();
         else
             writeSoon();
@@ -82,7 +82,10 @@ public:
     void flush()
     {
         m_flushQueued = false;
-        m_released.insert(m_released.end(), m_backlog.begin(), m_backlog.end());
+        if (m_released.empty())
+            m_released.swap(m_backlog);
+        else
+            m_released.insert(m_released.end(), m_backlog.begin(), m_backlog.end());
         m_backlog.clear();
         write();
     }
