@@ -203,6 +203,30 @@ TEST_F(Saving, AFailedSaveIsReportedOnceAndTriedAgain)
     EXPECT_THAT(complaints(), SizeIs(1));
 }
 
+/// Starts the server in a child process, and gives its game port.
+pid_t startServerAlone(const demo::ServerOptions& options, std::uint16_t& port)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Should the test itself die, the server does not stay behind.
+        ::alarm(60);
+        const demo::DemoServer server(options);
+        const std::uint16_t open = server.gamePort();
+        if (::write(channel[1], &open, sizeof open) != sizeof open)
+            ::_exit(1);
+        for (;;)
+            ::pause();
+    }
+    ::close(channel[1]);
+    if (child > 0 && ::read(channel[0], &port, sizeof port) != static_cast<ssize_t>(sizeof port))
+        port = 0;
+    ::close(channel[0]);
+    return child;
+}
+
 TEST_F(Saving, WhatAReplyConfirmsOutlivesASuddenDeathRightAfterIt)
 {
     constexpr int kDeaths = 5;
@@ -211,25 +235,10 @@ TEST_F(Saving, WhatAReplyConfirmsOutlivesASuddenDeathRightAfterIt)
     std::int64_t knocked = copperOf("li");
     stopServer();
     for (int death = 0; death < kDeaths; ++death) {
-        int channel[2];
-        ASSERT_EQ(::pipe(channel), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            // Should the test itself die, the server does not stay behind.
-            ::alarm(60);
-            const demo::DemoServer server(m_options);
-            const std::uint16_t port = server.gamePort();
-            if (::write(channel[1], &port, sizeof port) != sizeof port)
-                ::_exit(1);
-            for (;;)
-                ::pause();
-        }
-        ::close(channel[1]);
         std::uint16_t port = 0;
-        ASSERT_EQ(::read(channel[0], &port, sizeof port), static_cast<ssize_t>(sizeof port));
-        ::close(channel[0]);
-
+        const pid_t child = startServerAlone(m_options, port);
+        ASSERT_GT(child, 0);
+        ASSERT_NE(port, 0);
         {
             DistantClient client(port);
             EXPECT_TRUE(client.ask(msg::LoginRequest{"li"}, msg::LoginAccepted::kId));
@@ -378,30 +387,6 @@ private:
     bool m_connected = false;
     PacketStream m_stream{PacketStream::Side::Client};
 };
-
-/// Starts the server in a child process, and gives its game port.
-pid_t startServerAlone(const demo::ServerOptions& options, std::uint16_t& port)
-{
-    int channel[2];
-    if (::pipe(channel) != 0)
-        return -1;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        // Should the test itself die, the server does not stay behind.
-        ::alarm(60);
-        const demo::DemoServer server(options);
-        const std::uint16_t open = server.gamePort();
-        if (::write(channel[1], &open, sizeof open) != sizeof open)
-            ::_exit(1);
-        for (;;)
-            ::pause();
-    }
-    ::close(channel[1]);
-    if (child > 0 && ::read(channel[0], &port, sizeof port) != static_cast<ssize_t>(sizeof port))
-        port = 0;
-    ::close(channel[0]);
-    return child;
-}
 
 TEST_F(Saving, EveryChangeThatAReplyOrAPushToldOfOutlivesADeathAmidABusyStream)
 {
