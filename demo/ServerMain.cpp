@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <csignal>
+#include <optional>
 
 int main(int argc, char** argv)
 {

@@ -52,7 +52,8 @@ StateFolder::StateFolder(std::filesystem::path path) : m_path(std::move(path))
 {
     if (m_path.empty())
         return;
-    // A folder that cannot be made or locked is one that cannot be saved into either, which the first save reports.
+    // Where the lock file cannot be made, nothing else can be saved either, which the first save reports; where the
+    // system has no locks, the folder is served as it is.
     std::error_code ignored;
     std::filesystem::create_directories(m_path, ignored);
     const std::filesystem::path lockFile = m_path / kLockFile;
