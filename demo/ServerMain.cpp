@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <csignal>
+#include <optional>
 
 int main(int argc, char** argv)
 {
@@ -30,7 +31,14 @@ int main(int argc, char** argv)
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-    const wuxia::demo::DemoServer server(options);
+    std::optional<wuxia::demo::DemoServer> running;
+    try {
+        running.emplace(options);
+    } catch (const wuxia::demo::FolderInUse& taken) {
+        fmt::print(stderr, "Cannot start: {}. Stop it, or give this one another folder with --state.\n", taken.what());
+        return 1;
+    }
+    const wuxia::demo::DemoServer& server = *running;
     if (!server.listening()) {
         fmt::print(stderr, "Cannot listen on ports {} and {}.\n", options.gamePort, options.webPort);
         return 1;

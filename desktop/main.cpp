@@ -31,7 +31,11 @@ std::optional<std::string> play(const Options& options)
                            .verbose = options.verbose};
     std::optional<LocalServer> server;
     if (options.playsDemo) {
-        server.emplace(options.assetFolder, options.stateFolder);
+        try {
+            server.emplace(options.assetFolder, options.stateFolder);
+        } catch (const demo::FolderInUse& taken) {
+            return std::string("the demo server could not start: ") + taken.what();
+        }
         if (!server->isReady())
             return "the demo server could not start";
         launch.assetFolders.insert(launch.assetFolders.begin(), server->settingsFolder());

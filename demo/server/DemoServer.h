@@ -3,6 +3,7 @@
 #include "demo/server/ServerOptions.h"
 #include "demo/server/net/Link.h"
 #include "demo/server/net/WebPort.h"
+#include "demo/server/state/StateFolder.h"
 
 namespace wuxia {
 class CClientSocket;
@@ -16,6 +17,8 @@ class Realm;
 /// and shares no game state with a client in the same process. Every call returns when it has taken effect.
 class DemoServer {
 public:
+    /// Throws FolderInUse, having read and written nothing, when another server holds the state folder: it is this
+    /// server's until its end.
     explicit DemoServer(ServerOptions options);
     /// Closes all links and saves.
     ~DemoServer();

@@ -33,8 +33,8 @@ bool isAccountName(const std::string& name)
 } // namespace
 
 Realm::Realm(ServerOptions options)
-    : m_options(std::move(options)), m_tables(m_options.packFolder),
-      m_random(m_options.seed ? *m_options.seed : std::random_device{}()), m_folder(m_options.stateFolder)
+    : m_options(std::move(options)), m_folder(m_options.stateFolder), m_tables(m_options.packFolder),
+      m_random(m_options.seed ? *m_options.seed : std::random_device{}())
 {
     if (m_options.features)
         m_options.features(m_handlers);

@@ -134,12 +134,13 @@ private:
     void takeInQuietChanges(bool all);
 
     ServerOptions m_options;
+    /// First, so that a server that finds its folder taken reads nothing else.
+    StateFolder m_folder;
     ConfigTables m_tables;
     Random m_random;
     std::int64_t m_clockOffset = 0;
     Handlers m_handlers;
     int m_closedRequests = 0;
-    StateFolder m_folder;
     FeatureStates m_features;
     std::map<std::type_index, std::any> m_memos;
     int m_lastUserId = 1000;

@@ -62,7 +62,7 @@ public:
             return true;
         const BodyView bytes = m_stream.seal(id, body);
         m_backlog.insert(m_backlog.end(), bytes.begin(), bytes.end());
-        if (m_backlog.size() > kMaxBacklog)
+        if (m_backlog.size() + m_released.size() > kMaxBacklog)
             drop();
         else
             writeSoon();
@@ -78,25 +78,32 @@ public:
         m_linger.async_wait([this, alive = shared_from_this()](asio::error_code) { drop(); });
     }
 
-    /// Starts writing the backlog, once what has been sent may go out.
+    /// Lets the backlog go out, now that what it tells of has been saved.
     void flush()
     {
         m_flushQueued = false;
+        if (m_released.empty())
+            m_released.swap(m_backlog);
+        else
+            m_released.insert(m_released.end(), m_backlog.begin(), m_backlog.end());
+        m_backlog.clear();
         write();
     }
 
 private:
+    /// Writes only what a flush has let go: a write that ends between a turn and its flush leaves that turn's
+    /// messages waiting.
     void write()
     {
         if (!m_writing.empty() || !m_socket.is_open())
             return;
-        if (m_backlog.empty()) {
+        if (m_released.empty()) {
             asio::error_code ignored;
-            if (!m_open)
+            if (!m_open && m_backlog.empty())
                 m_socket.shutdown(tcp::socket::shutdown_send, ignored);
             return;
         }
-        m_writing.swap(m_backlog);
+        m_writing.swap(m_released);
         asio::async_write(m_socket, asio::buffer(m_writing),
                           [this, alive = shared_from_this()](asio::error_code error, std::size_t) {
                               m_writing.clear();
@@ -149,7 +156,10 @@ private:
     bool m_flushQueued = false;
     std::chrono::steady_clock::time_point m_lastHeard = std::chrono::steady_clock::now();
     PacketStream m_stream{PacketStream::Side::Server};
+    /// Sealed since the last flush: what it tells of may not be saved yet.
     Body m_backlog;
+    /// Flushed, waiting for the write under way.
+    Body m_released;
     Body m_writing;
 };
 

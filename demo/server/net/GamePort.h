@@ -16,7 +16,8 @@ public:
         std::function<void(Link&, std::string_view reason)> closed;
         std::function<void()> everySecond;
         /// Before any of what has been sent goes out: once for all that the game code sends until the loop is idle.
-        /// What it does, such as saving what the replies confirm, is done before a client learns of them.
+        /// What it does, such as saving what the replies confirm, is done before a client learns of them: what is
+        /// sent after it waits for the next one, even where a write under way ends first.
         std::function<void()> beforeWriting;
         /// Tells of connections refused, and of a shortage of descriptors.
         std::function<void(std::string_view)> log;

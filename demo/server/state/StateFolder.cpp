@@ -3,15 +3,21 @@
 #include "base/Files.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <openssl/evp.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <thread>
 #include <utility>
 
 namespace wuxia::demo {
 namespace {
+
+constexpr const char* kLockFile = "server.lock";
 
 /// As many files as are written at once: enough for their syncs to share the disk's rounds.
 constexpr std::size_t kWriters = 8;
@@ -41,6 +47,40 @@ bool syncFolder(const std::filesystem::path& folder)
 }
 
 } // namespace
+
+StateFolder::StateFolder(std::filesystem::path path) : m_path(std::move(path))
+{
+    if (m_path.empty())
+        return;
+    // Where the lock file cannot be made, nothing else can be saved either, which the first save reports; where the
+    // system has no locks, the folder is served as it is.
+    std::error_code ignored;
+    std::filesystem::create_directories(m_path, ignored);
+    const std::filesystem::path lockFile = m_path / kLockFile;
+    m_lock = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (m_lock < 0)
+        return;
+    if (::flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
+        const bool taken = errno == EWOULDBLOCK;
+        ::close(std::exchange(m_lock, -1));
+        if (!taken)
+            return;
+        std::string holder = readFile(lockFile).value_or("");
+        holder.erase(std::ranges::find_if_not(holder, [](char c) { return c >= '0' && c <= '9'; }), holder.end());
+        throw FolderInUse(fmt::format("the state folder {} is in use by another server{}", m_path.string(),
+                                      holder.empty() ? "" : fmt::format(" (process {})", holder)));
+    }
+    const std::string holder = fmt::format("{}\n", ::getpid());
+    // Without it a second server's message only lacks the number.
+    [[maybe_unused]] const bool told =
+        ::ftruncate(m_lock, 0) == 0 && ::pwrite(m_lock, holder.data(), holder.size(), 0) == std::ssize(holder);
+}
+
+StateFolder::~StateFolder()
+{
+    if (m_lock >= 0)
+        ::close(m_lock);
+}
 
 std::vector<std::string> StateFolder::list(const std::string& folder) const
 {

@@ -5,14 +5,25 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 namespace wuxia::demo {
 
+/// Another server holds the folder; what() says so, for the one who started this one.
+struct FolderInUse : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// The JSON files that outlive the server. With an empty path nothing is read or written.
 class StateFolder {
 public:
-    explicit StateFolder(std::filesystem::path path) : m_path(std::move(path)) {}
+    /// Makes the folder if need be and takes it, with a lock that the system holds until this object is gone or the
+    /// process has died. Throws FolderInUse when another holds it, before anything has been read or written.
+    explicit StateFolder(std::filesystem::path path);
+    ~StateFolder();
+    StateFolder(const StateFolder&) = delete;
+    StateFolder& operator=(const StateFolder&) = delete;
 
     /// The JSON files of a sub-folder, named as load() takes them.
     std::vector<std::string> list(const std::string& folder) const;
@@ -39,6 +50,8 @@ private:
     };
 
     std::filesystem::path m_path;
+    /// Of the lock file, which tells whoever finds the folder taken which process holds it.
+    int m_lock = -1;
     /// Of what each file holds, which is all that is needed to tell whether it has changed.
     std::map<std::string, Digest> m_onDisk;
     std::vector<Pending> m_pending;
