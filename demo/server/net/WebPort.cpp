@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <span>
 
@@ -37,6 +38,9 @@ constexpr std::size_t kMostConnections = 512;
 constexpr std::size_t kBodyRoom = 64 << 20;
 constexpr std::size_t kMostHeadBytes = 16 << 10;
 constexpr std::size_t kMostChunkLine = 1 << 10;
+/// A length past 32 bits is no upload of the game's, which sends the last half megabyte of its log: it is refused as
+/// malformed, as -1 and 2^64 are, where a length within them but past the limit is refused as too large.
+constexpr std::uint64_t kLongestLength = std::numeric_limits<std::uint32_t>::max();
 /// From the connect to the request's end; between two reads of a body; to take the whole answer.
 constexpr auto kRequestPatience = 30s;
 constexpr auto kReadPatience = 5s;
@@ -192,7 +196,7 @@ private:
         const std::string_view value = trimmed(text.substr(colon + 1));
         if (name == "content-length") {
             const auto length = numberOf(value, 10);
-            if (!length || (m_length && *m_length != *length))
+            if (!length || *length > kLongestLength || (m_length && *m_length != *length))
                 return refuse(kBadRequest);
             m_length = length;
             m_keepField = false;
