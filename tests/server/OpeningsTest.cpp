@@ -194,7 +194,7 @@ std::vector<Row> requests()
         open<msg::SendChatLine>(),
         open<msg::InnDraw>(),
         // The hero screen and the heroes' overview dress heroes, train their skills, feed them pills, recruit and
-        // raise them with fragments, and buy what they lack, at any level.
+        // raise them with fragments, at any level.
         open<msg::InviteBackHero>(),
         open<msg::DismissHero>(),
         open<msg::BuyHeroPlace>(),
@@ -205,9 +205,11 @@ std::vector<Row> requests()
         usingItem(open<msg::UseItem>(), GoodsType::ExpPill),
         open<msg::UseExpPill>(),
         open<msg::ImproveHero>(),
-        open<msg::BuyStoreGoods>(),
         closed<msg::RankUpHero, msg::RankUpHeroReply>(atLevel(&Levels::Exercise)),
         closed<msg::PassExperience, msg::PassExperienceReply>(atLimit(&Limits::SendPowerOpenLevel)),
+        // The store's goods, on the merchant's window; the hero screen buys its cauldron there from the level that
+        // passes experience, which the pack puts no lower (below).
+        closed<msg::BuyStoreGoods, msg::BuyStoreGoodsReply>(atLevel(&Levels::Shop)),
         closed<msg::FeedAptitude, msg::FeedAptitudeReply>(atLevel(&Levels::Aptitude)),
         // The formation screen; the methods' and the spirits' halls.
         open<msg::SaveMethods>(),
@@ -438,6 +440,13 @@ TEST_F(Openings, EveryRequestOpensAsTheClientOpensItAndIsRefusedBelowThat)
         if (row.kind)
             listedKinds.insert(nameOf(row).substr(std::string_view("request ").size()));
     EXPECT_EQ(declaredKinds, listedKinds);
+
+    // The hero screen buys its cauldron in the store only from the level that passes experience: never before the store
+    // opens, so the store's opening is the request's.
+    m_server.withPlayer("li", [](demo::Session& session) {
+        EXPECT_GE(session.limits().SendPowerOpenLevel,
+                  session.table<NewOpenLevelConfig>().GetNewOpenLevelConfigData().Shop);
+    });
 
     for (const Row& row : rows) {
         SCOPED_TRACE(nameOf(row));
