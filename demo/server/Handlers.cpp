@@ -41,9 +41,9 @@ int Opens::level(const Session& session) const
     }
 }
 
-const Opens* Opens::kindOf(BodyView body) const
+const Opens* Opens::kindOf(const Session& session, BodyView body) const
 {
-    const std::optional<int> kind = m_kindOf(body);
+    const std::optional<int> kind = m_kindOf(session, body);
     const auto found = kind ? std::ranges::find(*m_kinds, *kind, &std::pair<int, Opens>::first) : m_kinds->end();
     return found == m_kinds->end() ? nullptr : &found->second;
 }
@@ -54,9 +54,9 @@ bool Opens::opened(const Session& session, BodyView body) const
     case By::Building: return session.player.buildings.contains(m_building);
     case By::Never: return false;
     case By::Kind: {
-        if (!m_kindOf(body))
+        if (!m_kindOf(session, body))
             return true;
-        const Opens* kind = kindOf(body);
+        const Opens* kind = kindOf(session, body);
         return kind && kind->opened(session, body);
     }
     default: return session.player.user.level >= level(session);
@@ -66,7 +66,7 @@ bool Opens::opened(const Session& session, BodyView body) const
 bool Opens::refuse(Session& session, BodyView body) const
 {
     if (m_by == By::Kind)
-        if (const Opens* kind = kindOf(body))
+        if (const Opens* kind = kindOf(session, body))
             return kind->refuse(session, body);
     if (!m_refuse)
         return false;

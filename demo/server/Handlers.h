@@ -46,11 +46,20 @@ public:
     template <msg::Message Request, class Field>
     static Opens byKind(Field Request::*field, std::vector<std::pair<int, Opens>> kinds, Refusal otherwise)
     {
+        return byKindOf<Request>([field](const Session&, const Request& request) { return int(request.*field); },
+                                 std::move(kinds), std::move(otherwise));
+    }
+    /// The same, for a request that several screens send, whose kind is that of what the body names in the player's
+    /// own state, as the type of the item that a uid names.
+    template <msg::Message Request>
+    static Opens byKindOf(std::function<int(const Session&, const Request&)> kindOf,
+                          std::vector<std::pair<int, Opens>> kinds, Refusal otherwise)
+    {
         Opens opens(By::Kind, {}, std::move(otherwise));
-        opens.m_kindOf = [field](BodyView body) -> std::optional<int> {
+        opens.m_kindOf = [kindOf = std::move(kindOf)](const Session& session, BodyView body) -> std::optional<int> {
             utilNet::MessageIn in(body);
             const auto request = msg::read<Request>(in);
-            return in.overrun() ? std::nullopt : std::optional(static_cast<int>(request.*field));
+            return in.overrun() ? std::nullopt : std::optional(kindOf(session, request));
         };
         opens.m_kinds = std::make_shared<const std::vector<std::pair<int, Opens>>>(std::move(kinds));
         return opens;
@@ -108,11 +117,11 @@ private:
     int NewOpenLevelConfigData::*m_level = nullptr;
     int AttributeLimitConfigData::*m_limit = nullptr;
     int m_building = 0;
-    std::function<std::optional<int>(BodyView)> m_kindOf;
+    std::function<std::optional<int>(const Session&, BodyView)> m_kindOf;
     std::shared_ptr<const std::vector<std::pair<int, Opens>>> m_kinds;
     Refusal m_refuse;
 
-    const Opens* kindOf(BodyView body) const;
+    const Opens* kindOf(const Session& session, BodyView body) const;
 };
 
 /// What the features have taught the server. The file features/inn.cpp defines `void serveInn(Handlers&)`, and the

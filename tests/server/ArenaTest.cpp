@@ -48,12 +48,18 @@ protected:
         };
     }
 
-    std::optional<msg::AttackArenaReply> attack(int opponentId)
+    std::optional<msg::AttackArenaReply> attack(int opponentId) { return attack(*m_client, opponentId); }
+
+    std::optional<msg::AttackArenaReply> attack(BareClient& client, int opponentId)
     {
-        m_client->forget();
-        m_client->send(msg::AttackArena{.opponentId = opponentId});
-        return m_client->last<msg::AttackArenaReply>(qualities());
+        client.forget();
+        client.send(msg::AttackArena{.opponentId = opponentId});
+        return client.last<msg::AttackArenaReply>(qualities());
     }
+
+    int attackResult(BareClient& client, int opponentId) { return attack(client, opponentId).value().result; }
+
+    demo::DemoServer& server() { return m_server; }
 
 private:
     LogCapture m_log;
@@ -149,6 +155,50 @@ TEST_F(ArenaServer, TheServersOwnFightDecidesAChallengeThatTheClientClaimsToHave
     EXPECT_EQ(fight.sides[1].userId, master->userId);
     EXPECT_EQ(fight.replay.outcome.opponentId, master->userId);
     EXPECT_THAT(fight.replay.record.waves, Not(IsEmpty()));
+}
+
+TEST_F(ArenaServer, OnlyTheOfferedCardsAndTheRevengeOfALostReportAreFought)
+{
+    BareClient& weak = loggedIn();
+    const auto info = weak.ask<msg::ArenaInfo>(msg::GetArenaInfo{});
+    ASSERT_TRUE(info);
+    ASSERT_EQ(info->rank, 11);
+    const auto top = weak.ask<msg::ArenaTopPlayers>(msg::GetArenaTopPlayers{});
+    ASSERT_TRUE(top);
+    ASSERT_THAT(top->players, SizeIs(10));
+    const auto offered = [&](int userId) {
+        return std::ranges::find(info->opponents, userId, &msg::ArenaPlayer::userId);
+    };
+    for (const int rank : {1, 5}) {
+        const int userId = top->players[static_cast<std::size_t>(rank - 1)].userId;
+        ASSERT_EQ(offered(userId), info->opponents.end()) << rank;
+        EXPECT_EQ(attackResult(weak, userId), kNotAllowed) << "the player at place " << rank << ", on no card";
+    }
+
+    // A stronger newcomer below takes the weak player's place; the weak one, who has not looked again, has the
+    // report of that loss and may take revenge for it, though no card offers its winner.
+    BareClient strong(server());
+    ASSERT_TRUE(strong.logIn("master2"));
+    server().withPlayer("master", [](demo::Session& session) {
+        for (auto& [id, hero] : session.player.heroes)
+            hero.level = 1;
+    });
+    server().withPlayer("master2", [](demo::Session& session) {
+        for (auto& [id, hero] : session.player.heroes)
+            hero.level = 99;
+    });
+    int weakId = 0, strongId = 0;
+    server().withPlayer("master", [&](demo::Session& session) { weakId = session.player.id(); });
+    server().withPlayer("master2", [&](demo::Session& session) { strongId = session.player.id(); });
+    EXPECT_EQ(attackResult(strong, weakId), kNotAllowed) << "before any card was sent";
+    ASSERT_TRUE(strong.ask<msg::ArenaInfo>(msg::GetArenaInfo{}));
+    ASSERT_EQ(attackResult(strong, weakId), msg::kSuccess);
+    const auto verdict =
+        strong.ask<msg::ArenaVerdict>(msg::ArenaFightResult{.won = true, .fight = {.outcome = {3, weakId}}});
+    ASSERT_TRUE(verdict);
+    ASSERT_TRUE(verdict->won);
+    ASSERT_EQ(offered(strongId), info->opponents.end());
+    EXPECT_EQ(attackResult(weak, strongId), msg::kSuccess) << "the revenge of a lost report";
 }
 
 TEST_F(ArenaServer, ScoreRewardsAreClaimedOnceTheScoreReachesThem)

@@ -42,6 +42,25 @@ public:
     ~WebConnection() { ::close(m_socket); }
 
     void send(std::string_view bytes) { ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    /// Says that nothing more comes.
+    void finish() { ::shutdown(m_socket, SHUT_WR); }
+
+    /// What the server answers until it closes, or as much as has come in a few seconds.
+    std::string answer()
+    {
+        std::string answer;
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        pollfd entry{.fd = m_socket, .events = POLLIN, .revents = 0};
+        for (std::array<char, 4096> buffer{}; std::chrono::steady_clock::now() < deadline;) {
+            if (::poll(&entry, 1, 100) <= 0)
+                continue;
+            const ssize_t received = ::recv(m_socket, buffer.data(), buffer.size(), 0);
+            if (received <= 0)
+                break;
+            answer.append(buffer.data(), static_cast<std::size_t>(received));
+        }
+        return answer;
+    }
 
     /// Whether the server has closed it, after whatever answer it gave.
     bool closed()
@@ -309,6 +328,80 @@ TEST_F(Server, AWebClientHasLittleTimeForTheHeadOfItsRequestHoweverItSendsIt)
         return trickling.closed();
     }));
     EXPECT_TRUE(eventually([&] { return silent.closed(); }));
+}
+
+TEST_F(Server, SilentAndTricklingWebClientsKeepNobodyWaitingForTheList)
+{
+    std::vector<std::unique_ptr<WebConnection>> silent, trickling;
+    for (int client = 0; client < 200; ++client)
+        silent.push_back(std::make_unique<WebConnection>(server().serverListBase()));
+    for (int client = 0; client < 8; ++client) {
+        trickling.push_back(std::make_unique<WebConnection>(server().serverListBase()));
+        trickling.back()->send("POST /uploadLog HTTP/1.1\r\nHost: a\r\nContent-Length: 1000\r\n\r\n");
+    }
+    // Generous: a client gives up a transfer that has stalled for 15 seconds.
+    httplib::Client web(server().serverListBase());
+    web.set_connection_timeout(3s);
+    web.set_read_timeout(3s);
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& upload : trickling)
+            upload->send("x");
+        const auto list = web.Get("/serverList.xml");
+        ASSERT_TRUE(list) << "round " << round;
+        EXPECT_EQ(list->status, 200);
+    }
+}
+
+TEST_F(Server, EveryUploadIsHeldToTheLimitHoweverItIsFramedAndAMalformedLengthIsRefused)
+{
+    const auto form = [](std::string_view content) {
+        return fmt::format("--B\r\nContent-Disposition: form-data; name=\"uploadFile\"; filename=\"f\"\r\n\r\n{}\r\n"
+                           "--B--\r\n",
+                           content);
+    };
+    const auto chunks = [](std::string_view body, std::size_t size) {
+        std::string framed;
+        for (std::size_t at = 0; at < body.size(); at += size)
+            framed += fmt::format("{:x}\r\n{}\r\n", body.substr(at, size).size(), body.substr(at, size));
+        return framed + "0\r\n\r\n";
+    };
+    const std::string small = form("small"), huge = form(std::string(5 << 20, 'x'));
+    const std::string post = "POST /uploadLog HTTP/1.1\r\nHost: a\r\nContent-Type: multipart/form-data; boundary=B\r\n";
+    const std::string inChunks = post + "Transfer-Encoding: chunked\r\n\r\n";
+    const auto withLength = [&](std::string_view length) {
+        return fmt::format("{}Content-Length: {}\r\n\r\n", post, length);
+    };
+    const std::tuple<const char*, std::string, const char*> cases[] = {
+        {"a log in chunks", inChunks + chunks(small, 7), "HTTP/1.1 200"},
+        {"a log by its length, whose sender waits to be told to send it",
+         fmt::format("{}Expect: 100-continue\r\nContent-Length: {}\r\n\r\n{}", post, small.size(), small),
+         "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200"},
+        {"5 MB in chunks", inChunks + chunks(huge, 64 << 10), "HTTP/1.1 413"},
+        {"5 MB in one chunk", inChunks + chunks(huge, huge.size()), "HTTP/1.1 413"},
+        {"5 MB by its length", withLength(std::to_string(huge.size())) + huge, "HTTP/1.1 413"},
+        {"5 MB waiting to be told",
+         fmt::format("{}Expect: 100-continue\r\nContent-Length: {}\r\n\r\n", post, huge.size()), "HTTP/1.1 413"},
+        {"a length of 10^11", withLength("100000000000"), "HTTP/1.1 400"},
+        {"a length of 2^32", withLength("4294967296"), "HTTP/1.1 400"},
+        {"a length of 2^32 - 1", withLength("4294967295"), "HTTP/1.1 413"},
+        {"a length of -1", withLength("-1"), "HTTP/1.1 400"},
+        {"a length of 2^64", withLength("18446744073709551616"), "HTTP/1.1 400"},
+        {"a length with letters", withLength("12ab"), "HTTP/1.1 400"},
+        {"two lengths", withLength("5\r\nContent-Length: 6"), "HTTP/1.1 400"},
+        {"a length and chunks", post + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
+         "HTTP/1.1 400"},
+        {"another coding", post + "Transfer-Encoding: gzip\r\n\r\n", "HTTP/1.1 400"},
+        {"a chunk size that is no number", inChunks + "zz\r\n", "HTTP/1.1 400"},
+        {"a chunk size of 2^64", inChunks + "10000000000000000\r\n", "HTTP/1.1 400"},
+        {"a chunk longer than its size", inChunks + "3\r\nabcd\r\n0\r\n\r\n", "HTTP/1.1 400"},
+    };
+    for (const auto& [what, request, answer] : cases) {
+        WebConnection client(server().serverListBase());
+        client.send(request);
+        client.finish();
+        EXPECT_THAT(client.answer(), StartsWith(answer)) << what;
+    }
+    EXPECT_THAT(server().logUploads(), ElementsAre(FieldsAre("f", "small"), FieldsAre("f", "small")));
 }
 
 TEST_F(Server, KeepsOnlyTheLatestLogsAndRefusesAnOversizedOne)

@@ -434,8 +434,11 @@ TEST_F(DemoWorld, TheFirstPaymentsGiftBringsTheHeroThatItsAdvertShows)
     demo::DemoServer server(m_options);
     BareClient client(server);
     ASSERT_TRUE(client.logIn("li"));
-    server.withPlayer("li",
-                      [](demo::Session& session) { session.player.firstRechargePresent.state = msg::Present::kReady; });
+    // The card is used from the bag, which opens at its level.
+    server.withPlayer("li", [](demo::Session& session) {
+        session.player.firstRechargePresent.state = msg::Present::kReady;
+        session.player.user.level = session.table<NewOpenLevelConfig>().GetNewOpenLevelConfigData().Good;
+    });
     const auto gift = client.ask<msg::TakeFirstRechargePresentReply>(msg::TakeFirstRechargePresent{});
     ASSERT_TRUE(gift);
     ASSERT_EQ(gift->result, msg::kSuccess);

@@ -1,3 +1,4 @@
+#include "config/RoleNames.h"
 #include "demo/server/Rules.h"
 #include "protocol/messages/User.h"
 #include "tests/server/SmallWorld.h"
@@ -132,6 +133,41 @@ TEST_F(Login, ARoleNeedsAFreeAndProperNameAndIsCreatedOnce)
     BareClient veteran(server());
     ASSERT_TRUE(veteran.logIn("master"));
     EXPECT_EQ(veteran.last<msg::CharacterInfo>().value().name, fmt::format("掌门{}之2", nextId));
+}
+
+TEST_F(Login, ARoleNameHoldsOnlyWhatTheRoleScreenLetsAPlayerType)
+{
+    const std::pair<const char*, std::string_view> improper[] = {
+        {"a Cyrillic look-alike", "\u0410li"},
+        {"a zero-width space", "li\u200Bbai"},
+        {"a right-to-left override", "\u202Eilbai"},
+        {"full-width letters", "\uFF4C\uFF49"},
+        {"an ideographic space", "李\u3000白"},
+        {"a no-break space", "李\u00A0白"},
+        {"a plain space", "li bai"},
+        {"DEL", "li\x7F"},
+        {"an emoji", "li\U0001F600"},
+        {"the first character past the range", "\u9FA6"},
+        {"the last before it", "\u4DFF"},
+        {"a combining accent", "e\u0301"},
+        {"a comma", "li,bai"},
+        {"punctuation", "li_bai"},
+        {"seven characters", "一二三四五六七"},
+        {"nothing", ""},
+        {"cut UTF-8", "\xe4\xb8"},
+    };
+    BareClient client(server());
+    ASSERT_TRUE(client.logIn("li"));
+    const auto create = [&](std::string_view name) {
+        return client.ask<msg::CreateRoleReply>(msg::CreateRole{{true, 1, std::string(name)}}).value().result;
+    };
+    for (const auto& [what, name] : improper) {
+        EXPECT_FALSE(isRoleNameText(name)) << what;
+        EXPECT_EQ(create(name), msg::kNameInvalid) << what;
+    }
+    for (const std::string_view proper : {"\u4E00\u9FA5", "Li09Zz", "李白1"})
+        EXPECT_TRUE(isRoleNameText(proper)) << proper;
+    EXPECT_EQ(create("\u4E00\u9FA5Li09"), msg::kSuccess) << "both ends of every range";
 }
 
 TEST_F(Login, ProgressSurvivesRestartsAndThePasswordIsNotOnDisk)

@@ -82,6 +82,8 @@ struct Row {
     std::function<bool(BareClient&)> refused;
     /// For a request whose kinds open apart: the kind that its body names.
     std::optional<int> kind;
+    /// Gives the newcomer what the body names, before each sending.
+    std::function<void(demo::Session&)> prepare;
 };
 
 template <msg::Message Request>
@@ -105,6 +107,24 @@ template <msg::Message Request>
 Row hangsUp(Expected opens)
 {
     return {Request{}, opens, [](BareClient& client) { return !client.connected(); }};
+}
+
+/// A use of an item of the type, which the newcomer is given first, in the bag.
+Row usingItem(Row row, GoodsType type)
+{
+    static constexpr int kUid = 999'999;
+    row.request = msg::UseItem{.uid = kUid};
+    row.kind = static_cast<int>(type);
+    row.prepare = [type](demo::Session& session) {
+        for (const auto& [id, goods] : session.table<GoodConfig>().rows())
+            if (goods.type == type) {
+                session.player.bag[kUid] = {
+                    .type = static_cast<int>(type), .position = 0, .uid = kUid, .itemId = id, .count = 1};
+                return;
+            }
+        ADD_FAILURE() << "the pack has no goods of type " << static_cast<int>(type);
+    };
+    return row;
 }
 
 /// Every request that the server answers, with what opens it in the client.
@@ -174,7 +194,7 @@ std::vector<Row> requests()
         open<msg::SendChatLine>(),
         open<msg::InnDraw>(),
         // The hero screen and the heroes' overview dress heroes, train their skills, feed them pills, recruit and
-        // raise them with fragments, and buy what they lack, at any level.
+        // raise them with fragments, at any level.
         open<msg::InviteBackHero>(),
         open<msg::DismissHero>(),
         open<msg::BuyHeroPlace>(),
@@ -182,12 +202,14 @@ std::vector<Row> requests()
         open<msg::SetEquipment>(),
         open<msg::UpgradeSkill>(),
         open<msg::LearnSkill>(),
-        open<msg::UseItem>(),
+        usingItem(open<msg::UseItem>(), GoodsType::ExpPill),
         open<msg::UseExpPill>(),
         open<msg::ImproveHero>(),
-        open<msg::BuyStoreGoods>(),
         closed<msg::RankUpHero, msg::RankUpHeroReply>(atLevel(&Levels::Exercise)),
         closed<msg::PassExperience, msg::PassExperienceReply>(atLimit(&Limits::SendPowerOpenLevel)),
+        // The store's goods, on the merchant's window; the hero screen buys its cauldron there from the level that
+        // passes experience, which the pack puts no lower (below).
+        closed<msg::BuyStoreGoods, msg::BuyStoreGoodsReply>(atLevel(&Levels::Shop)),
         closed<msg::FeedAptitude, msg::FeedAptitudeReply>(atLevel(&Levels::Aptitude)),
         // The formation screen; the methods' and the spirits' halls.
         open<msg::SaveMethods>(),
@@ -200,7 +222,10 @@ std::vector<Row> requests()
         closed<msg::AssignSpirit, msg::AssignSpiritReply>(spiritHall),
         closed<msg::FillSpirits, msg::FillSpiritsReply>(spiritHall),
         closed<msg::UnassignSpirit, msg::UnassignSpiritReply>(spiritHall),
-        // The bag and the equipment.
+        // The bag and the equipment. The bag alone uses gift bags, hero cards and weapon charms.
+        usingItem(closed<msg::UseItem, msg::UseItemReply>(bag), GoodsType::GiftBag),
+        usingItem(closed<msg::UseItem, msg::UseItemReply>(bag), GoodsType::HeroCard),
+        usingItem(closed<msg::UseItem, msg::UseItemReply>(bag), GoodsType::Conversion),
         closed<msg::SellItem, msg::SellItemReply>(bag),
         closed<msg::MoveItem, msg::MoveItemReply>(bag),
         closed<msg::SortBag, msg::SortBagReply>(bag),
@@ -356,6 +381,8 @@ protected:
             session.player.buildings.erase(row.opens.building);
             if (built)
                 session.player.buildings.emplace(row.opens.building, msg::BuildingRecord{row.opens.building, 1});
+            if (row.prepare)
+                row.prepare(session);
         });
         if (!m_client.connected()) {
             EXPECT_TRUE(m_client.logIn("li"));
@@ -401,6 +428,25 @@ TEST_F(Openings, EveryRequestOpensAsTheClientOpensItAndIsRefusedBelowThat)
     };
     EXPECT_THAT(onlyIn(registered, listed), IsEmpty()) << "handlers without a row";
     EXPECT_THAT(onlyIn(listed, registered), IsEmpty()) << "rows without a handler";
+
+    // So has every kind of a request whose kinds open apart, and a row names only a kind that is declared.
+    std::set<std::string> declaredKinds, listedKinds;
+    m_server.withRealm([&](demo::Realm& realm) {
+        for (const MessageId id : realm.handlers().requests())
+            for (const auto& [kind, opens] : realm.handlers().route(id)->opens.kinds())
+                declaredKinds.insert(fmt::format("{}/{} of kind {}", id.main, id.sub, kind));
+    });
+    for (const Row& row : rows)
+        if (row.kind)
+            listedKinds.insert(nameOf(row).substr(std::string_view("request ").size()));
+    EXPECT_EQ(declaredKinds, listedKinds);
+
+    // The hero screen buys its cauldron in the store only from the level that passes experience: never before the store
+    // opens, so the store's opening is the request's.
+    m_server.withPlayer("li", [](demo::Session& session) {
+        EXPECT_GE(session.limits().SendPowerOpenLevel,
+                  session.table<NewOpenLevelConfig>().GetNewOpenLevelConfigData().Shop);
+    });
 
     for (const Row& row : rows) {
         SCOPED_TRACE(nameOf(row));

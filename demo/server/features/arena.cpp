@@ -78,9 +78,11 @@ struct ArenaRecord {
     /// The server's own fight of that challenge, between the sides that its answer carried: who won, and the record.
     bool openWon = false;
     Body openRecord;
+    /// The opponents of the cards that the arena's information last carried: the players that the board offers.
+    std::vector<int> offered;
 };
 WUXIA_SAVED(ArenaRecord, attemptsLeft, attemptsBought, lastChallenge, bestRank, score, rewardsTaken, openOpponent,
-            openWon, openRecord)
+            openWon, openRecord, offered)
 
 /// What the record of an arena fight holds after its result and id.
 struct RecordedArenaFight {
@@ -228,6 +230,32 @@ bool anyRewardClaimable(const Session& session, const ArenaRecord& arena)
     });
 }
 
+/// The latest reports of fights that the player took part in, newest first, as the report list shows them.
+std::vector<msg::ArenaReport> reportsOf(const Session& session, const ArenaLadder& ladder)
+{
+    std::vector<msg::ArenaReport> reports;
+    for (const auto& [id, stored] : std::views::reverse(ladder.reports))
+        if (reports.size() < kReportsKept &&
+            std::ranges::any_of(stored.report.players, [&](const auto& p) { return p.userId == session.player.id(); }))
+            reports.push_back(stored.report);
+    return reports;
+}
+
+/// Whom the arena's screens let the player challenge: an opponent of the cards last sent, or, by the revenge of a
+/// report the player lost, its winner.
+bool isChallengeable(const Session& session, const ArenaLadder& ladder, const ArenaRecord& arena, int target)
+{
+    if (std::ranges::find(arena.offered, target) != arena.offered.end())
+        return true;
+    const int me = session.player.id();
+    return std::ranges::any_of(reportsOf(session, ladder), [&](const msg::ArenaReport& report) {
+        const auto& [attacker, defender] = report.players;
+        const bool attacked = attacker.userId == me;
+        const int other = attacked ? defender.userId : attacker.userId;
+        return other == target && report.attackerWon != attacked;
+    });
+}
+
 void sendInfo(Session& session, const msg::GetArenaInfo&)
 {
     const ArenaLadder& ladder = ladderSeen(session);
@@ -241,10 +269,7 @@ void sendInfo(Session& session, const msg::GetArenaInfo&)
                         .bestRank = arena.bestRank,
                         .coolDownStamp = arena.lastChallenge,
                         .scoreRewardWaiting = anyRewardClaimable(session, arena)};
-    for (const auto& [id, stored] : std::views::reverse(ladder.reports))
-        if (info.reports.size() < kReportsKept &&
-            std::ranges::any_of(stored.report.players, [&](const auto& p) { return p.userId == session.player.id(); }))
-            info.reports.push_back(stored.report);
+    info.reports = reportsOf(session, ladder);
     // Those just above the player, or just below at the top.
     const int first =
         std::max(0, std::min(rank - 1 - kOpponentsShown, static_cast<int>(ladder.order.size()) - 1 - kOpponentsShown));
@@ -252,6 +277,9 @@ void sendInfo(Session& session, const msg::GetArenaInfo&)
          ++place)
         if (ladder.order[place] != session.player.id())
             info.opponents.push_back(entryOf(session, ladder, ladder.order[place]));
+    arena.offered.clear();
+    for (const msg::ArenaPlayer& opponent : info.opponents)
+        arena.offered.push_back(opponent.userId);
     session.send(info);
 }
 
@@ -296,6 +324,7 @@ void attack(Session& session, const msg::AttackArena& request)
         target = ladder.order[static_cast<std::size_t>(rank == 1 ? 1 : rank - 2)];
     }
     if (arena.attemptsLeft <= 0 || cooling || target == session.player.id() || rankOf(ladder, target) == 0 ||
+        (!request.anyOpponent && !isChallengeable(session, ladder, arena, target)) ||
         fieldedHeroes(session.player).empty())
         return session.send(Envelope(msg::AttackArenaReply{.result = kNotAllowed}, qualitiesOf(session)));
 

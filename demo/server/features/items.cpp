@@ -22,9 +22,10 @@ PureNumType copperOrIngots(int currencyColumn)
 }
 
 /// An entry that the player may sell, use or move: in the bag, on nobody.
-msg::BagRecord* freeEntry(Player& player, int uid)
+template <class SomePlayer>
+auto* freeEntry(SomePlayer& player, int uid)
 {
-    msg::BagRecord* entry = find(player.bag, uid);
+    auto* entry = find(player.bag, uid);
     return entry && entry->heroId == 0 && entry->position >= 0 ? entry : nullptr;
 }
 
@@ -166,6 +167,14 @@ void invite(Session& session, msg::BagRecord& card, const GoodConfigData& row)
         return session.refuse<msg::UseItemReply>(kNotAllowed);
     const int uid = card.uid;
     session.send(used(session, uid, 0, heroId, {useUp(session.player, card)}));
+}
+
+/// The type of the goods that the uid names in the bag, free to use; None for anything else.
+GoodsType usedKind(const Session& session, int uid)
+{
+    const msg::BagRecord* entry = freeEntry(session.player, uid);
+    const GoodConfigData* row = entry ? session.table<GoodConfig>().find(entry->itemId) : nullptr;
+    return row ? row->type : GoodsType::None;
 }
 
 void use(Session& session, const msg::UseItem& request)
@@ -357,7 +366,18 @@ void serveItems(Handlers& handlers)
     handlers.on<msg::SortBag>(Opens::atLevel<msg::SortBagReply>(kBag), sort);
     handlers.on<msg::OpenBagCells>(Opens::atLevel<msg::OpenBagCellsReply>(kBag), openCells);
     const Opens pills = Opens::fromStart("the hero screen, which feeds heroes experience pills");
-    handlers.on<msg::UseItem>(pills, use);
+    // The hero screen uses pills at any level; gift bags, hero cards and weapon charms are used from the bag only.
+    const Opens inBag = Opens::atLevel<msg::UseItemReply>(kBag);
+    handlers.on<msg::UseItem>(Opens::byKindOf<msg::UseItem>(
+                                  [](const Session& session, const msg::UseItem& request) {
+                                      return static_cast<int>(usedKind(session, request.uid));
+                                  },
+                                  {{static_cast<int>(GoodsType::ExpPill), pills},
+                                   {static_cast<int>(GoodsType::GiftBag), inBag},
+                                   {static_cast<int>(GoodsType::HeroCard), inBag},
+                                   {static_cast<int>(GoodsType::Conversion), inBag}},
+                                  Opens::refusal<msg::UseItemReply>(kNotAllowed)),
+                              use);
     handlers.on<msg::UseExpPill>(pills, buyAndEat);
     handlers.on<msg::StrengthenEquip>(Opens::atLevel<msg::StrengthenEquipReply>(&Levels::EquipStrong), strengthen);
     handlers.on<msg::CombineEquip>(Opens::atLevel<msg::CombineEquipReply>(&Levels::Synthe), combine);

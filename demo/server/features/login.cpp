@@ -1,5 +1,5 @@
-#include "base/Strings.h"
 #include "config/PlayerTables.h"
+#include "config/RoleNames.h"
 #include "config/SensitiveWords.h"
 #include "demo/server/NewPlayer.h"
 #include "demo/server/Realm.h"
@@ -9,7 +9,6 @@
 namespace wuxia::demo {
 namespace {
 
-constexpr int kMaxNameLength = 6;
 constexpr int kFaceCount = 3;
 constexpr int kNameAttempts = 50;
 
@@ -36,13 +35,11 @@ void suggestName(Session& session, const msg::RandomName& request)
     session.send(msg::RandomNameReply{.role = {request.sex, request.face, name}});
 }
 
+/// Only what the role screen lets a player type: no look-alike, space, mark or control character passes, nor the
+/// comma between the names of a mail's list.
 bool isRoleName(const Session& session, std::string name)
 {
-    // Mails list names with commas between them.
-    const auto forbidden = [](unsigned char c) { return c <= ' ' || c == ','; };
-    return !name.empty() && isPlayerText(name) && std::ranges::none_of(name, forbidden) &&
-           utilString::GetUtf8StringWordLength(name) <= kMaxNameLength &&
-           !session.table<SensitiveWords>().CheckSensitiveWords(name, false, true);
+    return isRoleNameText(name) && !session.table<SensitiveWords>().CheckSensitiveWords(name, false, true);
 }
 
 void createRole(Session& session, const msg::CreateRole& request)

@@ -121,7 +121,9 @@ void serveShops(Handlers& handlers)
 {
     handlers.on<msg::RefreshShop>(shopOpens<msg::RefreshShop, msg::RefreshShopReply>(), refreshShop);
     handlers.on<msg::BuyShopGoods>(shopOpens<msg::BuyShopGoods, msg::BuyShopGoodsReply>(), buyInShop);
-    handlers.on<msg::BuyStoreGoods>(Opens::fromStart("the hero screen's purchase of what a hero lacks"), buyInStore);
+    // The merchant's window sells the store's goods on its second page; the hero screen buys only the cauldron there,
+    // and only from the level that passes experience, which opens no earlier.
+    handlers.on<msg::BuyStoreGoods>(Opens::atLevel<msg::BuyStoreGoodsReply>(&Levels::Shop), buyInStore);
     handlers.newDay.add(restockAll);
 }
 

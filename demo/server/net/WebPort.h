@@ -14,7 +14,9 @@ struct LogUpload {
     std::string content;
 };
 
-/// The HTTP side, on loopback and on threads of its own: the server list, and a place to post logs. Thread-safe.
+/// The HTTP side, on loopback and on threads of its own: the server list, and a place to post logs. Thread-safe. A
+/// request is read whole, its body held to a limit however it is framed, before a worker serves it, so a slow or
+/// silent client keeps nobody else waiting.
 class WebPort {
 public:
     static constexpr const char* kUploadPath = "/uploadLog";

@@ -1,5 +1,6 @@
 #include "features/login/role/SelectRole.h"
 
+#include "config/RoleNames.h"
 #include "config/SensitiveWords.h"
 #include "data/UserInfo.h"
 #include "engine/action/Animate.h"
@@ -25,9 +26,6 @@ constexpr std::array<Role, RoleView3::kFigures> kRoles{
     {{true, 2}, {false, 1}, {true, 1}, {true, 0}, {false, 2}, {false, 0}}};
 constexpr int kFirstChoice = 2;
 
-constexpr int kLongestName = 6;
-constexpr std::array<std::pair<char16_t, char16_t>, 4> kNameCharacters{
-    {{u'\u4E00', u'\u9FA5'}, {u'0', u'9'}, {u'A', u'Z'}, {u'a', u'z'}}};
 constexpr float kInputMessageSeconds = 1.5f;
 
 Role roleOf(int index)
@@ -71,10 +69,11 @@ void SelectRole::buildNameBox()
     m_name = add(create<EditTextFieldEx>("", 30), {.at = onRolePage(428, 562)});
     m_name->setTapArea(box);
     m_name->setPlaceholderColor(kPlainText);
-    for (const auto& [first, last] : kNameCharacters)
+    // The server takes no other name than this field lets through.
+    for (const auto& [first, last] : kRoleNameCharacters)
         m_name->addUtf16Filter(first, last);
     m_name->setFilterCallback(onInvalidChar);
-    m_name->setChineseLenghtLimit(kLongestName, [](int, int) { onOutMaxLen(); });
+    m_name->setChineseLenghtLimit(kLongestRoleName, [](int, int) { onOutMaxLen(); });
     m_name->setString(user().name);
 }
 
