@@ -225,6 +225,51 @@ TEST_F(GuildPlay, AVeteranSignsInAppointsAMateAndWorksTheStoveAndFindsItAllAfter
     EXPECT_EQ(window().selectedItem(), GangPanelItem::MyGang);
 }
 
+// The header reads the player's contribution every frame; the member list is built from replies, and each reply
+// that pays the player contribution rebuilds it, so that both say the same.
+TEST_F(GuildPlay, TheOwnRowCountsTheContributionThatEachSignInFanningAndFirewoodPays)
+{
+    foundGuildWithMates();
+    openGuild();
+    ASSERT_TRUE(myGang().isShown());
+    const auto ownRowSays = [] {
+        const MyGangScrollItem* own = row(user().userId);
+        return own ? std::string(own->getChildren().back()->shownText()) : "no row";
+    };
+    ASSERT_EQ(ownRowSays(), "0");
+    const struct {
+        const char* deed;
+        std::function<void()> doIt;
+    } deeds[] = {
+        {"the sign-in", [&] { ASSERT_TRUE(tapKey("jinriqiandao")); }},
+        {"the fanning",
+         [&] {
+             ASSERT_TRUE(tapKey("bangpaiwanfa"));
+             ASSERT_TRUE(waitForUnlock());
+             ASSERT_TRUE(tapKey("gufeng"));
+         }},
+        {"the firewood",
+         [&] {
+             ASSERT_TRUE(tapKey("tianchai"));
+             ASSERT_TRUE(waitForKey("tianchai_prompt_2"));
+             ASSERT_TRUE(tapKey("queding"));
+         }},
+    };
+    for (const auto& [deed, doIt] : deeds) {
+        const int before = gang().getGangPersonInfo(user().userId).banggong;
+        doIt();
+        ASSERT_TRUE(waitForUnlock());
+        driver->step();
+        const int now = gang().getGangPersonInfo(user().userId).banggong;
+        EXPECT_GT(now, before) << deed;
+        EXPECT_EQ(ownRowSays(), std::to_string(now)) << deed;
+    }
+    driver->runFor(4);
+    ASSERT_TRUE(tapKey("wodebangpai"));
+    driver->runFor(0.5f);
+    driver->screenshot("guild/contribution");
+}
+
 TEST_F(GuildPlay, APlayerWithoutAGuildLandsOnTheManagementAndIsAskedAgainAtEachOpening)
 {
     ASSERT_TRUE(logIn("master"));
