@@ -10,6 +10,7 @@
 #include "features/mainui/bar/BarRules.h"
 #include "features/social/guild/GameGangPanel.h"
 #include "features/social/guild/GangBasePanel.h"
+#include "features/social/guild/GangCreateDialog.h"
 #include "features/social/guild/GangPlayPanel.h"
 #include "features/social/guild/GuildRules.h"
 #include "features/social/guild/MyGangPanel.h"
@@ -17,6 +18,7 @@
 #include "tests/play/PlayTest.h"
 #include "tests/server/BareClient.h"
 #include "toolkit/Layout.h"
+#include "toolkit/text/EditTextField.h"
 #include "toolkit/views/ScrollView.h"
 
 #include <memory>
@@ -282,6 +284,25 @@ TEST_F(GuildPlay, APlayerWithoutAGuildLandsOnTheManagementAndIsAskedAgainAtEachO
     window().HideGangPanel();
     openGuild();
     EXPECT_EQ(server.received<msg::AskMyGuild>().size(), asked + 1);
+}
+
+// The field takes six characters, as many as its prompt names before the player types; a seventh is not taken.
+TEST_F(GuildPlay, TheFoundingFieldNamesItsLimitAndKeepsTheFirstSix)
+{
+    ASSERT_TRUE(logIn("master"));
+    openGuild();
+    ASSERT_TRUE(tapKey("chuangjianbangpai"));
+    driver->runFor(0.5f);
+    const auto* dialog = findNode<GangCreateDialog>();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(driver->showsText(text("qingshurubangpaimingcheng")));
+    EXPECT_THAT(text("qingshurubangpaimingcheng"), testing::HasSubstr("6"));
+    driver->screenshot("guild/found-empty");
+    driver->tap(static_cast<const Node*>(dialog->nameField()));
+    driver->type("QingYun");
+    driver->runFor(0.2f);
+    EXPECT_EQ(dialog->nameField()->getString(), "QingYu");
+    driver->screenshot("guild/found-named");
 }
 
 TEST_F(GuildPlay, AMemberExpelledWhileTheWindowIsOpenFindsItOnTheManagement)
