@@ -1,6 +1,7 @@
 #include "base/Strings.h"
 #include "config/GoodsTables.h"
 #include "config/HeroTables.h"
+#include "config/LimitTables.h"
 #include "config/SkillTables.h"
 #include "data/city/CityRecords.h"
 #include "data/contests/PvpHeroManager.h"
@@ -255,6 +256,11 @@ TEST_F(Growth, AptitudeRisesByALongPressOnThePieces)
         });
         using Shown = std::map<std::string, std::set<bool>>;
         EXPECT_EQ(worthShown, (Shown{{"hero", {true}}, {"stone", {true}}, {"token", {false}}}));
+        // So the hint under the list names a token's worth.
+        const int tokenWorth = AttributeLimitConfig::instance()->GetAttributeLimitConfigData().HeroPieceExp;
+        ASSERT_GT(tokenWorth, 0);
+        EXPECT_THAT(text("changankechidiaozhengduisuipian"), testing::HasSubstr(std::to_string(tokenWorth)));
+        EXPECT_TRUE(driver->showsText(text("changankechidiaozhengduisuipian")));
     }
     const auto* item = findNode<AptitudeFragmentItem>();
     ASSERT_TRUE(item);
