@@ -143,6 +143,37 @@ TEST_F(Activities, TheMeleeCardIsLitWhileRegistrationIsOpenAndAReplayReturnsToTh
     look("back-from-replay");
 }
 
+// The board tells of what a player can do: each activity on it has its way in from the city, which opens the window
+// that holds it. An activity without a way in here fails.
+TEST_F(Activities, EveryActivityOnTheNoticeBoardIsOneThatTheCityOpens)
+{
+    struct WayIn {
+        std::string_view title;
+        std::function<void()> open;
+        std::function<bool()> holdsIt;
+    };
+    const WayIn ways[] = {
+        {"每日签到", [&] { ASSERT_TRUE(tapBarButton(BarButton::SignIn)); },
+         [] { return windows().isVisible(EWindowShowId::SignIn); }},
+        {"群英会", [&] { ASSERT_NO_FATAL_FAILURE(openEntrances()); }, [&] { return driver->showsPicture(kMeleeCard); }},
+    };
+    ASSERT_NO_FATAL_FAILURE(logInAt(kMorning));
+    ASSERT_NO_FATAL_FAILURE(openFromFan(kActivitiesButton));
+    const auto activities = activityManager().activities();
+    ASSERT_FALSE(activities.empty());
+    for (const auto& activity : activities) {
+        const auto way = std::ranges::find(ways, activity.title, &WayIn::title);
+        ASSERT_NE(way, std::end(ways)) << activity.title << " has no way in";
+        launch();
+        ASSERT_TRUE(logIn("master"));
+        driver->runFor(1);
+        way->open();
+        ASSERT_TRUE(waitForUnlock());
+        driver->runFor(1);
+        EXPECT_TRUE(way->holdsIt()) << activity.title;
+    }
+}
+
 TEST_F(Activities, TheNoticeBoardAsksOnceAConnectionAndShowsEveryActivity)
 {
     ASSERT_NO_FATAL_FAILURE(logInAt(kMorning));

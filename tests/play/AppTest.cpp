@@ -1,7 +1,16 @@
 #include "data/GameData.h"
+#include "demo/server/Session.h"
+#include "features/mainui/bar/BarRules.h"
+#include "features/social/chat/GameChatPanel.h"
+#include "features/social/mail/MailDialogs.h"
 #include "shell/host/Cooperation.h"
 #include "shell/host/WebView.h"
+#include "shell/system/CGameExitDialog.h"
+#include "shell/system/CGameSystem.h"
 #include "tests/play/PlayTest.h"
+#include "toolkit/Layout.h"
+#include "widgets/FaceChooseLayer.h"
+#include "widgets/goods/CItemTipEx.h"
 
 namespace wuxia::test {
 namespace {
@@ -43,6 +52,60 @@ TEST_F(App, TheExitDialogHidesOnlyTheWebViewsThatWereShowing)
     EXPECT_THAT(host.calls, ElementsAre("hideWebView"));
     tapKey("exitTip_2");
     EXPECT_THAT(host.calls, ElementsAre("hideWebView", "showWebView"));
+}
+
+// The back key is the game's one question of leaving, whatever is open: over a popup too it asks, and staying finds
+// the popup as it was.
+TEST_F(App, TheBackKeyAsksToLeaveOverAPopupAndStayingKeepsThePopup)
+{
+    static constexpr int kLetter = 7;
+    const auto sendALetter = [](demo::Session& session) {
+        session.player.mails[kLetter] = {
+            .id = kLetter, .kind = 1, .time = session.now(), .title = "来信", .text = "江湖路远。"};
+    };
+    const auto shown = [](Node* node) { return node && node->isShown(); };
+    struct Popup {
+        const char* name;
+        std::function<void()> open;
+        std::function<bool()> isOpen;
+    };
+    const Popup popups[] = {
+        {"item-tip", [] { GetGameSystemPtr()->ShowItemTip(10101, screenCenter()); },
+         [&] { return shown(findNode<CItemTipEx>()); }},
+        {"chat-faces",
+         [&] {
+             ASSERT_TRUE(driver->tapPicture("zhujiemian_liaotian_001.png"));
+             driver->runFor(0.5f);
+             ASSERT_TRUE(driver->tapPicture("liaotian_anniu_biaoqing.png"));
+         },
+         [&] { return shown(findNode<FaceChooseLayer>()); }},
+        {"mail",
+         [&] {
+             ASSERT_TRUE(tapBarButton(BarButton::Mail, EWindowShowId::Mail));
+             ASSERT_TRUE(driver->tapText("来信"));
+         },
+         [&] { return shown(findNode<MailDialog>()); }},
+    };
+    for (const auto& [name, open, isOpen] : popups) {
+        SCOPED_TRACE(name);
+        launch();
+        ASSERT_TRUE(logIn("master1", sendALetter));
+        driver->runFor(1);
+        open();
+        ASSERT_TRUE(waitForUnlock());
+        driver->runFor(0.5f);
+        ASSERT_TRUE(isOpen());
+
+        driver->pressBack();
+        driver->runFor(0.5f);
+        EXPECT_TRUE(shown(findNode<CGameExitDialog>()));
+        EXPECT_TRUE(driver->showsText(text("exitTip_4")));
+        driver->screenshot(Strprintf("app/back-key-over-%s", name));
+        ASSERT_TRUE(tapKey("exitTip_2"));
+        driver->runFor(0.5f);
+        EXPECT_FALSE(shown(findNode<CGameExitDialog>()));
+        EXPECT_TRUE(isOpen()) << "the popup waits under the question";
+    }
 }
 
 TEST_F(App, OnlyThePlatformKitRoadSendsAnOrderToTheHost)

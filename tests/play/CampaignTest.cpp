@@ -10,6 +10,7 @@
 #include "features/campaign/map/CFBScene.h"
 #include "features/campaign/map/CFBUi.h"
 #include "features/campaign/sweep/CFBRaidPanel.h"
+#include "features/campaign/sweep/CFBRaidView.h"
 #include "features/formation/CFBBuZhen.h"
 #include "protocol/messages/Formation.h"
 #include "shell/dialogs/GameBuyThew.h"
@@ -287,7 +288,14 @@ TEST_F(CampaignPlay, ASweepWaitsForEachAnswerAndCanBeShortenedOrStopped)
     enterCampaign([](demo::Session& session) { session.player.user.stamina = 30; });
     openGates(kVillage);
     tapUnderFirstGate();
+    // The count list offers as many rounds as the stamina pays for, and stands at the most of them, at first and
+    // again once a sweep has ended.
+    const int cost = gateRow(demo::gateId(kVillage, 1))->staminaCost;
+    const auto* counts = findNode<CFBRaidView>();
+    ASSERT_TRUE(counts);
+    EXPECT_EQ(counts->selectedRounds(), 30 / cost);
     driver->tapText("2次");
+    EXPECT_EQ(counts->selectedRounds(), 2);
     server.holdBack(msg::SweepGateReply::kId);
     tapKey("kaishisaodang");
     driver->runFor(2);
@@ -295,6 +303,7 @@ TEST_F(CampaignPlay, ASweepWaitsForEachAnswerAndCanBeShortenedOrStopped)
     server.release();
     ASSERT_TRUE(waitForKey("shaodangtishi_1"));
     EXPECT_THAT(sweeps(), SizeIs(2));
+    EXPECT_EQ(counts->selectedRounds(), user().stamina / cost);
 
     driver->tap(kSweepStart);
     driver->runFor(0.2f);

@@ -314,6 +314,14 @@ TEST_F(CityPanels, TheMajorCityFollowsItsBuildingsAndOpensThem)
     EXPECT_EQ(countPictures("t_talvorsuolian_001"), 0);
     EXPECT_TRUE(driver->showsText("-lv3"));
     shoot("major-city");
+    // The arrows beside the list only show that it goes on: they are pictures, and a drag moves the list.
+    int arrows = 0;
+    for (const Sighting& seen : driver->pictures())
+        if (seen.name == "t_jiantou_003.png") {
+            ++arrows;
+            EXPECT_FALSE(seen.node->findAncestor<Menu>());
+        }
+    EXPECT_EQ(arrows, 2);
 
     driver->drag(fromTopLeft(800, 380), fromTopLeft(400, 380));
     driver->runFor(2);

@@ -16,6 +16,7 @@
 #include "features/battle/PerFightLoading.h"
 #include "features/battle/result/CFightBalancePanel.h"
 #include "features/battle/result/FightBalancePanel2.h"
+#include "features/battle/result/GateResultRules.h"
 #include "features/campaign/SceneFB.h"
 #include "features/mainui/reminders/UpgradeMsgManager.h"
 #include "features/story/StorySystem.h"
@@ -129,6 +130,35 @@ TEST_F(FightResults, AWinTakesItsRewardsFromTheVerdictAndLeadsToTheNextGate)
     EXPECT_EQ(opened, (GateChoice{kEasyCopy, demo::gateId(kEasyCopy, 2)}));
     EXPECT_FALSE(screen().isVisible());
     EXPECT_TRUE(windows().findWindow(EWindowShowId::GateSelection)->isShown());
+}
+
+// Every place of the map leads from gate to gate up to its last, the fifth, or the third of a hard one; the win of the
+// last reads 确定 and goes back to the map.
+TEST_F(FightResults, OnlyTheWinOfAPlacesLastGateReadsOk)
+{
+    enterCampaign();
+    std::map<int, std::set<int>> lastGates;
+    for (const auto& [copyId, copy] : CopyConfig::instance()->GetCopyConfigDatas()) {
+        int number = 1;
+        for (std::optional<GateChoice> next{GateChoice{copyId, copy.gates[0]}};
+             (next = getNextGateID(*next)).has_value(); ++number)
+            EXPECT_EQ(next->gateId, copy.gates[number]) << copyId;
+        lastGates[copy.CopyType].insert(number);
+    }
+    EXPECT_EQ(lastGates, (std::map<int, std::set<int>>{{kNormalCopy, {demo::kGatesPerCopy}}, {kEliteCopy, {3}}}));
+
+    const std::tuple<int, int, std::string_view> wins[] = {
+        {kEasyCopy, demo::kGatesPerCopy - 1, "balance_next"},
+        {kEasyCopy, demo::kGatesPerCopy, "balance_ok"},
+        {demo::eliteOf(kEasyCopy), 2, "balance_next"},
+        {demo::eliteOf(kEasyCopy), 3, "balance_ok"},
+    };
+    for (const auto& [copyId, number, caption] : wins) {
+        showWin(winOf(copyId, number));
+        EXPECT_TRUE(driver->showsText(text(caption))) << copyId << " gate " << number;
+        screen().winPanel().hideWinerPanel();
+        driver->runFor(0.5f);
+    }
 }
 
 TEST_F(FightResults, ALateVerdictIsWaitedForBehindTheCurtain)

@@ -1,5 +1,7 @@
 #include "base/Strings.h"
+#include "config/GoodsTables.h"
 #include "config/HeroTables.h"
+#include "config/LimitTables.h"
 #include "config/SkillTables.h"
 #include "data/city/CityRecords.h"
 #include "data/contests/PvpHeroManager.h"
@@ -229,6 +231,37 @@ TEST_F(Growth, AptitudeRisesByALongPressOnThePieces)
     const auto* panel = findNode<UpAptitudeExpPanel>();
     ASSERT_TRUE(panel);
     driver->screenshot("growth/aptitude");
+    {
+        // What an item is worth stands under the name of a hero and of an aptitude stone; a hero's token, worth as
+        // much as every other token, has its count only.
+        const auto kindOf = [](const AptitudeFragmentItem& item) {
+            if (item.getIsHero())
+                return std::string("hero");
+            const PackItemInfo* entry = pack().GetPackItemInfo(item.getId());
+            const GoodConfigData* row = entry ? GoodConfig::instance()->GetGoodConfigData(entry->itemId) : nullptr;
+            return std::string(!row                                   ? "unknown"
+                               : row->type == GoodsType::AptitudePill ? "stone"
+                               : row->type == GoodsType::HeroFragment ? "token"
+                                                                      : "other");
+        };
+        const auto showsWorth = [](const AptitudeFragmentItem& item) {
+            return std::ranges::any_of(item.getChildren(), [](const Ref<Node>& child) {
+                return dynamic_cast<const Label*>(child.get()) && child->getPosition().y == -30;
+            });
+        };
+        std::map<std::string, std::set<bool>> worthShown;
+        findNode<UpAptitudeExpPanel>()->forEachInTree([&](Node& node) {
+            if (const auto* item = dynamic_cast<const AptitudeFragmentItem*>(&node))
+                worthShown[kindOf(*item)].insert(showsWorth(*item));
+        });
+        using Shown = std::map<std::string, std::set<bool>>;
+        EXPECT_EQ(worthShown, (Shown{{"hero", {true}}, {"stone", {true}}, {"token", {false}}}));
+        // So the hint under the list names a token's worth.
+        const int tokenWorth = AttributeLimitConfig::instance()->GetAttributeLimitConfigData().HeroPieceExp;
+        ASSERT_GT(tokenWorth, 0);
+        EXPECT_THAT(text("changankechidiaozhengduisuipian"), testing::HasSubstr(std::to_string(tokenWorth)));
+        EXPECT_TRUE(driver->showsText(text("changankechidiaozhengduisuipian")));
+    }
     const auto* item = findNode<AptitudeFragmentItem>();
     ASSERT_TRUE(item);
     const Point at = item->getWorldPosition();

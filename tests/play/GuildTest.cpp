@@ -10,6 +10,7 @@
 #include "features/mainui/bar/BarRules.h"
 #include "features/social/guild/GameGangPanel.h"
 #include "features/social/guild/GangBasePanel.h"
+#include "features/social/guild/GangCreateDialog.h"
 #include "features/social/guild/GangPlayPanel.h"
 #include "features/social/guild/GuildRules.h"
 #include "features/social/guild/MyGangPanel.h"
@@ -17,6 +18,7 @@
 #include "tests/play/PlayTest.h"
 #include "tests/server/BareClient.h"
 #include "toolkit/Layout.h"
+#include "toolkit/text/EditTextField.h"
 #include "toolkit/views/ScrollView.h"
 
 #include <memory>
@@ -225,6 +227,51 @@ TEST_F(GuildPlay, AVeteranSignsInAppointsAMateAndWorksTheStoveAndFindsItAllAfter
     EXPECT_EQ(window().selectedItem(), GangPanelItem::MyGang);
 }
 
+// The header reads the player's contribution every frame; the member list is built from replies, and each reply
+// that pays the player contribution rebuilds it, so that both say the same.
+TEST_F(GuildPlay, TheOwnRowCountsTheContributionThatEachSignInFanningAndFirewoodPays)
+{
+    foundGuildWithMates();
+    openGuild();
+    ASSERT_TRUE(myGang().isShown());
+    const auto ownRowSays = [] {
+        const MyGangScrollItem* own = row(user().userId);
+        return own ? std::string(own->getChildren().back()->shownText()) : "no row";
+    };
+    ASSERT_EQ(ownRowSays(), "0");
+    const struct {
+        const char* deed;
+        std::function<void()> doIt;
+    } deeds[] = {
+        {"the sign-in", [&] { ASSERT_TRUE(tapKey("jinriqiandao")); }},
+        {"the fanning",
+         [&] {
+             ASSERT_TRUE(tapKey("bangpaiwanfa"));
+             ASSERT_TRUE(waitForUnlock());
+             ASSERT_TRUE(tapKey("gufeng"));
+         }},
+        {"the firewood",
+         [&] {
+             ASSERT_TRUE(tapKey("tianchai"));
+             ASSERT_TRUE(waitForKey("tianchai_prompt_2"));
+             ASSERT_TRUE(tapKey("queding"));
+         }},
+    };
+    for (const auto& [deed, doIt] : deeds) {
+        const int before = gang().getGangPersonInfo(user().userId).banggong;
+        doIt();
+        ASSERT_TRUE(waitForUnlock());
+        driver->step();
+        const int now = gang().getGangPersonInfo(user().userId).banggong;
+        EXPECT_GT(now, before) << deed;
+        EXPECT_EQ(ownRowSays(), std::to_string(now)) << deed;
+    }
+    driver->runFor(4);
+    ASSERT_TRUE(tapKey("wodebangpai"));
+    driver->runFor(0.5f);
+    driver->screenshot("guild/contribution");
+}
+
 TEST_F(GuildPlay, APlayerWithoutAGuildLandsOnTheManagementAndIsAskedAgainAtEachOpening)
 {
     ASSERT_TRUE(logIn("master"));
@@ -237,6 +284,25 @@ TEST_F(GuildPlay, APlayerWithoutAGuildLandsOnTheManagementAndIsAskedAgainAtEachO
     window().HideGangPanel();
     openGuild();
     EXPECT_EQ(server.received<msg::AskMyGuild>().size(), asked + 1);
+}
+
+// The field takes six characters, as many as its prompt names before the player types; a seventh is not taken.
+TEST_F(GuildPlay, TheFoundingFieldNamesItsLimitAndKeepsTheFirstSix)
+{
+    ASSERT_TRUE(logIn("master"));
+    openGuild();
+    ASSERT_TRUE(tapKey("chuangjianbangpai"));
+    driver->runFor(0.5f);
+    const auto* dialog = findNode<GangCreateDialog>();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(driver->showsText(text("qingshurubangpaimingcheng")));
+    EXPECT_THAT(text("qingshurubangpaimingcheng"), testing::HasSubstr("6"));
+    driver->screenshot("guild/found-empty");
+    driver->tap(static_cast<const Node*>(dialog->nameField()));
+    driver->type("QingYun");
+    driver->runFor(0.2f);
+    EXPECT_EQ(dialog->nameField()->getString(), "QingYu");
+    driver->screenshot("guild/found-named");
 }
 
 TEST_F(GuildPlay, AMemberExpelledWhileTheWindowIsOpenFindsItOnTheManagement)

@@ -346,6 +346,20 @@ TEST_F(RewardScreens, AVeteranRechargesRisesInVipTakesTheGiftsAndRedeemsACodeOnc
     EXPECT_TRUE(rewards().getRechargeRecord(2));
 }
 
+TEST_F(RewardScreens, TakingWithoutACodeSaysSoAndSendsNothing)
+{
+    ASSERT_TRUE(logIn("master"));
+    ASSERT_NO_FATAL_FAILURE(openRecharge());
+    ASSERT_TRUE(driver->tapPicture("chongzhi_wenzi_tuiguanglibao.png"));
+    driver->runFor(1);
+    ASSERT_TRUE(tapKey("lingqu"));
+    EXPECT_TRUE(waitForKey("qingshurutuiguanglibaoma"));
+    driver->runFor(0.3f);
+    look("gift-code-empty");
+    driver->runFor(2);
+    EXPECT_TRUE(server.received<msg::RedeemGiftCode>().empty());
+}
+
 TEST_F(RewardScreens, OnTheKitsRoadTheClientConfirmsNoOrderAndAKitWithoutPaymentSaysSo)
 {
     launch({.settings = {{"cooperationType", "1"}}});

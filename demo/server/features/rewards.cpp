@@ -62,11 +62,12 @@ struct Activity {
     const char* reward;
 };
 
+/// The notice board: only what a player reaches from the city, so not the growth fund, whose page nothing opens.
 const Activity kActivities[] = {
     {"每日签到", "每天", "每天打开签到即可领取当日奖励，错过的日子可花10元宝补签。", "三十天为一轮，新一轮从头开始。",
      "每签到三次可抽奖一次，奖品有铜币、元宝、体力与声望。"},
-    {"成长基金", "等级60级以内可购买", "购买成长基金后，等级达到10、30、50、70级时各可领取一笔元宝。",
-     "每种基金只可购买一次，领取的元宝多于购买的花费。", "元宝"},
+    {"群英会", "每天18:30报名，19:00开赛", "点开左侧的盛会，报名群英会，与各路高手轮番比武。",
+     "没空参加时，可花元宝派替身娃娃代你出战。", "前十名可得元宝、铜币与青玉等奖励。"},
 };
 
 // Recharging, on the test road.

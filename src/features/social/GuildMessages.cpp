@@ -45,6 +45,14 @@ void announceStoveLevel(int stoveExp)
         Strprintf("%s%s%s", text("stove_next_level_1"), row ? row->Name : std::string(), text("stove_next_level_2")));
 }
 
+/// The player's contribution after a sign-in, a fanning or firewood. The member list shows it as well as the header,
+/// so its rows are built again: otherwise the player's own row would keep the figure of the last list.
+void payOwnContribution(int banggong)
+{
+    gang().setBanggong(ownId(), banggong);
+    notify(kUpdateMyGang);
+}
+
 void OnSUB_S_GET_MY_PARTY_INFO(const msg::MyGuild& reply)
 {
     if (reply.result == msg::kNoGuild) {
@@ -238,7 +246,7 @@ void OnSUB_S_SIGN_IN(const msg::GuildSignInReply& reply)
     if (!settle(reply, __func__, kAnswer))
         return;
     user().setCoin2(reply.copper, "OnSUB_S_SIGN_IN");
-    gang().setBanggong(ownId(), reply.banggong);
+    payOwnContribution(reply.banggong);
     user().gangSignedIn = true;
     const int level = gang().getMyGangInfo().level;
     const PartyLevelData* row = PartyLevel::instance()->GetPartyLevelDataById(level);
@@ -283,7 +291,7 @@ void OnSUB_S_BLAST(const msg::BlastReply& reply)
         return;
     gang().setBlastInfo(reply.position, {ownId(), user().face, user().sex, user().name, reply.time});
     const bool rose = gang().setStoveExp(reply.stoveExp);
-    gang().setBanggong(ownId(), reply.banggong);
+    payOwnContribution(reply.banggong);
     notify(kUpdateBlastInfo, reply.position);
     const int value = PartyValueSet::instance()->GetPartyValueSetData().BlasterGetPartyValue;
     showText(Strprintf("%s%s%s%d%s%d%s", text("wanjia"), user().name, text("blast_prompt_1"), value,
@@ -305,7 +313,7 @@ void OnSUB_S_ADD_FIRE(const msg::AddFirewoodReply& reply)
         return;
     if (gang().setStoveExp(reply.stoveExp))
         announceStoveLevel(reply.stoveExp);
-    gang().setBanggong(ownId(), reply.banggong);
+    payOwnContribution(reply.banggong);
     user().setCoin1(reply.ingots, "OnSUB_S_ADD_FIRE");
     const int value = PartyValueSet::instance()->GetPartyValueSetData().AddFireGetPartyValue;
     const PartyBurner& levels = *PartyBurner::instance();
