@@ -219,15 +219,28 @@ void stoveAsItIs(Session& session, const Guild& guild)
     session.send(msg::Stove{.positions = guild.positions, .stock = stockOf(session, guild)});
 }
 
+/// The list is one message, which its screen shows whole in the order of the ranks: it holds the best ranked guilds
+/// that one packet carries, and which of those the player has asked to join; the player's asking elsewhere is of no
+/// use to it.
 void guildList(Session& session, const msg::AskGuildList&)
 {
-    msg::GuildList reply;
+    std::vector<msg::GuildListRow> rows;
     for (const Guild& guild : guildsSeen(session) | std::views::values)
-        reply.guilds.push_back(
+        rows.push_back(
             {guild.id, guild.name, guild.level, static_cast<int>(guild.members.size()), rankOf(session, guild)});
-    std::ranges::sort(reply.guilds, {}, &msg::GuildListRow::rank);
+    std::ranges::sort(rows, {}, &msg::GuildListRow::rank);
     const auto& asked = membershipOf(session).asked;
-    reply.requested.assign(asked.begin(), asked.end());
+    msg::GuildList reply;
+    std::size_t size = msg::encode(reply).size();
+    for (const msg::GuildListRow& row : rows) {
+        const bool askedHere = asked.contains(row.gangId);
+        size += msg::encode(row).size() + (askedHere ? sizeof(std::int32_t) : 0);
+        if (size > kMaxPacketBody)
+            break;
+        reply.guilds.push_back(row);
+        if (askedHere)
+            reply.requested.push_back(row.gangId);
+    }
     session.send(reply);
 }
 
@@ -364,7 +377,8 @@ void joinRequests(Session& session, const msg::AskJoinRequests&)
     const Guild* guild = guildSeen(session);
     membershipOf(session).requestsListed = guild != nullptr;
     session.send(msg::JoinRequestsStart{});
-    session.send(msg::JoinRequests{guild ? valuesOf(guild->requests) : std::vector<msg::GangJoinRequest>{}});
+    session.sendSpread(msg::JoinRequests{guild ? valuesOf(guild->requests) : std::vector<msg::GangJoinRequest>{}},
+                       &msg::JoinRequests::requests);
     session.send(msg::JoinRequestsFinish{});
 }
 
@@ -464,7 +478,7 @@ void stoveLog(Session& session, const msg::AskStoveLog&)
     const Guild* guild = guildSeen(session);
     const bool listed = std::exchange(membershipOf(session).logListed, guild != nullptr);
     session.send(msg::StoveLogStart{});
-    session.send(msg::StoveLog{guild && !listed ? guild->log : std::vector<Notice>{}});
+    session.sendSpread(msg::StoveLog{guild && !listed ? guild->log : std::vector<Notice>{}}, &msg::StoveLog::notices);
     session.send(msg::StoveLogFinish{});
 }
 
