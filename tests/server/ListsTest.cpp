@@ -1,3 +1,6 @@
+#include "demo/server/Lists.h"
+
+#include "demo/server/Handlers.h"
 #include "demo/server/Realm.h"
 #include "demo/server/Session.h"
 #include "protocol/ClientCrypt.h"
@@ -45,16 +48,40 @@ std::string crowdAccount(int number)
     return fmt::format("mastercrowd{}", number);
 }
 
-/// How the answers with a list came: their messages, the records of the list in them, and how many the world holds.
+/// How the answers with a list came: their messages, the records of the list in them, how many the world holds, and
+/// the bytes of their bodies.
 struct Answer {
     std::size_t messages = 0;
     std::size_t records = 0;
     std::size_t inWorld = 0;
+    std::size_t bytes = 0;
 };
 
-/// How an answer keeps within its packets: whole in one message, over several that the client adds up, or held to the
-/// records that one message carries, the first that its screen shows.
-enum class Fit { Whole, Spread, Held };
+std::string nameOf(MessageId id)
+{
+    return fmt::format("{}/{}", id.main, id.sub);
+}
+
+TEST(ServerListTable, EveryMessageWithAListThatTheServerSendsHasARowAndEveryRowSuchAMessage)
+{
+    demo::Handlers handlers;
+    demo::serveAllFeatures(handlers);
+    const std::vector<MessageId> requests = handlers.requests();
+    std::set<std::string> sent, rows, twice;
+    for (const MessageId id : demo::messagesWithLists())
+        if (std::ranges::find(requests, id) == requests.end())
+            sent.insert(nameOf(id));
+    for (const demo::ListMessage& row : demo::listMessages())
+        if (!rows.insert(nameOf(row.id)).second)
+            twice.insert(nameOf(row.id));
+    std::vector<std::string> withoutRow, withoutMessage;
+    std::ranges::set_difference(sent, rows, std::back_inserter(withoutRow));
+    std::ranges::set_difference(rows, sent, std::back_inserter(withoutMessage));
+    EXPECT_THAT(withoutRow, IsEmpty()) << "messages with a list that the table of lists lacks";
+    EXPECT_THAT(withoutMessage, IsEmpty()) << "rows for which no message with a list is sent";
+    EXPECT_THAT(twice, IsEmpty());
+    EXPECT_GT(sent.size(), 50u) << "too few to have been found as the program started";
+}
 
 /// The demo server as it ships, over a world of far more guilds, requests, friends, mails, flowers, fights and lines
 /// than one packet carries, which li ("master") and wu ("masterwu") look at.
@@ -93,6 +120,7 @@ public:
         for (const M& message : client.all<M>(fact...)) {
             ++answer.messages;
             answer.records += (message.*list).size();
+            answer.bytes += msg::encode(message, fact...).size();
         }
         return answer;
     }
@@ -191,8 +219,8 @@ ServerLists::ServerLists()
 }
 
 struct ListedAnswer {
+    MessageId id;
     const char* what;
-    Fit fit;
     std::function<Answer(ServerLists&)> ask;
 };
 
@@ -201,7 +229,8 @@ TEST_F(ServerLists, EveryAnswerWithAListOfTheWorldComesWholeSpreadOrHeldToOnePac
     ASSERT_GT(members, 1u);
     ASSERT_GT(guilds, 100u);
     const std::vector<ListedAnswer> answers{
-        {"254/10, the guilds, which wu has asked to join", Fit::Held,
+        {{254, 10},
+         "the guilds, which wu has asked to join",
          [](ServerLists& world) {
              const auto list = world.wu.ask<msg::GuildList>(msg::AskGuildList{});
              EXPECT_TRUE(list);
@@ -216,7 +245,8 @@ TEST_F(ServerLists, EveryAnswerWithAListOfTheWorldComesWholeSpreadOrHeldToOnePac
              EXPECT_GT(msg::encode(*list).size() + 36 + 4, kMaxPacketBody);
              return world.seen(world.wu, &msg::GuildList::guilds, world.guilds);
          }},
-        {"254/36 between 254/35 and 254/37, the requests to join", Fit::Spread,
+        {{254, 36},
+         "the requests to join, between 254/35 and 254/37",
          [](ServerLists& world) {
              world.li.send(msg::AskJoinRequests{});
              const std::vector<std::string> ids = world.li.ids();
@@ -227,13 +257,15 @@ TEST_F(ServerLists, EveryAnswerWithAListOfTheWorldComesWholeSpreadOrHeldToOnePac
              // The members' requests went with their joining, and one with the guild full; wu's is there too.
              return world.seen(world.li, &msg::JoinRequests::requests, world.crowd.size() - world.members);
          }},
-        {"254/7 between 254/6 and 254/8, the stove's log", Fit::Whole,
+        {{254, 7},
+         "the stove's log, between 254/6 and 254/8",
          [](ServerLists& world) {
              world.li.ask<msg::StoveLogStart>(msg::AskStoveLog{});
              EXPECT_TRUE(world.li.last<msg::StoveLogFinish>());
              return world.seen(world.li, &msg::StoveLog::notices, 30);
          }},
-        {"254/2, li's guild, full", Fit::Whole,
+        {{254, 2},
+         "li's guild, full",
          [](ServerLists& world) {
              world.li.ask<msg::MyGuild>(msg::AskMyGuild{});
              Answer answer{.inWorld = world.members + 1};
@@ -241,7 +273,8 @@ TEST_F(ServerLists, EveryAnswerWithAListOfTheWorldComesWholeSpreadOrHeldToOnePac
                  answer = {answer.messages + 1, guild.info.members.size(), answer.inWorld};
              return answer;
          }},
-        {"254/12, li's guild as wu looks at it", Fit::Whole,
+        {{254, 12},
+         "li's guild as wu looks at it",
          [](ServerLists& world) {
              world.wu.ask<msg::GuildLook>(msg::LookAtGuild{world.gangId});
              Answer answer{.inWorld = world.members + 1};
@@ -249,54 +282,64 @@ TEST_F(ServerLists, EveryAnswerWithAListOfTheWorldComesWholeSpreadOrHeldToOnePac
                  answer = {answer.messages + 1, guild.info.members.size(), answer.inWorld};
              return answer;
          }},
-        {"237/10, the recommended players", Fit::Whole,
+        {{237, 10},
+         "the recommended players",
          [](ServerLists& world) {
              world.wu.ask<msg::RecommendedPlayers>(msg::AskRecommendedPlayers{});
              return world.seen(world.wu, &msg::RecommendedPlayers::players, 4);
          }},
-        {"237/21, the day's flower board", Fit::Whole,
+        {{237, 21},
+         "the day's flower board",
          [](ServerLists& world) {
              world.li.ask<msg::DayFlowerBoard>(msg::AskDayFlowerBoard{});
              return world.seen(world.li, &msg::DayFlowerBoard::rows, 10);
          }},
-        {"237/23, the week's flower board", Fit::Whole,
+        {{237, 23},
+         "the week's flower board",
          [](ServerLists& world) {
              world.li.ask<msg::WeekFlowerBoard>(msg::AskWeekFlowerBoard{});
              return world.seen(world.li, &msg::WeekFlowerBoard::rows, 10);
          }},
-        {"237/29, li's friends' flowers", Fit::Whole,
+        {{237, 29},
+         "li's friends' flowers",
          [](ServerLists& world) {
              world.li.ask<msg::FriendsFlowers>(msg::AskFriendsFlowers{});
              // The veteran's companion, and the crowd that the list took.
              return world.seen(world.li, &msg::FriendsFlowers::friends, world.liFriends + 1);
          }},
-        {"245/1051, li's arena: the reports", Fit::Whole,
+        {{245, 1051},
+         "li's arena: the reports",
          [](ServerLists& world) {
              world.li.ask<msg::ArenaInfo>(msg::GetArenaInfo{});
              return world.seen(world.li, &msg::ArenaInfo::reports, 10);
          }},
-        {"245/1051, li's arena: the opponents", Fit::Whole,
+        {{245, 1051},
+         "li's arena: the opponents",
          [](ServerLists& world) {
              world.li.ask<msg::ArenaInfo>(msg::GetArenaInfo{});
              return world.seen(world.li, &msg::ArenaInfo::opponents, 5);
          }},
-        {"245/1064, the arena's best", Fit::Whole,
+        {{245, 1064},
+         "the arena's best",
          [](ServerLists& world) {
              world.li.ask<msg::ArenaTopPlayers>(msg::GetArenaTopPlayers{});
              return world.seen(world.li, &msg::ArenaTopPlayers::players, 10);
          }},
-        {"249/1051, the boss's ranking", Fit::Whole,
+        {{249, 1051},
+         "the boss's ranking",
          [](ServerLists& world) {
              world.li.ask<msg::EnterBossReply>(msg::EnterBoss{});
              return world.seen(world.li, &msg::EnterBossReply::ranking, 30);
          }},
-        {"262/9, the lottery's notices", Fit::Whole,
+        {{262, 9},
+         "the lottery's notices",
          [](ServerLists& world) {
              world.li.ask<msg::SignInNotices>(msg::GetSignInNotices{});
              return world.seen(world.li, &msg::SignInNotices::notices, 10);
          }},
         // Last, since it takes li's place.
-        {"the login stream: li's mails", Fit::Spread,
+        {{240, 1},
+         "the login stream: li's mails",
          [](ServerLists& world) {
              BareClient again{world.server};
              EXPECT_TRUE(again.logIn("master"));
@@ -307,19 +350,34 @@ TEST_F(ServerLists, EveryAnswerWithAListOfTheWorldComesWholeSpreadOrHeldToOnePac
              return world.seen(again, &msg::MailChanges::mails, world.mails);
          }},
     };
+    // Each row of a list that the world lengthens has its answers here.
+    for (const demo::ListMessage& row : demo::listMessages()) {
+        if (row.fit == demo::ListFit::Bounded || row.fit == demo::ListFit::InParts)
+            continue;
+        SCOPED_TRACE(fmt::format("{}, {}", nameOf(row.id), row.what));
+        EXPECT_TRUE(std::ranges::any_of(answers, [&](const ListedAnswer& listed) { return listed.id == row.id; }))
+            << "no answer fills it";
+    }
     for (const ListedAnswer& listed : answers) {
-        SCOPED_TRACE(listed.what);
+        SCOPED_TRACE(fmt::format("{}, {}", nameOf(listed.id), listed.what));
+        const auto row = std::ranges::find(demo::listMessages(), listed.id, &demo::ListMessage::id);
+        ASSERT_NE(row, demo::listMessages().end());
         const Answer answer = listed.ask(*this);
-        switch (listed.fit) {
-        case Fit::Whole: EXPECT_EQ(std::tuple(answer.messages, answer.records), std::tuple(1u, answer.inWorld)); break;
-        case Fit::Spread:
-            EXPECT_GT(answer.messages, 1u);
-            EXPECT_EQ(answer.records, answer.inWorld);
+        switch (row->fit) {
+        case demo::ListFit::Capped:
+            EXPECT_EQ(std::tuple(answer.messages, answer.records), std::tuple(1u, answer.inWorld));
             break;
-        case Fit::Held:
+        case demo::ListFit::Spread:
+            EXPECT_EQ(answer.records, answer.inWorld);
+            // As few messages as the packets allow.
+            EXPECT_EQ(answer.messages > 1, answer.bytes > kMaxPacketBody) << answer.bytes << " bytes";
+            EXPECT_GE(answer.messages, 1u);
+            break;
+        case demo::ListFit::Held:
             EXPECT_EQ(answer.messages, 1u);
             EXPECT_THAT(answer.records, AllOf(Gt(0u), Lt(answer.inWorld)));
             break;
+        default: ADD_FAILURE() << "a list that the world does not lengthen"; break;
         }
     }
 }
