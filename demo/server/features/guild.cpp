@@ -494,8 +494,7 @@ void takePill(Session& session, const msg::TakePill&)
         return stoveAsItIs(session, *guild);
     --pill->count;
     ++membershipOf(session).pillsTaken;
-    session.player.tempBag.push_back({GoodsKind::Item, pill->drugId, 1});
-    session.push(msg::TempBag{session.player.tempBag});
+    putInTempBag(session, {GoodsKind::Item, pill->drugId, 1});
     const Notice taken{.kind = Notice::Kind::DrugTaken, .nickname = session.player.user.name, .drugId = pill->drugId};
     log(*guild, taken);
     session.send(
