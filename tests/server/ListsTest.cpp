@@ -245,6 +245,21 @@ TEST_F(ServerLists, EveryAnswerWithAListOfTheWorldComesWholeSpreadOrHeldToOnePac
              EXPECT_GT(msg::encode(*list).size() + 36 + 4, kMaxPacketBody);
              return world.seen(world.wu, &msg::GuildList::guilds, world.guilds);
          }},
+        {{254, 10},
+         "the guilds, as the founder of the youngest sees them, with that one last",
+         [](ServerLists& world) {
+             BareClient founder{world.server};
+             EXPECT_TRUE(founder.logIn(crowdAccount(kCrowd - 1)));
+             const auto mine = founder.ask<msg::MyGuild>(msg::AskMyGuild{});
+             const auto list = founder.ask<msg::GuildList>(msg::AskGuildList{});
+             EXPECT_TRUE(mine && list);
+             if (!mine || !list || list->guilds.empty())
+                 return Answer{};
+             EXPECT_EQ(list->guilds.back().gangId, mine->info.gangId);
+             EXPECT_TRUE(std::ranges::is_sorted(list->guilds, {}, &msg::GuildListRow::rank));
+             EXPECT_GT(msg::encode(*list).size() + 36, kMaxPacketBody);
+             return world.seen(founder, &msg::GuildList::guilds, world.guilds);
+         }},
         {{254, 36},
          "the requests to join, between 254/35 and 254/37",
          [](ServerLists& world) {

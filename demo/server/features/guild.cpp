@@ -219,27 +219,43 @@ void stoveAsItIs(Session& session, const Guild& guild)
     session.send(msg::Stove{.positions = guild.positions, .stock = stockOf(session, guild)});
 }
 
-/// The list is one message, which its screen shows whole in the order of the ranks: it holds the best ranked guilds
-/// that one packet carries, and which of those the player has asked to join; the player's asking elsewhere is of no
-/// use to it.
+/// The list is one message, which its screen shows whole in the order of the ranks, the older of a rank first: it
+/// holds the best ranked guilds that one packet carries, and which of those the player has asked to join; the player's
+/// asking elsewhere is of no use to it. The player's own guild stays on it, whose row offers the way out, below the
+/// better ranked that fit beside it.
 void guildList(Session& session, const msg::AskGuildList&)
 {
     std::vector<msg::GuildListRow> rows;
     for (const Guild& guild : guildsSeen(session) | std::views::values)
         rows.push_back(
             {guild.id, guild.name, guild.level, static_cast<int>(guild.members.size()), rankOf(session, guild)});
-    std::ranges::sort(rows, {}, &msg::GuildListRow::rank);
+    std::ranges::stable_sort(rows, {}, &msg::GuildListRow::rank);
     const auto& asked = membershipOf(session).asked;
     msg::GuildList reply;
-    std::size_t size = msg::encode(reply).size();
-    for (const msg::GuildListRow& row : rows) {
-        const bool askedHere = asked.contains(row.gangId);
-        size += msg::encode(row).size() + (askedHere ? sizeof(std::int32_t) : 0);
-        if (size > kMaxPacketBody)
-            break;
+    const auto add = [&](const msg::GuildListRow& row) {
         reply.guilds.push_back(row);
-        if (askedHere)
+        if (asked.contains(row.gangId))
             reply.requested.push_back(row.gangId);
+    };
+    const auto drop = [&](std::size_t place) {
+        std::erase(reply.requested, reply.guilds[place].gangId);
+        reply.guilds.erase(reply.guilds.begin() + static_cast<std::ptrdiff_t>(place));
+    };
+    const auto fits = [&] { return msg::encode(reply).size() <= kMaxPacketBody; };
+    auto next = rows.begin();
+    for (; next != rows.end(); ++next) {
+        add(*next);
+        if (!fits()) {
+            drop(reply.guilds.size() - 1);
+            break;
+        }
+    }
+    const int own = membershipOf(session).gangId;
+    if (const auto ownRow = std::ranges::find(next, rows.end(), own, &msg::GuildListRow::gangId);
+        own != 0 && ownRow != rows.end()) {
+        add(*ownRow);
+        while (!fits())
+            drop(reply.guilds.size() - 2);
     }
     session.send(reply);
 }
