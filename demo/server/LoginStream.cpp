@@ -2,7 +2,6 @@
 
 #include "config/PlayerTables.h"
 #include "demo/server/Realm.h"
-#include "protocol/ClientCrypt.h"
 #include "protocol/messages/Contests.h"
 #include "protocol/messages/User.h"
 
@@ -18,19 +17,9 @@ std::vector<int> listOf(const std::set<int>& ids)
 template <class List, class Record>
 void sendSpread(Session& session, std::vector<Record> List::*member, const std::map<int, Record>& records)
 {
-    const std::size_t emptySize = msg::encode(List{}).size();
     List list;
-    std::size_t size = emptySize;
-    for (const auto& [id, record] : records) {
-        const std::size_t recordSize = msg::encode(record).size();
-        if (size + recordSize > kMaxPacketBody) {
-            session.send(std::exchange(list, {}));
-            size = emptySize;
-        }
-        (list.*member).push_back(record);
-        size += recordSize;
-    }
-    session.send(list);
+    list.*member = valuesOf(records);
+    session.sendSpread(std::move(list), member);
 }
 
 void sendCity(Session& session, const Player& player)

@@ -1,5 +1,6 @@
 #include "demo/server/Realm.h"
 
+#include "base/Check.h"
 #include "base/Strings.h"
 #include "demo/server/LoginStream.h"
 #include "demo/server/NewPlayer.h"
@@ -396,8 +397,15 @@ void Realm::send(Link& link, Envelope message)
 void Realm::transmit(Link& link, const Envelope& message)
 {
     const auto sendPacket = [&](BodyView body) { return link.sendPacket(message.id, body); };
-    if (!(message.inParts ? sendInParts(message.body, sendPacket) : sendPacket(message.body)))
-        log(fmt::format("message {}/{} is too long: {} bytes", message.id.main, message.id.sub, message.body.size()));
+    if (message.inParts ? sendInParts(message.body, sendPacket) : sendPacket(message.body))
+        return;
+    // A list that outgrew its packet, which its handler should have spread or held to one. Rather than leave the
+    // client waiting for the answer for ever, the link goes, and the client offers to log in again.
+    const std::string complaint =
+        fmt::format("message {}/{} is too long: {} bytes", message.id.main, message.id.sub, message.body.size());
+    failCheck("%s", complaint);
+    log(complaint);
+    hangUp(link);
 }
 
 void Realm::hangUp(Link& link)

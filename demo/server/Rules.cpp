@@ -124,18 +124,6 @@ void grantValue(Session& session, const SGoods& goods, msg::GoodsList& changes)
     report(changes.values, &msg::ValueGoods::type, totalOf(session.player, goods.valueType()));
 }
 
-void putInTempBag(Session& session, const msg::PreviewGoods& goods)
-{
-    auto& tempBag = session.player.tempBag;
-    const auto same =
-        std::ranges::find_if(tempBag, [&](const auto& held) { return held.kind == goods.kind && held.id == goods.id; });
-    if (same == tempBag.end())
-        tempBag.push_back(goods);
-    else
-        same->count += goods.count;
-    session.push(msg::TempBag{tempBag});
-}
-
 int piecesIn(const msg::BagRecord& entry)
 {
     return entry.heroId != 0 ? 0 : entry.type == kEquipment ? 1 : entry.count;
@@ -152,6 +140,18 @@ std::vector<SGoods> convert(std::span<const From> list, auto toGoods)
 }
 
 } // namespace
+
+void putInTempBag(Session& session, const msg::PreviewGoods& goods)
+{
+    auto& tempBag = session.player.tempBag;
+    const auto same =
+        std::ranges::find_if(tempBag, [&](const auto& held) { return held.kind == goods.kind && held.id == goods.id; });
+    if (same == tempBag.end())
+        tempBag.push_back(goods);
+    else
+        same->count += goods.count;
+    session.push(msg::TempBag{tempBag});
+}
 
 bool isPlayerText(std::string_view text)
 {

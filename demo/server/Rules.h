@@ -72,6 +72,10 @@ msg::ValueGoods totalOf(const Player& player, PureNumType type);
 /// the reply can refuse. Goods that the tables do not know are failed checks.
 msg::GoodsList grant(Session& session, const std::vector<SGoods>& goods);
 
+/// Puts goods beside those of their kind in the temporary bag, which thus holds one entry of each, and tells the
+/// client.
+void putInTempBag(Session& session, const msg::PreviewGoods& goods);
+
 /// kSuccess, kBagFull or kHeartBagFull.
 std::int16_t roomFor(const Session& session, const std::vector<SGoods>& goods);
 

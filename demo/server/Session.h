@@ -4,6 +4,7 @@
 #include "config/LimitTables.h"
 #include "demo/server/net/Link.h"
 #include "demo/server/state/Player.h"
+#include "protocol/ClientCrypt.h"
 
 namespace wuxia::demo {
 
@@ -29,6 +30,28 @@ public:
     /// Sends at once: a reply, or a part of the login stream. A message that needs a table fact goes as `{message,
     /// fact}`.
     void send(Envelope message);
+
+    /// Sends a list that its client adds up over as many messages of its id as come, in as many as it takes for each
+    /// to fit into a packet, the records in their order; the message's other fields go with each. An empty list goes
+    /// as one message.
+    template <msg::Message List, class Record>
+    void sendSpread(List list, std::vector<Record> List::*records)
+    {
+        std::vector<Record> all = std::exchange(list.*records, {});
+        const std::size_t emptySize = msg::encode(list).size();
+        std::size_t size = emptySize;
+        for (Record& record : all) {
+            const std::size_t recordSize = msg::encode(record).size();
+            if (size + recordSize > kMaxPacketBody && !(list.*records).empty()) {
+                send(list);
+                (list.*records).clear();
+                size = emptySize;
+            }
+            (list.*records).push_back(std::move(record));
+            size += recordSize;
+        }
+        send(list);
+    }
 
     /// Sends a reply that holds only a result code: `return session.refuse<msg::CreateRoleReply>(msg::kNameTaken);`
     template <msg::Message Reply>

@@ -1,19 +1,25 @@
 #include "protocol/messages/Guild.h"
 
+#include "base/Format.h"
 #include "config/SocialTables.h"
 #include "data/GameData.h"
 #include "data/UserInfo.h"
 #include "data/heroes/PackManager.h"
 #include "data/social/GangManager.h"
 #include "data/social/MailManager.h"
+#include "demo/server/Handlers.h"
+#include "demo/server/Realm.h"
 #include "demo/server/Session.h"
 #include "features/mainui/bar/BarRules.h"
 #include "features/social/guild/GameGangPanel.h"
 #include "features/social/guild/GangBasePanel.h"
 #include "features/social/guild/GangCreateDialog.h"
+#include "features/social/guild/GangListPanel.h"
+#include "features/social/guild/GangManagePanel.h"
 #include "features/social/guild/GangPlayPanel.h"
 #include "features/social/guild/GuildRules.h"
 #include "features/social/guild/MyGangPanel.h"
+#include "protocol/ClientCrypt.h"
 #include "shell/net/Messages.h"
 #include "tests/play/PlayTest.h"
 #include "tests/server/BareClient.h"
@@ -21,6 +27,7 @@
 #include "toolkit/text/EditTextField.h"
 #include "toolkit/views/ScrollView.h"
 
+#include <functional>
 #include <memory>
 
 namespace wuxia::test {
@@ -95,6 +102,22 @@ protected:
             if (member.playerId == playerId)
                 return member.occupation;
         return None;
+    }
+
+    /// Many other players, none of them online, who make one request each; what the server answers goes nowhere.
+    template <msg::Message Request>
+    void crowdSends(int players, const std::function<Request(demo::Session&, int)>& request)
+    {
+        for (int i = 0; i < players; ++i) {
+            const std::string account = "mastercrowd" + std::to_string(i);
+            server.createAccount(account);
+            server.withPlayer(account, [&](demo::Session& session) {
+                const demo::Handlers::Route* route = session.realm().handlers().route(Request::kId);
+                ASSERT_TRUE(route);
+                EXPECT_TRUE(route->handle(session, msg::encode(request(session, i))));
+                session.realm().finishWork();
+            });
+        }
     }
 
     std::vector<std::unique_ptr<BareClient>> m_mates;
@@ -325,6 +348,48 @@ TEST_F(GuildPlay, AMemberExpelledWhileTheWindowIsOpenFindsItOnTheManagement)
     EXPECT_FALSE(myGang().isVisible());
     EXPECT_FALSE(driver->showsText(text("wodebangpai")));
     EXPECT_FALSE(driver->showsText(text("bangpaiwanfa")));
+}
+
+TEST_F(GuildPlay, ALeaderSeesEveryRequestToJoinThoughTheyComeInSeveralMessages)
+{
+    constexpr int kAsking = 150;
+    ASSERT_TRUE(logIn("master"));
+    sendAndLock(msg::FoundGuild{"青云"});
+    ASSERT_TRUE(waitForUnlock());
+    const int gangId = gang().getMyGangInfo().gangId;
+    crowdSends<msg::AskToJoin>(kAsking, [&](demo::Session& session, int i) {
+        session.player.user.name = Strprintf("求入帮派者%03d", i);
+        return msg::AskToJoin{gangId};
+    });
+    openGuild();
+    ASSERT_EQ(window().selectedItem(), GangPanelItem::MyGang);
+    ASSERT_TRUE(tapKey("bangpaiguanli"));
+    driver->runFor(0.5f);
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_GT(msg::encode(msg::JoinRequests{gang().getJoinRequest()}).size(), kMaxPacketBody) << "in several messages";
+    EXPECT_EQ(GangManagePanel::getSingletonPtr()->rows().size(), static_cast<std::size_t>(kAsking));
+    driver->screenshot("guild/many-requests");
+}
+
+TEST_F(GuildPlay, APlayerAmongMoreGuildsThanOnePacketListsOpensTheListAndSeesTheBestRanked)
+{
+    constexpr int kGuilds = 150;
+    crowdSends<msg::FoundGuild>(kGuilds, [](demo::Session& session, int i) {
+        session.player.user.copper = 10'000'000;
+        return msg::FoundGuild{Strprintf("帮派%04d", i)};
+    });
+    ASSERT_TRUE(logIn("master"));
+    openGuild();
+    ASSERT_EQ(window().selectedItem(), GangPanelItem::GangManage);
+    ASSERT_TRUE(tapKey("bangpailiebiao"));
+    driver->runFor(0.5f);
+    ASSERT_TRUE(waitForUnlock()) << "the list never came";
+    const auto& listed = gang().getVecGangBriefInfo();
+    ASSERT_THAT(listed.size(), testing::AllOf(testing::Gt(50u), testing::Lt(static_cast<std::size_t>(kGuilds))));
+    EXPECT_TRUE(std::ranges::is_sorted(listed, {}, &GangBriefInfo::rank));
+    EXPECT_EQ(GangListPanel::getSingletonPtr()->rows().size(), listed.size());
+    EXPECT_TRUE(driver->showsText(listed.front().name));
+    driver->screenshot("guild/many-guilds");
 }
 
 } // namespace

@@ -110,6 +110,25 @@ TEST_F(ServerSocial, AMailGivesItsGoodsOnceAndTheTemporaryBagEmpties)
     });
 }
 
+TEST_F(ServerSocial, TheTemporaryBagHoldsOneEntryOfEachKindOfGoodsHoweverOftenItIsFilled)
+{
+    // The bouquet of 99 thanks the giver with an item, which goes into the temporary bag; it may be given once a day.
+    const int wuId = static_cast<int>(wu.last<msg::CharacterInfo>()->userId);
+    onServer([](demo::Session& session) {
+        session.player.tempBag = {{GoodsKind::Value, 3, 20}};
+        session.player.user.ingots = 1000;
+    });
+    for (int day = 0; day < 3; ++day) {
+        onServer([](demo::Session& session) { session.player.user.flowerLockTime = 0; });
+        ASSERT_EQ(li.ask<msg::GiveFlowersReply>(msg::GiveFlowers{wuId, 3})->result, msg::kSuccess);
+    }
+    const auto bag = li.last<msg::TempBag>();
+    ASSERT_TRUE(bag);
+    const auto oneOfEach = ElementsAre(FieldsAre(GoodsKind::Value, 3, 20), FieldsAre(GoodsKind::Item, _, 3));
+    EXPECT_THAT(bag->goods, oneOfEach);
+    onServer([&](demo::Session& session) { EXPECT_THAT(session.player.tempBag, oneOfEach); });
+}
+
 TEST_F(ServerSocial, FriendsAreMadeByNameAndFlowersAndPrivateLinesGoBetweenThem)
 {
     const std::string liName = li.last<msg::CharacterInfo>()->name, wuName = wu.last<msg::CharacterInfo>()->name;

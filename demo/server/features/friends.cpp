@@ -260,8 +260,7 @@ void giveFlowers(Session& session, const msg::GiveFlowers& request)
         if (gained.valueType() != paidWith)
             reply.totals.push_back(totalOf(session.player, gained.valueType()));
     } else if (gained.count > 0) {
-        session.player.tempBag.push_back(previewOf(gained));
-        session.push(msg::TempBag{session.player.tempBag});
+        putInTempBag(session, previewOf(gained));
     }
     reply.totals.push_back(totalOf(session.player, paidWith));
 

@@ -219,15 +219,44 @@ void stoveAsItIs(Session& session, const Guild& guild)
     session.send(msg::Stove{.positions = guild.positions, .stock = stockOf(session, guild)});
 }
 
+/// The list is one message, which its screen shows whole in the order of the ranks, the older of a rank first: it
+/// holds the best ranked guilds that one packet carries, and which of those the player has asked to join; the player's
+/// asking elsewhere is of no use to it. The player's own guild stays on it, whose row offers the way out, below the
+/// better ranked that fit beside it.
 void guildList(Session& session, const msg::AskGuildList&)
 {
-    msg::GuildList reply;
+    std::vector<msg::GuildListRow> rows;
     for (const Guild& guild : guildsSeen(session) | std::views::values)
-        reply.guilds.push_back(
+        rows.push_back(
             {guild.id, guild.name, guild.level, static_cast<int>(guild.members.size()), rankOf(session, guild)});
-    std::ranges::sort(reply.guilds, {}, &msg::GuildListRow::rank);
+    std::ranges::stable_sort(rows, {}, &msg::GuildListRow::rank);
     const auto& asked = membershipOf(session).asked;
-    reply.requested.assign(asked.begin(), asked.end());
+    msg::GuildList reply;
+    const auto add = [&](const msg::GuildListRow& row) {
+        reply.guilds.push_back(row);
+        if (asked.contains(row.gangId))
+            reply.requested.push_back(row.gangId);
+    };
+    const auto drop = [&](std::size_t place) {
+        std::erase(reply.requested, reply.guilds[place].gangId);
+        reply.guilds.erase(reply.guilds.begin() + static_cast<std::ptrdiff_t>(place));
+    };
+    const auto fits = [&] { return msg::encode(reply).size() <= kMaxPacketBody; };
+    auto next = rows.begin();
+    for (; next != rows.end(); ++next) {
+        add(*next);
+        if (!fits()) {
+            drop(reply.guilds.size() - 1);
+            break;
+        }
+    }
+    const int own = membershipOf(session).gangId;
+    if (const auto ownRow = std::ranges::find(next, rows.end(), own, &msg::GuildListRow::gangId);
+        own != 0 && ownRow != rows.end()) {
+        add(*ownRow);
+        while (!fits())
+            drop(reply.guilds.size() - 2);
+    }
     session.send(reply);
 }
 
@@ -364,7 +393,8 @@ void joinRequests(Session& session, const msg::AskJoinRequests&)
     const Guild* guild = guildSeen(session);
     membershipOf(session).requestsListed = guild != nullptr;
     session.send(msg::JoinRequestsStart{});
-    session.send(msg::JoinRequests{guild ? valuesOf(guild->requests) : std::vector<msg::GangJoinRequest>{}});
+    session.sendSpread(msg::JoinRequests{guild ? valuesOf(guild->requests) : std::vector<msg::GangJoinRequest>{}},
+                       &msg::JoinRequests::requests);
     session.send(msg::JoinRequestsFinish{});
 }
 
@@ -464,7 +494,7 @@ void stoveLog(Session& session, const msg::AskStoveLog&)
     const Guild* guild = guildSeen(session);
     const bool listed = std::exchange(membershipOf(session).logListed, guild != nullptr);
     session.send(msg::StoveLogStart{});
-    session.send(msg::StoveLog{guild && !listed ? guild->log : std::vector<Notice>{}});
+    session.sendSpread(msg::StoveLog{guild && !listed ? guild->log : std::vector<Notice>{}}, &msg::StoveLog::notices);
     session.send(msg::StoveLogFinish{});
 }
 
@@ -480,8 +510,7 @@ void takePill(Session& session, const msg::TakePill&)
         return stoveAsItIs(session, *guild);
     --pill->count;
     ++membershipOf(session).pillsTaken;
-    session.player.tempBag.push_back({GoodsKind::Item, pill->drugId, 1});
-    session.push(msg::TempBag{session.player.tempBag});
+    putInTempBag(session, {GoodsKind::Item, pill->drugId, 1});
     const Notice taken{.kind = Notice::Kind::DrugTaken, .nickname = session.player.user.name, .drugId = pill->drugId};
     log(*guild, taken);
     session.send(

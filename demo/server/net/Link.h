@@ -1,5 +1,6 @@
 #pragma once
 
+#include "demo/server/net/ListMessages.h"
 #include "protocol/Fields.h"
 #include "protocol/NetCmdBuf.h"
 
@@ -22,7 +23,9 @@ struct Envelope {
     template <msg::Message M>
     Envelope(const M& message, const auto&... fact)
         : Envelope(M::kId, msg::encode(message, fact...), msg::SentInParts<M>)
-    {}
+    {
+        noteMessage<M, decltype(fact)...>();
+    }
 };
 
 /// One client's connection.

@@ -95,6 +95,32 @@ TEST_F(GuildHandlers, TheStoveHoldsTheLockerUntilItsLogHasCome)
     EXPECT_EQ(count(kUpdateNoticeScroll), 1);
 }
 
+TEST_F(GuildHandlers, TheRequestsToJoinAndTheStovesLogAddUpOverAsManyMessagesAsTheyCome)
+{
+    heard(kUpdateGangManage);
+    lockInput();
+    receive(msg::JoinRequestsStart{});
+    receive(msg::JoinRequests{{{.playerId = 3, .time = 30}, {.playerId = 4, .time = 10}}});
+    receive(msg::JoinRequests{{{.playerId = 5, .time = 20}}});
+    EXPECT_TRUE(locked());
+    EXPECT_EQ(count(kUpdateGangManage), 0);
+    receive(msg::JoinRequestsFinish{});
+    EXPECT_FALSE(locked());
+    std::vector<int> asking;
+    for (const GangJoinRequest& request : gang().getJoinRequest())
+        asking.push_back(request.playerId);
+    EXPECT_THAT(asking, ElementsAre(3, 5, 4)) << "the newest first";
+    EXPECT_EQ(count(kUpdateGangManage), 1);
+
+    lockInput();
+    receive(msg::StoveLogStart{});
+    for (const char* nickname : {"ann", "bo", "cy"})
+        receive(msg::StoveLog{{{.kind = StoveNoticeStruct::Kind::Firewood, .nickname = nickname, .value = 10}}});
+    receive(msg::StoveLogFinish{});
+    EXPECT_FALSE(locked());
+    EXPECT_EQ(gang().getVecStoveNotice().size(), 3u);
+}
+
 TEST_F(GuildHandlers, ATakenPositionShowsWhoTookItAndTheOwnBlastSaysWhatItGave)
 {
     sandbox.setTexts({{"wanjia", "Player "},
