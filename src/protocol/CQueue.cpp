@@ -16,41 +16,60 @@ bool CDataStorage::AddData(std::uint16_t type, BodyView data)
     makeRoom(size);
     std::memcpy(&m_buffer[m_write], &head, sizeof head);
     std::ranges::copy(data, m_buffer.data() + m_write + sizeof head);
+    ++m_count;
     m_used += size;
     m_write += size;
     m_dataEnd = std::max(m_dataEnd, m_write);
-    return true;
-}
-
-bool CDataStorage::GetData(tagDataHead& head, std::span<std::uint8_t> out)
-{
-    if (empty())
-        return false;
-    std::memcpy(&head, &m_buffer[m_read], sizeof head);
-    const std::size_t size = sizeof head + head.size;
-    if (head.size > out.size())
-        head.size = 0;
-    std::copy_n(m_buffer.data() + m_read + sizeof head, head.size, out.begin());
-
-    m_used -= size;
-    m_read += size;
-    if (empty())
-        m_read = m_write = m_dataEnd = 0;
-    else if (m_read == m_dataEnd) {
+    if (m_drainedAtWrap) {
+        m_drainedAtWrap = false;
         m_read = 0;
         m_dataEnd = m_write;
     }
     return true;
 }
 
+bool CDataStorage::GetData(tagDataHead& head, std::span<std::uint8_t> out)
+{
+    if (m_used == 0 || m_count == 0)
+        return false;
+    if (m_read == m_dataEnd)
+        wrapReader();
+    std::memcpy(&head, &m_buffer[m_read], sizeof head);
+    const std::size_t size = sizeof head + head.size;
+    if (head.size > out.size())
+        head.size = 0;
+    std::copy_n(m_buffer.data() + m_read + sizeof head, head.size, out.begin());
+
+    --m_count;
+    m_used -= size;
+    m_read += size;
+    if (wrapped() && m_read >= m_dataEnd)
+        wrapReader();
+    return true;
+}
+
+void CDataStorage::wrapReader()
+{
+    m_read = 0;
+    m_dataEnd = m_write;
+}
+
 void CDataStorage::makeRoom(std::size_t size)
 {
-    if (m_write + size <= (wrapped() ? m_read : capacity()))
-        return;
-    if (!wrapped() && size <= m_read)
-        m_write = 0;
-    else
-        grow(size);
+    if (m_used + size <= capacity()) {
+        if (!wrapped()) {
+            if (m_write + size <= capacity())
+                return;
+            if (m_read >= size) {
+                // A drained ring starts again at the front.
+                m_drainedAtWrap = m_write == m_read;
+                m_write = 0;
+                return;
+            }
+        } else if (m_write + size <= m_read)
+            return;
+    }
+    grow(size);
 }
 
 void CDataStorage::grow(std::size_t size)
