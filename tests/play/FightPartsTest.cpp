@@ -104,6 +104,20 @@ protected:
     Node* stage;
 };
 
+/// The fill moves by whole points: one a frame as it grows, two as it falls, at the battle's 1/40 s frame.
+TEST_F(FightPartsTest, TheAngerFillMovesByWholePointsAFrame)
+{
+    auto* fill = stage->add(create<AngerFireSprite>(), {.at = {480, 288}});
+    fill->setAnger(3);
+    std::vector<float> shown;
+    for (int frame = 0; frame < 4; ++frame, driver->step())
+        shown.push_back(fill->getPercentage());
+    fill->setAnger(0);
+    for (int frame = 0; frame < 2; ++frame, driver->step())
+        shown.push_back(fill->getPercentage());
+    EXPECT_THAT(shown, testing::ElementsAre(0, 1, 2, 3, 3, 1));
+}
+
 TEST_F(FightPartsTest, AFighterEntersFromBeyondTheScreensExtensionOnEitherSide)
 {
     // A 1280 by 720 frame shows 1024 by 576, 32 more on either side; a 960 by 720 one 72 more above and below.

@@ -54,8 +54,11 @@ AngerFireSprite::AngerFireSprite() : ProgressTimer("zhandou_nuqitiao_001.png")
 
 void AngerFireSprite::update(float dt)
 {
-    // In fractions of a point: whole points a frame would leave the fill still at sixty frames a second.
-    setPercentage(std::clamp(m_anger, getPercentage() - 100 * dt, getPercentage() + 50 * dt));
+    if (m_shown < m_anger)
+        m_shown = std::min(m_anger, m_shown + static_cast<int>(50 * dt));
+    else if (m_shown > m_anger)
+        m_shown = std::max(m_anger, m_shown - static_cast<int>(100 * dt));
+    setPercentage(static_cast<float>(m_shown));
 }
 
 AngerSkillNode::AngerSkillNode(FightSceneLayer& field) : m_field(field)
