@@ -118,6 +118,26 @@ TEST_F(FightPartsTest, TheAngerFillMovesByWholePointsAFrame)
     EXPECT_THAT(shown, testing::ElementsAre(0, 1, 2, 3, 3, 1));
 }
 
+TEST_F(FightPartsTest, ASkillIconThatIsNotReadyGreysItsFrameAndNotTheHead)
+{
+    auto* icon =
+        stage->add(create<SkillIconNode>(AngerSkillHeroInfo{.headPicture = "head/51001.png", .quality = 3}, [] {}),
+                   {.at = {480, 288}});
+    for (const auto state : {SkillIconState::NotReady, SkillIconState::Ready}) {
+        icon->setState(state);
+        driver->step();
+        driver->screenshot(state == SkillIconState::Ready ? "fight-icon-ready" : "fight-icon-not-ready");
+        const auto* button = static_cast<ImageMenuItem*>(icon->findChild(2)->findChild(1));
+        EXPECT_EQ(button->isEnabled(), state == SkillIconState::Ready);
+        EXPECT_TRUE(button->getDisabledImage()->IsGray());
+        for (const Ref<Node>& child : button->getChildren()) {
+            if (child.get() != button->getNormalImage() && child.get() != button->getDisabledImage()) {
+                EXPECT_FALSE(child->IsGray());
+            }
+        }
+    }
+}
+
 TEST_F(FightPartsTest, AFighterEntersFromBeyondTheScreensExtensionOnEitherSide)
 {
     // A 1280 by 720 frame shows 1024 by 576, 32 more on either side; a 960 by 720 one 72 more above and below.
