@@ -132,10 +132,8 @@ void AngerSkillNode::_upDateSkillState()
             icon.node->setState(SkillIconState::CombinationReady);
         } else {
             icon.node->setState(SkillIconState::Ready);
-            // A lesson holds the fight until its portrait is tapped.
             for (const SkillLesson& lesson : kSkillLessons)
-                if (guide().advance(lesson.at.previous()))
-                    m_field.SetPauseFightLogic(true);
+                guide().advance(lesson.at.previous());
         }
     }
 }
@@ -167,16 +165,12 @@ void AngerSkillNode::offerIconsToGuide()
     guide().showNewbieGuidePanel(kAngerSkillIcon);
 }
 
-void AngerSkillNode::endFirstSkillGuide()
-{
-    guide().finishAt(kAngerSkillIcon);
-    m_field.SetPauseFightLogic(false);
-}
-
 void AngerSkillNode::_useSkillCallback(const Icon& icon)
 {
     playSound(kSkillTapSound);
-    endFirstSkillGuide();
+    // Only the first guide held the fight.
+    if (guide().finishAt(kAngerSkillIcon))
+        m_field.SetPauseFightLogic(false);
     guide().finishAt(kSecondSkillIcon);
     guide().advance(kSecondGateSkillIcon);
     icon.node->runClickCircleEffect();
@@ -196,15 +190,6 @@ void AngerSkillNode::setAuto(bool automatic)
 {
     m_auto = automatic;
     setButtonPicture(*m_autoButton, automatic ? "ico_zidong_02.png" : "ico_zidong_01.png");
-    if (automatic) {
-        endFirstSkillGuide();
-        // On automatic no portrait can be tapped: a lesson that shows waits for the next fight fought by hand.
-        for (const SkillLesson& lesson : kSkillLessons)
-            if (guide().isAt(lesson.at)) {
-                guide().deactivateButton(lesson.at);
-                guide().showNewbieGuidePanel(lesson.at.previous());
-            }
-    }
     _upDateSkillState();
     m_field.manager()->GetGroupFightManager().SetAutoSkill(FightSide::Left, automatic);
     user().SetAutoSkill(automatic);

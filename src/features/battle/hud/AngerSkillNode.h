@@ -69,7 +69,6 @@ private:
     void _upDateSkillState();
     void showSkillBreakAni(const Node& icon);
     void offerIconsToGuide();
-    void endFirstSkillGuide();
     void _useSkillCallback(const Icon& icon);
     void _autoCallback();
 
