@@ -12,6 +12,7 @@
 #include "features/battle/hud/AngerSkillNode.h"
 #include "features/battle/hud/BossBloodProgress.h"
 #include "features/battle/hud/BossTalk.h"
+#include "features/battle/hud/FightSideInfoLayer.h"
 #include "fight/sides/FightBufManager.h"
 #include "fight/timeline/FightUiDescribed.h"
 #include "tests/play/PlayTest.h"
@@ -404,6 +405,21 @@ TEST_F(FightPartsTest, AFormationsNameFadesAsItFirstFlattens)
     EXPECT_EQ(name->getOpacity(), 0);
     driver->runFor(0.05f);
     EXPECT_EQ(name->getOpacity(), 0) << "the second flattening";
+}
+
+TEST_F(FightPartsTest, ASideHeaderReadsBloodAboveTheFullBloodAgainstTheFullBloodOfItsRecord)
+{
+    auto* header = stage->add(create<FightSideInfoLayer>(FightSide::Left), {.at = {0, 576}});
+    std::vector<int> told;
+    header->setSetBloodCallback([&](int percent) { told.push_back(percent); });
+    header->setSideInfo(
+        {.name = "剑客", .headPicture = "head/51001.png", .level = 3, .fullBlood = 200, .blood = 100, .methodId = 1},
+        false);
+    header->setCurrentHp(300);
+    EXPECT_TRUE(driver->showsText("300 / 200"));
+    header->setCurrentHp(150);
+    EXPECT_TRUE(driver->showsText("150 / 200"));
+    EXPECT_THAT(told, testing::ElementsAre(50, 150, 75));
 }
 
 TEST_F(FightPartsTest, ABossBarTrailsABlowAndFollowsAHealAtOnce)
