@@ -431,6 +431,7 @@ TEST_F(FightPartsTest, ABossBarTrailsABlowAndFollowsAHealAtOnce)
 
     bar->setBlood(40);
     bar->setBlood(101);
+    EXPECT_TRUE(trail->isRunningAction(101)) << "the drain's tag";
     driver->runFor(0.9f);
     driver->screenshot("fight-boss-bar");
     EXPECT_TRUE(driver->showsText("40 / 100"));
