@@ -93,9 +93,10 @@ TEST_F(FightReplayTest, ThousandsOfFightsOfEveryKindReplayAsTheyWereComputed)
 
             const msg::ReplayBody encoded{{}, computed.record().GetRecord()};
             const Body body = kind.boss ? msg::encode(msg::BossReplayBody{blood, 0, 0, encoded}) : msg::encode(encoded);
+            // The engine's turn order, as the record's first side sees it.
             if (kind.swapped)
                 std::swap(setup.left, setup.waves[0]);
-            setup.firstAttack = kLeftSide;
+            setup.firstAttack = ChangeByMySide(setup.firstAttack, kind.swapped);
             utilNet::MessageIn in(body);
             setup.replay = kind.boss ? SetBossFightRecord(in) : SetQunYingFightRecord(in, kind.swapped);
             ASSERT_TRUE(setup.replay);
@@ -103,7 +104,11 @@ TEST_F(FightReplayTest, ThousandsOfFightsOfEveryKindReplayAsTheyWereComputed)
             const Random untouched = replayed.GetGroupFightManager().random();
 
             EXPECT_EQ(hurtsOf(replayed), hurts);
-            EXPECT_EQ(replayed.GetWinerSide(), ChangeByMySide(computed.GetWinerSide(), kind.swapped));
+            // The right side wins a fight that runs out of rounds, whichever way it is watched.
+            const bool timedOut = computed.record().GetTotalRound() == kLastRound &&
+                                  !computed.left().IsAllDead() && !computed.right().IsAllDead();
+            EXPECT_EQ(replayed.GetWinerSide(),
+                      timedOut ? kRightSide : ChangeByMySide(computed.GetWinerSide(), kind.swapped));
             EXPECT_EQ(replayed.record().GetTotalRound(), computed.record().GetTotalRound());
             EXPECT_EQ((kind.swapped ? replayed.right() : replayed.left()).bloodBySlot(), computed.left().bloodBySlot());
             EXPECT_EQ((kind.swapped ? replayed.left() : replayed.right()).bloodBySlot(),
@@ -188,6 +193,26 @@ TEST_F(FightReplayTest, TheRecordHasTheLastWordAndEndsTheFightWhenItRunsDry)
     both.actions[0].attack = msg::AttackCode::Unique;
     start({.left = side({{0, caster({99, 1})}}), .waves = {side({{0, hero()}})}, .replay = parse(bodyOf({both}))});
     EXPECT_EQ(step().hurts.at(0).trigger, TriggerState::Crit);
+}
+
+/// Fifty rounds of blows that kill nobody: the right side wins, also when the player watches from the right.
+TEST_F(FightReplayTest, AReplayThatRunsOutOfRoundsIsWonByTheRightSide)
+{
+    std::vector<msg::RecordedStep> steps;
+    for (int round = 0; round < kLastRound; ++round) {
+        steps.push_back(blow());
+        steps.push_back({2, {{1, 123, msg::AttackCode::Plain, 1, {}, {{1, 1, 1, 1000}}}}});
+    }
+    for (const bool swapped : {false, true}) {
+        SCOPED_TRACE(swapped);
+        start({.left = side({{0, hero()}}),
+               .waves = {side({{0, hero()}})},
+               .firstAttack = swapped ? kRightSide : kLeftSide,
+               .replay = parse(bodyOf(steps), swapped)});
+        fight->playToEnd();
+        EXPECT_EQ(fight->record().GetTotalRound(), kLastRound);
+        EXPECT_EQ(fight->GetWinerSide(), kRightSide);
+    }
 }
 
 TEST_F(FightReplayTest, OnlyTheWorldBossTakesBoostedDamageAndNoDebuffs)

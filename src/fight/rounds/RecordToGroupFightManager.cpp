@@ -33,10 +33,7 @@ constexpr ActionLines kReplayLines{
 RecordToGroupFightManager::RecordToGroupFightManager(const ConfigTables& tables, PerSide<FightSideInfo> sides,
                                                      FightRules rules, FightReplay replay, FightObservers observers)
     : GroupFightManager(tables, std::move(sides), rules, Random{}, observers), m_replay(std::move(replay))
-{
-    if (hasDecisions())
-        SetFirstAtkSide(entry().side);
-}
+{}
 
 const ActionLines& RecordToGroupFightManager::lines() const
 {
