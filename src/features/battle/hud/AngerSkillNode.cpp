@@ -16,6 +16,8 @@
 #include "toolkit/StockEffects.h"
 #include "toolkit/effects/FlyStar.h"
 
+#include <array>
+
 namespace wuxia {
 namespace {
 
@@ -115,8 +117,8 @@ void AngerSkillNode::setSkillState(std::span<const SkillStateData> states)
 {
     for (std::size_t i = 0; i < std::min(states.size(), m_icons.size()); ++i)
         m_icons[i].state = states[i];
-    offerIconsToGuide();
     _upDateSkillState();
+    offerIconsToGuide();
 }
 
 void AngerSkillNode::_upDateSkillState()
@@ -146,23 +148,32 @@ void AngerSkillNode::showSkillBreakAni(const Node& icon)
 
 void AngerSkillNode::offerIconsToGuide()
 {
-    if (m_icons.empty())
-        return;
-    for (const SkillLesson& lesson : kSkillLessons) {
-        const auto own = std::ranges::find(m_icons, lesson.heroId, [](const Icon& icon) { return icon.hero.heroId; });
-        SkillIconNode* node = own != m_icons.end() ? own->node : m_icons.front().node;
-        if (guide().getButtonWithIdStep(lesson.at) != node)
-            guide().registerButton(lesson.at, node);
+    const auto offer = [](GuideStep at, SkillIconNode* node) {
+        if (guide().getButtonWithIdStep(at) != node)
+            guide().registerButton(at, node);
+    };
+    // The lessons go to their heroes' icons while those cannot be used yet, the first guide to the first that can.
+    std::array<bool, std::size(kSkillLessons)> offered{};
+    for (const Icon& icon : m_icons) {
+        if (icon.state.isReady()) {
+            // It stops the fight until an icon is tapped, which on automatic none can be.
+            if (m_auto || guide().getIsIdPassed(GuideId::AngerSkill) || guide().isAt(GuideId::AngerSkill))
+                return;
+            m_field.SetPauseFightLogic(true);
+            guide().registerButton(kAngerSkillIcon, icon.node);
+            guide().showNewbieGuidePanel(kAngerSkillIcon);
+            return;
+        }
+        for (std::size_t i = 0; i < std::size(kSkillLessons); ++i)
+            if (icon.hero.heroId == kSkillLessons[i].heroId) {
+                offer(kSkillLessons[i].at, icon.node);
+                offered[i] = true;
+            }
     }
-
-    // The first guide stops the fight until an icon is tapped, which on automatic none can be.
-    const auto ready = std::ranges::find_if(m_icons, &SkillStateData::isReady, &Icon::state);
-    if (ready == m_icons.end() || m_auto || guide().getIsIdPassed(GuideId::AngerSkill) ||
-        guide().isAt(GuideId::AngerSkill))
-        return;
-    m_field.SetPauseFightLogic(true);
-    guide().registerButton(kAngerSkillIcon, ready->node);
-    guide().showNewbieGuidePanel(kAngerSkillIcon);
+    // Without its hero a lesson points at the first icon.
+    for (std::size_t i = 0; i < std::size(kSkillLessons); ++i)
+        if (!offered[i] && !m_icons.empty())
+            offer(kSkillLessons[i].at, m_icons.front().node);
 }
 
 void AngerSkillNode::_useSkillCallback(const Icon& icon)
