@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <utility>
 
 namespace wuxia {
@@ -13,7 +14,8 @@ bool CDataStorage::AddData(std::uint16_t type, BodyView data)
     const tagDataHead head{static_cast<std::uint16_t>(data.size()), type};
     const std::size_t size = sizeof head + data.size();
 
-    makeRoom(size);
+    if (!makeRoom(size))
+        return false;
     std::memcpy(&m_buffer[m_write], &head, sizeof head);
     std::ranges::copy(data, m_buffer.data() + m_write + sizeof head);
     ++m_count;
@@ -54,33 +56,39 @@ void CDataStorage::wrapReader()
     m_dataEnd = m_write;
 }
 
-void CDataStorage::makeRoom(std::size_t size)
+bool CDataStorage::makeRoom(std::size_t size)
 {
     if (m_used + size <= capacity()) {
         if (!wrapped()) {
             if (m_write + size <= capacity())
-                return;
+                return true;
             if (m_read >= size) {
                 // A drained ring starts again at the front.
                 m_drainedAtWrap = m_write == m_read;
                 m_write = 0;
-                return;
+                return true;
             }
         } else if (m_write + size <= m_read)
-            return;
+            return true;
     }
-    grow(size);
+    return grow(size);
 }
 
-void CDataStorage::grow(std::size_t size)
+bool CDataStorage::grow(std::size_t size)
 {
-    Body larger(capacity() + std::max(10 * size, capacity() / 2));
+    Body larger;
+    try {
+        larger.resize(capacity() + std::max(10 * size, capacity() / 2));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     const auto lowerPart = std::copy(m_buffer.begin() + m_read, m_buffer.begin() + m_dataEnd, larger.begin());
     if (wrapped())
         std::copy_n(m_buffer.begin(), m_write, lowerPart);
     m_buffer = std::move(larger);
     m_read = 0;
     m_write = m_dataEnd = m_used;
+    return true;
 }
 
 bool CQueue::PushObject(std::uint16_t type, BodyView data)

@@ -15,7 +15,8 @@ struct tagDataHead {
 /// stops allocating after a few frames; the buffer goes with the ring.
 class CDataStorage {
 public:
-    /// False when the data is longer than a head can say.
+    /// False when the data is longer than a head can say, or when the ring must grow and no memory is left: the record
+    /// is then lost.
     bool AddData(std::uint16_t type, BodyView data);
 
     /// Takes the oldest record; false when there is none. Data that does not fit `out` is lost, and its size set to 0.
@@ -26,9 +27,10 @@ public:
 
 private:
     bool wrapped() const { return m_write != m_dataEnd; }
-    /// Moves the write offset to where the record goes, growing the ring if nowhere has room.
-    void makeRoom(std::size_t size);
-    void grow(std::size_t size);
+    /// Moves the write offset to where the record goes, growing the ring if nowhere has room; false when it cannot
+    /// grow.
+    bool makeRoom(std::size_t size);
+    bool grow(std::size_t size);
     void wrapReader();
 
     Body m_buffer;
