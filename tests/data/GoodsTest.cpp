@@ -152,7 +152,8 @@ TEST_F(Bag, NamesAndPicturesFallBackForWhatIsUnknown)
     EXPECT_EQ(GoodsInfo::getGoodsShowName(SGoods::item(kIron, 3), true), "ironchenghao3");
     EXPECT_EQ(GoodsInfo::getGoodsShowName(SGoods::item(99, 3), true), "");
     EXPECT_EQ(GoodsInfo::getGoodsShowName(SGoods::value(PureNumType::Copper, 50), true), "icon2 50");
-    EXPECT_EQ(GoodsInfo::getGoodsNameColor(SGoods::value(PureNumType::Copper, 50)), kBlack);
+    // The tower names money in the lowest quality's colour; the goods' name labels name it in black.
+    EXPECT_EQ(GoodsInfo::getGoodsNameColor(SGoods::value(PureNumType::Copper, 50)), colorOfQuality(1));
     EXPECT_EQ(ResourceData::GetUserIcon(false, 1), "icon_userface/wanjia_05.png");
     EXPECT_EQ(ResourceData::GetHeroTypeFlag(0), "icon_zhiye/ico_zhiye_dao2.png");
     EXPECT_EQ(ResourceData::GetEquipIconBg(3, 0), "zhuangbeidi_mapi_001.png");

@@ -67,7 +67,7 @@ Color getGoodsNameColor(const SGoods& goods)
         const auto* row = heartRow(goods.id);
         return colorOfQuality(row ? row->XinfaQua : kLowestQuality);
     }
-    return kBlack;
+    return colorOfQuality(kLowestQuality);
 }
 
 std::string getGoodsIconName(const SGoods& goods)
