@@ -439,6 +439,13 @@ TEST_F(FightPartsTest, ABossBarTrailsABlowAndFollowsAHealAtOnce)
     bar->setBlood(90);
     driver->runFor(0.5f);
     EXPECT_EQ(trail->getPercentage(), 90);
+
+    // A reset in the middle of a drain stays where it puts the trailing bar.
+    bar->setBlood(20);
+    driver->runFor(0.3f);
+    bar->Reset(80);
+    driver->runFor(0.5f);
+    EXPECT_EQ(trail->getPercentage(), 80);
 }
 
 TEST_F(FightPartsTest, AnAnimationCallsBackOnItsFramesAndItsModelIsFreedOnlyAfterwards)
