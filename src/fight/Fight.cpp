@@ -54,8 +54,8 @@ Fight::Fight(const ConfigTables& tables, FightSetup setup, Random random, FightO
                                                               std::move(*setup.replay), observers);
     } else {
         m_group = std::make_unique<GroupFightManager>(tables, std::move(sides), setup.rules, random, observers);
-        m_group->SetFirstAtkSide(setup.firstAttack);
     }
+    m_group->SetFirstAtkSide(setup.firstAttack);
 }
 
 FightStep Fight::Logic()

@@ -14,7 +14,7 @@ struct FightSetup {
     /// The right side of each wave.
     std::vector<FightSideInfo> waves;
     FightRules rules;
-    /// Opens the first wave. A replay follows its record instead.
+    /// Opens the first wave, in a replay too: the record does not choose who acts.
     FightSide firstAttack = FightSide::Left;
     /// With it the fight is replayed, not computed.
     std::optional<FightReplay> replay;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <utility>
 
 namespace wuxia {
@@ -13,55 +14,81 @@ bool CDataStorage::AddData(std::uint16_t type, BodyView data)
     const tagDataHead head{static_cast<std::uint16_t>(data.size()), type};
     const std::size_t size = sizeof head + data.size();
 
-    makeRoom(size);
+    if (!makeRoom(size))
+        return false;
     std::memcpy(&m_buffer[m_write], &head, sizeof head);
     std::ranges::copy(data, m_buffer.data() + m_write + sizeof head);
+    ++m_count;
     m_used += size;
     m_write += size;
     m_dataEnd = std::max(m_dataEnd, m_write);
-    return true;
-}
-
-bool CDataStorage::GetData(tagDataHead& head, std::span<std::uint8_t> out)
-{
-    if (empty())
-        return false;
-    std::memcpy(&head, &m_buffer[m_read], sizeof head);
-    const std::size_t size = sizeof head + head.size;
-    if (head.size > out.size())
-        head.size = 0;
-    std::copy_n(m_buffer.data() + m_read + sizeof head, head.size, out.begin());
-
-    m_used -= size;
-    m_read += size;
-    if (empty())
-        m_read = m_write = m_dataEnd = 0;
-    else if (m_read == m_dataEnd) {
+    if (m_drainedAtWrap) {
+        m_drainedAtWrap = false;
         m_read = 0;
         m_dataEnd = m_write;
     }
     return true;
 }
 
-void CDataStorage::makeRoom(std::size_t size)
+bool CDataStorage::GetData(tagDataHead& head, std::span<std::uint8_t> out)
 {
-    if (m_write + size <= (wrapped() ? m_read : capacity()))
-        return;
-    if (!wrapped() && size <= m_read)
-        m_write = 0;
-    else
-        grow(size);
+    if (m_used == 0 || m_count == 0)
+        return false;
+    if (m_read == m_dataEnd)
+        wrapReader();
+    std::memcpy(&head, &m_buffer[m_read], sizeof head);
+    const std::size_t size = sizeof head + head.size;
+    if (head.size > out.size())
+        head.size = 0;
+    std::copy_n(m_buffer.data() + m_read + sizeof head, head.size, out.begin());
+
+    --m_count;
+    m_used -= size;
+    m_read += size;
+    if (wrapped() && m_read >= m_dataEnd)
+        wrapReader();
+    return true;
 }
 
-void CDataStorage::grow(std::size_t size)
+void CDataStorage::wrapReader()
 {
-    Body larger(capacity() + std::max(10 * size, capacity() / 2));
+    m_read = 0;
+    m_dataEnd = m_write;
+}
+
+bool CDataStorage::makeRoom(std::size_t size)
+{
+    if (m_used + size <= capacity()) {
+        if (!wrapped()) {
+            if (m_write + size <= capacity())
+                return true;
+            if (m_read >= size) {
+                // A drained ring starts again at the front.
+                m_drainedAtWrap = m_write == m_read;
+                m_write = 0;
+                return true;
+            }
+        } else if (m_write + size <= m_read)
+            return true;
+    }
+    return grow(size);
+}
+
+bool CDataStorage::grow(std::size_t size)
+{
+    Body larger;
+    try {
+        larger.resize(capacity() + std::max(10 * size, capacity() / 2));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     const auto lowerPart = std::copy(m_buffer.begin() + m_read, m_buffer.begin() + m_dataEnd, larger.begin());
     if (wrapped())
         std::copy_n(m_buffer.begin(), m_write, lowerPart);
     m_buffer = std::move(larger);
     m_read = 0;
     m_write = m_dataEnd = m_used;
+    return true;
 }
 
 bool CQueue::PushObject(std::uint16_t type, BodyView data)

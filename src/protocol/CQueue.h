@@ -15,26 +15,34 @@ struct tagDataHead {
 /// stops allocating after a few frames; the buffer goes with the ring.
 class CDataStorage {
 public:
-    /// False when the data is longer than a head can say.
+    /// False when the data is longer than a head can say, or when the ring must grow and no memory is left: the record
+    /// is then lost.
     bool AddData(std::uint16_t type, BodyView data);
 
     /// Takes the oldest record; false when there is none. Data that does not fit `out` is lost, and its size set to 0.
     bool GetData(tagDataHead& head, std::span<std::uint8_t> out);
 
-    bool empty() const { return m_used == 0; }
+    bool empty() const { return m_count == 0; }
     std::size_t capacity() const { return m_buffer.size(); }
 
 private:
     bool wrapped() const { return m_write != m_dataEnd; }
-    void makeRoom(std::size_t size);
-    void grow(std::size_t size);
+    /// Moves the write offset to where the record goes, growing the ring if nowhere has room; false when it cannot
+    /// grow.
+    bool makeRoom(std::size_t size);
+    bool grow(std::size_t size);
+    void wrapReader();
 
     Body m_buffer;
+    /// Bytes of the unread records, heads included.
     std::size_t m_used = 0;
+    std::size_t m_count = 0;
     std::size_t m_read = 0;
     std::size_t m_write = 0;
     /// Where the records in the upper part of the buffer end and the reader wraps.
     std::size_t m_dataEnd = 0;
+    /// The record being written wrapped to the front of a ring that held nothing.
+    bool m_drainedAtWrap = false;
 };
 
 /// A CDataStorage that several threads may use.

@@ -39,6 +39,21 @@ protected:
     }
 };
 
+/// A record cut short by the end of the message is dropped whole: its missing fields would read as -1, which would set
+/// the ingots to -1 or take a sword out of the bag that the player still has.
+TEST_F(Bag, AGoodsListDropsARecordThatTheMessageCutsShort)
+{
+    for (const char* body : {"01 | 04 8813", "00 | 01 | 01000000 01000000 04"}) {
+        SCOPED_TRACE(body);
+        user().ingots = 7;
+        pack().ReceivePackItemInfo(1, kSword, 1, 0);
+        GoodsManager::readAndHandleGoodsListFromNetMsg(msg::decode<msg::GoodsList>(hex(body)));
+        EXPECT_EQ(user().ingots, 7);
+        ASSERT_NE(pack().GetPackItemInfo(1), nullptr);
+        EXPECT_EQ(pack().GetPackItemInfo(1)->count, 1);
+    }
+}
+
 TEST_F(Bag, AGoodsListSetsTotalsAndReplacesOrRemovesEntries)
 {
     user().ingots = 7;
@@ -48,8 +63,7 @@ TEST_F(Bag, AGoodsListSetsTotalsAndReplacesOrRemovesEntries)
     GoodsManager::readAndHandleGoodsListFromNetMsg(
         msg::decode<msg::GoodsList>(hex("02 | 04 8813000000000000 | 0a 0100000000000000"
                                         "02 | 01000000 01000000 0400 0000 | 02000000 05000000 0500 ffff"
-                                        "01 | 03000000 07000000 02000000")),
-        "onSUB_S_DRAW");
+                                        "01 | 03000000 07000000 02000000")));
 
     EXPECT_EQ(user().ingots, 5000);
     EXPECT_THAT(log.failedChecks(), ElementsAre("GoodsManager::handleValueGoods err"));
@@ -138,7 +152,7 @@ TEST_F(Bag, NamesAndPicturesFallBackForWhatIsUnknown)
     EXPECT_EQ(GoodsInfo::getGoodsShowName(SGoods::item(kIron, 3), true), "ironchenghao3");
     EXPECT_EQ(GoodsInfo::getGoodsShowName(SGoods::item(99, 3), true), "");
     EXPECT_EQ(GoodsInfo::getGoodsShowName(SGoods::value(PureNumType::Copper, 50), true), "icon2 50");
-    // Money is named in the lowest quality's light grey, which reads on the dark boards as the goods' names do.
+    // The tower names money in the lowest quality's colour; the goods' name labels name it in black.
     EXPECT_EQ(GoodsInfo::getGoodsNameColor(SGoods::value(PureNumType::Copper, 50)), colorOfQuality(1));
     EXPECT_EQ(ResourceData::GetUserIcon(false, 1), "icon_userface/wanjia_05.png");
     EXPECT_EQ(ResourceData::GetHeroTypeFlag(0), "icon_zhiye/ico_zhiye_dao2.png");
@@ -159,11 +173,11 @@ TEST_F(Currencies, EachHasAPlaceOfItsOwnAndThreeWaysToBeSet)
     }
     EXPECT_EQ(hearts().getXinfafindInfo().fragments, 106);
 
-    GoodsManager::handleValueGoods({.type = 9, .amount = 1}, "onSUB_S_BUY_ITEM");
-    GoodsManager::handleValueGoods({.type = 3, .amount = 1}, "onSUB_S_BUY_ITEM");
+    GoodsManager::handleValueGoods({.type = 9, .amount = 1});
+    GoodsManager::handleValueGoods({.type = 3, .amount = 1});
     updateWithRewardNum(PureNumType::Prestige, 2);
-    EXPECT_THAT(changeLog(),
-                ElementsAre("setCoin2 [onSUB_S_BUY_ITEM] :pre_103,1", "setPrestige [PICK_TEMP_BAG] :pre_1,2"));
+    EXPECT_THAT(changeLog(), ElementsAre("setCoin2 [ShopManager::onBuyGoodsSuccessResponse] :pre_103,1",
+                                         "setPrestige [PICK_TEMP_BAG] :pre_1,2"));
 }
 
 using Shops = PlayerState;

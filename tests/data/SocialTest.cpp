@@ -167,11 +167,17 @@ TEST_F(SavedFile, AReadConversationStaysReadAtTheNextLogin)
     EXPECT_THAT(column(friends().getVecFriendshipInfo(), &FriendshipInfo::playerId), ElementsAre(2, 1));
 }
 
-TEST_F(SavedFile, AConversationHeldTwiceGrowsInItsLastCopy)
+static_assert(std::has_virtual_destructor_v<ChatManager> && std::has_virtual_destructor_v<FriendManager>);
+
+/// The first copy is what the login reads; new messages go to the last.
+TEST_F(SavedFile, AConversationHeldTwiceIsReadFromItsFirstCopyAndGrowsInItsLast)
 {
     saveFile(UserFile::path(), R"(<Root><FriendMsg><BigMessage playerId="1"><Message chatMsgId="1"/></BigMessage>)"
                                R"(<BigMessage playerId="1"><Message chatMsgId="2"/></BigMessage></FriendMsg></Root>)");
     logIn(7);
+    ASSERT_NE(friends().getMapFriendChatInfo(1), nullptr);
+    EXPECT_EQ(friends().getMapFriendChatInfo(1)->size(), 1u);
+    EXPECT_TRUE(friends().getMapFriendChatInfo(1)->contains(1));
     friends().loadFriendChatInfo({.playerId = 1, .chatMsgId = 1});
     friends().loadFriendChatInfo({.playerId = 1, .chatMsgId = 3});
     const auto ids = [](XmlNode conversation) {
@@ -207,6 +213,24 @@ TEST_F(SavedFile, DropsTheOldestMessagesConversationsAndFlowers)
     friends().removeUnusedFriendChatContent();
     EXPECT_EQ(outlets.take().size(), 29u);
     EXPECT_EQ(UserFile().section(UserFile::kFriendMsg).children().size(), 1u);
+}
+
+/// Only a new conversation trims their number: a file that holds more keeps them while old ones go on.
+TEST_F(SavedFile, ConversationsBeyondThirtyGoOnlyWhenANewOneBegins)
+{
+    std::string conversations;
+    for (int id = 1; id <= 31; ++id)
+        conversations += "<BigMessage playerId=\"" + std::to_string(id) + "\"><Message chatMsgId=\"1\"/></BigMessage>";
+    saveFile(UserFile::path(), "<Root><FriendMsg>" + conversations + "</FriendMsg></Root>");
+    logIn(7);
+    friends().loadFriendChatInfo({.playerId = 31, .chatMsgId = 2});
+    EXPECT_EQ(UserFile().section(UserFile::kFriendMsg).children().size(), 31u);
+    EXPECT_THAT(outlets.take(), IsEmpty());
+
+    friends().loadFriendChatInfo({.playerId = 32, .chatMsgId = 1});
+    EXPECT_EQ(UserFile().section(UserFile::kFriendMsg).children().size(), 30u);
+    EXPECT_THAT(outlets.take(), ElementsAre("237/25 1e 00 00 00", "237/25 1f 00 00 00"));
+    EXPECT_EQ(friends().getMapMapFriendChatInfo().size(), 30u);
 }
 
 TEST(ChatText, SplitsAtPlaceholdersAndEmoticonsOnly)

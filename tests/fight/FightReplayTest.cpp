@@ -93,9 +93,10 @@ TEST_F(FightReplayTest, ThousandsOfFightsOfEveryKindReplayAsTheyWereComputed)
 
             const msg::ReplayBody encoded{{}, computed.record().GetRecord()};
             const Body body = kind.boss ? msg::encode(msg::BossReplayBody{blood, 0, 0, encoded}) : msg::encode(encoded);
+            // The engine's turn order, as the record's first side sees it.
             if (kind.swapped)
                 std::swap(setup.left, setup.waves[0]);
-            setup.firstAttack = kLeftSide;
+            setup.firstAttack = ChangeByMySide(setup.firstAttack, kind.swapped);
             utilNet::MessageIn in(body);
             setup.replay = kind.boss ? SetBossFightRecord(in) : SetQunYingFightRecord(in, kind.swapped);
             ASSERT_TRUE(setup.replay);
@@ -103,7 +104,11 @@ TEST_F(FightReplayTest, ThousandsOfFightsOfEveryKindReplayAsTheyWereComputed)
             const Random untouched = replayed.GetGroupFightManager().random();
 
             EXPECT_EQ(hurtsOf(replayed), hurts);
-            EXPECT_EQ(replayed.GetWinerSide(), ChangeByMySide(computed.GetWinerSide(), kind.swapped));
+            // The right side wins a fight that runs out of rounds, whichever way it is watched.
+            const bool timedOut = computed.record().GetTotalRound() == kLastRound && !computed.left().IsAllDead() &&
+                                  !computed.right().IsAllDead();
+            EXPECT_EQ(replayed.GetWinerSide(),
+                      timedOut ? kRightSide : ChangeByMySide(computed.GetWinerSide(), kind.swapped));
             EXPECT_EQ(replayed.record().GetTotalRound(), computed.record().GetTotalRound());
             EXPECT_EQ((kind.swapped ? replayed.right() : replayed.left()).bloodBySlot(), computed.left().bloodBySlot());
             EXPECT_EQ((kind.swapped ? replayed.left() : replayed.right()).bloodBySlot(),
@@ -124,11 +129,6 @@ TEST_F(FightReplayTest, ADamagedRecordIsRefusedWithItsReason)
         {[](msg::RecordedStep& step) { step.actions[0].touched[0].position = 10; }, "a target stands outside"},
         {[](msg::RecordedStep& step) { step.actions[0].touched[0].side = -1; }, "a target stands outside"},
         {[](msg::RecordedStep& step) { step.actions[0].touched[0].side = 1; }, "has no enemy"},
-        {[](msg::RecordedStep& step) {
-             step.actions[0].touched.push_back({2, 1, 1});
-         },
-         "twice"},
-        {[](msg::RecordedStep& step) { step.actions.resize(4); }, "more actors"},
         {[](msg::RecordedStep& step) { step.actions.clear(); }, "no action"},
     };
     for (const auto& [damage, reason] : cases) {
@@ -188,6 +188,60 @@ TEST_F(FightReplayTest, TheRecordHasTheLastWordAndEndsTheFightWhenItRunsDry)
     both.actions[0].attack = msg::AttackCode::Unique;
     start({.left = side({{0, caster({99, 1})}}), .waves = {side({{0, hero()}})}, .replay = parse(bodyOf({both}))});
     EXPECT_EQ(step().hurts.at(0).trigger, TriggerState::Crit);
+}
+
+/// What the engine would not have written harms nothing, and is played as it stands: a target listed twice (its last
+/// blood stands), a step of more actors than a row holds (one queue of actions), a negative blood, and a first step
+/// of the side that the engine does not let open.
+TEST_F(FightReplayTest, ARecordThatTheEngineWouldNotHaveWrittenIsPlayedAsItStands)
+{
+    msg::RecordedStep twice = blow();
+    twice.actions[0].touched.push_back({2, 1, 1, -5});
+    msg::RecordedStep crowded = blow();
+    crowded.actions.resize(4, crowded.actions[0]);
+    const msg::RecordedStep rightOpens{2, {{1, 1000, msg::AttackCode::Plain, 1, {}, {{1, 1, 1, 123}}}}};
+    const struct {
+        const char* name;
+        msg::RecordedStep step;
+        std::size_t entries;
+        int rightBlood;
+        int leftBlood;
+    } cases[] = {
+        {"twice", twice, 1, -5, 1000}, {"crowded", crowded, 4, 123, 1000}, {"right opens", rightOpens, 1, 1000, 123}};
+    for (const auto& [name, recorded, entries, rightBlood, leftBlood] : cases) {
+        SCOPED_TRACE(name);
+        std::optional<FightReplay> replay = parse(bodyOf({recorded}));
+        ASSERT_TRUE(replay);
+        EXPECT_EQ(replay->steps.size(), entries);
+        start({.left = side({{0, hero()}}), .waves = {side({{0, hero()}})}, .replay = std::move(replay)});
+        EXPECT_EQ(step().attacker, 0);
+        EXPECT_EQ(fight->GetGroupFightManager().GetAtkSide(), kLeftSide);
+        EXPECT_EQ(fight->right().fighters[0].blood, rightBlood);
+        EXPECT_EQ(fight->left().fighters[0].blood, leftBlood);
+        // The spirit that follows a negative blood fails its check, which is only logged.
+        EXPECT_EQ(log.contains("SetBloodRemain"), rightBlood < 0);
+        log.clear();
+    }
+}
+
+/// Fifty rounds of blows that kill nobody: the right side wins, also when the player watches from the right.
+TEST_F(FightReplayTest, AReplayThatRunsOutOfRoundsIsWonByTheRightSide)
+{
+    std::vector<msg::RecordedStep> steps;
+    for (int round = 0; round < kLastRound; ++round) {
+        steps.push_back(blow());
+        steps.push_back({2, {{1, 123, msg::AttackCode::Plain, 1, {}, {{1, 1, 1, 1000}}}}});
+    }
+    for (const bool swapped : {false, true}) {
+        SCOPED_TRACE(swapped);
+        start({.left = side({{0, hero()}}),
+               .waves = {side({{0, hero()}})},
+               .firstAttack = swapped ? kRightSide : kLeftSide,
+               .replay = parse(bodyOf(steps), swapped)});
+        fight->playToEnd();
+        EXPECT_EQ(fight->record().GetTotalRound(), kLastRound);
+        EXPECT_EQ(fight->GetWinerSide(), kRightSide);
+    }
 }
 
 TEST_F(FightReplayTest, OnlyTheWorldBossTakesBoostedDamageAndNoDebuffs)

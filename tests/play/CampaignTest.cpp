@@ -392,16 +392,21 @@ TEST_F(CampaignPlay, ATakenChapterAwardIsKeptAndItsButtonGoes)
     EXPECT_FALSE(isChapterAwardWaiting(1));
 }
 
-TEST_F(CampaignPlay, TheChapterSweepGoesThroughTheEliteCopiesOfTheMap)
+/// The sweep reply speaks to the gate selection alone: the chapter sweep sends its first round and then waits until
+/// the player stops it.
+TEST_F(CampaignPlay, TheChapterSweepWaitsAfterItsFirstRoundUntilStopped)
 {
     enterCampaign([](demo::Session& session) { session.player.user.stamina = 35; });
     swipe(-1);
     swipe(-1);
     CFBRaidPanel::showPanelPerUiLoading();
-    ASSERT_TRUE(waitForKey("shaodangtishi_4"));
+    driver->runFor(10);
+    ASSERT_THAT(sweeps(), SizeIs(1));
+    EXPECT_EQ(sweeps().front().copyId, demo::eliteOf(1));
+    EXPECT_FALSE(driver->showsText(text("shaodangtishi_4")));
+    tapKey("tingzhisaodang");
+    ASSERT_TRUE(waitForKey("shaodangtishi_3"));
     driver->screenshot("campaign/chapter-sweep");
-    ASSERT_THAT(sweeps(), SizeIs(3));
-    EXPECT_EQ(sweeps().back().copyId, demo::eliteOf(3));
     tapKey("menuCertain");
     EXPECT_FALSE(CFBRaidPanel::ifVisible());
 }

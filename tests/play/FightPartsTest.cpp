@@ -12,6 +12,7 @@
 #include "features/battle/hud/AngerSkillNode.h"
 #include "features/battle/hud/BossBloodProgress.h"
 #include "features/battle/hud/BossTalk.h"
+#include "features/battle/hud/FightSideInfoLayer.h"
 #include "fight/sides/FightBufManager.h"
 #include "fight/timeline/FightUiDescribed.h"
 #include "tests/play/PlayTest.h"
@@ -103,6 +104,40 @@ protected:
 
     Node* stage;
 };
+
+/// The fill moves by whole points: one a frame as it grows, two as it falls, at the battle's 1/40 s frame.
+TEST_F(FightPartsTest, TheAngerFillMovesByWholePointsAFrame)
+{
+    auto* fill = stage->add(create<AngerFireSprite>(), {.at = {480, 288}});
+    fill->setAnger(3);
+    std::vector<float> shown;
+    for (int frame = 0; frame < 4; ++frame, driver->step())
+        shown.push_back(fill->getPercentage());
+    fill->setAnger(0);
+    for (int frame = 0; frame < 2; ++frame, driver->step())
+        shown.push_back(fill->getPercentage());
+    EXPECT_THAT(shown, testing::ElementsAre(0, 1, 2, 3, 3, 1));
+}
+
+TEST_F(FightPartsTest, ASkillIconThatIsNotReadyGreysItsFrameAndNotTheHead)
+{
+    auto* icon =
+        stage->add(create<SkillIconNode>(AngerSkillHeroInfo{.headPicture = "head/51001.png", .quality = 3}, [] {}),
+                   {.at = {480, 288}});
+    for (const auto state : {SkillIconState::NotReady, SkillIconState::Ready}) {
+        icon->setState(state);
+        driver->step();
+        driver->screenshot(state == SkillIconState::Ready ? "fight-icon-ready" : "fight-icon-not-ready");
+        const auto* button = static_cast<ImageMenuItem*>(icon->findChild(2)->findChild(1));
+        EXPECT_EQ(button->isEnabled(), state == SkillIconState::Ready);
+        EXPECT_TRUE(button->getDisabledImage()->IsGray());
+        for (const Ref<Node>& child : button->getChildren()) {
+            if (child.get() != button->getNormalImage() && child.get() != button->getDisabledImage()) {
+                EXPECT_FALSE(child->IsGray());
+            }
+        }
+    }
+}
 
 TEST_F(FightPartsTest, AFighterEntersFromBeyondTheScreensExtensionOnEitherSide)
 {
@@ -372,6 +407,21 @@ TEST_F(FightPartsTest, AFormationsNameFadesAsItFirstFlattens)
     EXPECT_EQ(name->getOpacity(), 0) << "the second flattening";
 }
 
+TEST_F(FightPartsTest, ASideHeaderReadsBloodAboveTheFullBloodAgainstTheFullBloodOfItsRecord)
+{
+    auto* header = stage->add(create<FightSideInfoLayer>(FightSide::Left), {.at = {0, 576}});
+    std::vector<int> told;
+    header->setSetBloodCallback([&](int percent) { told.push_back(percent); });
+    header->setSideInfo(
+        {.name = "剑客", .headPicture = "head/51001.png", .level = 3, .fullBlood = 200, .blood = 100, .methodId = 1},
+        false);
+    header->setCurrentHp(300);
+    EXPECT_TRUE(driver->showsText("300 / 200"));
+    header->setCurrentHp(150);
+    EXPECT_TRUE(driver->showsText("150 / 200"));
+    EXPECT_THAT(told, testing::ElementsAre(50, 150, 75));
+}
+
 TEST_F(FightPartsTest, ABossBarTrailsABlowAndFollowsAHealAtOnce)
 {
     auto* bar = stage->add(create<BossBloodProgress>(), {.at = {300, 200}});
@@ -381,6 +431,7 @@ TEST_F(FightPartsTest, ABossBarTrailsABlowAndFollowsAHealAtOnce)
 
     bar->setBlood(40);
     bar->setBlood(101);
+    EXPECT_TRUE(trail->isRunningAction(101)) << "the drain's tag";
     driver->runFor(0.9f);
     driver->screenshot("fight-boss-bar");
     EXPECT_TRUE(driver->showsText("40 / 100"));
@@ -388,6 +439,13 @@ TEST_F(FightPartsTest, ABossBarTrailsABlowAndFollowsAHealAtOnce)
     bar->setBlood(90);
     driver->runFor(0.5f);
     EXPECT_EQ(trail->getPercentage(), 90);
+
+    // A reset in the middle of a drain stays where it puts the trailing bar.
+    bar->setBlood(20);
+    driver->runFor(0.3f);
+    bar->Reset(80);
+    driver->runFor(0.5f);
+    EXPECT_EQ(trail->getPercentage(), 80);
 }
 
 TEST_F(FightPartsTest, AnAnimationCallsBackOnItsFramesAndItsModelIsFreedOnlyAfterwards)

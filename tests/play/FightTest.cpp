@@ -396,15 +396,19 @@ TEST_F(FightTest, TheFirstReadySkillHoldsTheFightUntilItIsTappedButNotOnAutomati
     ASSERT_TRUE(driver->runUntil([] { return guide().isAt({GuideId::AngerSkill, 1}); }, kLongFight));
     expectTheFightHeld();
     driver->screenshot("fight-guide");
+    // Turned to automatic from the code while it shows, the guide stays where it stands.
+    angerBar()->setAuto(true);
+    EXPECT_TRUE(guide().isAt({GuideId::AngerSkill, 1}));
+    EXPECT_FALSE(guide().getIsIdPassed(GuideId::AngerSkill));
+    angerBar()->setAuto(false);
 
     driver->tap(angerBar()->getCanUseSkillIconPos());
     EXPECT_TRUE(guide().getIsIdPassed(GuideId::AngerSkill));
     EXPECT_TRUE(playToEnd());
 }
 
-// A lesson on a hero's portrait stood under its words while the fight went on and ended by itself. On automatic no
-// portrait can be tapped: the lesson gives the fight back and waits for one fought by hand.
-TEST_F(FightTest, ASkillLessonHoldsTheFightUntilItsPortraitIsTappedOrAutomaticIsChosen)
+// A skill lesson points at its portrait while the fight goes on, and the tap on the portrait ends it.
+TEST_F(FightTest, ASkillLessonLeavesTheFightRunningUntilItsPortraitIsTapped)
 {
     enterCampaign();
     std::erase(user().passedGuides, static_cast<int>(GuideId::SecondSkill));
@@ -413,13 +417,15 @@ TEST_F(FightTest, ASkillLessonHoldsTheFightUntilItsPortraitIsTappedOrAutomaticIs
     guide().showNewbieGuidePanel({GuideId::SecondSkill, 1});
     start(FightType::Gate);
     ASSERT_TRUE(driver->runUntil([] { return guide().isAt({GuideId::SecondSkill, 2}); }, kLongFight));
-    expectTheFightHeld();
+    const int before = steps;
+    EXPECT_TRUE(driver->runUntil([&] { return steps > before; }, kLongFight)) << "the lesson held the fight";
     driver->screenshot("fight-lesson");
 
-    driver->tapPicture("ico_zidong_01.png");
-    EXPECT_TRUE(guide().isAt({GuideId::SecondSkill, 1}));
+    const Node* portrait = guide().getButtonWithIdStep({GuideId::SecondSkill, 2});
+    ASSERT_NE(portrait, nullptr);
+    driver->tap(portrait->getWorldPosition());
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::SecondSkill));
     EXPECT_TRUE(playToEnd());
-    EXPECT_FALSE(guide().getIsIdPassed(GuideId::SecondSkill));
 }
 
 TEST_F(FightTest, AGatesStoryIsToldBeforeTheFightAndAfterTheWin)

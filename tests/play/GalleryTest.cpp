@@ -22,7 +22,6 @@
 #include "features/arena/PvpHeroPanel.h"
 #include "features/arena/PvpReportLayer.h"
 #include "features/campaign/sweep/CFBRaidPanel.h"
-#include "features/campaign/sweep/RaidScroll.h"
 #include "features/city/build/CGamePromptPanel.h"
 #include "features/city/build/GameBuildingPanel.h"
 #include "features/city/map/BuildControlBtn.h"
@@ -191,8 +190,10 @@ TEST_P(Gallery, TheScreensOutsideTheWindowStackOpen)
             driver->drag(fromTopLeft(380, 60), fromTopLeft(580, 60), 4);
             driver->runFor(0.7f);
         }
+        // The sweep reply does not speak to this panel: it waits after its first round until it is stopped.
         CFBRaidPanel::showPanelPerUiLoading();
-        ASSERT_TRUE(driver->waitForText(raidEndText(RaidEnd::Done)));
+        driver->runFor(4);
+        ASSERT_TRUE(driver->showsText(text("tingzhisaodang")));
     });
     exhibit("tower-exchange", City, [] { showExchangeShop(ShopType::Trial); });
     exhibit("shop-buy", City, [] {

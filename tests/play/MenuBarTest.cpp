@@ -263,6 +263,16 @@ TEST_F(MenuBar, ALevelUpFliesTheNewFeatureIntoTheBar)
     driver->screenshot("bars/new-button");
 }
 
+TEST_F(MenuBar, EveryAnnouncementAskedForIsShown)
+{
+    ASSERT_TRUE(logIn());
+    guide().showOpenUiButtonLayer(OpenNewButtonType::Xinfa);
+    guide().showOpenUiButtonLayer(OpenNewButtonType::Friend);
+    int shown = 0;
+    runningScene()->forEachInTree([&](Node& node) { shown += dynamic_cast<OpenUiButtonLayer*>(&node) != nullptr; });
+    EXPECT_EQ(shown, 2);
+}
+
 TEST_F(MenuBar, AnIconThatFliesToABuildingWaitsForTheMap)
 {
     ASSERT_TRUE(logIn());

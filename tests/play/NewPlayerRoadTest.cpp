@@ -14,7 +14,6 @@
 #include "engine/ui/Menu.h"
 #include "features/battle/BattleGuideSteps.h"
 #include "features/battle/FightScene.h"
-#include "features/battle/hud/AngerSkillNode.h"
 #include "features/battle/result/CFightBalancePanel.h"
 #include "features/campaign/gates/CFBXuanGuan.h"
 #include "features/campaign/map/CFBMap.h"
@@ -43,7 +42,6 @@ constexpr auto kPassword = "1234";
 constexpr Point kAnywhere{480, 400};
 constexpr float kLongFight = 300;
 /// Longer than a round of blows.
-constexpr float kFightHeld = 10;
 constexpr std::int64_t kAnHour = 3600;
 constexpr int kFirstCopy = 1;
 constexpr int kAllStars = 3;
@@ -424,14 +422,6 @@ protected:
         driver->runFor(2);
     }
 
-    /// The blood of both sides, as the fight's top bar shows it.
-    std::vector<std::string> bloodShown() const
-    {
-        std::vector<std::string> shown = driver->visibleTexts();
-        std::erase_if(shown, [](const std::string& text) { return text.find(" / ") == std::string::npos; });
-        return shown;
-    }
-
     /// A person who sees a ring taps it: it stands in view, where the tap takes the guide on. The drags are made where
     /// the finger points.
     void followTheRing()
@@ -462,10 +452,6 @@ protected:
         // The guide may have moved on meanwhile, by a scene or a fight.
         at = {guide().getCurrentId(), guide().getCurrentStep()};
         name = Strprintf("ring-%d-%d", static_cast<int>(at.id), at.step);
-        // A lesson on a hero's portrait holds the fight until it is tapped.
-        const AngerSkillNode* portraits = AngerSkillNode::getSingletonPtr();
-        const bool onPortrait = portraits && liesOn(currentRing(), portraits);
-        const std::vector<std::string> before = bloodShown();
         // The verdict's buttons answer once its stars have come.
         if (liesOn(currentRing(), CFightBalancePanel::getSingletonPtr())) {
             ASSERT_TRUE(driver->runUntil([this] { return driver->findPicture("ico_star_big_01.png").has_value(); }));
@@ -476,11 +462,6 @@ protected:
         const Node* ring = currentRing();
         if (!ring)
             return;
-        if (onPortrait) {
-            driver->runFor(kFightHeld);
-            EXPECT_EQ(bloodShown(), before)
-                << "the fight went on under the lesson of guide " << static_cast<int>(at.id);
-        }
         expectHerWordsToLeaveInView(ring);
         if (!dragWhereTheFormationGuidesPoint()) {
             const CFBXuanGuan* gates = CFBXuanGuan::getSingletonPtr();

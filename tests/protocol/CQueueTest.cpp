@@ -74,6 +74,34 @@ TEST_F(Ring, KeepsWhatABurstTookOnceReadEmpty)
     EXPECT_EQ(ring.capacity(), grown) << "a second burst of the same size fits without a new allocation";
 }
 
+/// A drained ring keeps its offsets: the next record goes after the last one read, to the front only when the end has
+/// no room for it and the front has, and else the ring grows.
+TEST(CDataStorage, ADrainedRingWritesOnWhereItStood)
+{
+    struct Case {
+        int drained;
+        std::size_t next;
+        std::size_t capacity;
+    };
+    for (const auto [drained, next, capacity] : {Case{5, 46, 100}, Case{9, 16, 100}, Case{5, 56, 700}}) {
+        SCOPED_TRACE(testing::Message() << drained << " drained, then " << next);
+        CDataStorage ring;
+        tagDataHead head;
+        Body out(100);
+        for (int i = 0; i < drained; ++i)
+            ASSERT_TRUE(ring.AddData(1, Body(6)));
+        ASSERT_EQ(ring.capacity(), 100u);
+        while (ring.GetData(head, out)) {
+        }
+        ASSERT_TRUE(ring.AddData(2, Body(next, 7)));
+        ASSERT_TRUE(ring.AddData(3, Body{9}));
+        EXPECT_EQ(ring.capacity(), capacity);
+        EXPECT_TRUE(ring.GetData(head, out) && head.type == 2 && head.size == next && out[next - 1] == 7);
+        EXPECT_TRUE(ring.GetData(head, out) && head.type == 3 && out[0] == 9);
+        EXPECT_FALSE(ring.GetData(head, out));
+    }
+}
+
 TEST(CDataStorage, ARecordTooLongForTheReaderIsConsumedAsEmpty)
 {
     CDataStorage ring;

@@ -157,7 +157,7 @@ TEST_F(Scenes, TheTransitionShowsItsStillHalfAPointUpAndAPanelsStillAtTheOrigin)
     EXPECT_EQ(transitionStill->getAnchor(), kBottomLeft);
 }
 
-TEST_F(Scenes, TheLoadingMakesItsTargetInAFrameOfItsOwnAndShowsItInTheNext)
+TEST_F(Scenes, TheLoadingShowsItsTargetInTheFrameItFinishesIn)
 {
     int made = 0;
     registerScene(sceneState::Campaign, {.make = [&] {
@@ -166,10 +166,28 @@ TEST_F(Scenes, TheLoadingMakesItsTargetInAFrameOfItsOwnAndShowsItInTheNext)
                   }});
     InitSceneTo(SceneInitType::Campaign);
     ASSERT_TRUE(driver.runUntil([&] { return made > 0; }));
-    EXPECT_EQ(GetCurSceneState(), sceneState::Loading);
-    driver.step();
     EXPECT_EQ(GetCurSceneState(), sceneState::Campaign);
     EXPECT_EQ(made, 1);
+}
+
+TEST_F(Scenes, TheTransitionsStillLivesUntilTheNextScenesEntranceCurtainHasOpened)
+{
+    TempSceneTo(sceneState::City);
+    ASSERT_TRUE(driver.runUntil([] { return dynamic_cast<SceneChangeTemp*>(runningScene()) != nullptr; }));
+    WeakRef<Node> still;
+    for (const Ref<Node>& child : runningScene()->getChildren())
+        if (dynamic_cast<const Sprite*>(child.get()))
+            still = child.get();
+    ASSERT_NE(still.get(), nullptr);
+
+    ASSERT_TRUE(driver.runUntil([] { return GetCurSceneState() == sceneState::City; }));
+    EXPECT_NE(still.get(), nullptr);
+    EXPECT_EQ(InitLayer::sm_prevScreenShot.get(), still.get());
+    driver.runFor(0.15f);
+    EXPECT_NE(still.get(), nullptr);
+    driver.runFor(0.15f);
+    EXPECT_EQ(still.get(), nullptr);
+    EXPECT_EQ(InitLayer::sm_prevScreenShot.get(), nullptr);
 }
 
 TEST_F(Scenes, TheLoadingSceneOffersReloginWhenItWaitsWithoutALink)

@@ -276,7 +276,7 @@ TEST_F(SystemLayer, DispatchJoinsInterleavedPartsAndLogsUnknownIds)
 
     network().OnReceiveData({9, 3}, {});
     network().OnReceiveData({8, 1}, {});
-    EXPECT_THAT(log.failedChecks(), testing::ElementsAre("wSubCmdID_invalide 9/3", "wMainCmdID_invalide 8/1"));
+    EXPECT_THAT(log.failedChecks(), testing::ElementsAre("wSubCmdID_invalide", "wMainCmdID_invalide"));
 }
 
 } // namespace

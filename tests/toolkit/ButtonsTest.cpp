@@ -56,6 +56,39 @@ TEST_F(Buttons, AreAtRestInTheirCallbackAndStayWhereItPutsThem)
     EXPECT_EQ(item->getPosition(), Point(300, 300));
 }
 
+/// A release puts back the place the button had before the press, centred or not, but only while it is enabled.
+TEST_F(Buttons, AReleaseRestoresWhatThePressSavedWhileTheButtonIsEnabled)
+{
+    struct Case {
+        Point anchor;
+        bool disabledMeanwhile;
+        Point after;
+    };
+    for (const auto [anchor, disabled, after] :
+         {Case{kCenter, false, {100, 100}}, Case{kBottomLeft, false, {100, 100}}, Case{kCenter, true, {150, 150}}}) {
+        SCOPED_TRACE(testing::Message() << anchor.x << (disabled ? " disabled" : ""));
+        auto* item = buttons->add(button(face, {}), {.at = {100, 100}, .anchor = anchor});
+        driver.touchDown(item->getBounds().center());
+        driver.runFor(0.2f);
+        item->setPosition(150, 150);
+        item->setEnabled(!disabled);
+        driver.touchUp({900, 500});
+        driver.runFor(0.2f);
+        EXPECT_EQ(item->getPosition(), after);
+        EXPECT_FLOAT_EQ(item->getScale(), disabled ? 0.9f : 1);
+        buttons->removeAllChildren();
+    }
+}
+
+TEST_F(Buttons, ACaptionKeepsItsOpacityWhenItsImageFades)
+{
+    auto* item = buttons->add(CControlTools::GetLabelButton2(face, {"ok"}, {}), {.at = {99, 99}});
+    item->getNormalImage()->setOpacity(100);
+    const auto caption = driver.findText("OK");
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->node->getDisplayedOpacity(), 255);
+}
+
 TEST_F(Buttons, AFaceWithASizeIsStretchedToItAndTakesTapsAllOver)
 {
     int taps = 0;

@@ -1,6 +1,7 @@
 #include "base/Strings.h"
 #include "config/ConfigTables.h"
 #include "config/GoodsTables.h"
+#include "config/Quality.h"
 #include "config/XinfaTables.h"
 #include "data/GameData.h"
 #include "data/Lookup.h"
@@ -82,6 +83,29 @@ TEST_F(Widgets, EveryGoodsOfThePackHasAnIconAndATip)
     EXPECT_FALSE(tip->setItemTip(-5, 1, PureNumType::None));
     EXPECT_TRUE(ResourceData::GetGoodItemSprite(-5)->getChildren().empty());
     EXPECT_THAT(log.failedChecks(), ElementsAre("GetGoodConfigData failed", "GetGoodConfigData failed"));
+    log.clear();
+}
+
+TEST_F(Widgets, AGoodsNameLabelNamesMoneyInBlackAndGoodsInTheirQualitysColour)
+{
+    const GoodConfigData& goods = goodsOf(GoodsType::Material);
+    const int heart = heartOf(1, 1);
+    const struct {
+        SGoods goods;
+        Color color;
+    } cases[] = {
+        {SGoods::value(PureNumType::Copper, 50), kBlack},
+        {SGoods::item(goods.ID, 2), colorOfQuality(goods.quality)},
+        {SGoods::item(-5, 2), colorOfQuality(1)},
+        {SGoods::xinfa(heart, 1), colorOfQuality(XinFaConfig::instance()->GetXinFaConfigData(heart)->XinfaQua)},
+    };
+    for (const auto& [shown, color] : cases) {
+        SCOPED_TRACE(static_cast<int>(shown.kind));
+        const Label* name = GoodsInfo::createGoodsNameColorLabel(shown);
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->getColor(), color);
+    }
+    EXPECT_EQ(GoodsInfo::createGoodsNameColorLabel({}), nullptr);
     log.clear();
 }
 

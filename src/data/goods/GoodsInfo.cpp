@@ -67,7 +67,6 @@ Color getGoodsNameColor(const SGoods& goods)
         const auto* row = heartRow(goods.id);
         return colorOfQuality(row ? row->XinfaQua : kLowestQuality);
     }
-    // Amounts of money and the like are named on the same dark boards as goods: black would not be read there.
     return colorOfQuality(kLowestQuality);
 }
 

@@ -13,7 +13,7 @@ std::string getValueGoodsShowName(PureNumType type, int amount, bool withCount);
 /// A count of 1 or less is never shown.
 std::string getItemGoodsShowName(int itemId, int count, bool withCount);
 std::string getXinfaGoodsShowName(int xinfaId, int count, bool withCount);
-/// The colour of the quality; that of the lowest for currencies.
+/// The colour of the quality; the lowest quality's for currencies, as the tower names them.
 Color getGoodsNameColor(const SGoods& goods);
 /// Empty for hearts, whose icon is not a single picture.
 std::string getGoodsIconName(const SGoods& goods);

@@ -34,12 +34,12 @@ SGoods readGoodsFromRewardStruct(const Rewards& reward)
     return goodsOf(reward.kind, reward.id, reward.count, "GoodsManager::readGoodsFromRewardStruct err");
 }
 
-void handleValueGoods(const msg::ValueGoods& goods, std::string_view reason)
+void handleValueGoods(const msg::ValueGoods& goods)
 {
     const PureNumType type{goods.type};
     if (type == PureNumType::Prestige)
         setPureNumTypeCount(type, goods.amount);
-    else if (!setAndLogPureNumTypeCount(type, goods.amount, reason))
+    else if (!setAndLogPureNumTypeCount(type, goods.amount, "ShopManager::onBuyGoodsSuccessResponse"))
         failCheck("GoodsManager::handleValueGoods err");
 }
 
@@ -59,10 +59,9 @@ void handleXinfaGoods(const msg::XinfaGoods& goods)
     hearts().gainXinfa(goods.uid, goods.xinfaId, goods.position);
 }
 
-void readAndHandleGoodsListFromNetMsg(const msg::GoodsList& list, std::string_view reason)
+void readAndHandleGoodsListFromNetMsg(const msg::GoodsList& list)
 {
-    for (const msg::ValueGoods& goods : list.values)
-        handleValueGoods(goods, reason);
+    std::ranges::for_each(list.values, [](const msg::ValueGoods& goods) { handleValueGoods(goods); });
     handleItemGoods(list.items);
     std::ranges::for_each(list.hearts, handleXinfaGoods);
 }

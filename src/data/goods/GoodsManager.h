@@ -4,7 +4,6 @@
 #include "protocol/messages/Records.h"
 
 #include <span>
-#include <string_view>
 
 /// Turns the goods of messages and tables into the game's own records, and applies them to the player's state.
 namespace wuxia::GoodsManager {
@@ -14,11 +13,11 @@ SGoods readGoodsFromNetMsg(const msg::PreviewGoods& goods);
 std::vector<SGoods> readGoodsFromNetMsg(std::span<const msg::PreviewGoods> list);
 SGoods readGoodsFromRewardStruct(const Rewards& reward);
 
-/// The amount is the new total; the change log names `reason`, the request that brought it.
-void handleValueGoods(const msg::ValueGoods& goods, std::string_view reason);
+/// The amount is the new total; the change log names the shop's purchase whatever brought it.
+void handleValueGoods(const msg::ValueGoods& goods);
 void handleItemGoods(const msg::ItemGoods& goods);
 void handleItemGoods(std::span<const msg::ItemGoods> list);
 void handleXinfaGoods(const msg::XinfaGoods& goods);
-void readAndHandleGoodsListFromNetMsg(const msg::GoodsList& list, std::string_view reason);
+void readAndHandleGoodsListFromNetMsg(const msg::GoodsList& list);
 
 } // namespace wuxia::GoodsManager

@@ -58,6 +58,11 @@ struct StringItem {
 /// per-user file.
 class ChatManager {
 public:
+    ChatManager() = default;
+    ChatManager(const ChatManager&) = default;
+    ChatManager& operator=(const ChatManager&) = default;
+    virtual ~ChatManager() = default;
+
     void receiveSystemMsg(const SystemMsg& notice);
     void receivePlayerMsg(const PlayerMsg& line);
     std::vector<SystemMsg> getVecSystemMsg() const { return {m_notices.begin(), m_notices.end()}; }

@@ -93,11 +93,16 @@ void removeFromFile(std::string_view section, std::string_view attribute, int va
 void FriendManager::loadDatasFromFile()
 {
     const UserFile file;
-    for (const XmlNode conversation : file.section(UserFile::kFriendMsg).children()) {
-        const int playerId = conversation.GetIntProperty("playerId");
-        for (const XmlNode entry : conversation.children())
-            if (const FriendChatInfo message = readMessage(playerId, entry); playerId != 0)
-                m_conversations[playerId].try_emplace(message.chatMsgId, message);
+    // Of a conversation that a damaged file holds twice, the first stands.
+    for (const XmlNode element : file.section(UserFile::kFriendMsg).children()) {
+        const int playerId = element.GetIntProperty("playerId");
+        Conversation conversation;
+        for (const XmlNode entry : element.children()) {
+            const FriendChatInfo message = readMessage(playerId, entry);
+            conversation.try_emplace(message.chatMsgId, message);
+        }
+        if (!conversation.empty() && playerId != 0)
+            m_conversations.try_emplace(playerId, std::move(conversation));
     }
 
     for (const XmlNode entry : file.section(UserFile::kFlowerMsg).children()) {
@@ -123,16 +128,17 @@ void FriendManager::loadFriendChatInfo(const FriendChatInfo& message)
     XmlNode conversation = lastConversationWith(section, message.playerId);
     if (!section || childWith(conversation, "chatMsgId", message.chatMsgId))
         return;
-    if (!conversation) {
+    if (conversation) {
+        write(conversation, message);
+        for (const int chatMsgId : keepFirstChildren(conversation, kMaxMessages, "chatMsgId"))
+            deleteOneChatMsg(message.playerId, chatMsgId);
+    } else {
         conversation = section.prependNode("BigMessage");
         conversation.SetIntProperty("playerId", message.playerId);
+        write(conversation, message);
+        for (const int playerId : keepFirstChildren(section, kMaxConversations, "playerId"))
+            forgetConversation(playerId);
     }
-    write(conversation, message);
-
-    for (const int chatMsgId : keepFirstChildren(conversation, kMaxMessages, "chatMsgId"))
-        deleteOneChatMsg(message.playerId, chatMsgId);
-    for (const int playerId : keepFirstChildren(section, kMaxConversations, "playerId"))
-        forgetConversation(playerId);
     file.save();
 }
 

@@ -79,6 +79,11 @@ public:
     /// By message id.
     using Conversation = std::map<int, FriendChatInfo>;
 
+    FriendManager() = default;
+    FriendManager(const FriendManager&) = default;
+    FriendManager& operator=(const FriendManager&) = default;
+    virtual ~FriendManager() = default;
+
     void reset() { *this = {}; }
     void loadDatasFromFile();
     bool getIsShowRedPoint() const { return getHasNewMessage() || getHasFriendRequest(); }

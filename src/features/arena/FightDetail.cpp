@@ -2,6 +2,7 @@
 
 #include "base/Check.h"
 #include "features/battle/FightManager.h"
+#include "fight/FightLog.h"
 #include "fight/record/FightReplay.h"
 #include "protocol/MessageIn.h"
 #include "protocol/messages/Arena.h"
@@ -48,7 +49,7 @@ DetailStart readRecordedFight(const SFightDetailData& detail, FightType type)
             return DetailStart::FirstHasNobody;
         return swapped ? DetailStart::SecondHasNobody : DetailStart::FirstHasNobody;
     }
-    std::optional<FightReplay> replay = SetQunYingFightRecord(in, swapped);
+    std::optional<FightReplay> replay = SetQunYingFightRecord(in, swapped, FightLog::instance());
     if (!check(replay.has_value(), "showFightDetail: the record cannot be read"))
         return DetailStart::Broken;
     ReplayFightManager* manager = type == FightType::ArenaReplay

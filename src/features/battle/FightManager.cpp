@@ -158,6 +158,8 @@ void PvpFightManager::prepare(FightSetup& setup) const
 void ReplayFightManager::prepare(FightSetup& setup) const
 {
     setup.rules = FightRules::duel();
+    // Whose row acts is the engine's choice, as in a fight computed here: the record's order does not change it.
+    setup.firstAttack = firstToAttack(user().ownSide.GetTotalFirstAtkVal(), user().opponentSide.GetTotalFirstAtkVal());
     if (check(!replay.steps.empty(), "no record to replay"))
         setup.replay = replay;
 }
@@ -176,6 +178,7 @@ void BossFightManager::prepare(FightSetup& setup) const
 {
     ReplayFightManager::prepare(setup);
     setup.rules = FightRules::bossAttack(user().GetBossFightHurtAdvance());
+    setup.firstAttack = FightSide::Left;
 }
 
 FightManager* GetFightManager(FightType type)

@@ -7,6 +7,7 @@
 #include "features/battle/FightScene.h"
 #include "features/battle/FightSceneLayer.h"
 #include "features/story/PaperTextLayer.h"
+#include "fight/FightLog.h"
 #include "protocol/messages/Opponents.h"
 #include "toolkit/Layout.h"
 
@@ -35,7 +36,7 @@ bool loadFight()
     if (!readSide(in, user().ownSide) || !readSide(in, user().opponentSide))
         return false;
     in.readInt8();
-    std::optional<FightReplay> replay = SetQunYingFightRecord(in, false);
+    std::optional<FightReplay> replay = SetQunYingFightRecord(in, false, FightLog::instance());
     if (replay)
         QunYingFightManager::instance()->replay = std::move(*replay);
     return replay.has_value();

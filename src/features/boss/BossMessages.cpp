@@ -6,6 +6,7 @@
 #include "data/social/RollingNoticeManager.h"
 #include "features/battle/FightManager.h"
 #include "features/battle/PerFightLoading.h"
+#include "fight/FightLog.h"
 #include "protocol/messages/Boss.h"
 #include "shell/loading/SceneBase.h"
 #include "shell/net/Messages.h"
@@ -88,7 +89,7 @@ void OnSUB_S_REQ_ATTACK_BOSS(const msg::AttackBossReply& reply)
     if (!check(user().ownSide.FillInfo(reply.player), "the boss attack names a hero that the tables do not have"))
         return;
     utilNet::MessageIn record(reply.record);
-    std::optional<FightReplay> replay = SetBossFightRecord(record);
+    std::optional<FightReplay> replay = SetBossFightRecord(record, FightLog::instance());
     if (!replay)
         return;
     manager.replay = std::move(*replay);

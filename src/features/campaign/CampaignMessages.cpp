@@ -81,7 +81,6 @@ void OnSUB_S_REQ_SWEEP(const msg::SweepGateReply& reply)
     const sFBRaidInfo round = roundOf(reply.win);
     notify(kSweepRound, round);
     notify(kSweepWaiting, false);
-    notify(kRaidPanelRound, round);
     notify(kCampaignMapChanged);
 }
 

@@ -10,11 +10,10 @@ inline constexpr Notification<> kResetsChanged{"CFBXuanGuan::UpdateResetInfo"};
 inline constexpr Notification<> kEliteAttemptsChanged{"CFBXuanGuan::UpdateGateItemByCream"};
 inline constexpr Notification<> kSelectAfterReset{"CFBXuanGuan::SelectGateItemByReset"};
 
-/// A round of a sweep, for the gate selection's sweep page and for the sweep panel while they are visible; then
-/// the page stops waiting for an answer.
+/// A round of a sweep, for the gate selection's sweep page while it is visible; then the page stops waiting for an
+/// answer. The chapter sweep panel is not told, so it waits on after its first round until the player stops it.
 inline constexpr Notification<sFBRaidInfo> kSweepRound{"CFBXuanGuan::AddToRaidScroll"};
 inline constexpr Notification<bool> kSweepWaiting{"CFBXuanGuan::SetWaitForRespon"};
-inline constexpr Notification<sFBRaidInfo> kRaidPanelRound{"CFBRaidPanel::AddToRaidScroll"};
 
 /// Gates or chapters have changed: the map redraws.
 inline constexpr Notification<> kCampaignMapChanged{"CFBScene::UpdateFBMap"};

@@ -15,8 +15,7 @@ CGameUi::CGameUi()
 
 void CGameUi::showFlyIn(OpenNewButtonType feature)
 {
-    if (!m_flyIn || !m_flyIn->getParent())
-        m_flyIn = add(create<OpenUiButtonLayer>(feature), {.z = kTopmostZ});
+    add(create<OpenUiButtonLayer>(feature), {.z = kTopmostZ});
 }
 
 } // namespace wuxia

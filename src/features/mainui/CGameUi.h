@@ -21,7 +21,6 @@ public:
 private:
     WindowBinding m_window{EWindowShowId::MainUi, this};
     CGameTopInfo* m_topInfo;
-    WeakRef<Node> m_flyIn;
 };
 
 } // namespace wuxia

@@ -140,9 +140,8 @@ void OpenUiButtonLayer::_actionFinish()
         rebuildMenuBar();
     }
 
-    // First out of the way, since the guide may put up the next announcement.
-    removeFromParent();
     guide().showGuidePanelWithLevel();
+    removeFromParent();
 }
 
 void OpenUiButtonLayer::_startMoveButtons() const

@@ -34,7 +34,7 @@ bool receivePresent(const auto& reply, std::string_view tag, std::span<const Sof
     rule.soft.insert(rule.soft.end(), refusals.begin(), refusals.end());
     if (!settle(reply, tag, rule))
         return false;
-    GoodsManager::readAndHandleGoodsListFromNetMsg(reply.goods, tag);
+    GoodsManager::readAndHandleGoodsListFromNetMsg(reply.goods);
     return true;
 }
 

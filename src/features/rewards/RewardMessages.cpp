@@ -43,7 +43,7 @@ void onSUB_S_LOGON_INFO(const msg::SignInCalendar& calendar)
     signIn.today = calendar.today;
     signIn.signState = calendar.signState;
     signIn.lotteryCount = calendar.lotteryCount;
-    readAndHandleGoodsListFromNetMsg(calendar.granted, __func__);
+    readAndHandleGoodsListFromNetMsg(calendar.granted);
 }
 
 void OnSUB_S_GIVE_REWARD(const msg::TakeSignInRewardReply& reply)
@@ -58,7 +58,7 @@ void OnSUB_S_GIVE_REWARD(const msg::TakeSignInRewardReply& reply)
         signIn.today = reply.day;
         signIn.lotteryCount = reply.lotteryCount;
         signIn.signState = msg::SignInCalendar::kJustSigned;
-        readAndHandleGoodsListFromNetMsg(reply.goods, __func__);
+        readAndHandleGoodsListFromNetMsg(reply.goods);
     }
     if (signInVisible())
         notify(kSignInPanelUpdate);
@@ -73,7 +73,7 @@ void onSUB_S_DRAW(const msg::DrawLotteryReply& reply)
     for (std::size_t i = 0; i < std::min(reply.faces.size(), faces.size()); ++i)
         faces[i] = readGoodsFromNetMsg(reply.faces[i]);
     user().signIn.lotteryCount = reply.lotteryCount;
-    readAndHandleGoodsListFromNetMsg(reply.goods, __func__);
+    readAndHandleGoodsListFromNetMsg(reply.goods);
     notify(kFlipLottery, faces);
     notify(kUpdateIphoneTip);
 }
@@ -84,7 +84,7 @@ void onSUB_S_FILL_CHECK(const msg::MakeUpSignInReply& reply)
         return;
     markSigned(reply.day, __func__);
     user().signIn.lotteryCount = reply.lotteryCount;
-    readAndHandleGoodsListFromNetMsg(reply.goods, __func__);
+    readAndHandleGoodsListFromNetMsg(reply.goods);
     if (!signInVisible())
         return;
     notify(kShowSignFlag, {reply.day, true});

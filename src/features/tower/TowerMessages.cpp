@@ -182,8 +182,7 @@ void OnSUB_S_GET_AWARED_BY_VIGOUR(const msg::SweepTowerReply& reply)
         return;
     addOnce(tower().wonToday, reply.towerCopyId);
     tower().vigour = reply.vigour;
-    // The change log names the request that changed the copper: a sweep round's own, not the fight's that it resembles.
-    user().setCoin2(reply.copper, "GET_AWARED_BY_VIGOUR");
+    user().setCoin2(reply.copper, "REQ_TOWER_FINISH");
     applyGains(reply.gains, "finish GOODs");
     showResult(reply.towerCopyId, reply.gains);
     notify(kTowerSwept);

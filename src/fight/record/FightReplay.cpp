@@ -22,20 +22,16 @@ const char* damageOf(const msg::RecordedAction& action, int sideCode)
     if (!isPositionCode(action.position) || !std::ranges::all_of(action.assistors, isPositionCode))
         return "an actor stands outside the formation";
 
-    SlotList friends;
-    SlotList enemies;
+    bool enemyTouched = false;
     for (const msg::RecordedTarget& target : action.touched) {
         if (!isSideCode(target.side) || !isPositionCode(target.position))
             return "a target stands outside the formations";
-        SlotList& listed = target.side == sideCode ? friends : enemies;
-        if (listed.contains(target.position - 1))
-            return "an action lists a target twice";
-        listed.add(target.position - 1);
+        enemyTouched = enemyTouched || target.side != sideCode;
     }
 
     using enum msg::AttackCode;
     const bool plain = action.attack < None || action.attack == Plain || action.attack > Combination;
-    return plain && enemies.empty() ? "a plain attack has no enemy" : nullptr;
+    return plain && !enemyTouched ? "a plain attack has no enemy" : nullptr;
 }
 
 /// Null for a sound record.
@@ -45,8 +41,6 @@ const char* damageOf(const msg::RecordedFight& record)
         for (const msg::RecordedStep& step : wave.steps) {
             if (!isSideCode(step.side))
                 return "a step belongs to no side";
-            if (std::ssize(step.actions) > kLineCount)
-                return "a step has more actors than a row holds";
             for (const msg::RecordedAction& action : step.actions) {
                 if (const char* damage = damageOf(action, step.side))
                     return damage;
@@ -70,7 +64,7 @@ struct RecordReader {
         FightAiRecordData entry{.side = side, .position = action.position - 1, .attack = action.attack};
         logLine(characterLog, "GetRecord Atk Character CharacterId:%d,Blood:%d,Pos:%d,AtkType:%d", action.characterId,
                 action.blood, entry.position, action.attack);
-        entry.blood[side][entry.position] = std::max(action.blood, 0);
+        entry.blood[side][entry.position] = action.blood;
         for (int assistor : action.assistors)
             entry.assistors.add(assistor - 1);
 
@@ -79,7 +73,7 @@ struct RecordReader {
             const int slot = target.position - 1;
             logLine(characterLog, "GetRecord beEffect Character Size:%d,CharacterId:%d,Blood:%d,Pos:%d", targetSide,
                     target.characterId, target.blood, slot);
-            entry.blood[targetSide][slot] = std::max(target.blood, 0);
+            entry.blood[targetSide][slot] = target.blood;
             if (targetSide == side)
                 entry.ownTouched.add(slot);
             else
@@ -133,7 +127,7 @@ std::optional<FightReplay> SetBossFightRecord(utilNet::MessageIn& in, FightLog* 
     const auto body = msg::read<msg::BossReplayBody>(in);
     auto replay = RecordReader{.log = log}.accept(body.replay.record, in.overrun());
     if (replay) {
-        replay->bossBlood = std::max(body.bossBlood, 0);
+        replay->bossBlood = body.bossBlood;
         replay->secondBossValue = body.secondValue;
         replay->bossFlag = body.flag == 1;
     }

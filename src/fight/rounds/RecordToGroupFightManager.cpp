@@ -33,10 +33,7 @@ constexpr ActionLines kReplayLines{
 RecordToGroupFightManager::RecordToGroupFightManager(const ConfigTables& tables, PerSide<FightSideInfo> sides,
                                                      FightRules rules, FightReplay replay, FightObservers observers)
     : GroupFightManager(tables, std::move(sides), rules, Random{}, observers), m_replay(std::move(replay))
-{
-    if (hasDecisions())
-        SetFirstAtkSide(entry().side);
-}
+{}
 
 const ActionLines& RecordToGroupFightManager::lines() const
 {
@@ -47,7 +44,10 @@ void RecordToGroupFightManager::afterTurnBlood(int actor)
 {
     // The record only has the blood after the turn, which tells whether the actor lived to take it.
     int& blood = actingFighter(actor).blood;
-    blood = entry().blood[GetAtkSide()][actor].value_or(0) > 0 ? std::max(blood, 1) : 0;
+    if (entry().blood[GetAtkSide()][actor].value_or(0) == 0)
+        blood = 0;
+    else if (blood == 0)
+        blood = 1;
 }
 
 void RecordToGroupFightManager::chooseAttack(FightDescribed& action)

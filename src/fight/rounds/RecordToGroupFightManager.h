@@ -9,14 +9,12 @@ namespace wuxia {
 /// to whom, and has the last word on blood. It draws no random number.
 class RecordToGroupFightManager final : public GroupFightManager {
 public:
-    /// The side of the record's first action opens.
     RecordToGroupFightManager(const ConfigTables& tables, PerSide<FightSideInfo> sides, FightRules rules,
                               FightReplay replay, FightObservers observers = {});
 
 private:
     const ActionLines& lines() const override;
     bool hasDecisions() const override { return m_next < m_replay.steps.size(); }
-    FightSide winnerOnTime() const override { return ChangeByMySide(FightSide::Right, m_replay.swapped); }
     void CheckAutoSkill(FightSide /*side*/) override {}
     void afterTurnBlood(int actor) override;
     void chooseAttack(FightDescribed& action) override;

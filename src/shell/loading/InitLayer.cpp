@@ -18,6 +18,14 @@ InitLayer::InitLayer() : ColorLayer(kBlack, 0, kIdleSize)
     listenToTouches({.priority = priority::kLoading, .began = [](const Touch&) { return true; }});
 }
 
+InitLayer::~InitLayer()
+{
+    // A curtain that dies with its scene before its fade ends lets the still go as well: the still's picture lives
+    // in the renderer of the director it was taken in, which must not go first.
+    if (!m_finished)
+        sm_prevScreenShot = nullptr;
+}
+
 void InitLayer::showOpenEffect(std::function<void()> onOpen)
 {
     setOpacity(255);
@@ -33,7 +41,14 @@ void InitLayer::showCloseEffect(std::function<void()> onClosed)
 
 void InitLayer::fade(const Action& fade, std::function<void()> callback)
 {
-    run(act::sequence(fade, callback ? act::call(std::move(callback)) : Action(), act::removeSelf()));
+    run(act::sequence(fade, callback ? act::call(std::move(callback)) : Action(), act::call([this] { finish(); })));
+}
+
+void InitLayer::finish()
+{
+    m_finished = true;
+    removeFromParent();
+    sm_prevScreenShot = nullptr;
 }
 
 void ChangeSceneEffect::showOpenDoorEffect(std::function<void()> onOpen)

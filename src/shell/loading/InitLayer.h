@@ -9,12 +9,19 @@ namespace wuxia {
 class InitLayer : public ColorLayer {
 public:
     InitLayer();
+    ~InitLayer() override;
+
+    /// The still of the scene that the transition scene replaced, held until the next curtain finishes.
+    static inline Ref<Node> sm_prevScreenShot;
 
     void showOpenEffect(std::function<void()> onOpen);
     void showCloseEffect(std::function<void()> onClosed);
 
 private:
     void fade(const Action& fade, std::function<void()> callback);
+    void finish();
+
+    bool m_finished = false;
 };
 
 /// A curtain over the running scene.

@@ -43,11 +43,6 @@ void SceneBase::ChangeScene(sceneState state, bool withEffect, std::function<voi
         callback();
 }
 
-void SceneBase::PrepareScene(sceneState state)
-{
-    m_prepared = asSceneBase(createScene(state));
-}
-
 void SceneBase::PlayExit()
 {
     onExitAniStart();
@@ -64,9 +59,7 @@ void SceneBase::SceneBaseOnExitAniFinish()
 
 void SceneBase::ReplaceScene()
 {
-    const Ref<SceneBase> prepared = std::exchange(m_prepared, nullptr);
-    SceneBase* next = prepared && prepared->getTag() == static_cast<int>(m_target) ? prepared.get()
-                                                                                   : asSceneBase(createScene(m_target));
+    SceneBase* next = asSceneBase(createScene(m_target));
     if (!next)
         return;
     director().replaceScene(next);

@@ -19,8 +19,6 @@ public:
 
     /// With the effect, the callback runs behind the closed curtain before the next scene is made; without it, after.
     void ChangeScene(sceneState state, bool withEffect, std::function<void()> callback = {});
-    /// Makes the scene that a change to `state` shows, so that the change, in a later frame, need not make it too.
-    void PrepareScene(sceneState state);
 
     /// Only the newest still is visible, and while it stands what it covers (the scene's map and main UI, which it
     /// shows as they were) is not drawn.
@@ -50,7 +48,6 @@ private:
 
     CGameSystem* m_system;
     sceneState m_target = sceneState::None;
-    Ref<SceneBase> m_prepared;
     std::function<void()> m_onCurtainClosed;
     struct Still {
         Node* sprite;

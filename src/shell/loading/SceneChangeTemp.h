@@ -14,6 +14,7 @@ private:
     void LoadFinishCallBack();
 
     const sceneState m_next = sceneRequests().sm_nextScene;
+    Node* m_still;
 };
 
 } // namespace wuxia

@@ -60,10 +60,7 @@ void SceneInit::update(float)
 
 void SceneInit::NextScene()
 {
-    // The next scene is made in a frame of its own, and shown in the one after it.
-    const sceneState target = m_target;
-    PrepareScene(target);
-    scheduleOnce("show next scene", 0, [this, target] { ChangeScene(target, false); });
+    ChangeScene(m_target, false);
 }
 
 } // namespace wuxia

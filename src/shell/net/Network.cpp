@@ -115,7 +115,7 @@ void Network::dispatch(MessageId id, BodyView body)
     if (found == m_routes.end()) {
         const auto first = m_routes.lower_bound({id.main, 0});
         const bool familyKnown = first != m_routes.end() && first->first.main == id.main;
-        return failCheck("%s %d/%d", familyKnown ? "wSubCmdID_invalide" : "wMainCmdID_invalide", id.main, id.sub);
+        return failCheck(familyKnown ? "wSubCmdID_invalide" : "wMainCmdID_invalide");
     }
 
     const Route& route = found->second;

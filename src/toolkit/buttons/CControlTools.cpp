@@ -39,7 +39,6 @@ private:
     Look& centre(Node* child, Point offset)
     {
         m_node->add(child, {.at = centerOf(m_node) + offset});
-        m_node->setCascadeOpacityEnabled(true);
         return *this;
     }
 

@@ -60,29 +60,30 @@ void MenuItemScale::selected()
     ImageMenuItem::selected();
     if (!isEnabled() || !m_shrinks)
         return;
-    if (!m_rest)
+    if (isRunningAction(kPressAction))
+        stopAction(kPressAction);
+    else
         m_rest = {{getScaleX(), getScaleY()}, getAnchor(), getPosition()};
-    stopAction(kPressAction);
-    run(act::scaleTo(kPressSeconds, m_rest->scale.x * 0.9f, m_rest->scale.y * 0.9f), kPressAction);
+    run(act::scaleTo(kPressSeconds, m_rest.scale.x * 0.9f, m_rest.scale.y * 0.9f), kPressAction);
     CorrectAnchorPoint();
 }
 
 void MenuItemScale::unselected()
 {
     ImageMenuItem::unselected();
-    if (!m_rest)
+    if (!isEnabled() || !m_shrinks)
         return;
     stopAction(kPressAction);
-    run(act::sequence(act::scaleTo(kPressSeconds, m_rest->scale.x, m_rest->scale.y),
+    run(act::sequence(act::scaleTo(kPressSeconds, m_rest.scale.x, m_rest.scale.y),
                       act::call([this] { ResetAnchorPoint(); })),
         kPressAction);
 }
 
 void MenuItemScale::activate()
 {
-    if (m_rest) {
+    if (isEnabled() && m_shrinks) {
         stopAction(kPressAction);
-        setScale(m_rest->scale.x, m_rest->scale.y);
+        setScale(m_rest.scale.x, m_rest.scale.y);
         ResetAnchorPoint();
     }
     ImageMenuItem::activate();
@@ -90,20 +91,15 @@ void MenuItemScale::activate()
 
 void MenuItemScale::CorrectAnchorPoint()
 {
-    if (m_rest->anchor == kCenter)
-        return;
-    const Point shift = getContentSize().at(kCenter - m_rest->anchor);
-    setPosition(m_rest->position + Point{shift.x * m_rest->scale.x, shift.y * m_rest->scale.y});
+    const Point shift = getContentSize().at(kCenter - m_rest.anchor);
+    setPosition(m_rest.position + Point{shift.x * m_rest.scale.x, shift.y * m_rest.scale.y});
     setAnchor(kCenter);
 }
 
 void MenuItemScale::ResetAnchorPoint()
 {
-    // A centred button was not shifted, and an action may have moved it while it was pressed.
-    if (m_rest->anchor != kCenter)
-        setPosition(m_rest->position);
-    setAnchor(m_rest->anchor);
-    m_rest.reset();
+    setPosition(m_rest.position);
+    setAnchor(m_rest.anchor);
 }
 
 void ScaleMenuItem::selected()

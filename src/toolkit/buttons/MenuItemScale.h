@@ -43,6 +43,8 @@ public:
     /// An empty text hides the plate.
     void setStrokeLabel(std::string_view text);
 
+    /// While it is enabled and shrinks, a press shrinks it about its centre and a release or a tap puts it back as it
+    /// stood before the first press.
     void selected() override;
     void unselected() override;
     /// The button is at rest again when its callback runs, so the callback may move it or ask what it is running.
@@ -59,8 +61,8 @@ private:
     void ResetAnchorPoint();
 
     bool m_shrinks;
-    /// How the button stood before the press; empty while it is at rest.
-    std::optional<Rest> m_rest;
+    /// How the button stood before the press; a press while it is still going back keeps it.
+    Rest m_rest{{1, 1}, {0, 0}, {0, 0}};
     Sprite* m_redPoint = nullptr;
     Sprite* m_captionPlate = nullptr;
     Label* m_caption = nullptr;

@@ -101,7 +101,7 @@ Label* createGoodsNameColorLabel(const SGoods& goods)
 {
     if (goods.kind != GoodsKind::Value && goods.kind != GoodsKind::Item && goods.kind != GoodsKind::Xinfa)
         return nullptr;
-    return label(getGoodsShowName(goods, true), 18, getGoodsNameColor(goods));
+    return label(getGoodsShowName(goods, true), 18, goods.kind == GoodsKind::Value ? kBlack : getGoodsNameColor(goods));
 }
 
 Label* createValueGoodsNameColorLabel(PureNumType type, std::int64_t amount)

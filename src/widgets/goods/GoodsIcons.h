@@ -17,7 +17,8 @@ Node* createXinfaGoodsBigIcon(int xinfaId);
 /// Without a size, centred on its position.
 Node* createXinfaGoodsIcon(int xinfaId);
 
-/// The name and the count at size 18, in the colour of getGoodsNameColor. Null for goods of no kind.
+/// The name and the count at size 18: a currency in black, other goods in the colour of getGoodsNameColor. Null for
+/// goods of no kind.
 Label* createGoodsNameColorLabel(const SGoods& goods);
 Label* createValueGoodsNameColorLabel(PureNumType type, std::int64_t amount);
 Label* createItemGoodsNameColorLabel(int itemId, int count);

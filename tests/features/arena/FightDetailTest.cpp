@@ -1,6 +1,8 @@
 #include "features/arena/FightDetail.h"
 
+#include "fight/FightLog.h"
 #include "protocol/messages/Arena.h"
+#include "protocol/messages/FightResults.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace wuxia::test {
@@ -23,14 +25,15 @@ class FightDetails : public ShellFixture {
 protected:
     FightDetails() { user().userId = kMe; }
 
-    static SFightDetailData detailOf(bool meFirst, bool meFights, bool rivalFights)
+    static SFightDetailData detailOf(bool meFirst, bool meFights, bool rivalFights, const Body& fight = {})
     {
         msg::FightData someone;
         someone.heroes.push_back({.heroId = kHero, .level = 10, .position = 5, .aptitudeLevel = 1});
         const msg::ArenaSide me{30, 1, 0, "me", kMe, meFights ? someone : msg::FightData{}};
         const msg::ArenaSide rival{28, 0, 1, "rival", kRival, rivalFights ? someone : msg::FightData{}};
         const RecordedSides sides{.sides = meFirst ? std::array{me, rival} : std::array{rival, me}};
-        const Body record = msg::encode(sides, msg::HeroHasQuality{UserFightInfo::heroHasQuality});
+        Body record = msg::encode(sides, msg::HeroHasQuality{UserFightInfo::heroHasQuality});
+        record.insert(record.end(), fight.begin(), fight.end());
         return msg::encode(msg::ArenaFightDetail{msg::kSuccess, 7, record});
     }
 };
@@ -60,6 +63,20 @@ TEST_F(FightDetails, ASideWithNobodyStartsNoReplayAndTheWordsNameThatSide)
         EXPECT_EQ(user().ownSide.userId, kMe) << "the player's own id goes to the player's side";
         EXPECT_EQ(user().opponentSide.userId, kRival);
     }
+}
+
+/// The lines of the record read go to the battle log, with those of the fights played.
+TEST_F(FightDetails, TheRecordReadIsWrittenToTheBattleLog)
+{
+    FightLog::instance()->Clear();
+    const msg::RecordedStep blow{1, {{kHero, 1000, msg::AttackCode::Plain, 1, {}, {{2, kHero, 1, 123}}}}};
+    const Body fight = msg::encode(msg::ReplayBody{.record = {{{1, 1, {blow}}}}});
+    ASSERT_EQ(readRecordedFight(detailOf(true, true, true, fight), FightType::ArenaReplay), DetailStart::Started);
+    std::string written;
+    for (const std::string& chunk : FightLog::instance()->chunks())
+        written += chunk;
+    for (const char* line : {"fightSet:1", "fightTime:1", "heroPos:0 assistantCount:0 dstCount:1", "totalFightTime:1"})
+        EXPECT_THAT(written, testing::HasSubstr(line));
 }
 
 } // namespace

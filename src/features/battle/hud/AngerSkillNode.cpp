@@ -16,6 +16,8 @@
 #include "toolkit/StockEffects.h"
 #include "toolkit/effects/FlyStar.h"
 
+#include <array>
+
 namespace wuxia {
 namespace {
 
@@ -54,8 +56,11 @@ AngerFireSprite::AngerFireSprite() : ProgressTimer("zhandou_nuqitiao_001.png")
 
 void AngerFireSprite::update(float dt)
 {
-    // In fractions of a point: whole points a frame would leave the fill still at sixty frames a second.
-    setPercentage(std::clamp(m_anger, getPercentage() - 100 * dt, getPercentage() + 50 * dt));
+    if (m_shown < m_anger)
+        m_shown = std::min(m_anger, m_shown + static_cast<int>(50 * dt));
+    else if (m_shown > m_anger)
+        m_shown = std::max(m_anger, m_shown - static_cast<int>(100 * dt));
+    setPercentage(static_cast<float>(m_shown));
 }
 
 AngerSkillNode::AngerSkillNode(FightSceneLayer& field) : m_field(field)
@@ -112,8 +117,8 @@ void AngerSkillNode::setSkillState(std::span<const SkillStateData> states)
 {
     for (std::size_t i = 0; i < std::min(states.size(), m_icons.size()); ++i)
         m_icons[i].state = states[i];
-    offerIconsToGuide();
     _upDateSkillState();
+    offerIconsToGuide();
 }
 
 void AngerSkillNode::_upDateSkillState()
@@ -129,10 +134,8 @@ void AngerSkillNode::_upDateSkillState()
             icon.node->setState(SkillIconState::CombinationReady);
         } else {
             icon.node->setState(SkillIconState::Ready);
-            // A lesson holds the fight until its portrait is tapped.
             for (const SkillLesson& lesson : kSkillLessons)
-                if (guide().advance(lesson.at.previous()))
-                    m_field.SetPauseFightLogic(true);
+                guide().advance(lesson.at.previous());
         }
     }
 }
@@ -145,35 +148,40 @@ void AngerSkillNode::showSkillBreakAni(const Node& icon)
 
 void AngerSkillNode::offerIconsToGuide()
 {
-    if (m_icons.empty())
-        return;
-    for (const SkillLesson& lesson : kSkillLessons) {
-        const auto own = std::ranges::find(m_icons, lesson.heroId, [](const Icon& icon) { return icon.hero.heroId; });
-        SkillIconNode* node = own != m_icons.end() ? own->node : m_icons.front().node;
-        if (guide().getButtonWithIdStep(lesson.at) != node)
-            guide().registerButton(lesson.at, node);
+    const auto offer = [](GuideStep at, SkillIconNode* node) {
+        if (guide().getButtonWithIdStep(at) != node)
+            guide().registerButton(at, node);
+    };
+    // The lessons go to their heroes' icons while those cannot be used yet, the first guide to the first that can.
+    std::array<bool, std::size(kSkillLessons)> offered{};
+    for (const Icon& icon : m_icons) {
+        if (icon.state.isReady()) {
+            // It stops the fight until an icon is tapped, which on automatic none can be.
+            if (m_auto || guide().getIsIdPassed(GuideId::AngerSkill) || guide().isAt(GuideId::AngerSkill))
+                return;
+            m_field.SetPauseFightLogic(true);
+            guide().registerButton(kAngerSkillIcon, icon.node);
+            guide().showNewbieGuidePanel(kAngerSkillIcon);
+            return;
+        }
+        for (std::size_t i = 0; i < std::size(kSkillLessons); ++i)
+            if (icon.hero.heroId == kSkillLessons[i].heroId) {
+                offer(kSkillLessons[i].at, icon.node);
+                offered[i] = true;
+            }
     }
-
-    // The first guide stops the fight until an icon is tapped, which on automatic none can be.
-    const auto ready = std::ranges::find_if(m_icons, &SkillStateData::isReady, &Icon::state);
-    if (ready == m_icons.end() || m_auto || guide().getIsIdPassed(GuideId::AngerSkill) ||
-        guide().isAt(GuideId::AngerSkill))
-        return;
-    m_field.SetPauseFightLogic(true);
-    guide().registerButton(kAngerSkillIcon, ready->node);
-    guide().showNewbieGuidePanel(kAngerSkillIcon);
-}
-
-void AngerSkillNode::endFirstSkillGuide()
-{
-    guide().finishAt(kAngerSkillIcon);
-    m_field.SetPauseFightLogic(false);
+    // Without its hero a lesson points at the first icon.
+    for (std::size_t i = 0; i < std::size(kSkillLessons); ++i)
+        if (!offered[i] && !m_icons.empty())
+            offer(kSkillLessons[i].at, m_icons.front().node);
 }
 
 void AngerSkillNode::_useSkillCallback(const Icon& icon)
 {
     playSound(kSkillTapSound);
-    endFirstSkillGuide();
+    // Only the first guide held the fight.
+    if (guide().finishAt(kAngerSkillIcon))
+        m_field.SetPauseFightLogic(false);
     guide().finishAt(kSecondSkillIcon);
     guide().advance(kSecondGateSkillIcon);
     icon.node->runClickCircleEffect();
@@ -193,15 +201,6 @@ void AngerSkillNode::setAuto(bool automatic)
 {
     m_auto = automatic;
     setButtonPicture(*m_autoButton, automatic ? "ico_zidong_02.png" : "ico_zidong_01.png");
-    if (automatic) {
-        endFirstSkillGuide();
-        // On automatic no portrait can be tapped: a lesson that shows waits for the next fight fought by hand.
-        for (const SkillLesson& lesson : kSkillLessons)
-            if (guide().isAt(lesson.at)) {
-                guide().deactivateButton(lesson.at);
-                guide().showNewbieGuidePanel(lesson.at.previous());
-            }
-    }
     _upDateSkillState();
     m_field.manager()->GetGroupFightManager().SetAutoSkill(FightSide::Left, automatic);
     user().SetAutoSkill(automatic);

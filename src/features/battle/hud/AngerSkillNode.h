@@ -27,11 +27,13 @@ class AngerFireSprite : public ProgressTimer {
 public:
     AngerFireSprite();
 
-    void setAnger(int anger) { m_anger = static_cast<float>(anger); }
+    void setAnger(int anger) { m_anger = anger; }
     void update(float dt) override;
 
 private:
-    float m_anger = 0;
+    /// In whole points, as the bar shows them.
+    int m_shown = 0;
+    int m_anger = 0;
 };
 
 /// The player's controls in a battle: the anger bar, a skill icon for each hero, and the automatic switch.
@@ -67,7 +69,6 @@ private:
     void _upDateSkillState();
     void showSkillBreakAni(const Node& icon);
     void offerIconsToGuide();
-    void endFirstSkillGuide();
     void _useSkillCallback(const Icon& icon);
     void _autoCallback();
 

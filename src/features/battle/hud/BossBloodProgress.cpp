@@ -11,6 +11,7 @@ namespace wuxia {
 namespace {
 
 constexpr float kFullDrainSeconds = 3;
+constexpr int kDrainTag = 101;
 
 } // namespace
 
@@ -50,18 +51,21 @@ void BossBloodProgress::setBloodPercent(float percent)
     if (percent == std::exchange(m_percent, percent))
         return;
     m_bar->setPercentage(percent);
-    m_trail->stopAllActions();
+    // A heal stops the drain too: else it would take the trailing bar on down beneath the blood, and the next blow
+    // would show no trail.
+    m_trail->stopAction(kDrainTag);
     const float behind = m_trail->getPercentage() - percent;
-    if (behind > 0)
-        m_trail->run(act::progressTo(behind / 100 * kFullDrainSeconds, percent));
-    else
+    if (behind < 0)
         m_trail->setPercentage(percent);
+    else
+        m_trail->run(act::progressTo(behind / 100 * kFullDrainSeconds, percent), kDrainTag);
 }
 
 void BossBloodProgress::Reset(float percent)
 {
     m_percent = percent;
-    m_trail->stopAllActions();
+    // Else the drain under way would take the trailing bar back at the next frame.
+    m_trail->stopAction(kDrainTag);
     m_trail->setPercentage(percent);
 }
 

@@ -74,7 +74,7 @@ void FightSideInfoLayer::showFirstStrike(bool strikesFirst)
 
 void FightSideInfoLayer::setCurrentHp(int blood)
 {
-    m_fullBlood = std::max(m_fullBlood, blood);
+    // Without a full blood there is no share of it: the bar stands empty.
     const double percent = m_fullBlood > 0 ? 100.0 * blood / m_fullBlood : 0;
     m_bar->setPercentage(static_cast<float>(percent));
     m_numbers->setText(Strprintf("%d / %d", blood, m_fullBlood));

@@ -28,7 +28,7 @@ public:
 
     /// Also shows the header.
     void setSideInfo(const FightSideInfoStruct& info, bool strikesFirst);
-    /// Healing beyond the full blood raises that.
+    /// Against the full blood of the side's record, which healing beyond it leaves as it was.
     void setCurrentHp(int blood);
     /// Called with the whole percentage whenever the blood is set.
     void setSetBloodCallback(std::function<void(int percent)> callback) { m_onBlood = std::move(callback); }

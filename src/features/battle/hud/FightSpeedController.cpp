@@ -39,8 +39,6 @@ void FightSpeedController::_speedCallback()
 
 void FightSpeedController::_exitCallback()
 {
-    // The fight must not reach its result while the curtain closes.
-    m_field.SetPauseFightLogic(true);
     ExitQunYingFightPlayback();
 }
 

@@ -6,7 +6,7 @@
 #include "features/battle/hud/BattleButtons.h"
 #include "toolkit/LayerTransiTion.h"
 #include "toolkit/Layout.h"
-#include "toolkit/utilUi.h"
+#include "toolkit/buttons/CControlTools.h"
 
 namespace wuxia {
 namespace {
@@ -34,9 +34,12 @@ SkillIconNode::SkillIconNode(const AngerSkillHeroInfo& hero, std::function<void(
     m_ring = add(turningRing(), {.z = 0, .tag = 4});
 
     const int quality = std::clamp(hero.quality, kLowestQuality, kHighestQuality);
+    // Only the frame greys while the skill is not ready: the head is the button's own child.
+    const std::string frame = Strprintf("head/zhandou_touxiangkuang_%03d.png", quality);
     m_button =
         add(menu(kBattleMenuPriority), {.z = 1, .tag = 2})
-            ->add(button(Strprintf("head/zhandou_touxiangkuang_%03d.png", quality), std::move(onTap)), {.tag = 1});
+            ->add(create<MenuItemScale>(sprite(frame), nullptr, CControlTools::GetGrayImage(frame), std::move(onTap)),
+                  {.tag = 1});
     m_button->add(sprite(hero.headPicture), {.at = centerOf(m_button), .z = 1, .scale = kHeadScale});
     m_combinationMark = add(sprite(), {.at = {-2, 30}, .anchor = kBottom, .z = 2, .tag = 3});
 
@@ -57,7 +60,6 @@ void SkillIconNode::setState(SkillIconState state)
     m_state = state;
     const bool ready = state == SkillIconState::Ready || state == SkillIconState::CombinationReady;
     m_button->setEnabled(ready);
-    utilUi::setNodeGrayScale(m_button, !ready);
     m_combinationMark->setVisible(state == SkillIconState::CombinationReady);
     m_ring->setVisible(ready);
     m_pulse->setVisible(ready);

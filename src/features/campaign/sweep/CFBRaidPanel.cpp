@@ -28,10 +28,6 @@ CFBRaidPanel::CFBRaidPanel()
     m_button =
         board->add(menu(kTraits.touchPriority - 1))
             ->add(captionButton("t_anniu_036.png", {"menuCertain"}, [this] { menu_RaidItem(); }), {.at = {319, 58}});
-    observe(kRaidPanelRound, [this](const sFBRaidInfo& round) {
-        if (isVisible())
-            AddToRaidScroll(round);
-    });
 }
 
 void CFBRaidPanel::showPanelPerUiLoading()

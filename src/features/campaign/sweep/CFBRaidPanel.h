@@ -17,7 +17,7 @@ public:
 
     /// Starts at once.
     static void showPanelPerUiLoading();
-    /// The answer to the round in flight.
+    /// The answer to the round in flight, which the sweep reply does not give it: it waits after its first round.
     void AddToRaidScroll(const sFBRaidInfo& round);
 
 private:
