@@ -42,18 +42,18 @@ TEST_F(Buttons, ShrinkAboutTheirMiddleAndComeBackExactlyAfterQuickPresses)
     EXPECT_EQ(item->getAnchor(), kBottomLeft);
 }
 
-TEST_F(Buttons, AreAtRestInTheirCallbackAndStayWhereItPutsThem)
+TEST_F(Buttons, RunTheirCallbackWhilePressedAndComeToRestAfterIt)
 {
     MenuItemScale* item = nullptr;
-    item = buttons->add(button(face,
-                               [&] {
-                                   EXPECT_EQ(item->runningActionCount(), 0);
-                                   item->setPosition(300, 300);
-                               }),
-                        {.at = {100, 100}});
-    driver.tap(item);
+    float scaleInCallback = 0;
+    item = buttons->add(button(face, [&] { scaleInCallback = item->getScale(); }), {.at = {100, 100}});
+    driver.touchDown(item->getBounds().center());
     driver.runFor(0.2f);
-    EXPECT_EQ(item->getPosition(), Point(300, 300));
+    driver.touchUp(item->getBounds().center());
+    EXPECT_LT(scaleInCallback, 1);
+    EXPECT_FLOAT_EQ(item->getScale(), 1);
+    EXPECT_EQ(item->getPosition(), Point(100, 100));
+    EXPECT_EQ(item->runningActionCount(), 0);
 }
 
 /// A release puts back the place the button had before the press, centred or not, but only while it is enabled.
