@@ -4,8 +4,11 @@
 #include "data/goods/Currency.h"
 #include "data/rewards/TaskManager.h"
 #include "demo/server/Session.h"
+#include "base/Strings.h"
+#include "features/mainui/CGameUi.h"
 #include "features/rewards/maintask/CGameTaskPanel.h"
 #include "features/rewards/maintask/TaskPanelNode.h"
+#include "widgets/CGameTopInfo.h"
 #include "protocol/messages/Tasks.h"
 #include "shell/window/WindowsShowManager.h"
 #include "tests/play/PlayTest.h"
@@ -57,6 +60,21 @@ TEST_F(MainTask, AVeteranClaimsAFinishedTaskSeesWhatItGaveAndFindsTheNextOneAfte
     ASSERT_TRUE(copperName);
     EXPECT_EQ(copperName->node->getColor(), (Color{255, 234, 0}));
     EXPECT_GT(user().copper, copper);
+    // The city's top bar, over which the panel stands, is drawn with the purse as it is now.
+    const Node* bar = CGameUi::getSingletonPtr()->getGameTopInfo();
+    const auto drawnInBar = [&](const std::string& words) {
+        return std::ranges::any_of(driver->texts(), [&](const Sighting& seen) {
+            bool inBar = false;
+            for (const Node* node = seen.node; node; node = node->getParent()) {
+                if (node->isCovered())
+                    return false;
+                inBar = inBar || node == bar;
+            }
+            return inBar && seen.name == words;
+        });
+    };
+    for (const std::int64_t amount : {user().copper, user().ingots})
+        EXPECT_TRUE(drawnInBar(utilString::resourcenumTostring(amount))) << amount;
     ASSERT_TRUE(tapKey("queding"));
     driver->runFor(1);
     const TaskInfo* chain = tasks().GetTaskInfo(chainId);
