@@ -12,6 +12,8 @@
 #include "protocol/messages/Tasks.h"
 #include "shell/window/WindowsShowManager.h"
 #include "tests/play/PlayTest.h"
+#include "tests/play/WrappedLines.h"
+#include "toolkit/text/CColorLabel.h"
 #include "toolkit/Layout.h"
 
 namespace wuxia::test {
@@ -27,6 +29,33 @@ protected:
 
     static const TaskInfo& chainOf(const TaskPanelNode* node) { return *tasks().GetTaskInfo(node->chainId()); }
 };
+
+TEST_F(MainTask, WhatEveryTaskGivesReadsWithItsNumbersWholeInTheDialogThatTellsIt)
+{
+    ASSERT_TRUE(logIn("master"));
+    ASSERT_TRUE(tapBarButton(BarButton::Tasks, EWindowShowId::Tasks));
+    int told = 0;
+    for (const auto& [id, row] : TaskConfig::instance()->rows()) {
+        if (row.Reward.empty())
+            continue;
+        panel().showAwardDlg(id);
+        driver->runFor(1);
+        const CColorLabel* words = nullptr;
+        for (const Sighting& seen : driver->texts())
+            if (const auto* label = dynamic_cast<const CColorLabel*>(seen.node->getParent()))
+                words = label;
+        ASSERT_TRUE(words) << id;
+        std::vector<Sighting> pieces;
+        std::ranges::copy_if(driver->texts(), std::back_inserter(pieces),
+                             [&](const Sighting& seen) { return seen.node->getParent() == words; });
+        EXPECT_THAT(brokenLines(pieces), testing::IsEmpty()) << row.Task_Name;
+        if (++told == 1)
+            look("told");
+        ASSERT_TRUE(tapKey("queding"));
+        driver->runFor(1);
+    }
+    EXPECT_GT(told, 5);
+}
 
 TEST_F(MainTask, AVeteranClaimsAFinishedTaskSeesWhatItGaveAndFindsTheNextOneAfterARelogin)
 {
