@@ -1,9 +1,12 @@
 #include "base/Strings.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
+#include "features/rewards/activities/GameActivityPanel.h"
 #include "features/rewards/tasks/GameDailyTaskPanel.h"
 #include "shell/loading/SceneBase.h"
 #include "shell/window/Panels.h"
 #include "tests/play/PlayTest.h"
+#include "tests/play/WrappedLines.h"
 
 namespace wuxia::test {
 namespace {
@@ -81,6 +84,19 @@ TEST_F(ScreenFit, WhatAScreenFramesStandsInsideItsFrameAndClearOfItsNeighbours)
                          if (!grown(arrow.bounds, kRoom).intersection(words.bounds).empty())
                              return std::vector{words.name + " under " + describe(arrow.bounds)};
              }
+             return faults;
+         }},
+        {"the notice board's words break no amount and begin no line with a closing mark", EWindowShowId::Activities,
+         [](Driver&) {
+             // Every line of every notice, also those that the board shows only when scrolled to.
+             std::vector<Sighting> lines;
+             GameActivityPanel::getSingletonPtr()->forEachInTree([&](Node& node) {
+                 if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->getText().empty())
+                     lines.push_back({label->getText(), node.getWorldBounds(), &node});
+             });
+             std::vector<std::string> faults = brokenLines(lines);
+             if (lines.size() < 10)
+                 faults.push_back(Strprintf("%zu lines", lines.size()));
              return faults;
          }},
         {"the VIP experience stands inside its bar", EWindowShowId::Rewards,
