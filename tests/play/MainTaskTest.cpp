@@ -1,20 +1,20 @@
+#include "base/Strings.h"
 #include "config/TaskTables.h"
 #include "data/TraceEventData.h"
 #include "data/UserInfo.h"
 #include "data/goods/Currency.h"
 #include "data/rewards/TaskManager.h"
 #include "demo/server/Session.h"
-#include "base/Strings.h"
 #include "features/mainui/CGameUi.h"
 #include "features/rewards/maintask/CGameTaskPanel.h"
 #include "features/rewards/maintask/TaskPanelNode.h"
-#include "widgets/CGameTopInfo.h"
 #include "protocol/messages/Tasks.h"
 #include "shell/window/WindowsShowManager.h"
 #include "tests/play/PlayTest.h"
 #include "tests/play/WrappedLines.h"
-#include "toolkit/text/CColorLabel.h"
 #include "toolkit/Layout.h"
+#include "toolkit/text/CColorLabel.h"
+#include "widgets/CGameTopInfo.h"
 
 namespace wuxia::test {
 namespace {

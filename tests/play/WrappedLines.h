@@ -32,9 +32,8 @@ inline std::vector<std::string> brokenLines(const std::vector<Sighting>& texts)
             if (line.empty())
                 continue;
             const bool numberGoesOn = endsInNumber(before) && std::isdigit(static_cast<unsigned char>(line.front()));
-            const bool closes = std::ranges::any_of(neverFirst, [&](const std::string& mark) {
-                return !before.empty() && line.starts_with(mark);
-            });
+            const bool closes = std::ranges::any_of(
+                neverFirst, [&](const std::string& mark) { return !before.empty() && line.starts_with(mark); });
             if (numberGoesOn || closes)
                 faults.push_back(before + " / " + line);
             before = line;

@@ -38,7 +38,8 @@ void addCovers(Node* node, std::vector<Node*>& covers)
     if (std::ranges::none_of(drawnOverStills(), inside))
         return covers.push_back(node);
     for (const Ref<Node>& child : node->getChildren())
-        if (std::ranges::none_of(drawnOverStills(), [&](const WeakRef<Node>& kept) { return kept.get() == child.get(); }))
+        if (std::ranges::none_of(drawnOverStills(),
+                                 [&](const WeakRef<Node>& kept) { return kept.get() == child.get(); }))
             addCovers(child.get(), covers);
 }
 
@@ -137,9 +138,8 @@ void SceneBase::showScreenshot(bool byLoader, const std::vector<Node*>& covers)
             addCovers(node, covered);
     std::vector<Node*> leftOut;
     for (const WeakRef<Node>& kept : drawnOverStills())
-        if (Node* node = kept.get(); node->isVisible() && std::ranges::any_of(covers, [&](Node* cover) {
-                                         return holds(*cover, node);
-                                     })) {
+        if (Node* node = kept.get();
+            node->isVisible() && std::ranges::any_of(covers, [&](Node* cover) { return holds(*cover, node); })) {
             node->setVisible(false);
             leftOut.push_back(node);
         }
