@@ -2,7 +2,12 @@
 
 #include "base/Strings.h"
 #include "tests/driver/Driver.h"
+#include "toolkit/text/CColorLabel.h"
+#include "toolkit/text/ColorMultiLabel.h"
+#include "toolkit/text/LineSpacingLabel.h"
 
+#include <cctype>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -40,6 +45,19 @@ inline std::vector<std::string> brokenLines(const std::vector<Sighting>& texts)
         }
     }
     return faults;
+}
+
+/// Of what the driver sees, the pieces of the texts that the toolkit wraps itself, each as a child of its text.
+inline std::vector<Sighting> wrappedPieces(const std::vector<Sighting>& texts)
+{
+    std::vector<Sighting> pieces;
+    for (const Sighting& seen : texts) {
+        const Node* text = seen.node->getParent();
+        if (dynamic_cast<const ColorMultiLabel*>(text) || dynamic_cast<const CColorLabel*>(text) ||
+            dynamic_cast<const LineSpacingLabel*>(text))
+            pieces.push_back(seen);
+    }
+    return pieces;
 }
 
 } // namespace wuxia::test
