@@ -9,6 +9,7 @@
 #include "shell/dialogs/GameBuyThew.h"
 #include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/loading/SceneBase.h"
 #include "shell/window/Panels.h"
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"
@@ -82,6 +83,8 @@ CGameTopInfo::CGameTopInfo(GameTopInfoType type)
         buildSlot(slot, buttons, top, slot != Stamina || host.showsStamina);
     showPlayerAmounts(false);
     scheduleUpdate();
+    // A claimed reward or a bought pill changes the purse while a window stands over the city.
+    drawOverStills(this);
 }
 
 void CGameTopInfo::buildSlot(EM_GAMETOPINFO slot, Menu* buttons, float top, bool visible)

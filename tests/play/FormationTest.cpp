@@ -158,6 +158,28 @@ TEST_F(Formation, TheNamesOnTheBoardStandClearOfEachOther)
                 << bounds.x << "," << bounds.y << " and " << otherBounds.x << "," << otherBounds.y;
 }
 
+TEST_F(Formation, TheOpenMethodListShowsEveryLevelWholeOnTheScreen)
+{
+    ASSERT_TRUE(logIn("master"));
+    openFormation();
+    driver->tapPicture("buzhen_zhenfaditu_01.png");
+    driver->runFor(1.2f);
+    driver->screenshot("formation/method-list");
+    // A level that touches the screen's edge reads as cut: its outline and its tall letters reach it.
+    constexpr float kRoom = 3;
+    const Rect inside{kRoom, kRoom, kDesignSize.width - 2 * kRoom, kDesignSize.height - 2 * kRoom};
+    int levels = 0;
+    for (const Sighting& seen : driver->texts())
+        if (seen.name.starts_with("lv")) {
+            ++levels;
+            EXPECT_TRUE(inside.contains(seen.bounds.origin()) &&
+                        inside.contains({seen.bounds.maxX(), seen.bounds.maxY()}))
+                << seen.name << " at " << seen.bounds.x << "," << seen.bounds.y << " " << seen.bounds.width << "x"
+                << seen.bounds.height;
+        }
+    EXPECT_GE(levels, 2);
+}
+
 TEST_F(Formation, ClosingWithoutAChangeSendsNothing)
 {
     ASSERT_TRUE(logIn());

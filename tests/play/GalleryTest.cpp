@@ -54,6 +54,7 @@
 #include "shell/window/WindowsShowManager.h"
 #include "tests/play/Exhibits.h"
 #include "tests/play/PlayTest.h"
+#include "tests/play/WrappedLines.h"
 #include "tests/server/BareClient.h"
 #include "toolkit/Layout.h"
 #include "widgets/FaceChooseLayer.h"
@@ -133,6 +134,7 @@ protected:
         open();
         driver->runFor(1);
         driver->screenshot(Strprintf("gallery/%gx%g/%s", GetParam().width, GetParam().height, name));
+        EXPECT_THAT(brokenLines(wrappedPieces(driver->texts())), testing::IsEmpty()) << name;
     }
 };
 

@@ -10,6 +10,7 @@
 #include "demo/server/Handlers.h"
 #include "demo/server/Realm.h"
 #include "demo/server/Session.h"
+#include "engine/text/Label.h"
 #include "features/mainui/bar/BarRules.h"
 #include "features/social/guild/GameGangPanel.h"
 #include "features/social/guild/GangBasePanel.h"
@@ -22,6 +23,7 @@
 #include "protocol/ClientCrypt.h"
 #include "shell/net/Messages.h"
 #include "tests/play/PlayTest.h"
+#include "tests/play/WrappedLines.h"
 #include "tests/server/BareClient.h"
 #include "toolkit/Layout.h"
 #include "toolkit/text/EditTextField.h"
@@ -227,6 +229,21 @@ TEST_F(GuildPlay, AVeteranSignsInAppointsAMateAndWorksTheStoveAndFindsItAllAfter
     EXPECT_EQ(logLines(), 3);
     EXPECT_FALSE(mailbox().getVecTempBag().empty()) << "the pill waits in the temporary bag";
     driver->screenshot("guild/stove-log");
+    // What every level of the stove brews reads whole in the log, the twelfth batch too.
+    for (const auto& [level, row] : PartyBurner::instance()->rows()) {
+        StoveNoticeStruct brewed{.kind = StoveNoticeStruct::Kind::Produced, .count = 12, .stoveExp = row.BurnerValue};
+        for (const auto& [drugId, count] : row.drugs)
+            if (drugId != 0)
+                brewed.produced.push_back({drugId, count});
+        stove().addNotice(brewed);
+    }
+    std::vector<Sighting> lines;
+    stove().logView()->getContainer()->forEachInTree([&](Node& node) {
+        if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->getText().empty())
+            lines.push_back({label->getText(), node.getWorldBounds(), &node});
+    });
+    EXPECT_THAT(brokenLines(lines), testing::IsEmpty());
+    driver->screenshot("guild/stove-log-every-level");
 
     quit();
     m_mates.clear();

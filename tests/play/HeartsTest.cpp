@@ -210,6 +210,12 @@ TEST_F(HeartsPlay, AFoundHeartIsFedOthersAndWornOnAHero)
     driver->runFor(0.5f);
     EXPECT_EQ(upgrade->chosen().size(), 1u);
     driver->screenshot("hearts-upgrade-chosen");
+    // The level stands beside the middle of the bar that its experience heads.
+    const auto* progress = findIn<HeartLevelProgress>(upgrade);
+    ASSERT_NE(progress, nullptr);
+    const auto trough = driver->findPicture("xiakecaoz_xinfa_01.png");
+    ASSERT_TRUE(trough);
+    EXPECT_NEAR(progress->findChild(1)->getWorldBounds().center().y, trough->node->getWorldBounds().center().y, 1);
     const int food = upgrade->chosen().front();
     ASSERT_TRUE(tapKey("querenshengji"));
     ASSERT_TRUE(waitForUnlock());

@@ -77,6 +77,26 @@ TEST_P(HeroScreenGallery, EveryPartOfTheScreenShows)
         dynamic_cast<HeroRightPanelHeart*>(screen().findChild(static_cast<int>(HeroRightPanelType::HRPT_HEART) + 1));
     ASSERT_NE(hearts, nullptr);
     ASSERT_GT(hearts->icon(0)->getHeartUniId(), 0);
+    // What a slot shows, the heart with its ring, its level and its name plate, stands inside the slot's frame.
+    for (int index = 0; index < 8; ++index) {
+        const HeroRightPanelHeartIcon* slot = hearts->icon(index);
+        const Rect frame = slot->button()->getWorldBounds();
+        std::vector<Sighting> shown = driver->pictures();
+        std::ranges::copy(driver->texts(), std::back_inserter(shown));
+        for (const Sighting& seen : shown) {
+            const Node* part = seen.node;
+            while (part && part->getParent() != slot)
+                part = part->getParent();
+            if (!part || part == slot->button()->getParent() || seen.node->getParent() == slot->button())
+                continue;
+            const Rect bounds = seen.node->getWorldBounds();
+            EXPECT_TRUE(bounds.x >= frame.x && bounds.maxX() <= frame.maxX() && bounds.y >= frame.y &&
+                        bounds.maxY() <= frame.maxY())
+                << "slot " << index << ": " << seen.name << " at " << bounds.x << "," << bounds.y << " " << bounds.width
+                << "x" << bounds.height << " in " << frame.x << "," << frame.y << " " << frame.width << "x"
+                << frame.height;
+        }
+    }
     driver->tap(hearts->icon(0)->button());
     ASSERT_NE(hearts->findChild(HeroRightPanelHeart::kDialogTag), nullptr);
     shoot("heart-dialog");

@@ -1,15 +1,20 @@
+#include "base/Strings.h"
 #include "config/TaskTables.h"
 #include "data/TraceEventData.h"
 #include "data/UserInfo.h"
 #include "data/goods/Currency.h"
 #include "data/rewards/TaskManager.h"
 #include "demo/server/Session.h"
+#include "features/mainui/CGameUi.h"
 #include "features/rewards/maintask/CGameTaskPanel.h"
 #include "features/rewards/maintask/TaskPanelNode.h"
 #include "protocol/messages/Tasks.h"
 #include "shell/window/WindowsShowManager.h"
 #include "tests/play/PlayTest.h"
+#include "tests/play/WrappedLines.h"
 #include "toolkit/Layout.h"
+#include "toolkit/text/CColorLabel.h"
+#include "widgets/CGameTopInfo.h"
 
 namespace wuxia::test {
 namespace {
@@ -24,6 +29,33 @@ protected:
 
     static const TaskInfo& chainOf(const TaskPanelNode* node) { return *tasks().GetTaskInfo(node->chainId()); }
 };
+
+TEST_F(MainTask, WhatEveryTaskGivesReadsWithItsNumbersWholeInTheDialogThatTellsIt)
+{
+    ASSERT_TRUE(logIn("master"));
+    ASSERT_TRUE(tapBarButton(BarButton::Tasks, EWindowShowId::Tasks));
+    int told = 0;
+    for (const auto& [id, row] : TaskConfig::instance()->rows()) {
+        if (row.Reward.empty())
+            continue;
+        panel().showAwardDlg(id);
+        driver->runFor(1);
+        const CColorLabel* words = nullptr;
+        for (const Sighting& seen : driver->texts())
+            if (const auto* label = dynamic_cast<const CColorLabel*>(seen.node->getParent()))
+                words = label;
+        ASSERT_TRUE(words) << id;
+        std::vector<Sighting> pieces;
+        std::ranges::copy_if(driver->texts(), std::back_inserter(pieces),
+                             [&](const Sighting& seen) { return seen.node->getParent() == words; });
+        EXPECT_THAT(brokenLines(pieces), testing::IsEmpty()) << row.Task_Name;
+        if (++told == 1)
+            look("told");
+        ASSERT_TRUE(tapKey("queding"));
+        driver->runFor(1);
+    }
+    EXPECT_GT(told, 5);
+}
 
 TEST_F(MainTask, AVeteranClaimsAFinishedTaskSeesWhatItGaveAndFindsTheNextOneAfterARelogin)
 {
@@ -57,6 +89,21 @@ TEST_F(MainTask, AVeteranClaimsAFinishedTaskSeesWhatItGaveAndFindsTheNextOneAfte
     ASSERT_TRUE(copperName);
     EXPECT_EQ(copperName->node->getColor(), (Color{255, 234, 0}));
     EXPECT_GT(user().copper, copper);
+    // The city's top bar, over which the panel stands, is drawn with the purse as it is now.
+    const Node* bar = CGameUi::getSingletonPtr()->getGameTopInfo();
+    const auto drawnInBar = [&](const std::string& words) {
+        return std::ranges::any_of(driver->texts(), [&](const Sighting& seen) {
+            bool inBar = false;
+            for (const Node* node = seen.node; node; node = node->getParent()) {
+                if (node->isCovered())
+                    return false;
+                inBar = inBar || node == bar;
+            }
+            return inBar && seen.name == words;
+        });
+    };
+    for (const std::int64_t amount : {user().copper, user().ingots})
+        EXPECT_TRUE(drawnInBar(utilString::resourcenumTostring(amount))) << amount;
     ASSERT_TRUE(tapKey("queding"));
     driver->runFor(1);
     const TaskInfo* chain = tasks().GetTaskInfo(chainId);

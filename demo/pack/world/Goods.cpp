@@ -137,9 +137,9 @@ void writeSundries(World& world)
         .add(goodsRow(kConversionCharm, "易兵符", "token.png", GoodsType::Conversion, 3,
                       "把一件兵器换成同等级的另一种兵器。") +
              inStore(kForIngots, 50, 1, 41))
-        .add(goodsRow(kBun, "肉包子", "bun.png", GoodsType::ExpPill, 2,
-                      "刚出笼的包子，吃下恢复#3ad65720#ffffff点体力。") +
-             inStore(kForIngots, 15, 1, 1) + Row{Cell("Tip", "体力恢复了")})
+        .add(
+            goodsRow(kBun, "肉包子", "bun.png", GoodsType::ExpPill, 2, "刚出笼的包子，可恢复#3ad65720#ffffff点体力。") +
+            inStore(kForIngots, 15, 1, 1) + Row{Cell("Tip", "体力恢复了")})
         .add(goodsRow(kHeroInvitation, "英雄帖", "letter.png", GoodsType::HeroCard, 3, "请来一位蓝色品质的侠客。") +
              inStore(kForIngots, 300, 1, 51) + Row{Cell("AH", "130001:25;130002:25;130003:25;130005:25")})
         .add(goodsRow(kMasterInvitation, "宗师帖", "ticket.png", GoodsType::HeroCard, 5, "请来一位金色品质的侠客。") +

@@ -16,6 +16,33 @@ SceneBase* asSceneBase(Scene* scene)
     return base;
 }
 
+std::vector<WeakRef<Node>>& drawnOverStills()
+{
+    static std::vector<WeakRef<Node>> nodes;
+    std::erase_if(nodes, [](const WeakRef<Node>& node) { return !node.get(); });
+    return nodes;
+}
+
+bool holds(const Node& ancestor, const Node* node)
+{
+    for (; node; node = node->getParent())
+        if (node == &ancestor)
+            return true;
+    return false;
+}
+
+/// The node, or where it holds what stays drawn over stills, those of its children that do not.
+void addCovers(Node* node, std::vector<Node*>& covers)
+{
+    const auto inside = [node](const WeakRef<Node>& kept) { return holds(*node, kept.get()); };
+    if (std::ranges::none_of(drawnOverStills(), inside))
+        return covers.push_back(node);
+    for (const Ref<Node>& child : node->getChildren())
+        if (std::ranges::none_of(drawnOverStills(),
+                                 [&](const WeakRef<Node>& kept) { return kept.get() == child.get(); }))
+            addCovers(child.get(), covers);
+}
+
 } // namespace
 
 SceneBase::SceneBase(sceneState state) : m_system(add(create<CGameSystem>(this), {.z = layer::kSystem}))
@@ -98,14 +125,26 @@ void SceneBase::showScreenshot(bool byLoader, const std::vector<Node*>& covers)
     }
     if (byLoader)
         ++m_loaderStills;
+    std::vector<Node*> covered;
+    for (Node* node : covers)
+        if (node->isShown())
+            addCovers(node, covered);
+    std::vector<Node*> leftOut;
+    for (const WeakRef<Node>& kept : drawnOverStills())
+        if (Node* node = kept.get();
+            node->isVisible() && std::ranges::any_of(covers, [&](Node* cover) { return holds(*cover, node); })) {
+            node->setVisible(false);
+            leftOut.push_back(node);
+        }
     notify(kTakingScreenshot, true);
     Sprite* still = takeStill();
     notify(kTakingScreenshot, false);
+    for (Node* node : leftOut)
+        node->setVisible(true);
 
     Still taken{add(still), {}};
-    for (Node* node : covers)
-        if (node->isShown())
-            taken.covers.emplace_back(node);
+    for (Node* node : covered)
+        taken.covers.emplace_back(node);
     if (!m_stills.empty())
         m_stills.back().sprite->setVisible(false);
     m_stills.push_back(std::move(taken));
@@ -142,6 +181,11 @@ void SceneBase::coverWithNewestStill(bool newestCovers)
         for (const WeakRef<Node>& node : m_stills.back().covers)
             if (Node* alive = node.get())
                 alive->setCovered(true);
+}
+
+void drawOverStills(Node* node)
+{
+    drawnOverStills().emplace_back(node);
 }
 
 SceneBase* currentScene()

@@ -62,6 +62,10 @@ private:
 /// The running scene, if it is one of the game's.
 SceneBase* currentScene();
 
+/// A part of a scene's map or main UI that no still stands in for: stills leave it out, and it stays drawn over them,
+/// as the city's top bar does, whose numbers change while windows stand over the city.
+void drawOverStills(Node* node);
+
 /// Goes through the loading scene, which with `waitWhenFinish` also waits for the end of the login stream.
 /// The callback runs when the curtain has closed. A scene that nobody has registered is a failed check.
 void InitSceneTo(SceneInitType type, bool waitWhenFinish = false, std::function<void()> onCurtainClosed = {});

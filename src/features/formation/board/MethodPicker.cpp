@@ -12,6 +12,8 @@
 #include "toolkit/text/StrokeLabel.h"
 #include "toolkit/views/CTableViewLayer.h"
 
+#include <algorithm>
+
 namespace wuxia {
 namespace {
 
@@ -20,6 +22,9 @@ constexpr int kBasicMethod = 1;
 constexpr int kGuidedMethod = 2;
 constexpr int kFlyingIcons = 5;
 constexpr float kDrawerX = 76;
+constexpr Size kListSize{130, 460};
+/// Where the list stands over the drawer's foot, as far as the screen is tall enough.
+constexpr float kListFoot = 123;
 
 Sprite* methodIcon(const HoldMethodInfo& method)
 {
@@ -99,12 +104,14 @@ void MethodPicker::initMethodListView()
     m_drawer->stopAllActions();
     m_drawer->removeAllChildren();
     m_drawer->setVisible(false);
-    m_list = m_drawer->add(listView({.view = {130, 460},
+    // On a screen lower than the list's top at 583, the top cell's level would stand beyond the screen's top edge.
+    const float foot = std::min(kListFoot, m_options.height - kListSize.height);
+    m_list = m_drawer->add(listView({.view = kListSize,
                                      .cell = {130, 95},
                                      .count = static_cast<int>(m_held.size()),
                                      .priority = m_options.touchPriority - 2,
                                      .makeCell = [this] { return create<CBZMethodCell>(*this); }}),
-                           {.at = {-8, 123}, .visible = false});
+                           {.at = {-8, foot}, .visible = false});
 }
 
 void MethodPicker::SetMethodItem(const HoldMethodInfo& method)
