@@ -114,6 +114,20 @@ TEST_F(Formation, DraggedHeroesAreSavedOnClosingAndFoundAgain)
     EXPECT_THAT(current().setting.normal, ElementsAre(was[0], was[1], was[2], bench[0].heroId, bench[1].heroId));
 }
 
+TEST_F(Formation, ATapOnAPlacedHeroSendsItBackToTheList)
+{
+    ASSERT_TRUE(logIn());
+    const auto was = current().positions;
+    openFormation();
+    driver->tap(circle(0));
+    driver->runFor(1);
+    EXPECT_TRUE(driver->showsText(heroName(was[0]) + " Lv"));
+    EXPECT_TRUE(driver->showsText(text("BattleHeroPrompt") + ": 4/5"));
+    closeTopWindow();
+    EXPECT_EQ(current().heroAt(0), 0);
+    EXPECT_EQ(current().heroAt(1), was[1]);
+}
+
 /// The name columns of heroes in neighbouring rows stand close beside one another, but never run into each other.
 TEST_F(Formation, TheNamesOnTheBoardStandClearOfEachOther)
 {
@@ -178,6 +192,8 @@ TEST_F(Formation, AnotherMethodHasItsOwnBoardAndBecomesCurrent)
     openFormation();
     drag(circle(0), circle(8));
     pickMethod(2);
+    // An empty board is shown as it is, with no notice.
+    EXPECT_FALSE(driver->showsText("每种阵法各有其阵容，此阵尚无侠客，请拖动侠客上阵"));
     const int hero = benchOf(*methods().GetMethod(2))[3].heroId;
     dragFromList(hero, 0);
     EXPECT_TRUE(driver->showsText(text("gaiweizhiyifengbi")));

@@ -102,9 +102,6 @@ void CFBBuZhen::buildButtons()
             return;
         SetMethodId(methodId);
         UpdateFightValue(from);
-        // Each method keeps its own lineup: an empty board is news to one who set up another.
-        if (draft().heroCount() == 0)
-            showMessage("zhenfageziyouzhenrong");
     };
     m_picker = add(create<MethodPicker>(
                        MethodPicker::Options{.height = m_height,
