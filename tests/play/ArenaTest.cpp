@@ -5,7 +5,10 @@
 #include "data/GameData.h"
 #include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
+#include "data/contests/PvpHeroManager.h"
+#include "data/heroes/HeroManager.h"
 #include "demo/server/Session.h"
+#include "engine/audio/Audio.h"
 #include "engine/draw/Image.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/text/Label.h"
@@ -26,6 +29,7 @@
 #include "tests/play/PlayTest.h"
 #include "tests/support/DemoPack.h"
 #include "toolkit/Layout.h"
+#include "toolkit/MusicPlayer.h"
 #include "toolkit/Style.h"
 #include "toolkit/text/CColorLabel.h"
 #include "widgets/HeroModelNode.h"
@@ -115,6 +119,9 @@ TEST_F(ArenaPlay, AChallengeIsFoughtAndWonAndTheBoardCoolsDownAfterIt)
     const int rankBefore = user().arena.board.rank;
     const int attempts = user().arena.attemptsLeft;
     challengeFirst();
+    // The challenge stops the board's clock and touches, and leaves it in view until the fight takes the screen.
+    EXPECT_TRUE(board().isVisible());
+    EXPECT_FALSE(board().isTouchEnabled());
     ASSERT_TRUE(fightAndComeBack());
     ASSERT_TRUE(waitForUnlock());
     EXPECT_EQ(user().arena.attemptsLeft, attempts - 1);
@@ -127,6 +134,36 @@ TEST_F(ArenaPlay, AChallengeIsFoughtAndWonAndTheBoardCoolsDownAfterIt)
     ASSERT_TRUE(tapKey("queding"));
     ASSERT_TRUE(fightAndComeBack());
     EXPECT_THAT(server.received<msg::ClearArenaCoolDown>(), testing::SizeIs(1));
+}
+
+/// The board comes with the scene and plays its tune, whether the arena is open or not.
+TEST_F(ArenaPlay, TheBoardComesWithTheSceneAndItsTuneBeforeTheArenaOpens)
+{
+    ASSERT_TRUE(logIn("master", [](demo::Session& session) { session.player.buildings.erase(building::kArena); }));
+    ASSERT_FALSE(gameData().CheckBuildOpen(building::kArena));
+    audio().stopMusic();
+    TempSceneTo(sceneState::Arena);
+    ASSERT_TRUE(waitForScene(sceneState::Arena));
+    ASSERT_TRUE(PvpMainPanel::getSingletonPtr());
+    EXPECT_FALSE(board().isVisible());
+    EXPECT_EQ(audio().getMusic(), MusicPlayer::instance()->getMusicWithID(1002)->path);
+}
+
+/// Another player's heroes open wherever players are listed, as in the melee's scenes, not only in the arena.
+TEST_F(ArenaPlay, AnotherPlayersHeroesOpenOutsideTheArenaToo)
+{
+    ASSERT_TRUE(logIn());
+    constexpr int kOtherPlayer = 9001;
+    pvpHeroInfo theirs;
+    theirs.heroId = heroes().GetActiveHeros(true).front()->heroId;
+    theirs.level = 30;
+    theirs.quality = 1;
+    theirs.aptitudeLevel = 1;
+    pvpHeroes().CreateHeroInfo(kOtherPlayer).push_back(theirs);
+    ASSERT_EQ(GetCurSceneState(), sceneState::City);
+    CGameAthletePanel::PvpDetail(kOtherPlayer);
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::Hero); }));
+    EXPECT_EQ(HeroViewing::instance()->m_pvpUserId, kOtherPlayer);
 }
 
 TEST_F(ArenaPlay, AChallengeOfTheHiddenMasterIsLostAndLeavesTheRankAsItWas)
