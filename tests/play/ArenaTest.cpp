@@ -8,6 +8,7 @@
 #include "data/contests/PvpHeroManager.h"
 #include "data/heroes/HeroManager.h"
 #include "demo/server/Session.h"
+#include "engine/assets/FrameCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/draw/Image.h"
 #include "engine/nodes/ClippingNode.h"
@@ -164,6 +165,18 @@ TEST_F(ArenaPlay, AnotherPlayersHeroesOpenOutsideTheArenaToo)
     CGameAthletePanel::PvpDetail(kOtherPlayer);
     ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::Hero); }));
     EXPECT_EQ(HeroViewing::instance()->m_pvpUserId, kOtherPlayer);
+}
+
+/// A fight's loading lets go of the atlases that only the cache holds; the list takes its own again as it opens.
+TEST_F(ArenaPlay, TheTopPlayersListLoadsItsAtlasAtEachOpening)
+{
+    enterArena();
+    CHeroListPanel* list = CHeroListPanel::getSingletonPtr(true);
+    ASSERT_TRUE(list);
+    FrameCache::instance()->keepOnly({});
+    ASSERT_FALSE(FrameCache::instance()->isLoaded("pvp_panel.plist"));
+    list->ShowHeroListPanel();
+    EXPECT_TRUE(FrameCache::instance()->isLoaded("pvp_panel.plist"));
 }
 
 TEST_F(ArenaPlay, AChallengeOfTheHiddenMasterIsLostAndLeavesTheRankAsItWas)
@@ -520,11 +533,18 @@ TEST_F(ArenaPlay, AnOpponentsCardAndATopPlayersPlaceLayTheirPartsOutAsDrawn)
             level = said(words->getBounds().center());
     });
     const Ref<Sprite> ownSize = makeRef<Sprite>("renwu_xinxidi_001.png");
+    const Ref<CHeroRankNode> entry = makeRef<CHeroRankNode>(PvpHeroListInfo{.userId = 5, .level = 31, .rank = 9});
+    std::string entryLevel = "none";
+    entry->forEachInTree([&](Node& node) {
+        if (auto* words = dynamic_cast<Label*>(&node); words && words->getText() == "lv31")
+            entryLevel = said(words->getBounds().center());
+    });
 
     const std::tuple<const char*, std::string, std::string> laidOut[] = {
         {"report: the name's strip, its picture stretched to 223 wide", strip,
          Strprintf("223x%.0f", ownSize->getContentSize().height)},
         {"report: the opponent's level, centred on its place", level, "(212, 67)"},
+        {"top list: a row's level, centred on its place", entryLevel, "(268, 65)"},
         {"score rewards: the rules' anchor", Strprintf("(%g, %g)", rules->getAnchor().x, rules->getAnchor().y),
          "(0, 0)"},
         {"card: the detail button, 10 in from the right edge", said(*detailAt), "(146, 325)"},
