@@ -80,6 +80,11 @@ Node* gateStory(ScreenTags& test)
     return &FightScene::getSingletonPtr()->storyStage();
 }
 
+Node* storyCast(Node& stage)
+{
+    return dynamic_cast<FightStroyLayer&>(stage).cast();
+}
+
 Node* dyingFighter(ScreenTags& test)
 {
     Node* fighter = fighterInEffects(test);
@@ -141,8 +146,8 @@ const TagTable kBattleTags{"battle",
                                 gateStory,
                                 {
                                     {"the background", {}, 0, is<Sprite>},
-                                    {"the shadow, second on the right", {holding<201>}, 201, is<Sprite>},
-                                    {"a hero in the middle on the left", {holding<104>}, 104, is<Sprite>},
+                                    {"the shadow, second on the right", {storyCast}, 201, is<Sprite>},
+                                    {"a hero in the middle on the left", {storyCast}, 104, is<Sprite>},
                                 }},
                                {"a fighter in the battle's effects",
                                 fighterInEffects,
