@@ -5,13 +5,18 @@
 #include "config/CharacterManager.h"
 #include "data/UserInfo.h"
 #include "data/heroes/PackManager.h"
+#include "engine/director/Director.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/text/DigitLabel.h"
+#include "features/battle/FightScene.h"
+#include "features/battle/result/CFightBalancePanel.h"
 #include "features/formation/board/CFBHeroItem.h"
 #include "features/formation/settings/HeroItem.h"
 #include "protocol/messages/CoolDowns.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/loading/SceneBase.h"
 #include "shell/net/Messages.h"
+#include "shell/scene/Scenes.h"
 #include "shell/system/CGameSystem.h"
 #include "tests/play/FormationPlay.h"
 #include "toolkit/Layout.h"
@@ -297,6 +302,29 @@ TEST_F(Formation, TheAttackCarriesTheBoardAsItStands)
     EXPECT_TRUE(driver->runUntil([] { return !windows().isVisible(EWindowShowId::Formation); }));
     relogIn();
     EXPECT_EQ(current().heroAt(8), was[0]);
+}
+
+// The still that the board stands on would outlast the fight and cover the map that it returns to.
+TEST_F(Formation, AnAttackTakesAwayTheStillThatTheBoardStoodOn)
+{
+    const auto shownStills = [] {
+        int shown = 0;
+        for (const Ref<Node>& child : director().getRunningScene()->getChildren())
+            shown += dynamic_cast<Sprite*>(child.get()) && child->getZ() == layer::kMap - 1 && child->isVisible();
+        return shown;
+    };
+    ASSERT_TRUE(logIn());
+    user().SetAutoSkill(true);
+    openBeforeFirstGate();
+    ASSERT_EQ(shownStills(), 1);
+    driver->tapPicture("button_zhandou.png");
+    ASSERT_TRUE(
+        driver->runUntil([] { return FightScene::getSingletonPtr() && FightScene::getSingletonPtr()->isVisible(); }));
+    ASSERT_TRUE(driver->runUntil([] { return FightScene::getSingletonPtr()->winPanel().isVisible(); }, 900));
+    driver->runFor(3);
+    ASSERT_TRUE(tapKey("queding"));
+    driver->runFor(2);
+    EXPECT_EQ(shownStills(), 0);
 }
 
 TEST_F(Formation, TheGuideLeadsThroughChoosingTheSecondMethod)

@@ -163,6 +163,7 @@ void CFBBuZhen::ShowBuZhen()
 void CFBBuZhen::HideBuZhen(bool attacking)
 {
     check(isFormationScene(m_scene), "HideBuZhen failed");
+    // At an attack too: the fight is played in this scene, and a still left standing would cover the map it returns to.
     if (std::exchange(m_standsOnStill, false))
         sceneHideScreenshot();
     unscheduleUpdate();
