@@ -318,6 +318,21 @@ TEST_F(BuildPanels, TheEndOfAnUpgradeRemovesTheOfferMadeLast)
     EXPECT_TRUE(older->getParent());
 }
 
+// Answering an older offer leaves the one made last to be found: the end of the upgrade still takes it away.
+TEST_F(BuildPanels, TheOfferMadeLastGoesAtTheEndOfTheUpgradeAfterAnOlderOneWasAnswered)
+{
+    startUpgrade();
+    const WeakRef<BuyBuildCoolingDialog> older = GetCurScenePanel()->add(create<BuyBuildCoolingDialog>(kHall));
+    const WeakRef<BuyBuildCoolingDialog> newer = GetCurScenePanel()->add(create<BuyBuildCoolingDialog>(kHall));
+    older->removeFromParent();
+    driver->step();
+    ASSERT_FALSE(older);
+    server.advanceTime(120s);
+    ASSERT_TRUE(driver->runUntil([] { return !hall().upgrading; }, 1));
+    driver->step();
+    EXPECT_FALSE(newer);
+}
+
 TEST_F(BuildPanels, TheSingleWindowEndsAnUpgradeAtAFixedPrice)
 {
     EXPECT_EQ(std::pair(fixedCoolingPrice(59, 60), fixedCoolingPrice(60, 60)), std::pair(1L, 2L));

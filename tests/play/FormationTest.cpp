@@ -4,6 +4,7 @@
 #include "config/CampaignTables.h"
 #include "config/CharacterManager.h"
 #include "data/UserInfo.h"
+#include "data/heroes/HeroManager.h"
 #include "data/heroes/PackManager.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Sprite.h"
@@ -342,6 +343,41 @@ TEST_F(Formation, TheGuideLeadsThroughChoosingTheSecondMethod)
     ASSERT_TRUE(guide().isAt({GuideId::Methods, 8}));
     driver->runFor(2);
     drag(fromTopLeft(482, 91), circle(4));
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::Methods));
+}
+
+// With every hero on the board after the first drag, the second would point from an empty list, and the guide's
+// step would hold the screen for ever.
+TEST_F(Formation, TheGuideEndsAtTheFirstDragForAPlayerWhoHasNobodyLeft)
+{
+    ASSERT_TRUE(logIn("master", [](demo::Session& session) {
+        demo::Player& player = session.player;
+        const int kept = player.heroes.begin()->first;
+        std::erase_if(player.heroes, [kept](const auto& hero) { return hero.first != kept; });
+        const auto keepOnly = [kept](auto& row) {
+            std::ranges::replace_if(
+                row, [kept](int id) { return id != kept; }, 0);
+        };
+        for (auto& [id, method] : player.methods) {
+            keepOnly(method.positions);
+            keepOnly(method.priorityRow);
+            keepOnly(method.normalRow);
+            keepOnly(method.bannedRow);
+        }
+        // The second method's board waits empty: its one hero stands in the list.
+        std::ranges::fill(player.methods.at(2).positions, 0);
+    }));
+    ASSERT_EQ(heroes().getActiveHeroCount(), 1);
+    std::erase(user().passedGuides, static_cast<int>(GuideId::Methods));
+    guide().showNewbieGuidePanel({GuideId::Methods, 5}, EWindowShowId::Formation);
+    openFormation();
+    driver->runFor(2);
+    pickMethod(2);
+    ASSERT_TRUE(guide().isAt({GuideId::Methods, 7}));
+    driver->runFor(2);
+    drag(fromTopLeft(482, 91), circle(7));
+    driver->runFor(1);
+    EXPECT_FALSE(guide().isAt(GuideId::Methods));
     EXPECT_TRUE(guide().getIsIdPassed(GuideId::Methods));
 }
 
