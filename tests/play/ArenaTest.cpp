@@ -5,7 +5,11 @@
 #include "data/GameData.h"
 #include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
+#include "data/contests/PvpHeroManager.h"
+#include "data/heroes/HeroManager.h"
 #include "demo/server/Session.h"
+#include "engine/assets/FrameCache.h"
+#include "engine/audio/Audio.h"
 #include "engine/draw/Image.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/text/Label.h"
@@ -26,6 +30,7 @@
 #include "tests/play/PlayTest.h"
 #include "tests/support/DemoPack.h"
 #include "toolkit/Layout.h"
+#include "toolkit/MusicPlayer.h"
 #include "toolkit/Style.h"
 #include "toolkit/text/CColorLabel.h"
 #include "widgets/HeroModelNode.h"
@@ -115,6 +120,9 @@ TEST_F(ArenaPlay, AChallengeIsFoughtAndWonAndTheBoardCoolsDownAfterIt)
     const int rankBefore = user().arena.board.rank;
     const int attempts = user().arena.attemptsLeft;
     challengeFirst();
+    // The challenge stops the board's clock and touches, and leaves it in view until the fight takes the screen.
+    EXPECT_TRUE(board().isVisible());
+    EXPECT_FALSE(board().isTouchEnabled());
     ASSERT_TRUE(fightAndComeBack());
     ASSERT_TRUE(waitForUnlock());
     EXPECT_EQ(user().arena.attemptsLeft, attempts - 1);
@@ -127,6 +135,48 @@ TEST_F(ArenaPlay, AChallengeIsFoughtAndWonAndTheBoardCoolsDownAfterIt)
     ASSERT_TRUE(tapKey("queding"));
     ASSERT_TRUE(fightAndComeBack());
     EXPECT_THAT(server.received<msg::ClearArenaCoolDown>(), testing::SizeIs(1));
+}
+
+/// The board comes with the scene and plays its tune, whether the arena is open or not.
+TEST_F(ArenaPlay, TheBoardComesWithTheSceneAndItsTuneBeforeTheArenaOpens)
+{
+    ASSERT_TRUE(logIn("master", [](demo::Session& session) { session.player.buildings.erase(building::kArena); }));
+    ASSERT_FALSE(gameData().CheckBuildOpen(building::kArena));
+    audio().stopMusic();
+    TempSceneTo(sceneState::Arena);
+    ASSERT_TRUE(waitForScene(sceneState::Arena));
+    ASSERT_TRUE(PvpMainPanel::getSingletonPtr());
+    EXPECT_FALSE(board().isVisible());
+    EXPECT_EQ(audio().getMusic(), MusicPlayer::instance()->getMusicWithID(1002)->path);
+}
+
+/// Another player's heroes open wherever players are listed, as in the melee's scenes, not only in the arena.
+TEST_F(ArenaPlay, AnotherPlayersHeroesOpenOutsideTheArenaToo)
+{
+    ASSERT_TRUE(logIn());
+    constexpr int kOtherPlayer = 9001;
+    pvpHeroInfo theirs;
+    theirs.heroId = heroes().GetActiveHeros(true).front()->heroId;
+    theirs.level = 30;
+    theirs.quality = 1;
+    theirs.aptitudeLevel = 1;
+    pvpHeroes().CreateHeroInfo(kOtherPlayer).push_back(theirs);
+    ASSERT_EQ(GetCurSceneState(), sceneState::City);
+    CGameAthletePanel::PvpDetail(kOtherPlayer);
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::Hero); }));
+    EXPECT_EQ(HeroViewing::instance()->m_pvpUserId, kOtherPlayer);
+}
+
+/// A fight's loading lets go of the atlases that only the cache holds; the list takes its own again as it opens.
+TEST_F(ArenaPlay, TheTopPlayersListLoadsItsAtlasAtEachOpening)
+{
+    enterArena();
+    CHeroListPanel* list = CHeroListPanel::getSingletonPtr(true);
+    ASSERT_TRUE(list);
+    FrameCache::instance()->keepOnly({});
+    ASSERT_FALSE(FrameCache::instance()->isLoaded("pvp_panel.plist"));
+    list->ShowHeroListPanel();
+    EXPECT_TRUE(FrameCache::instance()->isLoaded("pvp_panel.plist"));
 }
 
 TEST_F(ArenaPlay, AChallengeOfTheHiddenMasterIsLostAndLeavesTheRankAsItWas)
@@ -483,11 +533,18 @@ TEST_F(ArenaPlay, AnOpponentsCardAndATopPlayersPlaceLayTheirPartsOutAsDrawn)
             level = said(words->getBounds().center());
     });
     const Ref<Sprite> ownSize = makeRef<Sprite>("renwu_xinxidi_001.png");
+    const Ref<CHeroRankNode> entry = makeRef<CHeroRankNode>(PvpHeroListInfo{.userId = 5, .level = 31, .rank = 9});
+    std::string entryLevel = "none";
+    entry->forEachInTree([&](Node& node) {
+        if (auto* words = dynamic_cast<Label*>(&node); words && words->getText() == "lv31")
+            entryLevel = said(words->getBounds().center());
+    });
 
     const std::tuple<const char*, std::string, std::string> laidOut[] = {
         {"report: the name's strip, its picture stretched to 223 wide", strip,
          Strprintf("223x%.0f", ownSize->getContentSize().height)},
         {"report: the opponent's level, centred on its place", level, "(212, 67)"},
+        {"top list: a row's level, centred on its place", entryLevel, "(268, 65)"},
         {"score rewards: the rules' anchor", Strprintf("(%g, %g)", rules->getAnchor().x, rules->getAnchor().y),
          "(0, 0)"},
         {"card: the detail button, 10 in from the right edge", said(*detailAt), "(146, 325)"},

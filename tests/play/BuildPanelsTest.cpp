@@ -305,6 +305,34 @@ TEST_F(BuildPanels, TheDrawerSellsQueuesAndItsOfferGoesWhenTheUpgradeEnds)
     EXPECT_FALSE(driver->showsText(text("duiliekongxian")));
 }
 
+TEST_F(BuildPanels, TheEndOfAnUpgradeRemovesTheOfferMadeLast)
+{
+    startUpgrade();
+    const WeakRef<BuyBuildCoolingDialog> older = GetCurScenePanel()->add(create<BuyBuildCoolingDialog>(kHall));
+    const WeakRef<BuyBuildCoolingDialog> newer = GetCurScenePanel()->add(create<BuyBuildCoolingDialog>(kHall));
+    server.advanceTime(120s);
+    ASSERT_TRUE(driver->runUntil([] { return !hall().upgrading; }, 1));
+    driver->step();
+    EXPECT_FALSE(newer);
+    ASSERT_TRUE(older);
+    EXPECT_TRUE(older->getParent());
+}
+
+// Answering an older offer leaves the one made last to be found: the end of the upgrade still takes it away.
+TEST_F(BuildPanels, TheOfferMadeLastGoesAtTheEndOfTheUpgradeAfterAnOlderOneWasAnswered)
+{
+    startUpgrade();
+    const WeakRef<BuyBuildCoolingDialog> older = GetCurScenePanel()->add(create<BuyBuildCoolingDialog>(kHall));
+    const WeakRef<BuyBuildCoolingDialog> newer = GetCurScenePanel()->add(create<BuyBuildCoolingDialog>(kHall));
+    older->removeFromParent();
+    driver->step();
+    ASSERT_FALSE(older);
+    server.advanceTime(120s);
+    ASSERT_TRUE(driver->runUntil([] { return !hall().upgrading; }, 1));
+    driver->step();
+    EXPECT_FALSE(newer);
+}
+
 TEST_F(BuildPanels, TheSingleWindowEndsAnUpgradeAtAFixedPrice)
 {
     EXPECT_EQ(std::pair(fixedCoolingPrice(59, 60), fixedCoolingPrice(60, 60)), std::pair(1L, 2L));

@@ -214,6 +214,12 @@ TEST_F(Contests, AVeteranJoinsAMeleeAndSeesItsMatchesAfterARelogin)
     EXPECT_EQ(meleeFight().getMeleeState(), MeleeState::Running);
     EXPECT_EQ(meleeFight().getMeleeResultCount(), 3);
     EXPECT_EQ(MeleeFightPanel::getSingletonPtr()->rows().size(), 4u);
+    // The header's children are untagged, a result row's carry the row's index.
+    for (int row = 0; const MeleeFightViewCell* cell : MeleeFightPanel::getSingletonPtr()->rows()) {
+        for (const Ref<Node>& child : cell->getChildren())
+            EXPECT_EQ(child->getTag(), row == 0 ? kNoTag : row) << "a child of row " << row;
+        ++row;
+    }
     EXPECT_TRUE(driver->showsText(text("dijichang", 3)));
     EXPECT_TRUE(driver->showsPicture("t_huadongjiantou_002.png"));
     driver->screenshot("melee_running");

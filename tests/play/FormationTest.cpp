@@ -4,14 +4,20 @@
 #include "config/CampaignTables.h"
 #include "config/CharacterManager.h"
 #include "data/UserInfo.h"
+#include "data/heroes/HeroManager.h"
 #include "data/heroes/PackManager.h"
+#include "engine/director/Director.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/text/DigitLabel.h"
+#include "features/battle/FightScene.h"
+#include "features/battle/result/CFightBalancePanel.h"
 #include "features/formation/board/CFBHeroItem.h"
 #include "features/formation/settings/HeroItem.h"
 #include "protocol/messages/CoolDowns.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/loading/SceneBase.h"
 #include "shell/net/Messages.h"
+#include "shell/scene/Scenes.h"
 #include "shell/system/CGameSystem.h"
 #include "tests/play/FormationPlay.h"
 #include "toolkit/Layout.h"
@@ -114,6 +120,20 @@ TEST_F(Formation, DraggedHeroesAreSavedOnClosingAndFoundAgain)
     EXPECT_THAT(current().setting.normal, ElementsAre(was[0], was[1], was[2], bench[0].heroId, bench[1].heroId));
 }
 
+TEST_F(Formation, ATapOnAPlacedHeroSendsItBackToTheList)
+{
+    ASSERT_TRUE(logIn());
+    const auto was = current().positions;
+    openFormation();
+    driver->tap(circle(0));
+    driver->runFor(1);
+    EXPECT_TRUE(driver->showsText(heroName(was[0]) + " Lv"));
+    EXPECT_TRUE(driver->showsText(text("BattleHeroPrompt") + ": 4/5"));
+    closeTopWindow();
+    EXPECT_EQ(current().heroAt(0), 0);
+    EXPECT_EQ(current().heroAt(1), was[1]);
+}
+
 /// The name columns of heroes in neighbouring rows stand close beside one another, but never run into each other.
 TEST_F(Formation, TheNamesOnTheBoardStandClearOfEachOther)
 {
@@ -200,6 +220,8 @@ TEST_F(Formation, AnotherMethodHasItsOwnBoardAndBecomesCurrent)
     openFormation();
     drag(circle(0), circle(8));
     pickMethod(2);
+    // An empty board is shown as it is, with no notice.
+    EXPECT_FALSE(driver->showsText("每种阵法各有其阵容，此阵尚无侠客，请拖动侠客上阵"));
     const int hero = benchOf(*methods().GetMethod(2))[3].heroId;
     dragFromList(hero, 0);
     EXPECT_TRUE(driver->showsText(text("gaiweizhiyifengbi")));
@@ -305,6 +327,29 @@ TEST_F(Formation, TheAttackCarriesTheBoardAsItStands)
     EXPECT_EQ(current().heroAt(8), was[0]);
 }
 
+// The still that the board stands on would outlast the fight and cover the map that it returns to.
+TEST_F(Formation, AnAttackTakesAwayTheStillThatTheBoardStoodOn)
+{
+    const auto shownStills = [] {
+        int shown = 0;
+        for (const Ref<Node>& child : director().getRunningScene()->getChildren())
+            shown += dynamic_cast<Sprite*>(child.get()) && child->getZ() == layer::kMap - 1 && child->isVisible();
+        return shown;
+    };
+    ASSERT_TRUE(logIn());
+    user().SetAutoSkill(true);
+    openBeforeFirstGate();
+    ASSERT_EQ(shownStills(), 1);
+    driver->tapPicture("button_zhandou.png");
+    ASSERT_TRUE(
+        driver->runUntil([] { return FightScene::getSingletonPtr() && FightScene::getSingletonPtr()->isVisible(); }));
+    ASSERT_TRUE(driver->runUntil([] { return FightScene::getSingletonPtr()->winPanel().isVisible(); }, 900));
+    driver->runFor(3);
+    ASSERT_TRUE(tapKey("queding"));
+    driver->runFor(2);
+    EXPECT_EQ(shownStills(), 0);
+}
+
 TEST_F(Formation, TheGuideLeadsThroughChoosingTheSecondMethod)
 {
     ASSERT_TRUE(logIn());
@@ -320,6 +365,41 @@ TEST_F(Formation, TheGuideLeadsThroughChoosingTheSecondMethod)
     ASSERT_TRUE(guide().isAt({GuideId::Methods, 8}));
     driver->runFor(2);
     drag(fromTopLeft(482, 91), circle(4));
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::Methods));
+}
+
+// With every hero on the board after the first drag, the second would point from an empty list, and the guide's
+// step would hold the screen for ever.
+TEST_F(Formation, TheGuideEndsAtTheFirstDragForAPlayerWhoHasNobodyLeft)
+{
+    ASSERT_TRUE(logIn("master", [](demo::Session& session) {
+        demo::Player& player = session.player;
+        const int kept = player.heroes.begin()->first;
+        std::erase_if(player.heroes, [kept](const auto& hero) { return hero.first != kept; });
+        const auto keepOnly = [kept](auto& row) {
+            std::ranges::replace_if(
+                row, [kept](int id) { return id != kept; }, 0);
+        };
+        for (auto& [id, method] : player.methods) {
+            keepOnly(method.positions);
+            keepOnly(method.priorityRow);
+            keepOnly(method.normalRow);
+            keepOnly(method.bannedRow);
+        }
+        // The second method's board waits empty: its one hero stands in the list.
+        std::ranges::fill(player.methods.at(2).positions, 0);
+    }));
+    ASSERT_EQ(heroes().getActiveHeroCount(), 1);
+    std::erase(user().passedGuides, static_cast<int>(GuideId::Methods));
+    guide().showNewbieGuidePanel({GuideId::Methods, 5}, EWindowShowId::Formation);
+    openFormation();
+    driver->runFor(2);
+    pickMethod(2);
+    ASSERT_TRUE(guide().isAt({GuideId::Methods, 7}));
+    driver->runFor(2);
+    drag(fromTopLeft(482, 91), circle(7));
+    driver->runFor(1);
+    EXPECT_FALSE(guide().isAt(GuideId::Methods));
     EXPECT_TRUE(guide().getIsIdPassed(GuideId::Methods));
 }
 

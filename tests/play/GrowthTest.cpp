@@ -3,6 +3,7 @@
 #include "config/HeroTables.h"
 #include "config/LimitTables.h"
 #include "config/SkillTables.h"
+#include "data/GameData.h"
 #include "data/city/CityRecords.h"
 #include "data/contests/PvpHeroManager.h"
 #include "data/heroes/HeroManager.h"
@@ -173,12 +174,15 @@ TEST_F(Growth, ARankUpWhoseWindowClosesWhileItsCircleTurnsGivesTheInputBack)
 }
 
 // The monkey's short cut to the window once opened it for a new player.
-TEST_F(Growth, TheRankUpStaysClosedToAPlayerBelowItsLevel)
+TEST_F(Growth, TheRankUpOpensBeforeItsBuildingWithItsAssertion)
 {
+    allowFailedCheck("CheckBuildOpen buildId_Investiture failed");
     ASSERT_TRUE(logIn("master", [](demo::Session& session) { session.player.user.level = 5; }));
+    ASSERT_FALSE(gameData().CheckBuildOpen(building::kInvestiture));
     openWindow(Window::Invest, 140009);
     driver->runFor(1);
-    EXPECT_FALSE(windows().isVisible(Window::Invest));
+    EXPECT_TRUE(windows().isVisible(Window::Invest));
+    EXPECT_TRUE(CGameInvestPanel::getSingletonPtr());
 }
 
 TEST_F(Growth, TheRankUpsTraceLeadsToTheTowerWhereItsPiecesAreWon)

@@ -155,6 +155,15 @@ TEST_F(GuildPlay, AVeteranSignsInAppointsAMateAndWorksTheStoveAndFindsItAllAfter
     EXPECT_EQ(controlButtons(), (std::vector<bool>{false, false, false, false}));
     const int mate = m_mateIds.front();
     ASSERT_TRUE(row(mate));
+    // The leader's row, scrolled up out of the view, lies unseen under the column titles and takes no touch there.
+    myGang().memberView()->setContentOffset(
+        {0, myGang().memberView()->getViewSize().height - myGang().memberView()->getContentSize().height + 54});
+    driver->runFor(0.3f);
+    const Point unseen = row(user().userId)->getWorldBounds().center();
+    ASSERT_FALSE(myGang().memberView()->getWorldBounds().contains(unseen));
+    driver->tap(unseen);
+    driver->runFor(0.2f);
+    EXPECT_FALSE(myGang().highlight()->isShown());
     myGang().memberView()->setContentOffset(
         {0, myGang().memberView()->getViewSize().height - myGang().memberView()->getContentSize().height});
     driver->runFor(0.3f);

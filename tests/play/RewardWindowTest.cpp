@@ -421,7 +421,7 @@ TEST_F(RewardScreens, TheOlderProductTileBuysWithoutALockAndMovesItsButtonsPrior
     EXPECT_EQ(tile->findChild(RechargeItem::kMenuTag)->getTouchPriority(), priority::kRewards - 5);
 }
 
-TEST_F(RewardScreens, ABoxTheServerRefusesForAFullBagIsTouchedAgainAndOpens)
+TEST_F(RewardScreens, ABoxTheServerRefusesForAFullBagOpensOnceTheWindowIsFilledAgain)
 {
     ASSERT_TRUE(logIn("master"));
     driver->runFor(1);
@@ -446,10 +446,16 @@ TEST_F(RewardScreens, ABoxTheServerRefusesForAFullBagIsTouchedAgainAndOpens)
     driver->tap(first->getWorldPosition());
     ASSERT_TRUE(waitForUnlock());
     EXPECT_EQ(dailyTasks().getDailyTreasureBoxInfo(1)->state, BoxState::Ready);
-    EXPECT_TRUE(first->isTouchEnabled()) << "a box the server refused can be touched again";
+    EXPECT_FALSE(first->isTouchEnabled()) << "asked once, a box waits for the window to be filled again";
     driver->runFor(2);
 
     server.withPlayer("master", [&](demo::Session& session) { session.player.user.extraBagCells = extraCells; });
+    ASSERT_TRUE(driver->tapPicture("t_anniu_055.png"));
+    driver->runFor(1);
+    ASSERT_TRUE(tapBarButton(BarButton::DailyTasks));
+    driver->runFor(1);
+    first = GameDailyTaskPanel::getSingletonPtr()->boxes().front();
+    ASSERT_TRUE(first->isTouchEnabled());
     driver->tap(first->getWorldPosition());
     ASSERT_TRUE(waitForUnlock());
     driver->runFor(1);
@@ -666,7 +672,7 @@ TEST_F(RewardScreens, AVeteranOpensTheReadyDailyBoxes)
         }
 }
 
-TEST_F(RewardScreens, ABoxRefusedForAFullHeartBagCanBeTouchedAgain)
+TEST_F(RewardScreens, ABoxRefusedForAFullHeartBagTakesNoMoreTouches)
 {
     // The last box holds a heart; the bag of hearts is full.
     ASSERT_TRUE(logIn("master", [](demo::Session& session) {
@@ -694,7 +700,8 @@ TEST_F(RewardScreens, ABoxRefusedForAFullHeartBagCanBeTouchedAgain)
     driver->runFor(1);
     driver->tap(last->getWorldPosition());
     EXPECT_TRUE(waitForKey("xinfabeibaoyiman"));
-    EXPECT_TRUE(last->isTouchEnabled()) << "a refused box can be touched again";
+    EXPECT_FALSE(last->isTouchEnabled())
+        << "told of the full heart bag, the box waits for the window to be filled again";
 }
 
 TEST_F(RewardScreens, TheSevenDayPresentOfTheLoginIsTakenOnce)

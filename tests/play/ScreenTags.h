@@ -21,22 +21,27 @@ bool is(const Node& node)
     return dynamic_cast<const T*>(&node) != nullptr;
 }
 
-/// A node with a direct child of that tag (and kind): the parent of a child whose parent has neither a tag nor a kind
-/// of its own.
-template <int Tag, class T = Node>
-bool holding(const Node& node)
+/// The parent of a child that has neither a tag nor a kind of its own to be found by: a node of kind `Parent`, as the
+/// screen states the child's parent, that holds a direct child of that tag (and kind). A tagged child that sits under
+/// another node fails it.
+template <class Parent, int Tag, class T = Node>
+bool heldBy(const Node& node)
 {
-    return node.findChild<T>(Tag) != nullptr;
+    return is<Parent>(node) && node.findChild<T>(Tag) != nullptr;
 }
 
+/// A member of a screen that the screen reaches its children through, from the node the step starts at.
+using Member = Node* (*)(Node& from);
+
 /// One step down from a node: a tag finds its first direct child with that tag, a kind its first descendant of that
-/// kind, depth first (for a parent that has no tag of its own, such as a table's cell).
-using Step = std::variant<int, Kind>;
+/// kind, depth first (for a parent that has no tag of its own, such as a table's cell), a member what the screen's
+/// member points at. The last step reaches the child's direct parent.
+using Step = std::variant<int, Kind, Member>;
 
 /// A child that a screen, a handler or the guide finds by its tag, and that must keep it.
 struct TaggedChild {
     std::string_view what;
-    /// From the screen's root to the child's parent; empty for a child of the root.
+    /// From the screen's root to the child's direct parent, as the screen states it; empty for a child of the root.
     std::vector<Step> parent;
     int tag;
     Kind kind = nullptr;

@@ -33,7 +33,9 @@ std::string describe(const std::vector<Step>& path)
 {
     std::string text = "root";
     for (const Step& step : path)
-        text += std::holds_alternative<int>(step) ? Strprintf(" > %d", std::get<int>(step)) : " > (by kind)";
+        text += std::holds_alternative<int>(step)    ? Strprintf(" > %d", std::get<int>(step))
+                : std::holds_alternative<Kind>(step) ? std::string(" > (by kind)")
+                                                     : std::string(" > (by member)");
     return text;
 }
 
@@ -46,6 +48,10 @@ Node* walk(Node* node, const std::vector<Step>& path)
             return nullptr;
         if (const int* tag = std::get_if<int>(&step)) {
             node = node->findChild(*tag);
+            continue;
+        }
+        if (const Member* member = std::get_if<Member>(&step)) {
+            node = (*member)(*node);
             continue;
         }
         Node* found = nullptr;

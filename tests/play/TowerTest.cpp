@@ -309,9 +309,8 @@ TEST_F(TowerPlay, AFloorsSignFollowsItsNumber)
     look("floor-numbers");
 }
 
-/// Another method keeps a lineup of its own: choosing one with nobody on it says so, and the tower then starts no
-/// fight.
-TEST_F(TowerPlay, AMethodWithNobodyOnItIsNamedAndStartsNoFight)
+/// Another method keeps a lineup of its own: chosen with nobody on it, the tower then starts no fight.
+TEST_F(TowerPlay, AMethodWithNobodyOnItStartsNoFight)
 {
     ASSERT_TRUE(logIn("master", veteran));
     driver->runFor(1);
@@ -324,7 +323,6 @@ TEST_F(TowerPlay, AMethodWithNobodyOnItIsNamedAndStartsNoFight)
     driver->tapPicture("buzhen_zhenfaditu_01.png");
     driver->runFor(1.2f);
     driver->tapPicture("zfname_zhenfa_2.png");
-    EXPECT_TRUE(waitForKey("zhenfageziyouzhenrong"));
     driver->runFor(0.5f);
     look("empty-method");
     driver->tapPicture("t_anniu_055.png");

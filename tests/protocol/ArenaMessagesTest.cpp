@@ -123,10 +123,14 @@ TEST(ArenaMessages, TheirFlagsAreSetByTheValueOneOnly)
         const auto verdict = decode<ArenaVerdict>(test::hex("e803" + flag + "04 78000000 8813000000000000 01"));
         const auto report = decode<ArenaReport>(test::hex("0700000000000000" + flag + "00f1536500000000" + flag));
         const auto info = decode<ArenaInfo>(test::hex("e803 05 01" + flag));
+        const auto rewarding =
+            decode<ArenaInfo>(test::hex("e803 05 01 01 00000000 00000000 00000000 0000000000000000" + flag + "00 00"));
+        const auto judged = decode<ArenaVerdict>(test::hex("e803 01 04 78000000 8813000000000000" + flag));
         const bool set = byte == 1;
         EXPECT_EQ(verdict.won, set) << int{byte};
         EXPECT_EQ(std::pair(report.flag, report.attackerWon), std::pair(set, set)) << int{byte};
         EXPECT_EQ(info.flag, set) << int{byte};
+        EXPECT_EQ(std::pair(rewarding.scoreRewardWaiting, judged.scoreRewardWaiting), std::pair(set, set)) << int{byte};
     }
 }
 

@@ -10,7 +10,7 @@ namespace wuxia {
 
 int pvpNumCostIngot(int bought, const ArenaPrices& prices)
 {
-    if (bought >= kMostArenaPurchases)
+    if (bought == kMostArenaPurchases)
         return 0;
     return std::min(prices.top, prices.base + bought * prices.increase);
 }

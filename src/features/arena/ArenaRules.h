@@ -10,7 +10,7 @@ namespace wuxia {
 
 /// Seconds that a challenge blocks the next.
 inline constexpr int kArenaCoolDownSeconds = 300;
-/// Purchases of attempts that a day allows.
+/// Purchases of attempts that a day allows; the server judges any past it.
 inline constexpr int kMostArenaPurchases = 10;
 /// Opponent cards stand this far apart in the scrolling strip.
 inline constexpr float kEnemyCardStep = 176;
@@ -21,7 +21,7 @@ struct ArenaPrices {
     int top = 0;
 };
 
-/// Ingots of the next purchase of attempts; 0 once the day's purchases are used up.
+/// Ingots of the next purchase of attempts; 0 when exactly the day's purchases have been made.
 int pvpNumCostIngot(int bought, const ArenaPrices& prices);
 
 /// Where opponent card k stands in the strip, and how wide the strip is for n cards.

@@ -1,5 +1,6 @@
 #include "features/arena/CGameAthletePanel.h"
 
+#include "base/Check.h"
 #include "base/Format.h"
 #include "base/Log.h"
 #include "base/Random.h"
@@ -198,8 +199,11 @@ void CGameAthletePanel::ShowAthletePanel()
 {
     if (!gameData().CheckBuildOpen(building::kArena))
         return;
-    if (PvpMainPanel* board = PvpMainPanel::ifVisible())
+    // Its board stands in for the newer one, which leaves the screen to it.
+    if (PvpMainPanel* board = PvpMainPanel::ifVisible()) {
         board->HidePvpMainPanel();
+        board->setVisible(false);
+    }
     const RecordingScope recording(kTraits.record);
     open();
     scheduleUpdate();
@@ -251,8 +255,8 @@ void CGameAthletePanel::pvpAttack(int target)
 void CGameAthletePanel::RandPvpAttack()
 {
     const std::vector<CAthleteUserCell*> shown = m_view->visibleCells();
-    if (shown.empty())
-        return writeLog(LogLevel::Warning, "RandPvpAttack failed");
+    if (!check(!shown.empty(), "RandPvpAttack failed"))
+        return;
     pvpAttack(shown[static_cast<std::size_t>(utilRandom::randInt(0, static_cast<int>(shown.size()) - 1))]->userId());
 }
 

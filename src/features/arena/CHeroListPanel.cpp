@@ -80,7 +80,7 @@ void CHeroRankNode::initHeroRankNode(const PvpHeroListInfo& player)
     add(nineSlice("renwu_dikuang_001.png", kEntrySize, {114, 48, 2, 3}), {.at = centerOf(this)});
     add(sprite("renwu_xinxidi_001.png"), {.at = {220, 65}});
     add(label(player.name, 20, kGoldText), {.at = {200, 65}});
-    add(label(Strprintf("lv%d", player.level), 18), {.at = {268, 65}, .anchor = {0, 0.5f}});
+    add(label(Strprintf("lv%d", player.level), 18), {.at = {268, 65}});
     auto* fight = static_cast<CColorLabel*>(fightText(player.fightPower));
     auto* box = add(nineSlice("t_xinxikuang_001.png", {fight->getLabelSize().width + 15, 35}), {.at = {215, 35}});
     box->add(fight, {.at = {7.5f, 35 - (35 - fight->getLabelSize().height) / 2}});
@@ -122,6 +122,8 @@ CHeroListPanel::CHeroListPanel()
 
 void CHeroListPanel::ShowHeroListPanel()
 {
+    // A fight's loading may have let the atlas go since the panel was built; the rows to come need it.
+    loadAtlas("pvp_panel.plist");
     open([this] {
         m_page1->stopAllActions();
         m_page2->stopAllActions();

@@ -257,7 +257,6 @@ void PvpMainPanel::HidePvpMainPanel()
 {
     unscheduleUpdate();
     setTouchEnabled(false);
-    setVisible(false);
 }
 
 void PvpMainPanel::updateEnemy()

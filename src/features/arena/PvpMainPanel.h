@@ -54,7 +54,7 @@ public:
 
     /// Opens the board, if the arena is open, and asks for its state.
     static void ShowPvpMainPanel();
-    /// Stops the board's clock and touches, for a fight, a replay or the exit.
+    /// Stops the board's clock and touches, for a fight, a replay or the exit; the board stays in view.
     void HidePvpMainPanel();
 
     void updateEnemy();

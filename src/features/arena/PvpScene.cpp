@@ -18,6 +18,11 @@ namespace wuxia {
 
 CPvpPanel::CPvpPanel()
 {
+    // The board is made with the scene, hidden, and its music starts with it, whether or not the arena is open.
+    {
+        const RecordingScope recording(PvpMainPanel::kTraits.record);
+        add(create<PanelContainer>(create<PvpMainPanel>()));
+    }
     add(create<UpgradeRemindPanel>(), {.z = 2});
 }
 
@@ -37,12 +42,6 @@ PvpSceneContainer::PvpSceneContainer()
     observe(kHideArenaForFight, [this] { setVisible(false); });
     observe(kBackToArena, [this] { Reset(); });
     observe(kCreateCreditLayer, [] { CreditLayer::show(); });
-    observe(kShowOtherPlayersHeroes, [](OtherPlayersHeroes shown) {
-        HeroViewing& viewing = *HeroViewing::instance();
-        viewing.m_heroPanelType = HeroViewing::Type::OtherPlayer;
-        viewing.m_pvpUserId = shown.userId;
-        GameHeroPanel::createAndShowPanel(static_cast<int>(OpenHeroPanelType::OHPT_OTHER_PLAYER));
-    });
     m_asObserver = installStateObserver(*this);
 }
 

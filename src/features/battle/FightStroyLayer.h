@@ -35,6 +35,8 @@ public:
     void PlaySisterStroy();
     void endStroyToFight();
     void endStroyToBalance();
+    /// The node that the characters stand in.
+    Node* cast() const { return m_cast; }
 
 private:
     void GetStroyCharacterData(StoryStage stage);

@@ -34,7 +34,7 @@ constexpr float kSlotHeights[] = {348, 185, 28};
 /// The place's numeral stands out of the slot's left edge: far enough in, it stays on the card.
 constexpr float kSlotLeft = 34;
 constexpr Color kRuleText = kPlainText;
-constexpr int kRegisterTag = 1, kGreyTag = 2, kMenuTag = 3;
+constexpr int kRegisterTag = 1, kGreyTag = 2;
 
 bool inReplayScene()
 {
@@ -336,7 +336,7 @@ MeleeFightViewCell* MeleeFightPanel::buildHeader()
     for (int k = 0; k < 4; ++k)
         row->add(label(Strprintf("%d: ", k + 1), 18, kRuleText), {.at = {18, kNumberHeights[k]}, .anchor = {0, 1}});
 
-    auto* buttons = row->add(menu(menuPriority()), {.z = 2, .tag = kMenuTag});
+    auto* buttons = row->add(menu(menuPriority()), {.z = 2});
     buttons->add(captionButton("t_anniu_037.png", {.key = "baoming", .size = 30}, [this] { menu_fightRegister(); }),
                  {.at = {290, 40}, .tag = kRegisterTag, .scale = 0.6f});
     // The grey copy says why no one can enter now.
@@ -353,7 +353,12 @@ MeleeFightViewCell* MeleeFightPanel::buildHeader()
 
 void MeleeFightPanel::setRegBtnState(MeleeFightViewCell* header, int state)
 {
-    Node* buttons = header ? header->findChild<Node>(kMenuTag) : nullptr;
+    // Every child of the header is untagged: its menu is the one menu among them.
+    Node* buttons = nullptr;
+    if (header)
+        for (const Ref<Node>& child : header->getChildren())
+            if (!buttons && dynamic_cast<Menu*>(child.get()))
+                buttons = child.get();
     Node* registerButton = buttons ? buttons->findChild<Node>(kRegisterTag) : nullptr;
     Node* grey = buttons ? buttons->findChild<Node>(kGreyTag) : nullptr;
     if (!check(registerButton && grey, "setRegBtnState: not the header"))
@@ -412,6 +417,9 @@ MeleeFightViewCell* MeleeFightPanel::buildResultRow(int n)
             {.at = {540, 40}, .tag = n, .scale = 0.7f});
     if (n != count)
         row->add(nineSlice("t_ditufengexian_001.png", {585, 4}), {.at = {297, 0}});
+    // A result row's children carry its index, the header's none.
+    for (const Ref<Node>& child : row->getChildren())
+        child->setTag(n);
     return row;
 }
 

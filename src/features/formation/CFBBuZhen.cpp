@@ -102,9 +102,6 @@ void CFBBuZhen::buildButtons()
             return;
         SetMethodId(methodId);
         UpdateFightValue(from);
-        // Each method keeps its own lineup: an empty board is news to one who set up another.
-        if (draft().heroCount() == 0)
-            showMessage("zhenfageziyouzhenrong");
     };
     m_picker = add(create<MethodPicker>(
                        MethodPicker::Options{.height = m_height,
@@ -166,6 +163,7 @@ void CFBBuZhen::ShowBuZhen()
 void CFBBuZhen::HideBuZhen(bool attacking)
 {
     check(isFormationScene(m_scene), "HideBuZhen failed");
+    // At an attack too: the fight is played in this scene, and a still left standing would cover the map it returns to.
     if (std::exchange(m_standsOnStill, false))
         sceneHideScreenshot();
     unscheduleUpdate();

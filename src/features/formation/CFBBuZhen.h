@@ -85,6 +85,8 @@ private:
     Drag endDrag();
     void SetupHeroItem(int slot, int heroId);
     void ResetHeroItem(int slot);
+    /// Puts a hero that leaves the board back into the list.
+    void _ResetHeroItem(int heroId);
     void SwapHeroItem(int from, int to);
     void showEdit(int slot);
     void guideAfterPlacing();

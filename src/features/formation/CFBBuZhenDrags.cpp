@@ -35,9 +35,10 @@ bool CFBBuZhen::onTouchBegan(const Touch& touch)
     if (!isShown())
         return false;
     if (const int slot = m_board->heroSlotAt(touch.location); slot != kNoSlot && m_drag.heroId == 0) {
+        // The circle under the finger is taken at a move: a tap sends the hero back to the list.
         grab(draft().heroAt(slot), slot);
+        m_drag.icon->setPosition(touch.location);
         m_board->fadeHeroes(true, slot);
-        onTouchMoved(touch);
     } else if (m_gourd->isShown() && m_gourd->containsWorldPoint(touch.location)) {
         m_drag.reserve = ReserveDrag::Pressed;
         m_trail->onTouchBegan(touch);
@@ -141,7 +142,7 @@ void CFBBuZhen::SetupHeroItem(int slot, int heroId)
         return showMessage("gaiweizhiyifengbi");
 
     if (occupant != 0)
-        m_heroList->AddHeroToHeroList(occupant);
+        _ResetHeroItem(occupant);
     showEdit(slot);
     if (placing == Placing::LimitReached)
         return showText(Strprintf("%s%d%s", text("shangzhenxiakexianzhi_1"), limit, text("shangzhenxiakexianzhi_2")));
@@ -153,9 +154,15 @@ void CFBBuZhen::ResetHeroItem(int slot)
 {
     if (!check(slot >= 0 && slot < kSlots && draft().heroAt(slot) != 0, "ResetHeroItem failed"))
         return;
-    m_heroList->AddHeroToHeroList(draft().heroAt(slot));
+    _ResetHeroItem(draft().heroAt(slot));
     takeOffHero(draft(), slot);
     showEdit(slot);
+}
+
+void CFBBuZhen::_ResetHeroItem(int heroId)
+{
+    if (check(m_heroList && heroes().GetHeroByID(heroId), "_ResetHeroItem failed"))
+        m_heroList->AddHeroToHeroList(heroId);
 }
 
 void CFBBuZhen::SwapHeroItem(int from, int to)

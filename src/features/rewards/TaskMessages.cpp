@@ -62,7 +62,7 @@ void OnSUB_S_REWARD(const msg::DailyBoxList& list)
 
 void OnSUB_S_TAKE_REWARD(const msg::OpenDailyBoxReply& reply)
 {
-    if (!settle(reply, __func__, {.soft = {{msg::kBagFull}, {msg::kHeartBagFull}}, .unlock = Unlock::Always}))
+    if (!settle(reply, __func__, {.soft = {{msg::kBagFull}}, .unlock = Unlock::Always}))
         return;
     dailyTasks().openTreasureBox(reply.boxId);
     // A box's currencies have always been set without a line in the change log.

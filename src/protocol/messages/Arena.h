@@ -67,7 +67,7 @@ struct ArenaInfo {
         if (result != kSuccess)
             return;
         io(as<std::int8_t>(attemptsLeft), as<std::int8_t>(attemptsBought), onlyOne(flag), rank, bestRank, value);
-        io(coolDownStamp, scoreRewardWaiting, counted<std::int8_t>(reports), counted<std::int8_t>(opponents));
+        io(coolDownStamp, onlyOne(scoreRewardWaiting), counted<std::int8_t>(reports), counted<std::int8_t>(opponents));
     }
 };
 
@@ -171,7 +171,7 @@ struct ArenaVerdict {
     {
         io(result);
         if (hasBody())
-            io(onlyOne(won), as<std::int8_t>(attemptsLeft), coins, copper, scoreRewardWaiting);
+            io(onlyOne(won), as<std::int8_t>(attemptsLeft), coins, copper, onlyOne(scoreRewardWaiting));
     }
 };
 

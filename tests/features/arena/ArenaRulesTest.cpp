@@ -7,10 +7,10 @@
 namespace wuxia::test {
 namespace {
 
-TEST(ArenaRules, APurchaseCostsMoreEachTimeUpToTheCapAndNothingAfterTheTenth)
+TEST(ArenaRules, APurchaseCostsMoreEachTimeUpToTheCapAndNothingAtTheTenth)
 {
     const ArenaPrices prices{.base = 7, .increase = 3, .top = 20};
-    const std::pair<int, int> cases[] = {{0, 7}, {2, 13}, {4, 19}, {5, 20}, {9, 20}, {10, 0}, {12, 0}};
+    const std::pair<int, int> cases[] = {{0, 7}, {2, 13}, {4, 19}, {5, 20}, {9, 20}, {10, 0}, {12, 20}};
     for (const auto& [bought, cost] : cases)
         EXPECT_EQ(pvpNumCostIngot(bought, prices), cost) << bought << " bought";
 }

@@ -17,7 +17,8 @@ TEST(InvestRules, OnlyTheNextRankWithTheLevelAndBothPiecesMayBeTaken)
     EXPECT_EQ(rankUpRefusal(3, ready, &row), std::nullopt);
     EXPECT_EQ(rankUpRefusal(4, ready, &row), 1074);
     EXPECT_EQ(rankUpRefusal(2, ready, &row), 1074);
-    EXPECT_EQ(rankUpRefusal(3, ready, nullptr), 1074);
+    EXPECT_EQ(rankUpRefusal(3, ready, nullptr), std::nullopt);
+    EXPECT_EQ(rankUpRefusal(4, ready, nullptr), 1074);
     EXPECT_EQ(rankUpRefusal(3, {2, 19, 0, 0}, &row), 1007);
     EXPECT_EQ(rankUpRefusal(3, {2, 20, 4, 8}, &row), 1517);
     EXPECT_EQ(rankUpRefusal(3, {2, 20, 5, 7}, &row), 1517);

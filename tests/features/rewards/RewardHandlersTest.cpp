@@ -284,6 +284,16 @@ TEST_F(RewardHandlers, AnOpenedDailyBoxSetsItsCurrenciesWithoutALineInTheChangeL
     EXPECT_FALSE(locked());
 }
 
+TEST_F(RewardHandlers, ABoxRefusedForAFullBagIsToldAndAnyOtherRefusalIsFatal)
+{
+    const std::pair<std::int16_t, bool> cases[] = {{msg::kBagFull, false}, {msg::kHeartBagFull, true}};
+    for (const auto& [result, fatal] : cases) {
+        log.clear();
+        answer(msg::OpenDailyBoxReply{.result = result});
+        EXPECT_EQ(log.contains("fatal error"), fatal) << result;
+    }
+}
+
 TEST_F(RewardHandlers, ActivitiesAreAssembledFromTheirPiecesAndTheEndReleasesTheLocker)
 {
     const Body bytes = msg::encode(msg::SActivity{"Festival", "Today", "Lanterns", "All day", "Ingots"});

@@ -68,15 +68,15 @@ const TagTable kArenaTags{
          {
              {"a row's rules", {is<CreditCell>}, 5, is<Label>},
              {"a row's marker", {is<CreditCell>}, 7, is<Sprite>},
-             {"a reward's first badge", {is<CreditCell>, holding<0>}, 0, is<CItemNumNode>},
-             {"a reward's last badge", {is<CreditCell>, holding<4>}, 4, is<CItemNumNode>},
+             {"a reward's first badge", {is<CreditCell>, heldBy<MenuItem, 0>}, 0, is<CItemNumNode>},
+             {"a reward's last badge", {is<CreditCell>, heldBy<MenuItem, 4>}, 4, is<CItemNumNode>},
          }},
         {"the melee contest",
          window<MeleeFightPanel>(EWindowShowId::Melee),
          {
-             {"the first place's reward", {holding<0>}, 0, is<MenuItem>},
-             {"the second place's reward", {holding<1>}, 1, is<MenuItem>},
-             {"the third place's reward", {holding<2>}, 2, is<MenuItem>},
+             {"the first place's reward", {heldBy<Menu, 0>}, 0, is<MenuItem>},
+             {"the second place's reward", {heldBy<Menu, 1>}, 1, is<MenuItem>},
+             {"the third place's reward", {heldBy<Menu, 2>}, 2, is<MenuItem>},
          }},
     }};
 

@@ -35,6 +35,12 @@ bool plainLabel(const Node& node)
     return is<Label>(node) && !is<StrokeLabel>(node);
 }
 
+/// An overlay that stands ready, hidden, repeating its animation.
+bool hiddenSprite(const Node& node)
+{
+    return is<Sprite>(node) && !node.isVisible() && node.runningActionCount() > 0;
+}
+
 /// A fighter alone on the stage, as the battle's effects leave it at one moment.
 Node* fighterInEffects(ScreenTags& test)
 {
@@ -72,6 +78,11 @@ Node* gateStory(ScreenTags& test)
         return nullptr;
     test.driver->runFor(1);
     return &FightScene::getSingletonPtr()->storyStage();
+}
+
+Node* storyCast(Node& stage)
+{
+    return dynamic_cast<FightStroyLayer&>(stage).cast();
 }
 
 Node* dyingFighter(ScreenTags& test)
@@ -117,10 +128,14 @@ const TagTable kBattleTags{"battle",
                                     {"a fighter's body", {is<FightCharacter>}, 1, is<Sprite>},
                                     {"a fighter's mark of a unique skill", {is<FightCharacter>}, 2, is<Sprite>},
                                     {"a fighter's mark of a combination", {is<FightCharacter>}, 3, is<Sprite>},
-                                    {"a fighter's name", {is<FightCharacter>, holding<4>}, 4, plainLabel},
-                                    {"a fighter's profession", {is<FightCharacter>, holding<5>}, 5, is<Sprite>},
-                                    {"a fighter's blood", {is<FightCharacter>, holding<6>}, 6, is<CStatusSlider>},
-                                    {"a fighter's spirit", {is<FightCharacter>, holding<7>}, 7, is<FightSceneMeta>},
+                                    {"a fighter's name", {is<FightCharacter>}, 4, plainLabel},
+                                    {"a fighter's profession", {is<FightCharacter>}, 5, is<Sprite>},
+                                    {"a fighter's blood", {is<FightCharacter>}, 6, is<CStatusSlider>},
+                                    {"a fighter's spirit", {is<FightCharacter>}, 7, is<FightSceneMeta>},
+                                    {"a fighter's stun, hidden", {is<FightCharacter>}, 10, hiddenSprite},
+                                    {"a fighter's burn, hidden", {is<FightCharacter>}, 11, hiddenSprite},
+                                    {"a fighter's silence, hidden", {is<FightCharacter>}, 13, hiddenSprite},
+                                    {"a fighter's poison, hidden", {is<FightCharacter>}, 14, hiddenSprite},
                                     {"a spirit's liquid", {is<FightSceneMeta>}, 1, is<Sprite>},
                                     {"a spirit's bottle", {is<FightSceneMeta>}, 2, is<Sprite>},
                                     {"a spirit's glow", {is<FightSceneMeta>}, 3, is<Sprite>},
@@ -131,8 +146,8 @@ const TagTable kBattleTags{"battle",
                                 gateStory,
                                 {
                                     {"the background", {}, 0, is<Sprite>},
-                                    {"the shadow, second on the right", {holding<201>}, 201, is<Sprite>},
-                                    {"a hero in the middle on the left", {holding<104>}, 104, is<Sprite>},
+                                    {"the shadow, second on the right", {storyCast}, 201, is<Sprite>},
+                                    {"a hero in the middle on the left", {storyCast}, 104, is<Sprite>},
                                 }},
                                {"a fighter in the battle's effects",
                                 fighterInEffects,

@@ -1,6 +1,7 @@
 #include "config/StoryTables.h"
 #include "data/UserInfo.h"
 #include "engine/director/Director.h"
+#include "engine/nodes/NineSlice.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/text/Label.h"
@@ -59,18 +60,18 @@ const TagTable kCampaignTags{
              {"the frame", {}, 105},
              {"the floors", {}, 103, is<GameShilianScrollView>},
              {"the sweep hint", {105}, 112, is<Label>},
-             {"a gate's sweep mark", {105, holding<111>}, 111, is<Sprite>},
-             {"a gate's bar frame", {105, holding<108>}, 108, is<Sprite>},
-             {"a gate's blood bar", {105, holding<104>}, 104, is<ProgressTimer>},
-             {"a gate's blood", {105, holding<107>}, 107, is<Label>},
-             {"a gate's drop button", {105, holding<100>}, 100, is<MenuItem>},
-             {"a gate's drop icon", {105, holding<100>, 100}, 99},
-             {"the first floor", {103, holding<1>}, 1, is<MenuItem>},
-             {"a floor's number frame", {103, holding<1>, 1}, 1003},
-             {"a floor's number", {103, holding<1>, 1, 1003}, 999},
-             {"a floor's sign", {103, holding<1>, 1, 1003}, 998, is<Sprite>},
-             {"the roadblock", {103, holding<1001>}, 1001, is<Sprite>},
-             {"the statue", {103, holding<997>}, 997, is<Sprite>},
+             {"a gate's sweep mark", {105, heldBy<MenuItem, 111>}, 111, is<Sprite>},
+             {"a gate's bar frame", {105, heldBy<MenuItem, 108>}, 108, is<Sprite>},
+             {"a gate's blood bar", {105, heldBy<MenuItem, 104>}, 104, is<ProgressTimer>},
+             {"a gate's blood", {105, heldBy<MenuItem, 107>}, 107, is<Label>},
+             {"a gate's drop button", {105, heldBy<Menu, 100>}, 100, is<MenuItem>},
+             {"a gate's drop icon", {105, heldBy<Menu, 100>, 100}, 99},
+             {"the first floor", {103, heldBy<Menu, 1>}, 1, is<MenuItem>},
+             {"a floor's number frame", {103, heldBy<Menu, 1>, 1}, 1003},
+             {"a floor's number", {103, heldBy<Menu, 1>, 1, 1003}, 999},
+             {"a floor's sign", {103, heldBy<Menu, 1>, 1, 1003}, 998, is<Sprite>},
+             {"the roadblock", {103, heldBy<MenuItem, 1001>}, 1001, is<Sprite>},
+             {"the statue", {103, heldBy<MenuItem, 997>}, 997, is<Sprite>},
          }},
         {"the tower's gate window",
          inTower([]() -> Node* {
@@ -79,17 +80,17 @@ const TagTable kCampaignTags{
              return window;
          }),
          {
-             {"the total blood bar", {holding<1000>}, 1000, is<ProgressTimer>},
-             {"the total blood", {holding<1001>}, 1001, is<Label>},
-             {"the first enemy's platform", {holding<1000>, holding<8>}, 0, is<Sprite>},
-             {"the last enemy's platform", {holding<1000>, holding<8>}, 8, is<Sprite>},
+             {"the total blood bar", {heldBy<NineSlice, 1000>}, 1000, is<ProgressTimer>},
+             {"the total blood", {heldBy<NineSlice, 1001>}, 1001, is<Label>},
+             {"the first enemy's platform", {heldBy<NineSlice, 1000>, heldBy<NineSlice, 8>}, 0, is<Sprite>},
+             {"the last enemy's platform", {heldBy<NineSlice, 1000>, heldBy<NineSlice, 8>}, 8, is<Sprite>},
          }},
         {"the tower's chest list",
          inTower([]() -> Node* { return create<BaoxiangDetail>(user().tower.highestFloor + 3); }),
          {
              {"the first floor's arrow", {is<BaoxiangDetailCell>, is<Menu>}, 1, is<MenuItem>},
-             {"a floor's drop icon", {is<BaoxiangDetailCell>, holding<99>}, 99},
-             {"the count of a floor's drop", {is<BaoxiangDetailCell>, holding<98>}, 98},
+             {"a floor's drop icon", {is<BaoxiangDetailCell>, heldBy<MenuItem, 99>}, 99},
+             {"the count of a floor's drop", {is<BaoxiangDetailCell>, heldBy<MenuItem, 98>}, 98},
          }},
         {"a story",
          story,

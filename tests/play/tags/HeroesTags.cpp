@@ -429,8 +429,8 @@ const TagTable kHeroesTags{
          {
              {"the list", {}, 1, is<ScrollView>},
              {"the scroll bar", {}, 3},
-             {"the first quality", {holding<5>}, 1, is<MenuItem>},
-             {"the fifth quality", {holding<5>}, 5, is<MenuItem>},
+             {"the first quality", {heldBy<Menu, 5>}, 1, is<MenuItem>},
+             {"the fifth quality", {heldBy<Menu, 5>}, 5, is<MenuItem>},
          }},
         {"the catalogue's details",
          [](ScreenTags& test) -> Node* {
@@ -478,8 +478,8 @@ const TagTable kHeroesTags{
              {"a page's name", {is<HeroInfoBaseCell>, 10001}, 10002, is<Label>},
              {"a page's role", {is<HeroInfoBaseCell>, 10001}, 10003, is<Sprite>},
              {"a page's level", {is<HeroInfoBaseCell>}, 10004, is<Label>},
-             {"a page's bar", {is<HeroInfoBaseCell>, holding<10005>}, 10005, is<ProgressTimer>},
-             {"a page's experience", {is<HeroInfoBaseCell>, holding<10006>}, 10006, is<Label>},
+             {"a page's bar", {is<HeroInfoBaseCell>, heldBy<Sprite, 10005>}, 10005, is<ProgressTimer>},
+             {"a page's experience", {is<HeroInfoBaseCell>, heldBy<Sprite, 10006>}, 10006, is<Label>},
              {"a page's fight number", {is<HeroInfoBaseCell>}, 10007, is<Label>},
              {"a page's figure", {is<HeroInfoBaseCell>}, 10008, is<HeroModelNode>},
              {"a page's spirit menu", {is<HeroInfoBaseCell>, 10008}, 10009, is<Menu>},

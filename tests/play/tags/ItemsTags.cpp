@@ -134,7 +134,7 @@ const TagTable kItemsTags{
              {"the board", {}, 4, is<HeartInfoBoard>},
              {"the menu", {}, 6, is<Menu>},
              {"the go-find button", {6}, 5, is<MenuItem>},
-             {"a bag heart", {1, holding<10000>}, 10000, is<HeartBook>},
+             {"a bag heart", {1, heldBy<HeartPositionSprite, 10000>}, 10000, is<HeartBook>},
              {"a worn heart", {is<HeartOverviewCell>}, 10000, is<HeartBook>},
              {"a book's icon", {1, is<HeartBook>}, 1},
              {"a book's level", {1, is<HeartBook>}, 2},

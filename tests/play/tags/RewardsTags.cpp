@@ -1,6 +1,7 @@
 #include "data/UserInfo.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "features/rewards/activities/CEntracePanel.h"
 #include "features/rewards/tasks/GameDailyTaskPanel.h"
@@ -32,13 +33,13 @@ const TagTable kRewardsTags{"rewards",
                                                                                       : nullptr;
                                  },
                                  {
-                                     {"the first tile", {holding<0>}, 0, is<MenuItem>},
-                                     {"the second tile", {holding<1>}, 1, is<MenuItem>},
+                                     {"the first tile", {heldBy<Menu, 0>}, 0, is<MenuItem>},
+                                     {"the second tile", {heldBy<Menu, 1>}, 1, is<MenuItem>},
                                  }},
                                 {"the VIP page",
                                  vipPage,
                                  {
-                                     {"the first page's take button", {holding<0>}, 0, is<MenuItem>},
+                                     {"the first page's take button", {heldBy<Menu, 0>}, 0, is<MenuItem>},
                                  }},
                                 {"the daily tasks",
                                  window<GameDailyTaskPanel>(EWindowShowId::DailyTasks),

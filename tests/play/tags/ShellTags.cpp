@@ -37,6 +37,16 @@
 namespace wuxia::test {
 namespace {
 
+/// An icon of a grid, which its highlight frames.
+class GridIcon : public Node {};
+
+Node* gridIcon()
+{
+    auto* icon = create<GridIcon>();
+    icon->setContentSize({80, 80});
+    return icon;
+}
+
 std::function<Node*(ScreenTags&)> sceneOf(sceneState state)
 {
     return scene(state);
@@ -142,7 +152,7 @@ const TagTable kShellTags{
          window<GameSettingPanel>(EWindowShowId::Settings),
          {
              {"the background", {}, 1, is<NineSlice>},
-             {"a button's mark", {1, holding<100, Sprite>}, 100, is<Sprite>},
+             {"a button's mark", {1, heldBy<MenuItem, 100, Sprite>}, 100, is<Sprite>},
          }},
         {"the face picker",
          made([]() -> Node* { return create<FaceChooseLayer>(FacePanelType::WorldChat); }),
@@ -189,10 +199,10 @@ const TagTable kShellTags{
         {"the debug money dialog",
          made([]() -> Node* { return create<GainMoneyDialog>(); }),
          {
-             {"the copper", {holding<1>}, 1, is<EditTextField>},
-             {"the ingots", {holding<2>}, 2, is<EditTextField>},
-             {"the level", {holding<3>}, 3, is<EditTextField>},
-             {"the VIP level", {holding<4>}, 4, is<EditTextField>},
+             {"the copper", {heldBy<NineSlice, 1>}, 1, is<EditTextField>},
+             {"the ingots", {heldBy<NineSlice, 2>}, 2, is<EditTextField>},
+             {"the level", {heldBy<NineSlice, 3>}, 3, is<EditTextField>},
+             {"the VIP level", {heldBy<NineSlice, 4>}, 4, is<EditTextField>},
          }},
         {"a rolling light label",
          made([]() -> Node* { return create<RollingLightLabel>("?", 20); }),
@@ -215,19 +225,19 @@ const TagTable kShellTags{
         {"an icon grid with a framed icon",
          made([]() -> Node* {
              auto* grid = create<IconGridView>(4, Size{300, 200});
-             grid->setIcons({{.icon = group(Size{80, 80})}, {.icon = group(Size{80, 80})}});
+             grid->setIcons({{.icon = gridIcon()}, {.icon = gridIcon()}});
              grid->setHightLight(1);
              return grid;
          }),
          {
-             {"the frame", {holding<109>}, 109, is<Sprite>},
+             {"the frame", {heldBy<GridIcon, 109>}, 109, is<Sprite>},
          }},
         // Last: it leaves the city for the login.
         {"the login",
          login,
          {
-             {"the first server's button", {is<SelectServerLayer>, holding<1, MenuItem>}, 1, is<MenuItem>},
-             {"the third server's button", {is<SelectServerLayer>, holding<3, MenuItem>}, 3, is<MenuItem>},
+             {"the first server's button", {is<SelectServerLayer>, heldBy<Menu, 1, MenuItem>}, 1, is<MenuItem>},
+             {"the third server's button", {is<SelectServerLayer>, heldBy<Menu, 3, MenuItem>}, 3, is<MenuItem>},
          },
          static_cast<int>(sceneState::Login)},
     }};

@@ -51,7 +51,9 @@ FightCharacter::FightCharacter(const CharacterData& model) : m_ownModel(model)
         readyMark = add(playLooped("texiao/zd_jzfd/zd_jzfd.ani"), {.z = mark, .tag = mark});
         ++mark;
     }
-    m_plate = add(group(), {.z = kPlateZ});
+    m_bottle = add(create<FightSceneMeta>(), {.z = kBottleZ, .tag = kBottleZ, .scale = 0.8f});
+    m_bottle->run(act::bob(1, {0, 5}));
+    addOverlays();
     m_tip = add(create<FightTextTip>(), {.z = kTipZ, .tag = kTipZ});
     SetCharacterData(model);
     SetUiState(m_uiState);
@@ -85,18 +87,31 @@ void FightCharacter::SetData(FightSide side, const AppearCharacter& character)
 void FightCharacter::buildPlate(const AppearCharacter& character)
 {
     const float forward = facing(m_side);
-    const auto* name =
-        m_plate->add(label(character.name, 18, ResourceData::GetColorByQua(m_quality)), {.at = {0, -20}, .tag = 4});
-    m_plate->add(sprite(ResourceData::GetHeroTypeFlagSmall(character.career)),
-                 {.at = {-forward * (name->getWidth() / 2 + 13), -20}, .tag = 5});
-
     const char* fill = m_side == FightSide::Left ? "under_xuetiao_03.png" : "under_xuetiao_02.png";
-    m_bloodBar = m_plate->add(create<CStatusSlider>("under_xuetiao_01.png", fill), {.at = {0, -3}, .tag = 6});
+    if (m_bloodBar)
+        m_bloodBar->removeFromParent();
+    m_bloodBar =
+        add(create<CStatusSlider>("under_xuetiao_01.png", fill), {.at = {0, -3}, .z = kBloodZ, .tag = kBloodZ});
     m_bloodBar->setScaleY(0.6f);
 
-    m_bottle = m_plate->add(create<FightSceneMeta>(), {.at = {60 * forward, 8}, .tag = 7, .scale = 0.8f});
+    m_name = add(label(character.name, 18, ResourceData::GetColorByQua(m_quality)),
+                 {.at = {0, -20}, .z = kNameZ, .tag = kNameZ});
+    m_career = add(sprite(ResourceData::GetHeroTypeFlagSmall(character.career)),
+                   {.at = {-forward * (m_name->getWidth() / 2 + 13), -20}, .z = kCareerZ, .tag = kCareerZ});
+
     m_bottle->SetType(character.metaId);
-    m_bottle->run(act::bob(1, {0, 5}));
+    if (character.metaId != 0)
+        m_bottle->setPosition({60 * forward, 8});
+    showPlate(isIdle());
+}
+
+void FightCharacter::showPlate(bool shown)
+{
+    for (Node* part : {m_name, m_career, static_cast<Node*>(m_bloodBar)})
+        if (part)
+            part->setVisible(shown);
+    // A fighter without spirits has no bottle to show: its empty frame would stand at its feet.
+    m_bottle->setVisible(shown && m_bottle->kind() != 0);
 }
 
 void FightCharacter::SetBloodValue(int full, int current)
@@ -113,7 +128,7 @@ void FightCharacter::SetMetaValue(float share)
 void FightCharacter::SetUiState(UiState state)
 {
     m_uiState = state;
-    m_plate->setVisible(isIdle());
+    showPlate(isIdle());
     if (!isIdle()) {
         m_aura->setVisible(false);
         for (Sprite* readyMark : m_readyMarks)

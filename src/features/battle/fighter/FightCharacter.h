@@ -90,8 +90,11 @@ private:
         kAuraZ,
         kBodyZ,
         kReadyMarkZ,
-        kPlateZ = 4,
-        kSparkZ = 8,
+        kNameZ = 4,
+        kCareerZ,
+        kBloodZ,
+        kBottleZ,
+        kSparkZ,
         kBlowZ,
         kStunZ,
         kBurnZ,
@@ -107,6 +110,7 @@ private:
 
     void SetCharacterData(const CharacterData& model);
     void buildPlate(const AppearCharacter& character);
+    void showPlate(bool shown);
     bool isIdle() const { return m_uiState == UiState::Idle && !m_dead; }
     void showReadyMark();
 
@@ -126,6 +130,8 @@ private:
     bool isHeld() const { return roundsLeft(StateEffect::Ice) > 0 || roundsLeft(StateEffect::FixedBody) > 0; }
     int roundsLeft(StateEffect effect) const;
     void SetShowEffect(StateEffect effect, bool on);
+    /// The overlays of stun, burn, silence and poison stand ready, hidden; those of ice and the buffs come and go.
+    void addOverlays();
     void showOverlay(StateEffect effect, bool on);
     Point overlayPosition(StateEffect effect) const;
     void SetShowIce(bool on);
@@ -149,10 +155,11 @@ private:
     Sprite* m_body;
     /// For a unique skill and for a combination.
     std::array<Sprite*, 2> m_readyMarks;
-    /// Name, profession, blood and spirits.
-    Node* m_plate;
+    /// Name, profession, blood and spirits, shown while it stands idle.
+    Node* m_name = nullptr;
+    Node* m_career = nullptr;
     CStatusSlider* m_bloodBar = nullptr;
-    FightSceneMeta* m_bottle = nullptr;
+    FightSceneMeta* m_bottle;
     FightTextTip* m_tip;
 };
 

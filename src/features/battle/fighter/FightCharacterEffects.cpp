@@ -110,26 +110,35 @@ void FightCharacter::SetShowEffect(StateEffect effect, bool on)
     showOverlay(effect, on);
 }
 
+void FightCharacter::addOverlays()
+{
+    const auto loop = [&](StateEffect effect, std::string_view file, int z, Point anchor = kCenter) {
+        m_overlays[effect] = add(playLooped(file), {.anchor = anchor, .z = z, .tag = z, .visible = false});
+    };
+    loop(StateEffect::Stun, "texiao/ui/zdtx_81001/zdtx_81001.ani", kStunZ);
+    loop(StateEffect::Burn, "texiao/ui/zdtx_81003/zdtx_81003.ani", kBurnZ, kBottom);
+    loop(StateEffect::Silence, "texiao/zdtx_chenmo_01/zdtx_chenmo_01.ani", kSilenceZ);
+    loop(StateEffect::Poison, "texiao/ui/zdtx_81002/zdtx_81002.ani", kPoisonZ);
+}
+
 void FightCharacter::showOverlay(StateEffect effect, bool on)
 {
+    switch (effect) {
+    case StateEffect::Stun:
+    case StateEffect::Burn:
+    case StateEffect::Silence:
+    case StateEffect::Poison: return m_overlays.at(effect)->setVisible(on);
+    default: break;
+    }
     if (on == m_overlays.contains(effect))
         return;
     if (!on)
         return m_overlays.extract(effect).mapped()->removeFromParent();
-
-    const auto loop = [&](std::string_view file, int z, Point anchor = kCenter) {
-        m_overlays[effect] = add(playLooped(file), {.at = overlayPosition(effect), .anchor = anchor, .z = z, .tag = z});
-    };
-    switch (effect) {
-    case StateEffect::Stun: return loop("texiao/ui/zdtx_81001/zdtx_81001.ani", kStunZ);
-    case StateEffect::Poison: return loop("texiao/ui/zdtx_81002/zdtx_81002.ani", kPoisonZ);
-    case StateEffect::Burn: return loop("texiao/ui/zdtx_81003/zdtx_81003.ani", kBurnZ, kBottom);
-    case StateEffect::Silence: return loop("texiao/zdtx_chenmo_01/zdtx_chenmo_01.ani", kSilenceZ);
-    default:
-        if (const int buff = static_cast<int>(effect) - static_cast<int>(StateEffect::FirstBuff); buff >= 0) {
-            const int number = kFirstBuffAnimation + buff;
-            loop(Strprintf("texiao/ui/zdtx_%d/zdtx_%d.ani", number, number), kFirstBuffZ + buff);
-        }
+    if (const int buff = static_cast<int>(effect) - static_cast<int>(StateEffect::FirstBuff); buff >= 0) {
+        const int number = kFirstBuffAnimation + buff;
+        const int z = kFirstBuffZ + buff;
+        m_overlays[effect] = add(playLooped(Strprintf("texiao/ui/zdtx_%d/zdtx_%d.ani", number, number)),
+                                 {.at = overlayPosition(effect), .z = z, .tag = z});
     }
 }
 

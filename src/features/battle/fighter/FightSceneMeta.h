@@ -15,6 +15,7 @@ public:
     void SetType(int kind);
     /// It fills in fifths, and glows when it is full.
     void SetValue(int percent);
+    int kind() const { return m_kind; }
 
 private:
     Sprite* m_liquid;

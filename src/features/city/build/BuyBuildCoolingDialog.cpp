@@ -24,7 +24,11 @@ bool buyOffUpgrade(int buildingId, std::int64_t price)
 BuyBuildCoolingDialog::BuyBuildCoolingDialog(int buildingId)
     : GameCommonDialog({.onConfirm = [this] { _confirmBuy(); }}), m_buildId(buildingId)
 {
-    observe(kBuildingWorkFinished, [this] { removeFromParent(); });
+    // The push removes the offer made last; an older one stays until it is answered.
+    observe(kBuildingWorkFinished, [this] {
+        if (getSingletonPtr() == this)
+            removeFromParent();
+    });
     update(0);
     scheduleUpdate();
 }

@@ -138,8 +138,9 @@ bool CXuanRankCell::CheckXuanRankLevelUp(int level) const
                             .playerLevel = user().level,
                             .scrollPieces = user().bookFragments,
                             .stonePieces = user().stoneFragments};
-    const std::optional<int> refusal =
-        rankUpRefusal(level, state, XuanRankConfig::instance()->GetXuanRankConfigData(level));
+    const XuanRankConfigData* row = XuanRankConfig::instance()->GetXuanRankConfigData(level);
+    check(row, "GetXuanRankConfigData faile");
+    const std::optional<int> refusal = rankUpRefusal(level, state, row);
     if (refusal)
         showText(NetworkErrorManager::instance()->getErrorText(*refusal));
     return !refusal;
@@ -188,8 +189,8 @@ void CXuanRankCell::ShowXuanRankLevelUp(int rank)
 
 CGameInvestPanel* CGameInvestPanel::showPanelPerUiLoading(int heroId)
 {
-    // As the other buildings' windows do, it stays closed to a player who has not reached it, whoever asks.
-    Node* layer = gameData().CheckBuildOpen(building::kInvestiture) ? GetCurSceneDialog() : nullptr;
+    // Its building closed, the window logs that and opens all the same: the server judges a rank-up.
+    Node* layer = GetCurSceneDialog();
     return layer ? layer->add(create<CGameInvestPanel>(heroId)) : nullptr;
 }
 

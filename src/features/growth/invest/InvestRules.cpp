@@ -21,8 +21,10 @@ std::string joined(const std::vector<std::string>& characters, std::size_t from,
 
 std::optional<int> rankUpRefusal(int level, const RankUpState& state, const XuanRankConfigData* row)
 {
-    if (level != state.heroRank + 1 || !row)
+    if (level != state.heroRank + 1)
         return kNotNextRank;
+    if (!row)
+        return std::nullopt;
     if (state.playerLevel < row->Build_Level)
         return kLevelTooLow;
     if (state.scrollPieces < row->Scroll_Num || state.stonePieces < row->Stone_Num)

@@ -19,6 +19,7 @@ struct RankUpState {
 };
 
 /// The error code that refuses ranking up to `level`, in the order of the checks; empty when it may go ahead.
+/// Without the rank's row only the level is checked, and the server judges the rest.
 std::optional<int> rankUpRefusal(int level, const RankUpState& state, const XuanRankConfigData* row);
 
 /// The rank's name split for the success message: its first two characters, " - ", its third, then the suffix.

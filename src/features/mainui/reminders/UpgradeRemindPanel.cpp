@@ -32,6 +32,8 @@ constexpr float kDialogDeafSeconds = 2;
 constexpr float kBoardSeconds = 2;
 constexpr float kBoardStepSeconds = 0.05f;
 constexpr float kBoardPauseSeconds = 0.5f;
+/// The tag of a picture that comes framed and placed for its window (the wall's).
+constexpr int kPlacedIconTag = 100;
 
 template <class Notice>
 Notice takeFirst(std::deque<Notice>& notices)
@@ -150,7 +152,14 @@ void UpgradeRemindPanel::showDlg(const UpgradeCard& card)
     m_dialog->removeAllChildren();
     auto* title = congratulation(card);
     m_dialog->add(title, {.at = {middle - title->getWidth() / 2, 415 + title->getHeight() / 2}});
-    addIcon(m_dialog, card.icon, {middle, 270}, {212, 206}, 10);
+    // An icon tagged as placed already keeps its place in the dialog; any other stands under the title.
+    if (card.icon && card.icon->getTag() == kPlacedIconTag) {
+        const Point window{middle, 280};
+        m_dialog->add(clippingWindow({212, 206}), {.at = window})
+            ->add(card.icon.get(), {.at = card.icon->getPosition() - window});
+    } else {
+        addIcon(m_dialog, card.icon, {middle, 270}, {212, 206}, 10);
+    }
 
     const bool hasCaption = !card.news.caption.empty();
     m_dialog->add(label(card.news.caption, kFontSize, kPlainText), {.at = {178, 123}, .anchor = kTopRight});

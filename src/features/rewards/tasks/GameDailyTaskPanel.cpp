@@ -185,9 +185,10 @@ void DailyTreasureBox::onTouchEnded(const Touch& touch)
         return showRewardDetail();
     if (pack().IsPackFull(true))
         return;
+    // Told of a full heart bag or asked to open, the box takes no more touches until the window is filled again.
+    setTouchEnabled(false);
     if (hearts().getEmptyBagPosCount() < DailyRewardConfig::instance()->getXinfaCountWithId(m_id))
         return showMessage("xinfabeibaoyiman");
-    // The box stops taking touches when it opens: a refusal here or from the server leaves it as it was.
     sendAndLock(msg::OpenDailyBox{m_id});
     musicPlayer().playEffect(kTapEffect, false);
 }

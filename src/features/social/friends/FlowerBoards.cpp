@@ -217,10 +217,8 @@ void WorldFlowerBoard::askSelectedList() const
 
 void WorldFlowerBoard::updateFlowerBoardData(FlowerBoardType type)
 {
-    // The day's list under the week's tab, or the reverse, would show the other period's ranks.
-    const FlowerBoardType shown = m_panel == WorldFlowerBoardPanel::Week ? FlowerBoardType::Week : FlowerBoardType::Day;
-    if (type == shown)
-        m_scroll->updateToSyncData(static_cast<int>(type));
+    // Whichever tab is selected: the list that came last is the one shown.
+    m_scroll->updateToSyncData(static_cast<int>(type));
 }
 
 void WorldFlowerBoard::selectPanel(WorldFlowerBoardPanel panel)

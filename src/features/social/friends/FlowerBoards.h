@@ -80,7 +80,7 @@ public:
 
     void ShowWorldFlowerBoard();
     void HideWorldFlowerBoard() { close(); }
-    /// A list that came: shown only when it is the selected tab's.
+    /// A list that came: shown whichever tab is selected.
     void updateFlowerBoardData(FlowerBoardType type);
     WorldFlowerBoardPanel getSelectedPanel() const { return m_panel; }
     void selectPanel(WorldFlowerBoardPanel panel);
