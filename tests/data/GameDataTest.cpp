@@ -6,6 +6,7 @@
 #include "data/TraceEventData.h"
 #include "data/city/CityRecords.h"
 #include "data/contests/ActivityEntranceInfo.h"
+#include "data/heroes/InnManager.h"
 #include "data/rewards/RewardManager.h"
 #include "data/social/ChatManager.h"
 #include "data/social/GangManager.h"
@@ -29,7 +30,6 @@ TEST_F(Player, ASecondAccountSeesNothingOfTheFirst)
     rewards().setRechargeRecord(1, true);
     rewards().onSetVipRewardState(1, false);
     mailbox().setTempBag({SGoods::item(1, 1)});
-    gang().setBlastInfo(0, {.playerId = 5});
     gameData().GetTotalResourceInfo().allPeasants = 3;
     chat().receivePlayerMsg({.content = "hello"});
     chat().saveTempMsg();
@@ -43,7 +43,6 @@ TEST_F(Player, ASecondAccountSeesNothingOfTheFirst)
     EXPECT_FALSE(rewards().getRechargeRecord(1));
     EXPECT_EQ(rewards().getCurrReward(), EGetRewardType::None);
     EXPECT_EQ(mailbox().getNotReadMailCount(), 0);
-    EXPECT_EQ(gang().getBlasterInfo(0).playerId, 0);
     EXPECT_EQ(gameData().GetTotalResourceInfo().allPeasants, 0);
     EXPECT_THAT(chat().getVecPlayerMsg(ChatChannel::World), IsEmpty());
 
@@ -54,6 +53,27 @@ TEST_F(Player, ASecondAccountSeesNothingOfTheFirst)
         user().level = level;
         EXPECT_EQ(user().GetFightSpeed(), speed);
     }
+}
+
+// The login stream's inn record replaces both places, and the guild's screens ask again for what its cleared flags
+// say is missing; until then the rest holds what it held.
+TEST_F(Player, AConnectLeavesTheInnAndTheGuildsRecordsForTheServer)
+{
+    inn().setPlace_1(2, 500);
+    inn().setPlace_2(600, true);
+    gang().setMyGangInfo(true, {.gangId = 4, .members = {{.playerId = 1}}});
+    gang().setBlastInfo(0, {.playerId = 5});
+    gang().setIsAskedGangPlayerInfo(true);
+    gameData().Reset();
+    EXPECT_FALSE(gang().getHasGang());
+    EXPECT_FALSE(gang().getIsAskedGangPlayerInfo());
+    EXPECT_THAT(gang().getMyGangInfo().members, IsEmpty());
+    EXPECT_EQ(gang().getMyGangInfo().gangId, 4);
+    EXPECT_EQ(gang().getBlasterInfo(0).playerId, 5);
+    EXPECT_EQ(inn().getPlace_1().freeDraws, 2);
+    EXPECT_EQ(inn().getPlace_1().nextFreeTime, 500);
+    EXPECT_EQ(inn().getPlace_2().nextFreeTime, 600);
+    EXPECT_TRUE(inn().getPlace_2().firstPaidDrawDone);
 }
 
 TEST_F(Player, SettersLogAndReportOnlyWhatTheyShould)
