@@ -75,8 +75,7 @@ constexpr LoadingStep kTables[] = {
     load<EquipConfig>,
     load<EquipStrongConfig>,
     load<FlowerConfig>,
-    // Before the gates, which read it: each is read in a step of its own.
-    load<MonsterConfig>,
+    // Reads the monsters too, for the heads of its leaders; their own step then finds them read.
     load<GateConfig>,
     load<GiftBagConfig>,
     load<GoodConfig>,
@@ -92,6 +91,7 @@ constexpr LoadingStep kTables[] = {
     load<MethodConfig>,
     load<MethodProConfig>,
     load<MethodTecConfig>,
+    load<MonsterConfig>,
     load<NewStepConfig>,
     load<NewStepTextConfig>,
     load<OpenGradConfig>,
@@ -132,21 +132,17 @@ constexpr LoadingStep kTables[] = {
     load<SensitiveWords>,
     load<StoryNewGuidConfig>,
     load<PvpScoreConfig>,
-    // What the character's handler reads as the login's loading goes on.
-    load<NewOpenLevelConfig>,
-    load<BossStartConfig>,
-    load<ReplaceBaby>,
-    load<PlayerFightConf>,
 };
 
 /// Once their rows are in, as no table's reading needs them.
 constexpr auto kPreloaded = withModelTimes(kTables, std::make_integer_sequence<int, kModelSlices>{});
 
 constexpr LoadingStep kLoadedOnFirstUse[] = {
-    load<AptitudeConfig>,  load<AptitudeExpConfig>, load<AtkAngerConf>,          load<BossConfig>,
-    load<GrowUpMoneyConf>, load<InspireConfig>,     load<MysticalShopConf>,      load<PartyBurner>,
-    load<PartyLevel>,      load<PartyValueSet>,     load<PlayerFightRewardConf>, load<PoemConf>,
-    load<PoemRewardConf>,  load<PoemTimeConf>,      load<PoemYuanBaoConf>,
+    load<NewOpenLevelConfig>, load<BossStartConfig>,   load<ReplaceBaby>,           load<PlayerFightConf>,
+    load<AptitudeConfig>,     load<AptitudeExpConfig>, load<AtkAngerConf>,          load<BossConfig>,
+    load<GrowUpMoneyConf>,    load<InspireConfig>,     load<MysticalShopConf>,      load<PartyBurner>,
+    load<PartyLevel>,         load<PartyValueSet>,     load<PlayerFightRewardConf>, load<PoemConf>,
+    load<PoemRewardConf>,     load<PoemTimeConf>,      load<PoemYuanBaoConf>,
 };
 
 } // namespace

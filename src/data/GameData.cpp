@@ -116,9 +116,7 @@ void GameData::Reset()
     m_managers->chat.reset();
     m_managers->rollingNotices.reset();
     m_managers->friends.reset();
-    // The guild's own reset() is for leaving a guild, and keeps what the next account must not see.
-    m_managers->gang = {};
-    m_managers->inn = {};
+    m_managers->gang.reset();
     m_managers->shops = {};
 
     m_buildings.clear();

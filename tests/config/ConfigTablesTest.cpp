@@ -130,16 +130,35 @@ TEST_F(TableSet, AScreenThatFindsNoRowToShowTellsThePlayerOfTheGamesOwnFile)
 TEST_F(TableSet, TheLoadingStepsComplainOnceOfEachFileThatIsNotOptional)
 {
     const Sandbox sandbox;
-    // 75 tables, and the models' times in sixteen slices.
-    ASSERT_EQ(tableLoadingSteps().size(), 75U + 16);
+    // 71 tables, and the models' times in sixteen slices.
+    ASSERT_EQ(tableLoadingSteps().size(), 71U + 16);
     for (int pass = 0; pass < 2; ++pass)
         for (const LoadingStep step : tableLoadingSteps())
             step(*ConfigTables::instance());
 
     // Less the settings, three tables without a file and four with an optional one.
     const std::vector<std::string> failures = takeFailures();
-    EXPECT_EQ(failures.size(), 75U - 1 - 3 - 4);
+    EXPECT_EQ(failures.size(), 71U - 1 - 3 - 4);
     EXPECT_THAT(failures, testing::Each(testing::EndsWith(".xml reading fail")));
+}
+
+TEST_F(TableSet, TheGatesStepReadsTheMonstersOfItsLeadersBeforeTheirOwnStep)
+{
+    const Sandbox sandbox;
+    sandbox.resources.write(GateConfig::kPath, R"(<Root><Item ID="1" GI="5"/></Root>)");
+    sandbox.resources.write(MonsterConfig::kPath, R"(<Root><Item ID="5"/></Root>)");
+    const ConfigTables& tables = *ConfigTables::instance();
+    std::vector<std::vector<std::string>> readByStep;
+    for (const LoadingStep step : tableLoadingSteps()) {
+        const auto before = static_cast<std::ptrdiff_t>(tables.tablesRead().size());
+        step(tables);
+        readByStep.emplace_back(tables.tablesRead().begin() + before, tables.tablesRead().end());
+    }
+    ASSERT_GE(readByStep.size(), 71U);
+    EXPECT_THAT(readByStep[15], testing::IsSupersetOf({"config/GateConfig.xml", "config/MonsterConfig.xml"}));
+    EXPECT_THAT(readByStep[18], ElementsAre("config/HeroConfig.xml"));
+    EXPECT_THAT(readByStep[30], IsEmpty()) << "step 31's monsters";
+    takeFailures();
 }
 
 TEST_F(TableSet, OptionalCityTablesComplainOnlyWhileTheyAreEmpty)

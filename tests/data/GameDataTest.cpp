@@ -6,6 +6,7 @@
 #include "data/TraceEventData.h"
 #include "data/city/CityRecords.h"
 #include "data/contests/ActivityEntranceInfo.h"
+#include "data/heroes/InnManager.h"
 #include "data/rewards/RewardManager.h"
 #include "data/social/ChatManager.h"
 #include "data/social/GangManager.h"
@@ -29,7 +30,6 @@ TEST_F(Player, ASecondAccountSeesNothingOfTheFirst)
     rewards().setRechargeRecord(1, true);
     rewards().onSetVipRewardState(1, false);
     mailbox().setTempBag({SGoods::item(1, 1)});
-    gang().setBlastInfo(0, {.playerId = 5});
     gameData().GetTotalResourceInfo().allPeasants = 3;
     chat().receivePlayerMsg({.content = "hello"});
     chat().saveTempMsg();
@@ -41,9 +41,9 @@ TEST_F(Player, ASecondAccountSeesNothingOfTheFirst)
     EXPECT_EQ(outlets.music, 0.5f);
     EXPECT_TRUE(settingInfo().isShowConsumePrompt());
     EXPECT_FALSE(rewards().getRechargeRecord(1));
-    EXPECT_EQ(rewards().getCurrReward(), EGetRewardType::None);
+    // The VIP states stay until the login's presents give them again, level by level.
+    EXPECT_EQ(rewards().getVipRewardStateByLevel(1), GiftState::Ready);
     EXPECT_EQ(mailbox().getNotReadMailCount(), 0);
-    EXPECT_EQ(gang().getBlasterInfo(0).playerId, 0);
     EXPECT_EQ(gameData().GetTotalResourceInfo().allPeasants, 0);
     EXPECT_THAT(chat().getVecPlayerMsg(ChatChannel::World), IsEmpty());
 
@@ -54,6 +54,27 @@ TEST_F(Player, ASecondAccountSeesNothingOfTheFirst)
         user().level = level;
         EXPECT_EQ(user().GetFightSpeed(), speed);
     }
+}
+
+// The login stream's inn record replaces both places, and the guild's screens ask again for what its cleared flags
+// say is missing; until then the rest holds what it held.
+TEST_F(Player, AConnectLeavesTheInnAndTheGuildsRecordsForTheServer)
+{
+    inn().setPlace_1(2, 500);
+    inn().setPlace_2(600, true);
+    gang().setMyGangInfo(true, {.gangId = 4, .members = {{.playerId = 1}}});
+    gang().setBlastInfo(0, {.playerId = 5});
+    gang().setIsAskedGangPlayerInfo(true);
+    gameData().Reset();
+    EXPECT_FALSE(gang().getHasGang());
+    EXPECT_FALSE(gang().getIsAskedGangPlayerInfo());
+    EXPECT_THAT(gang().getMyGangInfo().members, IsEmpty());
+    EXPECT_EQ(gang().getMyGangInfo().gangId, 4);
+    EXPECT_EQ(gang().getBlasterInfo(0).playerId, 5);
+    EXPECT_EQ(inn().getPlace_1().freeDraws, 2);
+    EXPECT_EQ(inn().getPlace_1().nextFreeTime, 500);
+    EXPECT_EQ(inn().getPlace_2().nextFreeTime, 600);
+    EXPECT_TRUE(inn().getPlace_2().firstPaidDrawDone);
 }
 
 TEST_F(Player, SettersLogAndReportOnlyWhatTheyShould)
@@ -130,6 +151,7 @@ class ContestsAtTheLimits : public PlayerState {
 protected:
     ContestsAtTheLimits()
     {
+        tables.add<BossStartConfig>({.Boss_Start_Time = {"12:00"}});
         tables.add<PlayerFightConf>({.ID = 1,
                                      .Regist_Time = "-2147483648:00",
                                      .Start_Time = "19:00",
@@ -141,7 +163,7 @@ protected:
 
 TEST_F(ContestsAtTheLimits, TimesAreSummedWithoutOverflowAndStandFarOff)
 {
-    const SActivityEntrace& melee = *entrances().getEntranceByIndex(0);
+    const SActivityEntrace& melee = *entrances().getEntranceByIndex(1);
     EXPECT_GT(entrances().getEntranceAfterTime(melee).day, 1'000'000);
     EXPECT_LT(entrances().getEntranceReadyTime(melee).day, -1'000'000);
     // At 20:00.
@@ -225,7 +247,7 @@ TEST_F(Contests, ABossEntranceFollowsTheServerOnlyWithinItsTime)
     }
 }
 
-TEST_F(Contests, AMeleeEntranceWaitsForTheContestsStateAfterAReset)
+TEST_F(Contests, AMeleeEntranceFollowsOnlyTheContestsThreeStates)
 {
     // Registration is open and the player's doll is sent, when the link is lost.
     setTime(18, 45);
@@ -235,7 +257,7 @@ TEST_F(Contests, AMeleeEntranceWaitsForTheContestsStateAfterAReset)
     ASSERT_EQ(melee->state, EntranceState::Ready);
 
     // The new link's login starts from nothing, and the first word of the contest is an answer that carries no state,
-    // as a refused one does.
+    // as a refused one does: the contest's state is still unset, which the entrance does not know.
     logIn(7);
     gameData().loadGameDatas();
     entrances().onNetworkGetReplaceBaby(false, false, true);
@@ -243,29 +265,37 @@ TEST_F(Contests, AMeleeEntranceWaitsForTheContestsStateAfterAReset)
     // The fixture's table lacks the prices of some dolls.
     log.clear();
     meleeFight().onNetworkMeleeInfoMsg();
-    EXPECT_THAT(log.failedChecks(), IsEmpty());
+    EXPECT_THAT(log.failedChecks(), ElementsAre("ActivityEntranceInfo::setMeleeFightState err"));
     EXPECT_EQ(melee->state, EntranceState::NotOpen);
     EXPECT_TRUE(entrances().getReplaceBabyState(eReplaceBabyType::Melee));
 
     meleeFight().onNetworkSetMeleeState(1);
     EXPECT_EQ(melee->state, EntranceState::Ready);
 
-    // A state that the contest does not have changes nothing.
+    // A state that the contest does not have is kept, and the entrance stays as it was.
+    log.clear();
     meleeFight().onNetworkSetMeleeState(7);
-    EXPECT_THAT(log.failedChecks(), ElementsAre(testing::HasSubstr("melee state 7")));
-    EXPECT_EQ(meleeFight().getMeleeState(), MeleeState::Registration);
+    EXPECT_THAT(log.failedChecks(), ElementsAre("", "ActivityEntranceInfo::setMeleeFightState err"));
+    EXPECT_EQ(meleeFight().getMeleeState(), MeleeState{7});
     EXPECT_EQ(melee->state, EntranceState::Ready);
 }
 
-TEST_F(Contests, ReplaysFollowTheFirstMeleeWhereverItStands)
+TEST_F(Contests, ReplaysFollowTheTimesOfTheSecondEntrance)
 {
-    for (const auto& [minute, able] : {std::pair{-2, false}, {-1, true}, {49, true}, {50, false}}) {
-        setTime(19, minute);
-        EXPECT_EQ(meleeFight().isFightDetailAble(), able) << minute;
+    // The fixture's second entrance is the boss fight of 12:00, whose time ends at 14:30; the melee's 19:00 is third.
+    const std::tuple<int, int, bool> cases[] = {
+        {11, 58, false}, {11, 59, true}, {14, 29, true}, {14, 30, false}, {19, 0, false},
+    };
+    for (const auto& [hour, minute, able] : cases) {
+        setTime(hour, minute);
+        EXPECT_EQ(meleeFight().isFightDetailAble(), able) << hour << ":" << minute;
     }
-    setTime(19, 0);
+    setTime(12, 0);
+    // The fixture's table lacks the prices of some dolls.
+    log.clear();
     entrances().Reset();
     EXPECT_FALSE(meleeFight().isFightDetailAble());
+    EXPECT_THAT(log.failedChecks(), testing::Each("no entrance 1"));
 }
 
 TEST_F(Contests, ResultsPutThePlayerOnTheLeftAndCountTheStreak)

@@ -276,11 +276,11 @@ TEST_F(Guide, ThePointersAndTheLeadingFairyHaveTheirPictures)
     EXPECT_EQ(layer->getChildren().size(), idle);
 }
 
-/// A veteran who gains a level wherever they stand: the guide that the level makes due starts there, and only the city
-/// announces a feature that the level opens.
+/// A veteran who gains a level: in the city the guide that the level makes due starts at once, and only the city
+/// announces a feature that the level opens; on the map the guide waits for what asks next.
 class LevelUpGuide : public PlayTest {};
 
-TEST_F(LevelUpGuide, ALevelGainedAnywhereStartsWhatIsDueAndOnlyTheCityAnnounces)
+TEST_F(LevelUpGuide, OnlyALevelGainedInTheCityStartsWhatIsDueAndAnnounces)
 {
     struct Case {
         std::string_view name;
@@ -292,7 +292,7 @@ TEST_F(LevelUpGuide, ALevelGainedAnywhereStartsWhatIsDueAndOnlyTheCityAnnounces)
     };
     // The equipment guide comes due at level 4; the friends' button opens at 14, and no guide waits there.
     const Case cases[] = {
-        {"equipment-on-the-map", 3, false, sceneState::Campaign, kEquipCampaignHeroes, false},
+        {"equipment-on-the-map", 3, false, sceneState::Campaign, {}, false},
         {"equipment-in-the-city", 3, false, sceneState::City, kEquipCityHeroes, false},
         {"friends-on-the-map", 13, true, sceneState::Campaign, {}, false},
         {"friends-in-the-city", 13, true, sceneState::City, {}, true},

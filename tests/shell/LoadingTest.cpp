@@ -82,13 +82,9 @@ TEST_F(Loading, ReadsAFewTablesAFrameAndEndsOnceItsPicturesAreInGl)
 {
     LoadingUiLayer::hasLoadConfig = false;
     const ConfigTables& tables = *ConfigTables::instance();
-    std::vector<std::vector<std::string>> readByFrame;
     std::size_t mostBytes = 0;
-    driver.setFrameHook([&, read = tables.tablesRead().size(), bytes = tables.bytesRead()]() mutable {
-        readByFrame.emplace_back(tables.tablesRead().begin() + static_cast<std::ptrdiff_t>(read),
-                                 tables.tablesRead().end());
+    driver.setFrameHook([&, bytes = tables.bytesRead()]() mutable {
         mostBytes = std::max(mostBytes, tables.bytesRead() - bytes);
-        read = tables.tablesRead().size();
         bytes = tables.bytesRead();
     });
     EXPECT_GE(load({}, {}), 12);
@@ -96,9 +92,6 @@ TEST_F(Loading, ReadsAFewTablesAFrameAndEndsOnceItsPicturesAreInGl)
     EXPECT_TRUE(LoadingUiLayer::hasLoadConfig);
     // A large table has a frame of its own, and a frame reads some 75 KB besides at most.
     EXPECT_LT(mostBytes, 250'000U);
-    for (const auto& read : readByFrame)
-        EXPECT_FALSE(std::ranges::count(read, "config/MonsterConfig.xml") &&
-                     std::ranges::count(read, "config/GateConfig.xml"));
     // A start of the game in the same process finds the tables gone, and reads them again.
     shutDownServices();
     EXPECT_FALSE(LoadingUiLayer::hasLoadConfig);

@@ -75,6 +75,27 @@ TEST_F(Controls, ATouchControlLocksItsRectangleWhileShown)
     EXPECT_EQ(std::pair(released, below), std::pair(1, 2));
 }
 
+TEST_F(Controls, ATouchControlTakesANewPriorityOnlyWhenItRegistersAgain)
+{
+    int below = 0;
+    stage->add(menu(5))->add(tapArea({960, 576}, [&] { ++below; }), {.at = screenCenter()});
+    auto* lock = stage->add(create<TouchControl>(Rect{0, 0, 100, 100}), {.at = {200, 200}});
+
+    lock->setPriority(10);
+    driver.tap({250, 250});
+    EXPECT_EQ(below, 0) << "still asked before the menu";
+    lock->setTouchEnabled(false);
+    lock->setTouchEnabled(true);
+    driver.tap({250, 250});
+    EXPECT_EQ(below, 1);
+
+    auto* later = create<TouchControl>(Rect{0, 0, 100, 100});
+    later->setPriority(-1);
+    stage->add(later, {.at = {200, 200}});
+    driver.tap({250, 250});
+    EXPECT_EQ(below, 1) << "set before it is added";
+}
+
 TEST_F(Controls, TheSliderTakesTapsAndSidewaysDragsOfItsThumb)
 {
     auto* volume = stage->add(slider(), {.at = {200, 200}});

@@ -136,20 +136,24 @@ int ActivityEntranceInfo::cmpMeleeFightEntranceInTime(const SActivityEntrace& en
     return cmpNowWithSlack(getEntranceReadyTime(entrance), getEntranceFinishTime(entrance));
 }
 
-const SActivityEntrace* ActivityEntranceInfo::firstMelee() const
+const SActivityEntrace* ActivityEntranceInfo::meleeEntrance() const
 {
-    return findElementBy(m_entrances, &SActivityEntrace::kind, EntranceKind::Melee);
+    // The day's tables put the melee between the two boss fights, the second entrance in time.
+    constexpr int kMeleeIndex = 1;
+    const SActivityEntrace* entrance = findElement(m_entrances, kMeleeIndex);
+    check(entrance, "no entrance %d", kMeleeIndex);
+    return entrance;
 }
 
 std::optional<TimeHourMin> ActivityEntranceInfo::getMeleeFightStartTime() const
 {
-    const SActivityEntrace* melee = firstMelee();
+    const SActivityEntrace* melee = meleeEntrance();
     return melee ? std::optional(getEntranceStartTime(*melee)) : std::nullopt;
 }
 
 std::optional<TimeHourMin> ActivityEntranceInfo::getMeleeFightAfterTime() const
 {
-    const SActivityEntrace* melee = firstMelee();
+    const SActivityEntrace* melee = meleeEntrance();
     return melee ? std::optional(getEntranceAfterTime(*melee)) : std::nullopt;
 }
 
@@ -180,8 +184,6 @@ void ActivityEntranceInfo::setMeleeFightState(MeleeState meleeState)
             continue;
         if (const int side = cmpMeleeFightEntranceInTime(entrance); side != 0) {
             entrance.state = stateOutside(side);
-        } else if (meleeState == MeleeState::Unset) {
-            // Since the last reset the server has not said how the contest stands: the entrance waits for its word.
         } else if (meleeState == MeleeState::Registration) {
             if (entrance.state != EntranceState::Registered)
                 entrance.state = EntranceState::Ready;

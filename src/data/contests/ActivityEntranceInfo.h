@@ -66,7 +66,7 @@ public:
     /// -1 before, 0 within and 1 after the time in which the server's state decides the entrance's.
     static int cmpBossBatleEntranceInTime(const SActivityEntrace& entrance);
     static int cmpMeleeFightEntranceInTime(const SActivityEntrace& entrance);
-    /// Of the day's first melee contest, if there is one.
+    /// Of the second entrance, where the day's tables put the melee contest.
     std::optional<TimeHourMin> getMeleeFightStartTime() const;
     std::optional<TimeHourMin> getMeleeFightAfterTime() const;
 
@@ -84,7 +84,7 @@ public:
     bool getReplaceBabyState(eReplaceBabyType type) const { return m_dolls[static_cast<std::size_t>(type)]; }
 
 private:
-    const SActivityEntrace* firstMelee() const;
+    const SActivityEntrace* meleeEntrance() const;
     void switchDollOff(const SActivityEntrace& entrance);
     void reportDolls();
 

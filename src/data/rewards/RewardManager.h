@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace wuxia {
@@ -39,9 +40,9 @@ public:
         std::vector<SGoods> goods;
     };
 
-    /// Forgets the VIP states and the recharge record too: the login sends the new account's afresh, and a product
-    /// that another account bought must not cost this one its first-time bonus.
-    void Reset() { m_gifts = {}; }
+    /// Keeps the VIP states, which the login's presents give afresh for every level, but forgets the recharge record:
+    /// a product that another account bought must not cost this one its first-time bonus.
+    void Reset() { m_gifts = {.vipStates = std::move(m_gifts.vipStates)}; }
 
     /// Each request locks the input.
     void sendReceiveRewardMsg_Daily(int day);

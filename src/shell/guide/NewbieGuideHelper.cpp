@@ -316,7 +316,9 @@ void NewbieGuideHelper::putOffCurrent()
 
 void NewbieGuideHelper::onLevelChanged(int)
 {
-    showGuidePanelWithLevel();
+    // Elsewhere a level waits for the next scene's entry or a closing panel, which ask for what is due.
+    if (GetCurSceneState() == sceneState::City)
+        showGuidePanelWithLevel(true, false, true);
 }
 
 void NewbieGuideHelper::removeCurrentPanel()

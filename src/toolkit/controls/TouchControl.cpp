@@ -11,6 +11,33 @@ TouchControl::TouchControl(const Rect& rect, std::function<void()> callback)
     setTouchEnabled(true);
 }
 
+void TouchControl::setPriority(int priority)
+{
+    if (isOnStage() && isTouchEnabled())
+        m_newPriority = priority;
+    else
+        setTouchPriority(priority);
+}
+
+void TouchControl::setTouchEnabled(bool enabled)
+{
+    if (enabled && !isTouchEnabled())
+        takeNewPriority();
+    Layer::setTouchEnabled(enabled);
+}
+
+void TouchControl::onEnter()
+{
+    Layer::onEnter();
+    takeNewPriority();
+}
+
+void TouchControl::takeNewPriority()
+{
+    if (const std::optional<int> priority = std::exchange(m_newPriority, std::nullopt))
+        setTouchPriority(*priority);
+}
+
 void TouchControl::setTouchRect(const Rect& rect)
 {
     m_rect = rect;
