@@ -134,9 +134,9 @@ std::vector<Rect> NewbieGuidePanel::speechAims() const
     return {Rect(m_target - Point{kTargetReach, kTargetReach}, Size{2 * kTargetReach, 2 * kTargetReach})};
 }
 
-std::vector<Rect> NewbieGuidePanel::keptInView()
+std::vector<Rect> NewbieGuidePanel::keptInView() const
 {
-    std::vector<Rect> kept = guideWordsKeptInView();
+    std::vector<Rect> kept = guideWordsKeptInView(guideWordsScope(guide().getButtonWithIdStep(m_at)));
     for (Rect& bounds : kept)
         bounds = withMargin(bounds);
     return kept;
