@@ -24,6 +24,7 @@
 #include "features/city/map/BulidScene.h"
 #include "features/formation/FormationGuideSteps.h"
 #include "features/formation/board/FormationBoard.h"
+#include "features/heroes/HeroesGuideSteps.h"
 #include "features/heroes/screen/GameHeroPanel.h"
 #include "features/items/equipment/CEquipIntensifyLayer.h"
 #include "features/mainui/SceneGame.h"
@@ -714,6 +715,27 @@ TEST_F(NewPlayerRoad, ComesBackToTheGuideToTheThirdCopyAfterARelogin)
     EXPECT_TRUE(liesOn(currentRing(), CFBScene::getSingletonPtr())) << "the copy is rung on the map";
     driver->runFor(2);
     look("third-copy");
+}
+
+/// A player who leaves in the middle of the strengthening guide is led through it again from the city, and out through
+/// the city's gate to the copy that it sends them to: her words name the gate that is rung there.
+TEST_F(NewPlayerRoad, ComesBackToTheStrengtheningGuideAndIsSentOutThroughTheCityGate)
+{
+    ASSERT_NO_FATAL_FAILURE(winFirstGate());
+    tapKey("balance_ok");
+    ASSERT_NO_FATAL_FAILURE(goHome());
+    ASSERT_NO_FATAL_FAILURE(followTheFirstGuidesInTheCity());
+    ASSERT_NO_FATAL_FAILURE(followTheGuidesOfTheFirstCopies([] { return guide().isAt(kStrengthenSlot); }));
+
+    ASSERT_NO_FATAL_FAILURE(comeBack());
+    ASSERT_NO_FATAL_FAILURE(followTheGuidesOfTheFirstCopies([] { return guide().isAt(kStrengthenSecondCopy); }));
+    ASSERT_EQ(GetCurSceneState(), sceneState::City);
+    ASSERT_TRUE(driver->runUntil([] { return currentRing() && currentRing()->isShown(); }, 10))
+        << driver->describeScreen();
+    driver->runFor(3);
+    look("city-gate");
+    EXPECT_TRUE(liesOn(currentRing(), BulidScene::getSingletonPtr())) << "the city's gate is rung";
+    expectHerWordsToNameTheButton(currentRing());
 }
 
 TEST_F(NewPlayerRoad, FollowsEveryGuideFromTheFirstStartInTheOrderThatTheGameLeads)
