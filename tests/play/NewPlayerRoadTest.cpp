@@ -26,6 +26,7 @@
 #include "features/formation/board/FormationBoard.h"
 #include "features/heroes/HeroesGuideSteps.h"
 #include "features/heroes/screen/GameHeroPanel.h"
+#include "features/heroes/screen/HeroRightPanelEquip.h"
 #include "features/items/equipment/CEquipIntensifyLayer.h"
 #include "features/mainui/SceneGame.h"
 #include "features/rewards/window/RechargePage.h"
@@ -74,7 +75,7 @@ constexpr GuideStep kNoRoomForHerWords[] = {kStrengthenFightButton, {GuideId::Me
 /// What the screens show that a newcomer reads or taps next while her words stand beside it, by picture or by a part
 /// of its words: what a fight gave (its rows, and on the verdict all its words), the innkeeper's bubble, the settings
 /// in the left fan, the hero screen's experience, experience pills and skills, the piece's way to be changed or taken
-/// off, and how far the sign-in's lottery is; and all the words of the strengthen window.
+/// off, and how far the sign-in's lottery is; and all the words of the strengthen window and of a worn piece's popup.
 constexpr std::string_view kLeftInViewPictures[] = {
     "word_CZexp.png",         "word_exp.png",   "word_tongbi.png", "jiesuan_wenzi_02.png", "zhiyin_xinxikuang_001.png",
     "zhujiemian_ico_020.png", "xkcz_exp_03.png"};
@@ -148,6 +149,17 @@ FirstRechageGift* visibleGift()
     director().getRunningScene()->forEachInTree([&](Node& node) {
         if (auto* gift = dynamic_cast<FirstRechageGift*>(&node); gift && !found && gift->isShown())
             found = gift;
+    });
+    return found;
+}
+
+/// The popup of a worn piece, with its name, what it gives and its buttons, while it shows.
+const Node* shownPiecePopup()
+{
+    const Node* found = nullptr;
+    director().getRunningScene()->forEachInTree([&](Node& node) {
+        if (dynamic_cast<const HeroInfoPanel*>(&node) && !found && node.isShown())
+            found = &node;
     });
     return found;
 }
@@ -359,7 +371,8 @@ protected:
         for (const Sighting& picture : driver->pictures())
             if (std::ranges::count(kLeftInViewPictures, picture.name) > 0 && inView(picture))
                 kept.emplace_back(picture.name, picture.bounds);
-        const Node* wholeScreens[] = {CFightBalancePanel::getSingletonPtr(), CEquipIntensifyLayer::getSingletonPtr()};
+        const Node* wholeScreens[] = {CFightBalancePanel::getSingletonPtr(), CEquipIntensifyLayer::getSingletonPtr(),
+                                      shownPiecePopup()};
         const auto onAWholeScreen = [&](const Sighting& text) {
             return std::ranges::any_of(wholeScreens, [&](const Node* screen) {
                 return screen && screen->isShown() && liesOn(text.node, screen);

@@ -162,6 +162,10 @@ HeroInfoPanel::HeroInfoPanel(int equipment, int slot, Point at) : m_equipment(eq
         add(label(Strprintf("%s%d", text("chuandaiyaoqiuxiakedengji"), equip->Level), 18),
             {.at = {35, kBoard.height - 117}, .anchor = kLeft});
     }
+    // The piece's name and what it gives are what the strengthening guide speaks of: her words keep off them.
+    for (const auto& child : getChildren())
+        if (!child->shownText().empty())
+            keepClearOfGuideWords(child.get());
 
     const bool own = ownView();
     const NewOpenLevelConfigData& opens = NewOpenLevelConfig::instance()->GetNewOpenLevelConfigData();
