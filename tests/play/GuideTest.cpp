@@ -20,6 +20,7 @@
 #include "shell/window/WindowsShowManager.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
+#include "toolkit/controls/ModalLayer.h"
 
 namespace wuxia::test {
 namespace {
@@ -156,6 +157,40 @@ TEST_F(Guide, HerWordsLeaveInViewWhatTheStepPointsAtAndWhatTheScreenKeeps)
     cost->removeFromParent();
     driver->runFor(1);
     EXPECT_FALSE(speech().intersects(aim->getWorldBounds()));
+}
+
+/// A window over the screen, as the strengthen window stands over the hero screen.
+class Window : public ModalLayer {
+public:
+    Window() : ModalLayer(priority::kDialog) {}
+};
+
+/// On a step over a modal window she keeps clear of what the window keeps, and not of what the screen behind it keeps.
+TEST_F(Guide, OverAWindowHerWordsMakeWayOnlyForWhatTheWindowKeeps)
+{
+    const auto herBox = [this] {
+        const auto box = driver->findPicture("zhiyin_di_001.png");
+        return box ? box->bounds : Rect{};
+    };
+    auto* window = runningScene()->add(create<Window>(), {.z = 7});
+    Node* aim = window->add(menu(priority::kDialog - 1))->add(button("t_anniu_054.png", [] {}), {.at = {350, 60}});
+    guide().registerButton({kSpare, 2}, aim);
+    guide().showNewbieGuidePanel({kSpare, 2});
+    driver->runFor(1);
+    const Rect own = herBox();
+    ASSERT_FALSE(own.empty());
+
+    // What the screen behind keeps, where her box stands: she stays.
+    Node* behind = runningScene()->add(label("1000", 20), {.at = own.center(), .z = 6});
+    keepClearOfGuideWords(behind);
+    driver->runFor(1);
+    EXPECT_EQ(herBox().center(), own.center()) << "she made way for what the window covers";
+
+    // The same on the window: she makes way.
+    Node* onIt = window->add(label("1000", 20), {.at = own.center(), .z = 1});
+    keepClearOfGuideWords(onIt);
+    driver->runFor(1);
+    EXPECT_FALSE(herBox().intersects(onIt->getWorldBounds()));
 }
 
 TEST_F(Guide, NoRingIsInAStillOfTheScreen)

@@ -1,4 +1,5 @@
 #include "config/CampaignTables.h"
+#include "config/CityTables.h"
 #include "config/GuideTables.h"
 #include "config/HeroTables.h"
 #include "data/GameData.h"
@@ -22,7 +23,10 @@
 #include "features/city/map/BulidScene.h"
 #include "features/formation/FormationGuideSteps.h"
 #include "features/formation/board/FormationBoard.h"
+#include "features/heroes/HeroesGuideSteps.h"
 #include "features/heroes/screen/GameHeroPanel.h"
+#include "features/heroes/screen/HeroRightPanelEquip.h"
+#include "features/items/equipment/CEquipIntensifyLayer.h"
 #include "features/mainui/SceneGame.h"
 #include "features/rewards/window/RechargePage.h"
 #include "features/story/StorySystem.h"
@@ -30,6 +34,7 @@
 #include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/guide/NewbieGuidePanel.h"
+#include "shell/guide/SpeechLayout.h"
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
 #include "toolkit/buttons/MenuItemScale.h"
@@ -54,6 +59,25 @@ const Point kVerdictOnward = fromCenter(326, -190);
 constexpr GuideId kGuidesOfTheFirstCopies[] = {GuideId::SecondGate, GuideId::SecondSkill, GuideId::Equip,
                                                GuideId::Strengthen, GuideId::NextGate,    GuideId::AfterSecondCopy,
                                                GuideId::Mail,       GuideId::AfterMail};
+/// The steps whose words name the kind of what is rung, where it reads only its own name, which the game or the player
+/// chooses: the piece of armour, the empty slot that reads what it takes, a heart of the list, a word of the poem.
+constexpr GuideStep kNamedByKind[] = {
+    {GuideId::Equip, 2},        {GuideId::Equip, 3}, {GuideId::Hearts, 5}, {GuideId::HeartUpgrade, 1},
+    {GuideId::HeartUpgrade, 3}, {GuideId::Poem, 3},  {GuideId::Poem, 4},   {GuideId::Poem, 5},
+    {GuideId::Poem, 6},         {GuideId::Poem, 7},
+};
+/// The steps over screens that leave her words no room clear of all that they keep in view, where she takes the place
+/// that covers the least of it: the gates of a copy cleared before its guide came, all open above what they give, and
+/// the methods' last drag, whose finger reaches from the list of heroes down to the counter of those placed.
+constexpr GuideStep kNoRoomForHerWords[] = {kStrengthenFightButton, {GuideId::Methods, 8}};
+/// What the screens show that a newcomer reads or taps next while her words stand beside it, by picture or by a part
+/// of its words: what a fight gave (its rows, and on the verdict all its words), the innkeeper's bubble, the settings
+/// in the left fan, the hero screen's experience, experience pills and skills, the piece's way to be changed or taken
+/// off, and how far the sign-in's lottery is; and all the words of the strengthen window and of a worn piece's popup.
+constexpr std::string_view kLeftInViewPictures[] = {
+    "word_CZexp.png",         "word_exp.png",   "word_tongbi.png", "jiesuan_wenzi_02.png", "zhiyin_xinxikuang_001.png",
+    "zhujiemian_ico_020.png", "xkcz_exp_03.png"};
+constexpr std::string_view kLeftInViewWords[] = {"经验丹", "主动绝招", "被动绝招", "更换", "卸下", "再签到"};
 /// Every guide that something in the game starts, in no order.
 constexpr GuideId kEveryGuide[] = {
     GuideId::FirstGate, GuideId::AngerSkill,   GuideId::FirstTask,    GuideId::Inn,
@@ -127,6 +151,17 @@ FirstRechageGift* visibleGift()
     return found;
 }
 
+/// The popup of a worn piece, with its name, what it gives and its buttons, while it shows.
+const Node* shownPiecePopup()
+{
+    const Node* found = nullptr;
+    director().getRunningScene()->forEachInTree([&](Node& node) {
+        if (dynamic_cast<const HeroInfoPanel*>(&node) && !found && node.isShown())
+            found = &node;
+    });
+    return found;
+}
+
 /// The last button of its menu, in its top-right corner.
 Node* closeButtonOf(Node& window)
 {
@@ -189,10 +224,8 @@ protected:
         driver->runFor(3);
         look(picture);
         const Node* ring = currentRing();
-        const auto speechBox = driver->findPicture("zhiyin_di_001.png");
-        ASSERT_TRUE(ring && speechBox) << driver->describeScreen();
-        EXPECT_FALSE(speechBox->bounds.contains(ring->getWorldPosition())) << "her words hide the ring: " << picture;
-        expectHerWordsToNameTheButton(ring);
+        ASSERT_TRUE(ring && driver->findPicture("zhiyin_di_001.png")) << driver->describeScreen();
+        expectHerWordsToLeaveInView(ring);
         driver->tap(ring->getWorldPosition());
     }
 
@@ -279,44 +312,91 @@ protected:
         ASSERT_TRUE(driver->runUntil([] { return guide().isAt({GuideId::SecondGate, 1}); }));
     }
 
-    /// Where the ringed button has a caption of words, what her words pick out in colour stands on the screen: the
-    /// caption itself, or what the screen shows elsewhere (a title, a tab), and not a name that only she says.
+    /// What her words pick out in colour is what the ring is on: where the ringed thing shows words (a caption, a
+    /// copy's name) or is a building of the city, one name that she picks out stands in them, or is the building's.
     void expectHerWordsToNameTheButton(const Node* ring)
     {
-        if (!ring || !dynamic_cast<const MenuItemScale*>(ring->getParent()) || captionOf(ring).empty())
+        if (!ring || !ring->getParent())
             return;
         std::vector<std::string> named;
         for (const SegmentAndColor& run : NewStepTextConfig::instance()->getVecSegment(
                  static_cast<int>(guide().getCurrentId()), guide().getCurrentStep()))
             if (run.color != kWhite && !run.text.empty())
                 named.push_back(run.text);
-        std::vector<std::string> shown{captionOf(ring)};
-        for (const Sighting& text : driver->texts())
-            if (!dynamic_cast<const NewbieGuidePanel*>(text.node->getParent()) && !liesOnPanel(text.node))
-                shown.push_back(text.name);
-        const auto onScreen = [&](const std::string& name) {
+        std::vector<std::string> shown;
+        if (const std::string caption = captionOf(ring); !caption.empty())
+            shown.push_back(caption);
+        if (const auto* building = dynamic_cast<const BuildSceneObject*>(ring->getParent()))
+            if (const BuildConfigData* row = BuildConfig::instance()->GetBuildConfigData(building->buildingId()))
+                shown.push_back(row->BuildName);
+        // A level, a count or a date names nothing.
+        std::erase_if(shown, [](const std::string& words) {
+            return std::ranges::all_of(words, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        });
+        if (named.empty() || shown.empty() ||
+            std::ranges::count(kNamedByKind, GuideStep{guide().getCurrentId(), guide().getCurrentStep()}) > 0)
+            return;
+        const auto onTheRinged = [&](const std::string& name) {
             return std::ranges::any_of(shown,
                                        [&](const std::string& text) { return text.find(name) != std::string::npos; });
         };
-        EXPECT_TRUE(named.empty() || std::ranges::any_of(named, onScreen))
+        EXPECT_TRUE(std::ranges::any_of(named, onTheRinged))
             << "step " << guide().getCurrentStep() << " of guide " << static_cast<int>(guide().getCurrentId())
-            << " names " << fmt::format("{}", fmt::join(named, ", ")) << " on a button that reads " << captionOf(ring);
+            << " names " << fmt::format("{}", fmt::join(named, ", ")) << " where the ring is on "
+            << fmt::format("{}", fmt::join(shown, ", "));
     }
 
-    /// The fairy's words hide neither the ring nor the verdict's news of a level gained.
+    /// The fairy and her words cover neither what the ring is on nor what the screen keeps in view while a guide runs
+    /// (a cost, a counter, what a fight gives), nor the verdict's news of a level gained.
     void expectHerWordsToLeaveInView(const Node* ring)
     {
         expectHerWordsToNameTheButton(ring);
-        const auto speechBox = driver->findPicture("zhiyin_di_001.png");
-        if (!speechBox)
-            return;
-        const Point aim = ring->getWorldPosition();
-        EXPECT_FALSE(speechBox->bounds.contains(aim))
-            << "her words hide the ring of step " << guide().getCurrentStep() << " of guide "
-            << static_cast<int>(guide().getCurrentId()) << " at " << aim.x << "," << aim.y;
-        if (const auto levelUp = driver->findPicture("t_wenzi_ji.png")) {
-            EXPECT_FALSE(speechBox->bounds.intersects(levelUp->bounds)) << "her words hide the level gained";
-        }
+        std::vector<Sighting> her;
+        for (const char* part : {"zhiyin_di_001.png", "zhiyin_xianv_002.png"})
+            if (const auto seen = driver->findPicture(part))
+                her.push_back(*seen);
+        std::vector<std::pair<std::string, Rect>> kept{{"what the ring is on", drawnBounds(*ring->getParent())}};
+        // Over a modal window, what it stands over is not in view.
+        if (std::ranges::count(kNoRoomForHerWords, GuideStep{guide().getCurrentId(), guide().getCurrentStep()}) == 0)
+            for (const Rect& bounds : guideWordsKeptInView(guideWordsScope(ring->getParent())))
+                kept.emplace_back(describeAt(bounds), bounds);
+        if (const auto levelUp = driver->findPicture("t_wenzi_ji.png"))
+            kept.emplace_back("the level gained", levelUp->bounds);
+        const Node* scope = guideWordsScope(ring->getParent());
+        const auto inView = [scope](const Sighting& seen) {
+            return !liesOnPanel(seen.node) && (!scope || liesOn(seen.node, scope));
+        };
+        for (const Sighting& picture : driver->pictures())
+            if (std::ranges::count(kLeftInViewPictures, picture.name) > 0 && inView(picture))
+                kept.emplace_back(picture.name, picture.bounds);
+        const Node* wholeScreens[] = {CFightBalancePanel::getSingletonPtr(), CEquipIntensifyLayer::getSingletonPtr(),
+                                      shownPiecePopup()};
+        const auto onAWholeScreen = [&](const Sighting& text) {
+            return std::ranges::any_of(wholeScreens, [&](const Node* screen) {
+                return screen && screen->isShown() && liesOn(text.node, screen);
+            });
+        };
+        for (const Sighting& text : driver->texts())
+            if (inView(text) &&
+                (onAWholeScreen(text) || std::ranges::any_of(kLeftInViewWords, [&](std::string_view words) {
+                     return text.name.find(words) != std::string::npos;
+                 })))
+                kept.emplace_back(text.name, text.bounds);
+        for (const Sighting& part : her)
+            for (const auto& [what, bounds] : kept)
+                EXPECT_TRUE(part.bounds.intersection(bounds).empty())
+                    << part.name << " covers " << what << " at step " << guide().getCurrentStep() << " of guide "
+                    << static_cast<int>(guide().getCurrentId());
+    }
+
+    /// The words and pictures that stand in the rectangle, to say what was covered.
+    std::string describeAt(const Rect& bounds) const
+    {
+        std::string found;
+        for (const Sighting& text : driver->texts())
+            if (!liesOnPanel(text.node) && bounds.intersects(text.bounds))
+                found += text.name + " ";
+        return found.empty() ? Strprintf("what lies at %.0f,%.0f", bounds.x, bounds.y) : found;
     }
 
     /// While a story is told, neither the fairy nor a notice of a level gained stands beside it: they wait for its end.
@@ -629,6 +709,27 @@ TEST_F(NewPlayerRoad, ComesBackToTheGuideToTheThirdCopyAfterARelogin)
     EXPECT_TRUE(liesOn(currentRing(), CFBScene::getSingletonPtr())) << "the copy is rung on the map";
     driver->runFor(2);
     look("third-copy");
+}
+
+/// A player who leaves in the middle of the strengthening guide is led through it again from the city, and out through
+/// the city's gate to the copy that it sends them to: her words name the gate that is rung there.
+TEST_F(NewPlayerRoad, ComesBackToTheStrengtheningGuideAndIsSentOutThroughTheCityGate)
+{
+    ASSERT_NO_FATAL_FAILURE(winFirstGate());
+    tapKey("balance_ok");
+    ASSERT_NO_FATAL_FAILURE(goHome());
+    ASSERT_NO_FATAL_FAILURE(followTheFirstGuidesInTheCity());
+    ASSERT_NO_FATAL_FAILURE(followTheGuidesOfTheFirstCopies([] { return guide().isAt(kStrengthenSlot); }));
+
+    ASSERT_NO_FATAL_FAILURE(comeBack());
+    ASSERT_NO_FATAL_FAILURE(followTheGuidesOfTheFirstCopies([] { return guide().isAt(kStrengthenSecondCopy); }));
+    ASSERT_EQ(GetCurSceneState(), sceneState::City);
+    ASSERT_TRUE(driver->runUntil([] { return currentRing() && currentRing()->isShown(); }, 10))
+        << driver->describeScreen();
+    driver->runFor(3);
+    look("city-gate");
+    EXPECT_TRUE(liesOn(currentRing(), BulidScene::getSingletonPtr())) << "the city's gate is rung";
+    expectHerWordsToNameTheButton(currentRing());
 }
 
 TEST_F(NewPlayerRoad, FollowsEveryGuideFromTheFirstStartInTheOrderThatTheGameLeads)

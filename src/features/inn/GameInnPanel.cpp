@@ -9,6 +9,7 @@
 #include "features/inn/InnHeroNodes.h"
 #include "features/mainui/bar/CGameUiButton.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/guide/SpeechLayout.h"
 #include "toolkit/Layout.h"
 #include "toolkit/text/CColorLabel.h"
 #include "toolkit/utilUi.h"
@@ -60,6 +61,8 @@ GameInnPanel::GameInnPanel() : m_look(lookOfThisScene())
     m_bubble = add(nineSlice("zhiyin_xinxikuang_001.png", {267, 143}),
                    {.anchor = kTopLeft, .z = 3, .tag = kBubbleTag, .visible = false});
     m_saying = m_bubble->add(create<CColorLabel>("", 20, 232, 36, "%c"), {.at = {21, 128}, .z = 1, .tag = 1});
+    // What the innkeeper says is read while the guide sends the player from one place to the other.
+    keepClearOfGuideWords(m_bubble);
 
     m_normal =
         add(create<InnNormalHeroNode>(m_look.menus), {.at = fromTopLeft(36, 569), .z = 2, .tag = kNormalPlaceTag});

@@ -19,6 +19,8 @@ constexpr int kShortestWrappedText = 12;
 constexpr float kOneLine = 1000;
 /// The step by which her words rise when her own place would cover what the player needs.
 constexpr float kSpeechRise = 10;
+/// The step by which they move towards the middle when no height at either side leaves it clear.
+constexpr float kSpeechShift = 20;
 /// The room that she leaves around it.
 constexpr float kSpeechMargin = 6;
 
@@ -132,9 +134,9 @@ std::vector<Rect> NewbieGuidePanel::speechAims() const
     return {Rect(m_target - Point{kTargetReach, kTargetReach}, Size{2 * kTargetReach, 2 * kTargetReach})};
 }
 
-std::vector<Rect> NewbieGuidePanel::keptInView()
+std::vector<Rect> NewbieGuidePanel::keptInView() const
 {
-    std::vector<Rect> kept = guideWordsKeptInView();
+    std::vector<Rect> kept = guideWordsKeptInView(guideWordsScope(guide().getButtonWithIdStep(m_at)));
     for (Rect& bounds : kept)
         bounds = withMargin(bounds);
     return kept;
@@ -142,12 +144,18 @@ std::vector<Rect> NewbieGuidePanel::keptInView()
 
 std::vector<NewbieGuidePanel::SpeechSpot> NewbieGuidePanel::speechSpots() const
 {
-    // Her own place first, then the same height on the other side; then both sides, higher and higher.
+    // Her own place first, then the same height on the other side; then both sides, higher and higher; then, where a
+    // screen is full along both edges, towards its middle from either side at every height.
     const bool atLeft = isFairyAtLeft();
+    const Size visible = visibleSize();
     std::vector<SpeechSpot> spots{{partSpeechPosition(atLeft), atLeft}, {partSpeechPosition(!atLeft), !atLeft}};
-    for (float rise = kSpeechRise; rise < visibleSize().height; rise += kSpeechRise)
+    for (float rise = kSpeechRise; rise < visible.height; rise += kSpeechRise)
         for (const SpeechSpot& low : {spots[0], spots[1]})
             spots.push_back({low.at + Point{0, rise}, low.atLeft});
+    for (float rise = 0; rise < visible.height; rise += kSpeechRise)
+        for (float shift = kSpeechShift; shift < visible.width; shift += kSpeechShift)
+            for (const SpeechSpot& low : {spots[0], spots[1]})
+                spots.push_back({low.at + Point{low.atLeft ? shift : -shift, rise}, low.atLeft});
     return spots;
 }
 

@@ -89,7 +89,7 @@ private:
     /// What the step points at: its button, or the square around the target while no screen hosts it.
     std::vector<Rect> speechAims() const;
     /// What the screens keep in view, with room around it.
-    static std::vector<Rect> keptInView();
+    std::vector<Rect> keptInView() const;
     void layOutSpeech(bool atLeft);
     void placeSpeech(const SpeechSpot& spot);
     /// What the step's button draws, its ring among it, in world space; empty while no screen hosts the step.

@@ -3,6 +3,7 @@
 #include "base/Strings.h"
 #include "engine/graph/Node.h"
 #include "engine/scene/Layer.h"
+#include "toolkit/controls/ModalLayer.h"
 
 #include <algorithm>
 #include <limits>
@@ -148,14 +149,28 @@ void keepClearOfGuideWords(Node* node)
         nodes.emplace_back(node);
 }
 
-std::vector<Rect> guideWordsKeptInView()
+std::vector<Rect> guideWordsKeptInView(const Node* scope)
 {
+    const auto inScope = [scope](const Node* node) {
+        for (; scope && node; node = node->getParent())
+            if (node == scope)
+                return true;
+        return !scope;
+    };
     std::vector<Rect> shown;
     for (const WeakRef<Node>& kept : keptNodes())
-        if (kept && kept->isShown())
+        if (kept && kept->isShown() && inScope(kept.get()))
             if (const Rect bounds = drawnBounds(*kept); !bounds.empty())
                 shown.push_back(bounds);
     return shown;
+}
+
+const Node* guideWordsScope(const Node* pointedAt)
+{
+    for (const Node* node = pointedAt; node; node = node->getParent())
+        if (dynamic_cast<const ModalLayer*>(node))
+            return node;
+    return nullptr;
 }
 
 Rect drawnBounds(const Node& node)

@@ -137,13 +137,14 @@ void CFightBalancePanel::showMaskAction()
 
 void CFightBalancePanel::drawEmptyRows()
 {
+    // What the fight gave, and its stars, stay in view while a guide speaks over the verdict.
     for (const Row& row : kRows) {
-        put(sprite("under_pingjiakuang.png"), {170, row.y}, kRight);
-        put(mirroredSprite("under_pingjiakuang.png"), {169.5f, row.y}, kLeft);
+        keepClearOfGuideWords(put(sprite("under_pingjiakuang.png"), {170, row.y}, kRight));
+        keepClearOfGuideWords(put(mirroredSprite("under_pingjiakuang.png"), {169.5f, row.y}, kLeft));
         put(sprite(row.word), {70, row.y});
     }
     for (int index = 0; index < kMostStars; ++index)
-        put(sprite("ico_star_big_02.png"), starPlace(index));
+        keepClearOfGuideWords(put(sprite("ico_star_big_02.png"), starPlace(index)));
 }
 
 void CFightBalancePanel::callbackMaskActionFin()
@@ -242,8 +243,9 @@ void CFightBalancePanel::callbackMagicActionFin()
 
 void CFightBalancePanel::showFlyItemAction()
 {
-    put(ResourceData::GetGoodItemSprite(m_visit.result.rewardItem), {getWidth() / 2, -60})
-        ->run(act::sequence(act::moveTo(0.05f, screenCenter() + kRewardPlace),
+    Node* item = put(ResourceData::GetGoodItemSprite(m_visit.result.rewardItem), {getWidth() / 2, -60});
+    keepClearOfGuideWords(item);
+    item->run(act::sequence(act::moveTo(0.05f, screenCenter() + kRewardPlace),
                             act::call([this] { callbackFlyItemActionFin(); })));
     showHeroAction();
 }
@@ -266,7 +268,8 @@ void CFightBalancePanel::showHeroAction()
 void CFightBalancePanel::presentItem(int itemId, Point place)
 {
     if (const auto* goods = GoodConfig::instance()->GetGoodConfigData(itemId); check(goods, "GetGoodConfigData failed"))
-        put(label(goods->name, 18, ResourceData::GetColorByQua(goods->quality)), place - Point(0, 55));
+        keepClearOfGuideWords(
+            put(label(goods->name, 18, ResourceData::GetColorByQua(goods->quality)), place - Point(0, 55)));
     m_winLayer->add(create<Light>())->runLight(screenCenter() + place);
 }
 

@@ -228,8 +228,8 @@ void GameHeroPanel::buildSquareButtons()
     m_aptitudeArrow = aptitude->add(sprite("t_jiantou_0007.png"),
                                     {.at = corner, .z = 1, .tag = 802, .scale = 0.8f, .visible = false});
     m_aptitudeArrow->run(forever(sequence(moveBy(0.5f, {0, 5}), moveBy(0.5f, {0, -5}))));
-    // The lower row is where the guides send the player next: the fairy's words keep off it.
-    for (const Button tag : {kInvest, kAptitude})
+    // The lower rows are where the guides send the player next: the fairy's words keep off them.
+    for (const Button tag : {kExpDrug, kInvest, kAptitude})
         keepClearOfGuideWords(m_buttons[tag]);
 }
 

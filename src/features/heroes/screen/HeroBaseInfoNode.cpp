@@ -20,6 +20,7 @@
 #include "features/items/shops/ShopMessages.h"
 #include "protocol/messages/Shop.h"
 #include "shell/dialogs/CGameMessageDlg.h"
+#include "shell/guide/SpeechLayout.h"
 #include "shell/net/Messages.h"
 #include "shell/system/CGameSystem.h"
 #include "shell/system/Prompts.h"
@@ -79,8 +80,10 @@ HeroBaseInfoNode::HeroBaseInfoNode()
     add(sprite("xkcz_zhanli_02.png"), {.at = fromTopLeft(540, 353)});
     m_fightNum = add(create<StrokeLabel>("", 20, kTitleText, 1, kBlack),
                      {.at = fromTopLeft(565, 353), .anchor = kLeft, .tag = 5});
-    add(sprite("xkcz_exp_03.png"), {.at = fromTopLeft(394, 388)});
+    // The experience is what the hero screen's guides speak of: their words keep off it.
+    keepClearOfGuideWords(add(sprite("xkcz_exp_03.png"), {.at = fromTopLeft(394, 388)}));
     m_exp = add(label("", 20, kInkText), {.at = fromTopLeft(422, 388), .anchor = kLeft, .tag = 6});
+    keepClearOfGuideWords(m_exp);
 
     for (std::size_t j = 0; j < m_firstTier.size(); ++j) {
         const Point at = fromTopLeft(389, 242 - 30 * static_cast<float>(j));

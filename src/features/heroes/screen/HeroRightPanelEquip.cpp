@@ -23,6 +23,7 @@
 #include "features/heroes/screen/HeroUpQuaDialog.h"
 #include "protocol/messages/Heroes.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/guide/SpeechLayout.h"
 #include "shell/net/Messages.h"
 #include "shell/system/Prompts.h"
 #include "shell/window/Panels.h"
@@ -161,6 +162,10 @@ HeroInfoPanel::HeroInfoPanel(int equipment, int slot, Point at) : m_equipment(eq
         add(label(Strprintf("%s%d", text("chuandaiyaoqiuxiakedengji"), equip->Level), 18),
             {.at = {35, kBoard.height - 117}, .anchor = kLeft});
     }
+    // The piece's name and what it gives are what the strengthening guide speaks of: her words keep off them.
+    for (const auto& child : getChildren())
+        if (!child->shownText().empty())
+            keepClearOfGuideWords(child.get());
 
     const bool own = ownView();
     const NewOpenLevelConfigData& opens = NewOpenLevelConfig::instance()->GetNewOpenLevelConfigData();
@@ -195,6 +200,9 @@ HeroInfoPanel::HeroInfoPanel(int equipment, int slot, Point at) : m_equipment(eq
     }
     guide().registerButton(kPopupStrengthenButton, strengthen);
     guide().registerButton(kPopupCombineButton, combine);
+    // The guide's words keep off what the piece can do next, whichever of it her step asks for.
+    for (Node* kept : std::initializer_list<Node*>{strengthen, combine, change, takeOff})
+        keepClearOfGuideWords(kept);
 
     // Any touch closes the popup and goes on to what lies under it.
     setTouchPriority(heroScreen::kPopup);
@@ -303,6 +311,8 @@ HeroRightPanelEquip::HeroRightPanelEquip()
     m_active = buildSkillButton("zhudongjuezhao", fromTopLeft(655, 330), [this] { _menu_activeSkill(); });
     m_passive = buildSkillButton("beidongjuezhao", fromTopLeft(655, 408), [this] { _menu_passiveSkill(); });
     guide().registerButton(kSkillUpgradeButton, m_active.button);
+    for (Node* row : {m_active.button, m_passive.button})
+        keepClearOfGuideWords(row);
     m_passiveLock = m_passive.button->add(sprite("jianzhuming_suoding.png"),
                                           {.at = Point{kBar.width - 10, kBar.height - 10}, .z = 6, .visible = false});
 

@@ -74,6 +74,9 @@ CEquipIntensifyLayer::CEquipIntensifyLayer(int uid)
     m_manyCaption = m_many->add(label(text("pack_string_15"), 25, kValueText), {.at = centerOf(m_many)});
     auto* closer = buttons->add(button("t_anniu_055.png", [this] { menu_CloseItem(); }), {.at = {kW - 10, kH - 20}});
     guide().registerButton(kStrengthenOnceButton, m_once);
+    // After a strengthening her words leave the way to the next one in view.
+    keepClearOfGuideWords(m_once);
+    keepClearOfGuideWords(m_many);
     guide().registerButton(kStrengthenCloseButton, closer);
 
     observe(kStrengthened, [this](int kind) { ShowIntensifyEffect(kind); });

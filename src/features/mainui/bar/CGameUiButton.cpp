@@ -13,6 +13,7 @@
 #include "features/mainui/bar/CTaskButton.h"
 #include "features/mainui/bar/LUiButton.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/guide/SpeechLayout.h"
 #include "toolkit/Layout.h"
 #include "toolkit/StockEffects.h"
 #include "toolkit/effects/GuideArrows.h"
@@ -163,6 +164,9 @@ void CGameUiButton::buildGroup(BarGroup kind)
         for (const auto& [guided, at] : kGuidedButtons)
             if (guided == id)
                 guide().registerButton(at, item);
+        // The unfolded fan stands whole in view: the guide's words do not hide one of its buttons behind another.
+        if (kind == BarGroup::LeftFan)
+            keepClearOfGuideWords(item);
         buttons.push_back({id, item, index});
     }
 }

@@ -14,6 +14,7 @@
 #include "shell/dialogs/GameCommonDialog.h"
 #include "shell/dialogs/GameTipPanel.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/guide/SpeechLayout.h"
 #include "shell/net/Messages.h"
 #include "shell/scene/Scenes.h"
 #include "shell/system/CGameSystem.h"
@@ -144,8 +145,10 @@ DailySignPanel::DailySignPanel()
     guide().registerButton(kSignInClose, m_closeButton);
     buttons->add(captionButton("t_anniu_054.png", {"dailytip_2", 25, kIvory}, [this] { menu_RewardItem(); }),
                  {.at = fromTopLeft(129, 111)});
-    buttons->add(button("chongzhi_chengzhanglibao_001.png", [this] { menu_RewardItem(); }),
-                 {.at = fromTopLeft(240, 461)});
+    // How far the lottery is, and the way to it, stay in view while the guide speaks over the calendar.
+    keepClearOfGuideWords(buttons->add(button("chongzhi_chengzhanglibao_001.png", [this] { menu_RewardItem(); }),
+                                       {.at = fromTopLeft(240, 461)}));
+    keepClearOfGuideWords(m_lotteryLabel);
     m_makeUp = buttons->add(captionButton("t_anniu_054.png", {"dailytip_4", 25, kIvory}, [this] { menu_SignItem(); }),
                             {.at = fromTopLeft(714, 500)});
 
