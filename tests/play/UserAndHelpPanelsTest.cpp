@@ -4,7 +4,7 @@
 #include "data/city/CityRecords.h"
 #include "data/rewards/TaskManager.h"
 #include "demo/server/DailyTasks.h"
-#include "engine/assets/AssetWatch.h"
+#include "engine/nodes/Sprite.h"
 #include "features/mainui/help/GameHelpPanel.h"
 #include "features/mainui/user/CGameUserPanel.h"
 #include "protocol/messages/User.h"
@@ -113,27 +113,30 @@ TEST_F(HelpPanel, TitlesAndPagesFollowEachOther)
     }
 }
 
-TEST_F(HelpPanel, TheBookLoadsThePicturesOfTheFirstPagesAndTheOthersWhenTheyAreTurnedTo)
+TEST_F(HelpPanel, TheBookHoldsEveryTopicsPictureFromItsOpening)
 {
     ASSERT_TRUE(logIn());
     const std::vector<InterfaceConfigData> topics =
         InterfaceConfig::instance()->GetVecInterfaceConfigWithLevel(user().level);
     ASSERT_GT(topics.size(), 3U);
-    std::set<std::string> loaded;
-    const Subscription watching = AssetWatch::instance()->observe([&](AssetKind, std::string_view file) {
-        if (file.starts_with("help/"))
-            loaded.emplace(file);
-    });
     openWindow(EWindowShowId::Help);
     driver->step();
-    EXPECT_THAT(loaded, testing::ElementsAre("help/" + topics[0].Icon, "help/" + topics[1].Icon));
+    // Both views, the framed one and the full-size one, hold one picture of each topic.
+    for (const InterfaceConfigData& topic : topics) {
+        int pictures = 0;
+        book().forEachInTree([&](Node& node) {
+            if (const auto* picture = dynamic_cast<const Sprite*>(&node);
+                picture && picture->shownPicture() == "help/" + topic.Icon)
+                ++pictures;
+        });
+        EXPECT_EQ(pictures, 2) << topic.Name;
+    }
 
     for (const InterfaceConfigData& topic : topics | std::views::reverse) {
         ASSERT_TRUE(driver->tapText(topic.Name));
         driver->runFor(2);
         EXPECT_NEAR(pageHeight(topic.ID), 439, 1) << topic.Name;
     }
-    EXPECT_EQ(loaded.size(), topics.size());
 }
 
 TEST_F(HelpPanel, TheFirstTitleStandsAtTheTopOfItsColumnAndTheOthersFollowDown)
