@@ -68,6 +68,19 @@ TEST_F(UserPanel, ItTellsWhatTheNextLevelsBringUntilThereAreNone)
     ASSERT_TRUE(salaryIcon && salaryCaption && bonusCaption && bonus);
     EXPECT_LT(salaryCaption->bounds.maxX(), salaryIcon->bounds.x);
     EXPECT_LT(bonusCaption->bounds.maxX(), bonus->bounds.x);
+    // So do the next level's and the next VIP level's, at their full size.
+    const auto nextLevelCaption = driver->findText(text("zhangmentishengzhi"));
+    const auto nextLevel = driver->findText("lv12");
+    const auto nextVipCaption = driver->findText(text("viptishengzhi"));
+    std::optional<Sighting> nextVipBadge;
+    for (const Sighting& picture : driver->pictures())
+        if (picture.name == "chongzhi_wenzi_vip.png" && (!nextVipBadge || picture.bounds.y < nextVipBadge->bounds.y))
+            nextVipBadge = picture;
+    ASSERT_TRUE(nextLevelCaption && nextLevel && nextVipCaption && nextVipBadge);
+    EXPECT_GT(nextLevelCaption->bounds.height, salaryCaption->bounds.height);
+    EXPECT_EQ(nextVipCaption->bounds.height, nextLevelCaption->bounds.height);
+    EXPECT_LT(nextLevelCaption->bounds.maxX(), nextLevel->bounds.x);
+    EXPECT_LT(nextVipCaption->bounds.maxX(), nextVipBadge->bounds.x);
 
     user().level = BanneretConfig::instance()->GetMaxLevel();
     user().vipLevel = VipConfig::instance()->GetMaxVipLevel();
