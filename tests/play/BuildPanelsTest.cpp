@@ -114,10 +114,19 @@ TEST_F(BuildPanels, AnUpgradeTakesTheQueueAndItsEndRemovesThePanelThatCountsItDo
     EXPECT_TRUE(waitForKey("duilieyiman"));
 
     open(Window::BuildUpgrade, kHall);
+    const auto emptyContainers = [] {
+        return std::ranges::count_if(GetCurScenePanel()->getChildren(), [](const auto& child) {
+            const auto* container = dynamic_cast<const PanelContainer*>(child.get());
+            return container && !container->GetPanel();
+        });
+    };
+    const auto emptyBefore = emptyContainers();
     server.advanceTime(110s);
     shoot("upgrading");
     ASSERT_TRUE(driver->runUntil([] { return hall().level == 2 && !BuildUpgradePanel::getSingletonPtr(); }));
     EXPECT_FALSE(windows().isVisible(Window::BuildUpgrade));
+    // Its container stays in the panel layer, empty.
+    EXPECT_EQ(emptyContainers(), emptyBefore + 1);
 }
 
 TEST_F(BuildPanels, TheMethodHallWritesItsRatesToTheHundredth)

@@ -4,9 +4,11 @@
 #include "data/UserInfo.h"
 #include "data/heroes/MethodManager.h"
 #include "demo/server/Session.h"
+#include "engine/director/Director.h"
 #include "engine/nodes/NineSlice.h"
 #include "engine/text/Label.h"
 #include "features/city/CityMessages.h"
+#include "features/city/majorcity/BuildingTableView.h"
 #include "features/city/majorcity/CellNodes.h"
 #include "features/city/majorcity/GameMajorCityPanel.h"
 #include "features/city/storage/CGameStoragePanel.h"
@@ -19,6 +21,8 @@
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
 #include "widgets/spirits/SpiritRules.h"
+
+#include <set>
 
 namespace wuxia::test {
 namespace {
@@ -364,6 +368,23 @@ TEST_F(CityPanels, TheMajorCityTellsWhichBuildingsCanRiseFurther)
     EXPECT_FALSE(methods().HasSomeMethodCanLevelUp());
     EXPECT_EQ(shown("cityprompt"), 0);
     shoot("major-city-levels");
+}
+
+TEST_F(CityPanels, TheMajorCityListsItsFiveBuildingsAndNoOther)
+{
+    // By cell: the forge, the storage, the spirit hall, the method hall and the investiture.
+    EXPECT_THAT(BuildingTableViewCell::buildID, testing::ElementsAre(6, 3, 7, 5, 16));
+    EXPECT_THAT(BuildingTableViewCell::buildScale, testing::ElementsAre(0.48f, 0.52f, 0.55f, 0.51f, 0.53f));
+    enter(building::kMainHall, Window::MajorCity);
+    driver->drag(fromTopLeft(800, 380), fromTopLeft(200, 380));
+    driver->runFor(2);
+    std::set<int> listed;
+    director().getRunningScene()->forEachInTree([&listed](Node& node) {
+        if (const auto* entry = dynamic_cast<const BaseCellNode*>(&node))
+            listed.insert(entry->buildingId());
+    });
+    EXPECT_FALSE(listed.empty());
+    EXPECT_FALSE(listed.contains(building::kUnity));
 }
 
 TEST_F(CityPanels, TheSpiritHallsEntryFillsEachBottleAsFarAsItsStore)

@@ -12,7 +12,7 @@
 #include "demo/server/Rules.h"
 #include "demo/server/Session.h"
 #include "engine/director/Director.h"
-#include "features/city/majorcity/CellNodes.h"
+#include "features/city/map/BuildingPanels.h"
 #include "features/growth/aptitude/UpAptitudeExpPanel.h"
 #include "features/growth/invest/CGameInvestPanel.h"
 #include "features/growth/methods/CGameMethodPanel.h"
@@ -46,15 +46,11 @@ protected:
         driver->runFor(1);
     }
 
-    /// The library has no place on the map: the major city lists it last among its buildings.
+    /// The library has no place on the map and no screen's button opens it: it opens as its building's panel would.
     void openSkillLibrary()
     {
-        ASSERT_TRUE(tapBuilding(building::kMainHall, Window::MajorCity));
-        driver->drag(fromTopLeft(800, 380), fromTopLeft(200, 380));
-        driver->runFor(2);
-        const auto* entry = findNode<LibraryCellNode>();
-        ASSERT_TRUE(entry && entry->isOpen());
-        driver->tap(entry->getWorldPosition() + Point{113, 160});
+        ASSERT_TRUE(gameData().CheckBuildOpen(building::kUnity));
+        ShowBuildUILayer(building::kUnity);
         ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::Skills); }));
         driver->runFor(1);
     }

@@ -164,8 +164,8 @@ TEST_F(Guides, TheFormationGuideHasTwoHeroesDraggedOntoTheFormation)
 }
 
 /// The sign-in's close lays the first-recharge gift over the city: the mail guide's last step waits until it is put
-/// away, and then a tap on the gate of the city, the left fan still open beside it, goes out through it.
-TEST_F(Guides, TheMailGuideWaitsForTheGiftAfterTheSignInAndGoesOutAtTheFirstTapOnTheGate)
+/// away, and then the gate of the city, the left fan still open beside it, leads out once a tap has folded the fan.
+TEST_F(Guides, TheMailGuideWaitsForTheGiftAfterTheSignInAndGoesOutThroughTheGateOnceTheFanIsFolded)
 {
     ASSERT_TRUE(logInBefore(GuideId::Mail, [](demo::Session& session) {
         session.player.mails[1] = {.id = 1, .kind = 1, .time = session.now(), .title = "来信", .text = "江湖路远。"};
@@ -203,7 +203,14 @@ TEST_F(Guides, TheMailGuideWaitsForTheGiftAfterTheSignInAndGoesOutAtTheFirstTapO
     ASSERT_TRUE(guide().isAt(kSignInClosed));
     ASSERT_TRUE(CGameUiButton::getSingletonPtr()->isLeftUnfolded());
     driver->screenshot("guides/mail-gate");
+    // The first tap beside the open fan only folds it, the ringed gate too; the next one goes out through the gate.
     driver->tap(guide().getButtonWithIdStep(kSignInClosed));
+    driver->runFor(1);
+    EXPECT_FALSE(CGameUiButton::getSingletonPtr()->isLeftUnfolded());
+    ASSERT_EQ(GetCurSceneState(), sceneState::City);
+    Node* gate = guide().getButtonWithIdStep(kSignInClosed);
+    ASSERT_TRUE(gate);
+    driver->tap(gate);
     EXPECT_TRUE(waitForScene(sceneState::Campaign));
 }
 

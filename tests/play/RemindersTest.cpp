@@ -1,6 +1,7 @@
 #include "config/GoodsTables.h"
 #include "data/UserInfo.h"
 #include "data/city/CityRecords.h"
+#include "data/goods/GoodsInfo.h"
 #include "data/heroes/HeroManager.h"
 #include "data/social/RollingNoticeManager.h"
 #include "demo/pack/world/Numbers.h"
@@ -251,7 +252,9 @@ TEST_F(Notices, ValuesFillThePlaceholdersAndBrokenOnesLeaveThemEmpty)
     EXPECT_EQ(lineOf({kOneValue, 0, {{Item, 0, pill, "", 1}}}), name);
     EXPECT_EQ(lineOf({kOneValue, 0, {{Reward, 2, pill, "", 5}}}), name + "×5");
     EXPECT_EQ(lineOf({kTwoValues, 0, {{Player, 0, 0, "甲", 1}}}), "甲给了混世魔王最后一击，获得！");
-    EXPECT_NE(noticeRuns({kOneValue, 0, {{Reward, 1, 4, "", 5}}}).at(0).color, kBlack);
+    // An amount of money takes the colour of its name as every goods label shows it.
+    EXPECT_EQ(noticeRuns({kOneValue, 0, {{Reward, 1, 4, "", 5}}}).at(0).color,
+              GoodsInfo::getGoodsNameColor({GoodsKind{1}, 4, 5}));
 
     server.push(msg::RollingNotice{.textId = 1});
     server.push(msg::RollingNotice{.textId = kOneValue, .items = {{.type = msg::NoticeItem::kHero, .id = 1}}});

@@ -4,7 +4,7 @@
 #include "data/city/CityRecords.h"
 #include "data/rewards/TaskManager.h"
 #include "demo/server/DailyTasks.h"
-#include "engine/assets/AssetWatch.h"
+#include "engine/nodes/Sprite.h"
 #include "features/mainui/help/GameHelpPanel.h"
 #include "features/mainui/user/CGameUserPanel.h"
 #include "protocol/messages/User.h"
@@ -68,6 +68,19 @@ TEST_F(UserPanel, ItTellsWhatTheNextLevelsBringUntilThereAreNone)
     ASSERT_TRUE(salaryIcon && salaryCaption && bonusCaption && bonus);
     EXPECT_LT(salaryCaption->bounds.maxX(), salaryIcon->bounds.x);
     EXPECT_LT(bonusCaption->bounds.maxX(), bonus->bounds.x);
+    // So do the next level's and the next VIP level's, at their full size.
+    const auto nextLevelCaption = driver->findText(text("zhangmentishengzhi"));
+    const auto nextLevel = driver->findText("lv12");
+    const auto nextVipCaption = driver->findText(text("viptishengzhi"));
+    std::optional<Sighting> nextVipBadge;
+    for (const Sighting& picture : driver->pictures())
+        if (picture.name == "chongzhi_wenzi_vip.png" && (!nextVipBadge || picture.bounds.y < nextVipBadge->bounds.y))
+            nextVipBadge = picture;
+    ASSERT_TRUE(nextLevelCaption && nextLevel && nextVipCaption && nextVipBadge);
+    EXPECT_GT(nextLevelCaption->bounds.height, salaryCaption->bounds.height);
+    EXPECT_EQ(nextVipCaption->bounds.height, nextLevelCaption->bounds.height);
+    EXPECT_LT(nextLevelCaption->bounds.maxX(), nextLevel->bounds.x);
+    EXPECT_LT(nextVipCaption->bounds.maxX(), nextVipBadge->bounds.x);
 
     user().level = BanneretConfig::instance()->GetMaxLevel();
     user().vipLevel = VipConfig::instance()->GetMaxVipLevel();
@@ -113,27 +126,30 @@ TEST_F(HelpPanel, TitlesAndPagesFollowEachOther)
     }
 }
 
-TEST_F(HelpPanel, TheBookLoadsThePicturesOfTheFirstPagesAndTheOthersWhenTheyAreTurnedTo)
+TEST_F(HelpPanel, TheBookHoldsEveryTopicsPictureFromItsOpening)
 {
     ASSERT_TRUE(logIn());
     const std::vector<InterfaceConfigData> topics =
         InterfaceConfig::instance()->GetVecInterfaceConfigWithLevel(user().level);
     ASSERT_GT(topics.size(), 3U);
-    std::set<std::string> loaded;
-    const Subscription watching = AssetWatch::instance()->observe([&](AssetKind, std::string_view file) {
-        if (file.starts_with("help/"))
-            loaded.emplace(file);
-    });
     openWindow(EWindowShowId::Help);
     driver->step();
-    EXPECT_THAT(loaded, testing::ElementsAre("help/" + topics[0].Icon, "help/" + topics[1].Icon));
+    // Both views, the framed one and the full-size one, hold one picture of each topic.
+    for (const InterfaceConfigData& topic : topics) {
+        int pictures = 0;
+        book().forEachInTree([&](Node& node) {
+            if (const auto* picture = dynamic_cast<const Sprite*>(&node);
+                picture && picture->shownPicture() == "help/" + topic.Icon)
+                ++pictures;
+        });
+        EXPECT_EQ(pictures, 2) << topic.Name;
+    }
 
     for (const InterfaceConfigData& topic : topics | std::views::reverse) {
         ASSERT_TRUE(driver->tapText(topic.Name));
         driver->runFor(2);
         EXPECT_NEAR(pageHeight(topic.ID), 439, 1) << topic.Name;
     }
-    EXPECT_EQ(loaded.size(), topics.size());
 }
 
 TEST_F(HelpPanel, TheFirstTitleStandsAtTheTopOfItsColumnAndTheOthersFollowDown)

@@ -14,6 +14,8 @@
 #include "shell/system/CGameSystem.h"
 #include "shell/window/Panels.h"
 #include "tests/shell/ShellFixture.h"
+#include "toolkit/Layout.h"
+#include "toolkit/text/CColorLabel.h"
 
 #include <gmock/gmock.h>
 
@@ -95,6 +97,45 @@ TEST_F(Dialogs, AMessageWithOneButtonTakesATapAnywhereOnceItHasOpened)
     driver.runFor(0.5f);
     EXPECT_THAT(events, ElementsAre("ok", "closed"));
     EXPECT_FALSE(dialog);
+}
+
+TEST_F(Dialogs, AMessageKeepsItsLettersUnlessItsCallerLetsThemShrinkAndLaysItsTwoButtonsFromTheMiddle)
+{
+    const auto lineHeightOf = [](CGameMessageDlg& dialog) {
+        float height = 0;
+        dialog.forEachInTree([&height](Node& node) {
+            if (const auto* words = dynamic_cast<CColorLabel*>(&node))
+                height = words->getLineHeight();
+        });
+        return height;
+    };
+    const std::string longText(600, 'w');
+    for (const bool shrinks : {false, true}) {
+        SCOPED_TRACE(shrinks);
+        auto* dialog = CGameMessageDlg::create(true, {});
+        dialog->setShrinkToFit(shrinks);
+        dialog->ShowGameMessageDlg(longText, false);
+        if (shrinks)
+            EXPECT_LT(lineHeightOf(*dialog), 30);
+        else
+            EXPECT_EQ(lineHeightOf(*dialog), 30);
+        dialog->removeFromParent();
+    }
+
+    auto* dialog = CGameMessageDlg::create(true, {});
+    Menu* buttons = nullptr;
+    dialog->forEachInTree([&buttons](Node& node) {
+        if (auto* menu = dynamic_cast<Menu*>(&node); menu && menu->getChildren().size() == 2)
+            buttons = menu;
+    });
+    ASSERT_TRUE(buttons);
+    Node* ok = buttons->getChildren().front().get();
+    Node* cancel = buttons->getChildren().back().get();
+    dialog->SetItemVisible(true, true);
+    EXPECT_EQ(ok->getPosition(), fromTopLeft(358, 370));
+    EXPECT_EQ(cancel->getPosition(), fromTopLeft(480.5f, 370));
+    dialog->SetItemVisible(false, true);
+    EXPECT_EQ(cancel->getPosition(), fromTopLeft(480.5f, 370));
 }
 
 TEST_F(Dialogs, AnAnswerRunsNothingOnceTheScreenThatAskedIsGone)

@@ -11,7 +11,7 @@ namespace wuxia {
 namespace {
 
 constexpr Size kWell{471, 146};
-/// The text's size, and the least that a text too long for the well shrinks to.
+/// The text's size, and the least that a text too long for the well shrinks to where the caller lets it.
 constexpr float kFontSize = 25;
 constexpr float kSmallestFontSize = 16;
 constexpr float kLineHeight = 30;
@@ -53,8 +53,9 @@ void CGameMessageDlg::SetItemVisible(bool ok, bool cancel)
 {
     m_ok->setVisible(ok);
     m_cancel->setVisible(cancel);
+    // The last one shown stands in the middle, and each one before it 122.5 points further left.
     m_ok->setPosition(fromTopLeft(cancel ? 358 : 480.5f, 370));
-    m_cancel->setPosition(fromTopLeft(ok ? 603 : 480.5f, 370));
+    m_cancel->setPosition(fromTopLeft(480.5f, 370));
 }
 
 void CGameMessageDlg::setOkCaption(std::string_view caption)
@@ -73,8 +74,8 @@ void CGameMessageDlg::setColorFlag(std::string_view flag)
 void CGameMessageDlg::ShowGameMessageDlg(std::string_view text, bool animated)
 {
     m_label->setString(text);
-    // A long text, as a notice that names several files, takes smaller letters rather than spill over the board.
-    for (float font = m_fontSize; font >= std::min(m_fontSize, kSmallestFontSize); --font) {
+    const float least = m_shrinks ? std::min(m_fontSize, kSmallestFontSize) : m_fontSize;
+    for (float font = m_fontSize; font >= least; --font) {
         m_label->setFontSize(font);
         m_label->setLineHeight(kLineHeight * font / kFontSize);
         if (m_label->getLabelSize().height <= kWell.height - 10)

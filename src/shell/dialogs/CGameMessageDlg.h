@@ -23,8 +23,11 @@ public:
     void SetItemVisible(bool ok, bool cancel);
 
     void setColorFlag(std::string_view flag);
-    /// The size of the text for the next show; a text too long for the well still takes smaller letters.
+    /// The size of the text for the next show.
     void setFontSize(float size) { m_fontSize = size; }
+    /// A text too long for the well then takes smaller letters, down to 16, rather than spill over the board. The
+    /// game's messages keep their size; the notice of damaged files, whose length follows the files it names, shrinks.
+    void setShrinkToFit(bool shrinks) { m_shrinks = shrinks; }
     /// Puts another word on the OK button.
     void setOkCaption(std::string_view caption);
     void ShowGameMessageDlg(std::string_view text, bool animated);
@@ -41,6 +44,7 @@ private:
     WeakRef<Node> m_owner;
     bool m_animated = false;
     float m_fontSize;
+    bool m_shrinks = false;
     std::function<void()> m_onOk;
     std::function<void()> m_onClose;
     Node* m_ok;

@@ -52,6 +52,7 @@ void DamageNotice::update(float)
         loadAtlases({"gameSystem.plist", "scale9sprite.plist"});
         m_dialog = add(create<CGameMessageDlg>(true));
         m_dialog->SetItemVisible(true, false);
+        m_dialog->setShrinkToFit(true);
     }
     m_dialog->RegisterCallBack([this] { confirm(); }, {});
     m_shown = untold.size();

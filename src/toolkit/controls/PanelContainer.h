@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Ref.h"
 #include "engine/scene/Layer.h"
 
 namespace wuxia {
@@ -9,12 +10,13 @@ class PanelContainer : public Layer {
 public:
     explicit PanelContainer(Node* panel);
 
-    Node* GetPanel() const { return m_panel; }
+    /// Null once the panel is gone: a panel may destroy itself and leave its container standing, empty.
+    Node* GetPanel() const { return m_panel.get(); }
     void SetMarkVisible(bool visible) { m_mark->setVisible(visible); }
 
 private:
     Node* m_mark;
-    Node* m_panel;
+    WeakRef<Node> m_panel;
 };
 
 /// The mark of the container that wraps `panel`, if one does.

@@ -119,9 +119,10 @@ void GameBuildBasePanel::update(float)
     if (!isVisible() || !m_resources.clock)
         return;
     m_resources.showClock();
+    // The upgrade has ended while the panel was open: it closes and destroys itself, and its container stays, empty.
     if (m_countsDown && !updateCountdown()) {
         exit();
-        return getParent()->removeFromParent();
+        return removeFromParent();
     }
     updateArrows();
 }

@@ -15,16 +15,15 @@ BaseCellNode* make(int buildingId, float pictureScale)
     return create<T>(buildingId, pictureScale);
 }
 
-constexpr std::array kMakers{make<PoolCellNode>,     make<StorageCellNode>,     make<SpiritCellNode>,
-                             make<PlatformCellNode>, make<InvestitureCellNode>, make<LibraryCellNode>};
+constexpr std::array kMakers{make<PoolCellNode>, make<StorageCellNode>, make<SpiritCellNode>, make<PlatformCellNode>,
+                             make<InvestitureCellNode>};
 
 } // namespace
 
 const std::array<int, BuildingTableViewCell::kCount> BuildingTableViewCell::buildID{
-    building::kForge,      building::kStorage,     building::kSpiritHall,
-    building::kMethodHall, building::kInvestiture, building::kUnity};
-const std::array<float, BuildingTableViewCell::kCount> BuildingTableViewCell::buildScale{0.48f, 0.52f, 0.55f,
-                                                                                         0.51f, 0.53f, 0.5f};
+    building::kForge, building::kStorage, building::kSpiritHall, building::kMethodHall, building::kInvestiture};
+const std::array<float, BuildingTableViewCell::kCount> BuildingTableViewCell::buildScale{0.48f, 0.52f, 0.55f, 0.51f,
+                                                                                         0.53f};
 
 void BuildingTableViewCell::onCreateViewCell(int index)
 {

@@ -11,7 +11,7 @@ class BaseCellNode;
 
 class BuildingTableViewCell : public CTableViewCell {
 public:
-    static constexpr int kCount = 6;
+    static constexpr int kCount = 5;
     /// Both by the cell's index.
     static const std::array<int, kCount> buildID;
     static const std::array<float, kCount> buildScale;

@@ -66,15 +66,6 @@ private:
     Label* m_prompt;
 };
 
-/// The skill library, which has no place on the map: the list is the way to it.
-class LibraryCellNode : public BaseCellNode {
-public:
-    LibraryCellNode(int buildingId, float pictureScale) : BaseCellNode(buildingId, pictureScale) {}
-
-private:
-    void updateFigures() override {}
-};
-
 /// A building that keeps two kinds of goods, whose amounts show once it is open.
 class StockCellNode : public BaseCellNode {
 protected:

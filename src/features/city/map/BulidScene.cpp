@@ -257,12 +257,9 @@ bool BulidScene::onTouchBegan(const Touch& touch)
         const bool onFan = touch.location.x < kFanWidth;
         if (!onFan)
             bar->SetUILButtonShrink(true);
-        // A tap beside the fan only folds it, but for one on the building that the guide's step rings.
-        const Node* ringed = guide().getButtonWithIdStep({guide().getCurrentId(), guide().getCurrentStep()});
-        if (onFan || !ringed || buildingAt(touch.location) != ringed) {
-            m_touchedBuilding = nullptr;
-            return onFan;
-        }
+        // A tap beside the fan only folds it.
+        m_touchedBuilding = nullptr;
+        return onFan;
     }
     const bool claimed = ScrollCore::onTouchBegan(touch);
     m_touchedBuilding = claimed && getTouchCount() == 1 ? buildingAt(touch.location) : nullptr;

@@ -100,11 +100,9 @@ void GameHelpPanel::_updateContent()
     m_topics = InterfaceConfig::instance()->topicsToShow(m_builtForLevel);
 
     buildTitles();
-    m_smallView = addPictureView({732, 439}, kSmallScale,
-                                 {.at = fromTopLeft(206, 542), .z = 1, .tag = 2, .visible = !m_large}, m_smallPages);
-    m_largeView =
-        addPictureView({960, 576}, 1, {.at = fromTopLeft(0, 576), .z = 4, .tag = 3, .visible = m_large}, m_largePages);
-    showPagesNear(0);
+    m_smallView =
+        addPictureView({732, 439}, kSmallScale, {.at = fromTopLeft(206, 542), .z = 1, .tag = 2, .visible = !m_large});
+    m_largeView = addPictureView({960, 576}, 1, {.at = fromTopLeft(0, 576), .z = 4, .tag = 3, .visible = m_large});
     _selectTitle(m_topics.empty() ? 0 : m_topics.front().ID);
 }
 
@@ -125,7 +123,7 @@ void GameHelpPanel::buildTitles()
     m_titleView->setContentOffset({0, kTitleHeight * static_cast<float>(8 - topicCount()) - 30});
 }
 
-ScrollView* GameHelpPanel::addPictureView(Size page, float scale, Placement placement, std::vector<Node*>& pages)
+ScrollView* GameHelpPanel::addPictureView(Size page, float scale, Placement placement)
 {
     auto* view = add(create<ScrollView>(page, ScrollDirection::Vertical, kPicturePriority), placement);
     view->setPageAdapt(true, page.height);
@@ -133,23 +131,12 @@ ScrollView* GameHelpPanel::addPictureView(Size page, float scale, Placement plac
     view->setMinAdaptSpeed(16);
     const float height = page.height * static_cast<float>(topicCount());
     view->setContentSize({page.width, height});
-    pages.clear();
-    for (float y = height; pages.size() < m_topics.size();) {
+    for (float y = height; const InterfaceConfigData& topic : m_topics) {
         y -= page.height;
-        pages.push_back(view->add(group(), {.at = {0, y}, .scale = scale}));
+        view->add(pictureOf(topic), {.at = {0, y}, .anchor = kBottomLeft, .scale = scale});
     }
     view->scrollToStart();
     return view;
-}
-
-void GameHelpPanel::showPagesNear(int index)
-{
-    for (int near = std::max(index - 1, 0); near <= std::min(index + 1, topicCount() - 1); ++near)
-        for (const std::vector<Node*>* pages : {&m_smallPages, &m_largePages}) {
-            Node* page = (*pages)[static_cast<std::size_t>(near)];
-            if (page->getChildren().empty())
-                page->add(pictureOf(m_topics[static_cast<std::size_t>(near)]), {.anchor = kBottomLeft});
-        }
 }
 
 void GameHelpPanel::ShowHelpPanel()
@@ -172,7 +159,6 @@ void GameHelpPanel::update(float)
     const int page = static_cast<int>(std::floor((height / 2 - view->getContentOffset().y) / height));
     const int last = topicCount() - 1;
     const int shown = last - std::clamp(page, 0, last);
-    showPagesNear(shown);
     _selectTitle(m_topics[static_cast<std::size_t>(shown)].ID);
 }
 

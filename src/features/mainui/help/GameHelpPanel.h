@@ -53,10 +53,7 @@ public:
 private:
     void _updateContent();
     void buildTitles();
-    ScrollView* addPictureView(Size page, float scale, Placement placement, std::vector<Node*>& pages);
-    /// Gives the pages around the topic at that place their pictures, in both views.
-    void showPagesNear(int index);
-
+    ScrollView* addPictureView(Size page, float scale, Placement placement);
     void _selectTitle(int id);
     void _titleCallback(int id);
     void _scrollViewAdaptTo(int id, bool animated);
@@ -72,9 +69,6 @@ private:
     ScrollView* m_titleView = nullptr;
     ScrollView* m_smallView = nullptr;
     ScrollView* m_largeView = nullptr;
-    /// Of each view, a page for each topic, in their order.
-    std::vector<Node*> m_smallPages;
-    std::vector<Node*> m_largePages;
     int m_builtForLevel = 0;
     int m_currentId = 0;
     bool m_large = false;

@@ -28,11 +28,7 @@ Color colorOf(const SystemMsgItem& item)
     case Heart: return GoodsInfo::getGoodsNameColor(SGoods::xinfa(item.id, item.num));
     case Item:
     case OtherItem: return GoodsInfo::getGoodsNameColor(SGoods::item(item.id, item.num));
-    case Reward:
-        // A currency's own colour is black, which would not show on the strip.
-        if (const GoodsKind kind{item.itemType}; kind != GoodsKind::Value)
-            return GoodsInfo::getGoodsNameColor({kind, item.id, item.num});
-        [[fallthrough]];
+    case Reward: return GoodsInfo::getGoodsNameColor({GoodsKind{item.itemType}, item.id, item.num});
     default: return colorOfQuality(kLowestQuality);
     }
 }

@@ -98,16 +98,15 @@ void CGameUserPanel::buildSalary(Node* frame)
 {
     frame->add(nineSlice("t_zhutikuang_012.png", {490, 111}), {.at = {37, 108}, .anchor = kBottomLeft});
 
-    // The captions here are a size smaller than above: at 23 points the salary's caption runs into its copper icon and
-    // the bonus's caption into its value, which stand only 90 to 105 points after them.
-
-    m_nextLevelCaption = addCaption(frame, "zhangmentishengzhi", {69, 186}, 20);
+    // The salary's and the bonus's captions are a size smaller than the others: at 23 points the salary's runs into its
+    // copper icon and the bonus's into its value, which stand only 90 to 105 points after them.
+    m_nextLevelCaption = addCaption(frame, "zhangmentishengzhi", {69, 186});
     m_nextLevel = addValue(frame, {189, 186});
     addCaption(frame, "jichufenglu", {296, 186}, 20);
     frame->add(sprite("ico_tongbi_003.png"), {.at = {401, 186}});
     m_nextSalary = addValue(frame, {419, 186});
 
-    m_nextVipCaption = addCaption(frame, "viptishengzhi", {69, 140}, 20);
+    m_nextVipCaption = addCaption(frame, "viptishengzhi", {69, 140});
     m_nextVipBadge = frame->add(sprite("chongzhi_wenzi_vip.png"), {.at = {200, 140}});
     m_nextVipLevel = addVipDigits(frame, {220, 140});
     addCaption(frame, "fenglvjiacheng", {296, 140}, 20);
