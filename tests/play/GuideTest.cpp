@@ -211,14 +211,14 @@ TEST_F(Guide, TheMessageDialogHostsAStepOfTheFirstTask)
     EXPECT_TRUE(guide().isAt({GuideId::FirstTask, 7}));
 }
 
-TEST_F(Guide, AGuideLeftInTheMiddleIsNotPassed)
+TEST_F(Guide, AGuideLeftInTheMiddleIsReportedAsTheGameEnds)
 {
     guide().showNewbieGuidePanel({kSpare, 2});
     quit();
     ASSERT_TRUE(logIn("master"));
     driver->runFor(1);
-    EXPECT_THAT(reported(), IsEmpty());
-    EXPECT_FALSE(guide().getIsIdPassed(kSpare));
+    EXPECT_THAT(reported(), ElementsAre(static_cast<int>(kSpare)));
+    EXPECT_TRUE(guide().getIsIdPassed(kSpare));
 }
 
 TEST_F(Guide, GiftsComeOnceThoughAGuideIsReportedTwice)
