@@ -911,14 +911,17 @@ protected:
         EXPECT_TRUE(driver->runUntil([] { return guide().isAt({GuideId::FirstGate, 3}); }));
     }
 
-    void ledToTheEnding()
+    /// The ending is told after the last fight only: back in the city it stays untold, whatever else is told there.
+    void notToldTheEndingAgain()
     {
-        ASSERT_TRUE(driver->waitForText(kEndingLine)) << "told again";
-        ASSERT_NO_FATAL_FAILURE(hearStory());
-        EXPECT_FALSE(StorySystem::IsStorySystemRunning());
+        driver->runFor(3);
+        for (int taps = 0; StorySystem::IsStorySystemRunning() && taps < 40; ++taps) {
+            EXPECT_FALSE(driver->showsText(kEndingLine));
+            driver->tap(kAnywhere);
+        }
+        EXPECT_FALSE(driver->showsText(kEndingLine));
         server.withPlayer(kAccount, [](demo::Session& session) {
-            EXPECT_EQ(session.player.user.copyStory.copyId, kFirstCopy);
-            EXPECT_EQ(session.player.user.copyStory.step, 2) << "both parts told";
+            EXPECT_LT(session.player.user.copyStory.copyId, kFirstCopy) << "the ending was left untold";
         });
     }
 
@@ -946,7 +949,8 @@ const NewPlayerComesBack::QuitPoint NewPlayerComesBack::kQuitPoints[] = {
     {"InTheFirstFightAtItsSkillGuide", &NewPlayerComesBack::inTheFirstFight, &NewPlayerComesBack::ledToTheFirstGate},
     {"AtTheVerdictOfTheFirstFight", &NewPlayerComesBack::atTheFirstVerdict, &NewPlayerComesBack::ledToTheInn},
     {"BackInTheCityAfterTheFirstGate", &NewPlayerComesBack::homeFromTheFirstGate, &NewPlayerComesBack::ledToTheInn},
-    {"InTheEndingOfTheFirstCopy", &NewPlayerComesBack::inTheEndingOfTheFirstCopy, &NewPlayerComesBack::ledToTheEnding},
+    {"InTheEndingOfTheFirstCopy", &NewPlayerComesBack::inTheEndingOfTheFirstCopy,
+     &NewPlayerComesBack::notToldTheEndingAgain},
 };
 
 TEST_P(NewPlayerComesBack, IsLedOn)
