@@ -130,6 +130,7 @@ class ContestsAtTheLimits : public PlayerState {
 protected:
     ContestsAtTheLimits()
     {
+        tables.add<BossStartConfig>({.Boss_Start_Time = {"0:05"}});
         tables.add<PlayerFightConf>({.ID = 1,
                                      .Regist_Time = "-2147483648:00",
                                      .Start_Time = "19:00",
@@ -141,7 +142,7 @@ protected:
 
 TEST_F(ContestsAtTheLimits, TimesAreSummedWithoutOverflowAndStandFarOff)
 {
-    const SActivityEntrace& melee = *entrances().getEntranceByIndex(0);
+    const SActivityEntrace& melee = *entrances().getEntranceByIndex(1);
     EXPECT_GT(entrances().getEntranceAfterTime(melee).day, 1'000'000);
     EXPECT_LT(entrances().getEntranceReadyTime(melee).day, -1'000'000);
     // At 20:00.
@@ -257,15 +258,20 @@ TEST_F(Contests, AMeleeEntranceWaitsForTheContestsStateAfterAReset)
     EXPECT_EQ(melee->state, EntranceState::Ready);
 }
 
-TEST_F(Contests, ReplaysFollowTheFirstMeleeWhereverItStands)
+/// The replays and the countdown go by the second entrance of the day, which here is the noon boss (12:00, its
+/// after time 14:30), not the melee at 19:00.
+TEST_F(Contests, ReplaysFollowTheSecondEntranceOfTheDay)
 {
-    for (const auto& [minute, able] : {std::pair{-2, false}, {-1, true}, {49, true}, {50, false}}) {
-        setTime(19, minute);
-        EXPECT_EQ(meleeFight().isFightDetailAble(), able) << minute;
+    for (const auto& [hour, minute, able] :
+         {std::tuple{11, 58, false}, {11, 59, true}, {14, 29, true}, {14, 30, false}, {19, 0, false}}) {
+        setTime(hour, minute);
+        EXPECT_EQ(meleeFight().isFightDetailAble(), able) << hour << ":" << minute;
     }
-    setTime(19, 0);
+    EXPECT_EQ(entrances().getMeleeFightStartTime(), (TimeHourMin{12, 0, 0}));
+    setTime(12, 0);
     entrances().Reset();
     EXPECT_FALSE(meleeFight().isFightDetailAble());
+    EXPECT_THAT(log.failedChecks(), testing::Contains("no entrance 1"));
 }
 
 TEST_F(Contests, ResultsPutThePlayerOnTheLeftAndCountTheStreak)

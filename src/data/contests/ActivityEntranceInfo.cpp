@@ -136,20 +136,23 @@ int ActivityEntranceInfo::cmpMeleeFightEntranceInTime(const SActivityEntrace& en
     return cmpNowWithSlack(getEntranceReadyTime(entrance), getEntranceFinishTime(entrance));
 }
 
-const SActivityEntrace* ActivityEntranceInfo::firstMelee() const
+const SActivityEntrace* ActivityEntranceInfo::meleeEntrance() const
 {
-    return findElementBy(m_entrances, &SActivityEntrace::kind, EntranceKind::Melee);
+    // The day's schedule puts the melee second, between the two boss times.
+    const SActivityEntrace* melee = findElement(m_entrances, kMeleeIndex);
+    check(melee, "no entrance %d", kMeleeIndex);
+    return melee;
 }
 
 std::optional<TimeHourMin> ActivityEntranceInfo::getMeleeFightStartTime() const
 {
-    const SActivityEntrace* melee = firstMelee();
+    const SActivityEntrace* melee = meleeEntrance();
     return melee ? std::optional(getEntranceStartTime(*melee)) : std::nullopt;
 }
 
 std::optional<TimeHourMin> ActivityEntranceInfo::getMeleeFightAfterTime() const
 {
-    const SActivityEntrace* melee = firstMelee();
+    const SActivityEntrace* melee = meleeEntrance();
     return melee ? std::optional(getEntranceAfterTime(*melee)) : std::nullopt;
 }
 

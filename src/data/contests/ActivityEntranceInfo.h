@@ -84,7 +84,9 @@ public:
     bool getReplaceBabyState(eReplaceBabyType type) const { return m_dolls[static_cast<std::size_t>(type)]; }
 
 private:
-    const SActivityEntrace* firstMelee() const;
+    /// The entrance whose times the melee's countdown and replays go by: the second of the day.
+    static constexpr int kMeleeIndex = 1;
+    const SActivityEntrace* meleeEntrance() const;
     void switchDollOff(const SActivityEntrace& entrance);
     void reportDolls();
 
