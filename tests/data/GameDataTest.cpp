@@ -251,10 +251,10 @@ TEST_F(Contests, AMeleeEntranceWaitsForTheContestsStateAfterAReset)
     meleeFight().onNetworkSetMeleeState(1);
     EXPECT_EQ(melee->state, EntranceState::Ready);
 
-    // A state that the contest does not have changes nothing.
+    // A state that the contest does not have is kept, told with an empty assertion; the entrance keeps its own.
     meleeFight().onNetworkSetMeleeState(7);
-    EXPECT_THAT(log.failedChecks(), ElementsAre(testing::HasSubstr("melee state 7")));
-    EXPECT_EQ(meleeFight().getMeleeState(), MeleeState::Registration);
+    EXPECT_THAT(log.failedChecks(), ElementsAre("", "ActivityEntranceInfo::setMeleeFightState err"));
+    EXPECT_EQ(meleeFight().getMeleeState(), MeleeState{7});
     EXPECT_EQ(melee->state, EntranceState::Ready);
 }
 

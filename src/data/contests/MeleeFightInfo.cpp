@@ -50,10 +50,8 @@ void MeleeFightInfo::requestDetail(eDetailType type, std::int64_t detailId)
 
 void MeleeFightInfo::onNetworkSetMeleeState(int state)
 {
-    // A state that the contest does not have says nothing of it: the last one stands.
-    if (!check(state >= static_cast<int>(MeleeState::Ended) && state <= static_cast<int>(MeleeState::Running),
-               "melee state %d", state))
-        return;
+    // A state that the contest does not have is kept, and the entrances leave theirs as they stand.
+    check(state >= static_cast<int>(MeleeState::Ended) && state <= static_cast<int>(MeleeState::Running), "");
     m_state = MeleeState{state};
     tell(&IMeleeFightInfoListener::onUpdateMeleeState);
 }
