@@ -182,8 +182,8 @@ void OnSUB_S_GET_AWARED_BY_VIGOUR(const msg::SweepTowerReply& reply)
         return;
     addOnce(tower().wonToday, reply.towerCopyId);
     tower().vigour = reply.vigour;
-    // The change log names the request that changed the copper: a sweep round's own, not the fight's that it resembles.
-    user().setCoin2(reply.copper, "GET_AWARED_BY_VIGOUR");
+    // A sweep round is logged as the tower fight that it stands for.
+    user().setCoin2(reply.copper, "REQ_TOWER_FINISH");
     applyGains(reply.gains, "finish GOODs");
     showResult(reply.towerCopyId, reply.gains);
     notify(kTowerSwept);

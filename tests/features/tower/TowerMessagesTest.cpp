@@ -298,7 +298,7 @@ TEST_F(TowerReplies, ASweepRoundCountsForTodayOnlyAndPlaysItsChest)
     EXPECT_TRUE(gameData().getVecTowerInfo().empty());
     EXPECT_EQ(std::tuple(tower().vigour, user().copper, user().dragonCoins), std::tuple(36, 5200, 65));
     EXPECT_THAT(told, ElementsAre(kTowerResult.name, kTowerSwept.name));
-    EXPECT_TRUE(log.contains("setCoin2 [GET_AWARED_BY_VIGOUR] :pre_"));
+    EXPECT_TRUE(log.contains("setCoin2 [REQ_TOWER_FINISH] :pre_"));
 }
 
 } // namespace
