@@ -69,6 +69,7 @@ private:
     bool receive();
     bool sendWaiting();
     int graceLeftMilliseconds() const;
+    void awaitGracefulSend() const;
     std::string_view deliverPackets();
     bool queuePacket(MessageId id, BodyView body);
     bool disconnectLocked();
