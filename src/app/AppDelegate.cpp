@@ -12,6 +12,7 @@
 #include "engine/director/Director.h"
 #include "shell/debug/TestUnit.h"
 #include "shell/dialogs/DamageNotice.h"
+#include "shell/guide/NewbieGuideHelper.h"
 #include "shell/host/Cooperation.h"
 #include "shell/loading/SceneBase.h"
 #include "shell/net/Network.h"
@@ -67,7 +68,9 @@ AppDelegate::AppDelegate(Host& host)
 
 AppDelegate::~AppDelegate()
 {
-    // A guide that is left in the middle is not passed: it is due again when the player comes back, from its start.
+    // A guide that the player leaves in the middle counts as passed: the server hears of it before the link goes.
+    if (const GuideId left = guide().getCurrentId(); left != GuideId::None)
+        guide().sendFinishMessage(left);
     Report::instance()->SetSafeExit(true);
 
     // The scene goes first: its nodes still use the services as they die.

@@ -13,6 +13,8 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 namespace wuxia {
 namespace {
@@ -122,6 +124,7 @@ CClientSocket::~CClientSocket()
 
 void CClientSocket::Uninit()
 {
+    awaitGracefulSend();
     {
         const MutexHandle lock(m_mutex);
         if (!disconnectLocked() && m_state == State::Connecting)
@@ -303,6 +306,19 @@ bool CClientSocket::RecvData()
     return receive();
 }
 
+/// While a graceful close is under way, until what it took has gone out or its grace is over; the network thread sends.
+void CClientSocket::awaitGracefulSend() const
+{
+    for (;;) {
+        {
+            const MutexHandle lock(m_mutex);
+            if (!m_closingGracefully || m_halfClosed || std::chrono::steady_clock::now() >= m_graceEnds)
+                return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 /// -1 unless a graceful close is under way, then at least 1 until its grace is over.
 int CClientSocket::graceLeftMilliseconds() const
 {
@@ -401,9 +417,9 @@ void CClientSocket::RestSocketData()
 
     m_sending.clear();
     m_sendingFrom = 0;
-    m_halfClosed = false;
     drainWakes(m_wake);
     const MutexHandle lock(m_mutex);
+    m_halfClosed = false;
     m_closingGracefully = false;
     ::close(std::exchange(m_descriptor, -1));
     m_stream.reset();

@@ -35,7 +35,8 @@ public:
     /// The handler must outlive the socket.
     void Init(MsgHandler& handler) { m_handler = &handler; }
 
-    /// Ends the connection or the attempt at one, at once, and waits for the threads.
+    /// Ends the connection or the attempt at one and waits for the threads: at once, but for a graceful close under
+    /// way, which first sends what it took, within its grace.
     void Uninit();
 
     /// Starts connecting to a dotted IPv4 address; the outcome is an accept event. False unless idle.
@@ -50,7 +51,7 @@ public:
     static constexpr std::size_t kMostWaitingBytes = 4 << 20;
 
     /// Only while connected: ends the connection gracefully. What SendData has taken is still sent, within a few
-    /// seconds, and the close event follows. Uninit() and the connection's failures drop what waits instead.
+    /// seconds, and the close event follows. The connection's failures drop what waits instead.
     bool Disconnect();
 
     Status status() const;
@@ -69,6 +70,7 @@ private:
     bool receive();
     bool sendWaiting();
     int graceLeftMilliseconds() const;
+    void awaitGracefulSend() const;
     std::string_view deliverPackets();
     bool queuePacket(MessageId id, BodyView body);
     bool disconnectLocked();

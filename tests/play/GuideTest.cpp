@@ -221,18 +221,20 @@ TEST_F(Guide, AStepCanWaitForAWindow)
     EXPECT_TRUE(guide().isAt({kSpare, 2}));
 }
 
-TEST_F(Guide, AGuideGoesOnThroughTheSceneChangesItPlansAndWaitsUnpassedAfterAnyOther)
+TEST_F(Guide, AGuideGoesOnThroughTheSceneChangesItPlansAndIsFinishedByAnyOther)
 {
     guide().showNewbieGuidePanel({GuideId::FirstTask, 2});
     TempSceneTo(sceneState::Campaign);
     ASSERT_TRUE(waitForScene(sceneState::Campaign));
     EXPECT_TRUE(guide().isAt({GuideId::FirstTask, 2}));
 
+    // The next guide becomes current, at no step: nothing shows until a screen or the selection shows it.
     guide().showNewbieGuidePanel({GuideId::FirstTask, 5});
     TempSceneTo(sceneState::City);
-    EXPECT_TRUE(guide().isAt(GuideId::None));
-    EXPECT_FALSE(guide().getIsIdPassed(GuideId::FirstTask));
-    EXPECT_THAT(reported(), IsEmpty());
+    EXPECT_FALSE(guide().isAt(GuideId::FirstTask));
+    EXPECT_EQ(guide().getCurrentStep(), 0);
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::FirstTask));
+    EXPECT_THAT(reported(), ElementsAre(static_cast<int>(GuideId::FirstTask)));
 }
 
 TEST_F(Guide, TheMessageDialogHostsAStepOfTheFirstTask)
@@ -246,14 +248,14 @@ TEST_F(Guide, TheMessageDialogHostsAStepOfTheFirstTask)
     EXPECT_TRUE(guide().isAt({GuideId::FirstTask, 7}));
 }
 
-TEST_F(Guide, AGuideLeftInTheMiddleIsNotPassed)
+TEST_F(Guide, AGuideLeftInTheMiddleIsReportedAsTheGameEnds)
 {
     guide().showNewbieGuidePanel({kSpare, 2});
     quit();
     ASSERT_TRUE(logIn("master"));
     driver->runFor(1);
-    EXPECT_THAT(reported(), IsEmpty());
-    EXPECT_FALSE(guide().getIsIdPassed(kSpare));
+    EXPECT_THAT(reported(), ElementsAre(static_cast<int>(kSpare)));
+    EXPECT_TRUE(guide().getIsIdPassed(kSpare));
 }
 
 TEST_F(Guide, GiftsComeOnceThoughAGuideIsReportedTwice)

@@ -91,9 +91,9 @@ TEST_F(Guides, TheAptitudeGuideLeadsFromTheMenuBarIntoTheAptitudePanel)
     EXPECT_TRUE(findIn<UpAptitudeExpPanel>(director().getRunningScene()));
 }
 
-/// The equipment guide lasts until the armour is on: a player who leaves the scene where it stands finds it again in
-/// the next, at the heroes button of the campaign map or of the menu bar, and the server hears of it only at its end.
-TEST_F(Guides, TheEquipmentGuideGoesWithThePlayerUntilTheArmourIsOn)
+/// The equipment guide plans no change of scene: a player who leaves the city where it stands has finished it, the
+/// server hears so at once, and the campaign map does not ring its heroes button.
+TEST_F(Guides, TheEquipmentGuideIsFinishedByLeavingTheCityWhereItStands)
 {
     ASSERT_TRUE(logInBefore(GuideId::Equip, [](demo::Session& session) {
         int cell = 0;
@@ -111,18 +111,11 @@ TEST_F(Guides, TheEquipmentGuideGoesWithThePlayerUntilTheArmourIsOn)
     EXPECT_TRUE(guide().isAt(kEquipCityHeroes));
 
     ASSERT_TRUE(tapBuilding(building::kCampaign, sceneState::Campaign));
-    ASSERT_TRUE(driver->runUntil([] { return guide().isAt(kEquipCampaignHeroes); }));
     driver->runFor(2);
-    driver->screenshot("guides/equip-on-the-map");
-    ASSERT_TRUE(driver->tapPicture("button_goback_002.png"));
-    ASSERT_TRUE(waitForScene(sceneState::City));
-    ASSERT_TRUE(driver->runUntil([] { return guide().isAt(kEquipCityHeroes); }));
-    EXPECT_FALSE(guide().getIsIdPassed(GuideId::Equip));
-    EXPECT_FALSE(reported(GuideId::Equip));
-
-    EXPECT_EQ(follow(GuideId::Equip, "equip"), (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::Equip));
     EXPECT_TRUE(reported(GuideId::Equip));
-    EXPECT_NE(heroes().GetHeroEquipToNewGuide(), 0) << "the armour is on";
+    EXPECT_FALSE(guide().isAt(GuideId::Equip));
+    driver->screenshot("guides/equip-left");
 }
 
 /// The formation guide comes to a player with one hero on the formation: it opens the formation from the menu bar, has

@@ -4,6 +4,7 @@
 #include "base/LogUpload.h"
 #include "config/ConfigTables.h"
 #include "data/GameData.h"
+#include "engine/text/Label.h"
 #include "features/login/sceneLoginMgr.h"
 #include "features/login/servers/ServerInfo.h"
 #include "protocol/messages/User.h"
@@ -223,18 +224,18 @@ TEST_F(Login, KeepsAskingForAServerListThatIsUnreachableOrBroken)
 {
     server.replaceServerList("");
     launch();
-    ASSERT_TRUE(waitForKey("fuwuqiliebiaoshibai"));
+    ASSERT_TRUE(waitForKey("zhengzailianjie"));
     driver->screenshot("login-connecting");
     submitLogin("dufu");
     EXPECT_FALSE(driver->showsText(text("login_prompt")));
 
     server.replaceServerList("<Root><Item");
     ASSERT_TRUE(runUntilReally([&] { return log.contains("onSuccess"); }));
-    EXPECT_TRUE(driver->showsText(text("fuwuqiliebiaoshibai")));
+    EXPECT_TRUE(driver->showsText(text("zhengzailianjie")));
 
     server.replaceServerList(std::nullopt);
     ASSERT_TRUE(waitForServerList());
-    EXPECT_FALSE(driver->showsText(text("fuwuqiliebiaoshibai")));
+    EXPECT_FALSE(driver->showsText(text("zhengzailianjie")));
     EXPECT_TRUE(logIn("dufu"));
 }
 
@@ -293,25 +294,23 @@ private:
     std::jthread m_thread;
 };
 
-TEST_F(Login, AServerListThatTricklesShowsTheWaitAfterTwoSecondsAndThePlayerMayAskAgain)
+/// The wait is told in black on its box, and nothing but the fetch's own deadline gives it up.
+TEST_F(Login, AServerListThatTricklesShowsTheWaitAfterTwoSeconds)
 {
     const std::string list = httplib::Client(server.serverListBase()).Get("/serverList.xml")->body;
     BrokenListSite site(BrokenListSite::Fault::TrickleOnce, list);
     launch({.settings = {{"updateVersionWeb", site.base()}}});
     driver->runFor(1.9f);
     EXPECT_FALSE(driver->showsText(text("zhengzailianjie")));
-    EXPECT_FALSE(driver->showsText(text("chongshi")));
     driver->runFor(0.2f);
     ASSERT_TRUE(runUntilReally([&] { return site.requests == 1; }));
     driver->screenshot("login-server-list-trickles");
-    EXPECT_TRUE(driver->showsText(text("zhengzailianjie")));
-    ASSERT_TRUE(tapKey("chongshi"));
-
-    ASSERT_TRUE(waitForServerList());
-    EXPECT_EQ(site.requests, 2);
-    EXPECT_FALSE(driver->showsText(text("zhengzailianjie")));
-    EXPECT_FALSE(driver->showsText(text("chongshi")));
-    EXPECT_TRUE(logIn("dufu"));
+    const std::optional<Sighting> wait = driver->findText(text("zhengzailianjie"));
+    ASSERT_TRUE(wait);
+    EXPECT_EQ(static_cast<Label*>(wait->node)->getColor(), kBlack);
+    EXPECT_THAT(driver->visibleTexts(), Not(Contains("重试"))) << "no control but the scene's own";
+    driver->runFor(5);
+    EXPECT_EQ(site.requests, 1);
 }
 
 /// When the login asked for the server list, in seconds of play since the first frame that this watched. Each frame
@@ -361,7 +360,7 @@ std::vector<float> pausesBetween(const std::vector<float>& times)
     return pauses;
 }
 
-TEST_F(Login, AServerListThatFailsIsAskedForLessAndLessOftenAndThePlayerIsTold)
+TEST_F(Login, AServerListThatFailsIsAskedForLessAndLessOftenWhileTheWaitIsTold)
 {
     for (const auto fault : {BrokenListSite::Fault::Status500, BrokenListSite::Fault::CutBody}) {
         SCOPED_TRACE(static_cast<int>(fault));
@@ -382,19 +381,19 @@ TEST_F(Login, AServerListThatFailsIsAskedForLessAndLessOftenAndThePlayerIsTold)
         EXPECT_GE(pauses.back(), 5);
         EXPECT_LE(pauses.back(), 10);
 
-        EXPECT_TRUE(driver->showsText(text("fuwuqiliebiaoshibai")));
+        EXPECT_TRUE(driver->showsText(text("zhengzailianjie")));
     }
     driver->screenshot("login-no-server-list");
 }
 
-TEST_F(Login, AServerListTooLargeToBeOneIsAskedForSeldomAndAfterAFewThePlayerIsTold)
+TEST_F(Login, AServerListTooLargeToBeOneIsAskedForSeldom)
 {
     BrokenListSite site(BrokenListSite::Fault::TooLarge);
     launch({.settings = {{"updateVersionWeb", site.base()}}});
     ListFetches fetches;
     ASSERT_TRUE(fetches.during(40, *driver, log));
     ASSERT_EQ(fetches.askedAt.size(), 2u) << "each costs the player the whole bound";
-    EXPECT_TRUE(driver->showsText(text("fuwuqiliebiaoshibai")));
+    EXPECT_TRUE(driver->showsText(text("zhengzailianjie")));
 
     fetches.most = 4;
     ASSERT_TRUE(fetches.during(200, *driver, log));
@@ -405,7 +404,7 @@ TEST_F(Login, AServerListTooLargeToBeOneIsAskedForSeldomAndAfterAFewThePlayerIsT
     EXPECT_GE(pauses.front(), 10);
     for (std::size_t i = 1; i < pauses.size(); ++i)
         EXPECT_GT(pauses[i], pauses[i - 1] * 1.5f);
-    EXPECT_TRUE(driver->showsText(text("fuwuqiliebiaoguoda")));
+    EXPECT_TRUE(driver->showsText(text("zhengzailianjie")));
     driver->screenshot("login-server-list-too-large");
 }
 

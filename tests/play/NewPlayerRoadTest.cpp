@@ -687,9 +687,9 @@ TEST_F(NewPlayerRoad, FollowsTheGuidesOfTheFirstCopiesAsAPersonPlaysThem)
         EXPECT_TRUE(reported.contains(static_cast<int>(id))) << static_cast<int>(id);
 }
 
-/// A player who leaves while the guide after the letter points at the third copy finds it there again: back in the
-/// city the way out is rung, and on the map the copy.
-TEST_F(NewPlayerRoad, ComesBackToTheGuideToTheThirdCopyAfterARelogin)
+/// A player who leaves while the guide after the letter points at the third copy has passed it when he comes back:
+/// the game told the server so as it ended, and nothing rings the way to the copy again.
+TEST_F(NewPlayerRoad, LeavingAtTheGuideToTheThirdCopyPassesIt)
 {
     ASSERT_NO_FATAL_FAILURE(winFirstGate());
     tapKey("balance_ok");
@@ -697,18 +697,10 @@ TEST_F(NewPlayerRoad, ComesBackToTheGuideToTheThirdCopyAfterARelogin)
     ASSERT_NO_FATAL_FAILURE(followTheFirstGuidesInTheCity());
     ASSERT_NO_FATAL_FAILURE(followTheGuidesOfTheFirstCopies([] { return guide().isAt(kAfterMailThirdCopy); }));
     driver->runFor(3);
-    look("before-leaving");
 
     ASSERT_NO_FATAL_FAILURE(comeBack());
-    const auto ringed = [] { return guide().isAt(kAfterMailThirdCopy) && currentRing() && currentRing()->isShown(); };
-    ASSERT_TRUE(driver->runUntil(ringed, 10)) << "nothing rung after the relogin\n" << driver->describeScreen();
-    EXPECT_TRUE(liesOn(currentRing(), BulidScene::getSingletonPtr())) << "the way out is rung";
-    driver->tap(currentRing()->getWorldPosition());
-    ASSERT_TRUE(waitForScene(sceneState::Campaign));
-    ASSERT_TRUE(driver->runUntil(ringed, 10)) << driver->describeScreen();
-    EXPECT_TRUE(liesOn(currentRing(), CFBScene::getSingletonPtr())) << "the copy is rung on the map";
-    driver->runFor(2);
-    look("third-copy");
+    EXPECT_TRUE(guide().getIsIdPassed(kAfterMailThirdCopy.id));
+    EXPECT_FALSE(guide().isAt(kAfterMailThirdCopy.id));
 }
 
 /// A player who leaves in the middle of the strengthening guide is led through it again from the city, and out through
@@ -1001,14 +993,17 @@ protected:
         EXPECT_TRUE(driver->runUntil([] { return guide().isAt({GuideId::FirstGate, 3}); }));
     }
 
-    void ledToTheEnding()
+    /// The ending is told after the last fight only: back in the city it stays untold, whatever else is told there.
+    void notToldTheEndingAgain()
     {
-        ASSERT_TRUE(driver->waitForText(kEndingLine)) << "told again";
-        ASSERT_NO_FATAL_FAILURE(hearStory());
-        EXPECT_FALSE(StorySystem::IsStorySystemRunning());
+        driver->runFor(3);
+        for (int taps = 0; StorySystem::IsStorySystemRunning() && taps < 40; ++taps) {
+            EXPECT_FALSE(driver->showsText(kEndingLine));
+            driver->tap(kAnywhere);
+        }
+        EXPECT_FALSE(driver->showsText(kEndingLine));
         server.withPlayer(kAccount, [](demo::Session& session) {
-            EXPECT_EQ(session.player.user.copyStory.copyId, kFirstCopy);
-            EXPECT_EQ(session.player.user.copyStory.step, 2) << "both parts told";
+            EXPECT_LT(session.player.user.copyStory.copyId, kFirstCopy) << "the ending was left untold";
         });
     }
 
@@ -1030,12 +1025,14 @@ protected:
 const NewPlayerComesBack::QuitPoint NewPlayerComesBack::kQuitPoints[] = {
     {"InTheOpeningStory", &NewPlayerComesBack::storyStarts, &NewPlayerComesBack::ledToTheStory},
     {"AfterTheFirstLineOfTheStory", &NewPlayerComesBack::storyHasBegun, &NewPlayerComesBack::ledToTheStory},
-    {"OnTheMapBeforeTheFirstGate", &NewPlayerComesBack::onTheMap, &NewPlayerComesBack::ledToTheFirstGate},
-    {"AtTheFirstGateBeforeItsFight", &NewPlayerComesBack::atTheFirstGate, &NewPlayerComesBack::ledToTheFirstGate},
+    // The guide to the first gate that stood at a step as the game ended was reported as passed then.
+    {"OnTheMapBeforeTheFirstGate", &NewPlayerComesBack::onTheMap, &NewPlayerComesBack::ledToTheInn},
+    {"AtTheFirstGateBeforeItsFight", &NewPlayerComesBack::atTheFirstGate, &NewPlayerComesBack::ledToTheInn},
     {"InTheFirstFightAtItsSkillGuide", &NewPlayerComesBack::inTheFirstFight, &NewPlayerComesBack::ledToTheFirstGate},
     {"AtTheVerdictOfTheFirstFight", &NewPlayerComesBack::atTheFirstVerdict, &NewPlayerComesBack::ledToTheInn},
     {"BackInTheCityAfterTheFirstGate", &NewPlayerComesBack::homeFromTheFirstGate, &NewPlayerComesBack::ledToTheInn},
-    {"InTheEndingOfTheFirstCopy", &NewPlayerComesBack::inTheEndingOfTheFirstCopy, &NewPlayerComesBack::ledToTheEnding},
+    {"InTheEndingOfTheFirstCopy", &NewPlayerComesBack::inTheEndingOfTheFirstCopy,
+     &NewPlayerComesBack::notToldTheEndingAgain},
 };
 
 TEST_P(NewPlayerComesBack, IsLedOn)

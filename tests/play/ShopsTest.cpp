@@ -320,19 +320,33 @@ TEST_F(Shops, TheMarketSellsCopperFromTheTopBarsPlus)
     EXPECT_EQ(user().copper, copper + offer.amount);
 }
 
-TEST_F(Shops, PurchasesAreKeptThoughNoMarketIsOpen)
+/// Copper is stored by its handler; stone and lumber by the market panel, so that without it their replies change
+/// nothing on this side.
+TEST_F(Shops, StoneAndLumberAreStoredByTheMarketAndCopperWithoutIt)
 {
     ASSERT_TRUE(logIn());
     const UserInfo before = user();
     sendAndLock(msg::BuyStone{});
     sendAndLock(msg::BuyLumber{});
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_EQ(std::tuple(user().stone, user().lumber, user().ingots),
+              std::tuple(before.stone, before.lumber, before.ingots))
+        << "no market";
     sendAndLock(msg::BuyCopper{});
+    ASSERT_TRUE(waitForUnlock());
+    EXPECT_LT(user().ingots, before.ingots);
+    EXPECT_EQ(user().purchases.copper, 1);
+    EXPECT_TRUE(driver->waitForText(utilString::resourcenumTostring(user().copper - before.copper) + text("tongbi")));
+
+    ASSERT_NE(windows().getWindowNodeById(Window::Market), nullptr);
+    const std::int64_t ingots = user().ingots;
+    sendAndLock(msg::BuyStone{});
+    sendAndLock(msg::BuyLumber{});
     ASSERT_TRUE(waitForUnlock());
     EXPECT_GT(user().stone, before.stone);
     EXPECT_GT(user().lumber, before.lumber);
-    EXPECT_LT(user().ingots, before.ingots);
-    EXPECT_THAT(user().purchases, testing::FieldsAre(1, 1, 1, 0));
-    EXPECT_TRUE(driver->waitForText(utilString::resourcenumTostring(user().copper - before.copper) + text("tongbi")));
+    EXPECT_LT(user().ingots, ingots);
+    EXPECT_EQ(std::tuple(user().purchases.stone, user().purchases.lumber), std::tuple(2, 2));
 
     std::vector<emResType> usedUp;
     const Subscription watching = observe(kMarketQuotaUsedUp, [&](emResType type) { usedUp.push_back(type); });

@@ -21,16 +21,15 @@ namespace wuxia {
 namespace {
 
 constexpr std::string_view kServerListFile = "/serverList.xml";
-/// How long the server list may take before the player hears that the game waits for it, and may ask again at once.
+/// How long the server list may take before the player hears that the game waits for it.
 constexpr float kPatientWait = 2;
 /// The pause before asking again for a server list that failed, doubled at each failure up to the longest.
 constexpr float kFirstRetryPause = 0.5f;
 constexpr float kLongestRetryPause = 8;
 /// A reply too large to be a list is no passing fault, and each costs the player its whole bound of data: it is asked
-/// for again after longer pauses, and after a few the player is told.
+/// for again after longer pauses.
 constexpr float kFirstOversizedPause = 15;
 constexpr float kLongestOversizedPause = 600;
-constexpr int kOversizedBeforeTelling = 3;
 
 } // namespace
 
@@ -47,20 +46,11 @@ LoginScene::LoginScene(Point logoOffset) : SceneBase(sceneState::Login)
     musicPlayer().loadMusicResource();
     add(create<VersionUpdate>());
     m_notice = add(group(), {.at = screenCenter(), .z = 1, .visible = false});
-    m_retry = add(menu(kControlPriority), {.z = 1})
-                  ->add(captionButton("t_anniu_054.png", {"chongshi", 28, kGoldText}, [this] { retryNow(); }),
-                        {.at = fromCenter(0, -72)});
-    m_retry->setVisible(false);
 
     observe(kServerSelected, [this] { updateSvrSelect(); });
-    // A list that is late is waited for with a word, unless a failure has been told already. A site that trickles may
-    // hold it for a long while: the player may then ask again without waiting for the fetch to give up.
     scheduleOnce("patience", kPatientWait, [this] {
-        if (m_loaded)
-            return;
-        if (!m_notice->isVisible())
+        if (!m_loaded)
             showNotice(text("zhengzailianjie"));
-        m_retry->setVisible(true);
     });
     scheduleUpdate();
     m_download.setDelegate(this);
@@ -93,7 +83,7 @@ void LoginScene::buildButtons()
 void LoginScene::showNotice(std::string_view notice)
 {
     m_notice->removeAllChildren();
-    auto* words = m_notice->add(label(notice, 25, kIvoryText), {.z = 1});
+    auto* words = m_notice->add(label(notice, 25, kBlack), {.z = 1});
     auto* box = m_notice->add(nineSlice("t_tishixinxi_001.png"));
     box->setContentSize({words->getWidth() + 80, box->getHeight()});
     m_notice->setVisible(true);
@@ -159,22 +149,10 @@ void LoginScene::retryServerList()
                                         : doubled(kFirstRetryPause, m_failures, kLongestRetryPause);
     ++m_failures;
     scheduleOnce("retry", pause, [this] { downloadServerList(); });
-    showNotice(text(m_oversized >= kOversizedBeforeTelling ? "fuwuqiliebiaoguoda" : "fuwuqiliebiaoshibai"));
-}
-
-void LoginScene::retryNow()
-{
-    if (m_loaded)
-        return;
-    unschedule("retry");
-    m_download.cancel();
-    showNotice(text("zhengzailianjie"));
-    downloadServerList();
 }
 
 void LoginScene::offerServers()
 {
-    m_retry->setVisible(false);
     if (serverInfo().isBuilt())
         updateSvrSelect();
     else

@@ -54,10 +54,8 @@ private:
     void onProgress(int percent) override;
     void onError(EasyDownload::ErrorCode error) override;
     void onSuccess(const std::string& storageFile, bool isPackage) override;
-    /// Tells the player, and asks again after a pause that grows with each failure.
+    /// Asks again after a pause that grows with each failure.
     void retryServerList();
-    /// The player's retry: the fetch under way is given up for a new one.
-    void retryNow();
     void offerServers();
 
     Node* m_form = nullptr;
@@ -67,7 +65,6 @@ private:
     Label* m_serverName = nullptr;
     SelectServerLayer* m_servers = nullptr;
     Node* m_notice = nullptr;
-    MenuItem* m_retry = nullptr;
     bool m_loaded = false;
     /// Of the server list, since the scene was made; the second are replies too large to be one.
     int m_failures = 0;

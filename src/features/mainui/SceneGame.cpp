@@ -88,9 +88,6 @@ void SceneGame::onEnterAniFinish()
         showPanel(RecordId::Hero, 1);
         traceEvents().unregisterEvent(eTraceEventType::OpenForge);
     }
-    // The ending of a copy comes after its last fight, in the campaign; one who left while it was told hears it here.
-    if (const int copy = StorySystem::GetCopyWithUntoldEnding(); copy > 0 && !StorySystem::IsStorySystemRunning())
-        StorySystem::StartFBStory(copy, StoryStage::After);
     guide().continueInCity(StorySystem::IsStorySystemRunning());
 }
 

@@ -206,14 +206,6 @@ bool IsStorySystemRunning()
     return runningLayer() != nullptr;
 }
 
-int GetCopyWithUntoldEnding()
-{
-    for (const auto& [id, copy] : gameData().GetCopyInfos())
-        if (copy.isCleared() && IsNeedToStartFBStory(id, StoryStage::After))
-            return id;
-    return 0;
-}
-
 void StartBeginningStory()
 {
     // Without it the new player goes on all the same, and hears why the story was skipped.

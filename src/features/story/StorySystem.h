@@ -17,8 +17,6 @@ bool IsNeedToStartFBStory(int copyId, StoryStage stage);
 bool IsNeedToStartGateStory(int copyId, int gateNumber, StoryStage stage);
 bool IsNeedToStartNewGuidStory(GuideId id, StoryStage stage);
 bool IsStorySystemRunning();
-/// A copy whose last gate has been won while its ending is untold, as when the player left during it; 0 for none.
-int GetCopyWithUntoldEnding();
 
 /// A story without steps is a failed check, and ends at once.
 void StartBeginningStory();

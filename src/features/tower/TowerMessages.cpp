@@ -15,6 +15,7 @@
 #include "features/mainui/reminders/UpgradeMsgManager.h"
 #include "protocol/messages/Tower.h"
 #include "shell/net/Messages.h"
+#include "shell/window/WindowsShowManager.h"
 
 #include <algorithm>
 #include <numeric>
@@ -166,7 +167,9 @@ void OnSUB_S_RESET_TOWER_INFO(const msg::ResetTowerReply& reply)
 {
     if (!settle(reply, __func__, {.soft = {{reply.result, "CopyResetTip_1"}}, .unlock = Unlock::Always}))
         return;
-    // Stored whether or not a tower screen is open: the server has reset the tower either way.
+    // The reset is the tower layer's, which sent it: without the layer nothing is applied.
+    if (!windows().findWindow(EWindowShowId::Tower))
+        return;
     tower().resetsToday = reply.resetsToday;
     tower().wonToday.clear();
     notify(kTowerFightsChanged);
@@ -182,6 +185,7 @@ void OnSUB_S_GET_AWARED_BY_VIGOUR(const msg::SweepTowerReply& reply)
         return;
     addOnce(tower().wonToday, reply.towerCopyId);
     tower().vigour = reply.vigour;
+    // A sweep round is logged as the tower fight that it stands for.
     user().setCoin2(reply.copper, "REQ_TOWER_FINISH");
     applyGains(reply.gains, "finish GOODs");
     showResult(reply.towerCopyId, reply.gains);

@@ -293,11 +293,9 @@ void NewbieGuideHelper::onLeavingScene()
 {
     clearButtons();
     resetCurrentPanelNull();
-    // A guide that did not plan the change is not done: it waits, unpassed, until it is due where its step shows.
-    if (!isAt(GuideId::None) && !getIsGuideChangeScene()) {
-        deactivateButton(m_current.id);
-        m_current = {};
-    }
+    // Leaving the scene in the middle of a guide that did not plan it finishes the guide.
+    if (!isAt(GuideId::None) && !getIsGuideChangeScene())
+        finishId(m_current.id, false, false);
 }
 
 void NewbieGuideHelper::putOffCurrent()

@@ -13,6 +13,7 @@
 #include "shell/net/Network.h"
 #include "shell/system/CGameLocker.h"
 #include "shell/system/CGameSystem.h"
+#include "shell/window/WindowsShowManager.h"
 #include "tests/shell/ShellFixture.h"
 
 #include <gmock/gmock.h>
@@ -238,9 +239,17 @@ TEST_F(TowerReplies, TheNewDayRenewsTodayAndKeepsWhatWasEverWonWithoutReleasingA
     EXPECT_THAT(told, ElementsAre(kVigourChanged.name));
 }
 
-TEST_F(TowerReplies, AResetIsStoredWithoutATowerScreenAndARefusalOnlyTellsThePlayer)
+TEST_F(TowerReplies, AResetIsAppliedOnlyWithTheTowerLayerAndARefusalOnlyTellsThePlayer)
 {
     tower().wonToday = {fightOf(1, 1)};
+    lockInput();
+    receive(msg::ResetTowerReply{.resetsToday = 2});
+    EXPECT_FALSE(locked());
+    EXPECT_EQ(tower().resetsToday, 0) << "no tower layer";
+    EXPECT_THAT(tower().wonToday, ElementsAre(fightOf(1, 1)));
+    EXPECT_TRUE(told.empty());
+
+    const WindowBinding towerLayer{EWindowShowId::Tower, city->add(create<Layer>())};
     lockInput();
     receive(msg::ResetTowerReply{.resetsToday = 2});
     EXPECT_FALSE(locked());

@@ -6,15 +6,20 @@
 #include "protocol/messages/Market.h"
 #include "shell/net/Messages.h"
 #include "shell/system/Prompts.h"
+#include "shell/window/WindowsShowManager.h"
 #include "toolkit/MusicPlayer.h"
 
 namespace wuxia {
 namespace {
 
-/// Leaves the two everyday refusals to the market panel; takes the ingots of a purchase that went through.
+/// Leaves the two everyday refusals to the market panel; takes the ingots of a purchase that went through. Of stone
+/// and lumber, the panel is what stores a reply, so without it nothing is stored or told.
 bool settlePurchase(const auto& reply, emResType resource, std::string_view tag)
 {
-    if (settle(reply, tag, tolerating({msg::kIngotsShort, msg::kPurchasesUsedUp}, Unlock::Always))) {
+    const bool taken = settle(reply, tag, tolerating({msg::kIngotsShort, msg::kPurchasesUsedUp}, Unlock::Always));
+    if (resource != emResType::Copper && !windows().findWindow(EWindowShowId::Market))
+        return false;
+    if (taken) {
         user().setCoin1(reply.ingots, tag);
         return true;
     }

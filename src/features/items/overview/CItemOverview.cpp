@@ -317,8 +317,10 @@ CItemOverview::CItemOverview() : OverviewBaseLayer(true)
     add(create<CItemTipReply>());
 
     observe(kPackPlacesChanged, [this] {
-        updatePackItemInfo();
-        updatePackItemView();
+        if (isShown()) {
+            updatePackItemInfo();
+            updatePackItemView();
+        }
     });
     observe(kPackChanged, [this] {
         if (isShown()) {
