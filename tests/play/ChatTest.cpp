@@ -229,7 +229,9 @@ TEST_F(ChatPlay, ATapOutsideClosesThePanelAndTheSendButtonWaitsForAWord)
     EXPECT_FALSE(GameChatPanel::ifVisible());
 }
 
-TEST_F(ChatPlay, ThePrivateTabNamesNobodySoItSendsNothingAndSaysWhereToWrite)
+/// The third tab names nobody: its line goes to the server with its channel like any other, and what the server sends
+/// back is shown there.
+TEST_F(ChatPlay, TheThirdTabSendsItsLineAndShowsWhatComesBack)
 {
     BareClient other(server);
     ASSERT_TRUE(other.logIn("master2"));
@@ -237,16 +239,16 @@ TEST_F(ChatPlay, ThePrivateTabNamesNobodySoItSendsNothingAndSaysWhereToWrite)
     ASSERT_TRUE(openChat());
     ASSERT_TRUE(driver->tapPicture("liaotian_wenzi_03.png"));
     ASSERT_EQ(GameChatPanel::getSingletonPtr()->currentChannel(), ChatChannel::Private);
-    const std::size_t sent = server.requests().size();
     say("anyone there?");
-    EXPECT_TRUE(waitForKey("siliao_xuanzehaoyou"));
-    driver->screenshot("chat/private-refused");
-    EXPECT_EQ(server.requests().size(), sent);
-    EXPECT_FALSE(other.last<msg::ChatLine>());
+    const auto sent = server.received<msg::SendChatLine>();
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].channel, static_cast<int>(ChatChannel::Private));
+    EXPECT_EQ(sent[0].text, "anyone there?");
+    EXPECT_GT(GameChatPanel::getSingletonPtr()->cooling(), 0);
     driver->runFor(1);
-    EXPECT_EQ(linesIn(ChatChannel::Private), 0);
-    EXPECT_TRUE(driver->showsText("anyone there?")) << "the line stays in the input";
-    EXPECT_EQ(GameChatPanel::getSingletonPtr()->cooling(), 0);
+    EXPECT_EQ(linesIn(ChatChannel::Private), 2) << "the line the server sent back, under its date";
+    driver->screenshot("chat/third-tab");
+    EXPECT_FALSE(other.last<msg::ChatLine>()) << "the demo server shows it to its writer alone";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "data/social/MailManager.h"
 #include "demo/pack/world/Numbers.h"
 #include "demo/server/Session.h"
+#include "engine/ui/Menu.h"
 #include "features/mainui/bar/BarRules.h"
 #include "features/social/mail/GameMailPanel.h"
 #include "features/social/mail/MailDialogs.h"
@@ -182,7 +183,8 @@ TEST_F(Mail, ANewMailShowsOnlyAtTheNextOpeningAndAllDeletedEmptiesTheList)
     EXPECT_EQ(panel().getScrollView()->getContainer()->getContentSize().height, 0);
 }
 
-TEST_F(Mail, AFullBagHoldsBackOnlyTheTakingOfGoods)
+/// With the bag full, every mail's OK asks for room first and leaves the dialog open; its close button still closes it.
+TEST_F(Mail, AFullBagHoldsBackTheOkOfEveryMailAndTheCloseButtonStillCloses)
 {
     ASSERT_TRUE(logIn("master", [](demo::Session& session) {
         sendMails(session);
@@ -197,21 +199,33 @@ TEST_F(Mail, AFullBagHoldsBackOnlyTheTakingOfGoods)
     for (int cell = 1000; !pack().IsPackFull(); ++cell)
         pack().CreatePackItemInfo(cell, demo::kIron, 1, cell);
     ASSERT_TRUE(tapBarButton(BarButton::Mail, EWindowShowId::Mail));
+    const auto closeDialog = [&] {
+        const MailDialog* dialog = findNode<MailDialog>();
+        if (!dialog)
+            return false;
+        for (const auto& child : dialog->getChildren())
+            if (const auto* buttons = dynamic_cast<const Menu*>(child.get()))
+                driver->tap(buttons->getChildren().front().get()); // the close button
+        driver->runFor(0.5f);
+        return findNode<MailDialog>() == nullptr;
+    };
 
     driver->tap(rowButton(kLetter));
     ASSERT_TRUE(waitForUnlock());
     ASSERT_TRUE(tapKey("queding"));
-    driver->runFor(0.5f);
-    EXPECT_FALSE(driver->showsText("江湖路远。")) << "a letter closes";
-    EXPECT_FALSE(driver->showsText(text("beibaoyiman")));
+    EXPECT_TRUE(waitForKey("beibaoyiman"));
+    EXPECT_TRUE(driver->showsText("江湖路远。")) << "the letter stays open";
+    EXPECT_EQ(server.received<msg::ReadMail>().size(), 1u) << "it was read as it opened";
+    EXPECT_TRUE(closeDialog());
 
     for (MailItemLayer* row : panel().rowsFromTop())
         if (row->getMailId() == kTaken)
             driver->tap(row);
-    driver->runFor(0.5f);
+    driver->runFor(2.5f);
     ASSERT_TRUE(tapKey("shanchu"));
-    EXPECT_TRUE(waitForKey("querenshanchugaiyoujian")) << "a mail already taken is deleted";
-    ASSERT_TRUE(tapKey("quxiao"));
+    driver->runFor(0.5f);
+    EXPECT_FALSE(driver->showsText(text("querenshanchugaiyoujian"))) << "no confirmation without room";
+    EXPECT_TRUE(closeDialog());
     driver->runFor(2.5f);
 
     driver->tap(rowButton(kGiftMail));

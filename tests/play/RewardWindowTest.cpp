@@ -185,14 +185,14 @@ TEST_F(RewardScreens, AVeteranSignsInMakesUpADayAndDrawsTheLottery)
     DailySignPanel* panel = DailySignPanel::getSingletonPtr();
     ASSERT_TRUE(panel && panel->isShown());
     look("signed");
-    // The notices' tab stands clear of the days' cards and of the line through their numbers, which scroll past it.
+    // The notices' tab stands at the left end of the line through the days' numbers, its caption on it.
     const auto tab = driver->findPicture("chongzhi_biaoqian_001.png");
     ASSERT_TRUE(tab);
-    for (const Sighting& picture : driver->pictures())
-        if (picture.name == "yingxiongbang_dengjidi_01.png" || picture.name == "t_xinxikuang_001.png" ||
-            picture.name == "jl_di_01.png" || picture.name == "huakuai_wulianshan_01.png") {
-            EXPECT_TRUE(picture.bounds.intersection(tab->bounds).empty()) << picture.name;
-        }
+    EXPECT_NEAR(tab->bounds.center().x, fromTopLeft(50, 214).x, 0.5f);
+    EXPECT_NEAR(tab->bounds.center().y, fromTopLeft(50, 214).y, 0.5f);
+    const auto caption = driver->findText(text("dailytip_7"));
+    ASSERT_TRUE(caption);
+    EXPECT_NEAR(caption->bounds.center().y, fromTopLeft(50, 217).y, 3.f);
     const int first = user().signIn.today;
     EXPECT_TRUE(user().signIn.days[first].signedIn);
     EXPECT_EQ(user().signIn.signState, msg::SignInCalendar::kSignedBefore);

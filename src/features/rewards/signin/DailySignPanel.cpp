@@ -165,9 +165,8 @@ DailySignPanel::DailySignPanel()
                                .fill = [this](Node& cell, int day) { fillDay(cell, day); }}),
                      {.at = fromTopLeft(56, 383)});
 
-    // The notices' tab heads their banner, level with it: lower, it would stand over the first day's card.
-    add(nineSlice("chongzhi_biaoqian_001.png", {50, 43}), {.at = fromTopLeft(50, 170)});
-    add(label(text("dailytip_7"), 20, kIvory), {.at = fromTopLeft(50, 173)});
+    add(nineSlice("chongzhi_biaoqian_001.png", {50, 43}), {.at = fromTopLeft(50, 214)});
+    add(label(text("dailytip_7"), 20, kIvory), {.at = fromTopLeft(50, 217)});
     m_banner = add(create<DailyRollingNotice>(), {.z = 2});
 
     observe(kSignInPanelUpdate, [this] { UpdatePanel(); });

@@ -272,10 +272,6 @@ void GameChatPanel::_send()
 {
     if (m_cooling > 0 || m_input->getText().empty())
         return;
-    // The private tab names nobody, so a line sent there would reach no one: conversations are held with a friend,
-    // on the friends' page. The line stays in the input.
-    if (m_channel == ChatChannel::Private)
-        return showMessage("siliao_xuanzehaoyou");
     send(msg::SendChatLine{static_cast<int>(m_channel), m_input->getText()});
     m_input->clear();
     m_cooling = chatRules::kSendCooling;

@@ -174,11 +174,9 @@ void MailDialog::getOKCallback()
 {
     playSound(kMailOkSound);
     guide().advance(kMailDialogOk);
-    const MailInfo* mail = mailbox().getMailInfo(m_mailId);
-    // Only taking goods wants room in the bags: a letter closes, and a mail already taken is deleted, whatever it held.
-    const bool takesGoods = mail && !mail->goods.empty() && !mail->isRead;
-    if (takesGoods && checkIsBagFull())
+    if (checkIsBagFull())
         return;
+    const MailInfo* mail = mailbox().getMailInfo(m_mailId);
     close();
     if (!mail || mail->goods.empty())
         return;
