@@ -267,8 +267,6 @@ void GameFindHeartPanel::_runHeartEffect(int type)
 
 void GameFindHeartPanel::findRubbishCallback(int place, int copper)
 {
-    if (!isVisible())
-        return;
     Sprite* heart = flight(place, m_scroll->getFirstEmptyWorldPos(), true);
     heart->setZ(5);
     heart->run(act::sequence(act::delay(0.5f), act::call([this] { _runHeartEffect(3); }),
@@ -285,8 +283,6 @@ void GameFindHeartPanel::_findRubbishFlyFinish(int copper)
 
 void GameFindHeartPanel::findFragmentCallback(int place)
 {
-    if (!isVisible())
-        return;
     Sprite* heart = flight(place, m_exchange->getWorldPosition(), false);
     heart->setZ(8);
     heart->run(act::sequence(act::delay(0.5f), act::call([this] { _runHeartEffect(2); }), act::removeSelf()));
@@ -294,8 +290,6 @@ void GameFindHeartPanel::findFragmentCallback(int place)
 
 void GameFindHeartPanel::findXinfaCallback(const HeartFound& found)
 {
-    if (!isVisible())
-        return;
     playSound(kHeartSound);
     _runFlyHeartEffect(found.place, found.uid);
     run(act::after(0.5f, [] { playMusicEffect(); }));
@@ -363,8 +357,6 @@ void GameFindHeartPanel::autoFindXinfaCallback(const HeartsAutoFound& found)
 {
     m_replay = found.items;
     _resetCounter();
-    if (!isVisible())
-        return;
     if (!found.items.empty()) {
         _screenLockOpen();
         Sprite* heart = flight(m_placeId, m_scroll->getFirstEmptyWorldPos(), false);
