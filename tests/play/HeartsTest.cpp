@@ -282,7 +282,8 @@ TEST_F(HeartsPlay, AHuntAnsweredWhileThePanelIsHiddenStillFillsItsScroll)
     EXPECT_EQ(filled(), bagCount());
 }
 
-// The monkey closed the upgrade over the hunt by another road than its exit, and tapped a heart that it had eaten.
+// The hunt's scroll under an upgrade keeps the hearts it shows until the upgrade is left, and then lets go of those
+// that the upgrade ate.
 TEST_F(HeartsPlay, TheHuntsScrollLetsGoOfTheHeartsThatAnUpgradeOverItEats)
 {
     ASSERT_TRUE(enter());
@@ -311,9 +312,10 @@ TEST_F(HeartsPlay, TheHuntsScrollLetsGoOfTheHeartsThatAnUpgradeOverItEats)
     ASSERT_TRUE(tapKey("querenshengji"));
     ASSERT_TRUE(waitForUnlock());
     driver->runFor(3);
-    upgrade->removeFromParent();
-    driver->step();
     EXPECT_FALSE(hearts().getXinfaBagItem(food));
+    EXPECT_TRUE(shows(food)) << "the scroll is made again as the upgrade is left, not at its answer";
+    upgrade->_menu_exit();
+    driver->step();
     EXPECT_FALSE(shows(food));
 }
 

@@ -15,7 +15,6 @@
 #include "features/hearts/HeartRules.h"
 #include "features/hearts/HeartShopLayer.h"
 #include "features/hearts/HeartsGuideSteps.h"
-#include "features/heroes/HeroMessages.h"
 #include "features/heroes/screen/GameHeroPanel.h"
 #include "features/heroes/screen/HeroRightPanelHeart.h"
 #include "protocol/messages/Hearts.h"
@@ -105,8 +104,6 @@ GameFindHeartPanel::GameFindHeartPanel()
     observe(kHuntPlacesChanged, [this] { updatePlaces(); });
     observe(kXiangruiCalled, [this](int place) { setCashModeCallback(place); });
     observe(kHeartBought, [this](int uid) { scrollViewAddItem(uid); });
-    // An upgrade over the hunt eats hearts that the scroll shows.
-    observe(kHeartInfoDirty, [this] { updateScrollView(); });
 }
 
 void GameFindHeartPanel::buildBoards()
