@@ -157,6 +157,26 @@ protected:
     }
 };
 
+/// The strengthening's words are those of kinds 1 to 3; a kind beyond them plays none.
+TEST_F(Equipment, AStrengtheningOfAnUnknownKindPlaysNoWords)
+{
+    ASSERT_TRUE(logIn());
+    ASSERT_NO_FATAL_FAILURE(tapInWeaponPopup("pack_string_1"));
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(Window::EquipStrengthen); }));
+    const auto words = [this] {
+        return driver->showsPicture("qianghua_2_tx.png") || driver->showsPicture("qianghua4.png") ||
+               driver->showsPicture("qianghua5.png");
+    };
+    for (const int kind : {3, 4}) {
+        SCOPED_TRACE(kind);
+        driver->runFor(2);
+        ASSERT_FALSE(words());
+        CEquipIntensifyLayer::getSingletonPtr()->ShowIntensifyEffect(kind);
+        driver->runFor(0.6f);
+        EXPECT_EQ(words(), kind == 3);
+    }
+}
+
 TEST_F(Equipment, APieceIsStrengthenedOnceAndThenSeveralLevelsAndStaysSo)
 {
     ASSERT_TRUE(logIn());

@@ -7,6 +7,7 @@
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/XinfaManager.h"
 #include "demo/server/Session.h"
+#include "engine/graph/TouchDispatcher.h"
 #include "features/hearts/FindHeartParts.h"
 #include "features/hearts/GameFindHeartPanel.h"
 #include "features/hearts/HeartChangePanel.h"
@@ -259,7 +260,36 @@ TEST_F(HeartsPlay, AFoundHeartIsFedOthersAndWornOnAHero)
     EXPECT_EQ(hearts().getXinfaBagItem(target)->level, after.level);
 }
 
-// The monkey closed the upgrade over the hunt by another road than its exit, and tapped a heart that it had eaten.
+// A hunt's answer plays into the panel whenever the panel exists, shown or not: its scroll takes the heart found.
+TEST_F(HeartsPlay, AHuntAnsweredWhileThePanelIsHiddenStillFillsItsScroll)
+{
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(toMountain());
+    const auto filled = [] {
+        int count = 0;
+        hunt().scroll()->forEachInTree([&](Node& node) {
+            const auto* slot = dynamic_cast<FindHeartScrollItem*>(&node);
+            count += slot && slot->getType() == FindHeartScrollItem::kFilled ? 1 : 0;
+        });
+        return count;
+    };
+    const int before = bagCount();
+    for (int round = 0; round < 40 && bagCount() == before; ++round) {
+        hunt().ShowFindHeartPanel();
+        driver->runFor(0.5f);
+        // The request leaves as the finger lifts; the panel hides before the frame that brings the answer.
+        driver->touchDown(fromTopLeft(258, 535));
+        touchDispatcher().end(0, fromTopLeft(258, 535));
+        hunt().HideFindHeartPanel();
+        ASSERT_TRUE(waitForUnlock());
+        driver->runFor(1.5f);
+    }
+    ASSERT_EQ(bagCount(), before + 1);
+    EXPECT_EQ(filled(), bagCount());
+}
+
+// The hunt's scroll under an upgrade keeps the hearts it shows until the upgrade is left, and then lets go of those
+// that the upgrade ate.
 TEST_F(HeartsPlay, TheHuntsScrollLetsGoOfTheHeartsThatAnUpgradeOverItEats)
 {
     ASSERT_TRUE(enter());
@@ -288,9 +318,10 @@ TEST_F(HeartsPlay, TheHuntsScrollLetsGoOfTheHeartsThatAnUpgradeOverItEats)
     ASSERT_TRUE(tapKey("querenshengji"));
     ASSERT_TRUE(waitForUnlock());
     driver->runFor(3);
-    upgrade->removeFromParent();
-    driver->step();
     EXPECT_FALSE(hearts().getXinfaBagItem(food));
+    EXPECT_TRUE(shows(food)) << "the scroll is made again as the upgrade is left, not at its answer";
+    upgrade->_menu_exit();
+    driver->step();
     EXPECT_FALSE(shows(food));
 }
 

@@ -476,6 +476,35 @@ TEST_F(HeroScreen, LockedButtonsAndSlotsNameTheLevelThatOpensThem)
     EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::HLPT_HERO);
 }
 
+/// An opening that chooses the left panel already shown leaves it standing where it is, and turns the hero list back
+/// to the own heroes; only a new choice slides in.
+TEST_F(HeroScreen, AReopeningOnTheLeftPanelShownLeavesItInPlace)
+{
+    ASSERT_TRUE(logIn("master1"));
+    ASSERT_TRUE(tapBarButton(BarButton::Heroes, EWindowShowId::Hero));
+    ASSERT_TRUE(driver->tapPicture("xiakacaoz_suipian.png"));
+    driver->runFor(0.5f);
+    auto* list = dynamic_cast<HeroLeftPanelHero*>(screen().leftPanel(HeroLeftPanelType::HLPT_HERO));
+    ASSERT_NE(list, nullptr);
+    ASSERT_FALSE(list->showsOwnHeroes());
+    screen().HideHeroPanel();
+    driver->runFor(0.5f);
+
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OHPT_DEFAULT));
+    driver->step();
+    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::HLPT_HERO);
+    EXPECT_FALSE(screen().getIsLeftPanelMoving());
+    EXPECT_EQ(list->getPosition(), Point(0, 0));
+    EXPECT_TRUE(list->showsOwnHeroes());
+    EXPECT_EQ(screen().getHeroId(), screen().heroIds().front());
+
+    screen().HideHeroPanel();
+    openWindow(EWindowShowId::Hero, static_cast<int>(OpenHeroPanelType::OHPT_EXP));
+    driver->step();
+    EXPECT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::HLPT_EXP);
+    EXPECT_TRUE(screen().getIsLeftPanelMoving());
+}
+
 TEST_F(HeroScreen, AnotherPlayersHeroOfTheIdLastShownIsShownAsTheirsWithoutThePassing)
 {
     ASSERT_TRUE(logIn("master1"));
@@ -791,46 +820,54 @@ TEST_F(HeroScreen, TheSkillUpgradeGuideLeadsByTapsFromTheCityToTheUpgrade)
     EXPECT_EQ(heroes().GetHeroByID(heroId)->skillLevel, 2);
 }
 
+/// The strengthening follows on the piece just put on, also for a player whose list has it passed already.
 TEST_F(HeroScreen, TheEquipGuideLeadsByTapsFromTheCampaignToTheArmourPutOn)
 {
-    ASSERT_TRUE(logIn("master1", [](demo::Session& session) {
-        // The strengthening, which it leads into, is to come too.
-        for (const GuideId id : {GuideId::Equip, GuideId::Strengthen})
-            session.player.passedGuides.erase(static_cast<int>(id));
-        // Below the level at which the city would start it, so that it starts in the campaign.
-        session.player.user.level = session.table<NewOpenLevelConfig>().record().Equip - 1;
-        // Nobody wears an armour, and every armour lies in the bag.
-        int cell = 0;
-        for (const auto& [uid, entry] : session.player.bag)
-            cell = std::max(cell, entry.position + 1);
-        for (auto& [id, hero] : session.player.heroes)
-            if (const int uid = std::exchange(hero.equipment[1], 0); uid > 0) {
-                session.player.bag.at(uid).heroId = 0;
-                session.player.bag.at(uid).position = cell++;
-            }
-    }));
-    TempSceneTo(sceneState::Campaign);
-    ASSERT_TRUE(waitForScene(sceneState::Campaign));
-    driver->runFor(0.5f);
-    ASSERT_FALSE(guide().getIsIdPassed(GuideId::Equip));
-    guide().showNewbieGuidePanel({GuideId::Equip, 1});
-    driver->runFor(0.5f);
-    ASSERT_TRUE(guide().isAt({GuideId::Equip, 1}));
-    tapAndSettle(guide().getButtonWithIdStep({GuideId::Equip, 1}));
-    ASSERT_TRUE(driver->runUntil([] { return guide().isAt(kEquipSlot) && windows().isVisible(EWindowShowId::Hero); }));
-    driver->runFor(0.5f);
-    const int heroId = screen().getHeroId();
-    ASSERT_EQ(guide().getButtonWithIdStep(kEquipSlot), equipSide().slotItem(2));
-    tapAndSettle(guide().getButtonWithIdStep(kEquipSlot));
-    ASSERT_TRUE(guide().isAt(kEquipListFirst));
-    ASSERT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::HLPT_EQUIP);
-    shoot("equip-guide");
-    tapAndSettle(guide().getButtonWithIdStep(kEquipListFirst));
-    ASSERT_TRUE(waitForUnlock());
-    EXPECT_GT(heroes().GetHeroByID(heroId)->equipUids[1], 0);
-    EXPECT_TRUE(guide().getIsIdPassed(GuideId::Equip));
-    // The strengthening follows on the piece just put on.
-    EXPECT_TRUE(guide().isAt(kStrengthenSlot));
+    for (const bool strengthenPassed : {false, true}) {
+        SCOPED_TRACE(strengthenPassed ? "strengthening passed" : "strengthening to come");
+        if (strengthenPassed)
+            quit();
+        ASSERT_TRUE(logIn("master1", [strengthenPassed](demo::Session& session) {
+            session.player.passedGuides.erase(static_cast<int>(GuideId::Equip));
+            if (strengthenPassed)
+                session.player.passedGuides.insert(static_cast<int>(GuideId::Strengthen));
+            else
+                session.player.passedGuides.erase(static_cast<int>(GuideId::Strengthen));
+            // Below the level at which the city would start it, so that it starts in the campaign.
+            session.player.user.level = session.table<NewOpenLevelConfig>().record().Equip - 1;
+            // Nobody wears an armour, and every armour lies in the bag.
+            int cell = 0;
+            for (const auto& [uid, entry] : session.player.bag)
+                cell = std::max(cell, entry.position + 1);
+            for (auto& [id, hero] : session.player.heroes)
+                if (const int uid = std::exchange(hero.equipment[1], 0); uid > 0) {
+                    session.player.bag.at(uid).heroId = 0;
+                    session.player.bag.at(uid).position = cell++;
+                }
+        }));
+        TempSceneTo(sceneState::Campaign);
+        ASSERT_TRUE(waitForScene(sceneState::Campaign));
+        driver->runFor(0.5f);
+        ASSERT_FALSE(guide().getIsIdPassed(GuideId::Equip));
+        guide().showNewbieGuidePanel({GuideId::Equip, 1});
+        driver->runFor(0.5f);
+        ASSERT_TRUE(guide().isAt({GuideId::Equip, 1}));
+        tapAndSettle(guide().getButtonWithIdStep({GuideId::Equip, 1}));
+        ASSERT_TRUE(
+            driver->runUntil([] { return guide().isAt(kEquipSlot) && windows().isVisible(EWindowShowId::Hero); }));
+        driver->runFor(0.5f);
+        const int heroId = screen().getHeroId();
+        ASSERT_EQ(guide().getButtonWithIdStep(kEquipSlot), equipSide().slotItem(2));
+        tapAndSettle(guide().getButtonWithIdStep(kEquipSlot));
+        ASSERT_TRUE(guide().isAt(kEquipListFirst));
+        ASSERT_EQ(screen().GetCurrLeftType(), HeroLeftPanelType::HLPT_EQUIP);
+        shoot("equip-guide");
+        tapAndSettle(guide().getButtonWithIdStep(kEquipListFirst));
+        ASSERT_TRUE(waitForUnlock());
+        EXPECT_GT(heroes().GetHeroByID(heroId)->equipUids[1], 0);
+        EXPECT_TRUE(guide().getIsIdPassed(GuideId::Equip));
+        EXPECT_TRUE(guide().isAt(kStrengthenSlot));
+    }
 }
 
 TEST_F(HeroScreen, AHeartIsTakenOffByTapsAndStaysInTheBagAfterARelogin)

@@ -1,3 +1,4 @@
+#include "config/HeroTables.h"
 #include "config/SkillTables.h"
 #include "data/Lookup.h"
 #include "data/UserInfo.h"
@@ -238,6 +239,24 @@ TEST_F(PassExp, TheWindowWithModesPassesThroughItsRecordAndAgainAfterARelogin)
         if (visit == 0)
             quit();
     }
+}
+
+/// A hero without a rank shows the rank's picture too, as every other rank does.
+TEST_F(PassExp, AHeroOfRankZeroShowsTheRanksPicture)
+{
+    ASSERT_TRUE(logIn(kAccount, [](demo::Session& session) {
+        for (auto& [id, hero] : session.player.heroes)
+            hero.xuanRank = 0;
+    }));
+    const std::vector<HeroInfo*> senders = heroes().GetSenderHeros(false);
+    ASSERT_THAT(senders, Not(IsEmpty()));
+    showPanel(RecordId::PassExp, senders.front()->heroId);
+    ASSERT_TRUE(driver->runUntil([] { return windows().isVisible(EWindowShowId::PassExp); }));
+    driver->runFor(1);
+    const XuanRankConfigData* unranked = XuanRankConfig::instance()->GetXuanRankConfigData(0);
+    ASSERT_NE(unranked, nullptr);
+    EXPECT_TRUE(driver->showsPicture("icon_xuanRank/" + unranked->Word_Icon));
+    EXPECT_FALSE(driver->showsText(unranked->Name));
 }
 
 TEST_F(PassExp, ADialogWithTooFewIngotsOffersTheRechargeAndSendsNothing)

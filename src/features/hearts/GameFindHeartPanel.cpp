@@ -15,7 +15,6 @@
 #include "features/hearts/HeartRules.h"
 #include "features/hearts/HeartShopLayer.h"
 #include "features/hearts/HeartsGuideSteps.h"
-#include "features/heroes/HeroMessages.h"
 #include "features/heroes/screen/GameHeroPanel.h"
 #include "features/heroes/screen/HeroRightPanelHeart.h"
 #include "protocol/messages/Hearts.h"
@@ -105,8 +104,6 @@ GameFindHeartPanel::GameFindHeartPanel()
     observe(kHuntPlacesChanged, [this] { updatePlaces(); });
     observe(kXiangruiCalled, [this](int place) { setCashModeCallback(place); });
     observe(kHeartBought, [this](int uid) { scrollViewAddItem(uid); });
-    // An upgrade over the hunt eats hearts that the scroll shows.
-    observe(kHeartInfoDirty, [this] { updateScrollView(); });
 }
 
 void GameFindHeartPanel::buildBoards()
@@ -267,8 +264,6 @@ void GameFindHeartPanel::_runHeartEffect(int type)
 
 void GameFindHeartPanel::findRubbishCallback(int place, int copper)
 {
-    if (!isVisible())
-        return;
     Sprite* heart = flight(place, m_scroll->getFirstEmptyWorldPos(), true);
     heart->setZ(5);
     heart->run(act::sequence(act::delay(0.5f), act::call([this] { _runHeartEffect(3); }),
@@ -285,8 +280,6 @@ void GameFindHeartPanel::_findRubbishFlyFinish(int copper)
 
 void GameFindHeartPanel::findFragmentCallback(int place)
 {
-    if (!isVisible())
-        return;
     Sprite* heart = flight(place, m_exchange->getWorldPosition(), false);
     heart->setZ(8);
     heart->run(act::sequence(act::delay(0.5f), act::call([this] { _runHeartEffect(2); }), act::removeSelf()));
@@ -294,8 +287,6 @@ void GameFindHeartPanel::findFragmentCallback(int place)
 
 void GameFindHeartPanel::findXinfaCallback(const HeartFound& found)
 {
-    if (!isVisible())
-        return;
     playSound(kHeartSound);
     _runFlyHeartEffect(found.place, found.uid);
     run(act::after(0.5f, [] { playMusicEffect(); }));
@@ -363,8 +354,6 @@ void GameFindHeartPanel::autoFindXinfaCallback(const HeartsAutoFound& found)
 {
     m_replay = found.items;
     _resetCounter();
-    if (!isVisible())
-        return;
     if (!found.items.empty()) {
         _screenLockOpen();
         Sprite* heart = flight(m_placeId, m_scroll->getFirstEmptyWorldPos(), false);

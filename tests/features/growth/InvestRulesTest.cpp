@@ -24,13 +24,16 @@ TEST(InvestRules, OnlyTheNextRankWithTheLevelAndBothPiecesMayBeTaken)
     EXPECT_EQ(rankUpRefusal(3, {2, 20, 5, 7}, &row), 1517);
 }
 
-TEST(InvestRules, TheTipCutsTheNameByCharactersAndNeverPastItsEnd)
+TEST(InvestRules, TheTipCutsTheNameBySixAndThreeBytesAndNeverInsideACharacter)
 {
     EXPECT_EQ(rankUpTip("青铜一", "品"), "青铜 - 一品");
     EXPECT_EQ(rankUpTip("青铜一段", "品"), "青铜 - 一品");
     EXPECT_EQ(rankUpTip("青", "品"), "青 - 品");
     EXPECT_EQ(rankUpTip("", "品"), " - 品");
-    EXPECT_EQ(rankUpTip("abcd", "!"), "ab - c!");
+    EXPECT_EQ(rankUpTip("abcd", "!"), "abcd - !");
+    EXPECT_EQ(rankUpTip("Bronze12345", "!"), "Bronze - 123!");
+    // Two-byte characters: the cut at byte 6 falls inside one and moves before it.
+    EXPECT_EQ(rankUpTip("aéééé", "!"), "aéé - éé!");
 }
 
 TEST(InvestRules, CirclesRepeatTheirFourStepsEvery560Points)

@@ -1,7 +1,8 @@
 #include "features/growth/invest/InvestRules.h"
 
-#include "base/Strings.h"
 #include "config/HeroTables.h"
+
+#include <algorithm>
 
 namespace wuxia {
 namespace {
@@ -9,12 +10,13 @@ namespace {
 constexpr int kNotNextRank = 1074, kLevelTooLow = 1007, kPiecesShort = 1517;
 constexpr Point kCircleSteps[4] = {{44, 115}, {182, 164}, {324, 70}, {466, 164}};
 
-std::string joined(const std::vector<std::string>& characters, std::size_t from, std::size_t count)
+/// The last start of a character at or before byte `at` of a UTF-8 text, so that a cut there keeps whole characters.
+std::size_t characterStart(std::string_view text, std::size_t at)
 {
-    std::string part;
-    for (std::size_t i = from; i < characters.size() && i < from + count; ++i)
-        part += characters[i];
-    return part;
+    at = std::min(at, text.size());
+    while (at > 0 && at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+        --at;
+    return at;
 }
 
 } // namespace
@@ -34,8 +36,9 @@ std::optional<int> rankUpRefusal(int level, const RankUpState& state, const Xuan
 
 std::string rankUpTip(std::string_view name, std::string_view suffix)
 {
-    const std::vector<std::string> characters = utilString::Utf8StringSplit(name);
-    return joined(characters, 0, 2) + " - " + joined(characters, 2, 1) + std::string(suffix);
+    const std::size_t first = characterStart(name, 6), second = characterStart(name, 9);
+    return std::string(name.substr(0, first)) + " - " + std::string(name.substr(first, second - first)) +
+           std::string(suffix);
 }
 
 Point rankCirclePos(int index)

@@ -22,8 +22,8 @@ struct RankUpState {
 /// Without the rank's row only the level is checked, and the server judges the rest.
 std::optional<int> rankUpRefusal(int level, const RankUpState& state, const XuanRankConfigData* row);
 
-/// The rank's name split for the success message: its first two characters, " - ", its third, then the suffix.
-/// Cut by characters, so that a name of any script or length stays whole characters.
+/// The rank's name split for the success message: its first 6 bytes, " - ", the next 3, then the suffix. A cut that
+/// would fall inside a character falls before it, so that a name of any script stays whole characters.
 std::string rankUpTip(std::string_view name, std::string_view suffix);
 
 /// The place of rank item `index` (0 to 29) on the rank path.

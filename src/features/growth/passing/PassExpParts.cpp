@@ -74,9 +74,7 @@ Node* rankPicture(int rank)
     const XuanRankConfigData* row = XuanRankConfig::instance()->GetXuanRankConfigData(rank);
     if (!check(row, "GetXuanRankConfigData failed"))
         return group();
-    if (rank > 0)
-        return sprite(Strprintf("icon_xuanRank/%s", row->Word_Icon));
-    return label(row->Name, 18);
+    return sprite(Strprintf("icon_xuanRank/%s", row->Word_Icon));
 }
 
 std::string heroName(int heroId)

@@ -285,13 +285,9 @@ void GameHeroPanel::ShowHeroPanel(int type)
 {
     open([this, type] {
         loadAtlas("hero_panel.plist");
-        // Every opening starts afresh, so that a hero shown before, perhaps in another view, is shown anew.
-        for (int kind = 1; kind <= 6; ++kind)
-            if (HeroLeftBasePanel* panel = leftPanel(static_cast<HeroLeftPanelType>(kind))) {
-                panel->stopAllActions();
-                panel->setVisible(false);
-            }
-        m_visit = {};
+        // The left and right panels stay from the last opening, so that the opening's own choice replaces them. The
+        // hero does not: another view can show a hero of the same id, which must not keep the last view's figures.
+        m_visit.heroId = 0;
         resetHeroList();
         firstHero();
         const HeroScreenOpening opening = openingOf(type);

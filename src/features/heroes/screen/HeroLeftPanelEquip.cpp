@@ -158,8 +158,7 @@ void CHeroEquipCell::EquipControl(int uniqueId)
 {
     if (guide().isAt(kEquipListFirst)) {
         guide().finishId(GuideId::Equip, true, false);
-        if (!guide().getIsIdPassed(kStrengthenSlot.id))
-            guide().showNewbieGuidePanel(kStrengthenSlot);
+        guide().showNewbieGuidePanel(kStrengthenSlot);
     }
     const GameHeroPanel* panel = screen();
     const HeroInfo* hero = panel ? heroes().GetHeroByID(panel->getHeroId()) : nullptr;

@@ -181,8 +181,8 @@ void CEquipIntensifyLayer::ShowIntensifyEffect(int kind)
 {
     if (kind <= 0)
         ShowIntensifyFailed();
-    else
-        ShowIntensifySuccess(std::min(kind, 3));
+    else if (kind <= 3)
+        ShowIntensifySuccess(kind);
     UpdateIntensifyLayer();
 }
 
