@@ -11,7 +11,9 @@
 #include "engine/text/DigitLabel.h"
 #include "features/battle/FightScene.h"
 #include "features/battle/result/CFightBalancePanel.h"
+#include "features/formation/board/CBZHeroView.h"
 #include "features/formation/board/CFBHeroItem.h"
+#include "features/formation/board/MethodPicker.h"
 #include "features/formation/settings/HeroItem.h"
 #include "protocol/messages/CoolDowns.h"
 #include "shell/guide/NewbieGuideHelper.h"
@@ -474,6 +476,38 @@ TEST_F(Formation, AMethodsLevelUpEndsByItselfAndARefusedHurryFreesTheInput)
     sendAndLock(msg::ClearMethodCoolDown{2, 1});
     EXPECT_TRUE(waitForUnlock());
     EXPECT_EQ(method.level, 2);
+}
+
+/// The hero list takes a touch before the method list does, also where the open drawer stands over its tiles, so it
+/// is drawn over the drawer: what a finger lands on there is what it sees.
+TEST_F(Formation, ALongBenchIsDrawnOverTheOpenMethodListThatItTakesTouchesBefore)
+{
+    ASSERT_TRUE(logIn());
+    openFormation();
+    // The second method has nobody on it, so all eight heroes wait in the list, which then runs past the screen's
+    // edges; choosing it leaves the drawer open.
+    pickMethod(2);
+    driver->screenshot("formation/long-bench");
+    const std::vector<Sighting> drawn = driver->pictures();
+    ASSERT_GE(std::ranges::count_if(drawn, [](const Sighting& seen) { return seen.node->findAncestor<CBZHeroView>(); }),
+              8 * 3);
+    std::optional<Point> crossing;
+    int crossings = 0;
+    for (std::size_t tile = 0; tile < drawn.size(); ++tile) {
+        if (!drawn[tile].node->findAncestor<CBZHeroView>())
+            continue;
+        for (std::size_t other = 0; other < drawn.size(); ++other)
+            if (drawn[other].node->findAncestor<MethodPicker>() &&
+                !drawn[tile].bounds.intersection(drawn[other].bounds).empty()) {
+                ++crossings;
+                crossing = drawn[tile].bounds.intersection(drawn[other].bounds).center();
+                EXPECT_GT(tile, other) << drawn[tile].name << " under " << drawn[other].name;
+            }
+    }
+    ASSERT_GT(crossings, 0);
+    driver->touchDown(*crossing);
+    EXPECT_TRUE(driver->showsPicture("hero_choose.png")) << "a finger there takes up the hero";
+    driver->touchUp(*crossing);
 }
 
 } // namespace
