@@ -180,6 +180,25 @@ TEST_F(Formation, TheNamesOnTheBoardStandClearOfEachOther)
                 << bounds.x << "," << bounds.y << " and " << otherBounds.x << "," << otherBounds.y;
 }
 
+/// A hero on the board stands at the depth of its column, also after a move: the figures of a later column are drawn
+/// over the names of an earlier one, as the board's order has it.
+TEST_F(Formation, EachHeroOnTheBoardStandsAtTheDepthOfItsColumn)
+{
+    ASSERT_TRUE(logIn());
+    openFormation();
+    drag(circle(0), circle(8));
+    drag(circle(4), circle(3));
+    std::vector<std::string> depths;
+    for (const Sighting& seen : driver->texts())
+        if (const auto* hero = dynamic_cast<const CFBHeroItem*>(seen.node->getParent());
+            hero && !seen.name.starts_with("lv"))
+            for (int slot = 0; slot < 9; ++slot)
+                if (hero->getPosition() == circle(slot))
+                    depths.push_back(Strprintf("%d:%d", slot, hero->getZ()));
+    std::ranges::sort(depths);
+    EXPECT_THAT(depths, ElementsAre("1:2", "2:3", "3:1", "4:2", "8:3")) << "the slot's column + 1";
+}
+
 TEST_F(Formation, TheOpenMethodListShowsEveryLevelWholeOnTheScreen)
 {
     ASSERT_TRUE(logIn("master"));
