@@ -5,6 +5,7 @@
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/MethodManager.h"
 #include "engine/graph/Scheduler.h"
+#include "engine/text/Label.h"
 #include "features/battle/FightEnding.h"
 #include "features/battle/FightManager.h"
 #include "features/battle/FightScene.h"
@@ -175,6 +176,32 @@ TEST_F(FightTest, TheWindowsOfTheSceneKeepTheirPicturesThroughAFight)
         driver->runFor(1);
         driver->drag(fromTopLeft(480, 420), fromTopLeft(480, 250), 8);
     }
+}
+
+/// A fighter's name hangs under its feet as its own child, and the fighters of lower lines stand over those of higher
+/// ones: the body of the fighter a line lower covers a name, as the field's order has it.
+TEST_F(FightTest, EachFighterStandsAtTheDepthOfItsSlotWithItsNameUnderItsFeet)
+{
+    enterCampaign();
+    chooseGate(kEasyCopy, 1);
+    start(FightType::Gate);
+    // As soon as they stand on the field, before anyone goes at an enemy.
+    ASSERT_TRUE(driver->runUntil([] {
+        return field().GetFightCharacter(FightSide::Left, 0) || field().GetFightCharacter(FightSide::Left, 1) ||
+               field().GetFightCharacter(FightSide::Left, 2);
+    }));
+    constexpr int kDepthOfSlot[] = {102, 105, 108, 101, 104, 107, 100, 103, 106};
+    int fighters = 0;
+    for (const FightSide side : kBothSides)
+        for (int slot = 0; slot < kSlotCount; ++slot)
+            if (const FightCharacter* figure = field().GetFightCharacter(side, slot)) {
+                ++fighters;
+                EXPECT_EQ(figure->getZ(), kDepthOfSlot[slot]) << slot;
+                const Node* name = figure->findChild(4);
+                ASSERT_TRUE(name && dynamic_cast<const Label*>(name)) << slot;
+                EXPECT_EQ(name->getPosition(), (Point{0, -20})) << slot;
+            }
+    EXPECT_GE(fighters, 2);
 }
 
 TEST_F(FightTest, AGateOfThreeWavesIsWonByTappingSkills)

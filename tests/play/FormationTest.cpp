@@ -11,7 +11,9 @@
 #include "engine/text/DigitLabel.h"
 #include "features/battle/FightScene.h"
 #include "features/battle/result/CFightBalancePanel.h"
+#include "features/formation/board/CBZHeroView.h"
 #include "features/formation/board/CFBHeroItem.h"
+#include "features/formation/board/MethodPicker.h"
 #include "features/formation/settings/HeroItem.h"
 #include "protocol/messages/CoolDowns.h"
 #include "shell/guide/NewbieGuideHelper.h"
@@ -176,6 +178,25 @@ TEST_F(Formation, TheNamesOnTheBoardStandClearOfEachOther)
         for (const auto& [other, otherBounds] : marks)
             EXPECT_TRUE(hero == other || bounds.intersection(otherBounds).empty())
                 << bounds.x << "," << bounds.y << " and " << otherBounds.x << "," << otherBounds.y;
+}
+
+/// A hero on the board stands at the depth of its column, also after a move: the figures of a later column are drawn
+/// over the names of an earlier one, as the board's order has it.
+TEST_F(Formation, EachHeroOnTheBoardStandsAtTheDepthOfItsColumn)
+{
+    ASSERT_TRUE(logIn());
+    openFormation();
+    drag(circle(0), circle(8));
+    drag(circle(4), circle(3));
+    std::vector<std::string> depths;
+    for (const Sighting& seen : driver->texts())
+        if (const auto* hero = dynamic_cast<const CFBHeroItem*>(seen.node->getParent());
+            hero && !seen.name.starts_with("lv"))
+            for (int slot = 0; slot < 9; ++slot)
+                if (hero->getPosition() == circle(slot))
+                    depths.push_back(Strprintf("%d:%d", slot, hero->getZ()));
+    std::ranges::sort(depths);
+    EXPECT_THAT(depths, ElementsAre("1:2", "2:3", "3:1", "4:2", "8:3")) << "the slot's column + 1";
 }
 
 TEST_F(Formation, TheOpenMethodListShowsEveryLevelWholeOnTheScreen)
@@ -474,6 +495,38 @@ TEST_F(Formation, AMethodsLevelUpEndsByItselfAndARefusedHurryFreesTheInput)
     sendAndLock(msg::ClearMethodCoolDown{2, 1});
     EXPECT_TRUE(waitForUnlock());
     EXPECT_EQ(method.level, 2);
+}
+
+/// The hero list takes a touch before the method list does, also where the open drawer stands over its tiles, so it
+/// is drawn over the drawer: what a finger lands on there is what it sees.
+TEST_F(Formation, ALongBenchIsDrawnOverTheOpenMethodListThatItTakesTouchesBefore)
+{
+    ASSERT_TRUE(logIn());
+    openFormation();
+    // The second method has nobody on it, so all eight heroes wait in the list, which then runs past the screen's
+    // edges; choosing it leaves the drawer open.
+    pickMethod(2);
+    driver->screenshot("formation/long-bench");
+    const std::vector<Sighting> drawn = driver->pictures();
+    ASSERT_GE(std::ranges::count_if(drawn, [](const Sighting& seen) { return seen.node->findAncestor<CBZHeroView>(); }),
+              8 * 3);
+    std::optional<Point> crossing;
+    int crossings = 0;
+    for (std::size_t tile = 0; tile < drawn.size(); ++tile) {
+        if (!drawn[tile].node->findAncestor<CBZHeroView>())
+            continue;
+        for (std::size_t other = 0; other < drawn.size(); ++other)
+            if (drawn[other].node->findAncestor<MethodPicker>() &&
+                !drawn[tile].bounds.intersection(drawn[other].bounds).empty()) {
+                ++crossings;
+                crossing = drawn[tile].bounds.intersection(drawn[other].bounds).center();
+                EXPECT_GT(tile, other) << drawn[tile].name << " under " << drawn[other].name;
+            }
+    }
+    ASSERT_GT(crossings, 0);
+    driver->touchDown(*crossing);
+    EXPECT_TRUE(driver->showsPicture("hero_choose.png")) << "a finger there takes up the hero";
+    driver->touchUp(*crossing);
 }
 
 } // namespace

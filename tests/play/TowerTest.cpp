@@ -25,6 +25,7 @@
 #include "toolkit/Layout.h"
 #include "toolkit/views/CTableViewLayer.h"
 #include "toolkit/views/ScrollMenu.h"
+#include "widgets/HeroModelNode.h"
 #include "widgets/spirits/MethodItem.h"
 
 #include <algorithm>
@@ -442,6 +443,26 @@ TEST_F(TowerPlay, TheLevelByLevelScreensRulesBoardTakesTheTouchesOfWhatItCovers)
     driver->tap(entrance);
     driver->runFor(0.5f);
     EXPECT_EQ(server.received<msg::AttackTower>().size(), 1u) << "the same tap without the board";
+}
+
+/// A guard's name hangs in its figure's aura, and the guards stand on the platforms in the order of their positions:
+/// the figure on a later platform, the one in front, is drawn over the name of the guard behind it.
+TEST_F(TowerPlay, TheGuardsStandInTheOrderOfTheirPositionsWithTheirNamesInTheirAuras)
+{
+    ASSERT_TRUE(logIn("master", veteran));
+    ASSERT_NO_FATAL_FAILURE(enterTower());
+    tapSlot(0);
+    ASSERT_TRUE(layer().gateMessage());
+    std::vector<int> positions;
+    for (const Sighting& seen : driver->texts())
+        if (const auto* guard = seen.node->findAncestor<HeroModelNode>()) {
+            EXPECT_EQ(seen.node->getParent(), guard->findChild(2)) << seen.name;
+            EXPECT_EQ(seen.node->getPosition(), (Point{0, -120})) << seen.name;
+            positions.push_back(guard->getParent()->getTag());
+        }
+    EXPECT_EQ(positions.size(), 5u);
+    EXPECT_TRUE(std::ranges::is_sorted(positions) && std::ranges::adjacent_find(positions) == positions.end())
+        << testing::PrintToString(positions);
 }
 
 } // namespace

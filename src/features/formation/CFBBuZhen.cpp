@@ -30,7 +30,9 @@
 namespace wuxia {
 namespace {
 
-constexpr int kBoardZ = 1, kListZ = 2, kControlsZ = 3, kReserveZ = 10;
+/// The hero list is built after the rest, and takes touches before the method list and the buttons do: it is drawn over
+/// them, also over the open method list where a long bench runs under it.
+constexpr int kBoardZ = 1, kControlsZ = 2, kListZ = 3, kReserveZ = 10;
 
 struct FingerHint {
     GuideStep at;
