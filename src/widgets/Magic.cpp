@@ -14,26 +14,25 @@ constexpr std::string_view kCircles[][2] = {
 };
 
 /// The picture is the circle's left half.
-void addCircle(Node& parent, std::string_view half, Point position, float degreesPerTenth, float scale)
+void addCircle(Node& parent, std::string_view half, Point position, float degreesPerTenth)
 {
-    Node* circle = parent.add(group(), {.at = position, .scale = 0.5f * scale});
+    Node* circle = parent.add(group(), {.at = position, .scale = 0.5f});
     circle->add(sprite(half), {.anchor = kRight});
     circle->add(mirroredSprite(half), {.anchor = kLeft});
     circle->run(act::forever(act::rotateBy(0.1f, degreesPerTenth)));
-    circle->run(act::scaleTo(0.2f, 1.1f * scale));
+    circle->run(act::scaleTo(0.2f, 1.1f));
 }
 
 } // namespace
 
-void Magic::runMagic(Point position, int type, float scale)
+void Magic::runMagic(Point position, int type)
 {
     const auto& circles = kCircles[type == 1 || type == 2 ? type : 0];
-    addCircle(*this, circles[0], position, 2, scale);
-    addCircle(*this, circles[1], position, -2.5f, scale);
+    addCircle(*this, circles[0], position, 2);
+    addCircle(*this, circles[1], position, -2.5f);
 
     const Point anchor = ResourceData::GetUserFaceAnchorPoint(user().sex != 0, user().face);
-    add(sprite(user().GetUserFace()), {.at = {0, position.y}, .anchor = anchor, .scale = scale})
-        ->run(act::moveTo(0.35f, position));
+    add(sprite(user().GetUserFace()), {.at = {0, position.y}, .anchor = anchor})->run(act::moveTo(0.35f, position));
 }
 
 } // namespace wuxia

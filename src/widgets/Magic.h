@@ -7,8 +7,8 @@ namespace wuxia {
 /// The player's portrait sliding in over two turning circles, for result screens.
 class Magic : public Node {
 public:
-    /// Types 1 and 2 have circles of their own. A board that holds the portrait within a frame makes it smaller.
-    void runMagic(Point position, int type, float scale = 1);
+    /// Types 1 and 2 have circles of their own.
+    void runMagic(Point position, int type);
 };
 
 } // namespace wuxia

@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "data/GameData.h"
 #include "data/TraceEventData.h"
 #include "data/UserInfo.h"
 #include "data/heroes/HeroManager.h"
@@ -160,6 +161,24 @@ TEST_F(CampaignPlay, TheFightButtonAttacksTheSelectedGate)
     EXPECT_EQ(attacks[0].copyId, 9);
     EXPECT_EQ(attacks[0].gateIndex, 2);
     EXPECT_EQ(attacks[0].lineup.positions, methods().GetCurMethod()->positions);
+}
+
+// The first gate's background starts half the screen's extension right of the edge, less its offset, also where
+// that leaves the black layer under it bare.
+TEST_F(CampaignPlay, TheGatesBackgroundStandsWhereItsOffsetPutsIt)
+{
+    for (const Size screen : {Size{960, 576}, Size{1280, 720}}) {
+        SCOPED_TRACE(Strprintf("%gx%g", screen.width, screen.height));
+        launch({.screen = screen});
+        enterCampaign();
+        openGates(9);
+        const GateConfigData* first = gateRow(copyRow(9)->gates.front());
+        ASSERT_TRUE(first);
+        const auto background = driver->findPicture("fightScene/" + first->background);
+        ASSERT_TRUE(background) << driver->describeScreen();
+        EXPECT_FLOAT_EQ(background->node->getPosition().x,
+                        static_cast<float>(gameData().GetScreenWidthDelta() / 2 - first->backgroundOffset));
+    }
 }
 
 TEST_F(CampaignPlay, TheFormationScreenComesBackToTheGateWithItsWarningRenewed)

@@ -273,20 +273,14 @@ TEST_F(Formation, SkillSettingsAreDraggedIntoOrderAndFoundAgain)
     drag(tileOf(heroes[4]), fromBottomLeft(148, 200));
     EXPECT_THAT(driver->visibleTexts(), testing::IsSupersetOf({"1", "2"}));
     driver->screenshot("formation/skill-settings");
-    // A tile's name and level keep below the middle of its head, where the face is; its number stands on a corner.
+    // A tile's name stands 10 over its lower edge in the middle, and its level 30 above the name.
     int tiles = 0;
     for (const Sighting& seen : driver->texts())
         if (auto* tile = seen.node->findAncestor<HeroItem>(); tile && !dynamic_cast<DigitLabel*>(seen.node)) {
-            std::optional<Point> head;
-            tile->forEachInTree([&](Node& node) {
-                const auto* face = dynamic_cast<const Sprite*>(&node);
-                if (face && face->getPicture().name().starts_with("head/") &&
-                    !face->getPicture().name().starts_with("head/zhandou"))
-                    head = face->getWorldBounds().center();
-            });
-            ASSERT_TRUE(head) << seen.name;
             ++tiles;
-            EXPECT_LT(seen.bounds.maxY(), head->y) << seen.name;
+            const Point name{tile->getWidth() / 2, 10};
+            const Point expected = seen.name.starts_with("lv") ? name + Point{0, 30} : name;
+            EXPECT_EQ(seen.node->getPosition(), expected) << seen.name;
         }
     EXPECT_GE(tiles, 2 * 5);
     closeTopWindow();

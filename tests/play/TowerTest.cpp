@@ -157,7 +157,8 @@ TEST_F(TowerPlay, AVeteranClimbsSweepsBuysVigourResetsAndFindsItAllAgainAfterARe
     ASSERT_TRUE(driver->runUntil([&] { return board.isDrawn(); }, kLongFight));
     driver->runFor(2);
     look("won");
-    // The board holds what it shows: the portrait over its left half, the vigour bar within its right.
+    // The board holds what it shows: the portrait over it, 180 left of the centre at its own size, the vigour bar
+    // within its right half.
     const std::vector<Sighting> seen = driver->pictures();
     const auto lastOf = [&](std::string_view name) {
         const auto found = std::ranges::find(seen | std::views::reverse, name, &Sighting::name);
@@ -169,7 +170,8 @@ TEST_F(TowerPlay, AVeteranClimbsSweepsBuysVigourResetsAndFindsItAllAgainAfterARe
     EXPECT_GT(portrait - seen.begin(), half - seen.begin()) << "the portrait is drawn under the board";
     EXPECT_GE(trough->bounds.x, half->bounds.x);
     EXPECT_LE(trough->bounds.maxX(), half->bounds.maxX());
-    EXPECT_LE(portrait->bounds.maxX(), half->bounds.x) << "the portrait reaches into the rewards";
+    EXPECT_EQ(portrait->node->getWorldPosition(), fromCenter(-180, 0));
+    EXPECT_EQ(portrait->node->getScale(), 1);
     // Each gain stands beside its caption, not on it.
     const TowerCopyConfigData& first = *TowerCopyConfig::instance()->GetTowerCopyConfigData(fightOf(1, 1));
     for (const auto& [caption, gain] :
@@ -310,8 +312,9 @@ TEST_F(TowerPlay, AFloorsSignFollowsItsNumber)
     look("floor-numbers");
 }
 
-/// Another method keeps a lineup of its own: chosen with nobody on it, the tower then starts no fight.
-TEST_F(TowerPlay, AMethodWithNobodyOnItStartsNoFight)
+/// Another method keeps a lineup of its own: chosen with nobody on it, the tower's attack goes out all the same, since
+/// only the vigour and the gates won today stop it.
+TEST_F(TowerPlay, AMethodWithNobodyOnItStillAttacks)
 {
     ASSERT_TRUE(logIn("master", veteran));
     driver->runFor(1);
@@ -331,12 +334,10 @@ TEST_F(TowerPlay, AMethodWithNobodyOnItStartsNoFight)
     driver->runFor(1);
     ASSERT_EQ(methods().GetCurMethodID(), 2);
 
-    const int vigour = tower().vigour;
     ASSERT_TRUE(driver->tapPicture("slz_qiang_01.png"));
-    EXPECT_TRUE(waitForKey("zhishaoyaoyiren"));
-    driver->runFor(1);
-    EXPECT_THAT(server.received<msg::AttackTower>(), IsEmpty());
-    EXPECT_EQ(tower().vigour, vigour);
+    driver->step(2);
+    EXPECT_FALSE(driver->showsText(text("zhishaoyaoyiren")));
+    EXPECT_THAT(server.received<msg::AttackTower>(), testing::SizeIs(1));
 }
 
 /// A player for whom the tower has just opened follows its guide from the city to the first attack, by its rings.

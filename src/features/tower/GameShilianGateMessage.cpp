@@ -6,7 +6,6 @@
 #include "data/GameData.h"
 #include "data/UserInfo.h"
 #include "data/goods/GoodsInfo.h"
-#include "data/heroes/MethodManager.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "features/formation/CFBBuZhen.h"
 #include "features/formation/FormationMessages.h"
@@ -190,9 +189,7 @@ void GameShilianGateMessage::_qiang()
     }
     if (tower().vigour <= 0)
         return showMessage("yuanqibuzu");
-    // With nobody on the field the fight would be lost at once, and its vigour with it.
-    if (methods().MethodLessOneHero(true))
-        _startAttack();
+    _startAttack();
 }
 
 void GameShilianGateMessage::_startAttack()

@@ -26,10 +26,8 @@ constexpr int kBoardSound = 5033;
 constexpr Color kNumberColor = kGoldText;
 constexpr Color kAwardHeading{255, 99, 0};
 constexpr Color kVigourText{147, 237, 108};
-/// The rating fills its frame at the top of the left half, and the portrait the room beneath it.
+/// The rating fills its frame at the top of the left half.
 constexpr float kRatingScale = 0.6f;
-constexpr float kPortraitScale = 0.5f;
-constexpr float kPortraitDrop = -40;
 
 } // namespace
 
@@ -117,9 +115,7 @@ void ShilianResultLayer::_showMaskAction()
     board->add(sprite("word_exp.png"), {.at = {90, 0}});
     board->add(sprite("word_tongbi.png"), {.at = {90, -45}});
     board->add(sprite("money_longbi.png"), {.at = {90, -88}, .scale = 1.2f});
-    // The portrait and its circles fill the left half, over the board, not under it: lowered and made smaller, so
-    // that the whole figure stands on the board below the rating, and its weapon short of the rewards.
-    m_content->add(create<Magic>())->runMagic(fromCenter(-180, kPortraitDrop), m_result.rating, kPortraitScale);
+    m_content->add(create<Magic>())->runMagic(fromCenter(-180, 0), m_result.rating);
 }
 
 void ShilianResultLayer::_showWinBalanceAction()

@@ -179,8 +179,7 @@ void CFBXuanGuan::showBackground(const GateConfigData& gate)
 {
     const std::string previous = std::exchange(m_backgroundFile, "fightScene/" + gate.background);
     m_background->setPicture(m_backgroundFile);
-    const float left = gameData().posOffsetX(static_cast<float>(-gate.backgroundOffset));
-    m_background->setPosition(std::min(left, 0.f), screenCenter().y);
+    m_background->setPosition(gameData().posOffsetX(static_cast<float>(-gate.backgroundOffset)), screenCenter().y);
     if (!previous.empty() && previous != m_backgroundFile)
         utilZelo::removeUnusedTextureForKey(previous);
 }

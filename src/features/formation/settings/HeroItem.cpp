@@ -23,9 +23,7 @@ HeroItem::HeroItem(const HeroInfo& hero, int touchPriority, std::function<void(H
     m_head = add(heroHead(m_heroId), {.at = centerOf(this)});
 
     m_labels = add(group());
-    // The name stands under the frame and the level on the icon's lower edge: any higher, both cover the face and
-    // the name cannot be read over it.
-    const Point foot{getWidth() / 2, -14};
+    const Point foot{getWidth() / 2, 10};
     m_labels->add(label(heroName(m_heroId), 18, ResourceData::GetColorByQua(hero.quality)), {.at = foot});
     m_labels->add(strokeLabel(Strprintf("lv%d", hero.level), 18), {.at = foot + Point{0, 30}});
     m_number = m_labels->add(digitLabel("", "font/word_zd_31.png", {38, 50}),
