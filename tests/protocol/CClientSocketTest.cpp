@@ -353,9 +353,11 @@ TEST_F(HurriedClientSocket, ClosesWhenWhatWaitsToBeSentDoesNotMoveThoughKeepAliv
     logIn();
     std::string logged;
     const auto watching = observeDebugLog([&](std::string_view line) { logged = line; });
-    // On a slow machine the watchdog may already close the stalled link while the packets are being queued.
-    for (int i = 0; i < 768 && m_socket.SendData({5, 5}, Body(kMaxPacketBody, 'x')); ++i) {
-    }
+    // On a slow machine the watchdog may already close the stalled link while the packets are being queued; the
+    // keep-alives go on meanwhile, so that it is the stalled sending that it closes for.
+    for (int i = 0; i < 768 && m_socket.SendData({5, 5}, Body(kMaxPacketBody, 'x')); ++i)
+        if (i % 32 == 0)
+            m_peer.send({0, 1});
     for (int i = 0; i < 40 && m_socket.isConnected(); ++i) {
         m_peer.send({0, 1});
         std::this_thread::sleep_for(100ms);

@@ -19,6 +19,7 @@
 #include <limits>
 #include <map>
 #include <span>
+#include <utility>
 
 namespace wuxia::demo {
 namespace {
