@@ -42,18 +42,18 @@ TEST_F(Buttons, ShrinkAboutTheirMiddleAndComeBackExactlyAfterQuickPresses)
     EXPECT_EQ(item->getAnchor(), kBottomLeft);
 }
 
-TEST_F(Buttons, RunTheirCallbackWhilePressedAndComeToRestAfterIt)
+TEST_F(Buttons, AreAtRestInTheirCallbackAndStayWhereItPutsThem)
 {
     MenuItemScale* item = nullptr;
-    float scaleInCallback = 0;
-    item = buttons->add(button(face, [&] { scaleInCallback = item->getScale(); }), {.at = {100, 100}});
-    driver.touchDown(item->getBounds().center());
+    item = buttons->add(button(face,
+                               [&] {
+                                   EXPECT_EQ(item->runningActionCount(), 0);
+                                   item->setPosition(300, 300);
+                               }),
+                        {.at = {100, 100}});
+    driver.tap(item);
     driver.runFor(0.2f);
-    driver.touchUp(item->getBounds().center());
-    EXPECT_LT(scaleInCallback, 1);
-    EXPECT_FLOAT_EQ(item->getScale(), 1);
-    EXPECT_EQ(item->getPosition(), Point(100, 100));
-    EXPECT_EQ(item->runningActionCount(), 0);
+    EXPECT_EQ(item->getPosition(), Point(300, 300));
 }
 
 /// A release puts back the place the button had before the press, centred or not, but only while it is enabled.

@@ -81,12 +81,12 @@ void MenuItemScale::unselected()
 
 void MenuItemScale::activate()
 {
-    ImageMenuItem::activate();
     if (isEnabled() && m_shrinks) {
         stopAction(kPressAction);
         setScale(m_rest.scale.x, m_rest.scale.y);
         ResetAnchorPoint();
     }
+    ImageMenuItem::activate();
 }
 
 void MenuItemScale::CorrectAnchorPoint()

@@ -47,7 +47,7 @@ public:
     /// stood before the first press.
     void selected() override;
     void unselected() override;
-    /// The callback runs first, while the button is still pressed; then it is back at rest at once.
+    /// The button is at rest again when its callback runs, so the callback may move it or ask what it is running.
     void activate() override;
 
 private:
