@@ -166,14 +166,6 @@ const CharacterManager::Rows& CharacterManager::rows() const
     return Base::rows();
 }
 
-void CharacterManager::readTimings(int slice, int slices) const
-{
-    int place = 0;
-    for (const auto& [id, model] : Base::rows())
-        if (place++ % slices == slice)
-            timed(&model);
-}
-
 const CharacterData* CharacterManager::orFallback(int modelId) const
 {
     const Row* model = Base::find(modelId);

@@ -51,8 +51,8 @@ struct CharacterData {
 /// is a failed check and gives null.
 ///
 /// A model's times come from its animation files, which are read when a lookup first reaches the model (rows() reads
-/// them for every model), so that reading the table costs no more than its rows; readTimings() lets a loading read
-/// them ahead in slices. A set belongs to one thread, and so does this.
+/// them for every model), so that reading the table costs no more than its rows. A set belongs to one thread, and so
+/// does this.
 class CharacterManager : public KeyedTable<CharacterManager, CharacterData, &CharacterData::id> {
 public:
     static constexpr std::string_view kPath = "config/characterModel.xml";
@@ -69,9 +69,6 @@ public:
     const Row* GetBossCharacterData(int bossLevel) const;
     /// As GetCharacterDataByMonsterId(), reading no animation: empty where it gives null.
     std::string GetHeadPictureByMonsterId(int monsterId) const;
-
-    /// Reads the times of the models at every `slices`th place from `slice` on, that no lookup has reached yet.
-    void readTimings(int slice, int slices) const;
 
 private:
     using Base = KeyedTable<CharacterManager, CharacterData, &CharacterData::id>;

@@ -22,10 +22,6 @@
 #include "config/TaskTables.h"
 #include "config/XinfaTables.h"
 
-#include <algorithm>
-#include <array>
-#include <utility>
-
 namespace wuxia {
 namespace {
 
@@ -35,23 +31,10 @@ void load(const ConfigTables& tables)
     tables.get<T>();
 }
 
-/// The models' times are read from a few of their animation files each: a step reads those of a slice.
-constexpr int kModelSlices = 16;
-
-template <int slice>
-void loadModelTimes(const ConfigTables& tables)
+/// The models' registry comes with the times of every model, which its animation files give.
+void loadModels(const ConfigTables& tables)
 {
-    tables.get<CharacterManager>().readTimings(slice, kModelSlices);
-}
-
-template <std::size_t tables, int... slices>
-constexpr std::array<LoadingStep, tables + sizeof...(slices)> withModelTimes(const LoadingStep (&steps)[tables],
-                                                                             std::integer_sequence<int, slices...>)
-{
-    std::array<LoadingStep, tables + sizeof...(slices)> all{};
-    std::ranges::copy(steps, all.begin());
-    std::ranges::copy(std::array{loadModelTimes<slices>...}, all.begin() + tables);
-    return all;
+    tables.get<CharacterManager>().rows();
 }
 
 void loadSettings(const ConfigTables&)
@@ -67,7 +50,7 @@ constexpr LoadingStep kTables[] = {
     load<BuildingComment>,
     load<BuyResConsumeConfig>,
     load<BuyResCountConfig>,
-    load<CharacterManager>,
+    loadModels,
     load<CopyConfig>,
     load<DailyRewardConfig>,
     load<DailyTaskConfig>,
@@ -134,9 +117,6 @@ constexpr LoadingStep kTables[] = {
     load<PvpScoreConfig>,
 };
 
-/// Once their rows are in, as no table's reading needs them.
-constexpr auto kPreloaded = withModelTimes(kTables, std::make_integer_sequence<int, kModelSlices>{});
-
 constexpr LoadingStep kLoadedOnFirstUse[] = {
     load<NewOpenLevelConfig>, load<BossStartConfig>,   load<ReplaceBaby>,           load<PlayerFightConf>,
     load<AptitudeConfig>,     load<AptitudeExpConfig>, load<AtkAngerConf>,          load<BossConfig>,
@@ -149,13 +129,13 @@ constexpr LoadingStep kLoadedOnFirstUse[] = {
 
 std::span<const LoadingStep> tableLoadingSteps()
 {
-    return kPreloaded;
+    return kTables;
 }
 
 void loadAllTables(const ConfigTables& tables)
 {
     // The settings belong to the process, which a set on another thread must leave alone.
-    for (const LoadingStep step : kPreloaded)
+    for (const LoadingStep step : kTables)
         if (step != loadSettings)
             step(tables);
     for (const LoadingStep step : kLoadedOnFirstUse)

@@ -161,6 +161,18 @@ TEST_F(Combat, AModelsTimesAreTheSameReadAtItsFirstLookupAsReadAheadByTheLoading
     EXPECT_EQ(models.GetCharacterDataByModelId(7)->beatTime, 0.5F);
 }
 
+TEST_F(Combat, TheModelsLoadingStepReadsTheTimesOfEveryModel)
+{
+    tables.setFile("characterModel/7/7_attack.ani", animation("7_attack", 4));
+    tables.setRows<CharacterManager>(R"(<Item id="0"/><Item id="7"/>)");
+    ASSERT_EQ(tableLoadingSteps().size(), 71U);
+    tableLoadingSteps()[7](tables);
+    // Read after the step, the file would give another time.
+    tables.setFile("characterModel/7/7_attack.ani", animation("7_attack", 8));
+    EXPECT_EQ(tables.get<CharacterManager>().find(7)->attackTime, 1);
+    takeFailures();
+}
+
 TEST_F(Combat, AGateHoldsItsWavesAndTheHeadOfItsLeader)
 {
     tables.add<CharacterManager>({.id = 7, .headPicture = "head/7.png"});

@@ -130,8 +130,7 @@ TEST_F(TableSet, AScreenThatFindsNoRowToShowTellsThePlayerOfTheGamesOwnFile)
 TEST_F(TableSet, TheLoadingStepsComplainOnceOfEachFileThatIsNotOptional)
 {
     const Sandbox sandbox;
-    // 71 tables, and the models' times in sixteen slices.
-    ASSERT_EQ(tableLoadingSteps().size(), 71U + 16);
+    ASSERT_EQ(tableLoadingSteps().size(), 71U);
     for (int pass = 0; pass < 2; ++pass)
         for (const LoadingStep step : tableLoadingSteps())
             step(*ConfigTables::instance());

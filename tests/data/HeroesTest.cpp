@@ -175,7 +175,7 @@ TEST_F(Heroes, ARecruitStartsEachSkillChainThatItHas)
     EXPECT_EQ(heroes().getNextSkillID(1), 0);
 }
 
-TEST_F(Heroes, ADismissedHeroComesBackFreshInWhatItWoreAndAHeldOneKeepsItsRecord)
+TEST_F(Heroes, ADismissedHeroComesBackFreshWithNothingOnAndAHeldOneKeepsItsRecord)
 {
     tables.add<HeroConfig>({.Hero_ID = 1});
     tables.add<HeroConfig>({.Hero_ID = 2});
@@ -186,7 +186,7 @@ TEST_F(Heroes, ADismissedHeroComesBackFreshInWhatItWoreAndAHeldOneKeepsItsRecord
     heroes().addHeroByID(2, 1);
     const HeroInfo& returned = *heroes().GetHeroByID(1);
     EXPECT_EQ(std::tuple(returned.quality, returned.level, returned.fired), std::tuple(1, 1, false));
-    EXPECT_THAT(returned.equipUids, ElementsAre(7, 0, 9, 0));
+    EXPECT_THAT(returned.equipUids, testing::Each(0));
     EXPECT_EQ(heroes().GetHeroByID(2)->level, 30);
 }
 

@@ -451,8 +451,10 @@ TEST_F(Login, TheLoadingReadsTheTablesBeforeItPlansAndBeforeTheCharacterIsAskedF
             step();
             if (!loading && GetCurSceneState() == sceneState::Loading)
                 readBySwap.assign(read.begin() + static_cast<std::ptrdiff_t>(before), read.end());
+            // The request may go in the frame that reads the last tables; its reply comes a frame later at the
+            // earliest.
             if (!readBeforeCharacter && !server.received<msg::GetCharacterInfo>().empty())
-                readBeforeCharacter = before;
+                readBeforeCharacter = read.size();
         },
         false);
     submitLogin("dufu");

@@ -1025,10 +1025,11 @@ protected:
 const NewPlayerComesBack::QuitPoint NewPlayerComesBack::kQuitPoints[] = {
     {"InTheOpeningStory", &NewPlayerComesBack::storyStarts, &NewPlayerComesBack::ledToTheStory},
     {"AfterTheFirstLineOfTheStory", &NewPlayerComesBack::storyHasBegun, &NewPlayerComesBack::ledToTheStory},
-    // The guide to the first gate that stood at a step as the game ended was reported as passed then.
+    // The guide to the first gate is reported as passed at its fight button, or as the game ends while it stands at a
+    // step.
     {"OnTheMapBeforeTheFirstGate", &NewPlayerComesBack::onTheMap, &NewPlayerComesBack::ledToTheInn},
     {"AtTheFirstGateBeforeItsFight", &NewPlayerComesBack::atTheFirstGate, &NewPlayerComesBack::ledToTheInn},
-    {"InTheFirstFightAtItsSkillGuide", &NewPlayerComesBack::inTheFirstFight, &NewPlayerComesBack::ledToTheFirstGate},
+    {"InTheFirstFightAtItsSkillGuide", &NewPlayerComesBack::inTheFirstFight, &NewPlayerComesBack::ledToTheInn},
     {"AtTheVerdictOfTheFirstFight", &NewPlayerComesBack::atTheFirstVerdict, &NewPlayerComesBack::ledToTheInn},
     {"BackInTheCityAfterTheFirstGate", &NewPlayerComesBack::homeFromTheFirstGate, &NewPlayerComesBack::ledToTheInn},
     {"InTheEndingOfTheFirstCopy", &NewPlayerComesBack::inTheEndingOfTheFirstCopy,

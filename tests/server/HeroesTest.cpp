@@ -131,15 +131,20 @@ TEST_F(HeroServer, PassingExperienceWithoutACauldronStripsTheSenderAndLiftsTheRe
         << "no such cauldron";
 }
 
-TEST_F(HeroServer, ADismissedHeroLeavesTheFormationAndRejoinsAsAFreshRecruit)
+TEST_F(HeroServer, ADismissedHeroLeavesTheFormationAndWhatItWoreAndRejoinsAsAFreshRecruit)
 {
     BareClient& client = loggedIn();
-    withLi([](Session& session) {
+    int sword = 0;
+    withLi([&](Session& session) {
         msg::HeroRecord& hero = *addHero(session, 8);
         hero.level = 3;
         session.player.methods.begin()->second.positions[1] = 8;
         // A place for each of the two.
         session.player.user.heroLimit = 2;
+        sword = grant(session, {SGoods::item(kSword, 1)}).items.at(0).uid;
+        session.player.bag.at(sword).position = -1;
+        session.player.bag.at(sword).heroId = 8;
+        hero.equipment[0] = sword;
     });
     EXPECT_EQ(client.ask<msg::DismissHeroReply>(msg::DismissHero{kFirstHero})->result, kNotAllowed)
         << "the first hero stays";
@@ -147,12 +152,14 @@ TEST_F(HeroServer, ADismissedHeroLeavesTheFormationAndRejoinsAsAFreshRecruit)
     withLi([](Session& session) {
         EXPECT_THAT(session.player.firedHeroes, ElementsAre(8));
         EXPECT_THAT(session.player.methods.begin()->second.positions, Not(Contains(8)));
+        EXPECT_THAT(session.player.heroes.at(8).equipment, Each(0));
     });
+    EXPECT_THAT(bagEntry(sword).value(), FieldsAre(5, Ge(0), sword, kSword, 1, 0));
 
     EXPECT_EQ(client.ask<msg::RejoinHeroReply>(msg::RejoinHero{8})->heroId, 8);
     withLi([](Session& session) {
         const msg::HeroRecord& hero = session.player.heroes.at(8);
-        EXPECT_THAT(std::tuple(hero.fired, hero.level, hero.quality), FieldsAre(false, 1, 1));
+        EXPECT_THAT(std::tuple(hero.fired, hero.level, hero.quality, hero.equipment[0]), FieldsAre(false, 1, 1, 0));
         EXPECT_THAT(session.player.firedHeroes, IsEmpty());
     });
     EXPECT_EQ(client.ask<msg::RejoinHeroReply>(msg::RejoinHero{8})->result, kNotAllowed);

@@ -114,7 +114,7 @@ TEST_F(InnServer, FragmentsRecruitAHeroAndThenRaiseIt)
     withLi([](Session& session) { EXPECT_EQ(session.player.heroes.at(kRecruit).quality, 2); });
 }
 
-TEST_F(InnServer, ADismissedHeroComesBackFreshWithWhatItWore)
+TEST_F(InnServer, ADismissedHeroComesBackFresh)
 {
     withLi([](Session& session) {
         demo::grant(session, {SGoods::item(kPieces, 10)});
@@ -128,7 +128,7 @@ TEST_F(InnServer, ADismissedHeroComesBackFreshWithWhatItWore)
     EXPECT_EQ(client.ask<msg::ImproveHeroReply>(msg::ImproveHero{kRecruit})->quality, 1);
     withLi([](Session& session) {
         const msg::HeroRecord& hero = session.player.heroes.at(kRecruit);
-        EXPECT_EQ(std::tuple(hero.fired, hero.quality, hero.equipment[0]), std::tuple(false, 1, 55));
+        EXPECT_EQ(std::tuple(hero.fired, hero.quality, hero.equipment[0]), std::tuple(false, 1, 0));
         EXPECT_FALSE(session.player.firedHeroes.contains(kRecruit));
     });
 }

@@ -1,7 +1,9 @@
 #include "base/DamagedFiles.h"
 #include "base/Files.h"
 #include "config/ConfigTables.h"
+#include "config/ContestTables.h"
 #include "config/LoadingSteps.h"
+#include "config/StoryTables.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/director/Director.h"
 #include "engine/draw/Renderer.h"
@@ -101,6 +103,25 @@ TEST_F(Loading, ReadsAFewTablesAFrameAndEndsOnceItsPicturesAreInGl)
     EXPECT_GT(load({}, {.images = {pictures.begin(), pictures.end()}}), 3);
     for (const std::string_view picture : pictures)
         EXPECT_FALSE(director().getRenderer().isLoading(*TextureCache::instance()->load(picture))) << picture;
+}
+
+TEST_F(Loading, RaisesItsFlagOnceTheNextToLastTableIsRead)
+{
+    LoadingUiLayer::hasLoadConfig = false;
+    // Large enough for a frame of its own, which then ends on it.
+    sandbox.resources.write(StoryNewGuidConfig::kPath, "<Root><!--" + std::string(100'000, '.') + "--></Root>");
+    const ConfigTables& tables = *ConfigTables::instance();
+    const auto read = [&](std::string_view path) {
+        return std::ranges::find(tables.tablesRead(), path) != tables.tablesRead().end();
+    };
+    std::optional<bool> raisedBeforeTheLast;
+    driver.setFrameHook([&] {
+        if (!raisedBeforeTheLast && read(StoryNewGuidConfig::kPath))
+            raisedBeforeTheLast = LoadingUiLayer::hasLoadConfig && !read(PvpScoreConfig::kPath);
+    });
+    load({}, {});
+    driver.setFrameHook({});
+    EXPECT_EQ(raisedBeforeTheLast, true);
 }
 
 TEST_F(Loading, PlansOnceTheTablesAreReadAndItsBarNeverGoesBack)

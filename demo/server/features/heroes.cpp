@@ -261,7 +261,12 @@ void dismiss(Session& session, const msg::DismissHero& request)
     // The first hero stays with the player for good.
     if (!hero || hero->id == session.limits().InitHero)
         return session.refuse<msg::DismissHeroReply>(kNotAllowed);
-    // What the hero wears stays on it, as the client keeps it.
+    // The client takes a recruit back with nothing on, so a leaver leaves what it wore in the bags.
+    if (const std::int16_t room = roomToStrip(session, {hero}); room != msg::kSuccess)
+        return session.refuse<msg::DismissHeroReply>(room);
+    std::vector<msg::ItemGoods> items;
+    std::vector<msg::HeartReturned> hearts;
+    stripHero(session, *hero, items, hearts);
     hero->fired = true;
     player.firedHeroes.insert(hero->id);
     leaveLineups(player, hero->id);
@@ -390,12 +395,10 @@ void rejoin(Session& session, const msg::RejoinHero& request)
         return session.refuse<msg::RejoinHeroReply>(kNotAllowed);
     if (!charge(session, PureNumType::Ingots, session.limits().HeroReJoinYuanBao))
         return session.refuse<msg::RejoinHeroReply>(kIngotsShort);
-    // The hero comes back as a fresh recruit of the lowest quality, still wearing what it left with.
-    const msg::HeroRecord left = *hero;
+    // The hero comes back as a fresh recruit of the lowest quality.
     player.heroes.erase(request.heroId);
     msg::HeroRecord* fresh = addHero(session, request.heroId);
     fresh->quality = 1;
-    fresh->equipment = left.equipment;
     session.send(msg::RejoinHeroReply{.heroId = fresh->id, .ingots = player.user.ingots});
 }
 

@@ -79,19 +79,13 @@ bool owns(const Player& player, int heroId)
     return player.heroes.contains(heroId) && !player.firedHeroes.contains(heroId);
 }
 
-/// A dismissed hero comes back as a fresh recruit, still wearing what it left with, as one that rejoins does.
+/// A dismissed hero comes back as a fresh recruit.
 msg::HeroRecord* recruit(Session& session, int heroId)
 {
     Player& player = session.player;
-    std::optional<decltype(msg::HeroRecord::equipment)> worn;
-    if (const msg::HeroRecord* left = find(player.heroes, heroId); left && left->fired) {
-        worn = left->equipment;
+    if (const msg::HeroRecord* left = find(player.heroes, heroId); left && left->fired)
         player.heroes.erase(heroId);
-    }
-    msg::HeroRecord* fresh = addHero(session, heroId);
-    if (fresh && worn)
-        fresh->equipment = *worn;
-    return fresh;
+    return addHero(session, heroId);
 }
 
 /// A draw of a kind that the tables have nothing for finds something else.

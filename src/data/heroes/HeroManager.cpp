@@ -53,10 +53,8 @@ void HeroManager::addHeroByID(int heroId, int quality)
     if (!check(row, "GetHeroConfig failed"))
         return;
     HeroInfo recruit = HeroInfo::recruit(*row, quality);
-    if (const auto held = m_heroes.find(heroId); held != m_heroes.end() && held->second.fired) {
-        recruit.equipUids = held->second.equipUids;
+    if (const auto held = m_heroes.find(heroId); held != m_heroes.end() && held->second.fired)
         held->second = recruit;
-    }
     LoadUsrHeroInfo(recruit);
 }
 

@@ -29,7 +29,7 @@ public:
     /// An id that is already held keeps its record.
     void LoadUsrHeroInfo(const HeroInfo& hero);
     /// A held hero keeps its record, but a dismissed one whose record the player still holds comes back as a fresh
-    /// recruit that wears what it left with.
+    /// recruit with nothing on.
     void addHeroByID(int heroId, int quality);
     void removeHeroByID(int heroId);
     void fireHero(int heroId) { removeHeroByID(heroId); }

@@ -92,20 +92,6 @@ bool NewbieGuideHelper::finishAt(GuideStep at, bool showNext)
     return true;
 }
 
-bool NewbieGuideHelper::finishAtReportingLater(GuideStep at)
-{
-    if (!isAt(at) || getIsIdPassed(at.id))
-        return false;
-    m_unreported.insert(at.id);
-    return finishAt(at);
-}
-
-void NewbieGuideHelper::reportPassed(GuideId id)
-{
-    if (m_unreported.erase(id) > 0)
-        sendFinishMessage(id);
-}
-
 bool NewbieGuideHelper::registerButton(GuideStep at, Node* node, Point offset)
 {
     if (getIsIdPassed(at.id))
@@ -235,8 +221,7 @@ bool NewbieGuideHelper::pass(GuideId id)
 {
     if (id == GuideId::None || getIsIdPassed(id))
         return false;
-    if (!m_unreported.contains(id))
-        sendFinishMessage(id);
+    sendFinishMessage(id);
     user().passedGuides.push_back(static_cast<int>(id));
     return true;
 }
@@ -340,7 +325,6 @@ void NewbieGuideHelper::resetAllStates()
     m_lastFinished = GuideId::None;
     m_shown.clear();
     m_raised.clear();
-    m_unreported.clear();
 }
 
 Node* NewbieGuideHelper::createCircle(GuideStep at)

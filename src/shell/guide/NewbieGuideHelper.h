@@ -40,11 +40,6 @@ public:
     /// These two act only when the guide stands at that step, and say whether it did. `advance` shows the next step.
     bool advance(GuideStep from, EWindowShowId wait = EWindowShowId::None);
     bool finishAt(GuideStep at, bool showNext = false);
-    /// The same as finishAt, but the server hears of it only from reportPassed. For a guide whose last step starts
-    /// what it leads to: a player who leaves before that is over is led there again when they come back.
-    bool finishAtReportingLater(GuideStep at);
-    /// Tells the server of a guide that finishAtReportingLater has ended; does nothing for any other.
-    void reportPassed(GuideId id);
 
     /// The step's ring goes on the node's centre plus the offset, at once if the step is being shown.
     /// False, and ignored, when the guide has been passed.
@@ -142,8 +137,6 @@ private:
     std::map<GuideStep, Finger> m_fingers;
     std::map<GuideStep, WeakRef<Node>> m_marks;
     std::map<GuideStep, Raised> m_raised;
-    /// Passed here, but not yet told to the server.
-    std::set<GuideId> m_unreported;
     std::vector<Subscription> m_subscriptions;
 };
 

@@ -63,17 +63,19 @@ void LoadingUiLayer::StartLoading(std::function<void()> onFinished)
 
 void LoadingUiLayer::addTableSteps()
 {
-    for (const LoadingStep step : tableLoadingSteps())
-        addCountedStep([step] {
+    const std::span<const LoadingStep> steps = tableLoadingSteps();
+    for (std::size_t place = 0; place < steps.size(); ++place)
+        // The flag goes up once the next-to-last table is read: a later loading leaves the last one to its first use.
+        addCountedStep([step = steps[place], marks = place + 2 == steps.size()] {
             const ConfigTables& tables = *ConfigTables::instance();
             const std::size_t before = tables.bytesRead();
             step(tables);
+            if (marks) {
+                hasLoadConfig = true;
+                LoadedTables::instance();
+            }
             return kTableWork + (tables.bytesRead() - before) * kWorkPerByte;
         });
-    addStep([] {
-        hasLoadConfig = true;
-        LoadedTables::instance();
-    });
 }
 
 void LoadingUiLayer::addPictureSteps()

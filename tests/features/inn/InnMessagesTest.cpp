@@ -153,7 +153,7 @@ TEST_F(InnHandlers, RecruitingWithFragmentsShowsTheNewHeroAndBringsADismissedOne
 
     const HeroInfo* hero = heroes().GetHeroByID(kSabre);
     ASSERT_NE(hero, nullptr);
-    EXPECT_EQ(std::tuple(hero->fired, hero->level, hero->quality, hero->equipUids[1]), std::tuple(false, 1, 1, 61));
+    EXPECT_EQ(std::tuple(hero->fired, hero->level, hero->quality, hero->equipUids[1]), std::tuple(false, 1, 1, 0));
     EXPECT_FALSE(heroes().getIsHeroFired(kSabre));
     EXPECT_THAT(single, ElementsAre(GetNewHeroParams{Kind::NewHero, kSabre, 1, 0, 0}));
     EXPECT_THAT(told, ElementsAre(kShowNewHero.name, kFragmentCountsDirty.name, kHeroInfoDirty.name));

@@ -155,8 +155,6 @@ void CFightBalancePanel::callbackMaskActionFin()
 
 bool CFightBalancePanel::onEventWinBalance(const EventArgs&)
 {
-    // The server has taken the win of the fight that the first guide led to.
-    guide().reportPassed(GuideId::FirstGate);
     if (!std::exchange(m_visit.replyArrived, true))
         showWinBalanceAction();
     return true;

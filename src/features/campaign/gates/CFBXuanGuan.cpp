@@ -204,8 +204,7 @@ void CFBXuanGuan::menu_FightItem()
         return;
     SendFBAttackMsg();
 
-    // The first guide counts as passed once the fight that it leads to is won.
-    guide().finishAtReportingLater(kFirstGateFightButton);
+    guide().finishAt(kFirstGateFightButton);
     // Of the guides that may be due, only the next gate's has its first step in this fight; the others wait for the
     // scenes that host theirs, rather than end unseen with this one.
     if (guide().finishAt(kStrengthenFightButton) && guide().showGuidePanelWithLevel(false) == GuideId::NextGate)
