@@ -224,6 +224,23 @@ TEST_F(FightReplayTest, ARecordThatTheEngineWouldNotHaveWrittenIsPlayedAsItStand
     }
 }
 
+/// A server's record may leave an actor without blood after its own blow. The engine then gives it no turn again, so
+/// unless it falls in that step it stands on the field to the end.
+TEST_F(FightReplayTest, AnActorThatTheRecordLeavesWithoutBloodFallsInItsOwnStep)
+{
+    msg::RecordedStep fatal = blow();
+    fatal.actions[0].blood = 0;
+    start({.left = side({{0, hero()}, {1, hero()}}), .waves = {side({{0, hero()}})}, .replay = parse(bodyOf({fatal}))});
+    step();
+    ASSERT_FALSE(fight->left().fighters[0].alive());
+    const auto timeline = std::get<FightUiFight>(describeStep(*fight));
+    EXPECT_EQ(std::ranges::count_if(timeline.actions,
+                                    [](const FightUiFightDescribed& cue) {
+                                        return cue.type == FightCue::Die && cue.side == kLeftSide && cue.slot == 0;
+                                    }),
+              1);
+}
+
 /// Fifty rounds of blows that kill nobody: the right side wins, also when the player watches from the right.
 TEST_F(FightReplayTest, AReplayThatRunsOutOfRoundsIsWonByTheRightSide)
 {

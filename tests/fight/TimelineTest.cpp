@@ -45,18 +45,18 @@ protected:
     int angerBar = 0;
 };
 
-TEST_F(TimelineTest, NumbersPopOnTheHitFrameOfEachAttackStyle)
+TEST_F(TimelineTest, ABlowLandsAsTheSwingOfEachAttackStyleEnds)
 {
     const std::pair<int, const char*> cases[] = {
-        {1, "2@0 25@500 7@500 18@500 19@500 14@500 13@1846 24@1846"},
-        {2, "1@0 11@300 25@500 7@500 18@500 19@500 14@500 13@1846 24@1846"},
-        {3, "3@0 25@300 7@300 18@300 19@300 14@300 13@1646 24@1646"},
+        {1, "2@0 25@700 7@700 18@700 19@700 14@700 13@1896 24@1896"},
+        {2, "1@0 11@500 25@700 7@700 18@700 19@700 14@700 13@1896 24@1896"},
+        {3, "3@0 25@500 7@500 18@500 19@500 14@500 13@1696 24@1696"},
     };
     for (const auto& [model, cues] : cases) {
         start(side({{0, hero(1000, 100, model)}}), side({{4, hero(1000, 100, 2)}}));
         EXPECT_EQ(spell(nextTimeline()), cues);
     }
-    EXPECT_NEAR(described<FightUiFight>().totalTime, 1.646 + 0.946 + 0.3, 1e-4);
+    EXPECT_NEAR(described<FightUiFight>().totalTime, 1.696 + 0.946 + 0.3, 1e-4);
 
     const FightUiFightDescribed dart = first(nextTimeline(), FightCue::Flight);
     EXPECT_EQ(dart.pointA, Point(745 - 10, 190 + 20));
@@ -83,17 +83,52 @@ TEST_F(TimelineTest, PlainAttacksShareABatchAndASecondSkillWaits)
 {
     start(side({{0, caster({0, 1})}, {1, hero()}, {2, caster({0, 1})}}), side({{0, hero()}}));
     const FightUiFight timeline = nextTimeline();
-    // The plain attack ends at 2.6 + 0.4 + 0.946, and its batch 0.946 + 0.3 later.
-    EXPECT_EQ(spell(timeline, FightCue::Hit), "7@2300 7@2600 7@7492");
+    // The plain attack ends at 2.6 + 0.25 + 0.946, and its batch 0.946 + 0.3 later.
+    EXPECT_EQ(spell(timeline, FightCue::Hit), "7@2300 7@2600 7@7342");
+}
+
+// A member that cannot act leaves the mark where it stands: were it to pull the mark down to its own start, the quick
+// blow after it would land before the slow one before it, and the target's bar would end the step on the blood that it
+// had between them.
+TEST_F(TimelineTest, ABlowLandsAfterTheOnesBeforeItAlsoPastAMemberThatCannotAct)
+{
+    tables.add<HeroConfig>({.Hero_ID = 6, .ModelId = 6, .Hero_Name = "hero", .Hero_Type = 3, .Attack_Area = 1});
+    tables.add<CharacterManager>({.id = 6, .attackHitTime = 1.2F, .attackTime = 1.5F, .beatTime = 0.25F, .phyMode = 2});
+    FightSetup setup{side({{0, hero(1000, 100, 6)}, {1, hero()}, {2, hero(1000, 100, 3)}}),
+                     {side({{4, hero(1000, 100, 2)}})}};
+    setup.left.fighters[1].bufs.AddBuf({BufKind::Stun, 0, 0, 1});
+    start(setup);
+    const FightUiFight timeline = nextTimeline();
+    EXPECT_EQ(spell(timeline, FightCue::Hit), "7@1500 7@2100");
+
+    const FightUiFightDescribed* shown = nullptr;
+    for (const FightUiFightDescribed& cue : timeline.actions)
+        if (cue.type == FightCue::BloodBar && cue.side == kRightSide && (!shown || cue.time >= shown->time))
+            shown = &cue;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->valueB, fight->right().fighters[4].blood);
+}
+
+// A skill that touches nobody on the other side has no slot to go to, and is cast where its caster stands.
+TEST_F(TimelineTest, ASkillThatTouchesNoEnemyIsCastInPlace)
+{
+    const SkillEffect heal{.buffs = {{{.kind = 10, .value = 50, .rounds = 1, .side = 1, .range = 1}}}};
+    FightSetup setup{side({{0, caster(heal)}}), {side({{3, hero()}})}};
+    // A heal is used only where it is needed.
+    setup.left.fighters[0].blood = 100;
+    start(setup);
+    const FightUiFight timeline = nextTimeline();
+    EXPECT_EQ(spell(timeline, FightCue::Cast), "4@1500");
+    EXPECT_EQ(spell(timeline, FightCue::WalkAndCast), "");
 }
 
 TEST_F(TimelineTest, AFighterDiesOnceAtItsLastHitAndBreaksItsFormation)
 {
     start(side({{0, hero()}, {1, hero()}}), side({{4, hero(150)}, {8, hero()}}, 0, FightTables::kDoorMethod));
     const FightUiFight timeline = nextTimeline();
-    EXPECT_EQ(spell(timeline, FightCue::Hit), "7@500 7@800");
-    EXPECT_EQ(spell(timeline, FightCue::Die), "9@1200");
-    EXPECT_EQ(spell(timeline, FightCue::FormationBroken), "15@1700");
+    EXPECT_EQ(spell(timeline, FightCue::Hit), "7@700 7@1000");
+    EXPECT_EQ(spell(timeline, FightCue::Die), "9@1250");
+    EXPECT_EQ(spell(timeline, FightCue::FormationBroken), "15@1750");
     EXPECT_EQ(first(timeline, FightCue::Die).valueA, 701);
 }
 

@@ -143,18 +143,11 @@ void FightSceneLayer::Fight(const FightUiFight& step)
 
 void FightSceneLayer::FightRoundFinish()
 {
-    stepPlayed();
-    for (const FightSide side : kBothSides) {
-        const FightSideInfo& info = sideInfo(side);
-        for (const int slot : info.GetAll()) {
-            if (FightCharacter* fighter = GetFightCharacter(side, slot)) {
+    for (const FightSide side : kBothSides)
+        for (const int slot : sideInfo(side).GetAll())
+            if (FightCharacter* fighter = GetFightCharacter(side, slot))
                 fighter->SetUiState(FightCharacter::UiState::Idle);
-                // A replay's blows show the blood that was computed here; the record's may differ.
-                fighter->SetBloodValue(info.GetFighterFullBlood(slot), info.fighters[slot].blood);
-            }
-        }
-    }
-    showSideBlood();
+    stepPlayed();
 }
 
 void FightSceneLayer::AppearCharacters(const FightUiAppearCharacter& step)

@@ -210,7 +210,7 @@ private:
         showBlowNumber(time, blow);
 
         const float reeling = blow.dodged() ? kDodgeTime : modelOf(m_other, blow.target).beatTime;
-        time += std::max(model.attackTime - model.attackHitTime + kRunTime, reeling);
+        time += std::max(model.attackHitTime - model.attackTime + kRunTime, reeling);
         showDeaths(action, time);
         return time + kDeathTime;
     }
@@ -527,10 +527,10 @@ private:
         return slotPosition(side, slot) + Point(0, modelOf(side, slot).centerPosY);
     }
 
-    /// From the start of a plain attack to its hit frame. A dash arrives on that frame; a walk comes before the swing.
+    /// From the start of a plain attack to its blow: the whole swing, after the walk of one who goes on foot.
     static float strikeTime(const CharacterData& model)
     {
-        return model.attackHitTime + (Approach{model.phyMode} == Approach::OnFoot ? kRunTime : 0);
+        return model.attackTime + (Approach{model.phyMode} == Approach::OnFoot ? kRunTime : 0);
     }
 
     static bool throwsWeapon(const CharacterData& model)
