@@ -981,18 +981,6 @@ protected:
         EXPECT_TRUE(driver->runUntil([] { return guide().isAt({GuideId::FirstGate, 3}); }));
     }
 
-    void ledToTheFirstGate()
-    {
-        server.withPlayer(kAccount, [](demo::Session& session) {
-            EXPECT_EQ(session.player.user.copyStory.copyId, 0);
-            EXPECT_FALSE(session.player.passedGuides.contains(static_cast<int>(GuideId::FirstGate)));
-        });
-        ASSERT_NO_FATAL_FAILURE(campaignBuildingRinged());
-        EXPECT_FALSE(StorySystem::IsStorySystemRunning()) << "the story has been told";
-        ASSERT_NO_FATAL_FAILURE(followGuide(GuideId::FirstGate, 2, "map"));
-        EXPECT_TRUE(driver->runUntil([] { return guide().isAt({GuideId::FirstGate, 3}); }));
-    }
-
     /// The ending is told after the last fight only: back in the city it stays untold, whatever else is told there.
     void notToldTheEndingAgain()
     {
