@@ -42,6 +42,18 @@ protected:
         driver->runFor(0.5f);
     }
 
+    /// The methods guide, from its step on the formation's method list to its first drag on the second method.
+    void followTheMethodsGuideToTheSecondMethod()
+    {
+        std::erase(user().passedGuides, static_cast<int>(GuideId::Methods));
+        guide().showNewbieGuidePanel({GuideId::Methods, 5}, EWindowShowId::Formation);
+        openFormation();
+        driver->runFor(2);
+        pickMethod(2);
+        ASSERT_TRUE(guide().isAt({GuideId::Methods, 7}));
+        driver->runFor(2);
+    }
+
     void openBeforeFirstGate()
     {
         TempSceneTo(sceneState::Campaign);
@@ -368,13 +380,7 @@ TEST_F(Formation, AnAttackTakesAwayTheStillThatTheBoardStoodOn)
 TEST_F(Formation, TheGuideLeadsThroughChoosingTheSecondMethod)
 {
     ASSERT_TRUE(logIn());
-    std::erase(user().passedGuides, static_cast<int>(GuideId::Methods));
-    guide().showNewbieGuidePanel({GuideId::Methods, 5}, EWindowShowId::Formation);
-    openFormation();
-    driver->runFor(2);
-    pickMethod(2);
-    ASSERT_TRUE(guide().isAt({GuideId::Methods, 7}));
-    driver->runFor(2);
+    ASSERT_NO_FATAL_FAILURE(followTheMethodsGuideToTheSecondMethod());
     driver->screenshot("formation/guide");
     drag(fromTopLeft(482, 91), circle(7));
     ASSERT_TRUE(guide().isAt({GuideId::Methods, 8}));
@@ -405,13 +411,7 @@ TEST_F(Formation, TheGuideEndsAtTheFirstDragForAPlayerWhoHasNobodyLeft)
         std::ranges::fill(player.methods.at(2).positions, 0);
     }));
     ASSERT_EQ(heroes().getActiveHeroCount(), 1);
-    std::erase(user().passedGuides, static_cast<int>(GuideId::Methods));
-    guide().showNewbieGuidePanel({GuideId::Methods, 5}, EWindowShowId::Formation);
-    openFormation();
-    driver->runFor(2);
-    pickMethod(2);
-    ASSERT_TRUE(guide().isAt({GuideId::Methods, 7}));
-    driver->runFor(2);
+    ASSERT_NO_FATAL_FAILURE(followTheMethodsGuideToTheSecondMethod());
     drag(fromTopLeft(482, 91), circle(7));
     driver->runFor(1);
     EXPECT_FALSE(guide().isAt(GuideId::Methods));
