@@ -189,9 +189,7 @@ void PvpMainPanel::buildButtons(Node* board)
                      playSound(5051);
                  }),
                  {.at = {338, kButtonRow}});
-    // The base is the spirit store's, as wide as its cells: narrowed to the button, it leaves the help button clear.
-    auto* under = board->add(sprite("neili_ditu_01.png"), {.at = {338, kButtonRow}, .z = 2});
-    under->setScale(84 / std::max(1.f, under->getContentSize().width));
+    board->add(sprite("neili_ditu_01.png"), {.at = {338, kButtonRow}, .z = 2});
     buttons->add(button("njjc_anniu_01.png",
                         [] {
                             PvpHelpLayer::show();
