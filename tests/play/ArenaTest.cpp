@@ -464,6 +464,14 @@ TEST_F(ArenaPlay, AnOpponentsCardAndATopPlayersPlaceLayTheirPartsOutAsDrawn)
             seen.name == "t_anniu_017.png" && Rect({0, 0}, card->getContentSize()).contains(at))
             detailAt = at;
     ASSERT_TRUE(detailAt) << "the first card's detail button";
+    // Every card's rank and fight lines, of which one fight value is six digits long.
+    std::vector<std::string> lineScales;
+    for (PvpEnemyNode* each : board().enemies())
+        each->forEachInTree([&](Node& node) {
+            if (auto* line = dynamic_cast<Label*>(&node); line && line->getParent() != each)
+                if (const float scale = line->getScaleX(); scale != 1)
+                    lineScales.push_back(Strprintf("%s x%.2f", line->getText().c_str(), scale));
+        });
 
     ASSERT_TRUE(driver->tapPicture("njjc_anniu_03.png"));
     ASSERT_TRUE(driver->waitForPicture("1st.png"));
@@ -549,6 +557,8 @@ TEST_F(ArenaPlay, AnOpponentsCardAndATopPlayersPlaceLayTheirPartsOutAsDrawn)
         {"score rewards: the rules' anchor", Strprintf("(%g, %g)", rules->getAnchor().x, rules->getAnchor().y),
          "(0, 0)"},
         {"card: the detail button, 10 in from the right edge", said(*detailAt), "(146, 325)"},
+        {"cards: the rank and fight lines that show other than at their own size",
+         fmt::format("{}", fmt::join(lineScales, ", ")), ""},
         {"board: the formation button's base, at its own size, and the help button", baseAndHelp, "apart x1.00"},
         {"podium: the face in its window",
          placeIn<Sprite>(first, [](Sprite& face) { return dynamic_cast<ClippingNode*>(face.getParent()) != nullptr; }),
