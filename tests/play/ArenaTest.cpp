@@ -455,7 +455,8 @@ TEST_F(ArenaPlay, AnOpponentsCardAndATopPlayersPlaceLayTheirPartsOutAsDrawn)
     const auto base = driver->findPicture("neili_ditu_01.png");
     const auto help = driver->findPicture("njjc_anniu_01.png");
     ASSERT_TRUE(base && help);
-    const std::string baseAndHelp = base->bounds.intersects(help->bounds) ? "overlap" : "apart";
+    const std::string baseAndHelp =
+        Strprintf("%s x%.2f", base->bounds.intersects(help->bounds) ? "overlap" : "apart", base->node->getScaleX());
     PvpEnemyNode* card = board().enemies().front();
     std::optional<Point> detailAt;
     for (const Sighting& seen : driver->pictures())
@@ -463,6 +464,14 @@ TEST_F(ArenaPlay, AnOpponentsCardAndATopPlayersPlaceLayTheirPartsOutAsDrawn)
             seen.name == "t_anniu_017.png" && Rect({0, 0}, card->getContentSize()).contains(at))
             detailAt = at;
     ASSERT_TRUE(detailAt) << "the first card's detail button";
+    // Every card's rank and fight lines, of which one fight value is six digits long.
+    std::vector<std::string> lineScales;
+    for (PvpEnemyNode* each : board().enemies())
+        each->forEachInTree([&](Node& node) {
+            if (auto* line = dynamic_cast<Label*>(&node); line && line->getParent() != each)
+                if (const float scale = line->getScaleX(); scale != 1)
+                    lineScales.push_back(Strprintf("%s x%.2f", line->getText().c_str(), scale));
+        });
 
     ASSERT_TRUE(driver->tapPicture("njjc_anniu_03.png"));
     ASSERT_TRUE(driver->waitForPicture("1st.png"));
@@ -548,7 +557,9 @@ TEST_F(ArenaPlay, AnOpponentsCardAndATopPlayersPlaceLayTheirPartsOutAsDrawn)
         {"score rewards: the rules' anchor", Strprintf("(%g, %g)", rules->getAnchor().x, rules->getAnchor().y),
          "(0, 0)"},
         {"card: the detail button, 10 in from the right edge", said(*detailAt), "(146, 325)"},
-        {"board: the formation button's base and the help button", baseAndHelp, "apart"},
+        {"cards: the rank and fight lines that show other than at their own size",
+         fmt::format("{}", fmt::join(lineScales, ", ")), ""},
+        {"board: the formation button's base, at its own size, and the help button", baseAndHelp, "apart x1.00"},
         {"podium: the face in its window",
          placeIn<Sprite>(first, [](Sprite& face) { return dynamic_cast<ClippingNode*>(face.getParent()) != nullptr; }),
          Strprintf("(93, %.0f) x1.00", height - 230)},

@@ -124,14 +124,10 @@ PvpEnemyNode::PvpEnemyNode(const PvpUserInfo& player) : m_userId(player.userId)
     add(head(player.sex, player.face, 1.1f), {.at = {78, 270}});
     add(label(Strprintf("lv%d", player.level), 18), {.at = {12, 325}, .anchor = {0, 0.5f}});
     add(label(player.name, 20, kGoldText), {.at = {78, 200}});
-    auto* box = add(nineSlice("t_xinxikuang_001.png", {146, 64}), {.at = {78, 120}});
+    auto* box = add(nineSlice("t_xinxikuang_001.png", {150, 64}), {.at = {78, 120}});
     for (const auto& [line, y] : {std::pair{Strprintf("%s: %d", text("paihang"), player.rank), 46.f},
-                                  std::pair{Strprintf("%s%d", text("zhandouli:"), player.fightPower), 18.f}}) {
-        auto* shown = box->add(label(line, 18), {.at = {10, y}, .anchor = {0, 0.5f}});
-        // A large fight value is made smaller rather than run past the box.
-        if (const float room = box->getWidth() - 2 * 10; shown->getWidth() > room)
-            shown->setScale(room / shown->getWidth());
-    }
+                                  std::pair{Strprintf("%s%d", text("zhandouli:"), player.fightPower), 18.f}})
+        box->add(label(line, 18), {.at = {8, y}, .anchor = {0, 0.5f}});
 }
 
 PvpMainPanel::PvpMainPanel()
@@ -189,9 +185,7 @@ void PvpMainPanel::buildButtons(Node* board)
                      playSound(5051);
                  }),
                  {.at = {338, kButtonRow}});
-    // The base is the spirit store's, as wide as its cells: narrowed to the button, it leaves the help button clear.
-    auto* under = board->add(sprite("neili_ditu_01.png"), {.at = {338, kButtonRow}, .z = 2});
-    under->setScale(84 / std::max(1.f, under->getContentSize().width));
+    board->add(sprite("neili_ditu_01.png"), {.at = {338, kButtonRow}, .z = 2});
     buttons->add(button("njjc_anniu_01.png",
                         [] {
                             PvpHelpLayer::show();
