@@ -5,6 +5,8 @@
 #include "protocol/messages/FightResults.h"
 #include "tests/shell/ShellFixture.h"
 
+#include <gmock/gmock.h>
+
 namespace wuxia::test {
 namespace {
 
