@@ -175,7 +175,11 @@ bool HeroModelNode::onTouchBegan(const Touch& touch)
     if (!isShown() || !m_onTap)
         return false;
     const Rect body(toWorld({0, 50}) - Point{50, 75}, {100, 150});
-    const auto* list = findAncestor<CTableViewLayer>();
+    // A figure of a table's cell: cell, container, table view, table.
+    const Node* fourth = this;
+    for (int up = 0; up < 4 && fourth; ++up)
+        fourth = fourth->getParent();
+    const auto* list = dynamic_cast<const CTableViewLayer*>(fourth);
     if (list && !body.intersects(list->getTableView()->getViewRect()))
         return false;
     m_isTap = body.contains(touch.location);

@@ -10,7 +10,7 @@
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
 #include "widgets/FaceChooseLayer.h"
-#include "widgets/goods/CItemTipEx.h"
+#include "widgets/goods/ItemTipEx.h"
 
 namespace wuxia::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/nodes/ColorLayer.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Slider.h"
-#include "features/items/bag/CGamePackPanel.h"
+#include "features/items/bag/GamePackPanel.h"
 #include "features/items/bag/OpenBagGrad.h"
 #include "features/items/bag/SaleItemDialog.h"
 #include "features/items/overview/CItemOverview.h"
@@ -202,6 +202,16 @@ TEST_F(Bag, AnEntryThatGoesWithoutAWordToTheBagLeavesNeitherItsIconNorItsSelecti
     EXPECT_EQ(iconOf(uid), nullptr);
     EXPECT_FALSE(driver->showsText(text("pack_string_3")));
     EXPECT_EQ(std::ranges::count(bag().GetPackItem(), uid), 0);
+}
+
+TEST_F(Bag, UsingAnEntryThatIsGoneNamesTheBagAsWhereItFailed)
+{
+    ASSERT_TRUE(logIn("master1"));
+    ASSERT_TRUE(tapBarButton(BarButton::Bag, EWindowShowId::Bag));
+    allowFailedCheck("GetPackItemInfo failed");
+    bag().UserItem(-7);
+    ASSERT_EQ(log.failures().size(), 1u);
+    EXPECT_EQ(log.failures()[0].file, "GamePackPanel.cpp");
 }
 
 TEST_F(Bag, WithFewCellsLeftTheSliderStopsAtThemAndASecondConfirmBuysThemAll)

@@ -9,7 +9,7 @@
 #include "features/heroes/screen/GameHeroPanel.h"
 #include "features/heroes/screen/HeroRightPanelEquip.h"
 #include "features/items/bag/BagRules.h"
-#include "features/items/bag/CGamePackPanel.h"
+#include "features/items/bag/GamePackPanel.h"
 #include "features/items/equipment/CEquipChangePanel.h"
 #include "features/items/equipment/CEquipCombineLayer.h"
 #include "features/items/equipment/CEquipIntensifyLayer.h"

@@ -523,7 +523,7 @@ TEST_F(HeartsPlay, AFullBagShowsEightyClippedHeartsAndRefusesToHunt)
     driver->screenshot("hearts-upgrade-full-bag");
 }
 
-TEST_F(HeartsPlay, TheHuntOpensOnTheHeartsInViewAndMakesTheRestAfter)
+TEST_F(HeartsPlay, TheHuntOpensWithEverySlotMadeInItsFirstFrame)
 {
     ASSERT_TRUE(enter(fillTheBag));
     ASSERT_TRUE(toMountain());
@@ -531,14 +531,11 @@ TEST_F(HeartsPlay, TheHuntOpensOnTheHeartsInViewAndMakesTheRestAfter)
     const auto inView = [&](const FindHeartScrollItem* slot) {
         return scroll.getViewRect().contains(slot->getWorldPosition());
     };
-    const auto built = [&] { return std::ranges::count_if(scroll.items(), &FindHeartScrollItem::isBuilt); };
-    EXPECT_LT(built(), FindHeartScroll::kSlots / 2) << "the opening frame makes the slots far from the view";
-    for (const FindHeartScrollItem* slot : scroll.items())
-        if (inView(slot)) {
-            EXPECT_TRUE(slot->isBuilt()) << "a slot in view shows at once";
-        }
-    driver->runFor(1);
-    EXPECT_EQ(built(), FindHeartScroll::kSlots);
+    ASSERT_EQ(std::ssize(scroll.items()), FindHeartScroll::kSlots);
+    for (const FindHeartScrollItem* slot : scroll.items()) {
+        EXPECT_EQ(slot->getType(), FindHeartScrollItem::kFilled);
+        EXPECT_TRUE(slot->findChild<HeartIcon>(1)) << "a slot out of sight has its icon too";
+    }
 
     // The first heart is at the top, out of sight; the player scrolls to it and picks it.
     FindHeartScrollItem* first = scroll.items().front();

@@ -12,7 +12,7 @@
 #include "features/growth/passing/PassExpChoosePanel.h"
 #include "features/growth/passing/PassExpPanel.h"
 #include "features/heroes/screen/GameHeroPanel.h"
-#include "features/items/bag/CGamePackPanel.h"
+#include "features/items/bag/GamePackPanel.h"
 #include "features/mainui/bar/BarRules.h"
 #include "shell/system/CGameSystem.h"
 #include "shell/window/Panels.h"

@@ -7,6 +7,7 @@
 #include "shell/guide/NewbieGuideHelper.h"
 #include "tests/play/FormationPlay.h"
 #include "toolkit/Layout.h"
+#include "toolkit/views/CTableViewLayer.h"
 #include "widgets/HeroModelNode.h"
 #include "widgets/spirits/MethodItem.h"
 #include "widgets/spirits/SpiritRules.h"
@@ -216,6 +217,41 @@ TEST_F(HeroFigure, ATapPlaysTheSkillOnceAndItMayGoMeanwhile)
     EXPECT_EQ(skillsAfter([&] { driver->drag(body, body + Point{6, 0}); }), 0);
     EXPECT_EQ(skillsAfter([&] { driver->tap(body), driver->tap(body); }), 1);
     EXPECT_EQ(skillsAfter([&] { driver->tap(body), figure->removeFromParent(); }), 0);
+}
+
+// A table clips the taps of the figures that are its cells' own children, and only theirs.
+TEST_F(HeroFigure, ATableClipsTheTapsOfItsCellsFigures)
+{
+    ASSERT_TRUE(logIn());
+    const struct {
+        bool deeper;
+        int skills;
+    } cases[] = {{false, 0}, {true, 1}};
+    for (const auto& [deeper, expected] : cases) {
+        HeroModelNode* figure = nullptr;
+        // One tall cell, whose top shows; the figure stands below the view.
+        auto* list =
+            GetCurScenePanel()->add(listView({.view = {300, 100},
+                                              .cell = {300, 300},
+                                              .count = 1,
+                                              .fill =
+                                                  [&](Node& cell, int) {
+                                                      Node* parent = deeper ? cell.add(group()) : &cell;
+                                                      figure = parent->add(create<HeroModelNode>(), {.at = {150, 20}});
+                                                  }}),
+                                    {.at = screenCenter()});
+        ASSERT_NE(figure, nullptr);
+        figure->setTouchPriority(-1);
+        figure->setHeroInfo(current().heroAt(0), 3, true);
+        int skills = 0;
+        figure->setTouchCallbackRunSkill(HeroModelNode::Cast::Hero);
+        figure->setSkillFinishCallback([&] { ++skills; });
+        driver->step();
+        driver->tap(figure->toWorld({0, 50}));
+        driver->runFor(4);
+        EXPECT_EQ(skills, expected) << (deeper ? "under a node of the cell" : "the cell's own child");
+        list->removeFromParent();
+    }
 }
 
 TEST_F(HeroFigure, AnotherMonsterReplacesTheName)

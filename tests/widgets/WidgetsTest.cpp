@@ -17,10 +17,10 @@
 #include "widgets/Magic.h"
 #include "widgets/TreasureBox.h"
 #include "widgets/goods/CGameReplyer.h"
-#include "widgets/goods/CItemTipEx.h"
 #include "widgets/goods/GoodsColView.h"
 #include "widgets/goods/GoodsIcons.h"
 #include "widgets/goods/GoodsTips.h"
+#include "widgets/goods/ItemTipEx.h"
 #include "widgets/hearts/HeartBook.h"
 #include "widgets/hearts/HeartCards.h"
 #include "widgets/hearts/HeartIcon.h"
@@ -81,6 +81,8 @@ TEST_F(Widgets, EveryGoodsOfThePackHasAnIconAndATip)
         EXPECT_TRUE(tip->setItemTip(id, 1, PureNumType::None)) << id;
     }
     EXPECT_FALSE(tip->setItemTip(-5, 1, PureNumType::None));
+    ASSERT_FALSE(log.failures().empty());
+    EXPECT_EQ(log.failures()[0].file, "ItemTipEx.cpp");
     EXPECT_TRUE(ResourceData::GetGoodItemSprite(-5)->getChildren().empty());
     EXPECT_THAT(log.failedChecks(), ElementsAre("GetGoodConfigData failed", "GetGoodConfigData failed"));
     log.clear();

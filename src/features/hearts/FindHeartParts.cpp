@@ -143,32 +143,14 @@ FindHeartScrollItem::FindHeartScrollItem()
 
 void FindHeartScrollItem::setXinfaBagUniId(int uid)
 {
-    setXinfaBagUniIdLater(uid);
-    build();
-}
-
-void FindHeartScrollItem::setXinfaBagUniIdLater(int uid)
-{
-    m_built = false;
-    const bool held = uid != 0 && hearts().getXinfaBagItem(uid);
-    m_uid = held ? uid : 0;
-    m_kind = held ? kFilled : kEmpty;
-}
-
-void FindHeartScrollItem::build()
-{
-    if (std::exchange(m_built, true))
-        return;
     removeAllChildren();
     setContentSize({});
     add(sprite("icon_heart/xinfa_dikuang_002.png"), {.z = -1});
-    // The heart may have gone since the slot was told of it.
-    const XinfaBagItem* heart = m_uid != 0 ? hearts().getXinfaBagItem(m_uid) : nullptr;
-    if (!heart) {
-        m_uid = 0;
-        m_kind = kEmpty;
+    const XinfaBagItem* heart = uid != 0 ? hearts().getXinfaBagItem(uid) : nullptr;
+    m_uid = heart ? uid : 0;
+    m_kind = heart ? kFilled : kEmpty;
+    if (!heart)
         return;
-    }
     add(create<HeartIcon>(heart->xinfaId), {.z = 0, .tag = 1});
     add(label(heartRow(heart->xinfaId).XinfaName, 18, heartColor(heart->xinfaId)), {.at = {0, -50}, .z = 1});
 }
@@ -228,7 +210,7 @@ void FindHeartScroll::resetItems()
     std::ranges::sort(bag, {}, &XinfaBagItem::bagPos);
     for (int i = 0; i < kSlots; ++i) {
         auto* item = create<FindHeartScrollItem>();
-        item->setXinfaBagUniIdLater(i < std::ssize(bag) ? bag[static_cast<std::size_t>(i)]->uid : 0);
+        item->setXinfaBagUniId(i < std::ssize(bag) ? bag[static_cast<std::size_t>(i)]->uid : 0);
         const float x = 50 + 125.f * static_cast<float>(i % kSlotsPerRow);
         const float y = kRow * static_cast<float>(27 - i / kSlotsPerRow) - (kView.height - 382);
         getContainer()->add(item, {.at = {x, y}});
@@ -236,31 +218,6 @@ void FindHeartScroll::resetItems()
     }
     setContentOffset({0, -(getContentSize().height - kView.height)});
     adaptToRightPos();
-    buildSlots(0);
-}
-
-void FindHeartScroll::update(float dt)
-{
-    ScrollView::update(dt);
-    if (isShown())
-        buildSlots(kSlotsPerRow);
-}
-
-void FindHeartScroll::buildSlots(int more)
-{
-    // In the container's points, where the middle of the view stands.
-    const float middle = kView.height / 2 - getContentOffset().y;
-    const auto away = [middle](const FindHeartScrollItem* slot) { return std::abs(slot->getPosition().y - middle); };
-    std::vector<FindHeartScrollItem*> waiting;
-    for (FindHeartScrollItem* slot : m_items)
-        if (!slot->isBuilt())
-            waiting.push_back(slot);
-    std::ranges::stable_sort(waiting, {}, away);
-    for (FindHeartScrollItem* slot : waiting) {
-        if (away(slot) > kView.height / 2 + kRow && more-- <= 0)
-            return;
-        slot->build();
-    }
 }
 
 void FindHeartScroll::adaptToRightPos()

@@ -45,21 +45,15 @@ private:
     bool m_canTouch = false;
 };
 
-/// One slot of the found-heart scroll, empty or holding a heart of the bag. What it holds is known at once; its
-/// pictures are made when the scroll asks, so that a slot out of sight costs nothing until it comes near.
+/// One slot of the found-heart scroll, empty or holding a heart of the bag.
 class FindHeartScrollItem : public Layer {
 public:
     enum Kind { kUnset = 0, kEmpty = 1, kFilled = 2 };
 
     FindHeartScrollItem();
 
-    /// Shows the heart at once.
+    /// A uid that the heart bag lacks leaves the slot empty.
     void setXinfaBagUniId(int uid);
-    /// Shows it when build() is next called.
-    void setXinfaBagUniIdLater(int uid);
-    /// Makes its pictures, unless they show what it holds already.
-    void build();
-    bool isBuilt() const { return m_built; }
     int getUid() const { return m_uid; }
     int getType() const { return m_kind; }
 
@@ -71,12 +65,10 @@ private:
     int m_uid = 0;
     Point m_touchStart;
     bool m_pressed = false;
-    bool m_built = false;
     int m_kind = kUnset;
 };
 
-/// The eighty slots of the heart bag, three a row, filled in bag order; hunts fill its first empty slot. A refresh
-/// shows the rows in view at once, and makes the others near the view first, a row a frame.
+/// The eighty slots of the heart bag, three a row, filled in bag order; hunts fill its first empty slot.
 class FindHeartScroll : public ScrollView {
 public:
     static constexpr int kSlots = 80;
@@ -97,12 +89,7 @@ public:
     const std::vector<FindHeartScrollItem*>& items() const { return m_items; }
     void setBar(ScrollBar* bar) { m_bar = bar; }
 
-    void update(float dt) override;
-
 private:
-    /// Makes the slots near the view, and `more` others, nearest first.
-    void buildSlots(int more);
-
     std::vector<FindHeartScrollItem*> m_items;
     ScrollBar* m_bar = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "features/items/ItemsFeature.h"
 
 #include "features/items/ItemMessages.h"
-#include "features/items/bag/CGamePackPanel.h"
+#include "features/items/bag/GamePackPanel.h"
 #include "features/items/equipment/CEquipChangePanel.h"
 #include "features/items/equipment/CEquipCombineLayer.h"
 #include "features/items/equipment/CEquipIntensifyLayer.h"

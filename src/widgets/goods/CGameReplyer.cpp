@@ -3,7 +3,7 @@
 #include "shell/loading/SceneBase.h"
 #include "shell/system/CGameSystem.h"
 #include "toolkit/Layout.h"
-#include "widgets/goods/CItemTipEx.h"
+#include "widgets/goods/ItemTipEx.h"
 
 namespace wuxia {
 

@@ -8,7 +8,7 @@
 #include "features/hearts/HeartOverview.h"
 #include "features/heroes/overview/HeroOverview.h"
 #include "features/heroes/screen/ProfessionPanel.h"
-#include "features/items/bag/CGamePackPanel.h"
+#include "features/items/bag/GamePackPanel.h"
 #include "features/items/bag/OpenBagGrad.h"
 #include "features/items/equipment/CEquipChangePanel.h"
 #include "features/items/overview/CItemOverview.h"

@@ -13,7 +13,7 @@
 #include "engine/nodes/ProgressTimer.h"
 #include "features/growth/aptitude/AptitudeRules.h"
 #include "features/heroes/HeroMessages.h"
-#include "features/items/bag/CGamePackPanel.h"
+#include "features/items/bag/GamePackPanel.h"
 #include "protocol/messages/Heroes.h"
 #include "shell/dialogs/CGameMessageDlg.h"
 #include "shell/net/Messages.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "features/items/ItemMessages.h"
 #include "features/items/bag/BagRules.h"
-#include "features/items/bag/CGamePackPanel.h"
+#include "features/items/bag/GamePackPanel.h"
 #include "features/items/bag/SaleItemDialog.h"
 #include "shell/system/Prompts.h"
 #include "toolkit/Layout.h"

@@ -6,7 +6,7 @@
 #include "data/ResourceData.h"
 #include "data/heroes/PackManager.h"
 #include "engine/ui/Slider.h"
-#include "features/items/bag/CGamePackPanel.h"
+#include "features/items/bag/GamePackPanel.h"
 #include "toolkit/Layout.h"
 #include "toolkit/Style.h"
 

@@ -19,7 +19,7 @@
 #include "features/items/ItemMessages.h"
 #include "features/items/ItemsGuideSteps.h"
 #include "features/items/bag/BagRules.h"
-#include "features/items/bag/CGamePackPanel.h"
+#include "features/items/bag/GamePackPanel.h"
 #include "features/items/overview/ItemOverviewWidgets.h"
 #include "features/items/overview/PartyLabel.h"
 #include "features/mainui/SceneGame.h"

@@ -1,4 +1,4 @@
-#include "features/items/bag/CGamePackPanel.h"
+#include "features/items/bag/GamePackPanel.h"
 
 #include "base/Check.h"
 #include "base/Format.h"

@@ -1,4 +1,4 @@
-#include "widgets/goods/CItemTipEx.h"
+#include "widgets/goods/ItemTipEx.h"
 
 #include "base/Check.h"
 #include "config/ConfigTables.h"
