@@ -10,7 +10,7 @@
 #include "features/items/bag/GamePackPanel.h"
 #include "features/items/bag/OpenBagGrad.h"
 #include "features/items/bag/SaleItemDialog.h"
-#include "features/items/overview/CItemOverview.h"
+#include "features/items/overview/ItemOverview.h"
 #include "features/mainui/bar/BarRules.h"
 #include "protocol/messages/Items.h"
 #include "shell/window/Panels.h"

@@ -1,3 +1,5 @@
+#include "features/items/overview/ItemOverview.h"
+
 #include "base/Log.h"
 #include "config/GoodsTables.h"
 #include "config/HeroTables.h"
@@ -7,7 +9,6 @@
 #include "data/heroes/PackManager.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/text/Label.h"
-#include "features/items/overview/CItemOverview.h"
 #include "features/items/overview/ItemOverviewWidgets.h"
 #include "features/items/overview/OverviewPanel.h"
 #include "protocol/messages/Heroes.h"
@@ -109,6 +110,15 @@ TEST_F(ItemOverviewPlay, ATapOpensTheTipAndItsButtonPutsTheEquipmentOnTheHeroInV
     driver->runFor(0.5f);
     EXPECT_EQ(firstIcon([&](const PackItemInfo& item) { return item.uid == uid; }), nullptr);
     shoot("worn");
+}
+
+TEST_F(ItemOverviewPlay, ATabThatIsNotThereNamesTheOverviewAsWhereItFailed)
+{
+    allowFailedCheck("menu_LabelItem Failed");
+    tab().menu_LabelItem(-1);
+    ASSERT_EQ(log.failures().size(), 1u);
+    EXPECT_EQ(log.failures()[0].file, "ItemOverview.cpp");
+    EXPECT_EQ(tab().getCurrentTab(), 0);
 }
 
 TEST_F(ItemOverviewPlay, AnEntryThatGoesWithoutAWordLeavesNeitherItsIconNorItsTip)

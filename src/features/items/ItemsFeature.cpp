@@ -8,7 +8,7 @@
 #include "features/items/equipment/CGameEquipPanel.h"
 #include "features/items/market/GameMarketPanel.h"
 #include "features/items/market/MarketMessages.h"
-#include "features/items/overview/CItemOverview.h"
+#include "features/items/overview/ItemOverview.h"
 #include "features/items/overview/OverviewPanel.h"
 #include "features/items/shops/GameShopPanel.h"
 #include "features/items/shops/ShopMessages.h"

@@ -11,7 +11,7 @@
 #include "features/items/bag/GamePackPanel.h"
 #include "features/items/bag/OpenBagGrad.h"
 #include "features/items/equipment/CEquipChangePanel.h"
-#include "features/items/overview/CItemOverview.h"
+#include "features/items/overview/ItemOverview.h"
 #include "features/items/overview/OverviewPanel.h"
 #include "features/items/shops/GameShopPanel.h"
 #include "features/items/shops/ShopBasePanel.h"

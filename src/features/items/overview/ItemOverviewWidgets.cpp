@@ -12,7 +12,7 @@
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/PackManager.h"
 #include "features/items/ItemsGuideSteps.h"
-#include "features/items/overview/CItemOverview.h"
+#include "features/items/overview/ItemOverview.h"
 #include "protocol/messages/Items.h"
 #include "shell/dialogs/GameCommonDialog.h"
 #include "shell/guide/NewbieGuideHelper.h"

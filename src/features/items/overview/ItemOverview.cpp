@@ -1,4 +1,4 @@
-#include "features/items/overview/CItemOverview.h"
+#include "features/items/overview/ItemOverview.h"
 
 #include "base/Check.h"
 #include "base/Clock.h"
