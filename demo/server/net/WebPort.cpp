@@ -163,16 +163,28 @@ private:
         return text;
     }
 
+    /// The next line of the head or of the trailer, counted against what a head may hold; none while it has not come
+    /// whole, or once it is refused.
+    std::optional<std::string_view> fieldLine()
+    {
+        const std::size_t before = m_at;
+        const auto text = line(kMostHeadBytes - m_headBytes, kHeadTooLarge);
+        if (!text)
+            return std::nullopt;
+        m_headBytes += m_at - before;
+        if (m_headBytes > kMostHeadBytes) {
+            refuse(kHeadTooLarge);
+            return std::nullopt;
+        }
+        return text;
+    }
+
     bool readHead()
     {
         for (;;) {
-            const std::size_t before = m_at;
-            const auto text = line(kMostHeadBytes - m_headBytes, kHeadTooLarge);
+            const auto text = fieldLine();
             if (!text)
                 return false;
-            m_headBytes += m_at - before;
-            if (m_headBytes > kMostHeadBytes)
-                return refuse(kHeadTooLarge);
             // Empty lines before the request line are passed over.
             if (text->empty() && m_head.empty())
                 continue;
@@ -268,13 +280,9 @@ private:
     bool readTrailer()
     {
         for (;;) {
-            const std::size_t before = m_at;
-            const auto text = line(kMostHeadBytes - m_headBytes, kHeadTooLarge);
+            const auto text = fieldLine();
             if (!text)
                 return false;
-            m_headBytes += m_at - before;
-            if (m_headBytes > kMostHeadBytes)
-                return refuse(kHeadTooLarge);
             if (text->empty()) {
                 m_state = State::Done;
                 return false;
