@@ -793,10 +793,12 @@ TEST_F(LaterGuide, TheGuideAfterThePromotionLeadsFromTheCityToTheFourthCopy)
         session.player.passedGuides.erase(static_cast<int>(GuideId::AfterPromote));
     }));
     driver->runFor(4);
-    // Its step is on the campaign map: in the city it waits, and nothing stands there in its name.
-    EXPECT_TRUE(guide().isAt(GuideId::None));
+    // It is chosen in the city too, at its step on the campaign map, which no button of the city hosts: nothing stands
+    // there in its name, and the step waits for the map.
+    EXPECT_TRUE(guide().isAt(kAfterPromoteFourthCopy));
+    driver->screenshot("road/after-promotion/city");
     EXPECT_FALSE(driver->showsPicture("zhiyin_di_001.png"));
-    // The player goes out through the gate of the city, and it starts there.
+    // The player goes out through the gate of the city, and it shows there.
     ASSERT_TRUE(tapBuilding(building::kCampaign, sceneState::Campaign));
     ASSERT_TRUE(driver->runUntil([] { return guide().isAt(GuideId::AfterPromote); }));
     for (int taps = 0; !guide().isAt(GuideId::None); ++taps) {
