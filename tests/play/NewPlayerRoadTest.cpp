@@ -793,10 +793,12 @@ TEST_F(LaterGuide, TheGuideAfterThePromotionLeadsFromTheCityToTheFourthCopy)
         session.player.passedGuides.erase(static_cast<int>(GuideId::AfterPromote));
     }));
     driver->runFor(4);
-    // Its step is on the campaign map: in the city it waits, and nothing stands there in its name.
-    EXPECT_TRUE(guide().isAt(GuideId::None));
+    // It is chosen in the city too, at its step on the campaign map, which no button of the city hosts: nothing stands
+    // there in its name, and the step waits for the map.
+    EXPECT_TRUE(guide().isAt(kAfterPromoteFourthCopy));
+    driver->screenshot("road/after-promotion/city");
     EXPECT_FALSE(driver->showsPicture("zhiyin_di_001.png"));
-    // The player goes out through the gate of the city, and it starts there.
+    // The player goes out through the gate of the city, and it shows there.
     ASSERT_TRUE(tapBuilding(building::kCampaign, sceneState::Campaign));
     ASSERT_TRUE(driver->runUntil([] { return guide().isAt(GuideId::AfterPromote); }));
     for (int taps = 0; !guide().isAt(GuideId::None); ++taps) {
@@ -874,6 +876,37 @@ TEST_F(LaterGuide, TheGuideToTheFourthCopyIsPassedByATraceToItsGatesAndLeavesThe
     driver->screenshot("road/traced-to-the-fourth-copy/next-gate");
     EXPECT_EQ(user().campaign.gateId, demo::gateId(copy, 2));
     EXPECT_EQ(currentRing(), nullptr);
+}
+
+/// A guide whose ring is on the campaign map's way home stays current while the player fights on from gate to gate:
+/// the verdict's way onward opens the next gate over it, and the ring is there again once the gates close.
+TEST_F(LaterGuide, AGuideOnTheMapsWayHomeWaitsBehindTheGatesThatTheWayOnwardOpens)
+{
+    constexpr int kCopy = 2;
+    ASSERT_TRUE(logIn("master", [](demo::Session& session) {
+        session.player.passedGuides.erase(static_cast<int>(GuideId::Market));
+    }));
+    driver->runFor(4);
+    ASSERT_TRUE(guide().isAt(kMarketLeaveCampaign));
+    *traceEvents().registerEvent(eTraceEventType::Gate) = {kCopy, demo::gateId(kCopy, 1), true};
+    notify(kTraceBuilding, building::kCampaign);
+    ASSERT_TRUE(waitForScene(sceneState::Campaign));
+    ASSERT_TRUE(driver->runUntil([this] { return driver->showsPicture("button_zhandou.png"); }));
+    ASSERT_TRUE(driver->tapPicture("button_zhandou.png"));
+    ASSERT_TRUE(driver->runUntil([this] { return driver->findPicture("ico_star_big_01.png").has_value(); }, 300));
+    driver->runFor(4);
+    ASSERT_TRUE(tapKey("balance_next"));
+    ASSERT_TRUE(driver->runUntil([] {
+        const CFBXuanGuan* gates = CFBXuanGuan::getSingletonPtr();
+        return gates && gates->isShown();
+    }));
+    EXPECT_EQ(user().campaign.gateId, demo::gateId(kCopy, 2));
+    EXPECT_TRUE(guide().isAt(kMarketLeaveCampaign));
+    ASSERT_TRUE(driver->tapPicture("t_anniu_055.png"));
+    ASSERT_TRUE(driver->runUntil([] { return currentRing() && currentRing()->isShown(); }, 2));
+    driver->runFor(1);
+    driver->screenshot("road/way-home-behind-the-gates/closed");
+    EXPECT_TRUE(guide().isAt(kMarketLeaveCampaign));
 }
 
 /// A new player leaves the game at some point of their first minutes and logs in again with a new client, and the

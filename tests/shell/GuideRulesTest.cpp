@@ -12,7 +12,6 @@ using enum OpenNewButtonType;
 GuideFacts readyForAll(bool inCity)
 {
     return {.inCity = inCity,
-            .inCampaign = !inCity,
             .level = 9,
             .openBuildings = {4, 5, 7, 9, 14, 17, 18, 100},
             .clearedCopies = {2, 3, 6},
@@ -30,55 +29,30 @@ std::vector<int> passInTurn(GuideFacts facts)
     return order;
 }
 
-TEST(GuideRules, GuidesComeInTheirOrderAndSomeOnlyWhereTheirFirstStepShows)
+TEST(GuideRules, GuidesComeInTheirOrderAndThoseOfTheCityOnlyThere)
 {
-    EXPECT_THAT(passInTurn(readyForAll(true)), ElementsAre(1001, 1004, 1017, 1005, 1006, 1007, 1008, 1009, 1010, 1012,
-                                                           1013, 1014, 1015, 1016, 1011, 1018, 1021, 1022));
-    EXPECT_THAT(passInTurn(readyForAll(false)), ElementsAre(1001, 1005, 1011, 1026, 1034, 1031, 1029));
-
-    // Those of the campaign wait in the city, and the city's go first.
-    GuideFacts facts = readyForAll(true);
-    for (const int id : passInTurn(facts))
-        facts.passed.insert(GuideId{id});
-    facts.inCity = false;
-    facts.inCampaign = true;
-    EXPECT_THAT(passInTurn(facts), ElementsAre(1026, 1034, 1031, 1023, 1029, 1033, 1024));
-    facts.passed.insert({GuideId::Promote, GuideId::AfterPromote, GuideId::AfterFourthCopy, GuideId::SecondSkill,
-                         GuideId::Market, GuideId::NextGate, GuideId::AfterSecondCopy});
-    facts.inCity = true;
-    facts.inCampaign = false;
-    // The guide to the third copy after the letter rings the city's way out too.
-    EXPECT_THAT(passInTurn(facts), ElementsAre(1020, 1032, 1025));
+    EXPECT_THAT(passInTurn(readyForAll(true)),
+                ElementsAre(1001, 1004, 1017, 1005, 1006, 1007, 1008, 1009, 1010, 1012, 1013, 1014, 1015, 1016, 1011,
+                            1018, 1021, 1022, 1026, 1034, 1031, 1019, 1023, 1029, 1020, 1033, 1024, 1035, 1032, 1025));
+    EXPECT_THAT(passInTurn(readyForAll(false)),
+                ElementsAre(1001, 1005, 1009, 1011, 1026, 1034, 1031, 1019, 1029, 1035));
 }
 
-TEST(GuideRules, AGuideWaitsForTheScreenOfItsFirstStep)
+TEST(GuideRules, AGuideIsChosenWhereverThePlayerIsUnlessItsRuleNamesTheCity)
 {
-    // The merchant's first step is on the city map, and the combining guide's on the hero screen.
-    GuideFacts facts = readyForAll(false);
-    facts.passed = {GuideId::FirstGate, GuideId::Equip, GuideId::BuyStamina, GuideId::Promote, GuideId::AfterPromote};
-    EXPECT_EQ(dueGuide(facts), GuideId::AfterFourthCopy);
-    facts.passed.insert(GuideId::AfterFourthCopy);
-    EXPECT_EQ(dueGuide(facts), GuideId::Market);
-    facts.onHeroScreen = true;
-    EXPECT_EQ(dueGuide(facts), GuideId::Combine);
-    facts.onHeroScreen = false;
-    facts.inCity = true;
-    facts.passed.insert(GuideId::Inn);
-    facts.passed.insert(GuideId::Formation);
-    facts.passed.insert(GuideId::Strengthen);
-    facts.passed.insert(GuideId::Hearts);
-    facts.passed.insert(GuideId::Arena);
-    EXPECT_EQ(dueGuide(facts), GuideId::Merchant);
-
-    // The mail guide begins at the menu bar's left toggle, which only the city shows.
-    facts = readyForAll(false);
-    for (const int id : {1001, 1005, 1011, 1026, 1034, 1031, 1029, 1024})
-        facts.passed.insert(GuideId{id});
-    EXPECT_EQ(dueGuide(facts), GuideId::None);
-    facts.inCity = true;
-    for (GuideId id; (id = dueGuide(facts)) != GuideId::Mail && id != GuideId::None;)
-        facts.passed.insert(id);
-    EXPECT_EQ(dueGuide(facts), GuideId::Mail);
+    // With every other guide passed, each comes due in the city; outside it, only those whose rule does not ask for it.
+    const std::set<int> cityOnly = {1004, 1006, 1007, 1008, 1010, 1012, 1013, 1014, 1015, 1016, 1017, 1018, 1020, 1021};
+    const int selected[] = {1001, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017,
+                            1018, 1019, 1020, 1021, 1022, 1023, 1024, 1025, 1026, 1029, 1031, 1032, 1033, 1034, 1035};
+    for (const bool inCity : {true, false})
+        for (const int id : selected) {
+            GuideFacts facts = readyForAll(inCity);
+            for (const int other : selected)
+                if (other != id)
+                    facts.passed.insert(GuideId{other});
+            const bool due = inCity || !cityOnly.contains(id);
+            EXPECT_EQ(dueGuide(facts), due ? GuideId{id} : GuideId::None) << id << " in city " << inCity;
+        }
 }
 
 TEST(GuideRules, TheStrengtheningWaitsForTheArmourThatItStrengthens)
@@ -98,7 +72,7 @@ TEST(GuideRules, AGuideWaitsForItsLevel)
     facts.openLevels.Unity = facts.openLevels.Aptitude = facts.openLevels.Exercise = 5;
     EXPECT_THAT(passInTurn(facts), ElementsAre(1001));
     facts.level = 4;
-    EXPECT_THAT(passInTurn(facts), ElementsAre(1001, 1005, 1006));
+    EXPECT_THAT(passInTurn(facts), ElementsAre(1001, 1005, 1006, 1033));
 }
 
 TEST(GuideRules, TheCityAnnouncesNewFeaturesBeforeAnyGuide)

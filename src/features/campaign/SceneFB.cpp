@@ -47,7 +47,7 @@ void CFBPanel::Reset()
 
 CFBSceneContainer::CFBSceneContainer() : m_maps(add(create<CFBScene>(), {.z = layer::kMap}))
 {
-    auto* ui = add(create<CFBUi>(*m_maps), {.z = layer::kMainUi});
+    add(create<CFBUi>(*m_maps), {.z = layer::kMainUi});
     add(create<CFBPanel>(), {.z = layer::kPanels});
     add(create<CFBDialog>(), {.z = layer::kDialogs});
     add(create<CGameGuide>(), {.z = layer::kGuide});
@@ -57,14 +57,10 @@ CFBSceneContainer::CFBSceneContainer() : m_maps(add(create<CFBScene>(), {.z = la
 
     observe(kHideCampaignForFight, [this] { setVisible(false); });
     observe(kBackToCampaign, [this] { Reset(); });
-    // A guide that rings a copy on the map keeps the map in view: the player goes on there. Any other that shows on the
-    // map or its buttons waits while the player goes on to the next gate, and comes back when they close its panel.
-    observe(kShowGateSelection, [this, ui](GateChoice gate) {
-        if (guideShowsOn(*m_maps))
-            return;
-        if (guideShowsOn(*ui))
-            guide().putOffCurrent();
-        CFBXuanGuan::showPanelPerUiLoading(gate.copyId, gate.gateId);
+    // A guide that rings a copy on the map keeps the map in view: the player goes on there.
+    observe(kShowGateSelection, [this](GateChoice gate) {
+        if (!guideShowsOn(*m_maps))
+            CFBXuanGuan::showPanelPerUiLoading(gate.copyId, gate.gateId);
     });
 }
 

@@ -15,7 +15,6 @@
 #include "features/heroes/screen/HeroRightPanelHeart.h"
 #include "features/heroes/screen/HeroScreenHooks.h"
 #include "features/heroes/screen/ProfessionPanel.h"
-#include "shell/guide/NewbieGuideHelper.h"
 
 namespace wuxia {
 
@@ -31,10 +30,6 @@ void registerHeroes()
     registerHeroRightPanel(HeroRightPanelType::HRPT_EQUIP, [] { return create<HeroRightPanelEquip>(); });
     registerHeroRightPanel(HeroRightPanelType::HRPT_HEART, [] { return create<HeroRightPanelHeart>(); });
     heroScreenHooks().makeFragmentTrace = makeHeroFragmentTrace;
-    guide().hooks.showsHeroEquipment = [] {
-        const GameHeroPanel* screen = GameHeroPanel::getSingletonPtr();
-        return screen && screen->isVisible() && screen->GetCurrRightType() == HeroRightPanelType::HRPT_EQUIP;
-    };
     registerPanel(&GameHeroPanel::ShowHeroPanel);
     registerOverviewTab(OverviewPanelItem::Heroes, [] { return create<HeroOverview>(); });
     registerOverviewProfessionChart([] { return create<ProfessionPanel>(); });

@@ -32,8 +32,6 @@ struct GuideHooks {
     std::function<bool()> isStoryTelling;
 
     std::function<bool()> isRightRowUnfolded;
-    /// Whether the hero screen shows with its equipment side.
-    std::function<bool()> showsHeroEquipment;
     std::function<Point()> rightTogglePosition;
     std::function<Point(int button, int row)> menuButtonPosition;
     std::function<Point(int taskId)> taskTraceButtonPosition;

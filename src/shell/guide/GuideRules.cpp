@@ -4,7 +4,6 @@
 #include "data/UserInfo.h"
 #include "data/heroes/HeroManager.h"
 #include "data/heroes/MethodManager.h"
-#include "shell/guide/GuideHooks.h"
 #include "shell/guide/GuideSteps.h"
 #include "shell/scene/Scenes.h"
 
@@ -49,53 +48,54 @@ bool reached(Facts facts)
     return facts.level >= facts.openLevels.*Threshold;
 }
 
-/// Where the first step of the guide can show. Elsewhere the guide waits, and the others go first.
-enum class Where { Anywhere, City, Campaign, HeroScreen };
-using enum Where;
 using Opens = NewOpenLevelConfigData;
 
 struct Rule {
     GuideId id;
-    Where where;
+    /// Only while the city's scene runs.
+    bool cityOnly;
     /// Must have been passed.
     GuideId after = None;
     bool (*holds)(Facts) = nullptr;
 };
 
+constexpr bool kCity = true;
+constexpr bool kAnywhere = false;
+
 /// The first rule that holds, of a guide not yet passed, wins.
 // clang-format off
 constexpr Rule kRules[] = {
-    {FirstGate,       Anywhere},
-    {Inn,             City,     None,            built<building::kInn>},
-    {Formation,       City,     Inn,             [](Facts facts) { return facts.heroesInFormation == 1; }},
-    {Equip,           Anywhere, None,            reached<&Opens::Equip>},
-    {Strengthen,      City,     None,            [](Facts facts) { return reached<&Opens::Equip>(facts) && facts.someoneWearsArmour; }},
-    {Hearts,          City,     None,            built<building::kHeartHill>},
-    {Combine,         HeroScreen, AfterFourthCopy, [](Facts facts) { return reached<&Opens::Synthe>(facts) && facts.someoneWearsArmour; }},
-    {Arena,           City,     None,            built<building::kArena>},
-    {Merchant,        City,     None,            built<building::kMerchant>},
-    {SkillUpgrade,    City,     None,            reached<&Opens::Unity>},
-    {Tower,           City,     None,            built<building::kTower>},
-    {Aptitude,        City,     None,            reached<&Opens::Aptitude>},
-    {Methods,         City,     None,            built<building::kMethodHall>},
-    {Spirits,         City,     None,            built<building::kSpiritHall>},
-    {RankUp,          City,     None,            reached<&Opens::Exercise>},
-    {BuyStamina,      Anywhere, None,            [](Facts facts) { return facts.stamina < 1; }},
-    {Recruit,         City,     None,            [](Facts facts) { return facts.someoneCanBeRecruited; }},
-    {HeartUpgrade,    City,     Market},
-    {Poem,            City,     None,            built<building::kPoemPavilion>},
-    {AfterSecondCopy, Campaign, NextGate,        cleared<2>},
-    {AfterMail,       Anywhere, Mail},
-    {SecondGate,      Anywhere, Formation},
-    {SecondGate,      Anywhere, Inn},
-    {Promote,         Campaign, None,            cleared<3>},
-    {AfterPromote,    Campaign, Promote},
-    {AfterFourthCopy, Campaign, None,            [](Facts facts) { return facts.gatesClearedInFourthCopy == 5 && facts.level > 8; }},
-    {SecondSkill,     Campaign, SecondGate},
-    {Market,          Campaign, None,            cleared<6>},
-    {NextGate,        Campaign, Strengthen},
-    {AfterCombine,    Campaign, Combine},
-    {Mail,            City,     AfterSecondCopy},
+    {FirstGate,       kAnywhere},
+    {Inn,             kCity,     None,            built<building::kInn>},
+    {Formation,       kCity,     Inn,             [](Facts facts) { return facts.heroesInFormation == 1; }},
+    {Equip,           kAnywhere, None,            reached<&Opens::Equip>},
+    {Strengthen,      kCity,     None,            [](Facts facts) { return reached<&Opens::Equip>(facts) && facts.someoneWearsArmour; }},
+    {Hearts,          kCity,     None,            built<building::kHeartHill>},
+    {Combine,         kAnywhere, AfterFourthCopy, [](Facts facts) { return reached<&Opens::Synthe>(facts) && facts.someoneWearsArmour; }},
+    {Arena,           kCity,     None,            built<building::kArena>},
+    {Merchant,        kAnywhere, None,            built<building::kMerchant>},
+    {SkillUpgrade,    kCity,     None,            reached<&Opens::Unity>},
+    {Tower,           kCity,     None,            built<building::kTower>},
+    {Aptitude,        kCity,     None,            reached<&Opens::Aptitude>},
+    {Methods,         kCity,     None,            built<building::kMethodHall>},
+    {Spirits,         kCity,     None,            built<building::kSpiritHall>},
+    {RankUp,          kCity,     None,            reached<&Opens::Exercise>},
+    {BuyStamina,      kAnywhere, None,            [](Facts facts) { return facts.stamina < 1; }},
+    {Recruit,         kCity,     None,            [](Facts facts) { return facts.someoneCanBeRecruited; }},
+    {HeartUpgrade,    kCity,     Market},
+    {Poem,            kCity,     None,            built<building::kPoemPavilion>},
+    {AfterSecondCopy, kAnywhere, NextGate,        cleared<2>},
+    {AfterMail,       kAnywhere, Mail},
+    {SecondGate,      kAnywhere, Formation},
+    {SecondGate,      kAnywhere, Inn},
+    {Promote,         kAnywhere, None,            cleared<3>},
+    {AfterPromote,    kAnywhere, Promote},
+    {AfterFourthCopy, kAnywhere, None,            [](Facts facts) { return facts.gatesClearedInFourthCopy == 5 && facts.level > 8; }},
+    {SecondSkill,     kAnywhere, SecondGate},
+    {Market,          kAnywhere, None,            cleared<6>},
+    {NextGate,        kAnywhere, Strengthen},
+    {AfterCombine,    kAnywhere, Combine},
+    {Mail,            kAnywhere, AfterSecondCopy},
 };
 
 // clang-format on
@@ -123,20 +123,15 @@ bool isAmong(const auto& list, const auto& value)
 
 bool applies(const Rule& rule, Facts facts)
 {
-    const bool hosted = rule.where == Anywhere || (rule.where == City && facts.inCity) ||
-                        (rule.where == Campaign && facts.inCampaign) ||
-                        (rule.where == HeroScreen && facts.onHeroScreen);
-    return !facts.passed.contains(rule.id) && hosted && (rule.after == None || facts.passed.contains(rule.after)) &&
-           (!rule.holds || rule.holds(facts));
+    return !facts.passed.contains(rule.id) && (!rule.cityOnly || facts.inCity) &&
+           (rule.after == None || facts.passed.contains(rule.after)) && (!rule.holds || rule.holds(facts));
 }
 
 } // namespace
 
-GuideFacts currentGuideFacts(const GuideHooks& hooks)
+GuideFacts currentGuideFacts()
 {
     GuideFacts facts{.inCity = GetCurSceneState() == sceneState::City,
-                     .inCampaign = GetCurSceneState() == sceneState::Campaign,
-                     .onHeroScreen = hooks.showsHeroEquipment && hooks.showsHeroEquipment(),
                      .level = user().level,
                      .stamina = user().stamina,
                      .openLevels = NewOpenLevelConfig::instance()->GetNewOpenLevelConfigData(),

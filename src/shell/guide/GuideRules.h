@@ -9,15 +9,9 @@
 
 namespace wuxia {
 
-struct GuideHooks;
-
 /// All that decides which guide is due.
 struct GuideFacts {
     bool inCity = false;
-    /// The campaign's scene: its map, its gates and its battle.
-    bool inCampaign = false;
-    /// The hero screen, with its equipment side.
-    bool onHeroScreen = false;
     int level = 0;
     int stamina = 0;
     NewOpenLevelConfigData openLevels;
@@ -33,8 +27,8 @@ struct GuideFacts {
     bool someoneCanBeRecruited = false;
 };
 
-/// As the player's state and the screens that the hooks ask about stand now.
-GuideFacts currentGuideFacts(const GuideHooks& hooks);
+/// As the player's state stands now.
+GuideFacts currentGuideFacts();
 
 /// An announcement, a guide or None. `skipSome` leaves out the announcements of the bag and of friends.
 GuideId dueGuide(const GuideFacts& facts, bool skipSome = false);

@@ -151,7 +151,7 @@ GuideId NewbieGuideHelper::showGuidePanelWithLevel(bool show, bool skipSome, boo
         traceEvents().isEventRunning(eTraceEventType::Entrances))
         return GuideId::None;
 
-    const GuideFacts facts = currentGuideFacts(hooks);
+    const GuideFacts facts = currentGuideFacts();
     const GuideId id = dueGuide(facts, skipSome);
     if (!show || id == GuideId::None || !isAt(GuideId::None))
         return id;
@@ -281,20 +281,6 @@ void NewbieGuideHelper::onLeavingScene()
     // Leaving the scene in the middle of a guide that did not plan it finishes the guide.
     if (!isAt(GuideId::None) && !getIsGuideChangeScene())
         finishId(m_current.id, false, false);
-}
-
-void NewbieGuideHelper::putOffCurrent()
-{
-    if (isAt(GuideId::None))
-        return;
-    removeCurrentPanel();
-    // Its rings go, but the buttons stay registered: the screens that host its steps are still there for its return.
-    const GuideId id = m_current.id;
-    for (const auto& entry : std::map(m_raised))
-        if (entry.first.id == id)
-            unmark(entry.first);
-    std::erase_if(m_shown, [id](GuideStep at) { return at.id == id; });
-    m_current = {};
 }
 
 void NewbieGuideHelper::onLevelChanged(int)

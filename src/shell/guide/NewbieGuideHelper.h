@@ -76,10 +76,6 @@ public:
     void continueInCity(bool storyIsRunning);
     void continueInCampaign();
 
-    /// The player has gone on past where the current guide shows: its words and ring go, and it waits, unpassed, until
-    /// it is due again where its step shows.
-    void putOffCurrent();
-
     void removeCurrentPanel();
     void resetCurrentPanelNull() { m_overlay.reset(); }
     /// Steps that are being shown stay so: the next scene's buttons get their rings.

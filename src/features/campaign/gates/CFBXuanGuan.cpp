@@ -273,8 +273,6 @@ void CFBXuanGuan::menu_CloseItem()
             CFBScene::getSingletonPtr()->UpdateFBMap();
         }
     }
-    // A guide that came due while the player went from gate to gate shows now, on the map.
-    guide().showGuidePanelWithLevel();
 }
 
 } // namespace wuxia

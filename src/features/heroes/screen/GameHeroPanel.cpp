@@ -304,11 +304,6 @@ void GameHeroPanel::ShowHeroPanel(int type)
             add(dimmer(204), {.z = -2, .tag = kBackdropTag});
         updateRight(true, false);
     });
-    // The combining guide waits for this screen's equipment side, which hosts its first step.
-    if (guide().isAt(GuideId::None) && guide().showGuidePanelWithLevel(false) == GuideId::Combine) {
-        guide().showGuidePanelWithLevel();
-        applyGuide();
-    }
 }
 
 void GameHeroPanel::firstHero()
