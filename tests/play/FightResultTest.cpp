@@ -371,6 +371,50 @@ TEST_F(FightResults, TheFirstGateHandsOverToTheGuideInsteadOfTheNextGate)
     EXPECT_FALSE(windows().isVisible(EWindowShowId::GateSelection));
 }
 
+/// The gate-to-gate guide rings the button onward at its first step, and at any later one offers it as its third:
+/// after the later fights nothing rings there, and the button still takes the guide on, also after a copy's last gate.
+TEST_F(FightResults, TheGateToGateGuideFindsTheButtonOnwardAtItsFirstAndThirdStepsOnly)
+{
+    enterCampaign();
+    const auto onThePanel = [this](GuideStep at) {
+        const Node* button = guide().getButtonWithIdStep(at);
+        for (; button; button = button->getParent())
+            if (button == &screen().winPanel())
+                return true;
+        return false;
+    };
+    struct Case {
+        int step;
+        int gate;
+        GuideStep offered;
+        GuideStep afterwards;
+    };
+    for (const auto& [step, gate, offered, afterwards] : {
+             Case{1, 1, {GuideId::NextGate, 1}, {GuideId::NextGate, 2}},
+             Case{2, 1, {GuideId::NextGate, 3}, {GuideId::NextGate, 2}},
+             Case{3, 1, {GuideId::NextGate, 3}, {GuideId::NextGate, 4}},
+             Case{3, demo::kGatesPerCopy, {GuideId::NextGate, 3}, {GuideId::NextGate, 4}},
+             Case{4, 1, {GuideId::NextGate, 3}, {GuideId::NextGate, 5}},
+             Case{4, demo::kGatesPerCopy, {GuideId::NextGate, 3}, {GuideId::NextGate, 5}},
+         }) {
+        SCOPED_TRACE(Strprintf("step %d, gate %d", step, gate));
+        std::erase(user().passedGuides, static_cast<int>(GuideId::NextGate));
+        guide().showNewbieGuidePanel({GuideId::NextGate, step});
+        showWin(winOf(kEasyCopy, gate));
+        driver->runFor(2);
+        EXPECT_TRUE(onThePanel(offered));
+        if (offered.step != step) {
+            EXPECT_FALSE(onThePanel({GuideId::NextGate, step}));
+        }
+
+        tapAndWait(gate < demo::kGatesPerCopy ? "balance_next" : "balance_ok");
+        EXPECT_TRUE(guide().isAt(afterwards));
+        EXPECT_FALSE(guide().getIsIdPassed(GuideId::NextGate));
+        guide().finishId(GuideId::NextGate, true, false);
+        ASSERT_TRUE(driver->runUntil([] { return GetCurSceneState() == sceneState::Campaign; }));
+    }
+}
+
 TEST_F(FightResults, EachKindOfBoardSaysItsLineAndGoesItsOwnWayBack)
 {
     struct Case {

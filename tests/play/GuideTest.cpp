@@ -4,6 +4,7 @@
 #include "config/PlayerTables.h"
 #include "data/UserInfo.h"
 #include "data/heroes/PackManager.h"
+#include "demo/pack/world/Numbers.h"
 #include "demo/server/Rules.h"
 #include "demo/server/Session.h"
 #include "features/campaign/CampaignGuideSteps.h"
@@ -327,12 +328,14 @@ TEST_F(LevelUpGuide, OnlyALevelGainedInTheCityStartsWhatIsDueAndAnnounces)
         GuideStep shown;
         bool announced;
     };
-    // The equipment guide comes due at level 4; the friends' button opens at 14, and no guide waits there.
+    // The equipment guide comes due at the level that opens the equipment; the friends' button opens at its own, and
+    // no guide waits there.
+    constexpr int kBeforeEquipment = demo::opens::kEquipment - 1, kBeforeFriends = demo::opens::kFriends - 1;
     const Case cases[] = {
-        {"equipment-on-the-map", 3, false, sceneState::Campaign, {}, false},
-        {"equipment-in-the-city", 3, false, sceneState::City, kEquipCityHeroes, false},
-        {"friends-on-the-map", 13, true, sceneState::Campaign, {}, false},
-        {"friends-in-the-city", 13, true, sceneState::City, {}, true},
+        {"equipment-on-the-map", kBeforeEquipment, false, sceneState::Campaign, {}, false},
+        {"equipment-in-the-city", kBeforeEquipment, false, sceneState::City, kEquipCityHeroes, false},
+        {"friends-on-the-map", kBeforeFriends, true, sceneState::Campaign, {}, false},
+        {"friends-in-the-city", kBeforeFriends, true, sceneState::City, {}, true},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);

@@ -78,6 +78,10 @@ constexpr std::string_view kLeftInViewPictures[] = {
     "word_CZexp.png",         "word_exp.png",   "word_tongbi.png", "jiesuan_wenzi_02.png", "zhiyin_xinxikuang_001.png",
     "zhujiemian_ico_020.png", "xkcz_exp_03.png"};
 constexpr std::string_view kLeftInViewWords[] = {"经验丹", "主动绝招", "被动绝招", "更换", "卸下", "再签到"};
+/// The steps that wait for a won fight: the gate-to-gate guide's, on a gate's fight button, and the one that rings the
+/// third copy on the map.
+constexpr GuideStep kWaitingForAWonFight[] = {kNextGateFirstFight, kNextGateSecondFight, kNextGateLastFight,
+                                              kAfterMailThirdCopy};
 /// Every guide that something in the game starts, in no order.
 constexpr GuideId kEveryGuide[] = {
     GuideId::FirstGate, GuideId::AngerSkill,   GuideId::FirstTask,    GuideId::Inn,
@@ -643,7 +647,13 @@ protected:
             const CFBXuanGuan* gates = CFBXuanGuan::getSingletonPtr();
             const bool behindTheGates =
                 gates && gates->isShown() && !liesOn(currentRing(), gates) && !guide().isAt(kAfterMailThirdCopy);
-            if (!ringed && ((verdict && verdict->isShown()) || (fight && fight->isShown()) || behindTheGates))
+            // Such a step rings nothing on the way into its fight, in it or at its verdict, at any of its steps.
+            const bool waitingForAWonFight =
+                !(gates && gates->isShown()) &&
+                std::ranges::count(kWaitingForAWonFight, GuideStep{guide().getCurrentId(), guide().getCurrentStep()}) >
+                    0;
+            if (!ringed && ((verdict && verdict->isShown()) || (fight && fight->isShown()) || behindTheGates ||
+                            waitingForAWonFight))
                 ASSERT_NO_FATAL_FAILURE(playOn());
             else if (!guide().isAt(GuideId::None) && guide().getCurrentStep() > 0 &&
                      !StorySystem::IsStorySystemRunning())

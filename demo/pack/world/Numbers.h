@@ -10,7 +10,7 @@ inline constexpr int kTopLevel = 100;
 
 /// The player levels at which features open.
 namespace opens {
-inline constexpr int kBag = 3, kEquipment = 4, kAutoSkill = 6, kSweep = 8, kCombining = 9, kDailyTasks = 10,
+inline constexpr int kBag = 2, kEquipment = 3, kAutoSkill = 6, kSweep = 8, kCombining = 9, kDailyTasks = 10,
                      kSkills = 11, kHearts = 12, kMethods = 13, kFriends = 14, kArena = 15, kMerchant = 16,
                      kSpirits = 17, kGuild = 18, kPoems = 19, kRanks = 20, kBoss = 21, kTower = 22, kAptitude = 25;
 }

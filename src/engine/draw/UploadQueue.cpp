@@ -145,8 +145,12 @@ std::size_t UploadQueue::uploadRows(PendingPicture& pending, std::size_t budget,
         // As the frame begins, the store cannot tell what the frame will draw, and moves nothing on the page: a
         // picture that finds no room then goes there when it is drawn or prepared.
         pending.onPage = m_target.putOnPage(*pending.image, mayMove);
-        if (!pending.onPage)
+        // It waits for a drawing, which may not come while a loading waits for the decodings behind it: what it holds
+        // no longer counts against the loader's room, so that a large one queued next may start.
+        if (!pending.onPage) {
+            m_loader->letGo(*pending.job);
             return 0;
+        }
     } else {
         handed = handRows(pending, budget);
         if (!pending.own)

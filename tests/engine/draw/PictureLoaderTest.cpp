@@ -252,6 +252,31 @@ TEST_F(LoadingPictures, APictureForAFullPageWaitsToBeDrawnRatherThanEmptyThePage
     EXPECT_EQ(pixelAt(5, 5), (Pixel{255, 0, 0, 255}));
 }
 
+TEST_F(LoadingPictures, APictureWaitingForRoomOnAFullPageHoldsBackNoDecodingQueuedAfterIt)
+{
+    auto* crowd = place<Node>({0, 0});
+    for (int i = 0; i < 50; ++i)
+        crowd->addChild(create<Sprite>(std::make_shared<Texture>(Image(190, 190, {0, 0, 255, 255}))));
+    drawFrame();
+
+    // The page stays full of what each frame draws, so the small one waits to be drawn, which a loading screen that
+    // waits for the large one never does; the large one alone fills the loader's room.
+    const TexturePtr small = file("small.png", {190, 190});
+    renderer.prepare(*small);
+    drawFrame();
+    const TexturePtr large = file("large.png", {1024, 1024});
+    renderer.prepare(*large);
+    int frames = 0;
+    for (; renderer.isLoading(*large) && frames < 100; ++frames)
+        drawFrame();
+    EXPECT_FALSE(renderer.isLoading(*large)) << "still loading after " << frames << " frames";
+
+    crowd->removeFromParent();
+    place<Sprite>({0, 0}, small);
+    drawFrame();
+    EXPECT_EQ(pixelAt(5, 5), (Pixel{255, 0, 0, 255}));
+}
+
 TEST_F(LoadingPictures, ADamagedFileIsToldOnTheMainThreadAndDrawsClear)
 {
     const TexturePtr picture = file("damaged.png", {10, 10});

@@ -194,10 +194,10 @@ void CFightBalancePanel::drawButtons()
 
     guide().registerButton(kFirstTaskResultButton, m_onButton);
     guide().registerButton(kSecondGateResultButton, m_onButton);
-    // The gate-to-gate guide comes back to this button after each of its fights, at whichever step it stands: the
-    // button takes it on to the next gate, or to its end after the last one.
-    if (guide().isAt(GuideId::NextGate) && guide().getCurrentStep() > 0)
-        guide().registerButton({GuideId::NextGate, guide().getCurrentStep()}, m_onButton);
+    if (guide().isAt(GuideId::NextGate) && guide().getCurrentStep() > 1)
+        guide().registerButton(kNextGateSecondResult, m_onButton);
+    else if (guide().isAt(GuideId::NextGate) && guide().getCurrentStep() == 1)
+        guide().registerButton(kNextGateFirstResult, m_onButton);
     setButtonEnabled(false);
 }
 
@@ -210,11 +210,12 @@ void CFightBalancePanel::drawWeiWangProgress()
     const int prestige = user().prestige;
     const int needed = next->LevelPrestige;
 
-    put(sprite("jiesuan_weiwangtiao_001.png"), {-185, -270});
+    // The guide's words keep clear of how far the next level is, as they do of the rows above.
+    keepClearOfGuideWords(put(sprite("jiesuan_weiwangtiao_001.png"), {-185, -270}));
     put(create<ProgressTimer>("jiesuan_weiwangtiao_002.png"), {-185, -270})
         ->setPercentage(needed > 0 ? 100.f * static_cast<float>(prestige) / static_cast<float>(needed) : 100);
     put(label(Strprintf("%s  %d/%d", text("weiwang"), prestige, needed), 15), {-260, -270}, kLeft);
-    put(label(Strprintf("Lv%d", user().level), 18, kPlainText), {-330, -270});
+    keepClearOfGuideWords(put(label(Strprintf("Lv%d", user().level), 18, kPlainText), {-330, -270}));
 }
 
 void CFightBalancePanel::setButtonEnabled(bool enabled)
@@ -328,7 +329,7 @@ void CFightBalancePanel::playLevelupAction()
 void CFightBalancePanel::menu_OkItem()
 {
     const GateChoice won = m_visit.result.gate;
-    continueGuidesAfterWin(won);
+    continueGuidesAfterWin();
     leaveBattle(kBackToCampaign);
 
     const std::optional<GateChoice> next = getNextGateID(won);

@@ -72,7 +72,7 @@ AgainObstacle obstacleToFightingAgain(int copyType, int staminaCost)
     return AgainObstacle::None;
 }
 
-void continueGuidesAfterWin(GateChoice won)
+void continueGuidesAfterWin()
 {
     using enum GuideId;
     const auto passed = [](GuideId id) { return guide().getIsIdPassed(id); };
@@ -89,10 +89,6 @@ void continueGuidesAfterWin(GateChoice won)
     startDueGuideIf(progressIn(6).isCleared());
     startDueGuideIf(progressIn(4).isCleared() && !passed(AfterFourthCopy));
     startDueGuideIf(guide().finishAt(kSecondGateResultButton));
-
-    // The gate-to-gate guide leads as far as the copy goes: the fight of its last gate is the guide's last.
-    if (const int step = guide().getCurrentStep(); guide().isAt(NextGate) && step > 0 && !getNextGateID(won))
-        startDueGuideIf(guide().finishAt({NextGate, step}));
 
     // In this order one tap takes the guide one step only.
     guide().advance(kNextGateFirstResult);

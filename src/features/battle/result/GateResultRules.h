@@ -31,7 +31,7 @@ enum class AgainObstacle { None, NeedsStamina, NoPurchasesLeft, NeedsReset, NoRe
 /// What keeps the player from fighting the gate of user().campaign once more.
 AgainObstacle obstacleToFightingAgain(int copyType, int staminaCost);
 
-/// The player leaves the result panel of that gate: moves on or starts the guides that wait for a won gate.
-void continueGuidesAfterWin(GateChoice won);
+/// The player leaves the result panel of a won gate onward: moves the guides on or starts those that wait for it.
+void continueGuidesAfterWin();
 
 } // namespace wuxia
