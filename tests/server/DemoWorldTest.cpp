@@ -608,6 +608,12 @@ TEST_F(DemoWorld, AGuideThatCouldNotHaveComeDueGivesNothing)
     EXPECT_EQ(finish(1019), msg::kSuccess);
     EXPECT_EQ(finish(1019), msg::FinishGuideReply::kFinishedBefore);
     EXPECT_EQ(finish(1035), msg::kSuccess);
+
+    // The letter's guide comes after the second copy's, or with a tap on the third copy, which the map shows once the
+    // first is cleared.
+    EXPECT_EQ(finish(1032), demo::kNotAllowed);
+    server.withPlayer("li", [](demo::Session& session) { session.player.copies[1] = {.id = 1, .state = 1}; });
+    EXPECT_EQ(finish(1032), msg::kSuccess);
 }
 
 } // namespace

@@ -34,7 +34,8 @@ bool merchantCame(const Session& session)
 /// What makes a guide due for a player, as the client decides it, as far as the server knows the player: the guide
 /// that must have been passed, and the level, the building or the copy that opens what it teaches. What the server
 /// does not know, such as what the heroes wear or the stamina the player had then, it takes on the client's word; so
-/// it does a guide that no rule brings, which another guide or a screen starts.
+/// it does a guide that no rule brings, which another guide or a screen starts. A guide with several rows is due when
+/// any of them holds.
 struct Due {
     int guideId;
     int after = 0;
@@ -70,14 +71,19 @@ constexpr Due kDue[] = {
     {1033, 1006},
     {1035, 1019},
     {1032, 1024},
+    // A tap on the third copy passes the letter's guide, and the map shows that copy once the second can be played.
+    {1032, 0,    cleared<1>},
 };
 // clang-format on
 
 bool couldBeDue(const Session& session, int guideId)
 {
-    const auto due = std::ranges::find(kDue, guideId, &Due::guideId);
-    return due == std::end(kDue) || ((due->after == 0 || session.player.passedGuides.contains(due->after)) &&
-                                     (!due->holds || due->holds(session)));
+    const auto holds = [&](const Due& due) {
+        return due.guideId == guideId && (due.after == 0 || session.player.passedGuides.contains(due.after)) &&
+               (!due.holds || due.holds(session));
+    };
+    return std::ranges::none_of(kDue, [&](const Due& due) { return due.guideId == guideId; }) ||
+           std::ranges::any_of(kDue, holds);
 }
 
 /// The client reports some guides twice, at their start and at their end; the gifts go out once. A guide that could
