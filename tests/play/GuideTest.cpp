@@ -1,11 +1,13 @@
 #include "protocol/messages/Guide.h"
 
+#include "base/Strings.h"
 #include "config/GuideTables.h"
 #include "config/PlayerTables.h"
 #include "data/UserInfo.h"
 #include "data/heroes/PackManager.h"
 #include "demo/server/Rules.h"
 #include "demo/server/Session.h"
+#include "engine/text/Label.h"
 #include "features/campaign/CampaignGuideSteps.h"
 #include "features/mainui/MainUiGuideSteps.h"
 #include "features/mainui/OpenUiButtonLayer.h"
@@ -21,6 +23,8 @@
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
 #include "toolkit/controls/ModalLayer.h"
+#include "toolkit/text/ColorMultiLabel.h"
+#include "toolkit/utilUi.h"
 
 namespace wuxia::test {
 namespace {
@@ -284,6 +288,68 @@ TEST_F(Guide, EveryStepWithATextCanBeShown)
                 driver->runFor(id == 1007 ? 2 : 0.5f);
                 driver->screenshot(Strprintf("guide/%d", id));
             }
+        }
+        guide().deactivateButton(GuideId{id});
+    }
+}
+
+/// Her words wrap at half their width on one line (at 18 points) and 40 more, or stay on one line when they are fewer
+/// than 12 characters: every text of the guide then breaks where it reads well, with no line that opens with a mark
+/// and no name cut in two, and stays inside her box.
+TEST_F(Guide, EveryStepsWordsWrapAtHalfTheirLengthWhereTheyReadWellInsideHerBox)
+{
+    constexpr std::string_view kMarks[] = {"，", "。", "！", "？", "；", "：", "、", "…"};
+    user().passedGuides.clear();
+    Node* target = addButton({480, 400});
+    for (const auto& [id, steps] : NewStepTextConfig::instance()->rows()) {
+        for (const auto& [step, row] : steps) {
+            const GuideStep at{GuideId{id}, step};
+            guide().registerButton(at, target);
+            guide().showNewbieGuidePanel(at);
+            driver->runFor(0.3f);
+            const auto box = driver->findPicture("zhiyin_di_001.png");
+            const auto* words = [&]() -> const ColorMultiLabel* {
+                for (const Sighting& text : driver->texts()) {
+                    const ColorMultiLabel* label = nullptr;
+                    for (const Node* node = text.node; node; node = node->getParent())
+                        if (dynamic_cast<const NewbieGuidePanel*>(node))
+                            return label;
+                        else if (!label)
+                            label = dynamic_cast<const ColorMultiLabel*>(node);
+                }
+                return static_cast<const ColorMultiLabel*>(nullptr);
+            }();
+            ASSERT_TRUE(box && words) << id << "/" << step;
+            std::string whole;
+            for (const SegmentAndColor& run : words->getVecSegment())
+                whole += run.text;
+            const std::size_t length = utilString::Utf8StringSplit(whole).size();
+            const float wrap = length < 12 ? 1000 : utilUi::getLabelTTFLength(whole, 18) / 2 + 40;
+
+            // Its pieces line by line, each a run's part on one line.
+            std::map<float, std::vector<const Label*>, std::greater<>> lines;
+            for (const Ref<Node>& child : words->getChildren())
+                if (const auto* piece = dynamic_cast<const Label*>(child.get()))
+                    lines[piece->getPosition().y].push_back(piece);
+            EXPECT_EQ(lines.size() == 1, length < 12) << id << "/" << step;
+            const Label* lastOfLine = nullptr;
+            for (auto& [y, pieces] : lines) {
+                std::ranges::sort(pieces, {}, [](const Label* piece) { return piece->getPosition().x; });
+                const std::string opening = utilString::Utf8StringSplit(pieces.front()->shownText()).front();
+                if (lastOfLine) {
+                    EXPECT_GE(lastOfLine->getBounds().maxX() + utilUi::getLabelTTFLength(opening, 20), wrap)
+                        << id << "/" << step << " wraps before its line is full";
+                    EXPECT_EQ(std::ranges::count(kMarks, opening), 0)
+                        << id << "/" << step << " opens a line with " << opening;
+                    EXPECT_FALSE(lastOfLine->getColor() != kWhite && pieces.front()->getColor() != kWhite)
+                        << id << "/" << step << " cuts " << lastOfLine->shownText() << pieces.front()->shownText();
+                }
+                EXPECT_LT(pieces.back()->getBounds().maxX(), wrap) << id << "/" << step;
+                lastOfLine = pieces.back();
+            }
+            const Rect inBox = drawnBounds(*words);
+            EXPECT_EQ(box->node->getWorldBounds().intersection(inBox), inBox)
+                << id << "/" << step << " stands out of her box";
         }
         guide().deactivateButton(GuideId{id});
     }
