@@ -355,6 +355,46 @@ TEST_F(Guide, EveryStepsWordsWrapAtHalfTheirLengthWhereTheyReadWellInsideHerBox)
     }
 }
 
+/// A step that points at the left has her at the right, and her goods start from that corner, at half their size and
+/// half seen, also where what the screen keeps there has sent her words elsewhere; each lands on its place and goes.
+TEST_F(Guide, TheGoodsFlyFromHerCornerToTheirPlaces)
+{
+    constexpr GuideStep kAt{GuideId::SkillUpgrade, 4};
+    user().passedGuides.clear();
+    guide().registerButton(kAt, addButton({480, 400}));
+    Node* counter =
+        runningScene()->add(label("1000", 20), {.at = {visibleSize().width - 200, barMargin() + 80}, .z = 7});
+    keepClearOfGuideWords(counter);
+    auto* overlay = runningScene()->add(create<NewbieGuidePanel>(kAt), {.z = layer::kGuide});
+    overlay->showAllThing(0);
+    const Point place{300, 200};
+    overlay->showFlyItems({place, {}, {}, {}});
+    std::vector<Node*> goods;
+    for (const Ref<Node>& child : overlay->getChildren())
+        if (child->getZ() == 3)
+            goods.push_back(child.get());
+    ASSERT_EQ(goods.size(), 1u) << "the guide gives one kind of goods";
+    Node* book = goods.front();
+    EXPECT_EQ(book->getPosition(), Point(visibleSize().width - 130, barMargin() + 100));
+    EXPECT_EQ(book->getScale(), 0.5f);
+    EXPECT_EQ(book->getOpacity(), 127);
+
+    driver->step();
+    const auto fairy = driver->findPicture(kFairy);
+    ASSERT_TRUE(fairy);
+    EXPECT_TRUE(fairy->bounds.intersection(counter->getWorldBounds()).empty());
+    EXPECT_LT(fairy->bounds.maxX(), visibleSize().width - 150) << "her words have left her corner";
+
+    driver->runFor(0.25f);
+    driver->screenshot("guide/goods");
+    driver->runFor(0.3f);
+    EXPECT_EQ(book->getPosition(), place);
+    EXPECT_EQ(book->getOpacity(), 255);
+    driver->runFor(0.6f);
+    EXPECT_TRUE(
+        std::ranges::none_of(overlay->getChildren(), [](const Ref<Node>& child) { return child->getZ() == 3; }));
+}
+
 TEST_F(Guide, ThePointersAndTheLeadingFairyHaveTheirPictures)
 {
     auto* overlay = runningScene()->add(create<NewbieGuidePanel>(GuideStep{kSpare, 9}), {.z = layer::kGuide});

@@ -242,9 +242,7 @@ void NewbieGuidePanel::showFlyItems(const std::array<Point, 4>& destinations)
     if (!row || !makeIcon)
         return;
 
-    // From her, wherever her words have taken her.
-    const Point start = m_speech ? m_speechSpot.at + Point{m_speechSpot.atLeft ? -20.f : 20.f, 0}
-                                 : Point{isFairyAtLeft() ? 130 : visibleSize().width - 130, barMargin() + 100};
+    const Point start{isFairyAtLeft() ? 130 : visibleSize().width - 130, barMargin() + 100};
     for (std::size_t index = 0; index < destinations.size(); ++index) {
         const auto [itemId, count] = row->goods[index];
         if (itemId <= 0)
