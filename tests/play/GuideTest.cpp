@@ -13,6 +13,7 @@
 #include "features/mainui/OpenUiButtonLayer.h"
 #include "shell/dialogs/CGameMessageDlg.h"
 #include "shell/guide/CGameGuide.h"
+#include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/guide/NewbieGuidePanel.h"
 #include "shell/guide/SpeechLayout.h"
@@ -393,6 +394,37 @@ TEST_F(Guide, TheGoodsFlyFromHerCornerToTheirPlaces)
     driver->runFor(0.6f);
     EXPECT_TRUE(
         std::ranges::none_of(overlay->getChildren(), [](const Ref<Node>& child) { return child->getZ() == 3; }));
+}
+
+/// The second gate's lesson aims at the portrait that it rings, and her side follows it; the third gate's lesson aims
+/// at the left, wherever its portrait stands, so she stands at the right.
+TEST_F(Guide, TheLessonsOfTheSecondAndTheThirdGateTakeHerSideFromTheirAims)
+{
+    struct Case {
+        GuideStep at;
+        float buttonX;
+        bool atRight;
+    };
+    const float width = visibleSize().width;
+    const Case cases[] = {
+        {kSecondGateSkillIcon, width - 260, false},
+        {kSecondGateSkillIcon, 260, true},
+        {kSecondSkillIcon, width - 260, true},
+        {kSecondSkillIcon, 260, true},
+    };
+    user().passedGuides.clear();
+    for (const Case& c : cases) {
+        Node* portrait = addButton({c.buttonX, 320});
+        guide().registerButton(c.at, portrait);
+        guide().showNewbieGuidePanel(c.at);
+        driver->runFor(0.3f);
+        const auto fairy = driver->findPicture(kFairy);
+        ASSERT_TRUE(fairy) << static_cast<int>(c.at.id) << "/" << c.at.step;
+        EXPECT_EQ(fairy->bounds.center().x > width / 2, c.atRight)
+            << static_cast<int>(c.at.id) << "/" << c.at.step << " with its portrait at " << c.buttonX;
+        guide().deactivateButton(c.at.id);
+        portrait->getParent()->removeFromParent();
+    }
 }
 
 TEST_F(Guide, ThePointersAndTheLeadingFairyHaveTheirPictures)

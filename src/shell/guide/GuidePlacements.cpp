@@ -70,10 +70,9 @@ Aim firstCopy()
 }
 
 /// The portrait of the hero whose skill the step teaches.
-template <GuideStep At>
-Aim lessonIcon()
+Aim secondGateLessonIcon()
 {
-    const Node* icon = guide().getButtonWithIdStep(At);
+    const Node* icon = guide().getButtonWithIdStep(kSecondGateSkillIcon);
     return icon ? Aim{icon->getWorldPosition()} : right();
 }
 
@@ -178,10 +177,10 @@ constexpr Row kRows[] = {
     {Poem,            3, 7,  left},
     {Poem,            2, 9,  right},
     {SecondGate,      1, 1,  left},
-    {SecondGate,      4, 4,  lessonIcon<kSecondGateSkillIcon>},
+    {SecondGate,      4, 4,  secondGateLessonIcon},
     {SecondGate,      2, 5,  right},
     {SecondSkill,     1, 1,  right},
-    {SecondSkill,     2, 2,  lessonIcon<kSecondSkillIcon>},
+    {SecondSkill,     2, 2,  left},
     {AfterSecondCopy, 1, 1,  right},
     {AfterMail,       1, 1,  right},
     {Promote,         1, 1,  rightMiddle},
