@@ -427,6 +427,39 @@ TEST_F(Guide, TheLessonsOfTheSecondAndTheThirdGateTakeHerSideFromTheirAims)
     }
 }
 
+/// Where the table gives a step a touch area, the overlay leaves the touches in it to what lies below once its content
+/// shows, and takes part in the others: the stamina step's square stands about its point above the bottom bars.
+TEST_F(Guide, TheTouchAreasStandWhereTheTableAimsTheSteps)
+{
+    struct Case {
+        GuideStep at;
+        Point inside;
+        Point outside;
+    };
+    const Size visible = visibleSize();
+    const Case cases[] = {
+        {{GuideId::BuyStamina, 1}, {visible.width - 292, barMargin() + 28}, fromBarTop(visible.width - 292, 28)},
+        {{GuideId::Hearts, 2}, fromTopLeft(261 + 40, 535 - 40), fromTopLeft(261 + 60, 535 - 60)},
+        {{GuideId::Tower, 2}, fromTopLeft(262 + 10, 438 - 10), fromTopLeft(262 - 10, 438 + 10)},
+    };
+    user().passedGuides.clear();
+    Node* target = addButton({480, 300});
+    for (const Case& c : cases) {
+        guide().registerButton(c.at, target);
+        guide().showNewbieGuidePanel(c.at);
+        driver->runFor(0.3f);
+        NewbieGuidePanel* overlay = nullptr;
+        runningScene()->forEachInTree([&](Node& node) {
+            if (auto* panel = dynamic_cast<NewbieGuidePanel*>(&node); panel && panel->isVisible())
+                overlay = panel;
+        });
+        ASSERT_NE(overlay, nullptr) << static_cast<int>(c.at.id) << "/" << c.at.step;
+        EXPECT_FALSE(overlay->onTouchBegan({.location = c.inside})) << static_cast<int>(c.at.id) << "/" << c.at.step;
+        EXPECT_TRUE(overlay->onTouchBegan({.location = c.outside})) << static_cast<int>(c.at.id) << "/" << c.at.step;
+        guide().deactivateButton(c.at.id);
+    }
+}
+
 TEST_F(Guide, ThePointersAndTheLeadingFairyHaveTheirPictures)
 {
     auto* overlay = runningScene()->add(create<NewbieGuidePanel>(GuideStep{kSpare, 9}), {.z = layer::kGuide});

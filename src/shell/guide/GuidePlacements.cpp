@@ -36,7 +36,7 @@ Aim right()          { return {{visibleSize().width, 0}}; }
 Aim rightMiddle()    { return {{visibleSize().width, visibleSize().height / 2}}; }
 Aim attackButton()   { return {fromTopLeft(880, 440), 0.5f}; }
 Aim resultButton()   { return {fromCenter(326, -190)}; }
-Aim staminaPlus()    { return {fromBarTop(visibleSize().width - 292, 28)}; }
+Aim staminaPlus()    { return {{visibleSize().width - 292, barMargin() + 28}}; }
 Aim skillIcon()      { return {ask(guide().hooks.usableSkillIconPosition)}; }
 Aim leaveButton()    { return {ask(guide().hooks.campaignLeaveButtonPosition)}; }
 Aim rightToggle()    { return {ask(guide().hooks.rightTogglePosition)}; }
