@@ -13,6 +13,7 @@
 #include "features/mainui/OpenUiButtonLayer.h"
 #include "shell/dialogs/CGameMessageDlg.h"
 #include "shell/guide/CGameGuide.h"
+#include "shell/guide/GuideFairySprite.h"
 #include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/guide/NewbieGuidePanel.h"
@@ -482,6 +483,31 @@ TEST_F(Guide, ThePointersAndTheLeadingFairyHaveTheirPictures)
     driver->screenshot("guide/extras");
     driver->runFor(1);
     EXPECT_EQ(layer->getChildren().size(), idle);
+}
+
+/// A fairy that flies to a point calls back as she stops, still facing the way she flew; then she turns, hovers and
+/// goes after her stay.
+TEST_F(Guide, AFlyingFairyCallsBackAsSheStopsAndThenTurns)
+{
+    GuideFairySprite* fairy = nullptr;
+    std::optional<bool> mirroredAtTheCall;
+    fairy = runningScene()->add(
+        create<GuideFairySprite>(FairySpriteParams{.from = {100, 100},
+                                                   .to = {300, 100},
+                                                   .duration = 0.2f,
+                                                   .stay = 0.5f,
+                                                   .facesRightMoving = true,
+                                                   .facesRightStopped = false,
+                                                   .onArrival = [&] { mirroredAtTheCall = fairy->isFlipX(); }}),
+        {.z = layer::kGuide});
+    const WeakRef<Node> watched = fairy;
+    driver->runFor(0.3f);
+    ASSERT_TRUE(mirroredAtTheCall.has_value());
+    EXPECT_FALSE(*mirroredAtTheCall);
+    EXPECT_TRUE(fairy->isFlipX());
+    EXPECT_EQ(fairy->getPosition(), Point(300, 100));
+    driver->runFor(0.6f);
+    EXPECT_FALSE(watched);
 }
 
 /// A veteran who gains a level: in the city the guide that the level makes due starts at once, and only the city
