@@ -379,7 +379,8 @@ TEST_F(Guide, TheGoodsFlyFromHerCornerToTheirPlaces)
     Node* book = goods.front();
     EXPECT_EQ(book->getPosition(), Point(visibleSize().width - 130, barMargin() + 100));
     EXPECT_EQ(book->getScale(), 0.5f);
-    EXPECT_EQ(book->getOpacity(), 127);
+    // Her count with it, as one.
+    book->forEachInTree([](Node& part) { EXPECT_EQ(part.getDisplayedOpacity(), 127); });
 
     driver->step();
     const auto fairy = driver->findPicture(kFairy);
@@ -395,6 +396,19 @@ TEST_F(Guide, TheGoodsFlyFromHerCornerToTheirPlaces)
     driver->runFor(0.6f);
     EXPECT_TRUE(
         std::ranges::none_of(overlay->getChildren(), [](const Ref<Node>& child) { return child->getZ() == 3; }));
+
+    // The combining guide's four, a recipe among them, come from the same corner and are half seen with their counts.
+    auto* combining =
+        runningScene()->add(create<NewbieGuidePanel>(GuideStep{GuideId::Combine, 3}), {.z = layer::kGuide});
+    combining->showFlyItems({place, place, place, place});
+    int flying = 0;
+    for (const Ref<Node>& child : combining->getChildren())
+        if (child->getZ() == 3) {
+            ++flying;
+            EXPECT_EQ(child->getPosition(), Point(visibleSize().width - 130, barMargin() + 100));
+            child->forEachInTree([](Node& part) { EXPECT_EQ(part.getDisplayedOpacity(), 127); });
+        }
+    EXPECT_EQ(flying, 4);
 }
 
 /// The second gate's lesson aims at the portrait that it rings, and her side follows it; the third gate's lesson aims
