@@ -1,5 +1,6 @@
 #include "protocol/messages/Guide.h"
 
+#include "base/Strings.h"
 #include "config/GuideTables.h"
 #include "config/PlayerTables.h"
 #include "data/UserInfo.h"
@@ -7,11 +8,14 @@
 #include "demo/pack/world/Numbers.h"
 #include "demo/server/Rules.h"
 #include "demo/server/Session.h"
+#include "engine/text/Label.h"
 #include "features/campaign/CampaignGuideSteps.h"
 #include "features/mainui/MainUiGuideSteps.h"
 #include "features/mainui/OpenUiButtonLayer.h"
 #include "shell/dialogs/CGameMessageDlg.h"
 #include "shell/guide/CGameGuide.h"
+#include "shell/guide/GuideFairySprite.h"
+#include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/guide/NewbieGuidePanel.h"
 #include "shell/guide/SpeechLayout.h"
@@ -22,6 +26,8 @@
 #include "tests/play/PlayTest.h"
 #include "toolkit/Layout.h"
 #include "toolkit/controls/ModalLayer.h"
+#include "toolkit/text/ColorMultiLabel.h"
+#include "toolkit/utilUi.h"
 
 namespace wuxia::test {
 namespace {
@@ -290,6 +296,186 @@ TEST_F(Guide, EveryStepWithATextCanBeShown)
     }
 }
 
+/// Her words wrap at half their width on one line (at 18 points) and 40 more, or stay on one line when they are fewer
+/// than 12 characters: every text of the guide then breaks where it reads well, with no line that opens with a mark
+/// and no name cut in two, and stays inside her box.
+TEST_F(Guide, EveryStepsWordsWrapAtHalfTheirLengthWhereTheyReadWellInsideHerBox)
+{
+    constexpr std::string_view kMarks[] = {"，", "。", "！", "？", "；", "：", "、", "…"};
+    user().passedGuides.clear();
+    Node* target = addButton({480, 400});
+    for (const auto& [id, steps] : NewStepTextConfig::instance()->rows()) {
+        for (const auto& [step, row] : steps) {
+            const GuideStep at{GuideId{id}, step};
+            guide().registerButton(at, target);
+            guide().showNewbieGuidePanel(at);
+            driver->runFor(0.3f);
+            const auto box = driver->findPicture("zhiyin_di_001.png");
+            const auto* words = [&]() -> const ColorMultiLabel* {
+                for (const Sighting& text : driver->texts()) {
+                    const ColorMultiLabel* label = nullptr;
+                    for (const Node* node = text.node; node; node = node->getParent())
+                        if (dynamic_cast<const NewbieGuidePanel*>(node))
+                            return label;
+                        else if (!label)
+                            label = dynamic_cast<const ColorMultiLabel*>(node);
+                }
+                return static_cast<const ColorMultiLabel*>(nullptr);
+            }();
+            ASSERT_TRUE(box && words) << id << "/" << step;
+            std::string whole;
+            for (const SegmentAndColor& run : words->getVecSegment())
+                whole += run.text;
+            const std::size_t length = utilString::Utf8StringSplit(whole).size();
+            const float wrap = length < 12 ? 1000 : utilUi::getLabelTTFLength(whole, 18) / 2 + 40;
+
+            // Its pieces line by line, each a run's part on one line.
+            std::map<float, std::vector<const Label*>, std::greater<>> lines;
+            for (const Ref<Node>& child : words->getChildren())
+                if (const auto* piece = dynamic_cast<const Label*>(child.get()))
+                    lines[piece->getPosition().y].push_back(piece);
+            EXPECT_EQ(lines.size() == 1, length < 12) << id << "/" << step;
+            const Label* lastOfLine = nullptr;
+            for (auto& [y, pieces] : lines) {
+                std::ranges::sort(pieces, {}, [](const Label* piece) { return piece->getPosition().x; });
+                const std::string opening = utilString::Utf8StringSplit(pieces.front()->shownText()).front();
+                if (lastOfLine) {
+                    EXPECT_GE(lastOfLine->getBounds().maxX() + utilUi::getLabelTTFLength(opening, 20), wrap)
+                        << id << "/" << step << " wraps before its line is full";
+                    EXPECT_EQ(std::ranges::count(kMarks, opening), 0)
+                        << id << "/" << step << " opens a line with " << opening;
+                    EXPECT_FALSE(lastOfLine->getColor() != kWhite && pieces.front()->getColor() != kWhite)
+                        << id << "/" << step << " cuts " << lastOfLine->shownText() << pieces.front()->shownText();
+                }
+                EXPECT_LT(pieces.back()->getBounds().maxX(), wrap) << id << "/" << step;
+                lastOfLine = pieces.back();
+            }
+            const Rect inBox = drawnBounds(*words);
+            EXPECT_EQ(box->node->getWorldBounds().intersection(inBox), inBox)
+                << id << "/" << step << " stands out of her box";
+        }
+        guide().deactivateButton(GuideId{id});
+    }
+}
+
+/// A step that points at the left has her at the right, and her goods start from that corner, at half their size and
+/// half seen, also where what the screen keeps there has sent her words elsewhere; each lands on its place and goes.
+TEST_F(Guide, TheGoodsFlyFromHerCornerToTheirPlaces)
+{
+    constexpr GuideStep kAt{GuideId::SkillUpgrade, 4};
+    user().passedGuides.clear();
+    guide().registerButton(kAt, addButton({480, 400}));
+    Node* counter =
+        runningScene()->add(label("1000", 20), {.at = {visibleSize().width - 200, barMargin() + 80}, .z = 7});
+    keepClearOfGuideWords(counter);
+    auto* overlay = runningScene()->add(create<NewbieGuidePanel>(kAt), {.z = layer::kGuide});
+    overlay->showAllThing(0);
+    const Point place{300, 200};
+    overlay->showFlyItems({place, {}, {}, {}});
+    std::vector<Node*> goods;
+    for (const Ref<Node>& child : overlay->getChildren())
+        if (child->getZ() == 3)
+            goods.push_back(child.get());
+    ASSERT_EQ(goods.size(), 1u) << "the guide gives one kind of goods";
+    Node* book = goods.front();
+    EXPECT_EQ(book->getPosition(), Point(visibleSize().width - 130, barMargin() + 100));
+    EXPECT_EQ(book->getScale(), 0.5f);
+    // Her count with it, as one.
+    book->forEachInTree([](Node& part) { EXPECT_EQ(part.getDisplayedOpacity(), 127); });
+
+    driver->step();
+    const auto fairy = driver->findPicture(kFairy);
+    ASSERT_TRUE(fairy);
+    EXPECT_TRUE(fairy->bounds.intersection(counter->getWorldBounds()).empty());
+    EXPECT_LT(fairy->bounds.maxX(), visibleSize().width - 150) << "her words have left her corner";
+
+    driver->runFor(0.25f);
+    driver->screenshot("guide/goods");
+    driver->runFor(0.3f);
+    EXPECT_EQ(book->getPosition(), place);
+    EXPECT_EQ(book->getOpacity(), 255);
+    driver->runFor(0.6f);
+    EXPECT_TRUE(
+        std::ranges::none_of(overlay->getChildren(), [](const Ref<Node>& child) { return child->getZ() == 3; }));
+
+    // The combining guide's four, a recipe among them, come from the same corner and are half seen with their counts.
+    auto* combining =
+        runningScene()->add(create<NewbieGuidePanel>(GuideStep{GuideId::Combine, 3}), {.z = layer::kGuide});
+    combining->showFlyItems({place, place, place, place});
+    int flying = 0;
+    for (const Ref<Node>& child : combining->getChildren())
+        if (child->getZ() == 3) {
+            ++flying;
+            EXPECT_EQ(child->getPosition(), Point(visibleSize().width - 130, barMargin() + 100));
+            child->forEachInTree([](Node& part) { EXPECT_EQ(part.getDisplayedOpacity(), 127); });
+        }
+    EXPECT_EQ(flying, 4);
+}
+
+/// The second gate's lesson aims at the portrait that it rings, and her side follows it; the third gate's lesson aims
+/// at the left, wherever its portrait stands, so she stands at the right.
+TEST_F(Guide, TheLessonsOfTheSecondAndTheThirdGateTakeHerSideFromTheirAims)
+{
+    struct Case {
+        GuideStep at;
+        float buttonX;
+        bool atRight;
+    };
+    const float width = visibleSize().width;
+    const Case cases[] = {
+        {kSecondGateSkillIcon, width - 260, false},
+        {kSecondGateSkillIcon, 260, true},
+        {kSecondSkillIcon, width - 260, true},
+        {kSecondSkillIcon, 260, true},
+    };
+    user().passedGuides.clear();
+    for (const Case& c : cases) {
+        Node* portrait = addButton({c.buttonX, 320});
+        guide().registerButton(c.at, portrait);
+        guide().showNewbieGuidePanel(c.at);
+        driver->runFor(0.3f);
+        const auto fairy = driver->findPicture(kFairy);
+        ASSERT_TRUE(fairy) << static_cast<int>(c.at.id) << "/" << c.at.step;
+        EXPECT_EQ(fairy->bounds.center().x > width / 2, c.atRight)
+            << static_cast<int>(c.at.id) << "/" << c.at.step << " with its portrait at " << c.buttonX;
+        guide().deactivateButton(c.at.id);
+        portrait->getParent()->removeFromParent();
+    }
+}
+
+/// Where the table gives a step a touch area, the overlay leaves the touches in it to what lies below once its content
+/// shows, and takes part in the others: the stamina step's square stands about its point above the bottom bars.
+TEST_F(Guide, TheTouchAreasStandWhereTheTableAimsTheSteps)
+{
+    struct Case {
+        GuideStep at;
+        Point inside;
+        Point outside;
+    };
+    const Size visible = visibleSize();
+    const Case cases[] = {
+        {{GuideId::BuyStamina, 1}, {visible.width - 292, barMargin() + 28}, fromBarTop(visible.width - 292, 28)},
+        {{GuideId::Hearts, 2}, fromTopLeft(261 + 40, 535 - 40), fromTopLeft(261 + 60, 535 - 60)},
+        {{GuideId::Tower, 2}, fromTopLeft(262 + 10, 438 - 10), fromTopLeft(262 - 10, 438 + 10)},
+    };
+    user().passedGuides.clear();
+    Node* target = addButton({480, 300});
+    for (const Case& c : cases) {
+        guide().registerButton(c.at, target);
+        guide().showNewbieGuidePanel(c.at);
+        driver->runFor(0.3f);
+        NewbieGuidePanel* overlay = nullptr;
+        runningScene()->forEachInTree([&](Node& node) {
+            if (auto* panel = dynamic_cast<NewbieGuidePanel*>(&node); panel && panel->isVisible())
+                overlay = panel;
+        });
+        ASSERT_NE(overlay, nullptr) << static_cast<int>(c.at.id) << "/" << c.at.step;
+        EXPECT_FALSE(overlay->onTouchBegan({.location = c.inside})) << static_cast<int>(c.at.id) << "/" << c.at.step;
+        EXPECT_TRUE(overlay->onTouchBegan({.location = c.outside})) << static_cast<int>(c.at.id) << "/" << c.at.step;
+        guide().deactivateButton(c.at.id);
+    }
+}
+
 TEST_F(Guide, ThePointersAndTheLeadingFairyHaveTheirPictures)
 {
     auto* overlay = runningScene()->add(create<NewbieGuidePanel>(GuideStep{kSpare, 9}), {.z = layer::kGuide});
@@ -312,6 +498,31 @@ TEST_F(Guide, ThePointersAndTheLeadingFairyHaveTheirPictures)
     driver->screenshot("guide/extras");
     driver->runFor(1);
     EXPECT_EQ(layer->getChildren().size(), idle);
+}
+
+/// A fairy that flies to a point calls back as she stops, still facing the way she flew; then she turns, hovers and
+/// goes after her stay.
+TEST_F(Guide, AFlyingFairyCallsBackAsSheStopsAndThenTurns)
+{
+    GuideFairySprite* fairy = nullptr;
+    std::optional<bool> mirroredAtTheCall;
+    fairy = runningScene()->add(
+        create<GuideFairySprite>(FairySpriteParams{.from = {100, 100},
+                                                   .to = {300, 100},
+                                                   .duration = 0.2f,
+                                                   .stay = 0.5f,
+                                                   .facesRightMoving = true,
+                                                   .facesRightStopped = false,
+                                                   .onArrival = [&] { mirroredAtTheCall = fairy->isFlipX(); }}),
+        {.z = layer::kGuide});
+    const WeakRef<Node> watched = fairy;
+    driver->runFor(0.3f);
+    ASSERT_TRUE(mirroredAtTheCall.has_value());
+    EXPECT_FALSE(*mirroredAtTheCall);
+    EXPECT_TRUE(fairy->isFlipX());
+    EXPECT_EQ(fairy->getPosition(), Point(300, 100));
+    driver->runFor(0.6f);
+    EXPECT_FALSE(watched);
 }
 
 /// A veteran who gains a level: in the city the guide that the level makes due starts at once, and only the city

@@ -38,14 +38,12 @@ void GuideFairySprite::moveTo(FairySpriteParams params)
 void GuideFairySprite::arrive()
 {
     stopAllActions();
+    if (m_params.onArrival)
+        m_params.onArrival();
     run(act::forever(act::animate(m_params.secondStopAnimation ? kWaving : kHovering)));
     setFlipX(!m_params.facesRightStopped);
     if (m_params.stay < FairySpriteParams::kForever)
         run(act::sequence(act::delay(m_params.stay), act::removeSelf()));
-
-    // Last, and from a copy: it may send her on.
-    if (const auto onArrival = m_params.onArrival)
-        onArrival();
 }
 
 } // namespace wuxia

@@ -36,7 +36,7 @@ Aim right()          { return {{visibleSize().width, 0}}; }
 Aim rightMiddle()    { return {{visibleSize().width, visibleSize().height / 2}}; }
 Aim attackButton()   { return {fromTopLeft(880, 440), 0.5f}; }
 Aim resultButton()   { return {fromCenter(326, -190)}; }
-Aim staminaPlus()    { return {fromBarTop(visibleSize().width - 292, 28)}; }
+Aim staminaPlus()    { return {{visibleSize().width - 292, barMargin() + 28}}; }
 Aim skillIcon()      { return {ask(guide().hooks.usableSkillIconPosition)}; }
 Aim leaveButton()    { return {ask(guide().hooks.campaignLeaveButtonPosition)}; }
 Aim rightToggle()    { return {ask(guide().hooks.rightTogglePosition)}; }
@@ -70,10 +70,9 @@ Aim firstCopy()
 }
 
 /// The portrait of the hero whose skill the step teaches.
-template <GuideStep At>
-Aim lessonIcon()
+Aim secondGateLessonIcon()
 {
-    const Node* icon = guide().getButtonWithIdStep(At);
+    const Node* icon = guide().getButtonWithIdStep(kSecondGateSkillIcon);
     return icon ? Aim{icon->getWorldPosition()} : right();
 }
 
@@ -178,10 +177,10 @@ constexpr Row kRows[] = {
     {Poem,            3, 7,  left},
     {Poem,            2, 9,  right},
     {SecondGate,      1, 1,  left},
-    {SecondGate,      4, 4,  lessonIcon<kSecondGateSkillIcon>},
+    {SecondGate,      4, 4,  secondGateLessonIcon},
     {SecondGate,      2, 5,  right},
     {SecondSkill,     1, 1,  right},
-    {SecondSkill,     2, 2,  lessonIcon<kSecondSkillIcon>},
+    {SecondSkill,     2, 2,  left},
     {AfterSecondCopy, 1, 1,  right},
     {AfterMail,       1, 1,  right},
     {Promote,         1, 1,  rightMiddle},

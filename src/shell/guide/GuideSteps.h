@@ -24,7 +24,8 @@ inline constexpr GuideStep kAfterMailThirdCopy{GuideId::AfterMail, 1};
 
 /// The gate panel's fight button.
 inline constexpr GuideStep kStrengthenFightButton{GuideId::Strengthen, 9};
-/// The anger skill icons of the heroes whose skills the second and the third gate teach; the overlay points at them.
+/// The anger skill icons of the heroes whose skills the second and the third gate teach; the overlay points at the
+/// first.
 inline constexpr GuideStep kSecondGateSkillIcon{GuideId::SecondGate, 4};
 inline constexpr GuideStep kSecondSkillIcon{GuideId::SecondSkill, 2};
 

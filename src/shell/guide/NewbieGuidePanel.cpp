@@ -32,7 +32,7 @@ Rect withMargin(const Rect& bounds)
 /// How far a button reaches from the middle that a step aims at.
 constexpr float kTargetReach = 45;
 
-/// A long text is broken near its middle.
+/// A long text wraps at about half its length, a short one stays on one line.
 float speechWidth(const std::vector<SegmentAndColor>& runs)
 {
     std::string words;
@@ -221,10 +221,7 @@ void NewbieGuidePanel::showDialog()
     m_fairy->run(act::fadeIn(0.2f));
     m_box = speech->add(sprite("zhiyin_di_001.png"), {.z = 1, .scale = 1.5f});
 
-    // Her lines break between words, and the label then needs no width of its own.
-    std::vector<SegmentAndColor> runs = breakSpeech(m_dialog.runs);
-    const float width = runs == m_dialog.runs ? speechWidth(runs) : 0;
-    m_dialogLabel = speech->add(richLabel(std::move(runs), 20, width), {.z = 2});
+    m_dialogLabel = speech->add(richLabel(m_dialog.runs, 20, speechWidth(m_dialog.runs)), {.z = 2});
     m_dialogLabel->showContentGradually([this] { setCanTouch(); });
 
     // What she covers, and what her box with her words does, on either side of her.
@@ -245,9 +242,7 @@ void NewbieGuidePanel::showFlyItems(const std::array<Point, 4>& destinations)
     if (!row || !makeIcon)
         return;
 
-    // From her, wherever her words have taken her.
-    const Point start = m_speech ? m_speechSpot.at + Point{m_speechSpot.atLeft ? -20.f : 20.f, 0}
-                                 : Point{isFairyAtLeft() ? 130 : visibleSize().width - 130, barMargin() + 100};
+    const Point start{isFairyAtLeft() ? 130 : visibleSize().width - 130, barMargin() + 100};
     for (std::size_t index = 0; index < destinations.size(); ++index) {
         const auto [itemId, count] = row->goods[index];
         if (itemId <= 0)

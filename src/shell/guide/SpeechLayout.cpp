@@ -1,6 +1,5 @@
 #include "shell/guide/SpeechLayout.h"
 
-#include "base/Strings.h"
 #include "engine/graph/Node.h"
 #include "engine/scene/Layer.h"
 #include "toolkit/controls/ModalLayer.h"
@@ -10,20 +9,6 @@
 
 namespace wuxia {
 namespace {
-
-constexpr int kShortestBrokenText = 12;
-constexpr std::string_view kPunctuation[] = {"，", "。", "！", "？", "；", "：", "、", "…", ",", ".", "!", "?", ";"};
-
-bool isPunctuation(std::string_view character)
-{
-    return std::ranges::count(kPunctuation, character) > 0;
-}
-
-/// One character of the text, with the run that it is in.
-struct Character {
-    std::string text;
-    std::size_t run;
-};
 
 float overlap(const Rect& a, const Rect& b)
 {
@@ -62,60 +47,6 @@ std::vector<WeakRef<Node>>& keptNodes()
 }
 
 } // namespace
-
-std::vector<SegmentAndColor> breakSpeech(std::vector<SegmentAndColor> runs, Color plain)
-{
-    std::vector<Character> characters;
-    for (std::size_t run = 0; run < runs.size(); ++run)
-        for (std::string& character : utilString::Utf8StringSplit(runs[run].text)) {
-            if (character == "\n")
-                return runs;
-            characters.push_back({std::move(character), run});
-        }
-    const int count = static_cast<int>(characters.size());
-    if (count < kShortestBrokenText)
-        return runs;
-
-    // A break at `at` starts the second line with that character. A mark or the middle must stand in the middle half
-    // of the text; a break between runs may stand anywhere, rather than one inside a name.
-    const int middle = count / 2;
-    const auto nearest = [&](auto&& allowed, int from, int to) {
-        std::optional<int> best;
-        for (int at = from; at <= to; ++at)
-            if (allowed(at) && (!best || std::abs(at - middle) < std::abs(*best - middle)))
-                best = at;
-        return best;
-    };
-    const auto outsideColouredRun = [&](int at) {
-        const std::size_t run = characters[at].run;
-        return characters[at - 1].run != run || runs[run].color == plain;
-    };
-    const auto notBeforePunctuation = [&](int at) { return !isPunctuation(characters[at].text); };
-    const auto afterMark = [&](int at) { return isPunctuation(characters[at - 1].text) && notBeforePunctuation(at); };
-    const auto betweenRuns = [&](int at) {
-        return characters[at - 1].run != characters[at].run && notBeforePunctuation(at);
-    };
-    const auto inPlainText = [&](int at) { return outsideColouredRun(at) && notBeforePunctuation(at); };
-    const int first = count / 4, last = count - count / 4;
-    std::optional<int> cut = nearest(afterMark, first, last);
-    if (!cut)
-        cut = nearest(betweenRuns, first, last);
-    if (!cut)
-        cut = nearest(inPlainText, first, last);
-    if (!cut)
-        cut = nearest(betweenRuns, 1, count - 1);
-    if (!cut)
-        return runs;
-
-    // The break goes into the run of the character before it, as the end of that run's text.
-    const std::size_t run = characters[*cut - 1].run;
-    std::size_t bytes = 0;
-    for (int index = 0; index < *cut; ++index)
-        if (characters[index].run == run)
-            bytes += characters[index].text.size();
-    runs[run].text.insert(bytes, "\n");
-    return runs;
-}
 
 std::size_t chooseSpeechPlace(std::span<const SpeechPlace> places, std::span<const Rect> aims,
                               std::span<const Rect> keptInView, Rect screen)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/Geometry.h"
-#include "base/SegmentAndColor.h"
 
 #include <span>
 #include <vector>
@@ -10,12 +9,7 @@ namespace wuxia {
 
 class Node;
 
-/// How the guide fairy's words are laid out: where they break, and where she stands clear of what the player needs.
-
-/// A text of 12 characters or more is broken into two lines near its middle: after a mark of punctuation where one
-/// is near enough, else between two runs (a coloured name is one run), else in the middle, but never inside a run
-/// that has a colour other than the plain one. A text that breaks itself already is kept.
-std::vector<SegmentAndColor> breakSpeech(std::vector<SegmentAndColor> runs, Color plain = kWhite);
+/// Where the guide fairy and her words stand clear of what the player needs.
 
 /// Where the fairy and her words would stand: her figure and her box, each a rectangle.
 using SpeechPlace = std::vector<Rect>;
