@@ -7,6 +7,8 @@
 #include "data/heroes/PackManager.h"
 #include "demo/pack/world/Numbers.h"
 #include "demo/server/Rules.h"
+#include "features/battle/BattleGuideSteps.h"
+#include "features/campaign/CampaignGuideSteps.h"
 #include "features/campaign/gates/CFBXuanGuan.h"
 #include "features/campaign/map/CFBScene.h"
 #include "features/campaign/map/CFBUi.h"
@@ -15,6 +17,7 @@
 #include "features/formation/CFBBuZhen.h"
 #include "protocol/messages/Formation.h"
 #include "shell/dialogs/GameBuyThew.h"
+#include "shell/guide/GuideSteps.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/loading/SceneBase.h"
 #include "shell/net/Messages.h"
@@ -394,6 +397,48 @@ TEST_F(CampaignPlay, ATraceLeadsToItsGateAndHoldsThePlayerMeanwhile)
     EXPECT_EQ(map(), (MapId{0, kNormalCopy}));
     EXPECT_EQ(user().campaign.gateId, demo::gateId(2, 4));
     EXPECT_FALSE(traceEvents().isEventRunning(eTraceEventType::Gate));
+}
+
+/// The gates' fight button takes the guide that stands on it on: the first gate's guide and the strengthening's end,
+/// and after the strengthening whatever guide is due shows, wherever its step lies; the guide from gate to gate goes on
+/// to its verdict. Closing the gates instead takes the guides that opened them back a step, to the copy on the map.
+TEST_F(CampaignPlay, TheGatesTakeTheGuideOnByTheFightButtonAndBackByTheClose)
+{
+    struct Case {
+        GuideStep at;
+        GuideStep afterFight;
+        GuideStep afterClose;
+    };
+    const Case cases[] = {
+        {kFirstGateFightButton, {}, kFirstGateFirstCopy},
+        {kStrengthenFightButton, kAfterPromoteFourthCopy, kStrengthenSecondCopy},
+        {kSecondGateFightButton, kSecondGateFightButton, kSecondGateFirstCopy},
+        {kNextGateFirstFight, kNextGateFirstFight.next(), kNextGateFirstFight},
+    };
+    const auto place = [this](GuideStep at) {
+        launch();
+        ASSERT_NO_FATAL_FAILURE(enterCampaign());
+        // The guide at the step, and one more due after it, on a copy of the map.
+        for (const GuideId id : {at.id, GuideId::AfterPromote})
+            std::erase(user().passedGuides, static_cast<int>(id));
+        openGates(2);
+        guide().showNewbieGuidePanel(at);
+        driver->runFor(1);
+    };
+    const auto current = [] { return GuideStep{guide().getCurrentId(), guide().getCurrentStep()}; };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(Strprintf("guide %d step %d", static_cast<int>(each.at.id), each.at.step));
+        ASSERT_NO_FATAL_FAILURE(place(each.at));
+        ASSERT_TRUE(driver->tapPicture("button_zhandou.png"));
+        driver->step(2);
+        EXPECT_EQ(current(), each.afterFight);
+
+        ASSERT_NO_FATAL_FAILURE(place(each.at));
+        ASSERT_TRUE(driver->tapPicture("t_anniu_055.png"));
+        driver->runFor(1);
+        EXPECT_FALSE(CFBXuanGuan::getSingletonPtr()->isShown());
+        EXPECT_EQ(current(), each.afterClose);
+    }
 }
 
 TEST_F(CampaignPlay, ATakenChapterAwardIsKeptAndItsButtonGoes)

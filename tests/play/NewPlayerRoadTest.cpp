@@ -888,16 +888,23 @@ TEST_F(LaterGuide, TheGuideToTheFourthCopyIsPassedByATraceToItsGatesAndLeavesThe
     EXPECT_EQ(currentRing(), nullptr);
 }
 
-/// A guide whose ring is on the campaign map's way home stays current while the player fights on from gate to gate:
-/// the verdict's way onward opens the next gate over it, and the ring is there again once the gates close.
-TEST_F(LaterGuide, AGuideOnTheMapsWayHomeWaitsBehindTheGatesThatTheWayOnwardOpens)
+/// A guide whose ring is on the campaign map or its way home stays current while the player fights on from gate to
+/// gate: the verdict's way onward opens the next gate over it, and the ring is there again once the gates close.
+struct RingBehindTheGates {
+    const char* name;
+    GuideStep at;
+};
+
+class GuideBehindTheGates : public LaterGuide, public testing::WithParamInterface<RingBehindTheGates> {};
+
+TEST_P(GuideBehindTheGates, WaitsWhileTheWayOnwardOpensTheNextGate)
 {
     constexpr int kCopy = 2;
-    ASSERT_TRUE(logIn("master", [](demo::Session& session) {
-        session.player.passedGuides.erase(static_cast<int>(GuideId::Market));
-    }));
+    const GuideStep at = GetParam().at;
+    ASSERT_TRUE(
+        logIn("master", [at](demo::Session& session) { session.player.passedGuides.erase(static_cast<int>(at.id)); }));
     driver->runFor(4);
-    ASSERT_TRUE(guide().isAt(kMarketLeaveCampaign));
+    ASSERT_TRUE(guide().isAt(at));
     *traceEvents().registerEvent(eTraceEventType::Gate) = {kCopy, demo::gateId(kCopy, 1), true};
     notify(kTraceBuilding, building::kCampaign);
     ASSERT_TRUE(waitForScene(sceneState::Campaign));
@@ -911,13 +918,18 @@ TEST_F(LaterGuide, AGuideOnTheMapsWayHomeWaitsBehindTheGatesThatTheWayOnwardOpen
         return gates && gates->isShown();
     }));
     EXPECT_EQ(user().campaign.gateId, demo::gateId(kCopy, 2));
-    EXPECT_TRUE(guide().isAt(kMarketLeaveCampaign));
+    EXPECT_TRUE(guide().isAt(at));
     ASSERT_TRUE(driver->tapPicture("t_anniu_055.png"));
     ASSERT_TRUE(driver->runUntil([] { return currentRing() && currentRing()->isShown(); }, 2));
     driver->runFor(1);
-    driver->screenshot("road/way-home-behind-the-gates/closed");
-    EXPECT_TRUE(guide().isAt(kMarketLeaveCampaign));
+    driver->screenshot(Strprintf("road/behind-the-gates/%s", GetParam().name));
+    EXPECT_TRUE(guide().isAt(at));
 }
+
+INSTANTIATE_TEST_SUITE_P(Rings, GuideBehindTheGates,
+                         testing::Values(RingBehindTheGates{"WayHome", kMarketLeaveCampaign},
+                                         RingBehindTheGates{"FourthCopy", kAfterPromoteFourthCopy}),
+                         [](const testing::TestParamInfo<RingBehindTheGates>& info) { return info.param.name; });
 
 /// A new player leaves the game at some point of their first minutes and logs in again with a new client, and the
 /// game leads them on from there.

@@ -25,16 +25,6 @@ void showBaseWindows()
     windows().show(EWindowShowId::CampaignUi);
 }
 
-/// Whether the guide's step is shown on a button of these screens, which a panel would cover.
-bool guideShowsOn(const Node& screens)
-{
-    const GuideStep at{guide().getCurrentId(), guide().getCurrentStep()};
-    for (const Node* node = at.step > 0 ? guide().getButtonWithIdStep(at) : nullptr; node; node = node->getParent())
-        if (node == &screens)
-            return true;
-    return false;
-}
-
 } // namespace
 
 void CFBPanel::Reset()
@@ -57,11 +47,7 @@ CFBSceneContainer::CFBSceneContainer() : m_maps(add(create<CFBScene>(), {.z = la
 
     observe(kHideCampaignForFight, [this] { setVisible(false); });
     observe(kBackToCampaign, [this] { Reset(); });
-    // A guide that rings a copy on the map keeps the map in view: the player goes on there.
-    observe(kShowGateSelection, [this](GateChoice gate) {
-        if (!guideShowsOn(*m_maps))
-            CFBXuanGuan::showPanelPerUiLoading(gate.copyId, gate.gateId);
-    });
+    observe(kShowGateSelection, [](GateChoice gate) { CFBXuanGuan::showPanelPerUiLoading(gate.copyId, gate.gateId); });
 }
 
 void CFBSceneContainer::Reset()

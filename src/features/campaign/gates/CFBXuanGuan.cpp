@@ -205,9 +205,7 @@ void CFBXuanGuan::menu_FightItem()
     SendFBAttackMsg();
 
     guide().finishAt(kFirstGateFightButton);
-    // Of the guides that may be due, only the next gate's has its first step in this fight; the others wait for the
-    // scenes that host theirs, rather than end unseen with this one.
-    if (guide().finishAt(kStrengthenFightButton) && guide().showGuidePanelWithLevel(false) == GuideId::NextGate)
+    if (guide().finishAt(kStrengthenFightButton))
         guide().showGuidePanelWithLevel();
     guide().advance(kNextGateFirstFight);
 }
