@@ -846,6 +846,30 @@ protected:
         driver->runFor(0.5f);
         return testing::AssertionSuccess();
     }
+
+    /// Guide 1007 from the mountain on: one hunt, the heroes' hearts, the first slot, the first heart, the confirm.
+    void followTheHeartGuide(const std::function<void()>& beforeTheHunt = {})
+    {
+        guide().showNewbieGuidePanel({GuideId::Hearts, 1});
+        driver->runFor(1);
+        ASSERT_TRUE(toMountain());
+        driver->runFor(1);
+        if (beforeTheHunt)
+            beforeTheHunt();
+        ASSERT_TRUE(tapStep(kHuntFindButton));
+        driver->runFor(2);
+        ASSERT_TRUE(tapStep(kHuntToHeroesButton));
+        driver->runFor(1);
+        ASSERT_TRUE(windows().isVisible(EWindowShowId::Hero));
+        // The hero screen's first heart slot, empty, opens the change panel.
+        const int hero = GameHeroPanel::getSingletonPtr()->getHeroId();
+        ASSERT_TRUE(tapStep(kHeartsFirstSlot));
+        ASSERT_TRUE(tapStep(kChangeFirstHeart));
+        ASSERT_TRUE(tapStep(kChangeConfirm));
+        driver->runFor(1);
+        EXPECT_TRUE(guide().getIsIdPassed(GuideId::Hearts));
+        EXPECT_NE(heroes().GetHeroByID(hero)->heartUids[0], 0);
+    }
 };
 
 TEST_F(HeartGuides, TheMarketGuideLeadsFromTheCampaignMapThroughTheMarketToTheOneKeyHunt)
@@ -899,23 +923,15 @@ TEST_F(HeartGuides, TheHeartGuideHuntsAndPutsTheFoundHeartOnAHero)
     ASSERT_TRUE(enterBefore({GuideId::Hearts}, [](demo::Session& session) {
         std::erase_if(session.player.hearts, [](const auto& entry) { return entry.second.heroId > 0; });
     }));
-    guide().showNewbieGuidePanel({GuideId::Hearts, 1});
-    driver->runFor(1);
-    ASSERT_TRUE(toMountain());
-    driver->runFor(1);
-    ASSERT_TRUE(tapStep(kHuntFindButton));
-    driver->runFor(2);
-    ASSERT_TRUE(tapStep(kHuntToHeroesButton));
-    driver->runFor(1);
-    ASSERT_TRUE(windows().isVisible(EWindowShowId::Hero));
-    // The hero screen's first heart slot, empty, opens the change panel.
-    const int hero = GameHeroPanel::getSingletonPtr()->getHeroId();
-    ASSERT_TRUE(tapStep(kHeartsFirstSlot));
-    ASSERT_TRUE(tapStep(kChangeFirstHeart));
-    ASSERT_TRUE(tapStep(kChangeConfirm));
-    driver->runFor(1);
-    EXPECT_TRUE(guide().getIsIdPassed(GuideId::Hearts));
-    EXPECT_NE(heroes().GetHeroByID(hero)->heartUids[0], 0);
+    followTheHeartGuide();
+}
+
+TEST_F(HeartGuides, TheHeartGuidesHuntFindsAHeartForAPlayerWhoHasNone)
+{
+    ASSERT_TRUE(enterBefore({GuideId::Hearts}, [](demo::Session& session) { session.player.hearts.clear(); }));
+    // A sequence whose first draw is a worthless find: the change panel would have no heart to point at.
+    followTheHeartGuide(
+        [this] { server.withPlayer("master1", [](demo::Session& session) { session.random() = Random(2); }); });
 }
 
 } // namespace

@@ -85,6 +85,27 @@ TEST_F(HeartServer, HuntsKeepTheClientsPlacesTotalsAndBagTrue)
     });
 }
 
+TEST_F(HeartServer, APlayersFirstHuntFindsAHeartWhateverTheRoll)
+{
+    const auto huntWith = [&](int seed) {
+        withMaster([&](demo::Session& session) {
+            session.player.user.copper = 200'000;
+            session.random() = Random(seed);
+        });
+        const auto reply = client.ask<msg::FindHeartReply>(msg::FindHeart{1});
+        EXPECT_EQ(reply->result, msg::kSuccess) << seed;
+        return reply->found;
+    };
+    // Each of these sequences begins with a worthless find.
+    for (const int seed : {2, 5, 8}) {
+        withMaster([](demo::Session& session) { session.player.hearts.clear(); });
+        const msg::HeartFind found = huntWith(seed);
+        ASSERT_TRUE(found.isHeart()) << seed;
+        EXPECT_EQ(heartsOnServer().at(found.uid).position, found.position) << seed;
+    }
+    EXPECT_EQ(huntWith(2).kind, msg::kFoundCopper);
+}
+
 TEST_F(HeartServer, AHeartDroppedOnAnotherEatsItUnlessItIsLockedAndTheTidyClosesTheGaps)
 {
     // The two lowest hearts of the bag, the second eating the first.

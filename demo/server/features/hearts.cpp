@@ -83,12 +83,14 @@ struct Hunt {
     int openedPlace = 0;
 };
 
-/// One paid hunt at an open place, with room in the bag: the copper is already taken.
-Hunt huntAt(Session& session, int place, std::int64_t price)
+/// One paid hunt at an open place, with room in the bag: the copper is already taken. `sure` finds a heart whatever
+/// the roll, where the tables have one; the draws are the same.
+Hunt huntAt(Session& session, int place, std::int64_t price, bool sure = false)
 {
     Player& player = session.player;
     Hunt hunt;
-    const int roll = session.random().randInt(0, 99);
+    const int drawn = session.random().randInt(0, 99);
+    const int roll = sure ? kRubbishChance + kFragmentChance : drawn;
     const int heartId = drawHeart(session, place);
     if (roll < kRubbishChance || heartId == 0) {
         hunt.found = {.kind = msg::kFoundCopper, .copper = static_cast<int>(price / 5)};
@@ -128,7 +130,9 @@ void findHeart(Session& session, const msg::FindHeart& request)
     if (!charge(session, PureNumType::Copper, price))
         return session.refuse<msg::FindHeartReply>(kNotAllowed);
 
-    const Hunt hunt = huntAt(session, request.place, price);
+    // A player's first heart comes with the first hunt: the hearts guide goes on as soon as its hunt is sent, to a
+    // step on the change panel's first heart, and the hero screen opens that panel only for a player who has one.
+    const Hunt hunt = huntAt(session, request.place, price, player.hearts.empty());
     player.heartHunt.cashMode = higherPlacesOpen(player) ? 1 : 0;
     session.send(msg::FindHeartReply{.usedPlace = request.place,
                                      .openedPlace = hunt.openedPlace,
