@@ -795,7 +795,21 @@ TEST_F(NewPlayerRoad, FollowsEveryGuideFromTheFirstStartInTheOrderThatTheGameLea
 
 /// The campaign's guide after the first promotion: a player with the promotion behind them follows it by taps from the
 /// city to the fourth copy.
-class LaterGuide : public PlayTest {};
+class LaterGuide : public PlayTest {
+protected:
+    /// Wins the gate that the gate panel shows, and goes on from the verdict to the next gate's panel.
+    void winAndGoOn()
+    {
+        ASSERT_TRUE(driver->tapPicture("button_zhandou.png"));
+        ASSERT_TRUE(driver->runUntil([this] { return driver->findPicture("ico_star_big_01.png").has_value(); }, 300));
+        driver->runFor(4);
+        ASSERT_TRUE(tapKey("balance_next"));
+        ASSERT_TRUE(driver->runUntil([] {
+            const CFBXuanGuan* gates = CFBXuanGuan::getSingletonPtr();
+            return gates && gates->isShown();
+        }));
+    }
+};
 
 TEST_F(LaterGuide, TheGuideAfterThePromotionLeadsFromTheCityToTheFourthCopy)
 {
@@ -874,14 +888,7 @@ TEST_F(LaterGuide, TheGuideToTheFourthCopyIsPassedByATraceToItsGatesAndLeavesThe
         return gates && gates->isShown() && driver->showsPicture("button_zhandou.png");
     }));
     EXPECT_TRUE(guide().getIsIdPassed(GuideId::AfterPromote));
-    ASSERT_TRUE(driver->tapPicture("button_zhandou.png"));
-    ASSERT_TRUE(driver->runUntil([this] { return driver->findPicture("ico_star_big_01.png").has_value(); }, 300));
-    driver->runFor(4);
-    ASSERT_TRUE(tapKey("balance_next"));
-    ASSERT_TRUE(driver->runUntil([] {
-        const CFBXuanGuan* gates = CFBXuanGuan::getSingletonPtr();
-        return gates && gates->isShown();
-    }));
+    ASSERT_NO_FATAL_FAILURE(winAndGoOn());
     driver->runFor(1);
     driver->screenshot("road/traced-to-the-fourth-copy/next-gate");
     EXPECT_EQ(user().campaign.gateId, demo::gateId(copy, 2));
@@ -909,14 +916,7 @@ TEST_P(GuideBehindTheGates, WaitsWhileTheWayOnwardOpensTheNextGate)
     notify(kTraceBuilding, building::kCampaign);
     ASSERT_TRUE(waitForScene(sceneState::Campaign));
     ASSERT_TRUE(driver->runUntil([this] { return driver->showsPicture("button_zhandou.png"); }));
-    ASSERT_TRUE(driver->tapPicture("button_zhandou.png"));
-    ASSERT_TRUE(driver->runUntil([this] { return driver->findPicture("ico_star_big_01.png").has_value(); }, 300));
-    driver->runFor(4);
-    ASSERT_TRUE(tapKey("balance_next"));
-    ASSERT_TRUE(driver->runUntil([] {
-        const CFBXuanGuan* gates = CFBXuanGuan::getSingletonPtr();
-        return gates && gates->isShown();
-    }));
+    ASSERT_NO_FATAL_FAILURE(winAndGoOn());
     EXPECT_EQ(user().campaign.gateId, demo::gateId(kCopy, 2));
     EXPECT_TRUE(guide().isAt(at));
     ASSERT_TRUE(driver->tapPicture("t_anniu_055.png"));
