@@ -24,7 +24,9 @@
 #include "protocol/messages/CoolDowns.h"
 #include "protocol/messages/FightResults.h"
 #include "protocol/messages/Formation.h"
+#include "shell/guide/CGameGuide.h"
 #include "shell/guide/NewbieGuideHelper.h"
+#include "shell/guide/NewbieGuidePanel.h"
 #include "shell/system/CGameSystem.h"
 #include "shell/window/WindowsShowManager.h"
 #include "tests/play/PlayTest.h"
@@ -33,6 +35,7 @@
 #include "toolkit/MusicPlayer.h"
 #include "toolkit/Style.h"
 #include "toolkit/text/CColorLabel.h"
+#include "toolkit/utilUi.h"
 #include "widgets/HeroModelNode.h"
 
 namespace wuxia::test {
@@ -390,9 +393,34 @@ TEST_F(ArenaPlay, ANewcomerIsLedFromTheBuildingToAChallenge)
     ASSERT_TRUE(driver->runUntil([] { return guide().isAt({GuideId::Arena, 2}); }));
     ASSERT_TRUE(waitForUnlock());
     driver->runFor(0.5f);
+    // The arena holds no guide layer of its own: the fairy stands on the scene itself, above the board.
+    const auto overlay = std::ranges::find_if(runningScene()->getChildren(), [](const Ref<Node>& child) {
+        return dynamic_cast<NewbieGuidePanel*>(child.get()) != nullptr;
+    });
+    ASSERT_NE(overlay, runningScene()->getChildren().end());
+    EXPECT_EQ((*overlay)->getZ(), layer::kGuide);
+    EXPECT_TRUE(utilUi::getIsReallyVisible(overlay->get()));
+    driver->runFor(1.5f);
+    driver->screenshot("arena_guide_challenge");
     driver->tap(guide().getButtonWithIdStep({GuideId::Arena, 2}));
     EXPECT_TRUE(guide().getIsIdPassed(GuideId::Arena));
     ASSERT_TRUE(fightAndComeBack());
+}
+
+TEST_F(ArenaPlay, TheContainerStacksOnlyThePanelAndDialogLayers)
+{
+    enterArena();
+    std::vector<std::pair<std::string, int>> layers;
+    for (const Ref<Node>& child : PvpSceneContainer::getSingletonPtr()->getChildren()) {
+        if (dynamic_cast<CPvpPanel*>(child.get()))
+            layers.emplace_back("panel", child->getZ());
+        else if (dynamic_cast<CPvpDialog*>(child.get()))
+            layers.emplace_back("dialog", child->getZ());
+        else
+            layers.emplace_back(typeid(*child).name(), child->getZ());
+    }
+    EXPECT_EQ(layers, (std::vector<std::pair<std::string, int>>{{"panel", 4}, {"dialog", 6}}));
+    EXPECT_EQ(CGameGuide::getSingletonPtr(), nullptr);
 }
 
 TEST_F(ArenaPlay, TheHelpListsTheRewardsOfTheRanks)

@@ -11,7 +11,6 @@
 #include "features/battle/result/AfterBattle.h"
 #include "features/heroes/screen/GameHeroPanel.h"
 #include "features/mainui/reminders/UpgradeRemindPanel.h"
-#include "shell/guide/CGameGuide.h"
 #include "widgets/HeroModelNode.h"
 
 namespace wuxia {
@@ -37,7 +36,6 @@ PvpSceneContainer::PvpSceneContainer()
 {
     add(create<CPvpPanel>(), {.z = layer::kPanels});
     add(create<CPvpDialog>(), {.z = layer::kDialogs});
-    add(create<CGameGuide>(), {.z = layer::kGuide});
 
     observe(kHideArenaForFight, [this] { setVisible(false); });
     observe(kBackToArena, [this] { Reset(); });
