@@ -441,6 +441,24 @@ TEST_F(CampaignPlay, TheGatesTakeTheGuideOnByTheFightButtonAndBackByTheClose)
     }
 }
 
+/// The gate-to-gate guide's last step goes on the fight button only when the gates are built while the guide stands at
+/// its step before; gates built earlier in the scene keep their button without that step when they open again.
+TEST_F(CampaignPlay, TheGatesOfferTheGateToGateGuidesLastStepOnlyWhenBuiltAtTheStepBefore)
+{
+    for (const bool builtAtStepBefore : {true, false}) {
+        SCOPED_TRACE(builtAtStepBefore ? "built at step 4" : "built at step 2");
+        launch();
+        ASSERT_NO_FATAL_FAILURE(enterCampaign());
+        std::erase(user().passedGuides, static_cast<int>(GuideId::NextGate));
+        guide().showNewbieGuidePanel(builtAtStepBefore ? kNextGateSecondFight : kNextGateFirstFight);
+        openGates(2);
+        CFBXuanGuan::getSingletonPtr()->HideXuanGuanPanel();
+        guide().showNewbieGuidePanel(kNextGateLastFight);
+        openGates(2, 2);
+        EXPECT_EQ(guide().getButtonWithIdStep(kNextGateLastFight) != nullptr, builtAtStepBefore);
+    }
+}
+
 TEST_F(CampaignPlay, ATakenChapterAwardIsKeptAndItsButtonGoes)
 {
     enterCampaign();

@@ -86,9 +86,6 @@ void CFBXuanGuan::showCopy(const CopyConfigData& copy, int gateId)
         view->setVisible(view == m_gateLayer);
     }
     InitXuanGuanPanel();
-    // The gate-to-gate guide takes its last step on the gate after the one that the panel was built for.
-    if (guide().isAt(kNextGateLastFight))
-        guide().registerButton(kNextGateLastFight, m_fight);
 }
 
 void CFBXuanGuan::callbackShowUiItem()
