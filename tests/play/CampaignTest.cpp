@@ -166,6 +166,33 @@ TEST_F(CampaignPlay, TheFightButtonAttacksTheSelectedGate)
     EXPECT_EQ(attacks[0].lineup.positions, methods().GetCurMethod()->positions);
 }
 
+/// The gates open on the gate asked for when it is open; on the next gate to play when none is asked for or the one
+/// asked for is still locked; and on none when the copy's shown gates do not hold it.
+TEST_F(CampaignPlay, TheGatesOpenOnTheGateAskedForWhereTheyHoldIt)
+{
+    struct Case {
+        const char* what;
+        int gateId;
+        int selected;
+    };
+    const Case cases[] = {
+        {"an open gate", demo::gateId(9, 2), 2},
+        {"a locked gate", demo::gateId(9, 5), 3},
+        {"no gate", 0, 3},
+        {"a gate of another copy", demo::gateId(10, 1), 0},
+    };
+    allowFailedCheck("GetGateIndex failed");
+    enterCampaign();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        CFBXuanGuan::getSingletonPtr(true)->HideXuanGuanPanel();
+        user().campaign = {};
+        CFBXuanGuan::showPanelPerUiLoading(9, each.gateId);
+        driver->runFor(1);
+        EXPECT_EQ(user().campaign.gateNumber, each.selected);
+    }
+}
+
 // The first gate's background starts half the screen's extension right of the edge, less its offset, also where
 // that leaves the black layer under it bare.
 TEST_F(CampaignPlay, TheGatesBackgroundStandsWhereItsOffsetPutsIt)

@@ -72,9 +72,12 @@ void CFBXuanGuan::showCopy(const CopyConfigData& copy, int gateId)
             keepClearOfGuideWords(m_visit.gates.back());
     }
 
-    int number = gateId != 0 ? GetGateIndex(copy.CopyID, gateId) : 0;
-    if (number == 0 || number > shownGateCount(copy) || !CheckOpenGate(copy.CopyID, number))
-        number = gateToPlayNext(copy);
+    if (gateId != 0 && !CheckOpenGate(copy.CopyID, GetGateIndex(copy.CopyID, gateId)))
+        gateId = 0;
+    int number = gateId != 0 ? 0 : gateToPlayNext(copy);
+    for (const CGateItem* gate : m_visit.gates)
+        if (gate->getGateId() == gateId)
+            number = gate->getNumber();
     SelectGateItem(isGateExhausted(copy.CopyID, number) ? 0 : number);
 
     for (Node* late : std::initializer_list<Node*>{m_resetsLeft, m_taskTarget, m_greenCircle, m_redCircle, m_tip,
