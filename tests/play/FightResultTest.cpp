@@ -185,6 +185,17 @@ TEST_F(FightResults, ALateVerdictIsWaitedForBehindTheCurtain)
     EXPECT_EQ(user().copper, copper + 2 * gate().copper);
 }
 
+// A verdict that comes again for the same fight finds the rewards played in, and lays no second set over them.
+TEST_F(FightResults, AVerdictThatComesTwiceIsPlayedOnce)
+{
+    enterCampaign();
+    win(kEasyCopy, 1);
+    GameEventSet::instance()->FireEvent(kEventFightWinBalance);
+    driver->runFor(3);
+    EXPECT_EQ(std::ranges::count(driver->visibleTexts(), text("balance_againItem")), 1);
+    EXPECT_EQ(std::ranges::count(driver->visibleTexts(), std::to_string(gate().copper)), 1);
+}
+
 TEST_F(FightResults, ALostGateEndsOnTheBoardAndLeadsBackToItself)
 {
     enterCampaign([](demo::Session& session) {
