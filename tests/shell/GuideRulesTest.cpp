@@ -55,19 +55,24 @@ TEST(GuideRules, AGuideIsChosenWhereverThePlayerIsUnlessItsRuleNamesTheCity)
         }
 }
 
-TEST(GuideRules, TheStrengtheningWaitsForTheArmourThatItStrengthens)
+TEST(GuideRules, OnlyTheCombiningWaitsForSomeoneToWearTheArmour)
 {
     GuideFacts facts = readyForAll(true);
-    facts.passed = {GuideId::FirstGate, GuideId::Inn, GuideId::Formation, GuideId::Equip};
     facts.someoneWearsArmour = false;
-    EXPECT_EQ(dueGuide(facts), GuideId::Hearts);
-    facts.someoneWearsArmour = true;
+    facts.passed = {GuideId::FirstGate, GuideId::Inn, GuideId::Formation, GuideId::Equip};
     EXPECT_EQ(dueGuide(facts), GuideId::Strengthen);
+
+    facts = readyForAll(false);
+    facts.passed = {GuideId::FirstGate, GuideId::Equip,        GuideId::Merchant,       GuideId::BuyStamina,
+                    GuideId::Promote,   GuideId::AfterPromote, GuideId::AfterFourthCopy};
+    EXPECT_EQ(dueGuide(facts), GuideId::Combine);
+    facts.someoneWearsArmour = false;
+    EXPECT_EQ(dueGuide(facts), GuideId::Market);
 }
 
 TEST(GuideRules, AGuideWaitsForItsLevel)
 {
-    GuideFacts facts{.inCity = true, .level = 3, .stamina = 1, .someoneWearsArmour = true};
+    GuideFacts facts{.inCity = true, .level = 3, .stamina = 1};
     facts.openLevels.Equip = 4;
     facts.openLevels.Unity = facts.openLevels.Aptitude = facts.openLevels.Exercise = 5;
     EXPECT_THAT(passInTurn(facts), ElementsAre(1001));

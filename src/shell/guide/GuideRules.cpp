@@ -69,7 +69,7 @@ constexpr Rule kRules[] = {
     {Inn,             kCity,     None,            built<building::kInn>},
     {Formation,       kCity,     Inn,             [](Facts facts) { return facts.heroesInFormation == 1; }},
     {Equip,           kAnywhere, None,            reached<&Opens::Equip>},
-    {Strengthen,      kCity,     None,            [](Facts facts) { return reached<&Opens::Equip>(facts) && facts.someoneWearsArmour; }},
+    {Strengthen,      kCity,     None,            reached<&Opens::Equip>},
     {Hearts,          kCity,     None,            built<building::kHeartHill>},
     {Combine,         kAnywhere, AfterFourthCopy, [](Facts facts) { return reached<&Opens::Synthe>(facts) && facts.someoneWearsArmour; }},
     {Arena,           kCity,     None,            built<building::kArena>},
