@@ -111,5 +111,15 @@ TEST(GuideRules, AGuideStartsWhereItsFirstButtonIs)
         EXPECT_EQ(firstStepOf(id, inCity, unfolded), step) << static_cast<int>(id) << " in city " << inCity;
 }
 
+TEST(GuideRules, OnlyTheStepsThatChangeTheSceneOutliveIt)
+{
+    const std::set<std::pair<int, int>> changing = {{1001, 1}, {1001, 2}, {1003, 2}, {1006, 8}, {1006, 9},
+                                                    {1008, 1}, {1011, 1}, {1012, 1}, {1022, 1}, {1022, 2},
+                                                    {1029, 1}, {1032, 9}, {1034, 1}, {1035, 1}, {1035, 2}};
+    for (int id = 1001; id <= 1035; ++id)
+        for (int step = 0; step <= 12; ++step)
+            EXPECT_EQ(leadsToAnotherScene({GuideId{id}, step}), changing.contains({id, step})) << id << "/" << step;
+}
+
 } // namespace
 } // namespace wuxia::test

@@ -102,10 +102,21 @@ constexpr Rule kRules[] = {
 
 /// The steps whose buttons take the player to another scene, so that leaving the scene does not end the guide.
 constexpr GuideStep kSceneChangingSteps[] = {
-    kFirstGateCampaignBuilding,  kFirstGateFirstCopy,     kFirstTaskLeaveCampaign, kStrengthenSecondCopy,
-    kStrengthenFightButton,      kArenaBuilding,          kBuyStaminaPlus,         kTowerBuilding,
-    kSecondGateCampaignBuilding, kSecondGateFirstCopy,    kMarketLeaveCampaign,    kAfterSecondCopyLeaveCampaign,
-    kMailCampaignBuilding,       kAfterPromoteFourthCopy, kAfterCombineFifthCopy,  kAfterCombineLeaveCampaign,
+    kFirstGateCampaignBuilding,
+    kFirstGateFirstCopy,
+    kFirstTaskLeaveCampaign,
+    kStrengthenSecondCopy,
+    kStrengthenFightButton,
+    kArenaBuilding,
+    kBuyStaminaPlus,
+    kTowerBuilding,
+    kSecondGateCampaignBuilding,
+    kSecondGateFirstCopy,
+    kMarketLeaveCampaign,
+    kMailCampaignBuilding,
+    kAfterPromoteFourthCopy,
+    kAfterCombineFifthCopy,
+    kAfterCombineLeaveCampaign,
 };
 
 constexpr GuideId kMenuBarGuides[] = {Strengthen, SkillUpgrade, Aptitude, RankUp, Formation, Recruit};
