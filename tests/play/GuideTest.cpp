@@ -101,10 +101,34 @@ TEST_F(Guide, AButtonBuiltForAShownStepIsRingedAtOnceAndOnlyOnce)
 {
     guide().showNewbieGuidePanel({kSpare, 1});
     Node* button = addButton({300, 400});
+    const int z = button->getZ();
     guide().registerButton({kSpare, 1}, button);
     EXPECT_TRUE(isRinged(button));
     guide().registerButton({kSpare, 1}, button);
     EXPECT_EQ(std::ranges::count(button->getChildren(), NewbieGuideHelper::kMarkTag, &Node::getTag), 1);
+    guide().finishId(kSpare);
+    EXPECT_EQ(button->getZ(), z) << "the raised button comes down again";
+}
+
+TEST_F(Guide, AFingerStaysRegisteredAfterItsStepAndAButtonDoesNot)
+{
+    Node* board = addButton({300, 400});
+    Node* button = addButton({700, 300});
+    guide().registerFinger({kSpare, 1}, board, {0, 0}, {100, 0});
+    guide().registerButton({kSpare, 2}, button);
+    guide().showNewbieGuidePanel({kSpare, 1});
+    ASSERT_TRUE(isRinged(board));
+    guide().showNewbieGuidePanel({kSpare, 2});
+    EXPECT_FALSE(isRinged(board));
+    ASSERT_TRUE(isRinged(button));
+    guide().showNewbieGuidePanel({kSpare, 3});
+    EXPECT_FALSE(isRinged(button));
+
+    guide().showNewbieGuidePanel({kSpare, 1});
+    EXPECT_TRUE(isRinged(board));
+    guide().showNewbieGuidePanel({kSpare, 2});
+    EXPECT_FALSE(isRinged(button));
+    EXPECT_EQ(guide().getButtonWithIdStep({kSpare, 2}), nullptr);
 }
 
 TEST_F(Guide, TheFairyShowsOnlyWhileTheStepHasAVisibleButton)
