@@ -110,6 +110,20 @@ TEST_F(Guide, AButtonBuiltForAShownStepIsRingedAtOnceAndOnlyOnce)
     EXPECT_EQ(button->getZ(), z) << "the raised button comes down again";
 }
 
+TEST_F(Guide, AStepRegisteredOnAnotherButtonTakesItsRingAlong)
+{
+    Node* old = addButton({300, 400});
+    Node* rebuilt = addButton({700, 300});
+    const int z = old->getZ();
+    guide().registerButton({kSpare, 1}, old);
+    guide().showNewbieGuidePanel({kSpare, 1});
+    ASSERT_TRUE(isRinged(old));
+    guide().registerButton({kSpare, 1}, rebuilt);
+    EXPECT_TRUE(isRinged(rebuilt));
+    EXPECT_FALSE(isRinged(old));
+    EXPECT_EQ(old->getZ(), z);
+}
+
 TEST_F(Guide, AFingerStaysRegisteredAfterItsStepAndAButtonDoesNot)
 {
     Node* board = addButton({300, 400});
@@ -266,6 +280,23 @@ TEST_F(Guide, AGuideGoesOnThroughTheSceneChangesItPlansAndIsFinishedByAnyOther)
     EXPECT_EQ(guide().getCurrentStep(), 0);
     EXPECT_TRUE(guide().getIsIdPassed(GuideId::FirstTask));
     EXPECT_THAT(reported(), ElementsAre(static_cast<int>(GuideId::FirstTask)));
+}
+
+TEST_F(Guide, TheCampaignMapTakesUpTheStepOfTheCampaignBuildingAndLeavesItsOverlayBehind)
+{
+    TempSceneTo(sceneState::Campaign);
+    ASSERT_TRUE(waitForScene(sceneState::Campaign));
+    driver->runFor(2);
+    guide().showNewbieGuidePanel(kSecondGateCampaignBuilding);
+    const auto overlays = [] {
+        return std::ranges::count_if(runningScene()->getChildren(), [](const Ref<Node>& child) {
+            return dynamic_cast<NewbieGuidePanel*>(child.get());
+        });
+    };
+    ASSERT_EQ(overlays(), 1);
+    guide().continueInCampaign();
+    EXPECT_TRUE(guide().isAt(kSecondGateFirstCopy));
+    EXPECT_EQ(overlays(), 2);
 }
 
 TEST_F(Guide, TheMessageDialogHostsAStepOfTheFirstTask)

@@ -268,8 +268,12 @@ void NewbieGuideHelper::continueInCity(bool storyIsRunning)
 void NewbieGuideHelper::continueInCampaign()
 {
     showGuidePanelWithLevel();
-    if (advance(kFirstGateCampaignBuilding) || advance(kSecondGateCampaignBuilding))
-        return;
+    for (const GuideStep at : {kFirstGateCampaignBuilding, kSecondGateCampaignBuilding})
+        if (isAt(at)) {
+            // An overlay that the selection has just shown for the city's step stays behind, hidden.
+            resetCurrentPanelNull();
+            return showNewbieGuidePanel(at.next());
+        }
     if (finishAt(kMailCampaignBuilding))
         showGuidePanelWithLevel();
 }
