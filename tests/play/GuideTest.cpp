@@ -101,10 +101,48 @@ TEST_F(Guide, AButtonBuiltForAShownStepIsRingedAtOnceAndOnlyOnce)
 {
     guide().showNewbieGuidePanel({kSpare, 1});
     Node* button = addButton({300, 400});
+    const int z = button->getZ();
     guide().registerButton({kSpare, 1}, button);
     EXPECT_TRUE(isRinged(button));
     guide().registerButton({kSpare, 1}, button);
     EXPECT_EQ(std::ranges::count(button->getChildren(), NewbieGuideHelper::kMarkTag, &Node::getTag), 1);
+    guide().finishId(kSpare);
+    EXPECT_EQ(button->getZ(), z) << "the raised button comes down again";
+}
+
+TEST_F(Guide, AStepRegisteredOnAnotherButtonTakesItsRingAlong)
+{
+    Node* old = addButton({300, 400});
+    Node* rebuilt = addButton({700, 300});
+    const int z = old->getZ();
+    guide().registerButton({kSpare, 1}, old);
+    guide().showNewbieGuidePanel({kSpare, 1});
+    ASSERT_TRUE(isRinged(old));
+    guide().registerButton({kSpare, 1}, rebuilt);
+    EXPECT_TRUE(isRinged(rebuilt));
+    EXPECT_FALSE(isRinged(old));
+    EXPECT_EQ(old->getZ(), z);
+}
+
+TEST_F(Guide, AFingerStaysRegisteredAfterItsStepAndAButtonDoesNot)
+{
+    Node* board = addButton({300, 400});
+    Node* button = addButton({700, 300});
+    guide().registerFinger({kSpare, 1}, board, {0, 0}, {100, 0});
+    guide().registerButton({kSpare, 2}, button);
+    guide().showNewbieGuidePanel({kSpare, 1});
+    ASSERT_TRUE(isRinged(board));
+    guide().showNewbieGuidePanel({kSpare, 2});
+    EXPECT_FALSE(isRinged(board));
+    ASSERT_TRUE(isRinged(button));
+    guide().showNewbieGuidePanel({kSpare, 3});
+    EXPECT_FALSE(isRinged(button));
+
+    guide().showNewbieGuidePanel({kSpare, 1});
+    EXPECT_TRUE(isRinged(board));
+    guide().showNewbieGuidePanel({kSpare, 2});
+    EXPECT_FALSE(isRinged(button));
+    EXPECT_EQ(guide().getButtonWithIdStep({kSpare, 2}), nullptr);
 }
 
 TEST_F(Guide, TheFairyShowsOnlyWhileTheStepHasAVisibleButton)
@@ -242,6 +280,23 @@ TEST_F(Guide, AGuideGoesOnThroughTheSceneChangesItPlansAndIsFinishedByAnyOther)
     EXPECT_EQ(guide().getCurrentStep(), 0);
     EXPECT_TRUE(guide().getIsIdPassed(GuideId::FirstTask));
     EXPECT_THAT(reported(), ElementsAre(static_cast<int>(GuideId::FirstTask)));
+}
+
+TEST_F(Guide, TheCampaignMapTakesUpTheStepOfTheCampaignBuildingAndLeavesItsOverlayBehind)
+{
+    TempSceneTo(sceneState::Campaign);
+    ASSERT_TRUE(waitForScene(sceneState::Campaign));
+    driver->runFor(2);
+    guide().showNewbieGuidePanel(kSecondGateCampaignBuilding);
+    const auto overlays = [] {
+        return std::ranges::count_if(runningScene()->getChildren(), [](const Ref<Node>& child) {
+            return dynamic_cast<NewbieGuidePanel*>(child.get());
+        });
+    };
+    ASSERT_EQ(overlays(), 1);
+    guide().continueInCampaign();
+    EXPECT_TRUE(guide().isAt(kSecondGateFirstCopy));
+    EXPECT_EQ(overlays(), 2);
 }
 
 TEST_F(Guide, TheMessageDialogHostsAStepOfTheFirstTask)

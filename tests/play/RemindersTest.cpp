@@ -175,6 +175,17 @@ TEST_F(Reminders, BoardsComeForBuildingsThenTechniquesThenHeroes)
     EXPECT_TRUE(messages.pending().heroes.empty());
 }
 
+TEST_F(Reminders, AHeroDismissedBeforeItsBoardIsPassedOver)
+{
+    ASSERT_TRUE(logIn());
+    constexpr int kDismissed = 999999;
+    ASSERT_EQ(heroes().GetHeroByID(kDismissed), nullptr);
+    upgradeMessages().addHeroUpgradeMsg(kDismissed, 43);
+    upgradeMessages().addHeroUpgradeMsg(someHero(), 41);
+    EXPECT_TRUE(driver->waitForText("41级", 4));
+    EXPECT_FALSE(driver->showsText("43级"));
+}
+
 TEST_F(Reminders, TheCampaignShowsOnlyHeroesAndALogoutDropsTheRest)
 {
     ASSERT_TRUE(logIn());

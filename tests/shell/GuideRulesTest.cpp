@@ -55,19 +55,24 @@ TEST(GuideRules, AGuideIsChosenWhereverThePlayerIsUnlessItsRuleNamesTheCity)
         }
 }
 
-TEST(GuideRules, TheStrengtheningWaitsForTheArmourThatItStrengthens)
+TEST(GuideRules, OnlyTheCombiningWaitsForSomeoneToWearTheArmour)
 {
     GuideFacts facts = readyForAll(true);
-    facts.passed = {GuideId::FirstGate, GuideId::Inn, GuideId::Formation, GuideId::Equip};
     facts.someoneWearsArmour = false;
-    EXPECT_EQ(dueGuide(facts), GuideId::Hearts);
-    facts.someoneWearsArmour = true;
+    facts.passed = {GuideId::FirstGate, GuideId::Inn, GuideId::Formation, GuideId::Equip};
     EXPECT_EQ(dueGuide(facts), GuideId::Strengthen);
+
+    facts = readyForAll(false);
+    facts.passed = {GuideId::FirstGate, GuideId::Equip,        GuideId::Merchant,       GuideId::BuyStamina,
+                    GuideId::Promote,   GuideId::AfterPromote, GuideId::AfterFourthCopy};
+    EXPECT_EQ(dueGuide(facts), GuideId::Combine);
+    facts.someoneWearsArmour = false;
+    EXPECT_EQ(dueGuide(facts), GuideId::Market);
 }
 
 TEST(GuideRules, AGuideWaitsForItsLevel)
 {
-    GuideFacts facts{.inCity = true, .level = 3, .stamina = 1, .someoneWearsArmour = true};
+    GuideFacts facts{.inCity = true, .level = 3, .stamina = 1};
     facts.openLevels.Equip = 4;
     facts.openLevels.Unity = facts.openLevels.Aptitude = facts.openLevels.Exercise = 5;
     EXPECT_THAT(passInTurn(facts), ElementsAre(1001));
@@ -104,6 +109,16 @@ TEST(GuideRules, AGuideStartsWhereItsFirstButtonIs)
           Case{GuideId::Strengthen, true, true, 2}, Case{GuideId::Strengthen, true, false, 1},
           Case{GuideId::Inn, true, true, 1}})
         EXPECT_EQ(firstStepOf(id, inCity, unfolded), step) << static_cast<int>(id) << " in city " << inCity;
+}
+
+TEST(GuideRules, OnlyTheStepsThatChangeTheSceneOutliveIt)
+{
+    const std::set<std::pair<int, int>> changing = {{1001, 1}, {1001, 2}, {1003, 2}, {1006, 8}, {1006, 9},
+                                                    {1008, 1}, {1011, 1}, {1012, 1}, {1022, 1}, {1022, 2},
+                                                    {1029, 1}, {1032, 9}, {1034, 1}, {1035, 1}, {1035, 2}};
+    for (int id = 1001; id <= 1035; ++id)
+        for (int step = 0; step <= 12; ++step)
+            EXPECT_EQ(leadsToAnotherScene({GuideId{id}, step}), changing.contains({id, step})) << id << "/" << step;
 }
 
 } // namespace

@@ -69,7 +69,7 @@ constexpr Rule kRules[] = {
     {Inn,             kCity,     None,            built<building::kInn>},
     {Formation,       kCity,     Inn,             [](Facts facts) { return facts.heroesInFormation == 1; }},
     {Equip,           kAnywhere, None,            reached<&Opens::Equip>},
-    {Strengthen,      kCity,     None,            [](Facts facts) { return reached<&Opens::Equip>(facts) && facts.someoneWearsArmour; }},
+    {Strengthen,      kCity,     None,            reached<&Opens::Equip>},
     {Hearts,          kCity,     None,            built<building::kHeartHill>},
     {Combine,         kAnywhere, AfterFourthCopy, [](Facts facts) { return reached<&Opens::Synthe>(facts) && facts.someoneWearsArmour; }},
     {Arena,           kCity,     None,            built<building::kArena>},
@@ -102,10 +102,21 @@ constexpr Rule kRules[] = {
 
 /// The steps whose buttons take the player to another scene, so that leaving the scene does not end the guide.
 constexpr GuideStep kSceneChangingSteps[] = {
-    kFirstGateCampaignBuilding,  kFirstGateFirstCopy,     kFirstTaskLeaveCampaign, kStrengthenSecondCopy,
-    kStrengthenFightButton,      kArenaBuilding,          kBuyStaminaPlus,         kTowerBuilding,
-    kSecondGateCampaignBuilding, kSecondGateFirstCopy,    kMarketLeaveCampaign,    kAfterSecondCopyLeaveCampaign,
-    kMailCampaignBuilding,       kAfterPromoteFourthCopy, kAfterCombineFifthCopy,  kAfterCombineLeaveCampaign,
+    kFirstGateCampaignBuilding,
+    kFirstGateFirstCopy,
+    kFirstTaskLeaveCampaign,
+    kStrengthenSecondCopy,
+    kStrengthenFightButton,
+    kArenaBuilding,
+    kBuyStaminaPlus,
+    kTowerBuilding,
+    kSecondGateCampaignBuilding,
+    kSecondGateFirstCopy,
+    kMarketLeaveCampaign,
+    kMailCampaignBuilding,
+    kAfterPromoteFourthCopy,
+    kAfterCombineFifthCopy,
+    kAfterCombineLeaveCampaign,
 };
 
 constexpr GuideId kMenuBarGuides[] = {Strengthen, SkillUpgrade, Aptitude, RankUp, Formation, Recruit};

@@ -268,8 +268,12 @@ void NewbieGuideHelper::continueInCity(bool storyIsRunning)
 void NewbieGuideHelper::continueInCampaign()
 {
     showGuidePanelWithLevel();
-    if (advance(kFirstGateCampaignBuilding) || advance(kSecondGateCampaignBuilding))
-        return;
+    for (const GuideStep at : {kFirstGateCampaignBuilding, kSecondGateCampaignBuilding})
+        if (isAt(at)) {
+            // An overlay that the selection has just shown for the city's step stays behind, hidden.
+            resetCurrentPanelNull();
+            return showNewbieGuidePanel(at.next());
+        }
     if (finishAt(kMailCampaignBuilding))
         showGuidePanelWithLevel();
 }
@@ -354,8 +358,18 @@ void NewbieGuideHelper::activateButton(GuideStep at)
 
 void NewbieGuideHelper::unmark(GuideStep at)
 {
+    removeMark(at);
+    lower(at);
+}
+
+void NewbieGuideHelper::removeMark(GuideStep at)
+{
     if (const auto mark = m_marks.extract(at); mark && mark.mapped())
         mark.mapped()->removeFromParent();
+}
+
+void NewbieGuideHelper::lower(GuideStep at)
+{
     if (const auto raised = m_raised.extract(at); raised && raised.mapped().node)
         raised.mapped().node->setZ(raised.mapped().z);
 }
@@ -375,12 +389,15 @@ void NewbieGuideHelper::deactivate(GuideStep which)
     const auto matches = [&](GuideStep at) { return at.id == which.id && (which.step == 0 || at.step == which.step); };
     const auto hasMatchingKey = [&](const auto& entry) { return matches(entry.first); };
 
-    for (const auto& entry : std::map(m_raised))
+    for (const auto& entry : std::map(m_marks))
         if (hasMatchingKey(entry))
-            unmark(entry.first);
+            removeMark(entry.first);
     std::erase_if(m_shown, matches);
+    // A finger keeps its registration, and its node stays raised.
+    for (const auto& entry : m_buttons)
+        if (hasMatchingKey(entry))
+            lower(entry.first);
     std::erase_if(m_buttons, hasMatchingKey);
-    std::erase_if(m_fingers, hasMatchingKey);
 }
 
 } // namespace wuxia

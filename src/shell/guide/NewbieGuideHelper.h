@@ -122,6 +122,9 @@ private:
     void onLevelChanged(int level) override;
     /// Takes the step's ring or finger away and lowers its node again.
     void unmark(GuideStep at);
+    void removeMark(GuideStep at);
+    /// Gives the raised node its own z-order back.
+    void lower(GuideStep at);
     /// Step 0 stands for every step of the guide.
     void deactivate(GuideStep at);
 
