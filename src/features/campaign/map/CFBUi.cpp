@@ -5,7 +5,6 @@
 #include "data/UserInfo.h"
 #include "data/heroes/HeroManager.h"
 #include "features/campaign/CampaignGuideSteps.h"
-#include "features/campaign/map/CFBMap.h"
 #include "features/campaign/map/CFBScene.h"
 #include "features/campaign/map/MapHooks.h"
 #include "features/mainui/MainUiHooks.h"
@@ -276,8 +275,6 @@ void CFBUi::callbackTraceFB()
         traceEvents().unregisterEvent(eTraceEventType::Gate);
     CancelTraceFB();
     showGates(trace.id, trace.gateId);
-    if (CFBMap::copyRingedAt({guide().getCurrentId(), guide().getCurrentStep()}) == trace.id)
-        CFBMap::moveGuideOn(trace.id);
 }
 
 void CFBUi::CancelTraceFB()
