@@ -160,6 +160,24 @@ TEST_F(Story, AGateStoryWaitsForTheStageAndLeadsToTheFightOrTheResult)
     EXPECT_EQ(std::tuple(progress.copyId, progress.gateId, progress.step), std::tuple(3, 5, 2));
 }
 
+TEST_F(Story, AnyStoryHandsTheStageToTheBattleAtTheShadowsText)
+{
+    ASSERT_TRUE(logIn());
+    int handedOver = 0;
+    const auto toStage = observe(kPlaySisterStory, [&] { ++handedOver; });
+    ConfigTables::instance()->add<DialogueConfig>({.id = 998, .content = {31}});
+    tell({{Dialogue, 998}, {Dialogue, 1}});
+    driver->tap(kAnywhere);
+    driver->tap(kAnywhere);
+    EXPECT_EQ(handedOver, 1);
+    const auto* layer = findIn<StoryLayer>(runningScene());
+    ASSERT_NE(layer, nullptr);
+    EXPECT_FALSE(layer->isVisible());
+    StorySystemDataNextStep();
+    EXPECT_TRUE(layer->isVisible());
+    tapThrough();
+}
+
 TEST_F(Story, AGuideThatALevelBringsIsIntroducedByItsStory)
 {
     ASSERT_TRUE(logIn());

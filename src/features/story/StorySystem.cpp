@@ -121,7 +121,7 @@ void CheckFBFight(StoryStage told)
 bool CheckFBStroy(const StorySystemData& story)
 {
     const auto [kind, id] = story.steps[story.index];
-    if (story.kind != StorySystemData::Kind::Gate || kind != StoryContentData::Kind::Dialogue)
+    if (kind != StoryContentData::Kind::Dialogue)
         return false;
     const std::vector<int>& texts = DialogueConfig::instance()->GetDialogueConfigData(id).content;
     return !texts.empty() && std::ranges::count(kSisterTexts, texts.front()) > 0;
