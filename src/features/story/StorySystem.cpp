@@ -137,27 +137,27 @@ void PlayFBStory(StoryLayer& layer)
 
 void endStory()
 {
-    // First, since what follows may start the next story.
-    StorySystem::StopStory();
-
     const StoryStage told = g_storySystemData.stage;
     switch (g_storySystemData.kind) {
     case StorySystemData::Kind::Copy: {
         StoryProgress& progress = user().copyStory;
         send(msg::SetStoryProgress{.copyId = progress.copyId, .stage = ++progress.step});
         CheckNewbieGuideHelper();
-        return CheckFBXuanGuan(progress.copyId, told);
+        CheckFBXuanGuan(progress.copyId, told);
+        break;
     }
     case StorySystemData::Kind::Gate: {
         StoryProgress& progress = user().gateStory;
         send(msg::SetGateStoryProgress{
             .copyId = progress.copyId, .gateNumber = progress.gateId, .stage = ++progress.step});
-        return CheckFBFight(told);
+        CheckFBFight(told);
+        break;
     }
     case StorySystemData::Kind::Guide:
         if (told == StoryStage::Before)
             guide().showGuidePanelWithLevel(true, false, false);
     }
+    StorySystem::StopStory();
 }
 
 void start(StorySystemData::Kind kind, StoryScript steps, StoryStage stage)
