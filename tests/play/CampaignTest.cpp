@@ -147,6 +147,20 @@ TEST_F(CampaignPlay, AVeteranPagesThroughTheChaptersNormalAndHard)
     EXPECT_TRUE(waitForScene(sceneState::City));
 }
 
+TEST_F(CampaignPlay, TheCloudsDriftOverTheButtonsAndTheTitle)
+{
+    enterCampaign();
+    driver->runFor(3);
+    const std::vector<std::string> drawn = driver->visiblePictures();
+    const auto place = [&](std::string_view name) { return std::ranges::find(drawn, name) - drawn.begin(); };
+    const auto cloud = place("gradation03_2.png");
+    ASSERT_LT(cloud, std::ssize(drawn));
+    EXPECT_GT(cloud, place("button_goback_002.png"));
+    EXPECT_GT(cloud, place("fuben_wenzi_di.png"));
+    EXPECT_GT(cloud, place("t_jiantou_006.png"));
+    driver->screenshot("campaign/clouds");
+}
+
 TEST_F(CampaignPlay, TheFightButtonAttacksTheSelectedGate)
 {
     enterCampaign();

@@ -867,9 +867,9 @@ TEST_F(LaterGuide, TheGuideAfterTheCombiningTurnsTheMapToTheCopyItRings)
     EXPECT_EQ(CFBScene::getSingletonPtr()->currentMap(), opened) << "the player turns back";
 }
 
-/// The guide to the fourth copy is reached round its ring when the main task's trace opens that copy's gates: it is
-/// passed there, and after the first gate the verdict's way onward leads to the next.
-TEST_F(LaterGuide, TheGuideToTheFourthCopyIsPassedByATraceToItsGatesAndLeavesTheWayOnwardFree)
+/// The guide to the fourth copy waits behind the gates that the main task's trace opens for that copy: the verdict's
+/// way onward leads from gate to gate over it, and once the gates close the ring on the copy is there to be tapped.
+TEST_F(LaterGuide, TheGuideToTheFourthCopyWaitsBehindATraceToItsGates)
 {
     const int copy = CFBMap::copyRingedAt(kAfterPromoteFourthCopy);
     ASSERT_TRUE(logIn("master", [copy](demo::Session& session) {
@@ -887,12 +887,16 @@ TEST_F(LaterGuide, TheGuideToTheFourthCopyIsPassedByATraceToItsGatesAndLeavesThe
         const CFBXuanGuan* gates = CFBXuanGuan::getSingletonPtr();
         return gates && gates->isShown() && driver->showsPicture("button_zhandou.png");
     }));
-    EXPECT_TRUE(guide().getIsIdPassed(GuideId::AfterPromote));
+    EXPECT_TRUE(guide().isAt(kAfterPromoteFourthCopy)) << "the trace is no tap on the copy";
     ASSERT_NO_FATAL_FAILURE(winAndGoOn());
     driver->runFor(1);
     driver->screenshot("road/traced-to-the-fourth-copy/next-gate");
     EXPECT_EQ(user().campaign.gateId, demo::gateId(copy, 2));
-    EXPECT_EQ(currentRing(), nullptr);
+    ASSERT_TRUE(driver->tapPicture("t_anniu_055.png"));
+    ASSERT_TRUE(driver->runUntil([] { return currentRing() && currentRing()->isShown(); }, 2));
+    driver->tap(currentRing()->getWorldPosition());
+    driver->runFor(1);
+    EXPECT_TRUE(guide().getIsIdPassed(GuideId::AfterPromote));
 }
 
 /// A guide whose ring is on the campaign map or its way home stays current while the player fights on from gate to

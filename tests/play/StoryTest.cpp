@@ -140,8 +140,15 @@ TEST_F(Story, AGateStoryWaitsForTheStageAndLeadsToTheFightOrTheResult)
 {
     ASSERT_TRUE(logIn());
     std::vector<std::string> calls;
-    const auto toFight = observe(kEndStoryToFight, [&] { calls.emplace_back("fight"); });
-    const auto toResult = observe(kEndStoryToBalance, [&] { calls.emplace_back("result"); });
+    std::vector<bool> toldMeanwhile;
+    const auto toFight = observe(kEndStoryToFight, [&] {
+        calls.emplace_back("fight");
+        toldMeanwhile.push_back(IsStorySystemRunning());
+    });
+    const auto toResult = observe(kEndStoryToBalance, [&] {
+        calls.emplace_back("result");
+        toldMeanwhile.push_back(IsStorySystemRunning());
+    });
     const auto toStage = observe(kPlaySisterStory, [&] { calls.emplace_back("stage"); });
 
     StartGateStory(3, 5, Before);
@@ -156,8 +163,27 @@ TEST_F(Story, AGateStoryWaitsForTheStageAndLeadsToTheFightOrTheResult)
     StorySystemDataNextStep();
     tapThrough();
     EXPECT_THAT(calls, testing::ElementsAre("fight", "stage", "result"));
+    EXPECT_THAT(toldMeanwhile, testing::ElementsAre(true, true)) << "the story is taken off once it has handed over";
     const msg::GateStoryProgress progress = saved("master").gateStory;
     EXPECT_EQ(std::tuple(progress.copyId, progress.gateId, progress.step), std::tuple(3, 5, 2));
+}
+
+TEST_F(Story, AnyStoryHandsTheStageToTheBattleAtTheShadowsText)
+{
+    ASSERT_TRUE(logIn());
+    int handedOver = 0;
+    const auto toStage = observe(kPlaySisterStory, [&] { ++handedOver; });
+    ConfigTables::instance()->add<DialogueConfig>({.id = 998, .content = {31}});
+    tell({{Dialogue, 998}, {Dialogue, 1}});
+    driver->tap(kAnywhere);
+    driver->tap(kAnywhere);
+    EXPECT_EQ(handedOver, 1);
+    const auto* layer = findIn<StoryLayer>(runningScene());
+    ASSERT_NE(layer, nullptr);
+    EXPECT_FALSE(layer->isVisible());
+    StorySystemDataNextStep();
+    EXPECT_TRUE(layer->isVisible());
+    tapThrough();
 }
 
 TEST_F(Story, AGuideThatALevelBringsIsIntroducedByItsStory)

@@ -121,7 +121,7 @@ void CheckFBFight(StoryStage told)
 bool CheckFBStroy(const StorySystemData& story)
 {
     const auto [kind, id] = story.steps[story.index];
-    if (story.kind != StorySystemData::Kind::Gate || kind != StoryContentData::Kind::Dialogue)
+    if (kind != StoryContentData::Kind::Dialogue)
         return false;
     const std::vector<int>& texts = DialogueConfig::instance()->GetDialogueConfigData(id).content;
     return !texts.empty() && std::ranges::count(kSisterTexts, texts.front()) > 0;
@@ -137,27 +137,27 @@ void PlayFBStory(StoryLayer& layer)
 
 void endStory()
 {
-    // First, since what follows may start the next story.
-    StorySystem::StopStory();
-
     const StoryStage told = g_storySystemData.stage;
     switch (g_storySystemData.kind) {
     case StorySystemData::Kind::Copy: {
         StoryProgress& progress = user().copyStory;
         send(msg::SetStoryProgress{.copyId = progress.copyId, .stage = ++progress.step});
         CheckNewbieGuideHelper();
-        return CheckFBXuanGuan(progress.copyId, told);
+        CheckFBXuanGuan(progress.copyId, told);
+        break;
     }
     case StorySystemData::Kind::Gate: {
         StoryProgress& progress = user().gateStory;
         send(msg::SetGateStoryProgress{
             .copyId = progress.copyId, .gateNumber = progress.gateId, .stage = ++progress.step});
-        return CheckFBFight(told);
+        CheckFBFight(told);
+        break;
     }
     case StorySystemData::Kind::Guide:
         if (told == StoryStage::Before)
             guide().showGuidePanelWithLevel(true, false, false);
     }
+    StorySystem::StopStory();
 }
 
 void start(StorySystemData::Kind kind, StoryScript steps, StoryStage stage)

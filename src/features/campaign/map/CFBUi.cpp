@@ -5,7 +5,6 @@
 #include "data/UserInfo.h"
 #include "data/heroes/HeroManager.h"
 #include "features/campaign/CampaignGuideSteps.h"
-#include "features/campaign/map/CFBMap.h"
 #include "features/campaign/map/CFBScene.h"
 #include "features/campaign/map/MapHooks.h"
 #include "features/mainui/MainUiHooks.h"
@@ -58,18 +57,19 @@ CFBUi::CFBUi(CFBScene& maps) : m_maps(maps)
 {
     loadAtlases({"fbScene_ui.plist", "commonResource.plist"});
     buildHardModeEffects();
-    buildClouds();
     for (const float x : {65, 130, 195})
         add(sprite("t_fb_heiseditu.png"), {.at = fromTop(x, 32), .scale = 0.8f});
     m_title = add(group());
     buildArrows();
     buildButtons();
-    buildChatPrompt();
     add(create<CGameTopInfo>(GameTopInfoType::CampaignMap), {.z = 2});
     m_traceArrow = add(create<BigArrowControl>(), {.visible = false});
 
     if (traceEvents().isEventRunning(eTraceEventType::Gate))
         scheduleOnce("selectorTraceFB", 0, [this] { selectorTraceFB(); });
+    // The clouds drift over the buttons and the chapter's title, under the top bar and the chat.
+    buildClouds();
+    buildChatPrompt();
     showMap();
     scheduleUpdate();
 }
@@ -276,8 +276,6 @@ void CFBUi::callbackTraceFB()
         traceEvents().unregisterEvent(eTraceEventType::Gate);
     CancelTraceFB();
     showGates(trace.id, trace.gateId);
-    if (CFBMap::copyRingedAt({guide().getCurrentId(), guide().getCurrentStep()}) == trace.id)
-        CFBMap::moveGuideOn(trace.id);
 }
 
 void CFBUi::CancelTraceFB()
