@@ -133,6 +133,22 @@ TEST_F(Reminders, EachBuildingsPictureIsFramedAsItsBoardShowsIt)
     }
 }
 
+TEST_F(Reminders, AStillOfTheScreenLeavesTheDialogOutAndAStoppedPanelHidden)
+{
+    reachLevelWithNews();
+    UpgradeRemindPanel* panel = UpgradeRemindPanel::getSingletonPtr();
+    notify(kTakingScreenshot, true);
+    EXPECT_FALSE(driver->showsPicture(kDialog));
+    notify(kTakingScreenshot, false);
+    EXPECT_TRUE(driver->showsPicture(kDialog));
+
+    panel->uncheckUpgradeMsgList();
+    ASSERT_FALSE(panel->isVisible());
+    notify(kTakingScreenshot, true);
+    notify(kTakingScreenshot, false);
+    EXPECT_FALSE(panel->isVisible());
+}
+
 TEST_F(Reminders, TheDialogClosesByItself)
 {
     reachLevelWithNews();

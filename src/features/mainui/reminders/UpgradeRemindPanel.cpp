@@ -9,6 +9,7 @@
 #include "engine/action/Actions.h"
 #include "features/mainui/reminders/UpgradeCards.h"
 #include "features/story/StorySystem.h"
+#include "shell/guide/GuideMarks.h"
 #include "shell/guide/NewbieGuideHelper.h"
 #include "shell/scene/Scenes.h"
 #include "toolkit/Layout.h"
@@ -71,7 +72,7 @@ UpgradeRemindPanel::UpgradeRemindPanel()
     setTouchPriority(kTouchPriority);
 
     observe(kStopUpgradeReminders, [this] { uncheckUpgradeMsgList(); });
-    observe(kTakingScreenshot, [this](bool taking) { setVisible(!taking); });
+    leaveOutOfStills(*this);
 }
 
 void UpgradeRemindPanel::checkUpgradeMsgList(float delay)
