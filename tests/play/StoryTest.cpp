@@ -136,6 +136,19 @@ TEST_F(Story, AnEmptyStoryEndsAtOnce)
     EXPECT_EQ(saved("master").copyStory.step, 2);
 }
 
+TEST_F(Story, ANewStoryIsNotMovedOnByWhatTheLastOneLeftPending)
+{
+    ASSERT_TRUE(logIn());
+    tell({{Animation, 1}, {Dialogue, 1}});
+    driver->runFor(1);
+    const StoryScript line{{Dialogue, 1}};
+    ConfigTables::instance()->add<StoryConfig>({.id = 98, .scripts = {line, line, line, line}});
+    StartFBStory(98, After);
+    driver->runFor(4);
+    EXPECT_TRUE(IsStorySystemRunning()) << "the zoom of the first story would have ended the second";
+    tapThrough();
+}
+
 TEST_F(Story, AGateStoryWaitsForTheStageAndLeadsToTheFightOrTheResult)
 {
     ASSERT_TRUE(logIn());
